@@ -1,0 +1,10 @@
+# Libraries of the system found once for every target. tools/setup.sh installs their packages.
+
+find_package(Threads REQUIRED)
+if(FESTA_BUILD_TESTS)
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+endif()
+if(FESTA_BUILD_BENCHMARKS)
+    find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,25 @@
+# Compiler settings shared by every target of the project.
+
+option(FESTA_BUILD_TESTS "Build the GoogleTest suites" ON)
+option(FESTA_BUILD_BENCHMARKS "Build the Google Benchmark programs" ON)
+set(FESTA_SANITIZERS "" CACHE STRING "Sanitizers to build with, e.g. address,undefined")
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+    set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
+endif()
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+    set(CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+endif()
+
+# The game's texts are Shift-JIS in memory: every narrow literal is compiled to code page 932.
+add_compile_options(
+    "$<$<COMPILE_LANGUAGE:CXX>:-fexec-charset=CP932>"
+    -Wall -Wextra)
+
+if(FESTA_SANITIZERS)
+    add_compile_options(-fsanitize=${FESTA_SANITIZERS} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=${FESTA_SANITIZERS})
+endif()

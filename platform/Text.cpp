@@ -1,0 +1,53 @@
+#include "platform/Text.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+// Converts with iconv, replacing each character that cannot be converted with `replacement`.
+std::string Convert(const char* to, const char* from, std::string_view input, std::string_view replacement) {
+    const bool fromUtf8 = std::string_view(from) == "UTF-8";
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        return std::string(input);
+    }
+    std::string output;
+    output.reserve(input.size() * 2);
+    char* in = const_cast<char*>(input.data());
+    size_t inLeft = input.size();
+    char buffer[256];
+    while (inLeft > 0) {
+        char* out = buffer;
+        size_t outLeft = sizeof buffer;
+        size_t result = iconv(cd, &in, &inLeft, &out, &outLeft);
+        output.append(buffer, out - buffer);
+        if (result == static_cast<size_t>(-1) && errno != E2BIG) {
+            output.append(replacement);  // EILSEQ or EINVAL: skip the character and go on
+            do {
+                ++in;
+                --inLeft;
+            } while (fromUtf8 && inLeft > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80);
+        }
+    }
+    iconv_close(cd);
+    return output;
+}
+
+}  // namespace
+
+std::string SjisToUtf8(std::string_view sjis) { return Convert("UTF-8", "CP932", sjis, "\xEF\xBF\xBD"); }
+
+std::string Utf8ToSjis(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8, "?"); }
+
+void WriteErrorLine(std::string_view sjis) {
+    std::string line = SjisToUtf8(sjis);
+    line.push_back('\n');
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace platform

@@ -1,0 +1,3 @@
+#pragma once
+// Chief header of the engine namespace Exception.
+#include "talos/Exception/Exception.h"

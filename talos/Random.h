@@ -1,0 +1,3 @@
+#pragma once
+// Chief header of the engine namespace Random.
+#include "talos/Random/RandomGenerator.h"

@@ -1,0 +1,4 @@
+#pragma once
+// Chief header of the engine namespace System.
+#include "talos/System/EngineState.h"
+#include "talos/System/Singleton.h"

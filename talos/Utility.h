@@ -1,0 +1,3 @@
+#pragma once
+// Chief header of the engine's small utilities.
+#include "talos/Utility/Base64.h"

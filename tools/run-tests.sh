@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Set-up, build and every test, headless, for each preset given (default: "default").
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+presets=("$@")
+[ ${#presets[@]} -gt 0 ] || presets=(default)
+"$root/tools/setup.sh" "${presets[@]}"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+for preset in "${presets[@]}"; do
+    cmake --build --preset "$preset"
+    ctest --preset "$preset"
+done
