@@ -2,3 +2,4 @@
 // Chief header of the engine namespace System.
 #include "talos/System/EngineState.h"
 #include "talos/System/Singleton.h"
+#include "talos/System/Delegator.h"
