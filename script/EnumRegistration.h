@@ -7,15 +7,6 @@
 
 #include "script/LuaEnum.h"
 
-// The drawing scales the scripts name for actors. Unlike the other enumerations its values are
-// the scales themselves, not indices.
-struct eActorScaling {
-    static constexpr double Small = 0.6;
-    static constexpr double Middle = 1.0;
-    static constexpr double Large = 1.4;
-    static constexpr int MaxScaling = 3;
-};
-
 // Sets global eActorScaling to {Small = 0.6, Middle = 1.0, Large = 1.4, MaxScaling = 3}.
 void RegisterActorScaling(lua_State* L);
 

@@ -64,7 +64,3 @@ bool LuaCommand::Register(lua_State* L) {
 void LuaCommand::SetGameServices(LuaCommandServices services) {
     gameServices = std::move(services);
 }
-
-const LuaCommandServices& LuaCommand::GetGameServices() {
-    return gameServices;
-}

@@ -26,5 +26,4 @@ public:
     // Installs the game's services for every state. Without a generator "rand" answers -1; without
     // the key switch "key_reset" does nothing.
     static void SetGameServices(LuaCommandServices services);
-    static const LuaCommandServices& GetGameServices();
 };

@@ -11,7 +11,8 @@ class IScriptCommand {
 public:
     // Stores the command object in the state's globals under GetName(); false on failure.
     virtual bool Bind(lua_State* L) = 0;
-    // Creates the set's Lua tables in the state; false on failure.
+    // Creates the set's Lua tables in the state; false on failure. It runs in a protected call, where a
+    // Lua error fails the manager's Open (and skips the C++ frames in between: hold no RAII objects).
     virtual bool Register(lua_State* L) = 0;
     virtual ~IScriptCommand() = default;
     // The global name of the command object.

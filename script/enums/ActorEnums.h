@@ -1,5 +1,6 @@
 #pragma once
-// Enumerations of the actors: categories, ranks, types, races, conditions, speeds and growth curves.
+// Enumerations of the actors: categories, ranks, types, races, conditions, speeds, growth curves and
+// drawing scales.
 // Each list below is the one declaration of its enumeration: it makes the C++ enumerators and the
 // Lua table the scripts read (see script/LuaEnum.h).
 
@@ -229,3 +230,12 @@ FESTA_LUA_ENUM(eGrowthType, Sequence, MaxGrowth, 4, FESTA_GROWTH_TYPE_MEMBERS);
 FESTA_LUA_ENUM(eActorTexType, Partial, MaxActorTex, 232, FESTA_ACTOR_TEX_TYPE_MEMBERS);
 
 // clang-format on
+
+// The drawing scales the scripts name for actors. Unlike the other enumerations its values are
+// the scales themselves, not indices.
+struct eActorScaling {
+    static constexpr double Small = 0.6;
+    static constexpr double Middle = 1.0;
+    static constexpr double Large = 1.4;
+    static constexpr int MaxScaling = 3;
+};

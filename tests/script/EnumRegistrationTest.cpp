@@ -121,6 +121,17 @@ TEST_F(OpenScriptManager, TheAnimationStateGetsItsPlainTables) {
     EXPECT_EQ(Eval("Target.ClipV .. Ipolate.EaseReverse .. eClip.Max .. eRsrcFile.Cutin"), "7561");
 }
 
+// Registration runs outside any protected call: a script's locked globals must not end the process.
+TEST_F(OpenScriptManager, NameListsRegisterByPositionOrWithTheirOwnValuesPastLockedGlobals) {
+    Run("setmetatable(_G, { __newindex = function() error('globals are locked') end })");
+    const char* const names[] = {"A", "B", "C"};
+    const int values[] = {1, 4, 4};
+    RegisterLuaEnum("eThree", L(), "MaxThree", 3, names);
+    RegisterLuaFlags("eBits", values, L(), "MaxBits", 3, names);
+    EXPECT_EQ(Eval("eThree.C .. eThree.MaxThree .. ' ' .. eBits.A .. eBits.B .. eBits.C .. eBits.MaxBits"),
+              "23 1443");
+}
+
 TEST_F(OpenScriptManager, AScriptNamesActorTypesAsTheCodeDoes) {
     RegisterDungeonLuaEnums(L());
     Run("partner = eActorType.Gelda\n"
