@@ -1,5 +1,8 @@
 #include "script/EnumRegistration.h"
 
+#include <algorithm>
+#include <array>
+
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DrawEnums.h"
 #include "script/enums/DungeonEnums.h"
@@ -12,90 +15,47 @@
 
 namespace {
 
-constexpr const LuaEnumTable* kDungeonTables[] = {
-    &eGV::kTable,
-    &eGF::kTable,
-    &eDrawPriority::kTable,
-    &eBlendMode::kTable,
-    &eBGMType::kTable,
-    &eSEType::kTable,
-    &eJingle::kTable,
-    &eDirectionType::kTable,
-    &eFloorType::kTable,
-    &eMapType::kTable,
-    &eGenerateType::kTable,
-    &eRoomType::kTable,
-    &eCellType::kTable,
-    &eEventType::kTable,
-    &eEventMode::kTable,
-    &eActorCategory::kTable,
-    &eActorRank::kTable,
-    &eActorType::kTable,
-    &eActorRace::kTable,
-    &eConditionType::kTable,
-    &eStableState::kTable,
-    &eActorTexType::kTable,
-    &eSpeedType::kTable,
-    &eItemCategory::kTable,
-    &eWeaponType::kTable,
-    &eShieldType::kTable,
-    &eAmuletType::kTable,
-    &eFoodType::kTable,
-    &eDrugType::kTable,
-    &eCardType::kTable,
-    &eTagType::kTable,
-    &eSukimaType::kTable,
-    &eOrbType::kTable,
-    &eOtherType::kTable,
-    &eTrapType::kTable,
-    &ePowerType::kTable,
-    &eNewspaperType::kTable,
-    &eStairType::kTable,
-    &eLandformType::kTable,
-    &eMovieType::kTable,
-    &eRPFlags::kTable,
-    &eMenuType::kTable,
-    &eGameFlags::kTable,
+using TableList = std::span<const LuaEnumTable* const>;
+
+template <std::size_t... N>
+constexpr auto Join(const std::array<const LuaEnumTable*, N>&... parts) {
+    std::array<const LuaEnumTable*, (N + ...)> joined{};
+    auto next = joined.begin();
+    ((next = std::copy(parts.begin(), parts.end(), next)), ...);
+    return joined;
+}
+
+// The item categories and their kinds, which both the dungeon and the data scripts name.
+constexpr std::array kItemKindTables = {
+    &eItemCategory::kTable, &eWeaponType::kTable,    &eShieldType::kTable, &eAmuletType::kTable,
+    &eFoodType::kTable,     &eDrugType::kTable,      &eCardType::kTable,   &eTagType::kTable,
+    &eSukimaType::kTable,   &eOrbType::kTable,       &eOtherType::kTable,  &eTrapType::kTable,
+    &ePowerType::kTable,    &eNewspaperType::kTable,
 };
 
-constexpr const LuaEnumTable* kGameDataTables[] = {
-    &eGV::kTable,
-    &eGF::kTable,
-    &eActorRace::kTable,
-    &eConditionType::kTable,
-    &eStableState::kTable,
-    &eSpeedType::kTable,
-    &eGrowthType::kTable,
-    &eActorTexType::kTable,
-    &eItemCategory::kTable,
-    &eWeaponType::kTable,
-    &eShieldType::kTable,
-    &eAmuletType::kTable,
-    &eFoodType::kTable,
-    &eDrugType::kTable,
-    &eCardType::kTable,
-    &eTagType::kTable,
-    &eSukimaType::kTable,
-    &eOrbType::kTable,
-    &eOtherType::kTable,
-    &eTrapType::kTable,
-    &ePowerType::kTable,
-    &eNewspaperType::kTable,
-    &eWeponFlags::kTable,
-    &eSukimaFlags::kTable,
-    &eItemUseFlags::kTable,
-    &eOrbFlags::kTable,
-    &eWeaponTexType::kTable,
-    &eShieldTexType::kTable,
-    &eEffectType::kTable,
-    &eSEType::kTable,
-};
+constexpr auto kDungeonTables = Join(
+    std::array{&eGV::kTable,          &eGF::kTable,           &eDrawPriority::kTable, &eBlendMode::kTable,
+               &eBGMType::kTable,     &eSEType::kTable,       &eJingle::kTable,       &eDirectionType::kTable,
+               &eFloorType::kTable,   &eMapType::kTable,      &eGenerateType::kTable, &eRoomType::kTable,
+               &eCellType::kTable,    &eEventType::kTable,    &eEventMode::kTable,    &eActorCategory::kTable,
+               &eActorRank::kTable,   &eActorType::kTable,    &eActorRace::kTable,    &eConditionType::kTable,
+               &eStableState::kTable, &eActorTexType::kTable, &eSpeedType::kTable},
+    kItemKindTables,
+    std::array{&eStairType::kTable, &eLandformType::kTable, &eMovieType::kTable, &eRPFlags::kTable,
+               &eMenuType::kTable, &eGameFlags::kTable});
 
-constexpr const LuaEnumTable* kAnimationTables[] = {
+constexpr auto kGameDataTables = Join(
+    std::array{&eGV::kTable, &eGF::kTable, &eActorRace::kTable, &eConditionType::kTable,
+               &eStableState::kTable, &eSpeedType::kTable, &eGrowthType::kTable, &eActorTexType::kTable},
+    kItemKindTables,
+    std::array{&eWeponFlags::kTable, &eSukimaFlags::kTable, &eItemUseFlags::kTable, &eOrbFlags::kTable,
+               &eWeaponTexType::kTable, &eShieldTexType::kTable, &eEffectType::kTable, &eSEType::kTable});
+
+constexpr std::array kAnimationTables = {
     &eDrawPriority::kTable, &eRsrcFile::kTable, &AnimTarget::kTable, &AnimIpolate::kTable, &eClip::kTable,
 };
 
-void RegisterAll(lua_State* L, std::span<const LuaEnumTable* const> tables) {
+void RegisterAll(lua_State* L, TableList tables) {
     for (const LuaEnumTable* table : tables) {
         RegisterLuaEnumTable(L, *table);
     }

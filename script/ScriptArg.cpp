@@ -1,43 +1,6 @@
 #include "script/ScriptArg.h"
 
-#include <utility>
-
 #include "script/ScriptManager.h"
-
-ScriptArg ScriptArg::OfBoolean(bool flag) {
-    ScriptArg arg;
-    arg.kind = ScriptArgKind::Boolean;
-    arg.value.boolean = flag;
-    return arg;
-}
-
-ScriptArg ScriptArg::OfNumber(double number) {
-    ScriptArg arg;
-    arg.kind = ScriptArgKind::Number;
-    arg.value.number = number;
-    return arg;
-}
-
-ScriptArg ScriptArg::OfString(std::string text) {
-    ScriptArg arg;
-    arg.kind = ScriptArgKind::String;
-    arg.text = std::move(text);
-    return arg;
-}
-
-ScriptArg ScriptArg::OfPointer(void* pointer) {
-    ScriptArg arg;
-    arg.kind = ScriptArgKind::LightUserdata;
-    arg.value.pointer = pointer;
-    return arg;
-}
-
-ScriptArg ScriptArg::OfInteger(std::int32_t integer) {
-    ScriptArg arg;
-    arg.kind = ScriptArgKind::Integer;
-    arg.value.integer = integer;
-    return arg;
-}
 
 namespace {
 

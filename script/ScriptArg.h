@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <lua.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct LuaCoroutine;
@@ -27,11 +28,15 @@ struct ScriptArg {
     } value{};
     std::string text;
 
-    static ScriptArg OfBoolean(bool flag);
-    static ScriptArg OfNumber(double number);
-    static ScriptArg OfString(std::string text);
-    static ScriptArg OfPointer(void* pointer);
-    static ScriptArg OfInteger(std::int32_t integer);
+    static ScriptArg OfBoolean(bool flag) { return {ScriptArgKind::Boolean, {.boolean = flag}, {}}; }
+    static ScriptArg OfNumber(double number) { return {ScriptArgKind::Number, {.number = number}, {}}; }
+    static ScriptArg OfString(std::string text) { return {ScriptArgKind::String, {}, std::move(text)}; }
+    static ScriptArg OfPointer(void* pointer) {
+        return {ScriptArgKind::LightUserdata, {.pointer = pointer}, {}};
+    }
+    static ScriptArg OfInteger(std::int32_t integer) {
+        return {ScriptArgKind::Integer, {.integer = integer}, {}};
+    }
 };
 
 // Pushes each record on the coroutine's thread by its kind (a record of any other kind pushes
