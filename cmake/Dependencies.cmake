@@ -8,3 +8,7 @@ endif()
 if(FESTA_BUILD_BENCHMARKS)
     find_package(benchmark REQUIRED)
 endif()
+
+# Lua 5.1, the script engine of the game library.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LUA51 REQUIRED IMPORTED_TARGET lua5.1)

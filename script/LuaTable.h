@@ -1,0 +1,43 @@
+#pragma once
+// Readers of script tables. Each reads one entry of the table at the top of the stack and pops only
+// what it pushed. A top that is no table, or a lookup that raises an error (reported), reads as a
+// missing entry; nothing here ends the process on a badly formed script.
+
+#include <cstddef>
+#include <lua.hpp>
+#include <memory>
+#include <string>
+
+// True when the value at `index` is a number, or a string convertible to one, that equals its
+// rounding to the nearest integer (and is finite). Stock Lua 5.1 has no such test.
+bool IsLuaIntegral(lua_State* L, int index);
+
+// The field as an integer when it is an integral number within 32 bits, else `defaultValue`.
+int GetLuaIntField(const char* name, lua_State* L, int defaultValue);
+// The same for the entry at integer key `index`.
+int GetLuaIntAt(int index, lua_State* L, int defaultValue);
+
+// A string field is assigned to `text`, nil empties it, any other type leaves it unchanged.
+void GetLuaStringField(const char* name, std::string& text, lua_State* L);
+// The same for the entry at integer key `index`.
+void GetLuaStringAtString(int index, std::string& text, lua_State* L);
+
+// A string field is copied into `buffer` with its terminating zero, cut at the last whole
+// Shift-JIS character that leaves room for the zero; nil stores an empty string; any other type,
+// or a capacity of 0, leaves the buffer unchanged.
+void GetLuaStringFieldBuf(const char* name, lua_State* L, char* buffer, std::size_t capacity);
+// The same for the entry at integer key `index`.
+void GetLuaStringAt(int index, lua_State* L, char* buffer, std::size_t capacity);
+
+template <std::size_t N>
+void GetLuaStringFieldBuf(const char* name, lua_State* L, char (&buffer)[N]) {
+    GetLuaStringFieldBuf(name, L, buffer, N);
+}
+template <std::size_t N>
+void GetLuaStringAt(int index, lua_State* L, char (&buffer)[N]) {
+    GetLuaStringAt(index, L, buffer, N);
+}
+
+// A new zero-terminated copy of the top value when it is a string or a number, else null; the top
+// value is popped either way (nothing happens on an empty stack).
+std::unique_ptr<char[]> PopLuaStringCopy(lua_State* L);
