@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <random>
+#include <string>
 
 #include "support/FreshThreadManager.h"
 #include "talos/System/EngineState.h"
@@ -45,14 +47,15 @@ TEST_F(TalosManagerTest, TheEngineRunsWhileTheManagerExists) {
 }
 
 TEST_F(TalosManagerTest, TheBaseDirectoryIsTheOneCurrentAtConstruction) {
-    const fs::path named = fs::temp_directory_path() / u8"基点ディレクトリ";
+    const fs::path parent = fs::temp_directory_path() / ("festa-" + std::to_string(std::random_device()()));
+    const fs::path named = parent / u8"基点ディレクトリ";
     fs::create_directories(named);
     const struct {
         fs::path directory;
         std::string expected;  // Shift-JIS
     } cases[] = {
         {"/", "/"},
-        {named, fs::temp_directory_path().string() + "/基点ディレクトリ"},
+        {named, parent.string() + "/基点ディレクトリ"},
     };
     for (const auto& c : cases) {
         InDirectory inside(c.directory);
@@ -61,7 +64,7 @@ TEST_F(TalosManagerTest, TheBaseDirectoryIsTheOneCurrentAtConstruction) {
         EXPECT_EQ(manager.GetBaseDirectory(), c.expected);
         EXPECT_EQ(manager.GetBaseDirectoryPath(), c.directory);
     }
-    fs::remove(named);
+    fs::remove_all(parent);
 }
 
 TEST_F(TalosManagerTest, TheEndWaitsForThreadsToEndByThemselves) {
