@@ -34,11 +34,12 @@ TEST(Deserializer, BlobsAreClippedAndSkipped) {
     EXPECT_EQ(in.Position(), 9U);
     EXPECT_EQ(in.ReadU8(), 0xEE);
 
-    // A stored length beyond the data copies only what is left.
+    // A stored length beyond the data copies only what is left. Regression: the bytes left were
+    // counted before the length was read, so four bytes past the end were copied as well.
     Deserializer longer(Bytes{100, 0, 0, 0, 'q', 'r'});
-    char buffer[8] = {};
-    longer.ReadBlob(buffer, sizeof buffer);
-    EXPECT_STREQ(buffer, "qr");
+    char buffer[9] = "........";
+    longer.ReadBlob(buffer, 8);
+    EXPECT_STREQ(buffer, "qr......");
     EXPECT_TRUE(longer.AtEnd());
 
     Deserializer empty(Bytes{0, 0, 0, 0});

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "talos/Exception/Exception.h"
+#include "talos/System/TalosManager.h"
 
 using Talos::Exception::TaRuntimeException;
 using Talos::Thread::TaCriticalLock;
@@ -75,11 +76,15 @@ TEST(CriticalLock, ReleasesWhatItStillHolds) {
 }
 
 TEST(CriticalSectionDeathTest, DestroyedWhileEnteredEndsTheProcess) {
-    // Nothing catches engine exceptions; a noexcept frame stands for the uncaught path.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Nothing catches engine exceptions; a noexcept frame stands for the uncaught path. The
+    // process manager prints the exception's text (as UTF-8) before the process ends.
     auto destroyEntered = []() noexcept {
+        Talos::System::TaTalosManager manager;
         auto* section = new TaCriticalSection;
         section->Enter();
         delete section;
     };
-    EXPECT_DEATH(destroyEntered(), "");
+    EXPECT_DEATH(destroyEntered(), reinterpret_cast<const char*>(
+                                       u8"TaCriticalSectionをEnterした回数だけLeaveしないまま終了している"));
 }

@@ -1,0 +1,157 @@
+#include "talos/Thread/ThreadManager.h"
+
+#include <system_error>
+
+#include "talos/Exception/Exception.h"
+#include "talos/System/Singleton.h"
+#include "talos/Thread/ThreadId.h"
+
+namespace Talos::Thread {
+
+TaThreadManager::TaThreadManager() : mainThreadId_(CurrentThreadId()) {
+    mainThread_ = std::make_shared<TaThread>();
+    mainThread_->SetHandle(std::make_shared<TaThreadHandle>());
+    mainThread_->SetThreadId(mainThreadId_);
+    auto record = std::make_shared<TaThreadData>(mainThread_.get());
+    record->owner = mainThread_;
+    registry_.push_back(std::move(record));
+}
+
+TaThreadManager::~TaThreadManager() noexcept(false) {
+    if (!registry_.empty()) {
+        throw Exception::TaRuntimeException(
+            "WinMain()またはmain()から抜ける前にendMainThread()を呼び出さなければなりません。");
+    }
+}
+
+TaThreadManager& TaThreadManager::Instance() {
+    return *System::singleton<TaThreadManager>::GetInstance();
+}
+
+int TaThreadManager::Start(ITalosThread& thread) {
+    TaThreadManager& manager = Instance();
+    TaCriticalLock lock(manager.waitSet_.GetSection());
+    auto record = std::make_shared<TaThreadData>(&thread);
+    if (thread.GetHandle() != nullptr) {
+        return 1;
+    }
+    thread.GetStopEvent().Reset();
+    manager.started_.Reset();
+    ThreadHandle handle;
+    try {
+        handle = std::make_shared<TaThreadHandle>(std::thread(&TaThreadManager::RunThread, &manager, record));
+    } catch (const std::system_error&) {
+        return -1;
+    }
+    thread.SetHandle(std::move(handle));
+    manager.registry_.push_back(std::move(record));
+    manager.waitSet_.NotifyAll();
+    return manager.started_.Wait(0);
+}
+
+void TaThreadManager::RunThread(TaThreadManager* manager, std::shared_ptr<TaThreadData> record) {
+    ITalosThread& thread = *record->thread;
+    thread.SetThreadId(CurrentThreadId());
+    manager->started_.Set();
+    if (thread.HasRunCallback()) {
+        thread.CallRunCallback();
+    } else {
+        thread.Run();
+    }
+    thread.RequestStop();
+    record->running = false;
+    thread.NotifyListeners();
+    manager->Unregister(record);
+}
+
+void TaThreadManager::Unregister(const std::shared_ptr<TaThreadData>& record) {
+    TaCriticalLock lock(waitSet_.GetSection());
+    // Closes the handle unless a Join has taken it: nothing else could reach it any more.
+    record->thread->SetHandle(nullptr);
+    record->thread->SetThreadId(0);
+    registry_.remove(record);
+    waitSet_.NotifyAll();
+}
+
+int TaThreadManager::Join(ITalosThread& thread) {
+    TaCriticalSection& section = Instance().waitSet_.GetSection();
+    TaCriticalLock lock(section);
+    thread.RequestStop();
+    ThreadHandle handle = thread.GetHandle();
+    if (handle == nullptr) {
+        return 0;
+    }
+    if (thread.GetThreadId() == CurrentThreadId()) {
+        return -1;
+    }
+    thread.SetHandle(nullptr);
+    thread.SetThreadId(0);
+    const int held = section.EntryCount();
+    for (int i = 0; i < held; ++i) {
+        section.Leave();
+    }
+    const bool ended = handle->WaitForEnd();
+    for (int i = 0; i < held; ++i) {
+        section.Enter();
+    }
+    return ended ? 0 : 1;
+}
+
+void TaThreadManager::RequestStopAll() {
+    TaThreadManager& manager = Instance();
+    TaCriticalLock lock(manager.waitSet_.GetSection());
+    for (const auto& record : manager.registry_) {
+        record->thread->RequestStop();
+    }
+}
+
+// From the main thread: only its record is left; from another engine thread: the main thread's
+// and the caller's. Fewer count too: a registry that endMainThread has emptied has nothing left
+// to wait for.
+bool TaThreadManager::OnlyMainThreadLeft() const {
+    return registry_.size() + (CurrentThreadId() == mainThreadId_ ? 1 : 0) <= 2;
+}
+
+bool TaThreadManager::StopAllThreads() {
+    TaThreadManager& manager = Instance();
+    if (manager.stopping_) {
+        return false;
+    }
+    TaCriticalLock lock(manager.waitSet_.GetSection());
+    if (manager.stopping_) {
+        return false;
+    }
+    manager.stopping_ = true;
+    for (;;) {
+        RequestStopAll();
+        if (manager.OnlyMainThreadLeft()) {
+            return true;
+        }
+        manager.waitSet_.Wait(0);
+    }
+}
+
+void TaThreadManager::WaitUntilOnlyMainThread() {
+    TaThreadManager& manager = Instance();
+    TaCriticalLock lock(manager.waitSet_.GetSection());
+    while (!manager.OnlyMainThreadLeft()) {
+        manager.waitSet_.Wait(0);
+    }
+}
+
+void TaThreadManager::endMainThread() {
+    TaThreadManager& manager = Instance();
+    // Before the manager lock is taken: waiting inside a second hold of it would keep every
+    // thread that still has to unregister from doing so.
+    StopAllThreads();
+    TaCriticalLock lock(manager.waitSet_.GetSection());
+    if (manager.mainThread_ != nullptr) {
+        manager.mainThread_->NotifyListeners();
+        manager.mainThread_->ClearListeners();
+    }
+    manager.registry_.clear();
+    manager.waitSet_.NotifyAll();
+    manager.mainThread_.reset();
+}
+
+}  // namespace Talos::Thread
