@@ -85,7 +85,8 @@ void Deserializer::ReadBlob(void* destination, std::size_t capacity) {
 }
 
 const std::uint8_t* Deserializer::ReadSpan(std::uint32_t& length) {
-    length = static_cast<std::uint32_t>(std::min<std::size_t>(ReadU32(), Remaining()));
+    const std::uint32_t stored = ReadU32();  // read before Remaining(), which it changes
+    length = static_cast<std::uint32_t>(std::min<std::size_t>(stored, Remaining()));
     const std::uint8_t* bytes = data_.data() + position_;
     position_ += length;
     return bytes;

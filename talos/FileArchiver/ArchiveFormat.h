@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace Talos::FileArchiver {
 
@@ -44,8 +45,21 @@ inline constexpr std::uint8_t Scramble(std::uint8_t plain, std::uint8_t key) {
     return static_cast<std::uint8_t>((mixed << shift) | (mixed >> ((8u - shift) % 8u)));
 }
 
+// Descramble over a buffer, eight bytes at a time: every byte of a word rotates by the same amount,
+// so two shifts of the word and two masks that keep each byte's own bits do it.
 inline void DescrambleBytes(std::uint8_t* bytes, std::size_t count, std::uint8_t key) {
-    for (std::size_t i = 0; i < count; ++i) {
+    constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
+    const unsigned shift = key % 8u;
+    const std::uint64_t keys = kEachByte * key;
+    const std::uint64_t fromAbove = kEachByte * (0xFFu >> shift);
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        word = (((word >> shift) & fromAbove) | ((word << ((8u - shift) % 8u)) & ~fromAbove)) ^ keys;
+        std::memcpy(bytes + i, &word, 8);
+    }
+    for (; i < count; ++i) {
         bytes[i] = Descramble(bytes[i], key);
     }
 }

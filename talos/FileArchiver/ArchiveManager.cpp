@@ -169,11 +169,12 @@ bool TaArchiveManager::InflateSolid() {
     if (total == 0) {
         return true;
     }
-    std::vector<std::uint8_t> stored(sourceSize_ - tableEnd_);
+    const std::uint64_t storedLength = sourceSize_ - tableEnd_;
+    const std::unique_ptr<std::uint8_t[]> stored = Allocate(storedLength);
     std::unique_ptr<std::uint8_t[]> block = Allocate(total);
-    if (!block || !source_->Seek(static_cast<std::uint32_t>(tableEnd_)) ||
-        !ReadExactly(*source_, stored.data(), stored.size()) ||
-        !InflateExactly(stored.data(), stored.size(), block.get(), total)) {
+    if (!stored || !block || !source_->Seek(static_cast<std::uint32_t>(tableEnd_)) ||
+        !ReadExactly(*source_, stored.get(), storedLength) ||
+        !InflateExactly(stored.get(), storedLength, block.get(), total)) {
         return false;
     }
     if (Has(kScrambled)) {
@@ -239,9 +240,10 @@ std::unique_ptr<std::uint8_t[]> TaArchiveManager::ReadEntry(std::uint32_t index,
     if (entry.data != nullptr) {
         std::memcpy(bytes.get(), entry.data, entry.size);
     } else if (Has(kCompressed)) {
-        std::vector<std::uint8_t> stored(StoredLength(index));
-        if (!ReadStored(entry.offset, static_cast<std::uint32_t>(stored.size()), stored.data()) ||
-            !InflateExactly(stored.data(), stored.size(), bytes.get(), entry.size)) {
+        const std::uint32_t storedLength = StoredLength(index);
+        const std::unique_ptr<std::uint8_t[]> stored = Allocate(storedLength);
+        if (!stored || !ReadStored(entry.offset, storedLength, stored.get()) ||
+            !InflateExactly(stored.get(), storedLength, bytes.get(), entry.size)) {
             return nullptr;
         }
     } else if (!ReadStored(entry.offset, entry.size, bytes.get())) {
