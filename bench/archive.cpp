@@ -22,7 +22,7 @@ constexpr std::size_t kEntrySize = 1 << 20;
 
 // Text-like bytes: words drawn at random from a small vocabulary.
 Bytes SampleBytes(std::mt19937& random) {
-    static const char* const words[] = {"dungeon ", "floor ", "item ", "partner ", "shield ", "orb ",
+    static const char* const words[] = {"dungeon ", "floor ", "item ", "partner ", "shield ",  "orb ",
                                         "level ",   "turn ",  "map ",  "actor ",   "\x82\xa0", "\n"};
     std::uniform_int_distribution<std::size_t> pick(0, std::size(words) - 1);
     std::string text;
@@ -55,7 +55,8 @@ public:
                                    (scrambled ? "s" : "p") + ".dat"))
                                      .string();
         if (!std::filesystem::exists(path)) {
-            const Bytes bytes = packer::BuildArchive(entries_, {false, compression, scrambled, kGameArchiveKey});
+            const Bytes bytes =
+                packer::BuildArchive(entries_, {false, compression, scrambled, kGameArchiveKey});
             std::FILE* file = std::fopen(path.c_str(), "wb");
             std::fwrite(bytes.data(), 1, bytes.size(), file);
             std::fclose(file);

@@ -63,7 +63,8 @@ void Exercise(TaArchiveManager& archive, int depth) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TaArchiveManager archive;
-    if (size <= UINT32_MAX && archive.OpenFromMemory(data, static_cast<std::uint32_t>(size), kGameArchiveKey)) {
+    if (size <= UINT32_MAX &&
+        archive.OpenFromMemory(data, static_cast<std::uint32_t>(size), kGameArchiveKey)) {
         Exercise(archive, 0);
     }
     return 0;

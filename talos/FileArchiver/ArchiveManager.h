@@ -4,8 +4,8 @@
 // must outlive it) or from a named entry of a parent archive (which must stay open while this one
 // reads). Every table record is checked against the size of the source before the archive counts
 // as open. An archive has no lock: Preload, ReadEntry, GetEntryData and Close must not overlap on
-// different threads, while streams of file archives each have their own file and may be read
-// anywhere. The archive must outlive its entry streams only when it is held in memory.
+// different threads, while streams of file archives each have their own file and may be read on
+// any thread. Entry streams must not outlive their archive, nor a nested archive its parents.
 
 #include <array>
 #include <cstdint>
@@ -27,12 +27,12 @@ public:
     virtual ~TaArchiveManager();
 
     // Opens the archive file at the path (made absolute against the base directory) with the key;
-    // false when already open, when the file cannot be read or when it is not a sound archive.
+    // false when already open, when the file cannot be read or is no valid archive.
     bool Open(const std::string& path, std::uint8_t key);
     // Opens an archive held in the caller's buffer; false as for Open.
     bool OpenFromMemory(const void* buffer, std::uint32_t size, std::uint8_t key);
     // Opens the parent's entry of that name as an archive; false when already open, without a
-    // parent, when the parent has no such entry or when the entry is not a sound archive.
+    // parent, when the parent has no such entry or when the entry is no valid archive.
     bool OpenNested(TaArchiveManager* parent, const std::string& memberName, std::uint8_t key);
 
     // Loads every non-empty entry into memory; false when a read fails. Not for archives whose
