@@ -1,0 +1,470 @@
+#include "map/GameObjManager.h"
+
+#include "app/Serializer.h"
+#include "dungeon/DelayedMessageQueue.h"
+#include "map/CellGrid.h"
+
+namespace {
+
+constexpr int kActorBaseEntry = 0;
+constexpr int kActorShadowEntry = 199;
+constexpr int kItemEntry = 0;
+constexpr int kMaxActorLevel = 99;
+
+// The size of an object's creation header in the save section, by object type.
+constexpr std::size_t kHeaderSizes[MaxGameObjType] = {20, 4, 8, 4};
+
+bool IsOnScreen(const IGameObj& object, const ObjRect& view) {
+    const auto& pixel = object.GetPixelPosition();
+    const float position[2] = {pixel[0], pixel[1]};
+    return Overlaps(object.GetBounds(position), view);
+}
+
+bool HasPriority(const IGameObj& object, eGameObjPriority priority) {
+    return object.GetPriority() == priority;
+}
+
+// The tests of the object pass.
+class PassRules {
+public:
+    PassRules(const GameObjView& view, const IGameObjPainter& painter) : view_(view), painter_(painter) {}
+
+    bool OnScreen(const IGameObj& object) const { return IsOnScreen(object, view_.rect); }
+    bool InSight(const IGameObj& object) const {
+        return !view_.sightRule || painter_.IsVisible(object, object.GetCellPosition());
+    }
+    bool ActorShown(const IGameObj& actor) const {
+        if (!OnScreen(actor)) {
+            return false;
+        }
+        const ActorLook look = painter_.LookOf(actor);
+        if (!look.alwaysShown && !InSight(actor)) {
+            return false;
+        }
+        return look.partySide || !(look.stealthEx || (look.stealth && !view_.reveal));
+    }
+    bool TrapShown(const IGameObj& item) const { return view_.reveal || !painter_.IsHiddenTrap(item); }
+    bool ItemShown(const IGameObj& item) const { return OnScreen(item) && TrapShown(item) && InSight(item); }
+
+private:
+    const GameObjView& view_;
+    const IGameObjPainter& painter_;
+};
+
+void DrawObject(IGameObj& object, const GameObjView& view) {
+    object.Draw(view.renderer, view.origin);
+}
+
+}  // namespace
+
+CGameObjManager::CGameObjManager(IGameObjClasses& classes, IGameObjTextures& textures)
+    : classes_(classes), textures_(textures), heap_(&CompareDrawOrder) {}
+
+bool CGameObjManager::Init(CCellGrid* cells) {
+    cells_ = cells;
+    RefreshMimicName();
+    return true;
+}
+
+void CGameObjManager::RefreshMimicName() {
+    const MimicModel model = classes_.PlayerCharacter();
+    mimicName_ = model.name + "モドキ";
+    mimicSprite_ = model.sprite;
+}
+
+IGameObj* CGameObjManager::Adopt(IGameObj* object) {
+    const int type = object->GetObjType();
+    if (type < 0 || type >= MaxGameObjType) {
+        delete object;
+        return nullptr;
+    }
+    lists_[type].Append(object);
+    return object;
+}
+
+void CGameObjManager::AcquireActorTextures(const IGameObj& actor) {
+    textures_.Acquire(eObjCatalogue::Actor, classes_.Describe(actor).sprite);
+    textures_.Acquire(eObjCatalogue::Actor, kActorShadowEntry);
+    textures_.Acquire(eObjCatalogue::Item, kItemEntry);
+    textures_.Acquire(eObjCatalogue::Actor, kActorBaseEntry);
+    textures_.Acquire(eObjCatalogue::Actor, mimicSprite_);
+}
+
+IGameObj* CGameObjManager::CreateActor(int level, int category, int type, int rank, int spriteOverride) {
+    GameObjSpec spec;
+    spec.objType = eGameObjType::Actor;
+    spec.category = category;
+    spec.kind = type;
+    spec.rank = rank > 0 ? rank : 0;
+    spec.level = level < 0 ? 0 : (level > kMaxActorLevel ? kMaxActorLevel : level);
+    spec.sprite = spriteOverride;
+    IGameObj* actor = classes_.Construct(spec);
+    if (actor == nullptr) {
+        return nullptr;
+    }
+    actor->SetDrawOffset(50, 80);
+    actor->SetAnchor(0.5f, 1.0f);
+    actor->SetPriority(eGameObjPriority::DepthSorted);
+    classes_.SetUp(*actor, spec);
+    AcquireActorTextures(*actor);
+    return Adopt(actor);
+}
+
+IGameObj* CGameObjManager::CreateEffect(int effectType) {
+    GameObjSpec spec;
+    spec.objType = eGameObjType::Effect;
+    spec.kind = effectType;
+    IGameObj* effect = classes_.Construct(spec);
+    if (effect == nullptr) {
+        return nullptr;
+    }
+    effect->SetPriority(eGameObjPriority::DepthSorted);
+    effect->SetDrawOffset(0, 0);
+    effect->SetAnchor(0.5f, 0.5f);
+    textures_.Acquire(eObjCatalogue::Effect, effectType);
+    classes_.SetUp(*effect, spec);
+    return Adopt(effect);
+}
+
+IGameObj* CGameObjManager::CreateItem(IItemImpl* content) {
+    GameObjSpec spec;
+    spec.objType = eGameObjType::Item;
+    spec.content = content;
+    IGameObj* item = classes_.Construct(spec);
+    if (item == nullptr) {
+        return nullptr;
+    }
+    item->SetDrawOffset(50, 100);
+    item->SetAnchor(0.5f, 1.0f);
+    item->SetPriority(eGameObjPriority::DepthSorted);
+    textures_.Acquire(eObjCatalogue::Item, kItemEntry);
+    classes_.SetUp(*item, spec);
+    return Adopt(item);
+}
+
+IGameObj* CGameObjManager::CreateLandform(int kind) {
+    GameObjSpec spec;
+    spec.objType = eGameObjType::Landform;
+    spec.kind = kind;
+    IGameObj* landform = classes_.Construct(spec);
+    if (landform == nullptr) {
+        return nullptr;
+    }
+    landform->SetPriority(eGameObjPriority::Ground);
+    landform->SetAnchor(0.5f, 1.0f);
+    textures_.Acquire(eObjCatalogue::Landform, classes_.LandformTextureOf(kind));
+    classes_.SetUp(*landform, spec);
+    return Adopt(landform);
+}
+
+IGameObj* CGameObjManager::FindObject(int id) const {
+    for (const GameObjList& list : lists_) {
+        for (IGameObj* object : list) {
+            if (object->GetId() == id) {
+                return object;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void CGameObjManager::RemoveObject(IGameObj* object) {
+    if (object == nullptr) {
+        return;
+    }
+    const int type = object->GetObjType();
+    if (type < 0 || type >= MaxGameObjType || !lists_[type].Contains(object)) {
+        return;
+    }
+    lists_[type].Unlink(object);
+    graveyard_.Append(object);
+}
+
+void CGameObjManager::TakeOffMap(IGameObj& actor) {
+    const TaPoint cell = actor.GetCellPosition();
+    if (cells_ != nullptr) {
+        if (CCell* place = cells_->GetCell(cell.x, cell.y)) {
+            place->SetOccupant(eGameObjType::Actor, nullptr);
+        }
+    }
+    actor.SetCellPosition(-1, -1);
+    actor.SetFlags(GameObjInactive);
+    actor.SetVisible(false);
+}
+
+void CGameObjManager::Clear(bool keepParty) {
+    for (int type = 0; type < MaxGameObjType; ++type) {
+        GameObjList& list = lists_[type];
+        const bool actors = type == static_cast<int>(eGameObjType::Actor);
+        for (IGameObj* object = list.Head(); object != nullptr;) {
+            IGameObj* next = GameObjList::Next(object);
+            if (keepParty && actors && classes_.StaysWithParty(*object)) {
+                TakeOffMap(*object);
+            } else {
+                list.Unlink(object);
+                graveyard_.Append(object);
+            }
+            object = next;
+        }
+    }
+}
+
+void CGameObjManager::Destroy(IGameObj* object) {
+    const GameObjSpec spec = classes_.Describe(*object);
+    switch (static_cast<eGameObjType>(object->GetObjType())) {
+        case eGameObjType::Actor:
+            textures_.Release(eObjCatalogue::Actor, kActorBaseEntry);
+            textures_.Release(eObjCatalogue::Item, kItemEntry);
+            textures_.Release(eObjCatalogue::Actor, kActorShadowEntry);
+            textures_.Release(eObjCatalogue::Actor, spec.sprite);
+            textures_.Release(eObjCatalogue::Actor, mimicSprite_);
+            break;
+        case eGameObjType::Effect:
+            textures_.Release(eObjCatalogue::Effect, spec.kind);
+            break;
+        case eGameObjType::Item:
+            textures_.Release(eObjCatalogue::Item, kItemEntry);
+            classes_.ReleaseContent(*object);
+            break;
+        case eGameObjType::Landform:
+            textures_.Release(eObjCatalogue::Landform, classes_.LandformTextureOf(spec.kind));
+            break;
+    }
+    delete object;
+}
+
+void CGameObjManager::FlushGraveyard(DelayedMessageQueue* queue) {
+    while (IGameObj* object = graveyard_.Head()) {
+        graveyard_.Unlink(object);
+        const int type = object->GetObjType();
+        const bool addressable =
+            type == static_cast<int>(eGameObjType::Actor) || type == static_cast<int>(eGameObjType::Landform);
+        if (queue != nullptr && addressable) {
+            queue->RemoveFor(object->GetId());
+        }
+        Destroy(object);
+    }
+}
+
+void CGameObjManager::Update(float dt) {
+    for (GameObjList& list : lists_) {
+        walk_.assign(list.begin(), list.end());
+        for (IGameObj* object : walk_) {
+            if (list.Contains(object)) {
+                object->Update(dt);
+            }
+        }
+    }
+    walk_.clear();
+}
+
+void CGameObjManager::DrawSorted(const GameObjView& view) {
+    while (!heap_.IsEmpty()) {
+        DrawObject(*heap_.Pop(), view);
+    }
+}
+
+void CGameObjManager::DrawObjects(const GameObjView& view, IGameObjPainter& painter) {
+    const PassRules rules(view, painter);
+    painter.BeginPass();
+    if (!view.blind) {
+        for (IGameObj* landform : List(eGameObjType::Landform)) {
+            if (landform->IsVisible() && rules.OnScreen(*landform) && painter.HasGroundTrack(*landform)) {
+                painter.DrawGround(*landform, view);
+            }
+        }
+        for (IGameObj* item : List(eGameObjType::Item)) {
+            if (HasPriority(*item, eGameObjPriority::DepthSorted) && item->IsShown() &&
+                rules.ItemShown(*item)) {
+                painter.DrawOverlay(*item, view);
+            }
+        }
+        for (IGameObj* effect : List(eGameObjType::Effect)) {
+            if (HasPriority(*effect, eGameObjPriority::Ground) && effect->IsShown()) {
+                DrawObject(*effect, view);
+            }
+        }
+    }
+
+    heap_.Clear();
+    if (view.blind) {
+        if (view.player != nullptr) {
+            heap_.Push(view.player);
+        }
+    } else {
+        for (IGameObj* actor : List(eGameObjType::Actor)) {
+            if (HasPriority(*actor, eGameObjPriority::DepthSorted) && actor->IsShown() &&
+                rules.ActorShown(*actor)) {
+                heap_.Push(actor);
+            }
+        }
+        for (IGameObj* effect : List(eGameObjType::Effect)) {
+            if (HasPriority(*effect, eGameObjPriority::DepthSorted) && effect->IsShown() &&
+                rules.OnScreen(*effect)) {
+                heap_.Push(effect);
+            }
+        }
+        for (IGameObj* item : List(eGameObjType::Item)) {
+            if (HasPriority(*item, eGameObjPriority::DepthSorted) && item->IsShown() &&
+                rules.ItemShown(*item)) {
+                heap_.Push(item);
+            }
+        }
+        for (IGameObj* landform : List(eGameObjType::Landform)) {
+            if (landform->IsShown() && rules.OnScreen(*landform) && rules.InSight(*landform)) {
+                heap_.Push(landform);
+            }
+        }
+    }
+    DrawSorted(view);
+
+    if (!view.blind) {
+        for (IGameObj* actor : List(eGameObjType::Actor)) {
+            if (HasPriority(*actor, eGameObjPriority::Top) && actor->IsShown() && rules.ActorShown(*actor)) {
+                DrawObject(*actor, view);
+            }
+        }
+        for (IGameObj* item : List(eGameObjType::Item)) {
+            if (HasPriority(*item, eGameObjPriority::Top) && item->IsShown() && rules.OnScreen(*item) &&
+                rules.TrapShown(*item)) {
+                painter.DrawOverlay(*item, view);
+                DrawObject(*item, view);
+            }
+        }
+        for (IGameObj* effect : List(eGameObjType::Effect)) {
+            if (HasPriority(*effect, eGameObjPriority::Top) && effect->IsShown() && rules.OnScreen(*effect)) {
+                DrawObject(*effect, view);
+            }
+        }
+    }
+    painter.EndPass();
+}
+
+void CGameObjManager::DrawPopups(const GameObjView& view, IGameObjPainter& painter) {
+    const PassRules rules(view, painter);
+    heap_.Clear();
+    if (view.blind) {
+        if (view.player != nullptr) {
+            heap_.Push(view.player);
+        }
+    } else {
+        for (IGameObj* actor : List(eGameObjType::Actor)) {
+            if (actor->IsShown() && rules.OnScreen(*actor) && rules.InSight(*actor)) {
+                heap_.Push(actor);
+            }
+        }
+    }
+    while (!heap_.IsEmpty()) {
+        painter.DrawPopups(*heap_.Pop(), view);
+    }
+    painter.EndPass();
+}
+
+void CGameObjManager::DrawScreenEffects(const GameObjView& view, IGameObjPainter& painter) {
+    for (IGameObj* effect : List(eGameObjType::Effect)) {
+        if (HasPriority(*effect, eGameObjPriority::Screen) && effect->IsShown()) {
+            DrawObject(*effect, view);
+        }
+    }
+    painter.EndPass();
+}
+
+int CGameObjManager::CountEnemies() const {
+    int count = 0;
+    for (IGameObj* actor : GetObjects(eGameObjType::Actor)) {
+        count += classes_.IsEnemy(*actor) ? 1 : 0;
+    }
+    return count;
+}
+
+void CGameObjManager::Serialize(Serializer& out) const {
+    for (int type = 0; type < MaxGameObjType; ++type) {
+        const GameObjList& list = lists_[type];
+        out.WriteU32(static_cast<std::uint32_t>(list.Count()));
+        for (IGameObj* object : list) {
+            const GameObjSpec spec = classes_.Describe(*object);
+            switch (static_cast<eGameObjType>(type)) {
+                case eGameObjType::Actor:
+                    for (int value : {spec.category, spec.kind, spec.rank, spec.level, spec.sprite}) {
+                        out.WriteU32(static_cast<std::uint32_t>(value));
+                    }
+                    break;
+                case eGameObjType::Item:
+                    out.WriteU32(static_cast<std::uint32_t>(spec.category));
+                    out.WriteU32(static_cast<std::uint32_t>(spec.kind));
+                    break;
+                default:
+                    out.WriteU32(static_cast<std::uint32_t>(spec.kind));
+                    break;
+            }
+            object->Serialize(out);
+        }
+    }
+}
+
+bool CGameObjManager::ReadBlock(Deserializer& in, eGameObjType type, std::vector<IGameObj*>& made) {
+    if (in.Remaining() < 4) {
+        return false;
+    }
+    const auto count = static_cast<std::int32_t>(in.ReadU32());
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (in.Remaining() < kHeaderSizes[static_cast<int>(type)]) {
+            return false;
+        }
+        IGameObj* object = nullptr;
+        switch (type) {
+            case eGameObjType::Actor: {
+                int header[5];
+                for (int& value : header) {
+                    value = static_cast<std::int32_t>(in.ReadU32());
+                }
+                object = CreateActor(header[3], header[0], header[1], header[2], header[4]);
+                break;
+            }
+            case eGameObjType::Effect:
+                object = CreateEffect(static_cast<std::int32_t>(in.ReadU32()));
+                break;
+            case eGameObjType::Item:
+                in.ReadU32();
+                in.ReadU32();
+                object = CreateItem(nullptr);
+                break;
+            case eGameObjType::Landform:
+                object = CreateLandform(static_cast<std::int32_t>(in.ReadU32()));
+                break;
+        }
+        if (object == nullptr) {
+            return false;
+        }
+        made.push_back(object);
+        if (!object->Deserialize(in)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CGameObjManager::Deserialize(Deserializer& in) {
+    const std::uint32_t counter = GetGameObjIdCounter();
+    const std::uint32_t start = in.Position();
+    std::vector<IGameObj*> made;
+    bool read = ReadBlock(in, eGameObjType::Actor, made);
+    if (read) {
+        classes_.RelinkActors(List(eGameObjType::Actor));
+    }
+    for (eGameObjType type : {eGameObjType::Effect, eGameObjType::Item, eGameObjType::Landform}) {
+        read = read && ReadBlock(in, type, made);
+    }
+    SetGameObjIdCounter(counter);
+    if (!read) {
+        for (IGameObj* object : made) {
+            List(static_cast<eGameObjType>(object->GetObjType())).Unlink(object);
+            Destroy(object);
+        }
+        classes_.RelinkActors(List(eGameObjType::Actor));
+        in.SetPosition(start);
+        return false;
+    }
+    RefreshMimicName();
+    return true;
+}
