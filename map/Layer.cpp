@@ -131,12 +131,12 @@ void TileEntry::Read(Deserializer& in) {
     }
 }
 
-CLayer::CLayer(int drawPriority_, bool visible_, int textureIndex_, const CCellGrid& cells,
+CLayer::CLayer(int priority, bool shown, int texture, const CCellGrid& cells,
                Talos::Random::ITalosRandomGenerator& random)
-    : drawPriority(drawPriority_),
-      visible(visible_),
+    : drawPriority(priority),
+      visible(shown),
       generated(true),
-      textureIndex(textureIndex_),
+      textureIndex(texture),
       pixelWidth(cells.GetWidth() * 100),
       pixelHeight(cells.GetHeight() * 100) {
     BuildFromCells(cells, random);

@@ -1,6 +1,7 @@
 #include "GameObjFakes.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int kPlayer = 0;
@@ -34,6 +35,9 @@ bool TestObj::HandleMessage(DelayedMessage& message) {
 }
 
 IGameObj* FakeClasses::Construct(const GameObjSpec& spec) {
+    if (nextObject != nullptr) {
+        return std::exchange(nextObject, nullptr);
+    }
     if (spec.kind == -2 || (spec.objType == eGameObjType::Actor && spec.kind == -1)) {
         return nullptr;
     }

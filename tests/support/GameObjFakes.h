@@ -38,7 +38,8 @@ public:
     bool* destroyed = nullptr;
 };
 
-// Makes TestObj objects; an actor of kind −1 (or any object of kind −2) cannot be made.
+// Makes TestObj objects (or hands out nextObject once when set); an actor of kind −1, or any object of
+// kind −2, cannot be made.
 class FakeClasses : public IGameObjClasses {
 public:
     IGameObj* Construct(const GameObjSpec& spec) override;
@@ -54,6 +55,7 @@ public:
     void RelinkActors(const GameObjList& actors) override { relinked = actors.Count(); }
 
     std::vector<int>* drawLog = nullptr;
+    TestObj* nextObject = nullptr;
     std::string playerName = "Hero";
     int playerSprite = 7;
     int setUps = 0;
