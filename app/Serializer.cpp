@@ -8,14 +8,18 @@ namespace {
 constexpr std::size_t kReservedBytes = 1048576;
 }
 
-Serializer::Serializer() { data_.reserve(kReservedBytes); }
+Serializer::Serializer() {
+    data_.reserve(kReservedBytes);
+}
 
 void Serializer::Clear() {
     data_.clear();
     data_.reserve(kReservedBytes);
 }
 
-void Serializer::WriteU8(const std::uint8_t& value) { data_.push_back(std::uint8_t{value}); }
+void Serializer::WriteU8(const std::uint8_t& value) {
+    data_.push_back(std::uint8_t{value});
+}
 
 void Serializer::WriteU16(const std::uint16_t& value) {
     const std::uint16_t copy = value;
@@ -43,7 +47,9 @@ void Serializer::WriteRaw(const void* bytes, std::size_t length) {
     data_.insert(data_.end(), begin, begin + length);
 }
 
-Deserializer::Deserializer() { data_.reserve(kReservedBytes); }
+Deserializer::Deserializer() {
+    data_.reserve(kReservedBytes);
+}
 
 Deserializer::Deserializer(std::vector<std::uint8_t> data) : data_(std::move(data)) {}
 
@@ -69,11 +75,17 @@ std::uint32_t Deserializer::ReadLittleEndian(int width) {
     return value;
 }
 
-std::uint8_t Deserializer::ReadU8() { return static_cast<std::uint8_t>(ReadLittleEndian(1)); }
+std::uint8_t Deserializer::ReadU8() {
+    return static_cast<std::uint8_t>(ReadLittleEndian(1));
+}
 
-std::uint16_t Deserializer::ReadU16() { return static_cast<std::uint16_t>(ReadLittleEndian(2)); }
+std::uint16_t Deserializer::ReadU16() {
+    return static_cast<std::uint16_t>(ReadLittleEndian(2));
+}
 
-std::uint32_t Deserializer::ReadU32() { return ReadLittleEndian(4); }
+std::uint32_t Deserializer::ReadU32() {
+    return ReadLittleEndian(4);
+}
 
 void Deserializer::ReadBlob(void* destination, std::size_t capacity) {
     std::uint32_t length = 0;
@@ -85,7 +97,9 @@ void Deserializer::ReadBlob(void* destination, std::size_t capacity) {
 }
 
 const std::uint8_t* Deserializer::ReadSpan(std::uint32_t& length) {
-    length = static_cast<std::uint32_t>(std::min<std::size_t>(ReadU32(), Remaining()));
+    // The stored length is read first: the bytes left are counted after it.
+    const std::uint32_t stored = ReadU32();
+    length = static_cast<std::uint32_t>(std::min<std::size_t>(stored, Remaining()));
     const std::uint8_t* bytes = data_.data() + position_;
     position_ += length;
     return bytes;

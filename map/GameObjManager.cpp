@@ -11,6 +11,20 @@ constexpr int kActorShadowEntry = 199;
 constexpr int kItemEntry = 0;
 constexpr int kMaxActorLevel = 99;
 
+// The fields the manager sets on every new object of a type, before the object's own set-up.
+struct SharedFields {
+    eGameObjPriority priority;
+    bool setsDrawOffset;
+    float drawOffset[2];
+    float anchor[2];
+};
+constexpr SharedFields kSharedFields[MaxGameObjType] = {
+    {eGameObjPriority::DepthSorted, true, {50, 80}, {0.5f, 1.0f}},   // actor
+    {eGameObjPriority::DepthSorted, true, {0, 0}, {0.5f, 0.5f}},     // effect
+    {eGameObjPriority::DepthSorted, true, {50, 100}, {0.5f, 1.0f}},  // item
+    {eGameObjPriority::Ground, false, {0, 0}, {0.5f, 1.0f}},         // terrain feature
+};
+
 // The size of an object's creation header in the save section, by object type.
 constexpr std::size_t kHeaderSizes[MaxGameObjType] = {20, 4, 8, 4};
 
@@ -24,10 +38,17 @@ bool HasPriority(const IGameObj& object, eGameObjPriority priority) {
     return object.GetPriority() == priority;
 }
 
+void DrawObject(IGameObj& object, const GameObjView& view) {
+    object.Draw(view.renderer, view.origin);
+}
+
+}  // namespace
+
 // The tests of the object pass.
-class PassRules {
+class GameObjPassRules {
 public:
-    PassRules(const GameObjView& view, const IGameObjPainter& painter) : view_(view), painter_(painter) {}
+    GameObjPassRules(const GameObjView& view, const IGameObjPainter& painter)
+        : view_(view), painter_(painter) {}
 
     bool OnScreen(const IGameObj& object) const { return IsOnScreen(object, view_.rect); }
     bool InSight(const IGameObj& object) const {
@@ -50,12 +71,6 @@ private:
     const GameObjView& view_;
     const IGameObjPainter& painter_;
 };
-
-void DrawObject(IGameObj& object, const GameObjView& view) {
-    object.Draw(view.renderer, view.origin);
-}
-
-}  // namespace
 
 CGameObjManager::CGameObjManager(IGameObjClasses& classes, IGameObjTextures& textures)
     : classes_(classes), textures_(textures), heap_(&CompareDrawOrder) {}
@@ -90,6 +105,30 @@ void CGameObjManager::AcquireActorTextures(const IGameObj& actor) {
     textures_.Acquire(eObjCatalogue::Actor, mimicSprite_);
 }
 
+IGameObj* CGameObjManager::Construct(const GameObjSpec& spec) {
+    IGameObj* object = classes_.Construct(spec);
+    if (object == nullptr) {
+        return nullptr;
+    }
+    const SharedFields& fields = kSharedFields[static_cast<int>(spec.objType)];
+    object->SetPriority(fields.priority);
+    if (fields.setsDrawOffset) {
+        object->SetDrawOffset(fields.drawOffset[0], fields.drawOffset[1]);
+    }
+    object->SetAnchor(fields.anchor[0], fields.anchor[1]);
+    return object;
+}
+
+IGameObj* CGameObjManager::Finish(IGameObj* object, const GameObjSpec& spec, eObjCatalogue catalogue,
+                                  int entry) {
+    if (object == nullptr) {
+        return nullptr;
+    }
+    textures_.Acquire(catalogue, entry);
+    classes_.SetUp(*object, spec);
+    return Adopt(object);
+}
+
 IGameObj* CGameObjManager::CreateActor(int level, int category, int type, int rank, int spriteOverride) {
     GameObjSpec spec;
     spec.objType = eGameObjType::Actor;
@@ -98,13 +137,11 @@ IGameObj* CGameObjManager::CreateActor(int level, int category, int type, int ra
     spec.rank = rank > 0 ? rank : 0;
     spec.level = level < 0 ? 0 : (level > kMaxActorLevel ? kMaxActorLevel : level);
     spec.sprite = spriteOverride;
-    IGameObj* actor = classes_.Construct(spec);
+    IGameObj* actor = Construct(spec);
     if (actor == nullptr) {
         return nullptr;
     }
-    actor->SetDrawOffset(50, 80);
-    actor->SetAnchor(0.5f, 1.0f);
-    actor->SetPriority(eGameObjPriority::DepthSorted);
+    // The actor's set-up decides its sprite, so its textures are taken after it.
     classes_.SetUp(*actor, spec);
     AcquireActorTextures(*actor);
     return Adopt(actor);
@@ -114,47 +151,21 @@ IGameObj* CGameObjManager::CreateEffect(int effectType) {
     GameObjSpec spec;
     spec.objType = eGameObjType::Effect;
     spec.kind = effectType;
-    IGameObj* effect = classes_.Construct(spec);
-    if (effect == nullptr) {
-        return nullptr;
-    }
-    effect->SetPriority(eGameObjPriority::DepthSorted);
-    effect->SetDrawOffset(0, 0);
-    effect->SetAnchor(0.5f, 0.5f);
-    textures_.Acquire(eObjCatalogue::Effect, effectType);
-    classes_.SetUp(*effect, spec);
-    return Adopt(effect);
+    return Finish(Construct(spec), spec, eObjCatalogue::Effect, effectType);
 }
 
 IGameObj* CGameObjManager::CreateItem(IItemImpl* content) {
     GameObjSpec spec;
     spec.objType = eGameObjType::Item;
     spec.content = content;
-    IGameObj* item = classes_.Construct(spec);
-    if (item == nullptr) {
-        return nullptr;
-    }
-    item->SetDrawOffset(50, 100);
-    item->SetAnchor(0.5f, 1.0f);
-    item->SetPriority(eGameObjPriority::DepthSorted);
-    textures_.Acquire(eObjCatalogue::Item, kItemEntry);
-    classes_.SetUp(*item, spec);
-    return Adopt(item);
+    return Finish(Construct(spec), spec, eObjCatalogue::Item, kItemEntry);
 }
 
 IGameObj* CGameObjManager::CreateLandform(int kind) {
     GameObjSpec spec;
     spec.objType = eGameObjType::Landform;
     spec.kind = kind;
-    IGameObj* landform = classes_.Construct(spec);
-    if (landform == nullptr) {
-        return nullptr;
-    }
-    landform->SetPriority(eGameObjPriority::Ground);
-    landform->SetAnchor(0.5f, 1.0f);
-    textures_.Acquire(eObjCatalogue::Landform, classes_.LandformTextureOf(kind));
-    classes_.SetUp(*landform, spec);
-    return Adopt(landform);
+    return Finish(Construct(spec), spec, eObjCatalogue::Landform, classes_.LandformTextureOf(kind));
 }
 
 IGameObj* CGameObjManager::FindObject(int id) const {
@@ -258,96 +269,102 @@ void CGameObjManager::Update(float dt) {
     walk_.clear();
 }
 
-void CGameObjManager::DrawSorted(const GameObjView& view) {
-    while (!heap_.IsEmpty()) {
-        DrawObject(*heap_.Pop(), view);
+bool CGameObjManager::StartSort(const GameObjView& view) {
+    heap_.Clear();
+    if (!view.blind) {
+        return true;
+    }
+    if (view.player != nullptr) {
+        heap_.Push(view.player);
+    }
+    return false;
+}
+
+void CGameObjManager::DrawGroundGroup(const GameObjView& view, IGameObjPainter& painter,
+                                      const GameObjPassRules& rules) {
+    for (IGameObj* landform : List(eGameObjType::Landform)) {
+        if (landform->IsVisible() && rules.OnScreen(*landform) && painter.HasGroundTrack(*landform)) {
+            painter.DrawGround(*landform, view);
+        }
+    }
+    for (IGameObj* item : List(eGameObjType::Item)) {
+        if (HasPriority(*item, eGameObjPriority::DepthSorted) && item->IsShown() && rules.ItemShown(*item)) {
+            painter.DrawOverlay(*item, view);
+        }
+    }
+    for (IGameObj* effect : List(eGameObjType::Effect)) {
+        if (HasPriority(*effect, eGameObjPriority::Ground) && effect->IsShown()) {
+            DrawObject(*effect, view);
+        }
+    }
+}
+
+void CGameObjManager::SortDepthGroup(const GameObjPassRules& rules) {
+    const eGameObjPriority sorted = eGameObjPriority::DepthSorted;
+    for (IGameObj* actor : List(eGameObjType::Actor)) {
+        if (HasPriority(*actor, sorted) && actor->IsShown() && rules.ActorShown(*actor)) {
+            heap_.Push(actor);
+        }
+    }
+    for (IGameObj* effect : List(eGameObjType::Effect)) {
+        if (HasPriority(*effect, sorted) && effect->IsShown() && rules.OnScreen(*effect)) {
+            heap_.Push(effect);
+        }
+    }
+    for (IGameObj* item : List(eGameObjType::Item)) {
+        if (HasPriority(*item, sorted) && item->IsShown() && rules.ItemShown(*item)) {
+            heap_.Push(item);
+        }
+    }
+    for (IGameObj* landform : List(eGameObjType::Landform)) {
+        if (landform->IsShown() && rules.OnScreen(*landform) && rules.InSight(*landform)) {
+            heap_.Push(landform);
+        }
+    }
+}
+
+void CGameObjManager::DrawTopGroup(const GameObjView& view, IGameObjPainter& painter,
+                                   const GameObjPassRules& rules) {
+    const eGameObjPriority top = eGameObjPriority::Top;
+    for (IGameObj* actor : List(eGameObjType::Actor)) {
+        if (HasPriority(*actor, top) && actor->IsShown() && rules.ActorShown(*actor)) {
+            DrawObject(*actor, view);
+        }
+    }
+    for (IGameObj* item : List(eGameObjType::Item)) {
+        if (HasPriority(*item, top) && item->IsShown() && rules.OnScreen(*item) && rules.TrapShown(*item)) {
+            painter.DrawOverlay(*item, view);
+            DrawObject(*item, view);
+        }
+    }
+    for (IGameObj* effect : List(eGameObjType::Effect)) {
+        if (HasPriority(*effect, top) && effect->IsShown() && rules.OnScreen(*effect)) {
+            DrawObject(*effect, view);
+        }
     }
 }
 
 void CGameObjManager::DrawObjects(const GameObjView& view, IGameObjPainter& painter) {
-    const PassRules rules(view, painter);
+    const GameObjPassRules rules(view, painter);
     painter.BeginPass();
     if (!view.blind) {
-        for (IGameObj* landform : List(eGameObjType::Landform)) {
-            if (landform->IsVisible() && rules.OnScreen(*landform) && painter.HasGroundTrack(*landform)) {
-                painter.DrawGround(*landform, view);
-            }
-        }
-        for (IGameObj* item : List(eGameObjType::Item)) {
-            if (HasPriority(*item, eGameObjPriority::DepthSorted) && item->IsShown() &&
-                rules.ItemShown(*item)) {
-                painter.DrawOverlay(*item, view);
-            }
-        }
-        for (IGameObj* effect : List(eGameObjType::Effect)) {
-            if (HasPriority(*effect, eGameObjPriority::Ground) && effect->IsShown()) {
-                DrawObject(*effect, view);
-            }
-        }
+        DrawGroundGroup(view, painter, rules);
     }
-
-    heap_.Clear();
-    if (view.blind) {
-        if (view.player != nullptr) {
-            heap_.Push(view.player);
-        }
-    } else {
-        for (IGameObj* actor : List(eGameObjType::Actor)) {
-            if (HasPriority(*actor, eGameObjPriority::DepthSorted) && actor->IsShown() &&
-                rules.ActorShown(*actor)) {
-                heap_.Push(actor);
-            }
-        }
-        for (IGameObj* effect : List(eGameObjType::Effect)) {
-            if (HasPriority(*effect, eGameObjPriority::DepthSorted) && effect->IsShown() &&
-                rules.OnScreen(*effect)) {
-                heap_.Push(effect);
-            }
-        }
-        for (IGameObj* item : List(eGameObjType::Item)) {
-            if (HasPriority(*item, eGameObjPriority::DepthSorted) && item->IsShown() &&
-                rules.ItemShown(*item)) {
-                heap_.Push(item);
-            }
-        }
-        for (IGameObj* landform : List(eGameObjType::Landform)) {
-            if (landform->IsShown() && rules.OnScreen(*landform) && rules.InSight(*landform)) {
-                heap_.Push(landform);
-            }
-        }
+    if (StartSort(view)) {
+        SortDepthGroup(rules);
     }
-    DrawSorted(view);
-
+    while (!heap_.IsEmpty()) {
+        DrawObject(*heap_.Pop(), view);
+    }
     if (!view.blind) {
-        for (IGameObj* actor : List(eGameObjType::Actor)) {
-            if (HasPriority(*actor, eGameObjPriority::Top) && actor->IsShown() && rules.ActorShown(*actor)) {
-                DrawObject(*actor, view);
-            }
-        }
-        for (IGameObj* item : List(eGameObjType::Item)) {
-            if (HasPriority(*item, eGameObjPriority::Top) && item->IsShown() && rules.OnScreen(*item) &&
-                rules.TrapShown(*item)) {
-                painter.DrawOverlay(*item, view);
-                DrawObject(*item, view);
-            }
-        }
-        for (IGameObj* effect : List(eGameObjType::Effect)) {
-            if (HasPriority(*effect, eGameObjPriority::Top) && effect->IsShown() && rules.OnScreen(*effect)) {
-                DrawObject(*effect, view);
-            }
-        }
+        DrawTopGroup(view, painter, rules);
     }
     painter.EndPass();
 }
 
 void CGameObjManager::DrawPopups(const GameObjView& view, IGameObjPainter& painter) {
-    const PassRules rules(view, painter);
-    heap_.Clear();
-    if (view.blind) {
-        if (view.player != nullptr) {
-            heap_.Push(view.player);
-        }
-    } else {
+    const GameObjPassRules rules(view, painter);
+    if (StartSort(view)) {
         for (IGameObj* actor : List(eGameObjType::Actor)) {
             if (actor->IsShown() && rules.OnScreen(*actor) && rules.InSight(*actor)) {
                 heap_.Push(actor);

@@ -15,6 +15,7 @@
 
 class CCellGrid;
 class DelayedMessageQueue;
+class GameObjPassRules;
 
 class CGameObjManager : public SerializeObject {
 public:
@@ -79,6 +80,11 @@ private:
     using DrawOrder = bool (*)(const IGameObj*, const IGameObj*);
 
     GameObjList& List(eGameObjType type) { return lists_[static_cast<int>(type)]; }
+    // A new object from the object's class with the fields the manager sets on its type; null when
+    // the class cannot make it.
+    IGameObj* Construct(const GameObjSpec& spec);
+    // Takes the texture reference, runs the object's own set-up and lists it; null for null.
+    IGameObj* Finish(IGameObj* object, const GameObjSpec& spec, eObjCatalogue catalogue, int entry);
     // Appends a made object to the list of its type; deletes one of no known type.
     IGameObj* Adopt(IGameObj* object);
     void AcquireActorTextures(const IGameObj& actor);
@@ -88,8 +94,12 @@ private:
     void TakeOffMap(IGameObj& actor);
     // Reads one block; the objects made are added to `made`.
     bool ReadBlock(Deserializer& in, eGameObjType type, std::vector<IGameObj*>& made);
-    // Pops the depth-sorted objects and draws them.
-    void DrawSorted(const GameObjView& view);
+    // Empties the draw heap; when the player is blind only the player goes in and false is answered.
+    bool StartSort(const GameObjView& view);
+    // The object pass's three groups: drawn before, depth-sorted into the heap, drawn after.
+    void DrawGroundGroup(const GameObjView& view, IGameObjPainter& painter, const GameObjPassRules& rules);
+    void SortDepthGroup(const GameObjPassRules& rules);
+    void DrawTopGroup(const GameObjView& view, IGameObjPainter& painter, const GameObjPassRules& rules);
 
     IGameObjClasses& classes_;
     IGameObjTextures& textures_;
