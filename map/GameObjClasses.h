@@ -10,7 +10,7 @@ class GameObjList;
 class IItemImpl;
 
 // The creation values of an object; the save section writes them before each object's record.
-struct GameObjSpec {
+struct GameObjCreation {
     eGameObjType objType = eGameObjType::Actor;
     int category = 0;              // actor: its category; item: its content's category
     int kind = 0;                  // actor type, effect type, item kind or terrain-feature kind
@@ -29,14 +29,14 @@ struct MimicModel {
 class IGameObjClasses {
 public:
     virtual ~IGameObjClasses() = default;
-    // A new object of the spec's type constructed with its creation values; null for a kind its class
+    // A new object of the type the creation values name, constructed with them; null for a kind its class
     // cannot make.
-    virtual IGameObj* Construct(const GameObjSpec& spec) = 0;
+    virtual IGameObj* Construct(const GameObjCreation& creation) = 0;
     // The object's own set-up, run after the manager set its shared fields: the actor's initialisation
     // and status, the floor item's set-up, the terrain feature's behaviour and tracks.
-    virtual void SetUp(IGameObj& object, const GameObjSpec& spec) = 0;
+    virtual void SetUp(IGameObj& object, const GameObjCreation& creation) = 0;
     // The creation values of a live object.
-    virtual GameObjSpec Describe(const IGameObj& object) const = 0;
+    virtual GameObjCreation Describe(const IGameObj& object) const = 0;
     // The landform-table texture id of a terrain-feature kind.
     virtual int LandformTextureOf(int kind) const = 0;
     // The actor-database record of the progress record's player type (or the default record).

@@ -105,12 +105,12 @@ void CGameObjManager::AcquireActorTextures(const IGameObj& actor) {
     textures_.Acquire(eObjCatalogue::Actor, mimicSprite_);
 }
 
-IGameObj* CGameObjManager::Construct(const GameObjSpec& spec) {
-    IGameObj* object = classes_.Construct(spec);
+IGameObj* CGameObjManager::Construct(const GameObjCreation& creation) {
+    IGameObj* object = classes_.Construct(creation);
     if (object == nullptr) {
         return nullptr;
     }
-    const SharedFields& fields = kSharedFields[static_cast<int>(spec.objType)];
+    const SharedFields& fields = kSharedFields[static_cast<int>(creation.objType)];
     object->SetPriority(fields.priority);
     if (fields.setsDrawOffset) {
         object->SetDrawOffset(fields.drawOffset[0], fields.drawOffset[1]);
@@ -119,53 +119,53 @@ IGameObj* CGameObjManager::Construct(const GameObjSpec& spec) {
     return object;
 }
 
-IGameObj* CGameObjManager::Finish(IGameObj* object, const GameObjSpec& spec, eObjCatalogue catalogue,
+IGameObj* CGameObjManager::Finish(IGameObj* object, const GameObjCreation& creation, eObjCatalogue catalogue,
                                   int entry) {
     if (object == nullptr) {
         return nullptr;
     }
     textures_.Acquire(catalogue, entry);
-    classes_.SetUp(*object, spec);
+    classes_.SetUp(*object, creation);
     return Adopt(object);
 }
 
 IGameObj* CGameObjManager::CreateActor(int level, int category, int type, int rank, int spriteOverride) {
-    GameObjSpec spec;
-    spec.objType = eGameObjType::Actor;
-    spec.category = category;
-    spec.kind = type;
-    spec.rank = rank > 0 ? rank : 0;
-    spec.level = level < 0 ? 0 : (level > kMaxActorLevel ? kMaxActorLevel : level);
-    spec.sprite = spriteOverride;
-    IGameObj* actor = Construct(spec);
+    GameObjCreation creation;
+    creation.objType = eGameObjType::Actor;
+    creation.category = category;
+    creation.kind = type;
+    creation.rank = rank > 0 ? rank : 0;
+    creation.level = level < 0 ? 0 : (level > kMaxActorLevel ? kMaxActorLevel : level);
+    creation.sprite = spriteOverride;
+    IGameObj* actor = Construct(creation);
     if (actor == nullptr) {
         return nullptr;
     }
     // The actor's set-up decides its sprite, so its textures are taken after it.
-    classes_.SetUp(*actor, spec);
+    classes_.SetUp(*actor, creation);
     AcquireActorTextures(*actor);
     return Adopt(actor);
 }
 
 IGameObj* CGameObjManager::CreateEffect(int effectType) {
-    GameObjSpec spec;
-    spec.objType = eGameObjType::Effect;
-    spec.kind = effectType;
-    return Finish(Construct(spec), spec, eObjCatalogue::Effect, effectType);
+    GameObjCreation creation;
+    creation.objType = eGameObjType::Effect;
+    creation.kind = effectType;
+    return Finish(Construct(creation), creation, eObjCatalogue::Effect, effectType);
 }
 
 IGameObj* CGameObjManager::CreateItem(IItemImpl* content) {
-    GameObjSpec spec;
-    spec.objType = eGameObjType::Item;
-    spec.content = content;
-    return Finish(Construct(spec), spec, eObjCatalogue::Item, kItemEntry);
+    GameObjCreation creation;
+    creation.objType = eGameObjType::Item;
+    creation.content = content;
+    return Finish(Construct(creation), creation, eObjCatalogue::Item, kItemEntry);
 }
 
 IGameObj* CGameObjManager::CreateLandform(int kind) {
-    GameObjSpec spec;
-    spec.objType = eGameObjType::Landform;
-    spec.kind = kind;
-    return Finish(Construct(spec), spec, eObjCatalogue::Landform, classes_.LandformTextureOf(kind));
+    GameObjCreation creation;
+    creation.objType = eGameObjType::Landform;
+    creation.kind = kind;
+    return Finish(Construct(creation), creation, eObjCatalogue::Landform, classes_.LandformTextureOf(kind));
 }
 
 IGameObj* CGameObjManager::FindObject(int id) const {
@@ -221,24 +221,24 @@ void CGameObjManager::Clear(bool keepParty) {
 }
 
 void CGameObjManager::Destroy(IGameObj* object) {
-    const GameObjSpec spec = classes_.Describe(*object);
+    const GameObjCreation creation = classes_.Describe(*object);
     switch (static_cast<eGameObjType>(object->GetObjType())) {
         case eGameObjType::Actor:
             textures_.Release(eObjCatalogue::Actor, kActorBaseEntry);
             textures_.Release(eObjCatalogue::Item, kItemEntry);
             textures_.Release(eObjCatalogue::Actor, kActorShadowEntry);
-            textures_.Release(eObjCatalogue::Actor, spec.sprite);
+            textures_.Release(eObjCatalogue::Actor, creation.sprite);
             textures_.Release(eObjCatalogue::Actor, mimicSprite_);
             break;
         case eGameObjType::Effect:
-            textures_.Release(eObjCatalogue::Effect, spec.kind);
+            textures_.Release(eObjCatalogue::Effect, creation.kind);
             break;
         case eGameObjType::Item:
             textures_.Release(eObjCatalogue::Item, kItemEntry);
             classes_.ReleaseContent(*object);
             break;
         case eGameObjType::Landform:
-            textures_.Release(eObjCatalogue::Landform, classes_.LandformTextureOf(spec.kind));
+            textures_.Release(eObjCatalogue::Landform, classes_.LandformTextureOf(creation.kind));
             break;
     }
     delete object;
@@ -399,19 +399,20 @@ void CGameObjManager::Serialize(Serializer& out) const {
         const GameObjList& list = lists_[type];
         out.WriteU32(static_cast<std::uint32_t>(list.Count()));
         for (IGameObj* object : list) {
-            const GameObjSpec spec = classes_.Describe(*object);
+            const GameObjCreation creation = classes_.Describe(*object);
             switch (static_cast<eGameObjType>(type)) {
                 case eGameObjType::Actor:
-                    for (int value : {spec.category, spec.kind, spec.rank, spec.level, spec.sprite}) {
+                    for (int value :
+                         {creation.category, creation.kind, creation.rank, creation.level, creation.sprite}) {
                         out.WriteU32(static_cast<std::uint32_t>(value));
                     }
                     break;
                 case eGameObjType::Item:
-                    out.WriteU32(static_cast<std::uint32_t>(spec.category));
-                    out.WriteU32(static_cast<std::uint32_t>(spec.kind));
+                    out.WriteU32(static_cast<std::uint32_t>(creation.category));
+                    out.WriteU32(static_cast<std::uint32_t>(creation.kind));
                     break;
                 default:
-                    out.WriteU32(static_cast<std::uint32_t>(spec.kind));
+                    out.WriteU32(static_cast<std::uint32_t>(creation.kind));
                     break;
             }
             object->Serialize(out);

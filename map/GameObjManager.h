@@ -82,9 +82,9 @@ private:
     GameObjList& List(eGameObjType type) { return lists_[static_cast<int>(type)]; }
     // A new object from the object's class with the fields the manager sets on its type; null when
     // the class cannot make it.
-    IGameObj* Construct(const GameObjSpec& spec);
+    IGameObj* Construct(const GameObjCreation& creation);
     // Takes the texture reference, runs the object's own set-up and lists it; null for null.
-    IGameObj* Finish(IGameObj* object, const GameObjSpec& spec, eObjCatalogue catalogue, int entry);
+    IGameObj* Finish(IGameObj* object, const GameObjCreation& creation, eObjCatalogue catalogue, int entry);
     // Appends a made object to the list of its type; deletes one of no known type.
     IGameObj* Adopt(IGameObj* object);
     void AcquireActorTextures(const IGameObj& actor);

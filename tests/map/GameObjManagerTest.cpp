@@ -77,7 +77,8 @@ protected:
 // An effect that, when updated, removes two other objects and itself.
 class Remover : public TestObj {
 public:
-    Remover(CGameObjManager& objects, const GameObjSpec& spec) : TestObj(spec), objects_(objects) {}
+    Remover(CGameObjManager& objects, const GameObjCreation& creation)
+        : TestObj(creation), objects_(objects) {}
     void Update(float) override {
         ++updates;
         for (IGameObj* victim : victims) {
@@ -98,9 +99,9 @@ TEST_F(GameObjManagerTest, CreationSetsTheSharedFieldsPerType) {
     IGameObj* effect = objects.CreateEffect(4);
     IGameObj* item = objects.CreateItem(nullptr);
     IGameObj* landform = objects.CreateLandform(2);
-    const GameObjSpec spec = classes.Describe(*actor);
-    EXPECT_EQ(spec.level, 99);
-    EXPECT_EQ(spec.rank, 0);
+    const GameObjCreation creation = classes.Describe(*actor);
+    EXPECT_EQ(creation.level, 99);
+    EXPECT_EQ(creation.rank, 0);
     EXPECT_EQ(actor->GetDrawOffset()[1], 80);
     EXPECT_EQ(actor->GetPriority(), eGameObjPriority::DepthSorted);
     EXPECT_EQ(effect->GetAnchor()[1], 0.5f);
@@ -135,9 +136,9 @@ TEST_F(GameObjManagerTest, FindObjectSearchesEveryListAndRemovingTwiceChangesNot
 
 TEST_F(GameObjManagerTest, AnObjectRemovedDuringUpdateStaysAllocatedUntilTheFlush) {
     auto* actor = Actor(kEnemy, {1, 1});
-    GameObjSpec spec;
-    spec.objType = eGameObjType::Effect;
-    auto* remover = new Remover(objects, spec);
+    GameObjCreation creation;
+    creation.objType = eGameObjType::Effect;
+    auto* remover = new Remover(objects, creation);
     classes.nextObject = remover;
     objects.CreateEffect(0);
     auto* item = Item({2, 2});

@@ -8,9 +8,9 @@
 namespace {
 
 TestObj MakeObj(eGameObjType type) {
-    GameObjSpec spec;
-    spec.objType = type;
-    return TestObj(spec);
+    GameObjCreation creation;
+    creation.objType = type;
+    return TestObj(creation);
 }
 
 }  // namespace

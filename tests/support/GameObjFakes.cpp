@@ -34,38 +34,38 @@ bool TestObj::HandleMessage(DelayedMessage& message) {
     return true;
 }
 
-IGameObj* FakeClasses::Construct(const GameObjSpec& spec) {
+IGameObj* FakeClasses::Construct(const GameObjCreation& creation) {
     if (nextObject != nullptr) {
         return std::exchange(nextObject, nullptr);
     }
-    if (spec.kind == -2 || (spec.objType == eGameObjType::Actor && spec.kind == -1)) {
+    if (creation.kind == -2 || (creation.objType == eGameObjType::Actor && creation.kind == -1)) {
         return nullptr;
     }
-    GameObjSpec own = spec;
-    if (spec.objType == eGameObjType::Actor && spec.sprite <= 0) {
-        own.sprite = 100 + spec.kind;
+    GameObjCreation own = creation;
+    if (creation.objType == eGameObjType::Actor && creation.sprite <= 0) {
+        own.sprite = 100 + creation.kind;
     }
     return new TestObj(own, drawLog);
 }
 
-void FakeClasses::SetUp(IGameObj&, const GameObjSpec&) {
+void FakeClasses::SetUp(IGameObj&, const GameObjCreation&) {
     ++setUps;
 }
 
 bool FakeClasses::StaysWithParty(const IGameObj& actor) const {
     const auto& object = static_cast<const TestObj&>(actor);
-    return (object.spec_.category == kPlayer || object.spec_.category == kFriend) && !object.summoned;
+    return (object.creation_.category == kPlayer || object.creation_.category == kFriend) && !object.summoned;
 }
 
 bool FakeClasses::IsEnemy(const IGameObj& actor) const {
-    return static_cast<const TestObj&>(actor).spec_.category == kEnemy;
+    return static_cast<const TestObj&>(actor).creation_.category == kEnemy;
 }
 
 void FakeClasses::ReleaseContent(IGameObj& item) {
     auto& object = static_cast<TestObj&>(item);
-    if (object.spec_.content != nullptr) {
-        releasedContents.push_back(object.spec_.content);
-        object.spec_.content = nullptr;
+    if (object.creation_.content != nullptr) {
+        releasedContents.push_back(object.creation_.content);
+        object.creation_.content = nullptr;
     }
 }
 

@@ -14,11 +14,11 @@
 // A game object of a chosen type whose creation values live in the object itself.
 class TestObj : public IGameObj {
 public:
-    explicit TestObj(const GameObjSpec& spec, std::vector<int>* drawLog = nullptr)
-        : spec_(spec), drawLog_(drawLog) {}
+    explicit TestObj(const GameObjCreation& creation, std::vector<int>* drawLog = nullptr)
+        : creation_(creation), drawLog_(drawLog) {}
     ~TestObj() override;
 
-    int GetObjType() const override { return static_cast<int>(spec_.objType); }
+    int GetObjType() const override { return static_cast<int>(creation_.objType); }
     const char* GetName() const override { return "test"; }
     void Update(float) override { ++updates; }
     void Draw(Talos::Graphics::TaRenderer*, const float[2]) override;
@@ -28,7 +28,7 @@ public:
     void SetMotion(int) override {}
     bool HandleMessage(DelayedMessage& message) override;
 
-    GameObjSpec spec_;
+    GameObjCreation creation_;
     std::vector<int>* drawLog_;
     int updates = 0;
     bool summoned = false;
@@ -42,10 +42,10 @@ public:
 // kind −2, cannot be made.
 class FakeClasses : public IGameObjClasses {
 public:
-    IGameObj* Construct(const GameObjSpec& spec) override;
-    void SetUp(IGameObj& object, const GameObjSpec& spec) override;
-    GameObjSpec Describe(const IGameObj& object) const override {
-        return static_cast<const TestObj&>(object).spec_;
+    IGameObj* Construct(const GameObjCreation& creation) override;
+    void SetUp(IGameObj& object, const GameObjCreation& creation) override;
+    GameObjCreation Describe(const IGameObj& object) const override {
+        return static_cast<const TestObj&>(object).creation_;
     }
     int LandformTextureOf(int kind) const override { return 1000 + kind; }
     MimicModel PlayerCharacter() const override { return {playerName, playerSprite}; }
