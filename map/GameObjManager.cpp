@@ -75,6 +75,11 @@ private:
 CGameObjManager::CGameObjManager(IGameObjClasses& classes, IGameObjTextures& textures)
     : classes_(classes), textures_(textures), heap_(&CompareDrawOrder) {}
 
+CGameObjManager::~CGameObjManager() {
+    Clear(false);
+    FlushGraveyard(nullptr);
+}
+
 bool CGameObjManager::Init(CCellGrid* cells) {
     cells_ = cells;
     RefreshMimicName();

@@ -19,11 +19,12 @@ class GameObjPassRules;
 
 class CGameObjManager : public SerializeObject {
 public:
+    // The object classes and the textures outlive the manager.
     CGameObjManager(IGameObjClasses& classes, IGameObjTextures& textures);
     CGameObjManager(const CGameObjManager&) = delete;
     CGameObjManager& operator=(const CGameObjManager&) = delete;
-    // The objects still listed are the dungeon run's to clear and flush first.
-    ~CGameObjManager() override = default;
+    // The dungeon run clears and flushes first; objects still left are destroyed as by that flush.
+    ~CGameObjManager() override;
 
     // Takes the map's cells and formats the mimic name. Always true.
     bool Init(CCellGrid* cells);

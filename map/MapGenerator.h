@@ -96,7 +96,7 @@ protected:
 
     // Room mazes and water.
     // Fills a Normal room of odd width and height (at least 5) with maze walls; false when it does
-    // not qualify.
+    // not qualify or the maze walls would be Floor (a floor whose wall kind is Floor).
     bool MakeRoomMaze(int room);
     // With one percentage roll against the ratio, turns up to `count` qualifying rooms into mazes.
     void RunRoomMazeStep(int count, int ratio);

@@ -39,7 +39,9 @@ std::array<Direction, 3> ShuffledTurns(Direction d, Talos::Random::ITalosRandomG
 
 bool IMapGenerator::MakeRoomMaze(int index) {
     GenRoom& room = Room(index);
-    if (!IsMazeCandidate(room)) {
+    const eCellType mazeWall = (flags_ & GenWaterMazeWalls) != 0 ? eCellType::Water : wallKind_;
+    // Walls of Floor would never use up the floor they grow over.
+    if (!IsMazeCandidate(room) || mazeWall == eCellType::Floor) {
         return false;
     }
     if (!room.rectangular) {
@@ -76,7 +78,6 @@ bool IMapGenerator::MakeRoomMaze(int index) {
     }
     ShuffleForward(std::span<MazeWork>(starts), Random());
 
-    const eCellType mazeWall = (flags_ & GenWaterMazeWalls) != 0 ? eCellType::Water : wallKind_;
     room.type = (flags_ & GenWaterMazeWalls) != 0 ? eRoomType::WaterMaze : eRoomType::Maze;
     const int runLength = (std::max(room.right - room.left, room.bottom - room.top) >> 1) + 1;
 

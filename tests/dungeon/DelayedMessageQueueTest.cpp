@@ -10,10 +10,6 @@ namespace {
 class DelayedMessageQueueTest : public ::testing::Test {
 protected:
     DelayedMessageQueueTest() : objects(classes, textures), queue(objects) {}
-    ~DelayedMessageQueueTest() override {
-        objects.Clear(false);
-        objects.FlushGraveyard(nullptr);
-    }
 
     TestObj* Actor() { return static_cast<TestObj*>(objects.CreateActor(1, 3, 1, 0, 0)); }
 

@@ -106,8 +106,6 @@ TEST(Cell, RecordAndOccupantsRoundTripThroughTheObjectManager) {
     EXPECT_EQ(restored.GetOccupant(eGameObjType::Actor), actor);
     EXPECT_EQ(restored.GetOccupant(eGameObjType::Item), item);
     EXPECT_EQ(restored.GetOccupant(eGameObjType::Effect), nullptr);
-    objects.Clear(false);
-    objects.FlushGraveyard(nullptr);
 }
 
 TEST(Cell, OccupantIdsWithoutAMatchingLiveObjectLeaveTheSlotEmpty) {
@@ -125,8 +123,6 @@ TEST(Cell, OccupantIdsWithoutAMatchingLiveObjectLeaveTheSlotEmpty) {
     for (int type = 0; type < MaxGameObjType; ++type) {
         EXPECT_EQ(cell.GetOccupant(static_cast<eGameObjType>(type)), nullptr);
     }
-    objects.Clear(false);
-    objects.FlushGraveyard(nullptr);
 }
 
 TEST(Cell, CorruptRecordsAreRefused) {

@@ -21,10 +21,6 @@ protected:
         cells.Create(10, 10);
         objects.Init(&cells);
     }
-    ~GameObjManagerTest() override {
-        objects.Clear(false);
-        objects.FlushGraveyard(nullptr);
-    }
 
     TestObj* Actor(int category, TaPoint cell) {
         auto* actor = static_cast<TestObj*>(objects.CreateActor(5, category, 10, 0, 0));
@@ -204,6 +200,19 @@ TEST_F(GameObjManagerTest, TheFlushGivesBackEveryTextureAndDropsTheMessagesOfAct
     objects.Clear(false);
     objects.FlushGraveyard(nullptr);
     EXPECT_TRUE(textures.Balanced());
+}
+
+TEST_F(GameObjManagerTest, AManagerDeletedWithObjectsLeftDestroysThem) {
+    FakeClasses ownClasses;
+    FakeTextures ownTextures;
+    bool destroyed = false;
+    {
+        CGameObjManager owner(ownClasses, ownTextures);
+        static_cast<TestObj*>(owner.CreateActor(1, kEnemy, 1, 0, 0))->destroyed = &destroyed;
+        owner.RemoveObject(owner.CreateItem(nullptr));
+    }
+    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(ownTextures.Balanced());
 }
 
 TEST_F(GameObjManagerTest, ASavedSectionReadsBackTheSameObjectsAndKeepsTheCounter) {

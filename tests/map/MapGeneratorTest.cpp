@@ -340,6 +340,23 @@ TEST(MapGenerator, MazesKeepEveryPassageReachableOnTheEvenOffsets) {
     }
 }
 
+// Regression: a floor whose wall kind is Floor grew maze walls of Floor, which never used up the floor
+// they grew over, and the maze never ended.
+TEST(MapGenerator, NoMazeIsMadeWithWallsOfFloor) {
+    CCellGrid grid = FramedGrid(20, 20);
+    CountingRandom random(12);
+    RunProbe(
+        grid, random,
+        [&](ProbeGenerator& g) {
+            const int room = g.AddRoom({3, 3, 9, 9});
+            const int before = random.draws;
+            EXPECT_FALSE(g.MakeRoomMaze(room));
+            EXPECT_EQ(random.draws, before);
+            EXPECT_EQ(g.Room(room).type, eRoomType::Normal);
+        },
+        0, eCellType::Floor);
+}
+
 TEST(MapGenerator, AnEntranceOnAStartKeepsTheCellInsideItAPassage) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         CCellGrid grid = FramedGrid(20, 20);

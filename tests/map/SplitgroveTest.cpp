@@ -240,3 +240,29 @@ TEST(Splitgrove, WithoutCorridorsOnlyTheShopGetsEntrances) {
         EXPECT_EQ(floor.rooms[0].type, eRoomType::Shop);
     }
 }
+
+// Any description on any grid size generates without writing outside the grid (the sanitizer build
+// runs this too) and leaves every cell a known kind.
+TEST(Splitgrove, AnyDescriptionAndSizeStaysInsideTheGrid) {
+    std::uint32_t state = 12345;
+    auto next = [&state] {
+        state = state * 1664525U + 1013904223U;
+        return state >> 8;
+    };
+    for (int i = 0; i < 300; ++i) {
+        FloorRequest request;
+        request.seed = next();
+        request.width = 1 + static_cast<int>(next() % 127);
+        request.height = 1 + static_cast<int>(next() % 127);
+        request.flags = static_cast<std::uint8_t>(next() & 0x37);
+        request.wallKind = static_cast<eCellType>(next() % MaxCell);
+        auto* bytes = reinterpret_cast<std::uint8_t*>(&request.desc.standard);
+        for (std::size_t b = 0; b < sizeof(GenStandardBlock); ++b) {
+            bytes[b] = static_cast<std::uint8_t>(next() % 4 == 0 ? next() : bytes[b]);
+        }
+        const GeneratedFloor floor = GenerateStandardFloor(request);
+        for (const CCell& cell : floor.cells.Cells()) {
+            ASSERT_LT(static_cast<int>(cell.GetKind()), MaxCell);
+        }
+    }
+}
