@@ -9,7 +9,7 @@ void CCell::Init(CCellGrid& grid, int x, int y) {
     x_ = x;
     y_ = y;
     index_ = static_cast<std::int16_t>(x + y * grid.GetWidth());
-    for (int d = 0; d < MaxDirection; ++d) {
+    for (int d = 0; d < eDirectionType::MaxDirection; ++d) {
         neighbours_[d] = grid.GetCell(x + kDirectionDx[d], y + kDirectionDy[d]);
     }
     occupants_.fill(nullptr);
@@ -67,13 +67,13 @@ bool CCell::Deserialize(Deserializer& in) {
     const int room = ReadI32(in);
     const int auxiliary = ReadI32(in);
     const int kind = ReadI32(in);
-    if (kind < 0 || kind >= MaxCell) {
+    if (kind < 0 || kind >= eCellType::MaxCell) {
         in.SetPosition(start);
         return false;
     }
     roomIndex_ = room;
     auxiliary_ = auxiliary;
-    kind_ = static_cast<eCellType>(kind);
+    kind_ = static_cast<eCellType::Value>(kind);
     borderFlags_ = in.ReadU8();
     seen_ = in.ReadU8();
     return true;

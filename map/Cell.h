@@ -60,8 +60,8 @@ public:
     int GetX() const { return x_; }
     int GetY() const { return y_; }
     int GetIndex() const { return index_; }
-    eCellType GetKind() const { return kind_; }
-    void SetKind(eCellType kind) { kind_ = kind; }
+    eCellType::Value GetKind() const { return kind_; }
+    void SetKind(eCellType::Value kind) { kind_ = kind; }
     int GetRoomIndex() const { return roomIndex_; }
     void SetRoomIndex(int room) { roomIndex_ = room; }
     int GetAuxiliary() const { return auxiliary_; }
@@ -72,7 +72,7 @@ public:
     void SetSeen(bool seen) { seen_ = seen ? 1 : 0; }
     std::uint8_t GetTransientFlags() const { return transientFlags_; }
     void SetTransientFlags(std::uint8_t flags) { transientFlags_ = flags; }
-    CCell* GetNeighbour(eDirectionType direction) const { return neighbours_[static_cast<int>(direction)]; }
+    CCell* GetNeighbour(eDirectionType::Value direction) const { return neighbours_[direction]; }
     IGameObj* GetOccupant(eGameObjType type) const { return occupants_[static_cast<int>(type)]; }
     void SetOccupant(eGameObjType type, IGameObj* object) { occupants_[static_cast<int>(type)] = object; }
 
@@ -86,11 +86,11 @@ private:
     int y_ = 0;
     int roomIndex_ = -1;
     int auxiliary_ = -1;
-    eCellType kind_ = eCellType::None;
+    eCellType::Value kind_ = eCellType::None;
     std::int16_t index_ = -1;
     std::uint8_t borderFlags_ = 0;
     std::uint8_t seen_ = 0;
     std::uint8_t transientFlags_ = 0;
-    std::array<CCell*, MaxDirection> neighbours_{};
+    std::array<CCell*, eDirectionType::MaxDirection> neighbours_{};
     std::array<IGameObj*, MaxGameObjType> occupants_{};
 };

@@ -30,7 +30,7 @@ const CCell* CCellGrid::GetCell(int x, int y) const {
     return Contains(x, y) ? &cells_[x + y * width_] : nullptr;
 }
 
-void CCellGrid::SetFrame(eCellType kind) {
+void CCellGrid::SetFrame(eCellType::Value kind) {
     for (CCell& cell : cells_) {
         if (cell.GetX() == 0 || cell.GetY() == 0 || cell.GetX() == width_ - 1 || cell.GetY() == height_ - 1) {
             cell.SetKind(kind);

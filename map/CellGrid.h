@@ -32,7 +32,7 @@ public:
     const std::vector<CCell>& Cells() const { return cells_; }
 
     // Gives the ring x = 0, x = width − 1, y = 0, y = height − 1 the kind.
-    void SetFrame(eCellType kind);
+    void SetFrame(eCellType::Value kind);
 
 private:
     int width_ = 0;

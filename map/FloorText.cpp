@@ -13,7 +13,7 @@ std::string FloorToText(const CCellGrid& cells) {
     std::string text;
     text.reserve(static_cast<std::size_t>(cells.GetWidth() + 1) * cells.GetHeight());
     for (const CCell& cell : cells.Cells()) {
-        text += kCellCharacters[static_cast<int>(cell.GetKind())];
+        text += kCellCharacters[cell.GetKind()];
         if (cell.GetX() == cells.GetWidth() - 1) {
             text += '\n';
         }
@@ -41,7 +41,7 @@ std::optional<CCellGrid> FloorFromText(std::string_view text) {
             if (kind == std::string_view::npos) {
                 return std::nullopt;
             }
-            cells.GetCell(x, y)->SetKind(static_cast<eCellType>(kind));
+            cells.GetCell(x, y)->SetKind(static_cast<eCellType::Value>(kind));
         }
     }
     return cells;

@@ -32,6 +32,6 @@ struct GenRoom {
     // The Entrance cells just outside the room, in the order they were made.
     std::vector<TaPoint> entrances;
     std::array<GenSideRange, 4> sides{};
-    eRoomType type = eRoomType::Normal;
+    eRoomType::Value type = eRoomType::Normal;
     bool rectangular = true;
 };

@@ -2,7 +2,7 @@
 
 #include "map/Splitgrove.h"
 
-std::unique_ptr<IMapGenerator> CreateMapGenerator(eGenerateType type) {
+std::unique_ptr<IMapGenerator> CreateMapGenerator(eGenerateType::Value type) {
     switch (type) {
         case eGenerateType::Standard:
             return std::make_unique<Splitgrove>();

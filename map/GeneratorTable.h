@@ -7,4 +7,4 @@
 #include "map/MapGenerator.h"
 
 // A new generator of the kind; null for a kind that has no generator class in this build.
-std::unique_ptr<IMapGenerator> CreateMapGenerator(eGenerateType type);
+std::unique_ptr<IMapGenerator> CreateMapGenerator(eGenerateType::Value type);

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Direction = eDirectionType;
+using Direction = eDirectionType::Value;
 
 constexpr float kCellUnits = 100.0f;
 constexpr float kTilePixels = 128.0f;
@@ -99,7 +99,7 @@ struct TouchedPieces {
     int pieces[2];
     int count;
 };
-constexpr TouchedPieces kTouchedPieces[MaxDirection] = {
+constexpr TouchedPieces kTouchedPieces[eDirectionType::MaxDirection] = {
     {Direction::North, {2, 3}, 2},     {Direction::NorthEast, {2, 0}, 1}, {Direction::East, {0, 2}, 2},
     {Direction::SouthEast, {0, 0}, 1}, {Direction::South, {0, 1}, 2},     {Direction::SouthWest, {1, 0}, 1},
     {Direction::West, {1, 3}, 2},      {Direction::NorthWest, {3, 0}, 1},

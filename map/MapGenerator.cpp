@@ -30,7 +30,7 @@ std::uint8_t IMapGenerator::GetPondRatio(const GeneratorDesc& desc) const {
 }
 
 bool IMapGenerator::Run(CCellGrid& cells, Talos::Random::ITalosRandomGenerator& random,
-                        const GeneratorDesc& desc, eCellType wallKind, bool waterways) {
+                        const GeneratorDesc& desc, eCellType::Value wallKind, bool waterways) {
     if (!IsValidMapSize(cells.GetWidth(), cells.GetHeight())) {
         return false;
     }
@@ -65,7 +65,7 @@ void IMapGenerator::FillInterior() {
     }
 }
 
-void IMapGenerator::SetKind(int x, int y, eCellType kind) {
+void IMapGenerator::SetKind(int x, int y, eCellType::Value kind) {
     if (CCell* cell = CellAt(x, y)) {
         cell->SetKind(kind);
     }

@@ -48,7 +48,7 @@ public:
     // Generates a floor into the cells, whose frame the map has made HardWall. False, with nothing
     // written, when the grid's size is not a valid map size; otherwise Generate's result.
     bool Run(CCellGrid& cells, Talos::Random::ITalosRandomGenerator& random, const GeneratorDesc& desc,
-             eCellType wallKind, bool waterways);
+             eCellType::Value wallKind, bool waterways);
 
     // The wishes of the map, set before Run.
     void AddFlags(std::uint8_t flags) { flags_ |= flags; }
@@ -59,7 +59,7 @@ public:
 
     // The rooms of the last run, in creation order; a room's index is its room index in the cells.
     const std::vector<GenRoom>& GetRooms() const { return rooms_; }
-    eCellType GetWallKind() const { return wallKind_; }
+    eCellType::Value GetWallKind() const { return wallKind_; }
 
 protected:
     explicit IMapGenerator(eGeneratorBlock block) : block_(block) {}
@@ -109,7 +109,7 @@ protected:
     CCell* CellAt(int x, int y) { return cells_->GetCell(x, y); }
     CCell* CellAt(TaPoint point) { return cells_->GetCell(point.x, point.y); }
     // Writes the kind into the cell; nothing outside the grid.
-    void SetKind(int x, int y, eCellType kind);
+    void SetKind(int x, int y, eCellType::Value kind);
 
     GenRoom& Room(int room) { return rooms_[room]; }
 
@@ -117,7 +117,7 @@ protected:
     std::vector<GenRoom> rooms_;
     int width_ = 0;
     int height_ = 0;
-    eCellType wallKind_ = eCellType::Wall;
+    eCellType::Value wallKind_ = eCellType::Wall;
     std::uint8_t flags_ = 0;
     GenSize monsterHouseSize_;
     GenSize shopSize_;
@@ -134,7 +134,7 @@ private:
     bool DigStraight(TaPoint p, TaPoint q);
     // One arm of the waterway from the start towards d0; true when it reached the frame.
     struct WaterRun;
-    bool DigWaterArm(TaPoint start, eDirectionType first, std::vector<WaterRun>& path);
+    bool DigWaterArm(TaPoint start, eDirectionType::Value first, std::vector<WaterRun>& path);
 
     eGeneratorBlock block_;
     Talos::Random::ITalosRandomGenerator* random_ = nullptr;
@@ -145,4 +145,5 @@ TaPoint OutsidePoint(TaPoint entrance, int side);
 
 // The three orthogonal directions other than the opposite of d, shuffled: from the list North, East,
 // South, West with the opposite of d replaced by West, the first three entries. Two draws.
-std::array<eDirectionType, 3> ShuffledTurns(eDirectionType d, Talos::Random::ITalosRandomGenerator& random);
+std::array<eDirectionType::Value, 3> ShuffledTurns(eDirectionType::Value d,
+                                                   Talos::Random::ITalosRandomGenerator& random);

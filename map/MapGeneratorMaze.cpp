@@ -8,7 +8,7 @@
 
 namespace {
 
-using Direction = eDirectionType;
+using Direction = eDirectionType::Value;
 
 // A place to grow a wall from and the directions still to try there.
 struct MazeWork {
@@ -39,7 +39,7 @@ std::array<Direction, 3> ShuffledTurns(Direction d, Talos::Random::ITalosRandomG
 
 bool IMapGenerator::MakeRoomMaze(int index) {
     GenRoom& room = Room(index);
-    const eCellType mazeWall = (flags_ & GenWaterMazeWalls) != 0 ? eCellType::Water : wallKind_;
+    const eCellType::Value mazeWall = (flags_ & GenWaterMazeWalls) != 0 ? eCellType::Water : wallKind_;
     // Walls of Floor would never use up the floor they grow over.
     if (!IsMazeCandidate(room) || mazeWall == eCellType::Floor) {
         return false;

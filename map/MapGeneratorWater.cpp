@@ -7,7 +7,7 @@
 
 namespace {
 
-using Direction = eDirectionType;
+using Direction = eDirectionType::Value;
 
 constexpr std::array<Direction, 4> kOrthogonal = {Direction::North, Direction::East, Direction::South,
                                                   Direction::West};

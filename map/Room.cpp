@@ -67,12 +67,13 @@ bool CRoom::Deserialize(Deserializer& in) {
     const std::int16_t readBottom = ReadI16(in);
     std::optional<std::vector<TaPoint>> readEntrances = ReadPoints(in);
     std::optional<std::vector<TaPoint>> readDoors = readEntrances ? ReadPoints(in) : std::nullopt;
-    const bool valid = readKind >= 0 && readKind < MaxRoom && readLeft <= readRight && readTop <= readBottom;
+    const bool valid =
+        readKind >= 0 && readKind < eRoomType::MaxRoom && readLeft <= readRight && readTop <= readBottom;
     if (!valid || !readDoors) {
         in.SetPosition(start);
         return false;
     }
-    kind = static_cast<eRoomType>(readKind);
+    kind = static_cast<eRoomType::Value>(readKind);
     left = readLeft;
     right = readRight;
     top = readTop;

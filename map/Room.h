@@ -21,7 +21,7 @@ public:
     // inverted or a list count runs past the record.
     bool Deserialize(Deserializer& in) override;
 
-    eRoomType kind = eRoomType::Normal;
+    eRoomType::Value kind = eRoomType::Normal;
     std::int16_t left = 0;
     std::int16_t right = 0;
     std::int16_t top = 0;

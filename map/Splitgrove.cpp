@@ -124,7 +124,7 @@ void Splitgrove::SplitPartitions(int count, int margin, int& rooms) {
 }
 
 bool Splitgrove::PlaceSpecialRoom(Partition& partition, GenSize size, GenSize maximum, bool expand,
-                                  eRoomType type) {
+                                  eRoomType::Value type) {
     if (!Wider(partition.area, size)) {
         return false;
     }

@@ -52,7 +52,8 @@ private:
     void SplitPartitions(int count, int margin, int& rooms);
     void PlaceRooms(const GenStandardBlock& desc, int roomCount);
     // A room in the partition, or false when it is not larger than size + 6 on both axes.
-    bool PlaceSpecialRoom(Partition& partition, GenSize size, GenSize maximum, bool expand, eRoomType type);
+    bool PlaceSpecialRoom(Partition& partition, GenSize size, GenSize maximum, bool expand,
+                          eRoomType::Value type);
     void MakeLinks();
     void JoinAllGroups();
     void AddExtraJoins(int count);

@@ -23,8 +23,9 @@ TEST(CellGrid, CornerCellsHaveNoNeighboursOutside) {
     CCellGrid grid;
     ASSERT_TRUE(grid.Create(4, 3));
     const CCell& topLeft = grid.Cells()[0];
-    for (eDirectionType d : {eDirectionType::North, eDirectionType::NorthEast, eDirectionType::SouthWest,
-                             eDirectionType::West, eDirectionType::NorthWest}) {
+    for (eDirectionType::Value d :
+         {eDirectionType::North, eDirectionType::NorthEast, eDirectionType::SouthWest, eDirectionType::West,
+          eDirectionType::NorthWest}) {
         EXPECT_EQ(topLeft.GetNeighbour(d), nullptr);
     }
     EXPECT_EQ(topLeft.GetNeighbour(eDirectionType::East), grid.GetCell(1, 0));
@@ -46,7 +47,7 @@ TEST(CellGrid, SizesOver127AreRefused) {
 
 TEST(Cell, TerrainClassesFollowKindAndBorderFlags) {
     struct Case {
-        eCellType kind;
+        eCellType::Value kind;
         std::uint8_t flags;
         int terrainClass;
     };

@@ -59,14 +59,14 @@ CCellGrid FramedGrid(int width, int height) {
 // Runs the body on the grid after the framework's preparation (one wall-water roll, waterways off).
 void RunProbe(CCellGrid& grid, Talos::Random::ITalosRandomGenerator& random,
               const std::function<void(ProbeGenerator&)>& body, std::uint8_t flags = 0,
-              eCellType wallKind = eCellType::Wall) {
+              eCellType::Value wallKind = eCellType::Wall) {
     ProbeGenerator generator;
     generator.AddFlags(flags);
     generator.body = body;
     ASSERT_TRUE(generator.Run(grid, random, DryDesc(), wallKind, false));
 }
 
-int CountKind(const CCellGrid& grid, eCellType kind) {
+int CountKind(const CCellGrid& grid, eCellType::Value kind) {
     int count = 0;
     for (const CCell& cell : grid.Cells()) {
         count += cell.GetKind() == kind ? 1 : 0;
@@ -90,7 +90,7 @@ std::pair<int, int> ReachableFloor(const CCellGrid& grid, const GenRoom& room) {
     while (!open.empty()) {
         const CCell* cell = open.front();
         open.pop();
-        for (eDirectionType d :
+        for (eDirectionType::Value d :
              {eDirectionType::North, eDirectionType::East, eDirectionType::South, eDirectionType::West}) {
             const CCell* next = cell->GetNeighbour(d);
             if (next != nullptr && floor.contains(next->GetIndex()) && seen.insert(next->GetIndex()).second) {
@@ -113,7 +113,7 @@ TEST(MapGenerator, AGridOfNoValidSizeIsRefusedWithoutADraw) {
 
 TEST(MapGenerator, RunMakesTheWaterRollsOfItsWallKindAndWaterways) {
     struct Case {
-        eCellType wallKind;
+        eCellType::Value wallKind;
         bool waterways;
         int rolls;  // draws before Generate
     };
@@ -296,7 +296,7 @@ TEST(MapGenerator, EveryWriteIsClippedToTheGrid) {
 TEST(MapGenerator, OnlyNormalRoomsOfOddSidesFromFiveQualifyForAMaze) {
     struct Case {
         GenArea area;
-        eRoomType type;
+        eRoomType::Value type;
         bool qualifies;
     };
     const Case cases[] = {
@@ -372,10 +372,10 @@ TEST(MapGenerator, AnEntranceOnAStartKeepsTheCellInsideItAPassage) {
 
 TEST(MapGenerator, MazeWallsTakeTheWallKindOrWaterWithTheFlag) {
     struct Case {
-        eCellType wallKind;
+        eCellType::Value wallKind;
         std::uint8_t flags;
-        eCellType mazeWall;
-        eRoomType type;
+        eCellType::Value mazeWall;
+        eRoomType::Value type;
     };
     const Case cases[] = {
         {eCellType::Wall, GenWaterMazeWalls, eCellType::Water, eRoomType::WaterMaze},
@@ -395,7 +395,7 @@ TEST(MapGenerator, MazeWallsTakeTheWallKindOrWaterWithTheFlag) {
         int walls = 0;
         for (int y = 3; y <= 11; ++y) {
             for (int x = 3; x <= 11; ++x) {
-                const eCellType kind = grid.GetCell(x, y)->GetKind();
+                const eCellType::Value kind = grid.GetCell(x, y)->GetKind();
                 EXPECT_TRUE(kind == eCellType::Floor || kind == c.mazeWall);
                 walls += kind == c.mazeWall ? 1 : 0;
             }

@@ -45,7 +45,7 @@ std::set<int> ReachableRooms(const GeneratedFloor& floor) {
         if (cell->GetKind() == eCellType::Floor && cell->GetRoomIndex() >= 0) {
             rooms.insert(cell->GetRoomIndex());
         }
-        for (eDirectionType d :
+        for (eDirectionType::Value d :
              {eDirectionType::North, eDirectionType::East, eDirectionType::South, eDirectionType::West}) {
             const CCell* next = cell->GetNeighbour(d);
             if (Walkable(next) && !seen[next->GetIndex()]) {
@@ -62,7 +62,7 @@ bool Apart(const GenRoom& a, const GenRoom& b, int margin) {
            b.bottom + margin < a.top;
 }
 
-int Count(const GeneratedFloor& floor, eCellType kind) {
+int Count(const GeneratedFloor& floor, eCellType::Value kind) {
     return static_cast<int>(std::count_if(floor.cells.Cells().begin(), floor.cells.Cells().end(),
                                           [kind](const CCell& cell) { return cell.GetKind() == kind; }));
 }
@@ -255,14 +255,14 @@ TEST(Splitgrove, AnyDescriptionAndSizeStaysInsideTheGrid) {
         request.width = 1 + static_cast<int>(next() % 127);
         request.height = 1 + static_cast<int>(next() % 127);
         request.flags = static_cast<std::uint8_t>(next() & 0x37);
-        request.wallKind = static_cast<eCellType>(next() % MaxCell);
+        request.wallKind = static_cast<eCellType::Value>(next() % eCellType::MaxCell);
         auto* bytes = reinterpret_cast<std::uint8_t*>(&request.desc.standard);
         for (std::size_t b = 0; b < sizeof(GenStandardBlock); ++b) {
             bytes[b] = static_cast<std::uint8_t>(next() % 4 == 0 ? next() : bytes[b]);
         }
         const GeneratedFloor floor = GenerateStandardFloor(request);
         for (const CCell& cell : floor.cells.Cells()) {
-            ASSERT_LT(static_cast<int>(cell.GetKind()), MaxCell);
+            ASSERT_LT(static_cast<int>(cell.GetKind()), eCellType::MaxCell);
         }
     }
 }

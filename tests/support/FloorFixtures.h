@@ -13,7 +13,7 @@ struct FloorRequest {
     std::uint32_t seed = 1;
     int width = 60;
     int height = 40;
-    eCellType wallKind = eCellType::Wall;
+    eCellType::Value wallKind = eCellType::Wall;
     bool waterways = true;
     std::uint8_t flags = 0;  // the map's wishes and the no-corridor flag
     GeneratorDesc desc;
