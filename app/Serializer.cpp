@@ -97,7 +97,7 @@ void Deserializer::ReadBlob(void* destination, std::size_t capacity) {
 }
 
 const std::uint8_t* Deserializer::ReadSpan(std::uint32_t& length) {
-    // The stored length is read first: the bytes left are counted after it.
+    // The length is read first: only the bytes after it are left for the blob.
     const std::uint32_t stored = ReadU32();
     length = static_cast<std::uint32_t>(std::min<std::size_t>(stored, Remaining()));
     const std::uint8_t* bytes = data_.data() + position_;
