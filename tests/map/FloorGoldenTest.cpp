@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -29,9 +30,14 @@ const GoldenFloor kGoldenFloors[] = {
     {14, "standard-14-no-corridors.txt", GenWantShop | GenNoCorridors, false},
 };
 
-std::string GoldenPath(const char* file) {
+// The fixtures folder the test environment names, or the one beside this source.
+std::filesystem::path GoldenPath(const char* file) {
     const char* fixtures = std::getenv("FESTA_TEST_FIXTURES");
-    return std::string(fixtures != nullptr ? fixtures : "tests/fixtures") + "/floors/" + file;
+    const std::filesystem::path folder =
+        fixtures != nullptr && *fixtures != '\0'
+            ? std::filesystem::path(fixtures)
+            : std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures";
+    return folder / "floors" / file;
 }
 
 }  // namespace
@@ -46,7 +52,7 @@ TEST(FloorGolden, GeneratedFloorsMatchTheirDumps) {
             request.desc.standard.wallWaterRatio = 100;
         }
         const std::string dump = FloorToText(GenerateStandardFloor(request).cells);
-        const std::string path = GoldenPath(golden.file);
+        const std::filesystem::path path = GoldenPath(golden.file);
         if (update) {
             std::ofstream(path, std::ios::binary) << dump;
             continue;
