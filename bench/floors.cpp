@@ -1,5 +1,6 @@
-// Standard floors of 60 × 40 cells generated per second, and the cost of the tile layer of one floor;
-// the grid's own making is measured beside them as the baseline both include or start from.
+// Standard floors of 60 × 40 cells generated per second, and the cost of the tile layer of one floor.
+// A floor is measured whole (a new grid of cells, then the generator) and the generator alone (into a
+// grid kept from the floor before, whose every kind it rewrites): the difference is the grid's making.
 #include <benchmark/benchmark.h>
 
 #include "map/CellGrid.h"
@@ -17,38 +18,40 @@ void MakeFramedGrid(CCellGrid& cells) {
     cells.SetFrame(eCellType::HardWall);
 }
 
-void GenerateFloor(CCellGrid& cells, Talos::Random::ITalosRandomGenerator& random, Splitgrove& generator) {
-    MakeFramedGrid(cells);
-    generator.AddFlags(GenWantMonsterHouse | GenWantShop);
-    generator.SetMonsterHouseSize({3, 3});
-    generator.SetShopSize({5, 5});
-    generator.Run(cells, random, GeneratorDesc{}, eCellType::Wall, true);
-    generator.Reset();
-}
-
-}  // namespace
-
-static void BM_FramedGrid(benchmark::State& state) {
-    CCellGrid cells;
-    for (auto _ : state) {
-        MakeFramedGrid(cells);
-        benchmark::DoNotOptimize(cells.Cells().data());
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_FramedGrid);
-
 // The generator, its random source and the grid the floors are made in.
 struct FloorBench {
-    FloorBench() { random.Seed(1); }
-    void Generate() { GenerateFloor(cells, random, generator); }
+    FloorBench() {
+        random.Seed(1);
+        MakeFramedGrid(cells);
+    }
+    void Generate() {
+        generator.AddFlags(GenWantMonsterHouse | GenWantShop);
+        generator.SetMonsterHouseSize({3, 3});
+        generator.SetShopSize({5, 5});
+        generator.Run(cells, random, GeneratorDesc{}, eCellType::Wall, true);
+        generator.Reset();
+    }
 
     Talos::Random::TaSFMTRandomGenerator random;
     Splitgrove generator;
     CCellGrid cells;
 };
 
+}  // namespace
+
 static void BM_StandardFloor(benchmark::State& state) {
+    FloorBench bench;
+    for (auto _ : state) {
+        MakeFramedGrid(bench.cells);
+        bench.Generate();
+        benchmark::DoNotOptimize(bench.cells.Cells().data());
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel("items = floors");
+}
+BENCHMARK(BM_StandardFloor);
+
+static void BM_StandardGeneratorAlone(benchmark::State& state) {
     FloorBench bench;
     for (auto _ : state) {
         bench.Generate();
@@ -57,7 +60,7 @@ static void BM_StandardFloor(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.SetLabel("items = floors");
 }
-BENCHMARK(BM_StandardFloor);
+BENCHMARK(BM_StandardGeneratorAlone);
 
 static void BM_TileLayerOfOneFloor(benchmark::State& state) {
     FloorBench bench;

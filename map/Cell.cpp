@@ -42,15 +42,6 @@ int CCell::GetTerrainClass() const {
     }
 }
 
-bool CCell::IsFloor() const {
-    return kind_ == eCellType::Floor || kind_ == eCellType::Corridor || kind_ == eCellType::Entrance ||
-           kind_ == eCellType::Door;
-}
-
-bool CCell::IsWall() const {
-    return kind_ == eCellType::Wall || kind_ == eCellType::HardWall;
-}
-
 void CCell::Serialize(Serializer& out) const {
     WriteI32(out, roomIndex_);
     WriteI32(out, auxiliary_);

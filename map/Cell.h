@@ -43,9 +43,12 @@ public:
     // 0..8, the index of an object's movement attribute words.
     int GetTerrainClass() const;
     // Floor, Corridor, Entrance or Door.
-    bool IsFloor() const;
+    bool IsFloor() const {
+        return kind_ == eCellType::Floor || kind_ == eCellType::Corridor || kind_ == eCellType::Entrance ||
+               kind_ == eCellType::Door;
+    }
     // Wall or HardWall.
-    bool IsWall() const;
+    bool IsWall() const { return kind_ == eCellType::Wall || kind_ == eCellType::HardWall; }
 
     // Room index, auxiliary value, kind, border flags and seen flag.
     void Serialize(Serializer& out) const override;
