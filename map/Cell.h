@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "map/CellType.h"
+#include "script/enums/MapEnums.h"
 #include "map/DirectionType.h"
 #include "map/GameObj.h"
 #include "map/SerializeObject.h"

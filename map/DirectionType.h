@@ -1,21 +1,7 @@
 #pragma once
-// The eight directions of the grid, clockwise from North (towards smaller y), and their steps.
+// The unit steps of the eight directions of the grid and the opposite of each.
 
-// clang-format off
-struct eDirectionType {
-    enum Value : int {
-        North = 0,
-        NorthEast = 1,
-        East = 2,
-        SouthEast = 3,
-        South = 4,
-        SouthWest = 5,
-        West = 6,
-        NorthWest = 7,
-        MaxDirection = 8
-    };
-};
-// clang-format on
+#include "script/enums/MapEnums.h"
 
 // The unit step of each direction, by value.
 inline constexpr int kDirectionDx[eDirectionType::MaxDirection] = {0, 1, 1, 1, 0, -1, -1, -1};

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "map/RoomType.h"
+#include "script/enums/MapEnums.h"
 #include "talos/Primitive/Point.h"
 
 enum eRoomSide : int { SideLeft = 0, SideTop = 1, SideRight = 2, SideBottom = 3 };

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "map/GenerateType.h"
+#include "script/enums/MapEnums.h"
 #include "map/MapGenerator.h"
 
 // A new generator of the kind; null for a kind that has no generator class in this build.

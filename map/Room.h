@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "map/RoomType.h"
+#include "script/enums/MapEnums.h"
 #include "map/SerializeObject.h"
 #include "talos/Primitive/Point.h"
 
