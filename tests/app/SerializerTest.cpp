@@ -55,3 +55,11 @@ TEST(Deserializer, ShortFixedReadsStopAtTheEnd) {
     EXPECT_TRUE(in.AtEnd());
     EXPECT_EQ(in.ReadU8(), 0);
 }
+
+TEST(Deserializer, ListCountsAreLimitedByTheBytesLeft) {
+    // A count of a billion 4-byte elements with 9 bytes behind it: two fit.
+    Deserializer in(Bytes{0x00, 0xCA, 0x9A, 0x3B, 1, 0, 0, 0, 2, 0, 0, 0, 3});
+    EXPECT_EQ(in.ReadCount(4), 2U);
+    Deserializer small(Bytes{3, 0, 0, 0, 'a', 'b', 'c', 'd'});
+    EXPECT_EQ(small.ReadCount(0), 3U);  // at least one byte each; an honest count is kept
+}
