@@ -85,7 +85,10 @@ void Deserializer::ReadBlob(void* destination, std::size_t capacity) {
 }
 
 const std::uint8_t* Deserializer::ReadSpan(std::uint32_t& length) {
-    length = static_cast<std::uint32_t>(std::min<std::size_t>(ReadU32(), Remaining()));
+    // The stored length is read first: as two arguments of one call, the remaining count could be
+    // taken before the length's own four bytes were passed.
+    const std::uint32_t stored = ReadU32();
+    length = static_cast<std::uint32_t>(std::min<std::size_t>(stored, Remaining()));
     const std::uint8_t* bytes = data_.data() + position_;
     position_ += length;
     return bytes;
