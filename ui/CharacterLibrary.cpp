@@ -98,6 +98,10 @@ const std::vector<LibraryAbilityEntry>& CharacterLibrary::GetAbilities(int type)
     return type >= 0 && type < kTypeCount ? abilities_[type] : kNone;
 }
 
+std::uint64_t CharacterLibrary::GetTotalPlayHours(const ILibraryProgress& progress) {
+    return progress.GetTotalPlaySeconds() / 3600;
+}
+
 std::uint8_t CharacterLibrary::GetLibraryPosition(int type) const {
     return type >= 0 && type < kTypeCount ? positions_[type] : kNotListed;
 }

@@ -44,6 +44,9 @@ public:
     const std::string& GetConditionText(int type) const;
     // The ability lines of the type (none out of range).
     const std::vector<LibraryAbilityEntry>& GetAbilities(int type) const;
+    // The play time of every route record of the progress record together, in whole hours.
+    static std::uint64_t GetTotalPlayHours(const ILibraryProgress& progress);
+
     // The index of the type in kLibraryOrder, or kNotListed.
     std::uint8_t GetLibraryPosition(int type) const;
 

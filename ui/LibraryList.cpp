@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "script/enums/DungeonEnums.h"
+#include "ui/CharacterLibrary.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ std::uint8_t ComputeListFlags(const ILibraryProgress& progress) {
     }
     if ((flag(eGF::chapter_06_s) && flag(eGF::chapter_06_t)) ||
         (flag(eGF::route_06_clear) && flag(eGF::route_09_clear)) ||
-        (flag(eGF::route_05_clear) && GetTotalPlayHours(progress) >= kAllConditionsHours)) {
+        (flag(eGF::route_05_clear) && CharacterLibrary::GetTotalPlayHours(progress) >= kAllConditionsHours)) {
         flags |= LibraryList::kAllConditionsViewable;
     }
     return flags;
@@ -72,10 +73,6 @@ std::uint8_t RowFlags(std::uint8_t listFlags, bool secret, bool registered) {
 bool IsLibrarySecretType(int type) {
     return std::find(kLibrarySecretTypes.begin(), kLibrarySecretTypes.end(), type) !=
            kLibrarySecretTypes.end();
-}
-
-std::uint64_t GetTotalPlayHours(const ILibraryProgress& progress) {
-    return progress.GetTotalPlaySeconds() / 3600;
 }
 
 void LibraryList::Build(std::span<const std::int16_t> types, const ILibraryProgress& progress) {

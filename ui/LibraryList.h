@@ -40,9 +40,6 @@ public:
     virtual std::uint64_t GetTotalPlaySeconds() const = 0;
 };
 
-// The play time of every route record together, in whole hours.
-std::uint64_t GetTotalPlayHours(const ILibraryProgress& progress);
-
 struct LibraryRow {
     static constexpr std::uint8_t kNotRegistered = 0x01;  // the player has not met the character
     static constexpr std::uint8_t kHidden = 0x02;  // shown as "？？？" with the placeholder portrait

@@ -178,6 +178,16 @@ std::optional<KeyedRow> ParseItemLine(const Reporter& report, const SourceLine& 
     return keyed;
 }
 
+// Where a missing kind's row belongs: the first row of a later kind, or the end of the file.
+int LineOfNextKind(const std::vector<KeyedRow>& rows, int kind, int lastLine) {
+    for (const KeyedRow& keyed : rows) {
+        if (keyed.kind > kind) {
+            return keyed.row.line;
+        }
+    }
+    return lastLine;
+}
+
 // Every kind must have its rows, in kind order, with its stages numbered 1, 2, ... in order.
 std::vector<std::vector<TextRow>> ArrangeKinds(const Reporter& report, const std::vector<KeyedRow>& rows,
                                                const LuaEnumTable& kinds, int lastLine) {
@@ -203,7 +213,7 @@ std::vector<std::vector<TextRow>> ArrangeKinds(const Reporter& report, const std
     }
     for (int kind = 0; kind < kinds.count; ++kind) {
         if (arranged[kind].empty()) {
-            report(lastLine, std::string("no row for ") + kinds.names[kind]);
+            report(LineOfNextKind(rows, kind, lastLine), std::string("no row for ") + kinds.names[kind]);
         }
     }
     return arranged;

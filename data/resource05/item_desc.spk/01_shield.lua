@@ -137,7 +137,7 @@ Desc.Ranks = {
         { 22, 39, 9, 22670, 5667, { { O.AntiHuman, 0 }, { O.Stability, 30 }, { O.Relief, 60 }, { O.DefenseBoosterMid, 80 } }, NO_SEALS, 0, T.Photograph_6, PLAIN, PLAIN },
         { 25, 44, 9, 40810, 10202, { { O.AntiHuman, 0 }, { O.Stability, 30 }, { O.Relief, 60 }, { O.DefenseBoosterMid, 80 } }, NO_SEALS, 0, T.Photograph_7, PLAIN, PLAIN },
         { 28, 49, 9, 73470, 18367, { { O.AntiHuman, 0 }, { O.Stability, 30 }, { O.Relief, 60 }, { O.DefenseBoosterMid, 80 } }, NO_SEALS, 0, T.Photograph_8, PLAIN, PLAIN },
-        { 31, 54, 9, 132240, 33060, { { O.AntiHuman, 0 }, { O.Stability, 30 }, { O.Relief, 60 }, { O.DefenseBoosterMid, 80 }, { O.DefenseBooster, 90 } }, NO_SEALS, 0, T.Photograph_9, PLAIN, PLAIN },
+        { 30, 54, 9, 132240, 33060, { { O.AntiHuman, 0 }, { O.Stability, 30 }, { O.Relief, 60 }, { O.DefenseBoosterMid, 80 }, { O.DefenseBooster, 90 } }, NO_SEALS, 0, T.Photograph_9, PLAIN, PLAIN },
     },
     {  -- BarrierDoll
         { 5, 11, 3, 800, 200, { { O.AntiPuppet, 0 } }, NO_SEALS, 0, T.BarrierDoll_1, PLAIN, PLAIN },
