@@ -116,15 +116,15 @@ const std::string& ActorDatabase::GetFullName(int type) const {
     return type >= 0 && type < kTypeCount ? fullNames_[type] : kNone;
 }
 
-int ActorDatabase::GrowthValue(int level, const GrowthSpec& spec) {
-    if (level == 0 || spec.lo == spec.hi) {
-        return spec.lo;
+int ActorDatabase::GrowthValue(int level, const GrowthSpec& growth) {
+    if (level == 0 || growth.lo == growth.hi) {
+        return growth.lo;
     }
     const float t = static_cast<float>(level - 1) / 98.0f;
-    const float span = static_cast<float>(spec.hi) - static_cast<float>(spec.lo);
-    const float value = static_cast<float>(spec.lo) + span * Interpolate(t, spec.type);
+    const float span = static_cast<float>(growth.hi) - static_cast<float>(growth.lo);
+    const float value = static_cast<float>(growth.lo) + span * Interpolate(t, growth.type);
     const int truncated = static_cast<int>(value);
-    return truncated < spec.cap ? truncated : spec.cap;
+    return truncated < growth.cap ? truncated : growth.cap;
 }
 
 void ActorDatabase::GetDisplayName(int type, std::string& name, int category, int rank, int level) const {

@@ -107,9 +107,9 @@ public:
     // nothing of its own, no row may drop here or no generator is given.
     std::optional<ActorDropRow> PickDrop(int type, int category, int rank, const DropContext& context) const;
 
-    // The value of the spec at the level: lo at level 0 or when lo = hi, else interpolated along
+    // The value of the growth at the level: lo at level 0 or when lo = hi, else interpolated along
     // the curve with t = (level - 1) / 98 and capped.
-    static int GrowthValue(int level, const GrowthSpec& spec);
+    static int GrowthValue(int level, const GrowthSpec& growth);
 
     const ActorRecord& GetFallbackRecord() const { return fallback_; }
 

@@ -67,12 +67,12 @@ GrowthSpec ReadGrowth(const ScopedLuaValue& table, const char* key, std::uint16_
     if (!value.IsTable()) {
         return GrowthSpec::Constant(fallback);
     }
-    GrowthSpec spec;
-    spec.lo = NumberOr(value.At(1), fallback);
-    spec.hi = NumberOr(value.At(2), spec.lo);
-    spec.type = NumberOr(value.At(3), std::uint16_t{0});
-    spec.cap = NumberOr(value.At(4), spec.hi);
-    return spec;
+    GrowthSpec growth;
+    growth.lo = NumberOr(value.At(1), fallback);
+    growth.hi = NumberOr(value.At(2), growth.lo);
+    growth.type = NumberOr(value.At(3), std::uint16_t{0});
+    growth.cap = NumberOr(value.At(4), growth.hi);
+    return growth;
 }
 
 ActorDropRow ReadDropRow(const ScopedLuaValue& row) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <type_traits>
 
 #include "item/model/ItemDescReader.h"
 #include "script/LuaCall.h"
@@ -70,60 +71,35 @@ std::unique_ptr<std::vector<ConsumableDesc>>& ConsumableSlot(int category) {
     return Catalogue().consumables[category - kConsumableFirst];
 }
 
-// Reads and installs the table; raises DescFormatError for a malformed one.
-void ReadInto(int category, const ScopedLuaValue& desc, std::vector<DroppedSeal>& dropped) {
+// Calls visit with the table slot of a category Weapon .. Other.
+template <typename Visit>
+decltype(auto) WithSlot(int category, Visit visit) {
     Tables& tables = Catalogue();
-    const int count = kKindCounts[category];
     switch (category) {
         case eItemCategory::Weapon:
-            Install(tables.weapons, ReadEquipmentDescs(desc, count, dropped));
-            break;
+            return visit(tables.weapons);
         case eItemCategory::Shield:
-            Install(tables.shields, ReadEquipmentDescs(desc, count, dropped));
-            break;
+            return visit(tables.shields);
         case eItemCategory::Amulet:
-            Install(tables.amulets, ReadAmuletDescs(desc, count, dropped));
-            break;
+            return visit(tables.amulets);
         case eItemCategory::Sukima:
-            Install(tables.sukima, ReadSukimaDescs(desc, count, dropped));
-            break;
+            return visit(tables.sukima);
         case eItemCategory::Orb:
-            Install(tables.orbs, ReadOrbDescs(desc, count, dropped));
-            break;
+            return visit(tables.orbs);
         case eItemCategory::Other:
-            Install(tables.others, ReadOtherDescs(desc, count));
-            break;
+            return visit(tables.others);
         default:
-            Install(ConsumableSlot(category), ReadConsumableDescs(desc, count, dropped));
-            break;
+            return visit(ConsumableSlot(category));
     }
 }
 
-void Uninstall(int category) {
-    Tables& tables = Catalogue();
-    switch (category) {
-        case eItemCategory::Weapon:
-            tables.weapons.reset();
-            break;
-        case eItemCategory::Shield:
-            tables.shields.reset();
-            break;
-        case eItemCategory::Amulet:
-            tables.amulets.reset();
-            break;
-        case eItemCategory::Sukima:
-            tables.sukima.reset();
-            break;
-        case eItemCategory::Orb:
-            tables.orbs.reset();
-            break;
-        case eItemCategory::Other:
-            tables.others.reset();
-            break;
-        default:
-            ConsumableSlot(category).reset();
-            break;
-    }
+// Reads and installs the table; raises DescFormatError for a malformed one.
+void ReadInto(int category, const ScopedLuaValue& desc, std::vector<DroppedSeal>& dropped) {
+    WithSlot(category, [&](auto& slot) {
+        std::remove_reference_t<decltype(*slot)> rows;
+        ReadDescRows(desc, kKindCounts[category], dropped, rows);
+        Install(slot, std::move(rows));
+    });
 }
 
 bool ContainsAll(std::uint32_t flags, std::uint32_t mask) {
@@ -140,7 +116,7 @@ bool ReadItemDescTable(int category, lua_State* L, DescReport* report) {
     DescReport& out = report != nullptr ? *report : local;
     out = {};
     // The previous table goes first, so that a refused one leaves the category without a table.
-    Uninstall(category);
+    WithSlot(category, [](auto& slot) { slot.reset(); });
     try {
         const ScopedLuaValue desc = ScopedLuaValue::Global(L, "Desc");
         ReadInto(category, desc, out.droppedSeals);
@@ -162,23 +138,10 @@ int GetItemKindCount(int category) {
 }
 
 bool HasItemDescTable(int category) {
-    const Tables& tables = Catalogue();
-    switch (category) {
-        case eItemCategory::Weapon:
-            return tables.weapons != nullptr;
-        case eItemCategory::Shield:
-            return tables.shields != nullptr;
-        case eItemCategory::Amulet:
-            return tables.amulets != nullptr;
-        case eItemCategory::Sukima:
-            return tables.sukima != nullptr;
-        case eItemCategory::Orb:
-            return tables.orbs != nullptr;
-        case eItemCategory::Other:
-            return tables.others != nullptr;
-        default:
-            return IsConsumable(category) && ConsumableSlot(category) != nullptr;
+    if (category < 0 || category >= kCategoriesWithRows) {
+        return false;
     }
+    return WithSlot(category, [](const auto& slot) { return slot != nullptr; });
 }
 
 const WeaponDesc* GetWeaponDesc(int kind) {

@@ -127,126 +127,100 @@ void ReadPrices(const ScopedLuaValue& row, const std::string& path, std::uint32_
     sell = NumberAt<std::uint32_t>(prices, 2);
 }
 
+// Calls read(row, path, kind) for the rows 1 .. count of the table at `path`: the table and every
+// row must be tables.
+template <typename Read>
+void ForEachRow(const ScopedLuaValue& table, const std::string& path, int count, Read read) {
+    RequireTable(table, path);
+    for (int k = 1; k <= count; ++k) {
+        const std::string rowPath = At(path, k);
+        const ScopedLuaValue row = table.At(k);
+        RequireTable(row, rowPath);
+        read(row, rowPath, k - 1);
+    }
+}
+
 }  // namespace
 
-std::vector<WeaponDesc> ReadEquipmentDescs(const ScopedLuaValue& desc, int count,
-                                           std::vector<DroppedSeal>& dropped) {
-    RequireTable(desc, "Desc");
-    std::vector<WeaponDesc> rows(count);
-    for (int k = 1; k <= count; ++k) {
-        const ScopedLuaValue row = desc.At(k);
-        RequireTable(row, At("Desc", k));
-        rows[k - 1].pricePerLevel = NumberAt<std::uint16_t>(row, 1);
-        rows[k - 1].pricePerCorrection = NumberAt<std::uint16_t>(row, 2);
-    }
-    const ScopedLuaValue ranks = desc.Field("Ranks");
-    RequireTable(ranks, "Desc.Ranks");
-    for (int k = 1; k <= count; ++k) {
-        const std::string path = At("Desc.Ranks", k);
-        const ScopedLuaValue stages = ranks.At(k);
-        RequireTable(stages, path);
-        for (std::size_t s = 1; s <= stages.Length(); ++s) {
-            const int stage = static_cast<int>(s);
-            rows[k - 1].ranks.push_back(ReadStage(stages.At(stage), At(path, stage), dropped));
-        }
-    }
-    return rows;
+void ReadDescRows(const ScopedLuaValue& desc, int count, std::vector<DroppedSeal>& dropped,
+                  std::vector<WeaponDesc>& rows) {
+    rows.assign(count, WeaponDesc{});
+    ForEachRow(desc, "Desc", count, [&](const ScopedLuaValue& row, const std::string&, int kind) {
+        rows[kind].pricePerLevel = NumberAt<std::uint16_t>(row, 1);
+        rows[kind].pricePerCorrection = NumberAt<std::uint16_t>(row, 2);
+    });
+    ForEachRow(desc.Field("Ranks"), "Desc.Ranks", count,
+               [&](const ScopedLuaValue& stages, const std::string& path, int kind) {
+                   for (std::size_t s = 1; s <= stages.Length(); ++s) {
+                       const int stage = static_cast<int>(s);
+                       rows[kind].ranks.push_back(ReadStage(stages.At(stage), At(path, stage), dropped));
+                   }
+               });
 }
 
-std::vector<AmuletDesc> ReadAmuletDescs(const ScopedLuaValue& desc, int count,
-                                        std::vector<DroppedSeal>& dropped) {
-    RequireTable(desc, "Desc");
-    std::vector<AmuletDesc> rows(count);
-    for (int k = 1; k <= count; ++k) {
-        const std::string path = At("Desc", k);
-        const ScopedLuaValue row = desc.At(k);
-        RequireTable(row, path);
-        rows[k - 1].sealCapacity = NumberAt<std::uint8_t>(row, 1);
+void ReadDescRows(const ScopedLuaValue& desc, int count, std::vector<DroppedSeal>& dropped,
+                  std::vector<AmuletDesc>& rows) {
+    rows.assign(count, AmuletDesc{});
+    ForEachRow(desc, "Desc", count, [&](const ScopedLuaValue& row, const std::string& path, int kind) {
+        rows[kind].sealCapacity = NumberAt<std::uint8_t>(row, 1);
         const ScopedLuaValue initial = row.At(2);
-        rows[k - 1].initialSeals =
+        rows[kind].initialSeals =
             ReadSealPositions(initial, At(path, 2), static_cast<int>(initial.Length()), dropped);
-    }
-    {
-        const ScopedLuaValue prices = desc.Field("Price");
-        RequireTable(prices, "Desc.Price");
-        for (int k = 1; k <= count; ++k) {
-            const ScopedLuaValue price = prices.At(k);
-            RequireTable(price, At("Desc.Price", k));
-            rows[k - 1].buyPrice = NumberAt<std::uint32_t>(price, 1);
-            rows[k - 1].sellPrice = NumberAt<std::uint32_t>(price, 2);
-        }
-    }
-    const ScopedLuaValue abilities = desc.Field("Abilities");
-    RequireTable(abilities, "Desc.Abilities");
-    for (int k = 1; k <= count; ++k) {
-        rows[k - 1].abilities =
-            ReadSealPositions(abilities.At(k), At("Desc.Abilities", k), kAbilityPositions, dropped);
-    }
-    return rows;
+    });
+    ForEachRow(desc.Field("Price"), "Desc.Price", count,
+               [&](const ScopedLuaValue& price, const std::string&, int kind) {
+                   rows[kind].buyPrice = NumberAt<std::uint32_t>(price, 1);
+                   rows[kind].sellPrice = NumberAt<std::uint32_t>(price, 2);
+               });
+    ForEachRow(desc.Field("Abilities"), "Desc.Abilities", count,
+               [&](const ScopedLuaValue& abilities, const std::string& path, int kind) {
+                   rows[kind].abilities = ReadSealPositions(abilities, path, kAbilityPositions, dropped);
+               });
 }
 
-std::vector<ConsumableDesc> ReadConsumableDescs(const ScopedLuaValue& desc, int count,
-                                                std::vector<DroppedSeal>& dropped) {
-    RequireTable(desc, "Desc");
-    std::vector<ConsumableDesc> rows(count);
-    for (int k = 1; k <= count; ++k) {
-        const std::string path = At("Desc", k);
-        const ScopedLuaValue row = desc.At(k);
-        RequireTable(row, path);
-        rows[k - 1].seals = ReadSealPositions(row.At(1), At(path, 1), kConsumableSealPositions, dropped);
-        rows[k - 1].buyPrice = NumberAt<std::uint32_t>(row, 2);
-        rows[k - 1].sellPrice = NumberAt<std::uint32_t>(row, 3);
-        rows[k - 1].useFlags = NumberAt<std::uint32_t>(row, 4);
-    }
-    return rows;
+void ReadDescRows(const ScopedLuaValue& desc, int count, std::vector<DroppedSeal>& dropped,
+                  std::vector<ConsumableDesc>& rows) {
+    rows.assign(count, ConsumableDesc{});
+    ForEachRow(desc, "Desc", count, [&](const ScopedLuaValue& row, const std::string& path, int kind) {
+        rows[kind].seals = ReadSealPositions(row.At(1), At(path, 1), kConsumableSealPositions, dropped);
+        rows[kind].buyPrice = NumberAt<std::uint32_t>(row, 2);
+        rows[kind].sellPrice = NumberAt<std::uint32_t>(row, 3);
+        rows[kind].useFlags = NumberAt<std::uint32_t>(row, 4);
+    });
 }
 
-std::vector<SukimaDesc> ReadSukimaDescs(const ScopedLuaValue& desc, int count,
-                                        std::vector<DroppedSeal>& dropped) {
-    RequireTable(desc, "Desc");
-    std::vector<SukimaDesc> rows(count);
-    for (int k = 1; k <= count; ++k) {
-        const std::string path = At("Desc", k);
-        const ScopedLuaValue row = desc.At(k);
-        RequireTable(row, path);
-        ReadPrices(row, path, rows[k - 1].buyPrice, rows[k - 1].sellPrice);
+void ReadDescRows(const ScopedLuaValue& desc, int count, std::vector<DroppedSeal>& dropped,
+                  std::vector<SukimaDesc>& rows) {
+    rows.assign(count, SukimaDesc{});
+    ForEachRow(desc, "Desc", count, [&](const ScopedLuaValue& row, const std::string& path, int kind) {
+        ReadPrices(row, path, rows[kind].buyPrice, rows[kind].sellPrice);
         {
             const ScopedLuaValue perCapacity = row.At(2);
             RequireTable(perCapacity, At(path, 2));
-            rows[k - 1].buyPerCapacity = NumberAt<std::uint16_t>(perCapacity, 1);
-            rows[k - 1].sellPerCapacity = NumberAt<std::uint16_t>(perCapacity, 2);
+            rows[kind].buyPerCapacity = NumberAt<std::uint16_t>(perCapacity, 1);
+            rows[kind].sellPerCapacity = NumberAt<std::uint16_t>(perCapacity, 2);
         }
-        rows[k - 1].seals = ReadSealPositions(row.At(3), At(path, 3), kConsumableSealPositions, dropped);
-        rows[k - 1].sukimaFlags = NumberAt<std::uint32_t>(row, 4);
-    }
-    return rows;
+        rows[kind].seals = ReadSealPositions(row.At(3), At(path, 3), kConsumableSealPositions, dropped);
+        rows[kind].sukimaFlags = NumberAt<std::uint32_t>(row, 4);
+    });
 }
 
-std::vector<OrbDesc> ReadOrbDescs(const ScopedLuaValue& desc, int count, std::vector<DroppedSeal>& dropped) {
-    RequireTable(desc, "Desc");
-    std::vector<OrbDesc> rows(count);
-    for (int k = 1; k <= count; ++k) {
-        const std::string path = At("Desc", k);
-        const ScopedLuaValue row = desc.At(k);
-        RequireTable(row, path);
-        ReadPrices(row, path, rows[k - 1].buyPrice, rows[k - 1].sellPrice);
-        rows[k - 1].excludedSeals =
-            ReadSealPositions(row.At(2), At(path, 2), kExcludedSealPositions, dropped);
-        rows[k - 1].stackLimit = NumberAt<std::uint16_t>(row, 3);
-        rows[k - 1].orbFlags = NumberAt<std::uint16_t>(row, 4);
-    }
-    return rows;
+void ReadDescRows(const ScopedLuaValue& desc, int count, std::vector<DroppedSeal>& dropped,
+                  std::vector<OrbDesc>& rows) {
+    rows.assign(count, OrbDesc{});
+    ForEachRow(desc, "Desc", count, [&](const ScopedLuaValue& row, const std::string& path, int kind) {
+        ReadPrices(row, path, rows[kind].buyPrice, rows[kind].sellPrice);
+        rows[kind].excludedSeals = ReadSealPositions(row.At(2), At(path, 2), kExcludedSealPositions, dropped);
+        rows[kind].stackLimit = NumberAt<std::uint16_t>(row, 3);
+        rows[kind].orbFlags = NumberAt<std::uint16_t>(row, 4);
+    });
 }
 
-std::vector<OtherDesc> ReadOtherDescs(const ScopedLuaValue& desc, int count) {
-    RequireTable(desc, "Desc");
-    std::vector<OtherDesc> rows(count);
-    for (int k = 1; k <= count; ++k) {
-        const std::string path = At("Desc", k);
-        const ScopedLuaValue row = desc.At(k);
-        RequireTable(row, path);
-        ReadPrices(row, path, rows[k - 1].buyPrice, rows[k - 1].sellPrice);
-        rows[k - 1].useFlags = NumberAt<std::uint32_t>(row, 2);
-    }
-    return rows;
+void ReadDescRows(const ScopedLuaValue& desc, int count, std::vector<DroppedSeal>&,
+                  std::vector<OtherDesc>& rows) {
+    rows.assign(count, OtherDesc{});
+    ForEachRow(desc, "Desc", count, [&](const ScopedLuaValue& row, const std::string& path, int kind) {
+        ReadPrices(row, path, rows[kind].buyPrice, rows[kind].sellPrice);
+        rows[kind].useFlags = NumberAt<std::uint32_t>(row, 2);
+    });
 }

@@ -20,15 +20,18 @@ private:
     DescFault fault_;
 };
 
-// The first `count` rows of each layout; seal positions that name no seal go to `dropped`. Each
-// raises DescFormatError on a malformed table.
-std::vector<WeaponDesc> ReadEquipmentDescs(const ScopedLuaValue& desc, int count,
-                                           std::vector<DroppedSeal>& dropped);
-std::vector<AmuletDesc> ReadAmuletDescs(const ScopedLuaValue& desc, int count,
-                                        std::vector<DroppedSeal>& dropped);
-std::vector<ConsumableDesc> ReadConsumableDescs(const ScopedLuaValue& desc, int count,
-                                                std::vector<DroppedSeal>& dropped);
-std::vector<SukimaDesc> ReadSukimaDescs(const ScopedLuaValue& desc, int count,
-                                        std::vector<DroppedSeal>& dropped);
-std::vector<OrbDesc> ReadOrbDescs(const ScopedLuaValue& desc, int count, std::vector<DroppedSeal>& dropped);
-std::vector<OtherDesc> ReadOtherDescs(const ScopedLuaValue& desc, int count);
+// Fills `rows` with the first `count` rows of the layout of its row type; seal positions that name
+// no seal go to `dropped` (the other items have none). Each raises DescFormatError on a malformed
+// table.
+void ReadDescRows(const ScopedLuaValue& desc, int count, std::vector<DroppedSeal>& dropped,
+                  std::vector<WeaponDesc>& rows);
+void ReadDescRows(const ScopedLuaValue& desc, int count, std::vector<DroppedSeal>& dropped,
+                  std::vector<AmuletDesc>& rows);
+void ReadDescRows(const ScopedLuaValue& desc, int count, std::vector<DroppedSeal>& dropped,
+                  std::vector<ConsumableDesc>& rows);
+void ReadDescRows(const ScopedLuaValue& desc, int count, std::vector<DroppedSeal>& dropped,
+                  std::vector<SukimaDesc>& rows);
+void ReadDescRows(const ScopedLuaValue& desc, int count, std::vector<DroppedSeal>& dropped,
+                  std::vector<OrbDesc>& rows);
+void ReadDescRows(const ScopedLuaValue& desc, int count, std::vector<DroppedSeal>& dropped,
+                  std::vector<OtherDesc>& rows);

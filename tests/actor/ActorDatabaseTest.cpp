@@ -14,7 +14,7 @@ using ::testing::HasSubstr;
 namespace {
 
 struct GrowthCase {
-    GrowthSpec spec;
+    GrowthSpec growth;
     int level;
     int expected;
 };
@@ -27,8 +27,8 @@ TEST(ActorGrowth, CurvesInterpolateFromLevelOneToNinetyNineAndStopAtTheCap) {
         {{0, 100, 1, 100}, 50, 25},        {{0, 100, 7, 100}, 50, 0},          {{100, 20, 0, 100}, 50, 60},
     };
     for (const GrowthCase& c : cases) {
-        EXPECT_EQ(ActorDatabase::GrowthValue(c.level, c.spec), c.expected)
-            << "{" << c.spec.lo << ", " << c.spec.hi << ", " << c.spec.type << ", " << c.spec.cap
+        EXPECT_EQ(ActorDatabase::GrowthValue(c.level, c.growth), c.expected)
+            << "{" << c.growth.lo << ", " << c.growth.hi << ", " << c.growth.type << ", " << c.growth.cap
             << "} at level " << c.level;
     }
 }
@@ -199,14 +199,9 @@ TEST_F(ActorDatabaseLoad, DropsAreDrawnFromTheRowsOfTheFloor) {
 }
 
 // The shipped data set: every actor type has records and a full name.
-TEST(ActorDatabaseData, EveryTypeOfTheDataSetHasRecords) {
-    std::unique_ptr<Talos::FileArchiver::TaArchiveManager> archive = OpenBuiltScriptArchive();
-    if (archive == nullptr) {
-        GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-    }
-    ScriptManager scripts;
-    ASSERT_TRUE(scripts.Open());
-    RegisterGameDataLuaEnums(scripts.GetState());
+class ActorDatabaseData : public BuiltGameData {};
+
+TEST_F(ActorDatabaseData, EveryTypeOfTheDataSetHasRecords) {
     ActorDatabase database;
     ASSERT_TRUE(database.Load(archive.get(), scripts));
     for (int type = 0; type < ActorDatabase::kTypeCount; ++type) {

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "script/EnumRegistration.h"
 #include "script/ScriptManager.h"
+#include "support/ScriptArchive.h"
 
 class GameDataScripts : public ::testing::Test {
 protected:
@@ -15,4 +18,19 @@ protected:
     }
 
     ScriptManager scripts;
+};
+
+// The data state and the build's resource archive 5; the test is skipped when the build's game
+// directory is not known.
+class BuiltGameData : public GameDataScripts {
+protected:
+    void SetUp() override {
+        GameDataScripts::SetUp();
+        archive = OpenBuiltScriptArchive();
+        if (archive == nullptr) {
+            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
+        }
+    }
+
+    std::unique_ptr<Talos::FileArchiver::TaArchiveManager> archive;
 };

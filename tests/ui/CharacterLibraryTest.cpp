@@ -175,14 +175,9 @@ TEST_F(CharacterLibraryLoad, AFailingChunkLeavesTheTextsEmpty) {
     EXPECT_EQ(library.GetConditionText(0), "");
 }
 
-TEST(CharacterLibraryData, TheShippedLibraryDescribesEveryListedCharacter) {
-    std::unique_ptr<Talos::FileArchiver::TaArchiveManager> archive = OpenBuiltScriptArchive();
-    if (archive == nullptr) {
-        GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-    }
-    ScriptManager scripts;
-    ASSERT_TRUE(scripts.Open());
-    RegisterGameDataLuaEnums(scripts.GetState());
+class CharacterLibraryData : public BuiltGameData {};
+
+TEST_F(CharacterLibraryData, TheShippedLibraryDescribesEveryListedCharacter) {
     CharacterLibrary library;
     ASSERT_TRUE(library.Load(archive.get(), scripts));
     for (const std::int16_t type : kLibraryOrder) {

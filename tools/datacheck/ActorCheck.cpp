@@ -77,16 +77,16 @@ void CheckBits(const RecordCheck& check, const char* key, int count, const char*
     }
 }
 
-void CheckGrowth(const RecordCheck& check, const char* key, const GrowthSpec& spec) {
+void CheckGrowth(const RecordCheck& check, const char* key, const GrowthSpec& growth) {
     const ScopedLuaValue value = check.table.Field(key);
     if (!value.IsNil() && !value.IsNumber() && !value.IsTable()) {
         check.Fault(
             key, std::string("is a ") + value.TypeName() + "; a number or {lo, hi, curve, cap} is expected");
     }
-    if (spec.type >= eGrowthType::MaxGrowth) {
-        check.Fault(key, "names growth curve " + std::to_string(spec.type) + ", no member of eGrowthType");
+    if (growth.type >= eGrowthType::MaxGrowth) {
+        check.Fault(key, "names growth curve " + std::to_string(growth.type) + ", no member of eGrowthType");
     }
-    if (spec.cap < spec.lo) {
+    if (growth.cap < growth.lo) {
         check.Fault(key, "has a cap below its level-1 value");
     }
 }
@@ -152,12 +152,12 @@ void CheckRecord(const RecordCheck& check, const ActorRecord& record) {
         check.Fault("scaling",
                     "is " + Number(record.scaling) + "; a drawing scale lies above 0 and at most 4");
     }
-    const std::pair<const char*, const GrowthSpec*> specs[] = {
+    const std::pair<const char*, const GrowthSpec*> growths[] = {
         {"hp", &record.hp},          {"pow", &record.pow},        {"atk", &record.atk}, {"def", &record.def},
         {"add_atk", &record.addAtk}, {"add_def", &record.addDef}, {"exp", &record.exp},
     };
-    for (const auto& [key, spec] : specs) {
-        CheckGrowth(check, key, *spec);
+    for (const auto& [key, growth] : growths) {
+        CheckGrowth(check, key, *growth);
     }
     if (record.hp.lo == 0) {
         check.Fault("hp", "is 0 at level 1");

@@ -203,14 +203,9 @@ TEST_F(ItemDescTable, TheLoaderStopsAtAChunkWithoutItsTable) {
     EXPECT_FALSE(HasItemDescTable(eItemCategory::Amulet));
 }
 
-TEST(ItemCatalogueData, TheShippedCatalogueLoadsEveryTable) {
-    std::unique_ptr<Talos::FileArchiver::TaArchiveManager> archive = OpenBuiltScriptArchive();
-    if (archive == nullptr) {
-        GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-    }
-    ScriptManager scripts;
-    ASSERT_TRUE(scripts.Open());
-    RegisterGameDataLuaEnums(scripts.GetState());
+class ItemCatalogueData : public BuiltGameData {};
+
+TEST_F(ItemCatalogueData, TheShippedCatalogueLoadsEveryTable) {
     EXPECT_TRUE(LoadItemCatalogue(archive.get(), scripts));
     for (int category = 0; category < eItemCategory::Trap; ++category) {
         EXPECT_TRUE(HasItemDescTable(category)) << category;
