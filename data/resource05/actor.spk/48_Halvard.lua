@@ -1,0 +1,20 @@
+-- Halvard (actor type 48): 門番 ハルヴァード
+Status = {
+    fullname = "門番 ハルヴァード",
+    race = eActorRace.Human,
+    spd = eSpeedType.Quick,
+
+    -- As a character to talk to.
+    npc = { name = "ハルヴァード", texture = 49, scaling = eActorScaling.Middle,
+      hp = { 60, 1200, eGrowthType.Sin }, pow = 8, atk = { 15, 180 },
+      def = { 15, 140 },
+      talk_script = "talk_gate_guard",
+    },
+
+    -- As an enemy: one record for every rank.
+    enemy = { name = "ハルヴァード", texture = 49, scaling = eActorScaling.Middle,
+      hp = { 300, 5000, eGrowthType.Sin }, pow = 8, atk = { 40, 250 },
+      def = { 30, 150 }, add_atk = { 5, 20 }, add_def = { 5, 15 },
+      exp = { 500, 20000, eGrowthType.InvCos },
+    },
+}

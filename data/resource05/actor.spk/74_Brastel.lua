@@ -1,0 +1,30 @@
+-- Brastel (actor type 74): 石工 ブラステル
+Status = {
+    fullname = "石工 ブラステル",
+    race = eActorRace.Human,
+    spd = eSpeedType.Normal,
+
+    -- As an enemy, Rank01 .. Rank04.
+    enemy = {
+        { name = "ブラステル", texture = 75, scaling = eActorScaling.Middle,
+          hp = { 15, 135, eGrowthType.Sin }, pow = 8, atk = { 4, 45 },
+          def = { 2, 27 }, add_atk = { 0, 2 }, add_def = { 0, 1 },
+          exp = { 6, 360, eGrowthType.InvCos },
+        },
+        { name = "ブラステル", texture = 75, scaling = eActorScaling.Middle,
+          hp = { 24, 216, eGrowthType.Sin }, pow = 8, atk = { 6, 63 },
+          def = { 3, 37 }, add_atk = { 0, 3 }, add_def = { 0, 2 },
+          exp = { 11, 580, eGrowthType.InvCos },
+        },
+        { name = "ブラステル", texture = 75, scaling = eActorScaling.Middle,
+          hp = { 33, 297, eGrowthType.Sin }, pow = 8, atk = { 8, 81 },
+          def = { 4, 47 }, add_atk = { 0, 4 }, add_def = { 0, 3 },
+          exp = { 16, 800, eGrowthType.InvCos },
+        },
+        { name = "ブラステル", texture = 75, scaling = eActorScaling.Middle,
+          hp = { 42, 378, eGrowthType.Sin }, pow = 8, atk = { 10, 99 },
+          def = { 5, 57 }, add_atk = { 0, 5 }, add_def = { 0, 4 },
+          exp = { 21, 1020, eGrowthType.InvCos },
+        },
+    },
+}

@@ -1,0 +1,40 @@
+-- Morvanne (actor type 76): 石像彫り モルヴァンヌ
+
+-- The own drops: { category, kind, weight, { low, high value }, { first, last floor (0: none) } }
+local DROPS = {
+    { eItemCategory.Weapon, eWeaponType.MorvannesChisel, 50, { 0, 2 }, { 1, 0 } },
+}
+
+Status = {
+    fullname = "石像彫り モルヴァンヌ",
+    race = eActorRace.Human,
+    spd = eSpeedType.Slow,
+
+    -- As an enemy, Rank01 .. Rank04.
+    enemy = {
+        { name = "モルヴァンヌ", texture = 77, scaling = eActorScaling.Middle,
+          hp = { 15, 135, eGrowthType.Sin }, pow = 8, atk = { 4, 45 },
+          def = { 2, 27 }, add_atk = { 0, 2 }, add_def = { 0, 1 },
+          exp = { 6, 360, eGrowthType.InvCos },
+          unique_drop_rate = 5, ItemDropTable = DROPS,
+        },
+        { name = "モルヴァンヌ", texture = 77, scaling = eActorScaling.Middle,
+          hp = { 24, 216, eGrowthType.Sin }, pow = 8, atk = { 6, 63 },
+          def = { 3, 37 }, add_atk = { 0, 3 }, add_def = { 0, 2 },
+          exp = { 11, 580, eGrowthType.InvCos },
+          unique_drop_rate = 8, ItemDropTable = DROPS,
+        },
+        { name = "モルヴァンヌ", texture = 77, scaling = eActorScaling.Middle,
+          hp = { 33, 297, eGrowthType.Sin }, pow = 8, atk = { 8, 81 },
+          def = { 4, 47 }, add_atk = { 0, 4 }, add_def = { 0, 3 },
+          exp = { 16, 800, eGrowthType.InvCos },
+          unique_drop_rate = 11, ItemDropTable = DROPS,
+        },
+        { name = "モルヴァンヌ", texture = 77, scaling = eActorScaling.Middle,
+          hp = { 42, 378, eGrowthType.Sin }, pow = 8, atk = { 10, 99 },
+          def = { 5, 57 }, add_atk = { 0, 5 }, add_def = { 0, 4 },
+          exp = { 21, 1020, eGrowthType.InvCos },
+          unique_drop_rate = 14, ItemDropTable = DROPS,
+        },
+    },
+}
