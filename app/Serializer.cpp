@@ -93,6 +93,12 @@ const std::uint8_t* Deserializer::ReadSpan(std::uint32_t& length) {
     return bytes;
 }
 
+std::uint32_t Deserializer::ReadCount(std::size_t minimumElementBytes) {
+    const std::uint32_t count = ReadU32();
+    const std::size_t fitting = Remaining() / std::max<std::size_t>(minimumElementBytes, 1);
+    return static_cast<std::uint32_t>(std::min<std::size_t>(count, fitting));
+}
+
 bool Deserializer::ReadRaw(void* destination, std::size_t length) {
     if (Remaining() < length) {
         position_ = static_cast<std::uint32_t>(data_.size());

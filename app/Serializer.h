@@ -47,6 +47,10 @@ public:
     void ReadBlob(void* destination, std::size_t capacity);
     // Reads a blob's length n (clipped to the bytes left) and returns its bytes in place.
     const std::uint8_t* ReadSpan(std::uint32_t& length);
+    // Reads a list's uint32 element count, limited to the number of elements the bytes left can
+    // hold when each takes at least `minimumElementBytes` (at least 1), so a corrupt count cannot
+    // make a reader loop or allocate past the data.
+    std::uint32_t ReadCount(std::size_t minimumElementBytes);
     // Reads exactly `length` bytes with no length in front; false (nothing copied, position at
     // the end) when fewer are left.
     bool ReadRaw(void* destination, std::size_t length);

@@ -1,6 +1,7 @@
 # Libraries of the system found once for every target. tools/setup.sh installs their packages.
 
 find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
 if(FESTA_BUILD_TESTS)
     find_package(GTest REQUIRED)
     include(GoogleTest)

@@ -4,16 +4,19 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 
 namespace platform {
 namespace {
 
-// Converts with iconv, replacing each character that cannot be converted with `replacement`.
-std::string Convert(const char* to, const char* from, std::string_view input, std::string_view replacement) {
+// Converts with iconv. A character that cannot be converted is replaced by `replacement` and
+// skipped, or, without a replacement, fails the whole conversion.
+std::optional<std::string> Convert(const char* to, const char* from, std::string_view input,
+                                   std::optional<std::string_view> replacement) {
     const bool fromUtf8 = std::string_view(from) == "UTF-8";
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) {
-        return std::string(input);
+        return replacement ? std::optional<std::string>(input) : std::nullopt;
     }
     std::string output;
     output.reserve(input.size() * 2);
@@ -26,7 +29,11 @@ std::string Convert(const char* to, const char* from, std::string_view input, st
         size_t result = iconv(cd, &in, &inLeft, &out, &outLeft);
         output.append(buffer, out - buffer);
         if (result == static_cast<size_t>(-1) && errno != E2BIG) {
-            output.append(replacement);  // EILSEQ or EINVAL: skip the character and go on
+            if (!replacement) {
+                iconv_close(cd);
+                return std::nullopt;
+            }
+            output.append(*replacement);  // EILSEQ or EINVAL: skip the character and go on
             do {
                 ++in;
                 --inLeft;
@@ -39,9 +46,23 @@ std::string Convert(const char* to, const char* from, std::string_view input, st
 
 }  // namespace
 
-std::string SjisToUtf8(std::string_view sjis) { return Convert("UTF-8", "CP932", sjis, "\xEF\xBF\xBD"); }
+std::string SjisToUtf8(std::string_view sjis) {
+    return *Convert("UTF-8", "CP932", sjis, "\xEF\xBF\xBD");
+}
 
-std::string Utf8ToSjis(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8, "?"); }
+std::string Utf8ToSjis(std::string_view utf8) {
+    return *Convert("CP932", "UTF-8", utf8, "?");
+}
+
+std::optional<std::string> Utf8ToSjisExactly(std::string_view utf8) {
+    return Convert("CP932", "UTF-8", utf8, std::nullopt);
+}
+
+std::optional<std::string> Utf16ToSjisExactly(std::u16string_view utf16) {
+    const std::string_view bytes(reinterpret_cast<const char*>(utf16.data()),
+                                 utf16.size() * sizeof(char16_t));
+    return Convert("CP932", "UTF-16LE", bytes, std::nullopt);
+}
 
 void WriteErrorLine(std::string_view sjis) {
     std::string line = SjisToUtf8(sjis);

@@ -2,6 +2,7 @@
 // Conversion of the game's Shift-JIS texts (code page 932) for the UTF-8 world outside: terminals,
 // logs, message boxes and file names shown to the user.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,13 @@ std::string SjisToUtf8(std::string_view sjis);
 
 // UTF-8 to Shift-JIS. Characters code page 932 lacks become '?'; never fails.
 std::string Utf8ToSjis(std::string_view utf8);
+
+// UTF-8 to Shift-JIS; nothing when the text is not UTF-8 or holds a character code page 932 lacks.
+std::optional<std::string> Utf8ToSjisExactly(std::string_view utf8);
+
+// UTF-16 (in the machine's byte order, little-endian on x86-64) to Shift-JIS; nothing when a
+// character has no Shift-JIS form.
+std::optional<std::string> Utf16ToSjisExactly(std::u16string_view utf16);
 
 // Writes a Shift-JIS text to standard error as UTF-8.
 void WriteErrorLine(std::string_view sjis);

@@ -56,3 +56,22 @@ TEST(Deserializer, ShortFixedReadsStopAtTheEnd) {
     EXPECT_TRUE(in.AtEnd());
     EXPECT_EQ(in.ReadU8(), 0);
 }
+
+// Regression: the span's length was clipped to the bytes left counted before its own 4-byte length
+// had been read, so a stored length beyond the data read 4 bytes past the end.
+TEST(Deserializer, ASpanNeverReachesPastTheEnd) {
+    Deserializer in(Bytes{100, 0, 0, 0, 'q', 'r'});
+    std::uint32_t length = 0;
+    const std::uint8_t* bytes = in.ReadSpan(length);
+    EXPECT_EQ(length, 2U);
+    EXPECT_EQ(bytes, in.Data().data() + 4);
+    EXPECT_TRUE(in.AtEnd());
+}
+
+TEST(Deserializer, ListCountsAreLimitedByTheBytesLeft) {
+    // A count of a billion 4-byte elements with 9 bytes behind it: two fit.
+    Deserializer in(Bytes{0x00, 0xCA, 0x9A, 0x3B, 1, 0, 0, 0, 2, 0, 0, 0, 3});
+    EXPECT_EQ(in.ReadCount(4), 2U);
+    Deserializer small(Bytes{3, 0, 0, 0, 'a', 'b', 'c', 'd'});
+    EXPECT_EQ(small.ReadCount(0), 3U);  // at least one byte each; an honest count is kept
+}

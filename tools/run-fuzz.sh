@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Set-up, build and run every fuzz target of fuzz/ for the given number of seconds each (default
+# 60), starting from its seeds in fuzz/corpus/<name>/. New inputs go to build/fuzz/corpus/<name>/;
+# a crash leaves its input in build/fuzz/ and fails the run.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+seconds=${1:-60}
+"$root/tools/setup.sh" fuzz
+cmake --build --preset fuzz
+for target in build/fuzz/fuzz/fuzz_*; do
+    name=${target##*/fuzz_}
+    mkdir -p "build/fuzz/corpus/$name"
+    seeds=()
+    [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
+    echo "Fuzzing $name for ${seconds} s"
+    "$target" -max_total_time="$seconds" -timeout=10 -artifact_prefix=build/fuzz/ \
+        "build/fuzz/corpus/$name" "${seeds[@]}"
+done
