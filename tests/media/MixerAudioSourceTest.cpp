@@ -290,3 +290,13 @@ TEST(CreateAudioDevice, OpensTheMixerDeviceWhereAnOutputOpens) {
     EXPECT_TRUE(device->SetChannelVolume(3, 0.25f));
     EXPECT_EQ(device->GetChannelVolume(3), 0.25f);
 }
+
+TEST(CreateAudioDevice, FallsBackToTheSilentDeviceWhenNoOutputOpens) {
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    const std::string kept = previous ? previous : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    std::unique_ptr<IAudioDevice> device = CreateAudioDevice();
+    previous ? setenv("SDL_AUDIODRIVER", kept.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
+    EXPECT_FALSE(device->IsEnabled());
+    EXPECT_TRUE(dynamic_cast<NullAudioDevice*>(device.get()));
+}

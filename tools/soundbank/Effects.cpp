@@ -9,8 +9,9 @@ namespace soundbank {
 
 std::vector<std::int16_t> MakeEffect(int id) {
     Random random(static_cast<std::uint32_t>(id) + 9000u);
-    const double pitch = MidiToFrequency(48 + random.Between(0, 36));
-    const double length = 0.06 + 0.03 * random.Between(0, 8);
+    // Pitch and length are drawn without steps, so that no two entries come out alike.
+    const double pitch = MidiToFrequency(48.0 + 36.0 * random.Uniform());
+    const double length = 0.06 + 0.24 * random.Uniform();
     Track track(kEffectRate, length);
     switch (id % 7) {
         case 0:  // blip
