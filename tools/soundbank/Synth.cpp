@@ -73,80 +73,64 @@ std::size_t Track::Index(double seconds) const {
     return std::min(samples_.size(), static_cast<std::size_t>(std::max(0.0, seconds) * rate_ + 0.5));
 }
 
-void Track::AddNote(double start, double length, double frequency, double gain, const Timbre& timbre,
-                    double sustain) {
+template <typename Sample>
+void Track::Render(double start, double length, Sample sample) {
     const std::size_t first = Index(start);
     const std::size_t last = Index(start + length);
-    const double nyquist = rate_ / 2.0;
     for (std::size_t i = first; i < last; ++i) {
-        const double t = static_cast<double>(i - first) / rate_;
+        samples_[i] += sample(static_cast<double>(i - first) / rate_);
+    }
+}
+
+void Track::AddNote(double start, double length, double frequency, double gain, const Timbre& timbre,
+                    double sustain) {
+    const double nyquist = rate_ / 2.0;
+    Render(start, length, [&](double t) {
         double value = 0.0;
         for (std::size_t h = 0; h < timbre.harmonics.size() && frequency * (h + 1) < nyquist; ++h) {
             value += timbre.harmonics[h] * std::sin(kTwoPi * frequency * (h + 1) * t);
         }
-        samples_[i] += gain * Envelope(t, length, sustain) * value;
-    }
+        return gain * Envelope(t, length, sustain) * value;
+    });
 }
 
 void Track::AddSweep(double start, double length, double from, double to, double gain, double decay) {
-    const std::size_t first = Index(start);
-    const std::size_t last = Index(start + length);
     double phase = 0.0;
-    for (std::size_t i = first; i < last; ++i) {
-        const double t = static_cast<double>(i - first) / rate_;
-        const double frequency = from * std::pow(to / from, t / length);
-        phase += kTwoPi * frequency / rate_;
-        samples_[i] += gain * std::exp(-decay * t) * Envelope(t, length, 1.0) * std::sin(phase);
-    }
+    Render(start, length, [&](double t) {
+        phase += kTwoPi * from * std::pow(to / from, t / length) / rate_;
+        return gain * std::exp(-decay * t) * Envelope(t, length, 1.0) * std::sin(phase);
+    });
 }
 
 void Track::AddNoise(double start, double length, double gain, double brightness, double decay,
                      Random& random) {
-    const std::size_t first = Index(start);
-    const std::size_t last = Index(start + length);
     double filtered = 0.0;
-    for (std::size_t i = first; i < last; ++i) {
-        const double t = static_cast<double>(i - first) / rate_;
+    Render(start, length, [&](double t) {
         filtered += brightness * (random.Uniform() * 2.0 - 1.0 - filtered);
-        samples_[i] += gain * std::exp(-decay * t) * Envelope(t, length, 1.0) * filtered;
-    }
+        return gain * std::exp(-decay * t) * Envelope(t, length, 1.0) * filtered;
+    });
 }
 
 void Track::AddBell(double start, double length, double frequency, double gain) {
     static const double kRatios[] = {1.0, 2.76, 5.4, 8.93};
     static const double kLevels[] = {1.0, 0.5, 0.25, 0.12};
-    const std::size_t first = Index(start);
-    const std::size_t last = Index(start + length);
-    for (std::size_t i = first; i < last; ++i) {
-        const double t = static_cast<double>(i - first) / rate_;
+    Render(start, length, [&](double t) {
         double value = 0.0;
         for (int p = 0; p < 4 && frequency * kRatios[p] < rate_ / 2.0; ++p) {
             value +=
                 kLevels[p] * std::exp(-t * (3.0 + 2.0 * p)) * std::sin(kTwoPi * frequency * kRatios[p] * t);
         }
-        samples_[i] += gain * Envelope(t, length, 1.0) * value;
-    }
+        return gain * Envelope(t, length, 1.0) * value;
+    });
 }
 
 void Track::AddZap(double start, double length, double from, double to, double gain, double vibrato) {
-    const std::size_t first = Index(start);
-    const std::size_t last = Index(start + length);
     double phase = 0.0;
-    for (std::size_t i = first; i < last; ++i) {
-        const double t = static_cast<double>(i - first) / rate_;
-        const double frequency =
-            (from + (to - from) * t / length) * (1.0 + 0.05 * std::sin(kTwoPi * vibrato * t));
-        phase += frequency / rate_;
+    Render(start, length, [&](double t) {
+        phase += (from + (to - from) * t / length) * (1.0 + 0.05 * std::sin(kTwoPi * vibrato * t)) / rate_;
         const double square = std::fmod(phase, 1.0) < 0.5 ? 1.0 : -1.0;
-        samples_[i] += gain * Envelope(t, length, 0.8) * square;
-    }
-}
-
-void Track::Mix(const Track& other, double start, double gain) {
-    const std::size_t first = Index(start);
-    for (std::size_t i = 0; i < other.samples_.size() && first + i < samples_.size(); ++i) {
-        samples_[first + i] += gain * other.samples_[i];
-    }
+        return gain * Envelope(t, length, 0.8) * square;
+    });
 }
 
 std::vector<std::int16_t> Track::Normalised(double peak) const {

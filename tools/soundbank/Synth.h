@@ -39,10 +39,6 @@ class Track {
 public:
     Track(int rate, double seconds);
 
-    int Rate() const { return rate_; }
-    std::size_t Size() const { return samples_.size(); }
-    double Seconds() const { return static_cast<double>(samples_.size()) / rate_; }
-
     // A note from `start` for `length` seconds: attack, decay towards `sustain` and a release
     // inside the note, so that nothing sounds past its end.
     void AddNote(double start, double length, double frequency, double gain, const Timbre& timbre,
@@ -55,15 +51,17 @@ public:
     void AddBell(double start, double length, double frequency, double gain);
     // A square wave with vibrato, falling in pitch.
     void AddZap(double start, double length, double from, double to, double gain, double vibrato);
-    // Adds another track's samples from `start` seconds.
-    void Mix(const Track& other, double start, double gain);
 
     // The samples scaled so that the loudest reaches `peak` of full scale, as 16-bit integers.
     std::vector<std::int16_t> Normalised(double peak) const;
+    // The samples, for sounds built sample by sample.
     std::vector<double>& Samples() { return samples_; }
 
 private:
     std::size_t Index(double seconds) const;
+    // Adds sample(t) for t = 0, 1/rate, ... seconds into the note, from `start` for `length`.
+    template <typename Sample>
+    void Render(double start, double length, Sample sample);
 
     int rate_;
     std::vector<double> samples_;
