@@ -13,3 +13,12 @@ endif()
 # Lua 5.1, the script engine of the game library.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LUA51 REQUIRED IMPORTED_TARGET lua5.1)
+
+# SDL2: the platform layer's audio device.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# Ogg, Vorbis and Speex: the game's sound decoders; Vorbis' encoder serves the sound-bank builder.
+pkg_check_modules(OGG REQUIRED IMPORTED_TARGET ogg)
+pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbis)
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc)
+pkg_check_modules(SPEEX REQUIRED IMPORTED_TARGET speex)

@@ -6,6 +6,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 seconds=${1:-60}
+# Leaks of system libraries that the targets cannot mend are listed there.
+export LSAN_OPTIONS="suppressions=$root/fuzz/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 "$root/tools/setup.sh" fuzz
 cmake --build --preset fuzz
 for target in build/fuzz/fuzz/fuzz_*; do

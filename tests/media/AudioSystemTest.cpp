@@ -1,0 +1,294 @@
+#include "media/AudioSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "app/GameSetting.h"
+#include "media/MediaTestSupport.h"
+#include "media/MixerAudioDevice.h"
+#include "media/NullAudioDevice.h"
+#include "platform/AudioMixer.h"
+#include "support/TempDirectory.h"
+#include "tools/packer/ArchiveWriter.h"
+#include "tools/soundbank/Encoders.h"
+
+using Talos::FileArchiver::kGameArchiveKey;
+using Talos::FileArchiver::TaArchiveManager;
+
+namespace {
+
+constexpr int kRate = 8000;
+
+Bytes Bank(std::vector<Bytes> entries) {
+    std::vector<packer::ArchiveEntry> list;
+    for (Bytes& entry : entries) {
+        list.push_back({"", std::move(entry)});
+    }
+    packer::ArchiveOptions options;
+    options.named = false;
+    return packer::BuildArchive(list, options);
+}
+
+Bytes Music(double frequency) {
+    return soundbank::EncodeVorbis(Sine(kRate, frequency, kRate), 1, kRate, 0.0f, {"LOOP_START=0.5"});
+}
+
+Bytes Effect(std::size_t samples) {
+    return soundbank::EncodeWave(Sine(samples, 500.0, kRate), 1, kRate);
+}
+
+// A sound archive like resource06.dat: three pieces of music, six effects of which number 3 has
+// a damaged header, two jingles (0.3 s) and two voices.
+Bytes SoundArchive(bool withVoices = true) {
+    Bytes damaged = Effect(50);
+    damaged[16] = 18;
+    std::vector<packer::ArchiveEntry> members = {
+        {"bgm.snd", Bank({Music(220.0), Music(330.0), Music(440.0)})},
+        {"se.snd", Bank({Effect(100), Effect(200), Effect(300), damaged, Effect(400), Effect(500)})},
+        {"jingle.snd", Bank({Effect(2400), Effect(2400)})},
+    };
+    if (withVoices) {
+        members.push_back({"voice.snd", Bank({soundbank::EncodeSpeex(Sine(3200, 200.0, 16000), 16000, 4),
+                                              soundbank::EncodeSpeex(Sine(3200, 300.0, 16000), 16000, 4)})});
+    }
+    return packer::BuildArchive(members, {});
+}
+
+class AudioSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(archive.Open(dir.Write("resource06.dat", SoundArchive()).string(), kGameArchiveKey));
+        ASSERT_TRUE(sound.OpenBanks(archive));
+        sound.LoadSeTable();
+    }
+
+    // Pulls the mixer until no jingle plays.
+    void PlayOutJingles() {
+        std::int16_t frames[2 * 512];
+        for (int round = 0; round < 100000 && sound.IsPlaying(AudioSystem::kJingles, -1); ++round) {
+            mixer->Mix(frames, 512);
+            std::this_thread::yield();
+        }
+        ASSERT_FALSE(sound.IsPlaying(AudioSystem::kJingles, -1));
+    }
+
+    TempDirectory dir;
+    TaArchiveManager archive;
+    std::shared_ptr<platform::AudioMixer> mixer = platform::AudioMixer::Create(kRate);
+    AudioSystem sound{std::make_unique<MixerAudioDevice>(mixer)};
+};
+
+}  // namespace
+
+TEST_F(AudioSystemTest, TheEffectTableHoldsEveryEntryAndOnlyCanonicalOnesCarrySound) {
+    ASSERT_EQ(sound.GetSeTableSize(), 6U);
+    for (int id : {0, 1, 2, 4, 5}) {
+        const int sourceId = sound.PlaySe(id);
+        EXPECT_GE(sourceId, 0);
+        EXPECT_TRUE(sound.IsPlaying(AudioSystem::kEffects, sourceId)) << id;
+    }
+    // The damaged entry plays silently.
+    const int silent = sound.PlaySe(3);
+    EXPECT_GE(silent, 0);
+    EXPECT_FALSE(sound.IsPlaying(AudioSystem::kEffects, silent));
+    EXPECT_EQ(sound.CountSources(AudioSystem::kEffects), 6U);
+    sound.Update(0.016f);
+    EXPECT_EQ(sound.CountSources(AudioSystem::kEffects), 5U);
+}
+
+TEST_F(AudioSystemTest, AnEffectNeverOverlapsItselfAndIdsOutsideTheTablePlayNothing) {
+    const int first = sound.PlaySe(5);
+    const int second = sound.PlaySe(5);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(sound.CountSources(AudioSystem::kEffects), 1U);
+    EXPECT_FALSE(sound.IsPlaying(AudioSystem::kEffects, first));
+    EXPECT_TRUE(sound.IsPlaying(AudioSystem::kEffects, second));
+    sound.PlaySe(1);
+    EXPECT_EQ(sound.CountSources(AudioSystem::kEffects), 2U);
+
+    for (int outside : {-1, 6, 1000}) {
+        EXPECT_EQ(sound.PlaySe(outside), -1);
+    }
+    EXPECT_EQ(sound.CountSources(AudioSystem::kEffects), 2U);
+    sound.StopSound(AudioSystem::kEffects, -1);
+    EXPECT_EQ(sound.CountSources(AudioSystem::kEffects), 0U);
+}
+
+TEST_F(AudioSystemTest, StopSourceAndStopSoundDeleteTheFirstMatchOrTheWholeChannel) {
+    const int voice0 = sound.PlayVoice(0);
+    const int voice1 = sound.PlayVoice(1);
+    EXPECT_TRUE(sound.IsPlaying(AudioSystem::kVoices, voice0));
+    sound.StopSource(AudioSystem::kVoices, voice0);
+    EXPECT_FALSE(sound.IsPlaying(AudioSystem::kVoices, voice0));
+    EXPECT_TRUE(sound.IsPlaying(AudioSystem::kVoices, -1));
+    sound.StopSound(AudioSystem::kVoices, 1);
+    EXPECT_FALSE(sound.IsPlaying(AudioSystem::kVoices, voice1));
+    EXPECT_EQ(sound.CountSources(AudioSystem::kVoices), 0U);
+
+    sound.PlayJingle(0);
+    EXPECT_TRUE(sound.IsJingle0Playing());
+    sound.PlayBgm(1);
+    sound.StopSound(AudioSystem::kMusic, 1);
+    EXPECT_EQ(sound.GetCurrentBgm(), nullptr);
+}
+
+TEST_F(AudioSystemTest, TheSameMusicKeepsPlayingEvenWhileDucked) {
+    sound.PlayBgm(1);
+    IAudioSource* music = sound.GetCurrentBgm();
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->IsPlaying());
+    sound.PlayBgm(1);
+    EXPECT_EQ(sound.GetCurrentBgm(), music);
+    sound.PlayJingle(0);
+    sound.Update(0.1f);
+    sound.PlayBgm(1);
+    EXPECT_EQ(sound.GetCurrentBgm(), music);
+    EXPECT_EQ(music->GetFadeState(), FadeState::Falling);
+
+    // Another piece replaces it at once.
+    sound.PlayBgm(2);
+    ASSERT_TRUE(sound.GetCurrentBgm());
+    EXPECT_EQ(sound.GetCurrentBgm()->GetSoundId(), 2);
+    EXPECT_EQ(sound.GetFadingBgm(), nullptr);
+}
+
+// Where the sound manager's own steps and its example of StopBgm then PlayBgm disagree, the
+// steps hold: the music fading out goes on fading beside the new music.
+TEST_F(AudioSystemTest, MusicStoppedWithAFadeFadesOutBesideTheNextMusic) {
+    sound.PlayBgm(0);
+    sound.StopBgm(1.5f);
+    IAudioSource* fading = sound.GetFadingBgm();
+    ASSERT_TRUE(fading);
+    EXPECT_EQ(sound.GetCurrentBgm(), nullptr);
+    sound.Update(0.75f);
+    EXPECT_FLOAT_EQ(fading->GetVolume(), 0.5f);
+
+    sound.PlayBgm(1);
+    EXPECT_EQ(sound.GetFadingBgm(), fading);
+    ASSERT_TRUE(sound.GetCurrentBgm());
+    EXPECT_EQ(sound.GetCurrentBgm()->GetSoundId(), 1);
+    sound.Update(0.75f);
+    EXPECT_EQ(sound.GetFadingBgm(), nullptr);
+    EXPECT_FLOAT_EQ(sound.GetCurrentBgm()->GetVolume(), 1.0f);
+
+    // A stop without a fade deletes at once; a second stop without current music changes nothing.
+    sound.StopBgm(0.0f);
+    EXPECT_EQ(sound.GetCurrentBgm(), nullptr);
+    sound.PlayBgm(2);
+    sound.StopBgm(1.0f);
+    fading = sound.GetFadingBgm();
+    sound.StopBgm(1.0f);
+    EXPECT_EQ(sound.GetFadingBgm(), fading);
+}
+
+TEST_F(AudioSystemTest, AJingleDucksTheMusicToSilenceAndTheMusicReturnsAfterIt) {
+    sound.PlayBgm(0);
+    IAudioSource* music = sound.GetCurrentBgm();
+    music->SetVolume(0.8f);
+    sound.PlayJingle(1);
+    EXPECT_EQ(music->GetFadeState(), FadeState::Falling);
+    sound.Update(0.1f);
+    EXPECT_FLOAT_EQ(music->GetVolume(), 0.4f);
+    sound.Update(0.1f);
+    EXPECT_FLOAT_EQ(music->GetVolume(), 0.0f);
+    sound.Update(0.1f);  // silent while the jingle plays
+    EXPECT_FLOAT_EQ(music->GetVolume(), 0.0f);
+    EXPECT_EQ(music->GetFadeState(), FadeState::None);
+
+    PlayOutJingles();
+    sound.Update(0.0f);  // no jingle is left: the music starts back
+    EXPECT_EQ(sound.CountSources(AudioSystem::kJingles), 0U);
+    EXPECT_EQ(music->GetFadeState(), FadeState::Rising);
+    sound.Update(0.25f);
+    EXPECT_FLOAT_EQ(music->GetVolume(), 0.5f);
+    sound.Update(0.25f);
+    EXPECT_FLOAT_EQ(music->GetVolume(), 1.0f);
+    EXPECT_EQ(sound.GetCurrentBgm(), music);
+}
+
+TEST_F(AudioSystemTest, AJingleThatEndsEarlyDoesNotStopTheDuck) {
+    sound.PlayBgm(0);
+    IAudioSource* music = sound.GetCurrentBgm();
+    sound.PlayJingle(1);
+    sound.Update(0.1f);
+    PlayOutJingles();
+    sound.Update(0.05f);
+    EXPECT_FLOAT_EQ(music->GetVolume(), 0.25f);
+    EXPECT_EQ(music->GetFadeState(), FadeState::Falling);
+    sound.Update(0.05f);
+    EXPECT_FLOAT_EQ(music->GetVolume(), 0.0f);
+    sound.Update(0.0f);
+    EXPECT_EQ(music->GetFadeState(), FadeState::Rising);
+}
+
+TEST_F(AudioSystemTest, AJingleLeavesMusicThatFadesOutAlone) {
+    sound.PlayBgm(0);
+    sound.StopBgm(1.5f);
+    IAudioSource* fading = sound.GetFadingBgm();
+    sound.PlayJingle(0);
+    sound.Update(0.75f);
+    EXPECT_FLOAT_EQ(fading->GetVolume(), 0.5f);
+}
+
+TEST_F(AudioSystemTest, ChannelVolumesFollowTheSettings) {
+    GameSetting settings("unused.ini");
+    settings.bgmVolume = 20;
+    settings.seVolume = 40;
+    settings.voiceVolume = 80;
+    sound.ApplyVolumes(settings);
+    IAudioDevice& device = sound.GetDevice();
+    EXPECT_FLOAT_EQ(device.GetChannelVolume(0), 0.2f);
+    EXPECT_FLOAT_EQ(device.GetChannelVolume(1), 0.4f);
+    EXPECT_FLOAT_EQ(device.GetChannelVolume(2), 0.4f);
+    EXPECT_FLOAT_EQ(device.GetChannelVolume(3), 0.8f);
+}
+
+// No audio device: every play hands out a silent source, and the manager carries on.
+TEST(AudioSystemWithoutDevice, PlaysSilentlyAndKeepsItsBookkeeping) {
+    TempDirectory dir;
+    TaArchiveManager archive;
+    ASSERT_TRUE(archive.Open(dir.Write("resource06.dat", SoundArchive()).string(), kGameArchiveKey));
+    AudioSystem sound(std::make_unique<NullAudioDevice>());
+    ASSERT_TRUE(sound.OpenBanks(archive));
+    sound.LoadSeTable();
+    sound.PlayBgm(0);
+    ASSERT_TRUE(sound.GetCurrentBgm());
+    EXPECT_FLOAT_EQ(sound.GetCurrentBgm()->GetVolume(), 1.0f);
+    for (const int sourceId : {sound.PlaySe(2), sound.PlayJingle(0), sound.PlayVoice(1)}) {
+        EXPECT_GE(sourceId, 0);
+    }
+    EXPECT_FALSE(sound.IsJingle0Playing());
+    sound.Update(0.016f);
+    for (int channel = 1; channel < AudioSystem::kChannelCount; ++channel) {
+        EXPECT_EQ(sound.CountSources(channel), 0U);
+    }
+    sound.StopBgm(1.0f);
+    sound.Update(0.016f);  // the silent music never reaches volume 0 but is harmless
+    sound.PlayBgm(1);
+    EXPECT_EQ(sound.GetCurrentBgm()->GetSoundId(), 1);
+}
+
+TEST(AudioSystemBanks, AMissingBankClosesAllAndSoundsPlaySilently) {
+    TempDirectory dir;
+    TaArchiveManager archive;
+    ASSERT_TRUE(archive.Open(dir.Write("resource06.dat", SoundArchive(false)).string(), kGameArchiveKey));
+    auto mixer = platform::AudioMixer::Create(kRate);
+    AudioSystem sound(std::make_unique<MixerAudioDevice>(mixer));
+    EXPECT_FALSE(sound.OpenBanks(archive));
+    EXPECT_FALSE(sound.OpenBanks());  // no resource archives are open
+    sound.LoadSeTable();
+    EXPECT_EQ(sound.GetSeTableSize(), 0U);
+    EXPECT_EQ(sound.PlaySe(0), -1);
+    sound.PlayBgm(0);
+    EXPECT_FALSE(sound.GetCurrentBgm()->IsPlaying());
+    EXPECT_FALSE(sound.IsPlaying(AudioSystem::kJingles, sound.PlayJingle(0)));
+}
+
+TEST(PlayerSampleVoice, FollowsThePlayerType) {
+    const std::pair<int, int> cases[] = {{18, 727},  {30, 1102}, {40, 2887}, {58, 2067},
+                                         {60, 2212}, {0, 1588},  {19, 1588}};
+    for (const auto& [type, voice] : cases) {
+        EXPECT_EQ(GetPlayerSampleVoice(type), voice) << type;
+    }
+}
