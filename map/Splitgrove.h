@@ -49,7 +49,6 @@ private:
         bool done = false;
     };
 
-    void SplitPartitions(int count, int margin, int& rooms);
     void PlaceRooms(const GenStandardBlock& desc, int roomCount);
     // A room in the partition, or false when it is not larger than size + 6 on both axes.
     bool PlaceSpecialRoom(Partition& partition, GenSize size, GenSize maximum, bool expand,
