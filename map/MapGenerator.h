@@ -28,6 +28,17 @@ struct GenSize {
     int height = 0;
 };
 
+// A part of the grid that holds a room or, without one, a corridor junction.
+struct GenPartition {
+    GenArea area;
+    int room = -1;
+    TaPoint junction{};
+};
+
+// How the rooms of two neighbouring partitions are joined: by a bent corridor, or by one that bends on
+// the edge the partitions share.
+enum class eRoomJoin { Bent, OnEdge };
+
 // Which of a floor's rooms, by their number, become the monster house and the shop; −1 for none.
 struct GenSpecialRooms {
     int monsterHouse = -1;
@@ -99,6 +110,8 @@ protected:
     TaPoint MakeDoor(int room, int side);
     // Makes the cell an Entrance of the room, whatever entrances lie near it; returns the point.
     TaPoint AddEntrance(int room, TaPoint point);
+    // A corridor junction inside a partition, at least 4 cells from its sides; x is drawn first.
+    TaPoint DrawJunction(const GenArea& area);
     // Corridor cells along a column or a row, the ends in either order.
     void DigVertical(int x, int y1, int y2);
     void DigHorizontal(int y, int x1, int x2);
@@ -112,9 +125,10 @@ protected:
     void ConnectRooms(int a, int b, bool vertical);
     // Entrances on the facing sides of two rooms, joined along the edge of the area that holds a.
     void ConnectRoomsOnEdge(int a, int b, const GenArea& area, bool vertical);
-    // An entrance on the side of the room that faces the point (top or bottom for a vertical join,
-    // left or right otherwise), joined to the point along the edge of the area that holds the room.
-    void ConnectRoomToPoint(int room, TaPoint point, const GenArea& area, bool vertical);
+    // Joins two neighbouring partitions, a first: their rooms as asked, their junctions along a's
+    // edge, or the one room, by an entrance on its side that faces the other's junction, along the
+    // edge of the room's partition.
+    void JoinPartitions(const GenPartition& a, const GenPartition& b, bool vertical, eRoomJoin roomJoin);
 
     // Room mazes and water.
     // Fills a Normal room of odd width and height (at least 5) with maze walls; false when it does

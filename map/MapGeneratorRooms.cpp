@@ -165,6 +165,11 @@ TaPoint IMapGenerator::AddEntrance(int room, TaPoint point) {
     return point;
 }
 
+TaPoint IMapGenerator::DrawJunction(const GenArea& area) {
+    const int x = NextInt(area.left + 4, area.right - 5);
+    return {x, NextInt(area.top + 4, area.bottom - 5)};
+}
+
 void IMapGenerator::DigVertical(int x, int y1, int y2) {
     for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) {
         SetKind(x, y, eCellType::Corridor);
@@ -256,10 +261,22 @@ void IMapGenerator::ConnectRoomsOnEdge(int a, int b, const GenArea& area, bool v
     DigEdgeCorridor(outsideA, outsideB, area, vertical);
 }
 
-void IMapGenerator::ConnectRoomToPoint(int room, TaPoint point, const GenArea& area, bool vertical) {
-    const GenRoom& record = Room(room);
-    const int side = vertical ? (point.y < record.top ? SideTop : SideBottom)
-                              : (point.x < record.left ? SideLeft : SideRight);
-    const TaPoint entrance = MakeDoor(room, side);
-    DigEdgeCorridor(OutsidePoint(entrance, side), point, area, vertical);
+void IMapGenerator::JoinPartitions(const GenPartition& a, const GenPartition& b, bool vertical,
+                                   eRoomJoin roomJoin) {
+    if (a.room >= 0 && b.room >= 0) {
+        roomJoin == eRoomJoin::OnEdge ? ConnectRoomsOnEdge(a.room, b.room, a.area, vertical)
+                                      : ConnectRooms(a.room, b.room, vertical);
+        return;
+    }
+    if (a.room < 0 && b.room < 0) {
+        DigEdgeCorridor(a.junction, b.junction, a.area, vertical);
+        return;
+    }
+    const GenPartition& withRoom = a.room >= 0 ? a : b;
+    const TaPoint junction = a.room >= 0 ? b.junction : a.junction;
+    const GenRoom& room = Room(withRoom.room);
+    const int side = vertical ? (junction.y < room.top ? SideTop : SideBottom)
+                              : (junction.x < room.left ? SideLeft : SideRight);
+    const TaPoint entrance = MakeDoor(withRoom.room, side);
+    DigEdgeCorridor(OutsidePoint(entrance, side), junction, withRoom.area, vertical);
 }

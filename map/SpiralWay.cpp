@@ -23,9 +23,7 @@ bool SpiralWay::Generate(const GeneratorDesc& desc) {
     for (int index : order) {
         SpiralSection& section = sections_[index];
         if (section.room < 0) {
-            const GenArea& area = section.area;
-            const int x = NextInt(area.left + 4, area.right - 5);
-            section.junction = {x, NextInt(area.top + 4, area.bottom - 5)};
+            section.junction = DrawJunction(section.area);
         }
     }
     JoinSpiral();
@@ -94,15 +92,5 @@ void SpiralWay::JoinSpiral() {
 }
 
 void SpiralWay::ConnectSections(const SectionJoin& join) {
-    const SpiralSection& a = sections_[join.a];
-    const SpiralSection& b = sections_[join.b];
-    if (a.room >= 0 && b.room >= 0) {
-        ConnectRooms(a.room, b.room, join.vertical);
-    } else if (a.room < 0 && b.room < 0) {
-        DigEdgeCorridor(a.junction, b.junction, a.area, join.vertical);
-    } else {
-        const SpiralSection& withRoom = a.room >= 0 ? a : b;
-        const TaPoint junction = a.room >= 0 ? b.junction : a.junction;
-        ConnectRoomToPoint(withRoom.room, junction, withRoom.area, join.vertical);
-    }
+    JoinPartitions(sections_[join.a], sections_[join.b], join.vertical, eRoomJoin::Bent);
 }

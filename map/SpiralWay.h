@@ -21,11 +21,7 @@ private:
     static constexpr int kRows = 3;
     static constexpr int kSections = kColumns * kRows;
 
-    struct SpiralSection {
-        GenArea area;
-        int room = -1;
-        TaPoint junction{};
-    };
+    using SpiralSection = GenPartition;
 
     // A join of two sections, numbered row by row from the top-left.
     struct SectionJoin {
@@ -36,8 +32,7 @@ private:
 
     void PlaceRooms(const std::array<int, kSections>& order, int roomCount);
     void JoinSpiral();
-    // Joins two sections: two rooms by a bent corridor, two junctions along a's edge, a room and a
-    // junction along the edge of the room's section.
+    // Joins two sections as neighbouring partitions are joined, two rooms by a bent corridor.
     void ConnectSections(const SectionJoin& join);
 
     std::array<SpiralSection, kSections> sections_{};

@@ -68,9 +68,7 @@ bool Splitgrove::Generate(const GeneratorDesc& desc) {
     for (int index : order_) {
         Partition& partition = partitions_[index];
         if (partition.room < 0) {
-            const GenArea& area = partition.area;
-            const int x = NextInt(area.left + 4, area.right - 5);
-            partition.junction = {x, NextInt(area.top + 4, area.bottom - 5)};
+            partition.junction = DrawJunction(partition.area);
         }
     }
 
@@ -248,17 +246,7 @@ void Splitgrove::ConnectLink(PartitionLink& link) {
     if (link.done) {
         return;
     }
-    const Partition& a = partitions_[link.first];
-    const Partition& b = partitions_[link.second];
-    if (a.room >= 0 && b.room >= 0) {
-        ConnectRoomsOnEdge(a.room, b.room, a.area, link.vertical);
-    } else if (a.room < 0 && b.room < 0) {
-        DigEdgeCorridor(a.junction, b.junction, a.area, link.vertical);
-    } else {
-        const Partition& withRoom = a.room >= 0 ? a : b;
-        const TaPoint junction = a.room >= 0 ? b.junction : a.junction;
-        ConnectRoomToPoint(withRoom.room, junction, withRoom.area, link.vertical);
-    }
+    JoinPartitions(partitions_[link.first], partitions_[link.second], link.vertical, eRoomJoin::OnEdge);
     link.done = true;
 }
 

@@ -31,12 +31,9 @@ private:
         std::vector<std::uint64_t> words_;
     };
 
-    struct Partition {
-        explicit Partition(const GenArea& bounds) : area(bounds) {}
+    struct Partition : GenPartition {
+        explicit Partition(const GenArea& bounds) : GenPartition{bounds} {}
 
-        GenArea area;
-        int room = -1;
-        TaPoint junction{};
         GroupMask groups;
         int connections = 0;
         std::vector<int> links;

@@ -32,8 +32,7 @@ bool TwelvePartition::Generate(const GeneratorDesc& desc) {
             const int left = offX + column * s / 4;
             const int right = offX + (column + 1) * s / 4;
             if (IsInnerCell(row, column)) {
-                const int x = NextInt(left + 4, right - 5);
-                crossings_[(row - 1) * 2 + (column - 1)] = {x, NextInt(top + 4, bottom - 5)};
+                crossings_[(row - 1) * 2 + (column - 1)] = DrawJunction({left, top, right, bottom});
                 continue;
             }
             const GenArea area{std::max(0, left - 1), std::max(0, top - 1), std::min(right + 1, width_),
@@ -53,24 +52,22 @@ bool TwelvePartition::Generate(const GeneratorDesc& desc) {
     // Rooms 0-3 are the top row, 4 and 5 the sides of row 2, 6 and 7 those of row 3, 8-11 the
     // bottom row; crossings 0 and 1 lie in row 2, 2 and 3 in row 3.
     const auto& c = crossings_;
-    ConnectRooms(0, 1, false);
-    ConnectRooms(1, 2, false);
-    ConnectRooms(2, 3, false);
+    ConnectChain({0, 1, 2, 3}, false);
     JoinThroughCrossings(4, c[0], c[1], 5, false);
     JoinThroughCrossings(6, c[2], c[3], 7, false);
-    ConnectRooms(8, 9, false);
-    ConnectRooms(9, 10, false);
-    ConnectRooms(10, 11, false);
-    ConnectRooms(0, 4, true);
-    ConnectRooms(4, 6, true);
-    ConnectRooms(6, 8, true);
+    ConnectChain({8, 9, 10, 11}, false);
+    ConnectChain({0, 4, 6, 8}, true);
     JoinThroughCrossings(1, c[0], c[2], 9, true);
     JoinThroughCrossings(2, c[1], c[3], 10, true);
-    ConnectRooms(3, 5, true);
-    ConnectRooms(5, 7, true);
-    ConnectRooms(7, 11, true);
+    ConnectChain({3, 5, 7, 11}, true);
     RunRoomMazeStep(block.roomMazeCount, block.roomMazeRatio);
     return true;
+}
+
+void TwelvePartition::ConnectChain(const std::array<int, 4>& rooms, bool vertical) {
+    for (std::size_t i = 0; i + 1 < rooms.size(); ++i) {
+        ConnectRooms(rooms[i], rooms[i + 1], vertical);
+    }
 }
 
 void TwelvePartition::JoinThroughCrossings(int a, TaPoint p, TaPoint q, int b, bool vertical) {

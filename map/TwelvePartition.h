@@ -14,6 +14,8 @@ public:
     bool Generate(const GeneratorDesc& desc) override;
 
 private:
+    // Joins each room of the row or column to the next.
+    void ConnectChain(const std::array<int, 4>& rooms, bool vertical);
     // Joins room a to room b through the crossings p and q between them: across a row, or down a
     // column when vertical.
     void JoinThroughCrossings(int a, TaPoint p, TaPoint q, int b, bool vertical);

@@ -14,8 +14,7 @@ constexpr int kUnsplitExtent = 18;
 
 bool WarpMap::Generate(const GeneratorDesc& desc) {
     const GenWarpBlock& block = desc.warp;
-    // A floor asked for no room still gets one: the partition it starts with.
-    const int roomCount = std::max(1, NextInt(block.roomCountMin, block.roomCountMax));
+    const int roomCount = NextInt(block.roomCountMin, block.roomCountMax);
     const GenSplitRule rule{std::max(2 * block.partitionSizeMin, kUnsplitExtent), block.partitionSizeMin,
                             block.partitionMargin};
     std::vector<GenArea> partitions{{0, 0, width_, height_}};
@@ -24,6 +23,8 @@ bool WarpMap::Generate(const GeneratorDesc& desc) {
     const GenSize minimum{block.roomWidthMin, block.roomHeightMin};
     const GenSize maximum{block.roomWidthMax, block.roomHeightMax};
     const bool expand = RollPercent(block.roomExpandRatio);
+    // Every partition gets a room and the monster house is drawn over the partitions made: a floor
+    // asked for no room still has the one partition the grid starts as.
     int monsterHouse = -1;
     if ((flags_ & GenWantMonsterHouse) != 0) {
         monsterHouse = static_cast<int>(Next() % static_cast<std::uint32_t>(partitions.size()));
