@@ -16,12 +16,8 @@ enum Made { MadeTop = 0, MadeBottom = 1, MadeLeft = 2, MadeRight = 3 };
 int EntrancesOnSide(const GenRoom& room, int side) {
     int count = 0;
     for (const TaPoint& entrance : room.entrances) {
-        count += (side == SideLeft && entrance.x == room.left - 1) ||
-                         (side == SideTop && entrance.y == room.top - 1) ||
-                         (side == SideRight && entrance.x == room.right + 1) ||
-                         (side == SideBottom && entrance.y == room.bottom + 1)
-                     ? 1
-                     : 0;
+        const int along = side == SideLeft || side == SideRight ? entrance.y : entrance.x;
+        count += entrance == EntrancePoint(room, side, along) ? 1 : 0;
     }
     return count;
 }
