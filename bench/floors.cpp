@@ -1,11 +1,15 @@
-// Standard floors of 60 × 40 cells generated per second, and the cost of the tile layer of one floor.
-// A floor is measured whole (a new grid of cells, then the generator) and the generator alone (into a
-// grid kept from the floor before, whose every kind it rewrites): the difference is the grid's making.
+// Floors of 60 × 40 cells generated per second by every generator kind, and the cost of the tile layer
+// of one floor. A floor is measured whole (BM_Floor/<kind>: a new grid of cells, then the generator)
+// and the generator alone (BM_Generator/<kind>: into a grid kept from the floor before, whose every
+// kind it rewrites): the difference is the grid's making.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <string>
+
 #include "map/CellGrid.h"
+#include "map/GeneratorTable.h"
 #include "map/Layer.h"
-#include "map/Splitgrove.h"
 #include "talos/Random/RandomGenerator.h"
 
 namespace {
@@ -18,29 +22,27 @@ void MakeFramedGrid(CCellGrid& cells) {
     cells.SetFrame(eCellType::HardWall);
 }
 
-// The generator, its random source and the grid the floors are made in.
+// The generator of a kind, its random source and the grid the floors are made in.
 struct FloorBench {
-    FloorBench() {
+    explicit FloorBench(eGenerateType::Value kind) : generator(CreateMapGenerator(kind)) {
         random.Seed(1);
         MakeFramedGrid(cells);
     }
     void Generate() {
-        generator.AddFlags(GenWantMonsterHouse | GenWantShop);
-        generator.SetMonsterHouseSize({3, 3});
-        generator.SetShopSize({5, 5});
-        generator.Run(cells, random, GeneratorDesc{}, eCellType::Wall, true);
-        generator.Reset();
+        generator->AddFlags(GenWantMonsterHouse | GenWantShop);
+        generator->SetMonsterHouseSize({3, 3});
+        generator->SetShopSize({5, 5});
+        generator->Run(cells, random, GeneratorDesc{}, eCellType::Wall, true);
+        generator->Reset();
     }
 
     Talos::Random::TaSFMTRandomGenerator random;
-    Splitgrove generator;
+    std::unique_ptr<IMapGenerator> generator;
     CCellGrid cells;
 };
 
-}  // namespace
-
-static void BM_StandardFloor(benchmark::State& state) {
-    FloorBench bench;
+void BM_Floor(benchmark::State& state, eGenerateType::Value kind) {
+    FloorBench bench(kind);
     for (auto _ : state) {
         MakeFramedGrid(bench.cells);
         bench.Generate();
@@ -49,10 +51,9 @@ static void BM_StandardFloor(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.SetLabel("items = floors");
 }
-BENCHMARK(BM_StandardFloor);
 
-static void BM_StandardGeneratorAlone(benchmark::State& state) {
-    FloorBench bench;
+void BM_Generator(benchmark::State& state, eGenerateType::Value kind) {
+    FloorBench bench(kind);
     for (auto _ : state) {
         bench.Generate();
         benchmark::DoNotOptimize(bench.cells.Cells().data());
@@ -60,10 +61,23 @@ static void BM_StandardGeneratorAlone(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.SetLabel("items = floors");
 }
-BENCHMARK(BM_StandardGeneratorAlone);
+
+// Both measures for every generator kind, named after it: BM_Floor/Standard, BM_Generator/Warp…
+const bool kPerKindBenchmarks = [] {
+    for (int kind = 0; kind < eGenerateType::MaxGenerate; ++kind) {
+        const auto value = static_cast<eGenerateType::Value>(kind);
+        benchmark::RegisterBenchmark((std::string("BM_Floor/") + eGenerateType::kNames[kind]).c_str(),
+                                     BM_Floor, value);
+        benchmark::RegisterBenchmark((std::string("BM_Generator/") + eGenerateType::kNames[kind]).c_str(),
+                                     BM_Generator, value);
+    }
+    return true;
+}();
+
+}  // namespace
 
 static void BM_TileLayerOfOneFloor(benchmark::State& state) {
-    FloorBench bench;
+    FloorBench bench(eGenerateType::Standard);
     bench.Generate();
     CLayer layer(12, true, 0, bench.cells, bench.random);
     for (auto _ : state) {

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "script/enums/MapEnums.h"
 #include "map/MapGenerator.h"
+#include "script/enums/MapEnums.h"
 
-// A new generator of the kind; null for a kind that has no generator class in this build.
+// A new generator of the kind; null for a value that names no kind.
 std::unique_ptr<IMapGenerator> CreateMapGenerator(eGenerateType::Value type);

@@ -28,6 +28,23 @@ struct GenSize {
     int height = 0;
 };
 
+// A part of the grid that holds a room or, without one, a corridor junction.
+struct GenPartition {
+    GenArea area;
+    int room = -1;
+    TaPoint junction{};
+};
+
+// How the rooms of two neighbouring partitions are joined: by a bent corridor, or by one that bends on
+// the edge the partitions share.
+enum class eRoomJoin { Bent, OnEdge };
+
+// Which of a floor's rooms, by their number, become the monster house and the shop; −1 for none.
+struct GenSpecialRooms {
+    int monsterHouse = -1;
+    int shop = -1;
+};
+
 class IMapGenerator {
 public:
     IMapGenerator(const IMapGenerator&) = delete;
@@ -62,6 +79,11 @@ public:
     eCellType::Value GetWallKind() const { return wallKind_; }
 
 protected:
+    // The margin most kinds keep between a room and the sides of its area, and the size of the
+    // smallest normal room.
+    static constexpr int kRoomMargin = 3;
+    static constexpr GenSize kNormalRoomMinimum{3, 3};
+
     explicit IMapGenerator(eGeneratorBlock block) : block_(block) {}
 
     // Random draws from the generator of the current run.
@@ -70,6 +92,10 @@ protected:
     // A percentage roll: true when Next mod 100 is below the ratio. Always draws once.
     bool RollPercent(int ratio) { return Next() % 100U < static_cast<std::uint32_t>(ratio); }
     Talos::Random::ITalosRandomGenerator& Random() { return *random_; }
+
+    // The monster house and the shop among `count` rooms as the wishes ask: the monster house drawn
+    // first, then the shop among the other rooms.
+    GenSpecialRooms DrawSpecialRooms(int count);
 
     // Rooms and corridors.
     // A new Normal room with the area as bounds; every cell of the area becomes its Floor. Returns
@@ -82,17 +108,27 @@ protected:
     void ExpandRoomSide(int room, int side);
     // An entrance on the side, or an existing one within 3 cells of the drawn place.
     TaPoint MakeDoor(int room, int side);
+    // Makes the cell an Entrance of the room, whatever entrances lie near it; returns the point.
+    TaPoint AddEntrance(int room, TaPoint point);
+    // A corridor junction inside a partition, at least 4 cells from its sides; x is drawn first.
+    TaPoint DrawJunction(const GenArea& area);
     // Corridor cells along a column or a row, the ends in either order.
     void DigVertical(int x, int y1, int y2);
     void DigHorizontal(int y, int x1, int x2);
     // A corridor from p to q with one random bend line; vertical when the ends lie one above the other.
     void DigBentCorridor(TaPoint p, TaPoint q, bool vertical);
+    // A corridor between two points of one row or column; no draw.
+    void DigStraightCorridor(TaPoint p, TaPoint q);
     // A corridor from p (inside the area) to q in the neighbouring area, bending on their shared edge.
     void DigEdgeCorridor(TaPoint p, TaPoint q, const GenArea& area, bool vertical);
     // Entrances on the facing sides of two rooms, joined by a bent corridor.
     void ConnectRooms(int a, int b, bool vertical);
     // Entrances on the facing sides of two rooms, joined along the edge of the area that holds a.
     void ConnectRoomsOnEdge(int a, int b, const GenArea& area, bool vertical);
+    // Joins two neighbouring partitions, a first: their rooms as asked, their junctions along a's
+    // edge, or the one room, by an entrance on its side that faces the other's junction, along the
+    // edge of the room's partition.
+    void JoinPartitions(const GenPartition& a, const GenPartition& b, bool vertical, eRoomJoin roomJoin);
 
     // Room mazes and water.
     // Fills a Normal room of odd width and height (at least 5) with maze walls; false when it does
@@ -100,6 +136,9 @@ protected:
     bool MakeRoomMaze(int room);
     // With one percentage roll against the ratio, turns up to `count` qualifying rooms into mazes.
     void RunRoomMazeStep(int count, int ratio);
+    // Turns up to `wanted` qualifying rooms, from the room list's index `first` on, into mazes: one
+    // drawn among them when one is wanted, otherwise in shuffled order until enough succeeded.
+    void MakeRoomMazes(int first, int wanted);
     // A river of Water from near the centre of the solid grid out to the frame, in up to two arms.
     void DigWaterway();
     // A disc of Water.
@@ -139,6 +178,10 @@ private:
     eGeneratorBlock block_;
     Talos::Random::ITalosRandomGenerator* random_ = nullptr;
 };
+
+// The entrance cell just outside a side of the room, at the row (left and right sides) or the column
+// (top and bottom sides) `along`.
+TaPoint EntrancePoint(const GenRoom& room, int side, int along);
 
 // The outside point of an entrance on a side: the next cell further out.
 TaPoint OutsidePoint(TaPoint entrance, int side);

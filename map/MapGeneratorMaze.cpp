@@ -117,8 +117,15 @@ void IMapGenerator::RunRoomMazeStep(int count, int ratio) {
     if (count == 0 || !RollPercent(ratio)) {
         return;
     }
+    MakeRoomMazes(0, count);
+}
+
+void IMapGenerator::MakeRoomMazes(int first, int wanted) {
+    if (wanted <= 0) {
+        return;
+    }
     std::vector<int> candidates;
-    for (int i = 0; i < static_cast<int>(rooms_.size()); ++i) {
+    for (int i = first; i < static_cast<int>(rooms_.size()); ++i) {
         if (IsMazeCandidate(rooms_[i])) {
             candidates.push_back(i);
         }
@@ -126,14 +133,14 @@ void IMapGenerator::RunRoomMazeStep(int count, int ratio) {
     if (candidates.empty()) {
         return;
     }
-    if (count == 1) {
+    if (wanted == 1) {
         MakeRoomMaze(candidates[Next() % static_cast<std::uint32_t>(candidates.size())]);
         return;
     }
     ShuffleForward(std::span<int>(candidates), Random());
     int made = 0;
     for (int room : candidates) {
-        if (made == count) {
+        if (made == wanted) {
             break;
         }
         made += MakeRoomMaze(room) ? 1 : 0;

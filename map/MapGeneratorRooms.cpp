@@ -24,6 +24,19 @@ bool IsColumnSide(int side) {
 
 }  // namespace
 
+TaPoint EntrancePoint(const GenRoom& room, int side, int along) {
+    switch (side) {
+        case SideLeft:
+            return {room.left - 1, along};
+        case SideTop:
+            return {along, room.top - 1};
+        case SideRight:
+            return {room.right + 1, along};
+        default:
+            return {along, room.bottom + 1};
+    }
+}
+
 TaPoint OutsidePoint(TaPoint entrance, int side) {
     switch (side) {
         case SideLeft:
@@ -35,6 +48,23 @@ TaPoint OutsidePoint(TaPoint entrance, int side) {
         default:
             return {entrance.x, entrance.y + 1};
     }
+}
+
+GenSpecialRooms IMapGenerator::DrawSpecialRooms(int count) {
+    GenSpecialRooms special;
+    const auto n = static_cast<std::uint32_t>(count);
+    if ((flags_ & GenWantMonsterHouse) != 0) {
+        special.monsterHouse = static_cast<int>(Next() % n);
+    }
+    if ((flags_ & GenWantShop) != 0) {
+        if (special.monsterHouse >= 0) {
+            const int k = static_cast<int>(Next() % (n - 1));
+            special.shop = k >= special.monsterHouse ? k + 1 : k;
+        } else {
+            special.shop = static_cast<int>(Next() % n);
+        }
+    }
+    return special;
 }
 
 int IMapGenerator::AddRoom(const GenArea& area) {
@@ -119,23 +149,25 @@ void IMapGenerator::ExpandRoomSide(int index, int side) {
 
 TaPoint IMapGenerator::MakeDoor(int index, int side) {
     GenRoom& room = Room(index);
-    const bool column = IsColumnSide(side);
-    const int fixed = side == SideLeft    ? room.left - 1
-                      : side == SideTop   ? room.top - 1
-                      : side == SideRight ? room.right + 1
-                                          : room.bottom + 1;
-    const int other = NextInt(room.sides[side].low, room.sides[side].high);
+    const TaPoint point = EntrancePoint(room, side, NextInt(room.sides[side].low, room.sides[side].high));
     for (const TaPoint& entrance : room.entrances) {
-        const int entranceFixed = column ? entrance.x : entrance.y;
-        const int entranceOther = column ? entrance.y : entrance.x;
-        if (entranceFixed == fixed && std::abs(entranceOther - other) <= 3) {
+        const bool sameLine = IsColumnSide(side) ? entrance.x == point.x : entrance.y == point.y;
+        if (sameLine && std::abs(entrance.x - point.x) + std::abs(entrance.y - point.y) <= 3) {
             return entrance;
         }
     }
-    const TaPoint point = column ? TaPoint{fixed, other} : TaPoint{other, fixed};
+    return AddEntrance(index, point);
+}
+
+TaPoint IMapGenerator::AddEntrance(int room, TaPoint point) {
     SetKind(point.x, point.y, eCellType::Entrance);
-    room.entrances.push_back(point);
+    Room(room).entrances.push_back(point);
     return point;
+}
+
+TaPoint IMapGenerator::DrawJunction(const GenArea& area) {
+    const int x = NextInt(area.left + 4, area.right - 5);
+    return {x, NextInt(area.top + 4, area.bottom - 5)};
 }
 
 void IMapGenerator::DigVertical(int x, int y1, int y2) {
@@ -176,6 +208,12 @@ void IMapGenerator::DigBentCorridor(TaPoint p, TaPoint q, bool vertical) {
         DigHorizontal(p.y, p.x, e);
         DigHorizontal(q.y, e, q.x);
         DigVertical(e, p.y, q.y);
+    }
+}
+
+void IMapGenerator::DigStraightCorridor(TaPoint p, TaPoint q) {
+    if ((flags_ & GenNoCorridors) == 0) {
+        DigStraight(p, q);
     }
 }
 
@@ -221,4 +259,24 @@ void IMapGenerator::ConnectRooms(int a, int b, bool vertical) {
 void IMapGenerator::ConnectRoomsOnEdge(int a, int b, const GenArea& area, bool vertical) {
     const auto [outsideA, outsideB] = MakeFacingDoors(a, b, vertical);
     DigEdgeCorridor(outsideA, outsideB, area, vertical);
+}
+
+void IMapGenerator::JoinPartitions(const GenPartition& a, const GenPartition& b, bool vertical,
+                                   eRoomJoin roomJoin) {
+    if (a.room >= 0 && b.room >= 0) {
+        roomJoin == eRoomJoin::OnEdge ? ConnectRoomsOnEdge(a.room, b.room, a.area, vertical)
+                                      : ConnectRooms(a.room, b.room, vertical);
+        return;
+    }
+    if (a.room < 0 && b.room < 0) {
+        DigEdgeCorridor(a.junction, b.junction, a.area, vertical);
+        return;
+    }
+    const GenPartition& withRoom = a.room >= 0 ? a : b;
+    const TaPoint junction = a.room >= 0 ? b.junction : a.junction;
+    const GenRoom& room = Room(withRoom.room);
+    const int side = vertical ? (junction.y < room.top ? SideTop : SideBottom)
+                              : (junction.x < room.left ? SideLeft : SideRight);
+    const TaPoint entrance = MakeDoor(withRoom.room, side);
+    DigEdgeCorridor(OutsidePoint(entrance, side), junction, withRoom.area, vertical);
 }

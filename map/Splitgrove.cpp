@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "map/PartitionSplit.h"
 #include "map/Shuffle.h"
 
 namespace {
@@ -11,15 +12,8 @@ namespace {
 constexpr int kUnsplitExtent = 18;
 // Every split leaves at least this many cells on each side of the cut.
 constexpr int kSplitMinimum = 9;
-// Rooms keep this many cells from the sides of their partition.
-constexpr int kRoomMargin = 3;
 // A special room needs a partition larger than its size plus this on both axes.
 constexpr int kSpecialRoomSlack = 6;
-constexpr GenSize kNormalRoomMinimum{3, 3};
-
-int Extent(const GenArea& area) {
-    return std::max(area.right - area.left, area.bottom - area.top);
-}
 
 bool Wider(const GenArea& area, GenSize size) {
     return area.right - area.left > size.width + kSpecialRoomSlack &&
@@ -53,10 +47,15 @@ bool Splitgrove::Generate(const GeneratorDesc& desc) {
     int roomCount = NextInt(standard.roomCountMin, standard.roomCountMax);
     const int partitionCount = roomCount + NextInt(standard.partitionExtraMin, standard.partitionExtraMax);
 
+    std::vector<GenArea> areas{{0, 0, width_, height_}};
+    SplitPartitions(areas, partitionCount, {kUnsplitExtent, kSplitMinimum, standard.partitionMargin},
+                    Random());
+    roomCount = std::min(roomCount, static_cast<int>(areas.size()));
     partitions_.clear();
+    for (const GenArea& area : areas) {
+        partitions_.emplace_back(area);
+    }
     links_.clear();
-    partitions_.emplace_back(GenArea{0, 0, width_, height_});
-    SplitPartitions(partitionCount, standard.partitionMargin, roomCount);
 
     order_.resize(partitions_.size());
     for (std::size_t i = 0; i < order_.size(); ++i) {
@@ -69,9 +68,7 @@ bool Splitgrove::Generate(const GeneratorDesc& desc) {
     for (int index : order_) {
         Partition& partition = partitions_[index];
         if (partition.room < 0) {
-            const GenArea& area = partition.area;
-            const int x = NextInt(area.left + 4, area.right - 5);
-            partition.junction = {x, NextInt(area.top + 4, area.bottom - 5)};
+            partition.junction = DrawJunction(partition.area);
         }
     }
 
@@ -90,37 +87,6 @@ bool Splitgrove::Generate(const GeneratorDesc& desc) {
     }
     MakeMazes(standard);
     return true;
-}
-
-void Splitgrove::SplitPartitions(int count, int margin, int& rooms) {
-    while (static_cast<int>(partitions_.size()) < count) {
-        int widest = -1;
-        int widestExtent = kUnsplitExtent;
-        for (int i = 0; i < static_cast<int>(partitions_.size()); ++i) {
-            if (Extent(partitions_[i].area) > widestExtent) {
-                widest = i;
-                widestExtent = Extent(partitions_[i].area);
-            }
-        }
-        if (widest < 0) {
-            rooms = std::min(rooms, static_cast<int>(partitions_.size()));
-            return;
-        }
-        GenArea& old = partitions_[widest].area;
-        GenArea added = old;
-        if (old.right - old.left < old.bottom - old.top) {
-            const int mid = (old.top + old.bottom) / 2;
-            const int low = std::max(old.top + kSplitMinimum, mid - margin);
-            const int high = std::min(old.bottom - kSplitMinimum, mid + margin);
-            added.top = old.bottom = NextInt(low, high);
-        } else {
-            const int mid = (old.left + old.right) / 2;
-            const int low = std::max(old.left + kSplitMinimum, mid - margin);
-            const int high = std::min(old.right - kSplitMinimum, mid + margin);
-            added.left = old.right = NextInt(low, high);
-        }
-        partitions_.emplace_back(added);
-    }
 }
 
 bool Splitgrove::PlaceSpecialRoom(Partition& partition, GenSize size, GenSize maximum, bool expand,
@@ -280,21 +246,7 @@ void Splitgrove::ConnectLink(PartitionLink& link) {
     if (link.done) {
         return;
     }
-    const Partition& a = partitions_[link.first];
-    const Partition& b = partitions_[link.second];
-    if (a.room >= 0 && b.room >= 0) {
-        ConnectRoomsOnEdge(a.room, b.room, a.area, link.vertical);
-    } else if (a.room < 0 && b.room < 0) {
-        DigEdgeCorridor(a.junction, b.junction, a.area, link.vertical);
-    } else {
-        const Partition& withRoom = a.room >= 0 ? a : b;
-        const TaPoint junction = a.room >= 0 ? b.junction : a.junction;
-        const GenRoom& room = Room(withRoom.room);
-        const int side = link.vertical ? (junction.y < room.top ? SideTop : SideBottom)
-                                       : (junction.x < room.left ? SideLeft : SideRight);
-        const TaPoint entrance = MakeDoor(withRoom.room, side);
-        DigEdgeCorridor(OutsidePoint(entrance, side), junction, withRoom.area, link.vertical);
-    }
+    JoinPartitions(partitions_[link.first], partitions_[link.second], link.vertical, eRoomJoin::OnEdge);
     link.done = true;
 }
 

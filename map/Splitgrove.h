@@ -31,12 +31,9 @@ private:
         std::vector<std::uint64_t> words_;
     };
 
-    struct Partition {
-        explicit Partition(const GenArea& bounds) : area(bounds) {}
+    struct Partition : GenPartition {
+        explicit Partition(const GenArea& bounds) : GenPartition{bounds} {}
 
-        GenArea area;
-        int room = -1;
-        TaPoint junction{};
         GroupMask groups;
         int connections = 0;
         std::vector<int> links;
@@ -49,7 +46,6 @@ private:
         bool done = false;
     };
 
-    void SplitPartitions(int count, int margin, int& rooms);
     void PlaceRooms(const GenStandardBlock& desc, int roomCount);
     // A room in the partition, or false when it is not larger than size + 6 on both axes.
     bool PlaceSpecialRoom(Partition& partition, GenSize size, GenSize maximum, bool expand,

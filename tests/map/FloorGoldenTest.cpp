@@ -17,17 +17,32 @@
 namespace {
 
 struct GoldenFloor {
+    eGenerateType::Value kind;
     std::uint32_t seed;
     const char* file;
     std::uint8_t flags;
-    bool waterWalls;
+    bool waterWalls;  // of the standard generator
 };
 
+constexpr std::uint8_t kShopAndMonsterHouse = GenWantShop | GenWantMonsterHouse;
+
 const GoldenFloor kGoldenFloors[] = {
-    {11, "standard-11.txt", 0, false},
-    {12, "standard-12-special-rooms.txt", GenWantShop | GenWantMonsterHouse | GenWantTreasure, false},
-    {13, "standard-13-water-walls.txt", 0, true},
-    {14, "standard-14-no-corridors.txt", GenWantShop | GenNoCorridors, false},
+    {eGenerateType::Standard, 11, "standard-11.txt", 0, false},
+    {eGenerateType::Standard, 12, "standard-12-special-rooms.txt", kShopAndMonsterHouse | GenWantTreasure,
+     false},
+    {eGenerateType::Standard, 13, "standard-13-water-walls.txt", 0, true},
+    {eGenerateType::Standard, 14, "standard-14-no-corridors.txt", GenWantShop | GenNoCorridors, false},
+    {eGenerateType::BigOneRoom, 21, "big-one-room-21.txt", 0, false},
+    {eGenerateType::DualPartition, 22, "dual-partition-22.txt", 0, false},
+    {eGenerateType::QuadPartition, 23, "quad-partition-23.txt", 0, false},
+    {eGenerateType::TwelvePartition, 24, "twelve-partition-24.txt", kShopAndMonsterHouse, false},
+    {eGenerateType::NPartition, 25, "n-partition-25.txt", kShopAndMonsterHouse, false},
+    {eGenerateType::FourRooms, 26, "four-rooms-26.txt", kShopAndMonsterHouse, false},
+    {eGenerateType::FourRooms, 27, "four-rooms-27.txt", 0, false},
+    {eGenerateType::SpiralWay, 28, "spiral-way-28.txt", kShopAndMonsterHouse, false},
+    {eGenerateType::LinkedSpiralWay, 28, "linked-spiral-way-28.txt", kShopAndMonsterHouse, false},
+    {eGenerateType::Quadrangle, 29, "quadrangle-29.txt", kShopAndMonsterHouse, false},
+    {eGenerateType::Warp, 30, "warp-30.txt", GenWantMonsterHouse, false},
 };
 
 // The fixtures folder the test environment names, or the one beside this source.
@@ -51,7 +66,7 @@ TEST(FloorGolden, GeneratedFloorsMatchTheirDumps) {
         if (golden.waterWalls) {
             request.desc.standard.wallWaterRatio = 100;
         }
-        const std::string dump = FloorToText(GenerateStandardFloor(request).cells);
+        const std::string dump = FloorToText(GenerateFloor(golden.kind, request).cells);
         const std::filesystem::path path = GoldenPath(golden.file);
         if (update) {
             std::ofstream(path, std::ios::binary) << dump;

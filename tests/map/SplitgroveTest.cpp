@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <queue>
 #include <set>
 #include <string>
 
@@ -12,59 +11,9 @@
 
 namespace {
 
-bool Walkable(const CCell* cell) {
-    return cell != nullptr &&
-           (cell->GetKind() == eCellType::Floor || cell->GetKind() == eCellType::Corridor ||
-            cell->GetKind() == eCellType::Entrance);
-}
-
-// The indexes of the rooms whose floor is reachable, by orthogonal steps, from the first room that is
-// not a buried treasure.
-std::set<int> ReachableRooms(const GeneratedFloor& floor) {
-    std::set<int> rooms;
-    const auto first = std::find_if(floor.rooms.begin(), floor.rooms.end(), [](const GenRoom& room) {
-        return room.type != eRoomType::BuriedTreasure;
-    });
-    if (first == floor.rooms.end()) {
-        return rooms;
-    }
-    const CCell* start = nullptr;
-    for (int y = first->top; y <= first->bottom && start == nullptr; ++y) {
-        for (int x = first->left; x <= first->right && start == nullptr; ++x) {
-            const CCell* cell = floor.cells.GetCell(x, y);
-            start = cell->GetKind() == eCellType::Floor ? cell : nullptr;
-        }
-    }
-    std::vector<bool> seen(floor.cells.Cells().size());
-    std::queue<const CCell*> open;
-    open.push(start);
-    seen[start->GetIndex()] = true;
-    while (!open.empty()) {
-        const CCell* cell = open.front();
-        open.pop();
-        if (cell->GetKind() == eCellType::Floor && cell->GetRoomIndex() >= 0) {
-            rooms.insert(cell->GetRoomIndex());
-        }
-        for (eDirectionType::Value d :
-             {eDirectionType::North, eDirectionType::East, eDirectionType::South, eDirectionType::West}) {
-            const CCell* next = cell->GetNeighbour(d);
-            if (Walkable(next) && !seen[next->GetIndex()]) {
-                seen[next->GetIndex()] = true;
-                open.push(next);
-            }
-        }
-    }
-    return rooms;
-}
-
 bool Apart(const GenRoom& a, const GenRoom& b, int margin) {
     return a.right + margin < b.left || b.right + margin < a.left || a.bottom + margin < b.top ||
            b.bottom + margin < a.top;
-}
-
-int Count(const GeneratedFloor& floor, eCellType::Value kind) {
-    return static_cast<int>(std::count_if(floor.cells.Cells().begin(), floor.cells.Cells().end(),
-                                          [kind](const CCell& cell) { return cell.GetKind() == kind; }));
 }
 
 struct PropertyCase {
@@ -133,7 +82,8 @@ TEST(Splitgrove, EveryFloorKeepsItsRoomsInsideTheirPartitionsAndReachable) {
                          FloorToText(floor.cells));
             mostRooms = std::max(mostRooms, floor.rooms.size());
 
-            ASSERT_EQ(Count(floor, eCellType::HardWall), 2 * width + 2 * height - 4);  // the frame, untouched
+            ASSERT_EQ(CountCells(floor, eCellType::HardWall),
+                      2 * width + 2 * height - 4);  // the frame, untouched
             for (const CCell& cell : floor.cells.Cells()) {
                 ASSERT_LT(cell.GetRoomIndex(), static_cast<int>(floor.rooms.size()));
                 if (cell.GetRoomIndex() >= 0) {
@@ -229,7 +179,7 @@ TEST(Splitgrove, WithoutCorridorsOnlyTheShopGetsEntrances) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         request.seed = seed;
         const GeneratedFloor floor = GenerateStandardFloor(request);
-        EXPECT_EQ(Count(floor, eCellType::Corridor), 0);
+        EXPECT_EQ(CountCells(floor, eCellType::Corridor), 0);
         for (const GenRoom& room : floor.rooms) {
             if (room.type == eRoomType::Shop) {
                 EXPECT_EQ(room.entrances.size(), 4U);  // one on each side

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <utility>
 
 #include "talos/Random/RandomGenerator.h"
 
@@ -26,6 +27,7 @@ private:
 class ScriptedRandom : public Talos::Random::ITalosRandomGenerator {
 public:
     ScriptedRandom(std::initializer_list<std::uint32_t> values) : values_(values) {}
+    explicit ScriptedRandom(std::deque<std::uint32_t> values) : values_(std::move(values)) {}
     void Seed(std::uint32_t) override {}
     std::uint32_t GetSeed() const override { return 0; }
     std::uint32_t Next() override {
