@@ -13,3 +13,6 @@ endif()
 # Lua 5.1, the script engine of the game library.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LUA51 REQUIRED IMPORTED_TARGET lua5.1)
+
+# SDL2: the platform layer's window, events and message boxes.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
