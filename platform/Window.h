@@ -62,7 +62,7 @@ public:
     virtual ~IWindow() = default;
 
     // Window thread: the next event, waiting at most `timeoutMs` (nothing: without limit, 0: not at
-    // all); nothing when none came in time or waiting failed.
+    // all); nothing only when none came in time.
     virtual std::optional<WindowEvent> NextEvent(std::optional<std::uint32_t> timeoutMs) = 0;
     // Any thread: queues the event behind those waiting and wakes NextEvent; false when the queue
     // refuses it.

@@ -53,12 +53,9 @@ void TaWindowBase::RunMessageLoop() {
             OnIdle();
             continue;
         }
-        std::optional<platform::WindowEvent> event = window_->NextEvent(std::nullopt);
-        if (!event) {
-            RequestStop();  // the window system failed
-            return;
+        if (std::optional<platform::WindowEvent> event = window_->NextEvent(std::nullopt)) {
+            HandleMessage(*event);
         }
-        HandleMessage(*event);
     }
 }
 
