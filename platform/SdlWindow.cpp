@@ -95,17 +95,17 @@ WindowEvent WheelEvent(const SDL_MouseWheelEvent& wheel) {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSpec& spec) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     // Closing the window asks the program through its close request; SDL_QUIT then only comes from
     // the interrupt and termination signals.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return nullptr;
     }
-    const Uint32 flags = SDL_WINDOW_HIDDEN | (spec.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    const Uint32 flags = SDL_WINDOW_HIDDEN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
     SDL_Window* window = SDL_CreateWindow(
-        SjisToUtf8(spec.title).c_str(), spec.x.value_or(SDL_WINDOWPOS_UNDEFINED),
-        spec.y.value_or(SDL_WINDOWPOS_UNDEFINED), spec.clientWidth, spec.clientHeight, flags);
+        SjisToUtf8(options.title).c_str(), options.x.value_or(SDL_WINDOWPOS_UNDEFINED),
+        options.y.value_or(SDL_WINDOWPOS_UNDEFINED), options.clientWidth, options.clientHeight, flags);
     if (window == nullptr) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
@@ -324,8 +324,8 @@ void SdlWindow::AllowScreenSaver(bool allowed) {
     }
 }
 
-std::unique_ptr<IWindow> OpenWindow(const WindowSpec& spec) {
-    return SdlWindow::Open(spec);
+std::unique_ptr<IWindow> OpenWindow(const WindowOptions& options) {
+    return SdlWindow::Open(options);
 }
 
 SDL_Window* NativeWindow(IWindow* window) {

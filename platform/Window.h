@@ -48,7 +48,7 @@ struct WindowEvent {
 };
 
 // What a window is opened with.
-struct WindowSpec {
+struct WindowOptions {
     std::string title;     // Shift-JIS
     std::optional<int> x;  // nothing: the system places the window
     std::optional<int> y;
@@ -108,6 +108,6 @@ public:
 
 // Opens a hidden window on the calling thread, which becomes its window thread; null when the
 // window system cannot be reached or refuses the window.
-std::unique_ptr<IWindow> OpenWindow(const WindowSpec& spec);
+std::unique_ptr<IWindow> OpenWindow(const WindowOptions& options);
 
 }  // namespace platform

@@ -129,6 +129,14 @@ protected:
         ASSERT_EQ(app->Start(), 0);
         log->WaitFor("StartGame");
     }
+    // Starts in full-screen mode and switches away and back: a device restore is requested.
+    void StartFullScreenAndReactivate() {
+        dir.Write("config.ini", "[Graphics]\nFullscreen=True\n");
+        StartApp();
+        app->PostEvent(Of(WindowEventKind::Deactivated));
+        app->PostEvent(Of(WindowEventKind::Activated));
+        marker.Sync(*app);
+    }
     void WaitForTheEnd() { TaThreadManager::WaitUntilOnlyMainThread(); }
     void AnswerBoxes(std::vector<MessageBoxAnswer> answers) {
         boxes = std::make_unique<platform::ScriptedMessageBoxes>(std::move(answers));
@@ -266,12 +274,8 @@ TEST_F(MainAppTest, AFailedGameStartShowsTheStartFailureAndShutsDownInOrder) {
 }
 
 TEST_F(MainAppTest, ReactivationInFullScreenSuspendsTheGameThreadUntilTheResetResumesIt) {
-    dir.Write("config.ini", "[Graphics]\nFullscreen=True\n");
     log->levels = {CooperativeLevel::Other, CooperativeLevel::NotReset};
-    StartApp();
-    app->PostEvent(Of(WindowEventKind::Deactivated));
-    app->PostEvent(Of(WindowEventKind::Activated));
-    marker.Sync(*app);
+    StartFullScreenAndReactivate();
     EXPECT_EQ(app->GetDeviceState(), DeviceState::RestoreRequested);
     EXPECT_EQ(app->GetResetRetries(), CMainApp::kResetRetries);
 
@@ -288,12 +292,8 @@ TEST_F(MainAppTest, ReactivationInFullScreenSuspendsTheGameThreadUntilTheResetRe
 }
 
 TEST_F(MainAppTest, AFailedEnumerationEndsTheHandshakeAndTheGameThreadGoesOn) {
-    dir.Write("config.ini", "[Graphics]\nFullscreen=True\n");
     log->prepareReset = false;
-    StartApp();
-    app->PostEvent(Of(WindowEventKind::Deactivated));
-    app->PostEvent(Of(WindowEventKind::Activated));
-    marker.Sync(*app);
+    StartFullScreenAndReactivate();
     TaThread gameThread;
     app->CheckDeviceState(gameThread);
     marker.Sync(*app);
@@ -329,16 +329,12 @@ TEST_F(MainAppTest, ResetsThatKeepFailingEndInTheCloseQuestionAndARefusalStartsA
         int testsPerAttempt;
     } cases[] = {{CooperativeLevel::Other, CMainApp::kCooperativeLevelTests}, {CooperativeLevel::Lost, 1}};
     for (const auto& c : cases) {
-        dir.Write("config.ini", "[Graphics]\nFullscreen=True\n");
         log = std::make_shared<ServiceLog>();
         log->runInProgress = true;
         log->level = c.level;
         clock.slept.clear();
         AnswerBoxes({MessageBoxAnswer::No, MessageBoxAnswer::Yes});
-        StartApp();
-        app->PostEvent(Of(WindowEventKind::Deactivated));
-        app->PostEvent(Of(WindowEventKind::Activated));
-        marker.Sync(*app);
+        StartFullScreenAndReactivate();
         TaThread gameThread;
         app->CheckDeviceState(gameThread);
         WaitForTheEnd();
