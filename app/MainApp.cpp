@@ -94,7 +94,7 @@ std::int32_t CMainApp::MeasuredFrameSkip() {
 }
 
 bool CMainApp::OnWindowCreated() {
-    platform::IWindow* window = GetHandle();
+    platform::IWindow* window = GetPlatformWindow();
     window->GetPosition(savedPlacement_.x, savedPlacement_.y);
     window->GetClientSize(savedPlacement_.width, savedPlacement_.height);
     EnterSettingsWindowMode();
@@ -118,14 +118,14 @@ void CMainApp::EnterSettingsWindowMode() {
 }
 
 void CMainApp::EnterFullscreen(int width, int height) {
-    platform::IWindow* window = GetHandle();
+    platform::IWindow* window = GetPlatformWindow();
     window->EnterFullscreen(width, height);
     window->ConfineCursor(true);
     window->BringToFront();
 }
 
 void CMainApp::EnterWindowed() {
-    platform::IWindow* window = GetHandle();
+    platform::IWindow* window = GetPlatformWindow();
     window->EnterWindowed(savedPlacement_.x, savedPlacement_.y, savedPlacement_.width,
                           savedPlacement_.height);
     window->ConfineCursor(false);
@@ -160,7 +160,7 @@ bool CMainApp::OnCloseRequest() {
     if (!services_->IsRunInProgress()) {
         return true;
     }
-    platform::IWindow* window = GetHandle();
+    platform::IWindow* window = GetPlatformWindow();
     if (settings_.fullscreen) {
         window->Minimise();
         SetCursorVisible(true);

@@ -49,7 +49,7 @@ public:
     }
     void OnShutdown() override {
         shutDown = true;
-        windowAtShutdown = GetHandle() != nullptr;
+        windowAtShutdown = GetPlatformWindow() != nullptr;
     }
 
     // Starts the thread and waits until the window exists.
