@@ -217,7 +217,8 @@ TEST_F(MainAppTest, ACloseOutsideARunQuitsAtOnceAndTheSettingsAreWrittenAfterThe
     std::string atEndGame;
     log->onEndGame = [&] { atEndGame = dir.Read("config.ini"); };
     StartApp();
-    EXPECT_EQ(app->GetTitle(), std::string(kProductTitle) + " Linux");
+    EXPECT_EQ(app->GetWindowSettings().title, std::string(kProductTitle) + " Linux");
+    EXPECT_EQ(app->GetWindowSettings().clientWidth, 1280);
     app->PostEvent(Of(WindowEventKind::CloseRequest));
     WaitForTheEnd();
     EXPECT_TRUE(boxes->Shown().empty());
