@@ -1,0 +1,3 @@
+#pragma once
+// Chief header of the engine namespace Graphics.
+#include "talos/Graphics/RenderQueue.h"

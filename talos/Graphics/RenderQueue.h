@@ -1,0 +1,44 @@
+#pragma once
+// The drawing of one frame, collected as callbacks with a draw priority: the code that decides
+// what to draw queues it, and the frame loop sorts the queue and runs it between the begin and the
+// end of the scene. A smaller priority lies nearer to the viewer; priorities compare as unsigned
+// 32-bit numbers, so a negative one lies behind everything.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace Talos::Graphics {
+
+class TaRenderQueue {
+public:
+    using DrawCallback = std::function<void()>;
+
+    TaRenderQueue() = default;
+    TaRenderQueue(const TaRenderQueue&) = delete;
+    TaRenderQueue& operator=(const TaRenderQueue&) = delete;
+    virtual ~TaRenderQueue() = default;
+
+    // Appends the callback with its priority.
+    void Push(std::int32_t priority, DrawCallback callback);
+    // Drops every entry.
+    void Clear();
+    // Orders the entries by ascending priority, keeping the order of pushing among equals.
+    void Sort();
+    // Runs the callbacks from the last entry to the first: after Sort, the farthest layer first
+    // and, within a layer, the entry pushed first last (on top). The entries stay. An empty
+    // callback raises std::bad_function_call.
+    void Run() const;
+
+    std::size_t Size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::uint32_t priority;
+        DrawCallback callback;
+    };
+    std::vector<Entry> entries_;
+};
+
+}  // namespace Talos::Graphics
