@@ -1,7 +1,5 @@
 #include "script/ScriptPackage.h"
 
-#if __has_include("talos/FileArchiver/ArchiveManager.h")
-
 #include <memory>
 #include <string_view>
 
@@ -48,5 +46,3 @@ bool RunScriptPackageEntry(ScriptManager& manager, TaArchiveManager& package, st
     const std::string_view source(reinterpret_cast<const char*>(bytes), bytes != nullptr ? size : 0);
     return manager.RunChunk(source, chunkName.c_str());
 }
-
-#endif

@@ -4,10 +4,6 @@
 // preloaded unless its entries are compressed one by one; the entry's bytes (in memory, or an
 // inflated copy) are loaded as one source chunk into the manager's main state and run there in
 // protected mode, so that its globals stay for the loader to read.
-//
-// This file needs the engine's archive reader; until that is part of the tree it compiles to nothing.
-
-#if __has_include("talos/FileArchiver/ArchiveManager.h")
 
 #include <cstdint>
 #include <string>
@@ -31,5 +27,3 @@ bool OpenScriptPackage(Talos::FileArchiver::TaArchiveManager& package, const std
 // precompiled, does not load or raises an error; an empty entry runs as an empty chunk.
 bool RunScriptPackageEntry(ScriptManager& manager, Talos::FileArchiver::TaArchiveManager& package,
                            std::uint32_t entry);
-
-#endif

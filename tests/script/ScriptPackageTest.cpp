@@ -1,8 +1,5 @@
 #include "script/ScriptPackage.h"
 
-// Needs the engine's archive reader and the packer's archive writer; skipped until both are in the tree.
-#if __has_include("talos/FileArchiver/ArchiveManager.h") && __has_include("tools/packer/ArchiveWriter.h")
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -94,5 +91,3 @@ TEST(ScriptPackage, AMissingPackageIsReported) {
 }
 
 }  // namespace
-
-#endif
