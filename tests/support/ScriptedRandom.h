@@ -26,8 +26,10 @@ private:
 
 class ScriptedRandom : public Talos::Random::ITalosRandomGenerator {
 public:
-    ScriptedRandom(std::initializer_list<std::uint32_t> values) : values_(values) {}
+    ScriptedRandom(std::initializer_list<std::uint32_t> values = {}) : values_(values) {}
     explicit ScriptedRandom(std::deque<std::uint32_t> values) : values_(std::move(values)) {}
+    // Appends draws to answer after the ones still queued.
+    void Queue(std::initializer_list<std::uint32_t> values) { values_.insert(values_.end(), values); }
     void Seed(std::uint32_t) override {}
     std::uint32_t GetSeed() const override { return 0; }
     std::uint32_t Next() override {
