@@ -8,14 +8,18 @@ namespace {
 constexpr std::size_t kReservedBytes = 1048576;
 }
 
-Serializer::Serializer() { data_.reserve(kReservedBytes); }
+Serializer::Serializer() {
+    data_.reserve(kReservedBytes);
+}
 
 void Serializer::Clear() {
     data_.clear();
     data_.reserve(kReservedBytes);
 }
 
-void Serializer::WriteU8(const std::uint8_t& value) { data_.push_back(std::uint8_t{value}); }
+void Serializer::WriteU8(const std::uint8_t& value) {
+    data_.push_back(std::uint8_t{value});
+}
 
 void Serializer::WriteU16(const std::uint16_t& value) {
     const std::uint16_t copy = value;
@@ -43,7 +47,9 @@ void Serializer::WriteRaw(const void* bytes, std::size_t length) {
     data_.insert(data_.end(), begin, begin + length);
 }
 
-Deserializer::Deserializer() { data_.reserve(kReservedBytes); }
+Deserializer::Deserializer() {
+    data_.reserve(kReservedBytes);
+}
 
 Deserializer::Deserializer(std::vector<std::uint8_t> data) : data_(std::move(data)) {}
 
@@ -69,11 +75,17 @@ std::uint32_t Deserializer::ReadLittleEndian(int width) {
     return value;
 }
 
-std::uint8_t Deserializer::ReadU8() { return static_cast<std::uint8_t>(ReadLittleEndian(1)); }
+std::uint8_t Deserializer::ReadU8() {
+    return static_cast<std::uint8_t>(ReadLittleEndian(1));
+}
 
-std::uint16_t Deserializer::ReadU16() { return static_cast<std::uint16_t>(ReadLittleEndian(2)); }
+std::uint16_t Deserializer::ReadU16() {
+    return static_cast<std::uint16_t>(ReadLittleEndian(2));
+}
 
-std::uint32_t Deserializer::ReadU32() { return ReadLittleEndian(4); }
+std::uint32_t Deserializer::ReadU32() {
+    return ReadLittleEndian(4);
+}
 
 void Deserializer::ReadBlob(void* destination, std::size_t capacity) {
     std::uint32_t length = 0;

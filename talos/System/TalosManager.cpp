@@ -5,6 +5,7 @@
 
 #include "platform/Text.h"
 #include "talos/Exception/Exception.h"
+#include "talos/IO/Path.h"
 #include "talos/System/EngineState.h"
 #include "talos/Thread/ThreadManager.h"
 
@@ -50,6 +51,7 @@ TaTalosManager::TaTalosManager() {
     SetEngineRunning(true);
     basePath_ = CurrentDirectory();
     baseDirectory_ = platform::Utf8ToSjis(basePath_.string());
+    IO::SetBaseDirectory(basePath_.string());
 }
 
 TaTalosManager::~TaTalosManager() {

@@ -12,7 +12,8 @@ namespace Talos::System {
 
 class TaTalosManager {
 public:
-    // Sets the engine-running flag and records the current directory as the base directory.
+    // Sets the engine-running flag and records the current directory as the base directory, which
+    // every relative path of the program resolves against from then on.
     TaTalosManager();
     TaTalosManager(const TaTalosManager&) = delete;
     TaTalosManager& operator=(const TaTalosManager&) = delete;

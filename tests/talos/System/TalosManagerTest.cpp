@@ -1,5 +1,7 @@
 #include "talos/System/TalosManager.h"
 
+#include "talos/IO/Path.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -63,6 +65,7 @@ TEST_F(TalosManagerTest, TheBaseDirectoryIsTheOneCurrentAtConstruction) {
         fs::current_path(fs::temp_directory_path());  // moving on later changes nothing
         EXPECT_EQ(manager.GetBaseDirectory(), c.expected);
         EXPECT_EQ(manager.GetBaseDirectoryPath(), c.directory);
+        EXPECT_EQ(Talos::IO::GetBaseDirectory(), c.directory.string());  // where relative paths resolve
     }
     fs::remove_all(parent);
 }
