@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/Input.h"
+#include "talos/InputSystem/InputDevice.h"
 #include "talos/Window/WindowBase.h"
 
 namespace Talos::InputSystem {
@@ -18,6 +19,10 @@ public:
     int OnMessage(Window::ITalosWindow& window, const platform::WindowEvent& event) final;
     // Active while the application is: from a successful set-up until the window deactivates.
     bool IsActive() const { return active_; }
+    // The state the input system keeps the device in (eDeviceState); in use reads as inactive
+    // while the device is.
+    int DeviceState() const { return state_ == kDeviceInUse && !active_ ? kDeviceInactive : state_; }
+    void SetDeviceState(int state) { state_ = state; }
 
 protected:
     // Joins the engine window's hooks and activates the device; false when there is no input or
@@ -38,6 +43,7 @@ private:
     Window::TaWindowBase* window_ = nullptr;
     std::atomic<bool> active_{false};
     std::atomic<bool> clearRequested_{false};
+    int state_ = kDeviceReleased;  // until the input system hands the device out
 };
 
 }  // namespace Talos::InputSystem

@@ -15,10 +15,6 @@ float AxisValueOf(std::int32_t raw) {
     return static_cast<float>(value);
 }
 
-int TaDI8GamePadDevice::GetState() const {
-    return state_ == kDeviceInUse && !IsActive() ? kDeviceInactive : state_;
-}
-
 TaDI8GamePadDevice::Buffer& TaDI8GamePadDevice::Current() {
     if (TakeClearRequest()) {
         ClearBuffers();

@@ -49,8 +49,8 @@ public:
     TaDI8GamePadDevice(int pad, int index) : pad_(pad), index_(index) {}
     ~TaDI8GamePadDevice() override { Shutdown(); }
 
-    int GetState() const override;
-    void SetState(int state) override { state_ = state; }
+    int GetState() const override { return DeviceState(); }
+    void SetState(int state) override { SetDeviceState(state); }
     int GetIndex() const override { return index_; }
     // Inactive: zeroes the current buffer (no flip). Active: flips, then takes the pad's state
     // from the input's last poll and lets the binds press their buttons, in list order; a pad that
@@ -116,7 +116,6 @@ private:
 
     int pad_;
     int index_;
-    int state_ = kDeviceReleased;
     bool lastPollSucceeded_ = false;
     platform::PadInfo info_;
     std::array<Buffer, 2> buffers_{};

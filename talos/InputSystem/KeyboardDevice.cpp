@@ -10,10 +10,6 @@ int ScanCodeOf(int code) {
 
 }  // namespace
 
-int TaDI8KeyboardDevice::GetState() const {
-    return state_ == kDeviceInUse && !IsActive() ? kDeviceInactive : state_;
-}
-
 platform::KeyboardState& TaDI8KeyboardDevice::Current() {
     if (TakeClearRequest()) {
         buffers_[current_].fill(0);

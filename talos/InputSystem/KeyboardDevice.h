@@ -24,8 +24,8 @@ public:
     TaDI8KeyboardDevice() = default;
     ~TaDI8KeyboardDevice() override { Shutdown(); }
 
-    int GetState() const override;
-    void SetState(int state) override { state_ = state; }
+    int GetState() const override { return DeviceState(); }
+    void SetState(int state) override { SetDeviceState(state); }
     // While active: the previous poll becomes the previous buffer and the input's last poll the
     // current one. Inactive: nothing.
     void Update() override;
@@ -53,7 +53,6 @@ private:
 
     std::array<platform::KeyboardState, 2> buffers_{};
     int current_ = 0;
-    int state_ = kDeviceReleased;  // until the input system hands it out
 };
 
 }  // namespace Talos::InputSystem

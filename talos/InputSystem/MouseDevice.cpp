@@ -2,10 +2,6 @@
 
 namespace Talos::InputSystem {
 
-int TaDI8MouseDevice::GetState() const {
-    return state_ == kDeviceInUse && !IsActive() ? kDeviceInactive : state_;
-}
-
 TaDI8MouseDevice::Buffer& TaDI8MouseDevice::Current() {
     if (TakeClearRequest()) {
         Clear();

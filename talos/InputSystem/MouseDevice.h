@@ -37,8 +37,8 @@ public:
     TaDI8MouseDevice() = default;
     ~TaDI8MouseDevice() override { Shutdown(); }
 
-    int GetState() const override;
-    void SetState(int state) override { state_ = state; }
+    int GetState() const override { return DeviceState(); }
+    void SetState(int state) override { SetDeviceState(state); }
     // While active: the previous poll becomes the previous buffer, the input's last poll the
     // current one and its cursor the cursor. Inactive: nothing.
     void Update() override;
@@ -87,7 +87,6 @@ private:
     int buttonCount_ = 0;
     int cursorX_ = 0;
     int cursorY_ = 0;
-    int state_ = kDeviceReleased;
 };
 
 }  // namespace Talos::InputSystem
