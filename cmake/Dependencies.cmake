@@ -14,5 +14,6 @@ endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LUA51 REQUIRED IMPORTED_TARGET lua5.1)
 
-# SDL2: the platform layer's window, events and message boxes.
+# SDL2: the platform layer's window, events and message boxes; Xlib for the window's background.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
