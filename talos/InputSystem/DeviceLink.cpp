@@ -20,7 +20,7 @@ int TaDI8DeviceLink::OnMessage(Window::ITalosWindow&, const platform::WindowEven
 
 bool TaDI8DeviceLink::Link(std::shared_ptr<platform::IInputDevices> input) {
     Window::TaWindowBase* window = Window::TaWindowBase::GetMainWindow();
-    if (input == nullptr || window == nullptr || window->GetHandle() == nullptr) {
+    if (input == nullptr || window == nullptr || window->GetPlatformWindow() == nullptr) {
         return false;
     }
     input_ = std::move(input);
@@ -43,8 +43,9 @@ void TaDI8DeviceLink::Unlink() {
 }
 
 platform::IWindow* TaDI8DeviceLink::EngineWindow() const {
-    return window_ != nullptr && window_ == Window::TaWindowBase::GetMainWindow() ? window_->GetHandle()
-                                                                                  : nullptr;
+    return window_ != nullptr && window_ == Window::TaWindowBase::GetMainWindow()
+               ? window_->GetPlatformWindow()
+               : nullptr;
 }
 
 }  // namespace Talos::InputSystem

@@ -31,7 +31,8 @@ int TaInputSystem::FeedHook::OnMessage(Window::ITalosWindow&, const platform::Wi
 
 void TaInputSystem::LinkFeed() {
     Window::TaWindowBase* window = Window::TaWindowBase::GetMainWindow();
-    if (feedWindow_ != nullptr || input_ == nullptr || window == nullptr || window->GetHandle() == nullptr) {
+    if (feedWindow_ != nullptr || input_ == nullptr || window == nullptr ||
+        window->GetPlatformWindow() == nullptr) {
         return;
     }
     feedWindow_ = window;

@@ -16,6 +16,14 @@
 using platform::WindowEventKind;
 using namespace Talos::InputSystem;
 
+#ifdef __SANITIZE_ADDRESS__
+// SDL's X11 video keeps a D-Bus connection that only its full shutdown would end; the one test that
+// opens an X11 window would otherwise report it as a leak.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 namespace {
 
 constexpr int kUpArrow = 120;

@@ -3,11 +3,10 @@
 // acts; Deliver hands an event to the window thread and returns once every hook has seen it. The
 // window's own hook consumes nothing (Escape does not close it).
 
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <string>
 
+#include "support/EventMarker.h"
 #include "talos/Thread/Event.h"
 #include "talos/Window/WindowBase.h"
 
@@ -24,22 +23,10 @@ public:
     // Posts the event and waits until the window thread has passed it through the hook list.
     void Deliver(const platform::WindowEvent& event) {
         PostEvent(event);
-        platform::WindowEvent marker;
-        marker.kind = platform::WindowEventKind::Application;
-        std::unique_lock lock(mutex_);
-        marker.code = ++posted_;
-        PostEvent(marker);
-        seen_.wait(lock, [&] { return handled_ >= marker.code; });
+        marker_.Sync(*this);
     }
 
-    int OnMessage(Talos::Window::ITalosWindow&, const platform::WindowEvent& event) override {
-        if (event.kind == platform::WindowEventKind::Application) {
-            std::lock_guard lock(mutex_);
-            handled_ = event.code;
-            seen_.notify_all();
-        }
-        return 0;
-    }
+    int OnMessage(Talos::Window::ITalosWindow&, const platform::WindowEvent&) override { return 0; }
 
 private:
     bool PrepareWindow(Talos::Window::TaWindowSettings& settings) override {
@@ -47,6 +34,7 @@ private:
         return true;
     }
     bool OnWindowCreated() override {
+        GetHookList().Add(&marker_);
         if (onCreated_) {
             onCreated_();
         }
@@ -57,8 +45,5 @@ private:
     std::function<void()> onCreated_;
     std::string title_;
     Talos::Thread::TaEvent created_;
-    std::mutex mutex_;
-    std::condition_variable seen_;
-    int posted_ = 0;
-    int handled_ = 0;
+    EventMarker marker_;
 };
