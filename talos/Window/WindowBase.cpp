@@ -139,6 +139,10 @@ bool TaWindowBase::IsMainWindow() const {
     return mainWindow.load() == this;
 }
 
+TaWindowBase* TaWindowBase::GetMainWindow() {
+    return mainWindow.load();
+}
+
 bool TaWindowBase::SetTitle(std::string_view title) {
     return window_ != nullptr && window_->SetTitle(title);
 }

@@ -61,6 +61,9 @@ public:
     virtual void OnIdle();
     // True when this window is the process's main window: the first whose thread ran.
     virtual bool IsMainWindow() const;
+    // The process's main window; null before the first window thread runs and after its window
+    // object is destroyed.
+    static TaWindowBase* GetMainWindow();
     // Window thread: the caption and the position of the outer top-left corner; false or an empty
     // text when there is no window.
     virtual bool SetTitle(std::string_view title);
