@@ -4,13 +4,15 @@
 #include <array>
 #include <cstdint>
 
-#include "script/enums/MapEnums.h"
 #include "map/DirectionType.h"
 #include "map/GameObj.h"
 #include "map/SerializeObject.h"
+#include "script/enums/MapEnums.h"
 
 class CCellGrid;
+class CDungeonMap;
 class CGameObjManager;
+class IItemImpl;
 
 // Bits of the border flags.
 enum eCellBorderFlags : std::uint8_t {
@@ -49,6 +51,26 @@ public:
     }
     // Wall or HardWall.
     bool IsWall() const { return kind_ == eCellType::Wall || kind_ == eCellType::HardWall; }
+
+    // The occupancy rules of the map. A missing cell (outside the map) is never entered.
+    // Whether the object may stand on the cell: unless occupants are ignored, no object of its type
+    // may be there and the cell's other occupants must let it in; always, its movement value for the
+    // cell's terrain class must be above 0.
+    static bool CanEnter(const CCell* cell, const IGameObj& object, const CDungeonMap& map,
+                         bool ignoreOccupants);
+    // A step from the point into the neighbouring target: CanEnter, and for a diagonal step both corner
+    // cells exist and the object may pass their corners.
+    static bool CanEnterFrom(bool ignoreOccupants, const IGameObj& object, const CDungeonMap& map,
+                             const CCell* target, TaPoint from);
+    // Whether the item content may lie on the cell: a floor-like cell without the wind mark, holding no
+    // other item, whose terrain feature takes items (never a trap) and which, in a shop, does not
+    // touch an entrance.
+    static bool AcceptsItem(const IItemImpl* item, const CCell* cell, const CDungeonMap& map);
+    // Whether a line passes from the origin into its neighbour: the target is no wall and a diagonal
+    // step has at least one open corner.
+    static bool CanStepTo(const CCell* target, const CCell* origin, const CDungeonMap& map);
+    // The same with both corners open.
+    static bool IsNeighbourBothCornersOpen(const CCell* target, const CCell* origin, const CDungeonMap& map);
 
     // Room index, auxiliary value, kind, border flags and seen flag.
     void Serialize(Serializer& out) const override;

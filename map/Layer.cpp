@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/Serializer.h"
+#include "map/FixedRecords.h"
 #include "map/RecordIo.h"
-#include "talos/Utility/Base64.h"
 
 namespace {
 
@@ -13,7 +13,6 @@ using Direction = eDirectionType::Value;
 constexpr float kCellUnits = 100.0f;
 constexpr float kTilePixels = 128.0f;
 constexpr float kPieceScale = kCellUnits / kTilePixels;  // 0.78125
-constexpr int kFixedRecordSize = 16;
 constexpr int kTilesPerSheetRow = 8;
 
 // The three neighbours that decide each quarter's piece, and the piece for every pattern
@@ -83,14 +82,6 @@ ObjRect PieceDestination(float x, float y, const TilePiece& piece) {
     const float left = x + kPieceScale * piece.dx;
     const float top = y + kPieceScale * piece.dy;
     return {left, top, left + kPieceScale * piece.sourceWidth, top + kPieceScale * piece.sourceHeight};
-}
-
-std::uint32_t LittleEndianWord(const std::string& bytes, std::size_t offset) {
-    std::uint32_t word = 0;
-    for (int i = 0; i < 4; ++i) {
-        word |= std::uint32_t{static_cast<unsigned char>(bytes[offset + i])} << (8 * i);
-    }
-    return word;
 }
 
 // The neighbours of a cell that became floor and the pieces of theirs that touch it.
@@ -206,23 +197,21 @@ int CLayer::AutotileIndex(int quarter, const CCell& cell, eTileMask mask) {
 }
 
 bool CLayer::LoadFixedTiles(std::string_view text, const CCellGrid& cells) {
-    const std::string records = Talos::Utility::DecodeBase64(text);
-    const std::size_t recordCount = records.size() / kFixedRecordSize;
+    const std::vector<FixedRecord> records = DecodeFixedRecords(text);
     entries_.assign(cells.Cells().size(), TileEntry{});
     for (const CCell& cell : cells.Cells()) {
         const std::size_t i = static_cast<std::size_t>(cell.GetIndex());
         TileEntry& entry = entries_[i];
-        const std::size_t offset = i * kFixedRecordSize;
-        if (i >= recordCount || LittleEndianWord(records, offset) == 0) {
+        if (i >= records.size() || records[i][0] == 0) {
             entry.tileIndex = -1;
             continue;
         }
-        const std::uint32_t column = LittleEndianWord(records, offset + 8);
-        const std::uint32_t row = LittleEndianWord(records, offset + 12);
+        const std::uint32_t column = records[i][2];
+        const std::uint32_t row = records[i][3];
         entry.tileIndex = static_cast<std::int16_t>(row * kTilesPerSheetRow + column);
         SetEntryPlace(entry, cell);
     }
-    return recordCount >= cells.Cells().size();
+    return records.size() >= cells.Cells().size();
 }
 
 void CLayer::RefreshCellTile(const CCell& cell, Talos::Random::ITalosRandomGenerator& random) {

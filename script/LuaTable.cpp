@@ -98,6 +98,13 @@ void ReadStringInto(lua_State* L, const EntryKey& key, char* buffer, std::size_t
     lua_pop(L, 1);
 }
 
+lua_Number ReadNumber(lua_State* L, const EntryKey& key) {
+    PushEntry(L, key);
+    const lua_Number value = lua_tonumber(L, -1);
+    lua_pop(L, 1);
+    return value;
+}
+
 }  // namespace
 
 bool IsLuaIntegral(lua_State* L, int index) {
@@ -130,6 +137,43 @@ void GetLuaStringFieldBuf(const char* name, lua_State* L, char* buffer, std::siz
 
 void GetLuaStringAt(int index, lua_State* L, char* buffer, std::size_t capacity) {
     ReadStringInto(L, {nullptr, index}, buffer, capacity);
+}
+
+void PushLuaField(const char* name, lua_State* L) {
+    PushEntry(L, {name, 0});
+}
+
+void PushLuaAt(int index, lua_State* L) {
+    PushEntry(L, {nullptr, index});
+}
+
+lua_Number GetLuaNumberField(const char* name, lua_State* L) {
+    return ReadNumber(L, {name, 0});
+}
+
+lua_Number GetLuaNumberAt(int index, lua_State* L) {
+    return ReadNumber(L, {nullptr, index});
+}
+
+bool GetLuaTruthField(const char* name, lua_State* L) {
+    PushEntry(L, {name, 0});
+    const bool truth = lua_toboolean(L, -1) != 0;
+    lua_pop(L, 1);
+    return truth;
+}
+
+bool GetLuaBoolField(const char* name, lua_State* L, bool defaultValue) {
+    PushEntry(L, {name, 0});
+    const bool value = lua_isboolean(L, -1) ? lua_toboolean(L, -1) != 0 : defaultValue;
+    lua_pop(L, 1);
+    return value;
+}
+
+int GetLuaLength(lua_State* L) {
+    if (lua_gettop(L) == 0 || !lua_istable(L, -1)) {
+        return 0;
+    }
+    return static_cast<int>(lua_objlen(L, -1));
 }
 
 std::unique_ptr<char[]> PopLuaStringCopy(lua_State* L) {

@@ -38,6 +38,22 @@ void GetLuaStringAt(int index, lua_State* L, char (&buffer)[N]) {
     GetLuaStringAt(index, L, buffer, N);
 }
 
+// Pushes the field (or the entry at integer key `index`) of the table at the top of the stack; nil
+// when the top is no table or the lookup raises an error (reported). The caller pops it.
+void PushLuaField(const char* name, lua_State* L);
+void PushLuaAt(int index, lua_State* L);
+
+// The field by Lua's number conversion (a number, or a string that reads as one); 0 for any other
+// value.
+lua_Number GetLuaNumberField(const char* name, lua_State* L);
+lua_Number GetLuaNumberAt(int index, lua_State* L);
+// The field's Lua truth: false for nil and false, true for anything else.
+bool GetLuaTruthField(const char* name, lua_State* L);
+// The field when it is a boolean, else `defaultValue`.
+bool GetLuaBoolField(const char* name, lua_State* L, bool defaultValue);
+// The length operator's value of the table at the top of the stack; 0 when the top is no table.
+int GetLuaLength(lua_State* L);
+
 // A new zero-terminated copy of the top value when it is a string or a number, else null; the top
 // value is popped either way (nothing happens on an empty stack).
 std::unique_ptr<char[]> PopLuaStringCopy(lua_State* L);

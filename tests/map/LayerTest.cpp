@@ -10,6 +10,7 @@
 #include "app/Serializer.h"
 #include "map/FloorText.h"
 #include "support/ScriptedRandom.h"
+#include "tools/datagen/Base64Text.h"
 
 namespace {
 
@@ -29,27 +30,7 @@ std::vector<int> QuarterPieces(const CCellGrid& grid, int x, int y, CLayer::eTil
 
 // Base64 of 16-byte records (w0 presence, w1 unused, w2 column, w3 row), one per cell.
 std::string FixedTiles(const std::vector<std::array<std::uint32_t, 4>>& records) {
-    std::string bytes;
-    for (const auto& record : records) {
-        for (std::uint32_t word : record) {
-            for (int i = 0; i < 4; ++i) {
-                bytes += static_cast<char>((word >> (8 * i)) & 0xFF);
-            }
-        }
-    }
-    static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        std::uint32_t group = 0;
-        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-        for (std::size_t k = 0; k < 3; ++k) {
-            group = (group << 8) | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0);
-        }
-        for (std::size_t k = 0; k < 4; ++k) {
-            text += k <= n ? alphabet[(group >> (18 - 6 * k)) & 63] : '=';
-        }
-    }
-    return text;
+    return datagen::EncodeFixedRecords(records);
 }
 
 struct DrawCall {

@@ -25,7 +25,9 @@ private:
 
 class ScriptedRandom : public Talos::Random::ITalosRandomGenerator {
 public:
-    ScriptedRandom(std::initializer_list<std::uint32_t> values) : values_(values) {}
+    ScriptedRandom(std::initializer_list<std::uint32_t> values = {}) : values_(values) {}
+    // Appends draws to answer after the ones still queued.
+    void Queue(std::initializer_list<std::uint32_t> values) { values_.insert(values_.end(), values); }
     void Seed(std::uint32_t) override {}
     std::uint32_t GetSeed() const override { return 0; }
     std::uint32_t Next() override {

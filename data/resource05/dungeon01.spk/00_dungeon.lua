@@ -1,0 +1,148 @@
+-- Dungeon 1: the dungeon description and the spawn tables (fields: see README.md beside this file).
+
+DungeonDesc = {
+    monsterhouse_rate = 8,
+    shop_rate = 6,
+    treasure_rate = 5,
+    -- {table row, weight, {first floor, last floor}}; last floor 0 leaves the range open.
+    monsterhouse_rate_table = { { 0, 3, { 2, 0 } }, { 1, 1, { 4, 0 } } },
+    shop_rate_table = { { 0, 1, { 2, 0 } } },
+    treasure_rate_table = { { 0, 1, { 3, 0 } } },
+    -- {{first floor, last floor}, package entry}: floors 4 and 5 share entry 4, floor 6 on is entry 5.
+    floor_script_table = { { { 4, 5 }, 4 }, { { 6, 0 }, 5 } },
+}
+
+-- {{first floor, last floor}, {minimum, maximum}} per spawn group; the first row holding the floor counts.
+DropRangeTable = {
+    items = { { { 1, 3 }, { 3, 5 } }, { { 4, 0 }, { 4, 7 } } },
+    money = { { { 1, 0 }, { 1, 3 } } },
+    power = { { { 1, 0 }, { 0, 2 } } },
+    partner = { { { 2, 0 }, { 0, 1 } } },
+    traps = { { { 1, 2 }, { 1, 2 } }, { { 3, 0 }, { 2, 4 } } },
+    landform = { { { 1, 0 }, { 0, 2 } } },
+}
+
+-- Items that never appear in this dungeon: {category, kind}, kind -1 for the whole category.
+UnavailableItemTable = {
+    { eItemCategory.Weapon, eWeaponType.DeathScythe },
+    { eItemCategory.Newspaper, -1 },
+}
+
+-- Conditional items: element [6] of a row names one of these functions; a false answer gives the row
+-- weight 0 for the visit.
+ConditionalItems = { "rainbow_waffle_unlocked" }
+
+function rainbow_waffle_unlocked()
+    return Dungeon ~= nil and Dungeon.get_global_flags ~= nil and Dungeon.get_global_flags(eGF.route_01_clear)
+end
+
+-- Item rows: {category, kind, weight, {low, high}, {first floor, last floor}, conditional item}.
+ItemDropTable = {
+    { eItemCategory.Food, eFoodType.Waffle, 30 },
+    { eItemCategory.Food, eFoodType.BigWaffle, 8, nil, { 2, 0 } },
+    { eItemCategory.Food, eFoodType.RainbowWaffle, 5, nil, nil, 1 },
+    { eItemCategory.Drug, eDrugType.GreenTea, 20 },
+    { eItemCategory.Drug, eDrugType.Antidote, 8 },
+    { eItemCategory.Drug, eDrugType.SleepingDrink, 5, nil, { 3, 0 } },
+    { eItemCategory.Weapon, eWeaponType.MagicBroom, 6, { -1, 2 } },
+    { eItemCategory.Weapon, eWeaponType.SwordOfPatroller, 4, { 0, 3 }, { 2, 0 } },
+    { eItemCategory.Weapon, eWeaponType.DeathScythe, 50 },
+    { eItemCategory.Shield, eShieldType.Umbrella, 6, { -1, 2 } },
+    { eItemCategory.Shield, eShieldType.StrawHat, 4, { 0, 2 }, { 2, 0 } },
+    { eItemCategory.Card, eCardType.BookOfLight, 6 },
+    { eItemCategory.Card, eCardType.Seeker, 4, nil, { 3, 0 } },
+    { eItemCategory.Tag, eTagType.FreezeTag, 5, { 3, 5 } },
+    { eItemCategory.Tag, eTagType.BlowOutTag, 5, { 3, 5 } },
+}
+
+MoneyTable = {
+    { eItemCategory.Other, eOtherType.Money, 10, { 20, 120 }, { 1, 3 } },
+    { eItemCategory.Other, eOtherType.Money, 10, { 80, 300 }, { 4, 0 } },
+}
+
+PowerTable = {
+    { eItemCategory.Power, ePowerType.SmallPower, 8, { 10, 10 } },
+    { eItemCategory.Power, ePowerType.LargePower, 2, { 50, 50 } },
+}
+
+PartnerTable = {
+    { eItemCategory.Food, eFoodType.SpecialWaffle, 1 },
+}
+
+TrapTable = {
+    { eItemCategory.Trap, eTrapType.LandMine, 8 },
+    { eItemCategory.Trap, eTrapType.Hunger, 10 },
+    { eItemCategory.Trap, eTrapType.Poison, 6 },
+    { eItemCategory.Trap, eTrapType.Pitfall, 8 },
+    { eItemCategory.Trap, eTrapType.Warp, 6 },
+    { eItemCategory.Trap, eTrapType.Taboo, 2, nil, { 3, 0 } },
+}
+
+-- Landform rows carry the terrain feature's kind (eLandformType) in their kind.
+LandformTable = {
+    { 0, eLandformType.FlowerBed, 6 },
+    { 0, eLandformType.Bog, 3, nil, { 2, 0 } },
+    { 0, eLandformType.ClearSkyBasket, 1, nil, { 3, 0 } },
+}
+
+MonsterHouseTable = {
+    {
+        enter_msg = "モンスターハウスだ！",
+        bgm_id = 34,
+        enemy_count = { 4, 6 },
+        -- By room size in cells.
+        enemy_count_table = { { { 1, 40 }, { 3, 5 } }, { { 41, 0 }, { 5, 8 } } },
+        enemys = {},
+        npcs = {},
+        item_count = { 2, 4 },
+        item_count_table = {},
+        items = {},
+        trap_count = { 1, 3 },
+        traps = {},
+        landform_count = { 0, 1 },
+        landforms = {},
+    },
+    {
+        enter_msg = "カッパの巣窟だ！",
+        bgm_id = 34,
+        enemy_count = { 5, 8 },
+        enemys = { { eActorType.MobKappa1, eActorRank.Rank01, 3, 10 }, { eActorType.MobKappa2, eActorRank.Rank01, 4, 4 } },
+        item_count = { 3, 5 },
+        items = { { eItemCategory.Drug, eDrugType.Gyokuro, 5 }, { eItemCategory.Food, eFoodType.Waffle, 5 } },
+        trap_count = { 0, 2 },
+    },
+}
+
+ShopTable = {
+    {
+        -- {number of wares, weight}.
+        item_count = { { 6, 3 }, { 9, 2 }, { 12, 1 } },
+        items = {
+            { eItemCategory.Weapon, eWeaponType.MagicBroom, 5, { 0, 3 } },
+            { eItemCategory.Shield, eShieldType.Umbrella, 5, { 0, 3 } },
+            { eItemCategory.Drug, eDrugType.Gyokuro, 8 },
+            { eItemCategory.Card, eCardType.BookOfLight, 4 },
+        },
+    },
+}
+
+TreasureTable = {
+    {
+        items = {
+            { eItemCategory.Other, eOtherType.Money, 10, { 300, 800 } },
+            { eItemCategory.Food, eFoodType.SpecialWaffle, 4 },
+        },
+        landform_count = { 0, 1 },
+        landforms = { { 0, eLandformType.FlowerBed, 1 } },
+    },
+}
+
+ClearSkyBasketTable = { { eItemCategory.Food, eFoodType.FruitWaffle, 5 }, { eItemCategory.Drug, eDrugType.Tea, 5 } }
+CloudyBasketTable = { { eItemCategory.Food, eFoodType.Waffle, 5 } }
+StormTable = { { eItemCategory.Drug, eDrugType.ConfusionDrink, 5 } }
+RainyTable = { { eItemCategory.Drug, eDrugType.NaturalWater, 5 } }
+BrightSkyTable = { { eItemCategory.Food, eFoodType.StarWaffle, 2 }, { eItemCategory.Food, eFoodType.Waffle, 8 } }
+MistyRainTable = { { eItemCategory.Drug, eDrugType.GreenTea, 5 } }
+
+-- Empty: the deposit landform holds the floor's item table.
+DepositTable = {}

@@ -1,0 +1,30 @@
+-- Floors 4 and 5 (the dungeon's floor-script table): water around the room mazes and a likely shop.
+FloorDesc = {
+    bgm_id = 34,
+    map_type = eMapType.ProceduralMap,
+    mapchip_id = 1,
+    zone_name = "迷いの森",
+    floor_type = eFloorType.Normal,
+    wall_type = eCellType.Wall,
+    enable_dimness = true,
+    enable_shadow = true,
+    map_size = { 64, 44 },
+    player_point = { -1, -1 },
+    init_enemy_count = 5,
+    max_enemy_count = 9,
+    enemy_pop_interval = 25,
+    shop_rate = 50,
+    generator = { { eGenerateType.Standard, 1 } },
+    generator_desc = {
+        Standard = { room_count_min = 7, room_count_max = 9, room_maze_ratio = 60, wall_water_ratio = 100,
+                     maze_water_ratio = 100, corridor_extra_min = 2, corridor_extra_max = 4 },
+    },
+    enemies = {
+        { eActorType.MobKappa2, eActorRank.Rank01, 4, -1, -1, 0, 6, 0 },
+        { eActorType.Tidecrawler, eActorRank.Rank02, 4, -1, -1, 0, 6, 0 },
+        { eActorType.PipsyMouse, eActorRank.Rank02, 4, -1, -1, 0, 3, 0 },
+    },
+    layers = {
+        { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },
+    },
+}

@@ -1,0 +1,68 @@
+-- The route table: one record per dungeon index, in index order (the base, the tutorial, then the
+-- dungeons). Fields: see README.md beside this file.
+
+eDungeon = {
+    Stronghold = 0,
+    Tutorial = 1,
+    Dungeon01 = 2,
+    -- The first dungeon index with route records (route record number = dungeon index - BeginId).
+    BeginId = 2,
+}
+
+RouteDescTable = {
+    -- 0: the home base.
+    {
+        name = "拠点",
+        description = "冒険の拠点。倉庫やお店がある。",
+        rule = "",
+        death_penalty = false,
+        floor_count = { 1, 1 },
+        route_flags = { 0, 0 },
+        next_dungeon_id = 0,
+    },
+    -- 1: the tutorial.
+    {
+        name = "練習の洞窟",
+        description = "冒険の基本を学ぶ洞窟。",
+        rule = "持ち込み可。",
+        difficulty = 0,
+        death_penalty = false,
+        floor_count = { 3, 3 },
+        route_flags = { 0, eGF.tutorial_clear },
+        next_dungeon_id = 0,
+        party_member = { 1, 2 },
+    },
+    -- 2: dungeon 1.
+    {
+        name = "はじまりの迷宮",
+        description = "地下六階まで続く迷宮。水路と迷路の部屋がある。",
+        rule = "持ち込み可。仲間と一緒に潜れる。",
+        difficulty = 1,
+        curse_rate = 5,
+        mimic_rate = 3,
+        skin_dive = false,
+        solo = false,
+        non_corridor = false,
+        floor_count = { 6, 6 },
+        route_flags = { 0, eGF.route_01_clear },
+        caution_turn_count = { 1000, 1500 },
+        healing_ratio = 1.0,
+        next_dungeon_id = 0,
+        party_member = { 1, 3 },
+        party_limit = { { 1, 3 }, { 1, 3 } },
+        unidentified_items = 0,
+        collect_items = {},
+        prize = {
+            first_time = {
+                { how_to_get = 1, get_count = 0, prize_list = { { 0, 1, 0, 0, 0 } } },
+            },
+            after_the_first = {},
+            extra_prize = {},
+        },
+        player_actor = {},
+    },
+}
+
+RouteClearResultMessage = {
+    "迷宮を踏破した！",
+}

@@ -1,0 +1,116 @@
+// Sight and range on the floor. There is no line of sight: inside a room the player sees the whole
+// room and its border, in corridors and Maze rooms only the eight cells around.
+#include "dungeon/DungeonCamera.h"
+#include "map/DungeonMap.h"
+#include "script/enums/ActorEnums.h"
+
+const CRoom* CDungeonMap::SightRoomAt(TaPoint cell) const {
+    const int index = GetRoomIndex(cell.x, cell.y);
+    if (index < 0 || index >= static_cast<int>(rooms_.size()) || rooms_[index].kind == eRoomType::Maze) {
+        return nullptr;
+    }
+    return &rooms_[index];
+}
+
+const CRoom* CDungeonMap::PlayerRoom() const {
+    return player_ != nullptr ? SightRoomAt(player_->GetCellPosition()) : nullptr;
+}
+
+bool CDungeonMap::IsOffScreen(const IGameObj& object, const std::array<float, 2>& pixel) const {
+    if (services_.camera == nullptr) {
+        return false;
+    }
+    const ObjRect bounds = object.GetBounds(pixel.data());
+    const ObjRect view = services_.camera->GetViewRect();
+    return view.left > bounds.right || bounds.left > view.right || view.top > bounds.bottom ||
+           bounds.top > view.bottom;
+}
+
+bool CDungeonMap::IsVisible(const IGameObj& object, TaPoint cell) const {
+    const std::array<float, 2>& offset = object.GetDrawOffset();
+    const std::array<float, 2> pixel{static_cast<float>(cell.x * 100) + offset[0],
+                                     static_cast<float>(cell.y * 100) + offset[1]};
+    if (IsOffScreen(object, pixel)) {
+        return false;
+    }
+    if (!dimness_) {
+        return true;
+    }
+    if (const CRoom* room = PlayerRoom()) {
+        return room->Contains(cell.x, cell.y, 1);
+    }
+    return player_ != nullptr && IsAdjacent(cell, player_->GetCellPosition());
+}
+
+bool CDungeonMap::IsVisibleToPlayer(const IGameObj& object) const {
+    const TaPoint cell = object.GetCellPosition();
+    if (const CRoom* room = PlayerRoom()) {
+        return room->Contains(cell.x, cell.y, 1);
+    }
+    return player_ != nullptr && IsAdjacent(cell, player_->GetCellPosition());
+}
+
+bool CDungeonMap::IsNear(TaPoint a, TaPoint b, int range) const {
+    if (range <= 0) {
+        range = 1;
+    }
+    const CRoom* roomA = SightRoomAt(a);
+    const CRoom* roomB = SightRoomAt(b);
+    if (roomA != nullptr && roomB != nullptr) {
+        return roomA->Overlaps(*roomB, range);
+    }
+    if (roomA != nullptr) {
+        return roomA->Contains(b.x, b.y, range);
+    }
+    if (roomB != nullptr) {
+        return roomB->Contains(a.x, a.y, range);
+    }
+    if (GetDistance(a, b) <= range) {
+        return true;
+    }
+    for (const CRoom& room : rooms_) {
+        if (room.kind != eRoomType::Maze && room.Contains(a.x, a.y, range) &&
+            room.Contains(b.x, b.y, range)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CDungeonMap::MarkSeen(TaPoint at, std::optional<TaPoint> previous) {
+    CCell* cell = GetCell(at.x, at.y);
+    if (cell == nullptr ||
+        (player_ != nullptr && services_.actors->HasCondition(*player_, eConditionType::Amnesia))) {
+        return;
+    }
+    if (const CRoom* room = SightRoomAt(at)) {
+        if (previous) {
+            const CCell* before = GetCell(previous->x, previous->y);
+            if (before == nullptr || (before->IsSeen() && before->GetRoomIndex() == cell->GetRoomIndex())) {
+                return;
+            }
+        }
+        for (int y = room->top - 1; y <= room->bottom + 1; ++y) {
+            for (int x = room->left - 1; x <= room->right + 1; ++x) {
+                CCell* seen = GetCell(x, y);
+                if (seen != nullptr && seen->IsFloor()) {
+                    seen->SetSeen(true);
+                }
+            }
+        }
+        return;
+    }
+    for (int d = 0; d < eDirectionType::MaxDirection; ++d) {
+        CCell* neighbour = cell->GetNeighbour(static_cast<eDirectionType::Value>(d));
+        if (neighbour != nullptr && neighbour->IsFloor()) {
+            neighbour->SetSeen(true);
+        }
+    }
+    cell->SetSeen(true);
+}
+
+void CDungeonMap::SetAllSeen(bool seen) {
+    for (CCell& cell : cells_.Cells()) {
+        cell.SetSeen(seen);
+    }
+}
