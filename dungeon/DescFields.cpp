@@ -27,8 +27,9 @@ std::int64_t DescNumberAt(int index, lua_State* L) {
 Rate DescRateField(const char* key, lua_State* L) {
     Rate rate = kRateNotSet;
     WithDescField(key, L, [&] {
-        if (IsLuaIntegral(L, -1)) {
-            rate = LowBits<Rate>(Truncated(lua_tonumber(L, -1)));
+        const lua_Number value = lua_tonumber(L, -1);
+        if (IsLuaIntegral(L, -1) && std::abs(value) < kInt64Limit) {
+            rate = LowBits<Rate>(Truncated(value));
         }
     });
     return rate;

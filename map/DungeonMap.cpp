@@ -59,16 +59,6 @@ std::vector<TaPoint> RingEntrances(const CCellGrid& cells, const CRoom& room) {
     return entrances;
 }
 
-CRoom RoomOfArea(eRoomType::Value kind, int left, int top, int right, int bottom) {
-    CRoom room;
-    room.kind = kind;
-    room.left = static_cast<std::int16_t>(left);
-    room.right = static_cast<std::int16_t>(right);
-    room.top = static_cast<std::int16_t>(top);
-    room.bottom = static_cast<std::int16_t>(bottom);
-    return room;
-}
-
 CLayer FixedLayer(const LayerDesc& record, const CCellGrid& cells) {
     CLayer layer;
     layer.drawPriority = record.priority;
@@ -211,8 +201,8 @@ bool CDungeonMap::Generate(const FloorDesc& floor) {
         return false;
     }
     for (const GenRoom& made : generator->GetRooms()) {
-        CRoom room = RoomOfArea(made.type, std::min(made.left, made.right), std::min(made.top, made.bottom),
-                                std::max(made.left, made.right), std::max(made.top, made.bottom));
+        CRoom room = MakeRoom(made.type, std::min(made.left, made.right), std::min(made.top, made.bottom),
+                              std::max(made.left, made.right), std::max(made.top, made.bottom));
         room.entrances = made.entrances;
         rooms_.push_back(std::move(room));
     }
@@ -250,7 +240,7 @@ bool CDungeonMap::LoadFixedLayout(const FloorDesc& floor) {
 
 void CDungeonMap::MakeFixedRooms(const FloorDesc& floor) {
     if (floor.roomTypes.empty()) {
-        rooms_.push_back(RoomOfArea(eRoomType::Normal, 0, 0, GetWidth() - 1, GetHeight() - 1));
+        rooms_.push_back(MakeRoom(eRoomType::Normal, 0, 0, GetWidth() - 1, GetHeight() - 1));
         return;
     }
     for (const std::optional<std::string>& mask : floor.roomTypes) {
@@ -264,7 +254,7 @@ void CDungeonMap::MakeFixedRooms(const FloorDesc& floor) {
             }
             cell.SetRoomIndex(index);
             if (!room) {
-                room = RoomOfArea(eRoomType::Normal, cell.GetX(), cell.GetY(), cell.GetX(), cell.GetY());
+                room = MakeRoom(eRoomType::Normal, cell.GetX(), cell.GetY(), cell.GetX(), cell.GetY());
             }
             room->left = static_cast<std::int16_t>(std::min<int>(room->left, cell.GetX()));
             room->right = static_cast<std::int16_t>(std::max<int>(room->right, cell.GetX()));

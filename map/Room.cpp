@@ -36,6 +36,16 @@ std::optional<std::vector<TaPoint>> ReadPoints(Deserializer& in) {
 
 }  // namespace
 
+CRoom MakeRoom(eRoomType::Value kind, int left, int top, int right, int bottom) {
+    CRoom room;
+    room.kind = kind;
+    room.left = static_cast<std::int16_t>(left);
+    room.right = static_cast<std::int16_t>(right);
+    room.top = static_cast<std::int16_t>(top);
+    room.bottom = static_cast<std::int16_t>(bottom);
+    return room;
+}
+
 bool CRoom::Contains(int x, int y, int margin) const {
     return left - margin <= x && x <= right + margin && top - margin <= y && y <= bottom + margin;
 }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "script/enums/MapEnums.h"
 #include "map/SerializeObject.h"
+#include "script/enums/MapEnums.h"
 #include "talos/Primitive/Point.h"
 
 class CRoom : public SerializeObject {
@@ -29,3 +29,6 @@ public:
     std::vector<TaPoint> entrances;
     std::vector<TaPoint> doors;
 };
+
+// A room of the kind over the inclusive bounds, without entrances or doors.
+CRoom MakeRoom(eRoomType::Value kind, int left, int top, int right, int bottom);

@@ -88,7 +88,7 @@ TEST_P(RateKeys, AreIntegralNumbersInASignedByte) {
 INSTANTIATE_TEST_SUITE_P(Values, RateKeys,
                          ::testing::Values(RateCase{"50", 50}, RateCase{"50.5", -1}, RateCase{"200", -56},
                                            RateCase{"255", -1}, RateCase{"'30'", 30}, RateCase{"{}", -1},
-                                           RateCase{"nil", -1}));
+                                           RateCase{"1e300", -1}, RateCase{"nil", -1}));
 
 TEST_F(DungeonPackageTest, NumbersAreTruncatedAndKeepTheLowBitsOfTheirField) {
     ASSERT_TRUE(

@@ -20,7 +20,7 @@ constexpr const char* kField =
 
 class PlacementTest : public MapFixture {
 protected:
-    PlacementTest() { Layout(kField, {Room(eRoomType::Normal, 1, 1, 5, 1)}); }
+    PlacementTest() { Layout(kField, {MakeRoom(eRoomType::Normal, 1, 1, 5, 1)}); }
 };
 
 TEST_F(PlacementTest, OneObjectOfEachTypePerCell) {
@@ -97,7 +97,7 @@ constexpr const char* kShop =
     "%%%%%%\n";
 
 TEST_F(PlacementTest, ItemsLieOnlyWhereTheCellAndItsOccupantsAllowThem) {
-    Layout(kShop, {Room(eRoomType::Shop, 1, 1, 4, 3)});
+    Layout(kShop, {MakeRoom(eRoomType::Shop, 1, 1, 4, 3)});
     IItemImpl* food = world.MakeContent(eItemCategory::Food, 0);
     IItemImpl* trap = world.MakeContent(eItemCategory::Trap, 0);
     EXPECT_FALSE(CCell::AcceptsItem(food, map.GetCell(0, 0), map)) << "hard wall";
@@ -212,7 +212,7 @@ TEST_F(PlacementTest, FindFreeCellAroundSearchesTheNearestRingNeverTheCentre) {
 }
 
 TEST_F(PlacementTest, PickFreeCellInRectClipsTheRectangleAndHonoursTheFlags) {
-    Layout(kShop, {Room(eRoomType::Normal, 1, 1, 4, 3)});
+    Layout(kShop, {MakeRoom(eRoomType::Normal, 1, 1, 4, 3)});
     ASSERT_EQ(map.GetCell(1, 2)->GetKind(), eCellType::Door);
     TaPoint found;
     for (int i = 0; i < 30; ++i) {
@@ -232,8 +232,8 @@ TEST_F(PlacementTest, PickFreeCellInRectClipsTheRectangleAndHonoursTheFlags) {
 
 TEST_F(PlacementTest, RandomRoomPicksSkipTheBarredRoomsAndAnswerNoneWithoutRooms) {
     Layout("%%%%%%%%%\n%..%..%.%\n%%%%%%%%%\n",
-           {Room(eRoomType::Shop, 1, 1, 2, 1), Room(eRoomType::MonsterHouse, 4, 1, 5, 1),
-            Room(eRoomType::BuriedTreasure, 7, 1, 7, 1)});
+           {MakeRoom(eRoomType::Shop, 1, 1, 2, 1), MakeRoom(eRoomType::MonsterHouse, 4, 1, 5, 1),
+            MakeRoom(eRoomType::BuriedTreasure, 7, 1, 7, 1)});
     TaPoint found;
     for (int i = 0; i < 20; ++i) {
         ASSERT_TRUE(map.PickRandomRoomPlace(found, nullptr, RPWithoutShop | RPWithoutMH));
@@ -281,7 +281,7 @@ TEST_F(PlacementTest, CreatedObjectsTakeTheirPlaceOrGoToTheGraveyard) {
 }
 
 TEST_F(PlacementTest, DestroyingKeepsStaircasesAndWarpTrapsAndChargesForWaresTaken) {
-    Layout(kShop, {Room(eRoomType::Shop, 1, 1, 4, 3)});
+    Layout(kShop, {MakeRoom(eRoomType::Shop, 1, 1, 4, 3)});
     IItemImpl* stair = world.MakeContent(eItemCategory::Stair, 0);
     IItemImpl* warp = world.MakeContent(eItemCategory::Trap, eTrapType::Warp);
     IItemImpl* ware = world.MakeContent(eItemCategory::Food, 0, true, 300);

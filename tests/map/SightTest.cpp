@@ -23,8 +23,8 @@ constexpr const char* kFloor =
 class SightTest : public MapFixture {
 protected:
     SightTest() {
-        Layout(kFloor, {Room(eRoomType::Normal, 1, 1, 4, 3), Room(eRoomType::Normal, 11, 1, 14, 3),
-                        Room(eRoomType::Maze, 1, 5, 5, 7)});
+        Layout(kFloor, {MakeRoom(eRoomType::Normal, 1, 1, 4, 3), MakeRoom(eRoomType::Normal, 11, 1, 14, 3),
+                        MakeRoom(eRoomType::Maze, 1, 5, 5, 7)});
         player = Actor({2, 2}, 0);
         map.SetPlayer(player);
         map.SetDimness(true);

@@ -29,16 +29,6 @@ void MapParts::Layout(std::string_view text, std::vector<CRoom> rooms) {
     map.AdoptFloor(std::move(*grid), std::move(rooms));
 }
 
-CRoom MapParts::Room(eRoomType::Value kind, int left, int top, int right, int bottom) {
-    CRoom room;
-    room.kind = kind;
-    room.left = static_cast<std::int16_t>(left);
-    room.top = static_cast<std::int16_t>(top);
-    room.right = static_cast<std::int16_t>(right);
-    room.bottom = static_cast<std::int16_t>(bottom);
-    return room;
-}
-
 TestObj* MapParts::Actor(TaPoint cell, int category) {
     auto* actor = static_cast<TestObj*>(objects.CreateActor(1, category, 10, 0, 0));
     map.PlaceObject(cell.x, cell.y, *actor);

@@ -91,9 +91,8 @@ struct MapParts {
     MapParts();
 
     MapServices Services() { return {&random, &objects, &camera, &world, &world, &world, &world}; }
-    // Adopts the layout with the rooms (their entrances are the Entrance cells around them).
+    // Adopts the layout with the rooms (MakeRoom; their entrances are the Entrance cells around them).
     void Layout(std::string_view text, std::vector<CRoom> rooms = {});
-    static CRoom Room(eRoomType::Value kind, int left, int top, int right, int bottom);
     // New objects put on the map at the cell (off the map for a cell outside it).
     TestObj* Actor(TaPoint cell, int category = 3);
     TestObj* Item(TaPoint cell, IItemImpl* content = nullptr);

@@ -49,10 +49,10 @@ Rgba WallPixel(const WallStyle& style, const PieceShape& shape, bool topPiece, i
                int variation) {
     const bool mortar = cy % 16 == 0 || (cx + (cy / 16 % 2) * 16) % 32 == 0;
     Rgba colour = mortar ? Shade(style.wall, 0.7f) : Grainy(style.wall, cx, cy, 0.06f);
-    if (variation == 2 && std::abs((cx - 20) - (cy - 40) / 2) < 2 && cy > 40 && cy < 100) {
-        colour = Shade(style.wall, 0.4f);  // a crack
+    if (variation == 2 && std::abs((cx % 64 - 24) - (cy - 50) / 2) < 1 && cy > 50 && cy < 72) {
+        colour = Shade(style.wall, 0.45f);  // a crack
     }
-    if (variation == 3 && (Grain(cx / 6, cy / 6) < 40)) {
+    if (variation == 3 && Grain(cx / 5, cy / 5) < 10) {
         colour = Shade(Green(), 0.9f);  // moss
     }
     const bool leftHalf = cx < kPieceWidth;
@@ -173,8 +173,8 @@ void PaintPatternTile(RgbaImage& image, int x0, int y0, const TileArt& art) {
             break;
         case eTilePattern::Wall:
             each([&](int cx, int cy) {
-                const PieceShape all{0, true, true, false};
-                return WallPixel({c, c}, all, cy < 64, cx, cy, 0);
+                const PieceShape inner{0, false, false, false};
+                return WallPixel({c, c}, inner, cy < 64, cx, cy, 0);
             });
             break;
         case eTilePattern::Water:
@@ -204,11 +204,8 @@ void PaintPatternTile(RgbaImage& image, int x0, int y0, const TileArt& art) {
             break;
         case eTilePattern::Carpet:
             each([&](int cx, int cy) {
-                const int edge = std::min({cx, cy, kCell - 1 - cx, kCell - 1 - cy});
-                const bool diamond = std::abs(cx - 64) + std::abs(cy - 64) < 30;
-                return edge < 10 ? Rgba{214, 180, 90, 255}
-                       : diamond ? Shade(c, 1.35f)
-                                 : Grainy(c, cx, cy, 0.03f);
+                const int diamond = std::abs(cx % 64 - 32) + std::abs(cy % 64 - 32);
+                return diamond == 20 || diamond == 21 ? Shade(c, 1.25f) : Grainy(c, cx, cy, 0.03f);
             });
             break;
         case eTilePattern::Grass:

@@ -1,0 +1,59 @@
+// Arbitrary bytes as the map section of a suspend save, read in both save formats into a map whose
+// object manager holds no objects; a section that reads must write itself and read back.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "app/Serializer.h"
+#include "map/DungeonMap.h"
+#include "map/GameObjManager.h"
+
+namespace {
+
+class NoClasses : public IGameObjClasses {
+public:
+    IGameObj* Construct(const GameObjCreation&) override { return nullptr; }
+    void SetUp(IGameObj&, const GameObjCreation&) override {}
+    GameObjCreation Describe(const IGameObj&) const override { return {}; }
+    int LandformTextureOf(int) const override { return 0; }
+    MimicModel PlayerCharacter() const override { return {}; }
+    bool StaysWithParty(const IGameObj&) const override { return false; }
+    bool IsEnemy(const IGameObj&) const override { return false; }
+    void ReleaseContent(IGameObj&) override {}
+    void RelinkActors(const GameObjList&) override {}
+};
+
+class NoTextures : public IGameObjTextures {
+public:
+    void Acquire(eObjCatalogue, int) override {}
+    void Release(eObjCatalogue, int) override {}
+    void ReloadAll() override {}
+    void ReleaseAll() override {}
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    NoClasses classes;
+    NoTextures textures;
+    CGameObjManager objects(classes, textures);
+    MapServices services;
+    services.objects = &objects;
+    for (std::uint32_t version : {1U, 2U}) {
+        CDungeonMap map(services);
+        Deserializer in(std::vector<std::uint8_t>(data, data + size));
+        in.SetVersion(version);
+        if (!map.Deserialize(in)) {
+            continue;
+        }
+        Serializer out;
+        map.Serialize(out);
+        CDungeonMap again(services);
+        Deserializer back(out.Data());
+        back.SetVersion(2);
+        if (!again.Deserialize(back)) {
+            __builtin_trap();
+        }
+    }
+    return 0;
+}
