@@ -186,9 +186,8 @@ TEST_F(SaveFixtures, AnEarlierSaveReadsBackAndDamagedOnesAreRefused) {
 // A suspended run: statistics, objects and a floor of two rooms.
 struct RunState {
     RunState() {
-        parts.Layout(
-            "%%%%%%%%\n%..%...%\n%..+...%\n%%%%%%%%\n",
-            {MapParts::Room(eRoomType::Normal, 1, 1, 2, 2), MapParts::Room(eRoomType::Shop, 4, 1, 6, 2)});
+        parts.Layout("%%%%%%%%\n%..%...%\n%..+...%\n%%%%%%%%\n",
+                     {MakeRoom(eRoomType::Normal, 1, 1, 2, 2), MakeRoom(eRoomType::Shop, 4, 1, 6, 2)});
         parts.map.SetPlayer(parts.Actor({1, 1}, 0));
         parts.map.AddPartyMember(parts.Actor({2, 2}, 1));
         parts.Item({5, 1});
