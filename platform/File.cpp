@@ -170,8 +170,15 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
 }
 
 bool WriteFileAtomically(const std::string& path, const void* bytes, std::size_t size) {
-    const std::string work = path + ".tmp";
-    const int descriptor = OpenRetrying(work.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    return WriteFileAtomically(path, path + ".tmp", bytes, size);
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& work, const void* bytes,
+                         std::size_t size) {
+    if (::unlink(work.c_str()) != 0 && errno != ENOENT) {
+        return false;
+    }
+    const int descriptor = OpenRetrying(work.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (descriptor < 0) {
         return false;
     }

@@ -64,5 +64,9 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
 // target, so the target holds either its old or its new contents. False when any step fails; the
 // target is then unchanged and the work file removed.
 bool WriteFileAtomically(const std::string& path, const void* bytes, std::size_t size);
+// The same through the named work file (in the target's folder), which is first deleted when a
+// stale one is left and then created new, so a link put in its place is never followed.
+bool WriteFileAtomically(const std::string& path, const std::string& work, const void* bytes,
+                         std::size_t size);
 
 }  // namespace platform

@@ -14,7 +14,7 @@ std::string SafeFileName(std::string_view utf8) {
         }
         name.push_back(separator || control || secondDot ? '_' : c);
     }
-    return name.empty() ? "_" : name;
+    return name.empty() || name == "." ? "_" : name;
 }
 
 }  // namespace platform

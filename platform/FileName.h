@@ -8,7 +8,7 @@
 namespace platform {
 
 // The UTF-8 text as one path component: "/", "\" and control characters become "_", every ".."
-// becomes "__", and an empty text becomes "_". Never fails.
+// becomes "__", and an empty text or a lone "." becomes "_". Never fails.
 std::string SafeFileName(std::string_view utf8);
 
 }  // namespace platform

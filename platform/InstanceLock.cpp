@@ -42,7 +42,7 @@ std::string LockFilePath(std::string_view name) {
     }
     // The temporary folder is shared by every user: the user's name keeps their locks apart.
     const std::string temp = DirectoryFromEnvironment("TMPDIR").value_or("/tmp");
-    return temp + "/" + base + "-" + SjisToUtf8(UserName()) + ".lock";
+    return temp + "/" + base + "-" + CurrentUserName().value_or("_") + ".lock";
 }
 
 int OpenLockFile(const std::string& path) {

@@ -3,30 +3,41 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <vector>
 
 #include "platform/FileName.h"
-#include "platform/Text.h"
 
 namespace platform {
 namespace {
 
-std::string LoginName() {
-    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+// The login name of the effective user from the user database.
+std::optional<std::string> LookUpLoginName() {
+    long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 1024);
     passwd entry{};
     passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
-        found->pw_name == nullptr) {
-        return {};
+    while (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE) {
+        buffer.resize(buffer.size() * 2);
     }
-    return found->pw_name;
+    if (found == nullptr || found->pw_name == nullptr) {
+        return std::nullopt;
+    }
+    return std::string(found->pw_name);
 }
 
 }  // namespace
 
-std::string UserName() {
-    return Utf8ToSjis(SafeFileName(LoginName()));
+std::optional<std::string> CurrentUserName() {
+    const std::optional<std::string> name = LookUpLoginName();
+    return name ? SanitiseUserName(*name) : std::nullopt;
+}
+
+std::optional<std::string> SanitiseUserName(std::string_view name) {
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    return SafeFileName(name);
 }
 
 }  // namespace platform

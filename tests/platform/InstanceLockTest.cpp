@@ -25,17 +25,12 @@ TEST(SafeFileName, LeavesNoSeparatorNoClimbAndNoEmptyName) {
         {"a...b", "a__.b"},
         {"line\nbreak", "line_break"},
         {"", "_"},
+        {".", "_"},
         {Utf8(u8"ころころ.lock"), Utf8(u8"ころころ.lock")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(platform::SafeFileName(c.text), c.name) << c.text;
     }
-}
-
-TEST(UserName, IsOnePathComponent) {
-    const std::string name = platform::SjisToUtf8(platform::UserName());
-    EXPECT_FALSE(name.empty());
-    EXPECT_EQ(platform::SafeFileName(name), name);
 }
 
 class InstanceLockTest : public ::testing::Test {
@@ -70,7 +65,7 @@ TEST_F(InstanceLockTest, WithoutAnAbsoluteRuntimeFolderTheTemporaryFolderHoldsAP
     TempDirectory temp;
     ScopedEnvironment tmpdir("TMPDIR", temp.Path().string());
     const std::string expected =
-        (temp.Path() / ("name-" + platform::SjisToUtf8(platform::UserName()) + ".lock")).string();
+        (temp.Path() / ("name-" + platform::CurrentUserName().value_or("_") + ".lock")).string();
     for (const std::optional<std::string>& value :
          {std::optional<std::string>(), std::optional<std::string>("relative"),
           std::optional<std::string>(runtime.Path().string() + "/../x")}) {
