@@ -86,7 +86,8 @@ public:
     virtual std::shared_ptr<ITexture> BackBuffer() = 0;
     // A new texture of the size, format and use; null when the device cannot make it (a size of 0
     // or above the device's limit, a format it cannot sample).
-    virtual std::shared_ptr<ITexture> CreateTexture(int width, int height, PixelFormat format, TextureUse use) = 0;
+    virtual std::shared_ptr<ITexture> CreateTexture(int width, int height, PixelFormat format,
+                                                    TextureUse use) = 0;
     // A compiled stage; null when the source does not compile (the compiler's log goes to stderr).
     virtual std::shared_ptr<IShader> CreateShader(ShaderStage stage, std::string_view source) = 0;
 

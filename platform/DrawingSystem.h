@@ -37,16 +37,19 @@ public:
     virtual bool SupportsBackBuffer(int adapter, DeviceKind kind, PixelFormat display, PixelFormat backBuffer,
                                     bool windowed) const = 0;
     // Whether drawing into a texture of the format can blend with what it holds.
-    virtual bool SupportsBlending(int adapter, DeviceKind kind, PixelFormat display, PixelFormat format) const = 0;
+    virtual bool SupportsBlending(int adapter, DeviceKind kind, PixelFormat display,
+                                  PixelFormat format) const = 0;
     // Whether the depth format can go with the back-buffer format.
     virtual bool SupportsDepth(int adapter, DeviceKind kind, PixelFormat display, PixelFormat backBuffer,
                                DepthFormat depth) const = 0;
     // The number of quality levels of multisampling with `samples` samples a pixel (0: none) on a
     // surface of the format; nothing when the device cannot multisample it so.
-    virtual std::optional<std::uint32_t> MultisampleQualities(int adapter, DeviceKind kind, PixelFormat format,
-                                                              bool windowed, int samples) const = 0;
-    virtual std::optional<std::uint32_t> DepthMultisampleQualities(int adapter, DeviceKind kind, DepthFormat format,
-                                                                   bool windowed, int samples) const = 0;
+    virtual std::optional<std::uint32_t> MultisampleQualities(int adapter, DeviceKind kind,
+                                                              PixelFormat format, bool windowed,
+                                                              int samples) const = 0;
+    virtual std::optional<std::uint32_t> DepthMultisampleQualities(int adapter, DeviceKind kind,
+                                                                   DepthFormat format, bool windowed,
+                                                                   int samples) const = 0;
 
     // Opens a device of the kind drawing into the window; null when the adapter, the kind or the
     // set-up is refused.

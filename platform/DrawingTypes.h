@@ -11,9 +11,24 @@ namespace platform {
 
 // Pixel layouts of display modes, back buffers and textures, named from the most significant bit;
 // X bits are unused.
-enum class PixelFormat : std::uint8_t { Unknown, Xrgb8888, Argb8888, Xrgb1555, Argb1555, Rgb565, Argb2101010 };
+enum class PixelFormat : std::uint8_t {
+    Unknown,
+    Xrgb8888,
+    Argb8888,
+    Xrgb1555,
+    Argb1555,
+    Rgb565,
+    Argb2101010
+};
 
-enum class DepthFormat : std::uint8_t { Depth16, Depth15Stencil1, Depth24, Depth24Stencil8, Depth24Stencil4, Depth32 };
+enum class DepthFormat : std::uint8_t {
+    Depth16,
+    Depth15Stencil1,
+    Depth24,
+    Depth24Stencil8,
+    Depth24Stencil4,
+    Depth32
+};
 
 // How a device does its work: on the graphics hardware, in software, or as a slow reference.
 enum class DeviceKind : std::uint8_t { Hardware, Software, Reference };
@@ -101,11 +116,11 @@ struct BlendState {
 
 // How the first texture stage combines the texture's value with the vertex colour.
 enum class StageOperation : std::uint8_t {
-    Modulate,               // texture x vertex
-    Add,                    // texture + vertex
-    TextureTimesItsAlpha,   // texture x texture alpha (the vertex value is ignored)
-    Texture,                // the texture alone
-    Vertex,                 // the vertex value alone
+    Modulate,              // texture x vertex
+    Add,                   // texture + vertex
+    TextureTimesItsAlpha,  // texture x texture alpha (the vertex value is ignored)
+    Texture,               // the texture alone
+    Vertex,                // the vertex value alone
 };
 
 enum class TextureFilter : std::uint8_t { None, Point, Linear, Anisotropic };
@@ -118,7 +133,14 @@ struct SamplerFilters {
 
 enum class CullMode : std::uint8_t { None, Clockwise, CounterClockwise };
 
-enum class PrimitiveKind : std::uint8_t { PointList, LineList, LineStrip, TriangleList, TriangleStrip, TriangleFan };
+enum class PrimitiveKind : std::uint8_t {
+    PointList,
+    LineList,
+    LineStrip,
+    TriangleList,
+    TriangleStrip,
+    TriangleFan
+};
 
 // Which fields a vertex has; they follow each other in this order, packed: position (three floats),
 // normal (three floats), colour (32-bit ARGB), texture coordinates (two floats).

@@ -148,7 +148,8 @@ private:
                 pixels[static_cast<std::size_t>(row) * glyph.width + column] = coverage << 24 | 0x00FFFFFFu;
             }
         }
-        const PixelRect rect{glyph.atlasX, glyph.atlasY, glyph.atlasX + glyph.width, glyph.atlasY + glyph.height};
+        const PixelRect rect{glyph.atlasX, glyph.atlasY, glyph.atlasX + glyph.width,
+                             glyph.atlasY + glyph.height};
         return atlas_->Write(rect, pixels.data(), glyph.width);
     }
 
@@ -157,7 +158,8 @@ private:
         const float l = left - 0.5f, t = top - 0.5f;
         const float r = l + static_cast<float>(glyph.width), b = t + static_cast<float>(glyph.height);
         const float side = kAtlasSide;
-        const float u0 = static_cast<float>(glyph.atlasX) / side, v0 = static_cast<float>(glyph.atlasY) / side;
+        const float u0 = static_cast<float>(glyph.atlasX) / side,
+                    v0 = static_cast<float>(glyph.atlasY) / side;
         const float u1 = static_cast<float>(glyph.atlasX + glyph.width) / side;
         const float v1 = static_cast<float>(glyph.atlasY + glyph.height) / side;
         const TextVertex tl{l, t, 0, argb, u0, v0}, tr{r, t, 0, argb, u1, v0};
@@ -178,12 +180,14 @@ private:
         device_.SetShader(ShaderStage::Vertex, nullptr);
         device_.SetShader(ShaderStage::Pixel, nullptr);
         device_.SetTexture(0, atlas_);
-        device_.SetSamplerFilters(0, SamplerFilters{TextureFilter::Point, TextureFilter::Point, TextureFilter::None});
+        device_.SetSamplerFilters(
+            0, SamplerFilters{TextureFilter::Point, TextureFilter::Point, TextureFilter::None});
         device_.SetTransform(TransformKind::World, IdentityMatrix());
         device_.SetTransform(TransformKind::View, IdentityMatrix());
         device_.SetTransform(TransformKind::Projection, PixelProjection(device_.GetViewport()));
-        const bool drawn = device_.Draw(PrimitiveKind::TriangleList, kVertexPosition | kVertexColor | kVertexTexCoord,
-                                        vertices.data(), static_cast<int>(vertices.size() / 3));
+        const bool drawn =
+            device_.Draw(PrimitiveKind::TriangleList, kVertexPosition | kVertexColor | kVertexTexCoord,
+                         vertices.data(), static_cast<int>(vertices.size() / 3));
         device_.PopState();
         return drawn;
     }
@@ -224,7 +228,8 @@ std::unique_ptr<ITextFont> OpenTextFont(IDrawingDevice& device, int height, std:
         FT_Done_FreeType(library);
         return nullptr;
     }
-    std::shared_ptr<ITexture> atlas = device.CreateTexture(kAtlasSide, kAtlasSide, PixelFormat::Argb8888, TextureUse::Image);
+    std::shared_ptr<ITexture> atlas =
+        device.CreateTexture(kAtlasSide, kAtlasSide, PixelFormat::Argb8888, TextureUse::Image);
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(height)) != 0 || !atlas) {
         FT_Done_Face(face);
         FT_Done_FreeType(library);

@@ -56,8 +56,8 @@ private:
     SDL_Window* window_;
     SDL_GLContext context_;
     std::recursive_mutex mutex_;
-    std::thread::id current_;   // the thread it is current on; none between calls
-    int depth_ = 0;             // nested scopes of the current thread
+    std::thread::id current_;  // the thread it is current on; none between calls
+    int depth_ = 0;            // nested scopes of the current thread
     bool sceneOpen_ = false;
     std::function<void()> flush_;
 };

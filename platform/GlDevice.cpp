@@ -73,14 +73,14 @@ GLint GlFilter(TextureFilter filter) {
 }
 
 bool SameViewport(const Viewport& a, const Viewport& b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height && a.minDepth == b.minDepth &&
-           a.maxDepth == b.maxDepth;
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height &&
+           a.minDepth == b.minDepth && a.maxDepth == b.maxDepth;
 }
 
 bool SameRaster(const RasterState& a, const RasterState& b) {
     return a.depthTest == b.depthTest && a.depthWrite == b.depthWrite && a.lighting == b.lighting &&
-           a.wireframe == b.wireframe && a.cull == b.cull && a.ambient == b.ambient && a.alphaTest == b.alphaTest &&
-           a.alphaReference == b.alphaReference;
+           a.wireframe == b.wireframe && a.cull == b.cull && a.ambient == b.ambient &&
+           a.alphaTest == b.alphaTest && a.alphaReference == b.alphaReference;
 }
 
 bool SameFilters(const SamplerFilters& a, const SamplerFilters& b) {
@@ -106,8 +106,22 @@ Matrix4 Multiply(const Matrix4& a, const Matrix4& b) {
 // to OpenGL's for a target stored from the top row down: half a pixel right and down, y mirrored,
 // depth spread over -1..1.
 Matrix4 ClipAdjustment(int width, int height) {
-    return {1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 2, 0, 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height),
-            -1, 1};
+    return {1,
+            0,
+            0,
+            0,
+            0,
+            -1,
+            0,
+            0,
+            0,
+            0,
+            2,
+            0,
+            1.0f / static_cast<float>(width),
+            1.0f / static_cast<float>(height),
+            -1,
+            1};
 }
 
 // The vertex of `fields` at `at` in the device's one layout.
@@ -192,8 +206,8 @@ GlDevice::GlDevice(std::shared_ptr<GlContext> context, const DeviceSetup& setup)
 bool GlDevice::Initialise() {
     GlContext::Scope scope(*context_);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
-    if (setup_.backBufferWidth <= 0 || setup_.backBufferHeight <= 0 || setup_.backBufferWidth > maxTextureSize_ ||
-        setup_.backBufferHeight > maxTextureSize_) {
+    if (setup_.backBufferWidth <= 0 || setup_.backBufferHeight <= 0 ||
+        setup_.backBufferWidth > maxTextureSize_ || setup_.backBufferHeight > maxTextureSize_) {
         return false;
     }
     defaultVertex_ = GlShader::Compile(context_, ShaderStage::Vertex, kDefaultVertexStage);
@@ -262,20 +276,21 @@ DeviceStatus GlDevice::TestStatus() const {
         return DeviceStatus::Lost;
     }
     const WindowShape now = CurrentWindowShape();
-    const bool same = now.drawableWidth == shape_.drawableWidth && now.drawableHeight == shape_.drawableHeight &&
-                      now.fullscreen == shape_.fullscreen;
+    const bool same = now.drawableWidth == shape_.drawableWidth &&
+                      now.drawableHeight == shape_.drawableHeight && now.fullscreen == shape_.fullscreen;
     return same ? DeviceStatus::Ready : DeviceStatus::NeedsReset;
 }
 
 ResetResult GlDevice::Reset(const DeviceSetup& setup) {
-    if (setup.backBufferWidth <= 0 || setup.backBufferHeight <= 0 || setup.backBufferWidth > maxTextureSize_ ||
-        setup.backBufferHeight > maxTextureSize_) {
+    if (setup.backBufferWidth <= 0 || setup.backBufferHeight <= 0 ||
+        setup.backBufferWidth > maxTextureSize_ || setup.backBufferHeight > maxTextureSize_) {
         return ResetResult::Invalid;
     }
     GlContext::Scope scope(*context_);
     Flush();
-    std::shared_ptr<GlTexture> backBuffer = GlTexture::Create(context_, setup.backBufferWidth, setup.backBufferHeight,
-                                                              setup.backBufferFormat, TextureUse::RenderTarget, true);
+    std::shared_ptr<GlTexture> backBuffer =
+        GlTexture::Create(context_, setup.backBufferWidth, setup.backBufferHeight, setup.backBufferFormat,
+                          TextureUse::RenderTarget, true);
     if (!backBuffer) {
         return ResetResult::OutOfMemory;
     }
@@ -337,14 +352,13 @@ void GlDevice::BlitBackBufferToWindow() {
     glClear(GL_COLOR_BUFFER_BIT);
     const bool sameSize = width == backBuffer_->Width() && height == backBuffer_->Height();
     // The window's rows run from the bottom up: the back buffer's top row goes to the top.
-    glBlitFramebuffer(0, 0, backBuffer_->Width(), backBuffer_->Height(), 0, height, width, 0, GL_COLOR_BUFFER_BIT,
-                      sameSize ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, backBuffer_->Width(), backBuffer_->Height(), 0, height, width, 0,
+                      GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 bool GlDevice::SetRenderTarget(std::shared_ptr<ITexture> target) {
-    std::shared_ptr<GlTexture> texture =
-        target ? std::dynamic_pointer_cast<GlTexture>(target) : backBuffer_;
+    std::shared_ptr<GlTexture> texture = target ? std::dynamic_pointer_cast<GlTexture>(target) : backBuffer_;
     if (!texture || texture->Use() != TextureUse::RenderTarget) {
         return false;
     }
@@ -367,7 +381,8 @@ bool GlDevice::Clear(unsigned targets, std::uint32_t argb, float depth, std::uin
                    state_.viewport.y + state_.viewport.height};
     if (state_.scissorOn) {
         area = PixelRect{std::max(area.left, state_.scissor.left), std::max(area.top, state_.scissor.top),
-                         std::min(area.right, state_.scissor.right), std::min(area.bottom, state_.scissor.bottom)};
+                         std::min(area.right, state_.scissor.right),
+                         std::min(area.bottom, state_.scissor.bottom)};
     }
     if (area.right <= area.left || area.bottom <= area.top) {
         return true;
@@ -377,8 +392,9 @@ bool GlDevice::Clear(unsigned targets, std::uint32_t argb, float depth, std::uin
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFFFFFFFFu);
-    glClearColor(static_cast<float>((argb >> 16) & 0xFF) / 255.0f, static_cast<float>((argb >> 8) & 0xFF) / 255.0f,
-                 static_cast<float>(argb & 0xFF) / 255.0f, static_cast<float>(argb >> 24) / 255.0f);
+    glClearColor(static_cast<float>((argb >> 16) & 0xFF) / 255.0f,
+                 static_cast<float>((argb >> 8) & 0xFF) / 255.0f, static_cast<float>(argb & 0xFF) / 255.0f,
+                 static_cast<float>(argb >> 24) / 255.0f);
     glClearDepth(depth);
     glClearStencil(static_cast<GLint>(stencil));
     GLbitfield bits = 0;
@@ -392,7 +408,8 @@ bool GlDevice::Clear(unsigned targets, std::uint32_t argb, float depth, std::uin
 bool GlDevice::SetViewport(const Viewport& viewport) {
     std::lock_guard lock(context_->Mutex());
     if (viewport.width <= 0 || viewport.height <= 0 || viewport.x < 0 || viewport.y < 0 ||
-        viewport.x + viewport.width > state_.target->Width() || viewport.y + viewport.height > state_.target->Height()) {
+        viewport.x + viewport.width > state_.target->Width() ||
+        viewport.y + viewport.height > state_.target->Height()) {
         return false;
     }
     if (!SameViewport(viewport, state_.viewport)) {
@@ -507,7 +524,8 @@ bool GlDevice::SetShader(ShaderStage stage, std::shared_ptr<IShader> shader) {
         return false;
     }
     std::lock_guard lock(context_->Mutex());
-    std::shared_ptr<GlShader>& current = stage == ShaderStage::Vertex ? state_.vertexShader : state_.pixelShader;
+    std::shared_ptr<GlShader>& current =
+        stage == ShaderStage::Vertex ? state_.vertexShader : state_.pixelShader;
     if (gl != current) {
         Changing();
         current = std::move(gl);
@@ -695,8 +713,8 @@ void GlDevice::Flush() {
         LoadUniforms(program);
         glBindVertexArray(vertexArray_);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(GlVertex)), batch_.data(),
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(GlVertex)),
+                     batch_.data(), GL_STREAM_DRAW);
         glDrawArrays(batchMode_, 0, static_cast<GLsizei>(batch_.size()));
         glBindVertexArray(0);
         glUseProgram(0);

@@ -31,7 +31,8 @@ public:
     DeviceStatus TestStatus() const override;
     ResetResult Reset(const DeviceSetup& setup) override;
     std::shared_ptr<ITexture> BackBuffer() override;
-    std::shared_ptr<ITexture> CreateTexture(int width, int height, PixelFormat format, TextureUse use) override;
+    std::shared_ptr<ITexture> CreateTexture(int width, int height, PixelFormat format,
+                                            TextureUse use) override;
     std::shared_ptr<IShader> CreateShader(ShaderStage stage, std::string_view source) override;
     bool BeginScene() override;
     bool EndScene() override;

@@ -7,7 +7,8 @@ namespace platform {
 namespace {
 
 bool HasAlpha(PixelFormat format) {
-    return format == PixelFormat::Argb8888 || format == PixelFormat::Argb1555 || format == PixelFormat::Argb2101010;
+    return format == PixelFormat::Argb8888 || format == PixelFormat::Argb1555 ||
+           format == PixelFormat::Argb2101010;
 }
 
 void WriteLog(const char* what, const std::string& log) {
@@ -18,7 +19,8 @@ void WriteLog(const char* what, const std::string& log) {
 
 std::shared_ptr<GlTexture> GlTexture::Create(std::shared_ptr<GlContext> context, int width, int height,
                                              PixelFormat format, TextureUse use, bool backBuffer) {
-    std::shared_ptr<GlTexture> texture(new GlTexture(std::move(context), width, height, format, use, backBuffer));
+    std::shared_ptr<GlTexture> texture(
+        new GlTexture(std::move(context), width, height, format, use, backBuffer));
     if (!texture->Build()) {
         return nullptr;
     }
@@ -33,7 +35,8 @@ bool GlTexture::Build() {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     // The texture has one level, so the device's samplers need no mipmaps.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                 nullptr);
     if (!HasAlpha(format_)) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
     }
@@ -46,7 +49,8 @@ bool GlTexture::Build() {
             glGenRenderbuffers(1, &depthStencil_);
             glBindRenderbuffer(GL_RENDERBUFFER, depthStencil_);
             glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil_);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                      depthStencil_);
         }
         const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -56,7 +60,8 @@ bool GlTexture::Build() {
         // A new target starts black, as the texture's memory is undefined until drawn.
         std::vector<std::uint32_t> black(static_cast<std::size_t>(width_) * height_, 0);
         glBindTexture(GL_TEXTURE_2D, texture_);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, black.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                        black.data());
         glBindTexture(GL_TEXTURE_2D, 0);
     }
     return glGetError() == GL_NO_ERROR;
@@ -72,7 +77,8 @@ GlTexture::~GlTexture() {
 
 bool GlTexture::Write(const PixelRect& rect, const std::uint32_t* argb, int pitch) {
     if (backBuffer_ || argb == nullptr || rect.left < 0 || rect.top < 0 || rect.right > width_ ||
-        rect.bottom > height_ || rect.left >= rect.right || rect.top >= rect.bottom || pitch < rect.right - rect.left) {
+        rect.bottom > height_ || rect.left >= rect.right || rect.top >= rect.bottom ||
+        pitch < rect.right - rect.left) {
         return false;
     }
     GlContext::Scope scope(*context_);
@@ -80,8 +86,8 @@ bool GlTexture::Write(const PixelRect& rect, const std::uint32_t* argb, int pitc
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, GL_BGRA,
-                    GL_UNSIGNED_INT_8_8_8_8_REV, argb);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                    GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glBindTexture(GL_TEXTURE_2D, 0);
     return glGetError() == GL_NO_ERROR;
@@ -107,7 +113,8 @@ bool GlTexture::Read(std::vector<std::uint32_t>& argb) const {
 std::shared_ptr<GlShader> GlShader::Compile(std::shared_ptr<GlContext> context, ShaderStage stage,
                                             std::string_view source) {
     GlContext::Scope scope(*context);
-    const GLuint shader = glCreateShader(stage == ShaderStage::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
+    const GLuint shader =
+        glCreateShader(stage == ShaderStage::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
     const GLchar* text = source.data();
     const GLint length = static_cast<GLint>(source.size());
     glShaderSource(shader, 1, &text, &length);

@@ -46,7 +46,11 @@ public:
 private:
     GlTexture(std::shared_ptr<GlContext> context, int width, int height, PixelFormat format, TextureUse use,
               bool backBuffer)
-        : context_(std::move(context)), width_(width), height_(height), format_(format), use_(use),
+        : context_(std::move(context)),
+          width_(width),
+          height_(height),
+          format_(format),
+          use_(use),
           backBuffer_(backBuffer) {}
     bool Build();
 

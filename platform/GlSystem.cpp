@@ -95,9 +95,12 @@ public:
         return caps;
     }
 
-    bool ProbeDevice(int adapter, DeviceKind kind) override { return Capabilities(adapter, kind).has_value(); }
+    bool ProbeDevice(int adapter, DeviceKind kind) override {
+        return Capabilities(adapter, kind).has_value();
+    }
 
-    bool SupportsBackBuffer(int, DeviceKind, PixelFormat display, PixelFormat backBuffer, bool windowed) const override {
+    bool SupportsBackBuffer(int, DeviceKind, PixelFormat display, PixelFormat backBuffer,
+                            bool windowed) const override {
         return IsEightBitColor(backBuffer) && (windowed || display == PixelFormat::Xrgb8888);
     }
 
@@ -106,11 +109,12 @@ public:
     }
 
     bool SupportsDepth(int, DeviceKind, PixelFormat, PixelFormat, DepthFormat depth) const override {
-        return depth == DepthFormat::Depth16 || depth == DepthFormat::Depth24 || depth == DepthFormat::Depth24Stencil8 ||
-               depth == DepthFormat::Depth32;
+        return depth == DepthFormat::Depth16 || depth == DepthFormat::Depth24 ||
+               depth == DepthFormat::Depth24Stencil8 || depth == DepthFormat::Depth32;
     }
 
-    std::optional<std::uint32_t> MultisampleQualities(int, DeviceKind, PixelFormat, bool, int samples) const override {
+    std::optional<std::uint32_t> MultisampleQualities(int, DeviceKind, PixelFormat, bool,
+                                                      int samples) const override {
         return samples == 0 ? std::optional<std::uint32_t>(1) : std::nullopt;
     }
 

@@ -37,7 +37,8 @@ std::optional<Image> DecodeImage(const void* bytes, std::size_t size) {
         return std::nullopt;
     }
     Image image;
-    image.hasAlpha = SDL_ISPIXELFORMAT_ALPHA(decoded->format->format) || SDL_HasColorKey(decoded) == SDL_TRUE ||
+    image.hasAlpha = SDL_ISPIXELFORMAT_ALPHA(decoded->format->format) ||
+                     SDL_HasColorKey(decoded) == SDL_TRUE ||
                      (decoded->format->palette != nullptr && decoded->format->Amask != 0);
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(decoded);
@@ -49,9 +50,10 @@ std::optional<Image> DecodeImage(const void* bytes, std::size_t size) {
     image.argb.resize(static_cast<std::size_t>(argb->w) * argb->h);
     SDL_LockSurface(argb);
     for (int row = 0; row < argb->h; ++row) {
-        std::memcpy(image.argb.data() + static_cast<std::size_t>(row) * argb->w,
-                    static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(row) * argb->pitch,
-                    static_cast<std::size_t>(argb->w) * 4);
+        std::memcpy(
+            image.argb.data() + static_cast<std::size_t>(row) * argb->w,
+            static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(row) * argb->pitch,
+            static_cast<std::size_t>(argb->w) * 4);
     }
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
