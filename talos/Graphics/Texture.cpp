@@ -246,10 +246,9 @@ TaResult TaTextureManager::DecodeToData(ITalosTextureData** out, const void* byt
         return kTaFailed;
     }
     const platform::Image padded = PadToPowerOfTwo(*image);
-    const platform::PixelFormat format =
-        image->hasAlpha ? platform::PixelFormat::Argb8888 : platform::PixelFormat::Xrgb8888;
-    std::shared_ptr<platform::ITexture> texture =
-        device->CreateTexture(padded.width, padded.height, format, platform::TextureUse::Image);
+    // With an alpha channel for every image, so that the padding is transparent black.
+    std::shared_ptr<platform::ITexture> texture = device->CreateTexture(
+        padded.width, padded.height, platform::PixelFormat::Argb8888, platform::TextureUse::Image);
     if (texture == nullptr || !texture->Write(platform::PixelRect{0, 0, padded.width, padded.height},
                                               padded.argb.data(), padded.width)) {
         return kTaFailed;
