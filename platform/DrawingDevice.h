@@ -106,7 +106,8 @@ public:
     // Fills the viewport of the current target (within the scissor rectangle while it is on).
     virtual bool Clear(unsigned targets, std::uint32_t argb, float depth, std::uint32_t stencil) = 0;
 
-    // False when the rectangle is empty or leaves the current target.
+    // The rectangle drawing maps to, which may reach beyond the target (nothing is drawn there);
+    // false when it is empty or starts left of or above the target.
     virtual bool SetViewport(const Viewport& viewport) = 0;
     virtual Viewport GetViewport() const = 0;
     virtual void SetScissor(bool enabled, const PixelRect& rect) = 0;

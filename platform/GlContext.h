@@ -45,6 +45,15 @@ public:
     }
     void SetFlush(std::function<void()> flush) { flush_ = std::move(flush); }
 
+    // Marks OpenGL's state as changed behind the device's back (textures or framebuffers bound by
+    // other calls), so that the next draw sets all of it again.
+    void Disturb() { disturbed_ = true; }
+    bool TakeDisturbed() {
+        const bool disturbed = disturbed_;
+        disturbed_ = false;
+        return disturbed;
+    }
+
     SDL_Window* Window() const { return window_; }
     // The lock of the calls that change the device's own state without drawing.
     std::recursive_mutex& Mutex() { return mutex_; }
@@ -59,6 +68,7 @@ private:
     std::thread::id current_;  // the thread it is current on; none between calls
     int depth_ = 0;            // nested scopes of the current thread
     bool sceneOpen_ = false;
+    bool disturbed_ = true;
     std::function<void()> flush_;
 };
 

@@ -236,7 +236,7 @@ bool GlDevice::Initialise() {
     state_.viewport = Viewport{0, 0, setup_.backBufferWidth, setup_.backBufferHeight, 0.0f, 1.0f};
     shape_ = CurrentWindowShape();
     context_->SetFlush([this] { Flush(); });
-    return CurrentProgram() != 0;
+    return CurrentProgram().name != 0;
 }
 
 GlDevice::~GlDevice() {
@@ -244,7 +244,7 @@ GlDevice::~GlDevice() {
     batch_.clear();
     context_->SetFlush(nullptr);
     for (const auto& [stages, program] : programs_) {
-        glDeleteProgram(program);
+        glDeleteProgram(program.name);
     }
     glDeleteSamplers(kTextureStages, samplers_.data());
     glDeleteBuffers(1, &vertexBuffer_);
@@ -355,6 +355,7 @@ void GlDevice::BlitBackBufferToWindow() {
     glBlitFramebuffer(0, 0, backBuffer_->Width(), backBuffer_->Height(), 0, height, width, 0,
                       GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    context_->Disturb();
 }
 
 bool GlDevice::SetRenderTarget(std::shared_ptr<ITexture> target) {
@@ -402,14 +403,15 @@ bool GlDevice::Clear(unsigned targets, std::uint32_t argb, float depth, std::uin
     bits |= (targets & kClearDepth) ? GL_DEPTH_BUFFER_BIT : 0;
     bits |= (targets & kClearStencil) ? GL_STENCIL_BUFFER_BIT : 0;
     glClear(bits);
+    context_->Disturb();
     return glGetError() == GL_NO_ERROR;
 }
 
 bool GlDevice::SetViewport(const Viewport& viewport) {
     std::lock_guard lock(context_->Mutex());
-    if (viewport.width <= 0 || viewport.height <= 0 || viewport.x < 0 || viewport.y < 0 ||
-        viewport.x + viewport.width > state_.target->Width() ||
-        viewport.y + viewport.height > state_.target->Height()) {
+    // A viewport may reach beyond the target (the 1280 x 720 canvas's viewport is set while a
+    // smaller back buffer is the target); what lies outside is not drawn.
+    if (viewport.width <= 0 || viewport.height <= 0 || viewport.x < 0 || viewport.y < 0) {
         return false;
     }
     if (!SameViewport(viewport, state_.viewport)) {
@@ -614,14 +616,53 @@ void GlDevice::ApplyTarget() {
 }
 
 void GlDevice::ApplyState() {
-    ApplyTarget();
-    if (state_.scissorOn) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(state_.scissor.left, state_.scissor.top, state_.scissor.right - state_.scissor.left,
-                  state_.scissor.bottom - state_.scissor.top);
-    } else {
-        glDisable(GL_SCISSOR_TEST);
+    if (context_->TakeDisturbed()) {
+        applied_.reset();
     }
+    const State* last = applied_ ? &*applied_ : nullptr;
+    if (last == nullptr || last->target != state_.target || !SameViewport(last->viewport, state_.viewport)) {
+        ApplyTarget();
+    }
+    if (last == nullptr || last->scissorOn != state_.scissorOn || last->scissor.left != state_.scissor.left ||
+        last->scissor.top != state_.scissor.top || last->scissor.right != state_.scissor.right ||
+        last->scissor.bottom != state_.scissor.bottom) {
+        if (state_.scissorOn) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(state_.scissor.left, state_.scissor.top, state_.scissor.right - state_.scissor.left,
+                      state_.scissor.bottom - state_.scissor.top);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+    }
+    if (last == nullptr || !SameRaster(last->raster, state_.raster)) {
+        ApplyRaster();
+    }
+    if (last == nullptr || last->blend.enabled != state_.blend.enabled ||
+        last->blend.source != state_.blend.source || last->blend.destination != state_.blend.destination) {
+        if (state_.blend.enabled) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GlBlendFactor(state_.blend.source), GlBlendFactor(state_.blend.destination));
+        } else {
+            glDisable(GL_BLEND);
+        }
+    }
+    for (int stage = 0; stage < kTextureStages; ++stage) {
+        if (last == nullptr || last->textures[stage] != state_.textures[stage]) {
+            glActiveTexture(GL_TEXTURE0 + stage);
+            glBindTexture(GL_TEXTURE_2D, state_.textures[stage] ? state_.textures[stage]->Name() : 0);
+        }
+        if (last == nullptr || !SameFilters(last->filters[stage], state_.filters[stage])) {
+            const SamplerFilters& filters = state_.filters[stage];
+            glSamplerParameteri(samplers_[stage], GL_TEXTURE_MAG_FILTER, GlFilter(filters.magnification));
+            glSamplerParameteri(samplers_[stage], GL_TEXTURE_MIN_FILTER, GlFilter(filters.minification));
+            glBindSampler(stage, samplers_[stage]);
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+    applied_ = state_;
+}
+
+void GlDevice::ApplyRaster() {
     const RasterState& raster = state_.raster;
     if (raster.depthTest) {
         glEnable(GL_DEPTH_TEST);
@@ -641,24 +682,9 @@ void GlDevice::ApplyState() {
         glFrontFace(raster.cull == CullMode::Clockwise ? GL_CW : GL_CCW);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (state_.blend.enabled) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GlBlendFactor(state_.blend.source), GlBlendFactor(state_.blend.destination));
-    } else {
-        glDisable(GL_BLEND);
-    }
-    for (int stage = 0; stage < kTextureStages; ++stage) {
-        glActiveTexture(GL_TEXTURE0 + stage);
-        glBindTexture(GL_TEXTURE_2D, state_.textures[stage] ? state_.textures[stage]->Name() : 0);
-        const SamplerFilters& filters = state_.filters[stage];
-        glSamplerParameteri(samplers_[stage], GL_TEXTURE_MAG_FILTER, GlFilter(filters.magnification));
-        glSamplerParameteri(samplers_[stage], GL_TEXTURE_MIN_FILTER, GlFilter(filters.minification));
-        glBindSampler(stage, samplers_[stage]);
-    }
-    glActiveTexture(GL_TEXTURE0);
 }
 
-GLuint GlDevice::CurrentProgram() {
+const GlDevice::Program& GlDevice::CurrentProgram() {
     GlShader* vertex = state_.vertexShader ? state_.vertexShader.get() : defaultVertex_.get();
     GlShader* pixel = state_.pixelShader ? state_.pixelShader.get() : defaultPixel_.get();
     const auto key = std::make_pair(vertex, pixel);
@@ -666,37 +692,46 @@ GLuint GlDevice::CurrentProgram() {
     if (found != programs_.end()) {
         return found->second;
     }
-    const GLuint program = LinkProgram(vertex->Name(), pixel->Name());
-    programs_.emplace(key, program);
-    return program;
+    Program program;
+    program.name = LinkProgram(vertex->Name(), pixel->Name());
+    if (program.name != 0) {
+        program.transform = glGetUniformLocation(program.name, "u_transform");
+        program.textured = glGetUniformLocation(program.name, "u_textured");
+        program.colorOp = glGetUniformLocation(program.name, "u_colorOp");
+        program.alphaOp = glGetUniformLocation(program.name, "u_alphaOp");
+        program.alphaTest = glGetUniformLocation(program.name, "u_alphaTest");
+        program.alphaReference = glGetUniformLocation(program.name, "u_alphaReference");
+        const char* names[2][3] = {{"vc", "vi", "vb"}, {"c", "i", "b"}};
+        for (int stage = 0; stage < 2; ++stage) {
+            for (int kind = 0; kind < 3; ++kind) {
+                program.constants[stage][kind] = glGetUniformLocation(program.name, names[stage][kind]);
+            }
+        }
+    }
+    return programs_.emplace(key, program).first->second;
 }
 
-void GlDevice::LoadUniforms(GLuint program) {
-    const int width = state_.viewport.width;
-    const int height = state_.viewport.height;
+void GlDevice::LoadUniforms(const Program& program) {
     const Matrix4 transform =
         Multiply(Multiply(Multiply(state_.transforms[0], state_.transforms[1]), state_.transforms[2]),
-                 ClipAdjustment(width, height));
-    glUniformMatrix4fv(glGetUniformLocation(program, "u_transform"), 1, GL_FALSE, transform.data());
-    glUniform1i(glGetUniformLocation(program, "u_textured"), state_.textures[0] ? 1 : 0);
-    glUniform1i(glGetUniformLocation(program, "u_colorOp"), static_cast<GLint>(state_.colorOp));
-    glUniform1i(glGetUniformLocation(program, "u_alphaOp"), static_cast<GLint>(state_.alphaOp));
-    glUniform1i(glGetUniformLocation(program, "u_alphaTest"), state_.raster.alphaTest ? 1 : 0);
-    glUniform1f(glGetUniformLocation(program, "u_alphaReference"), state_.raster.alphaReference);
-    const char* names[2][3] = {{"vc", "vi", "vb"}, {"c", "i", "b"}};
+                 ClipAdjustment(state_.viewport.width, state_.viewport.height));
+    glUniformMatrix4fv(program.transform, 1, GL_FALSE, transform.data());
+    glUniform1i(program.textured, state_.textures[0] ? 1 : 0);
+    glUniform1i(program.colorOp, static_cast<GLint>(state_.colorOp));
+    glUniform1i(program.alphaOp, static_cast<GLint>(state_.alphaOp));
+    glUniform1i(program.alphaTest, state_.raster.alphaTest ? 1 : 0);
+    glUniform1f(program.alphaReference, state_.raster.alphaReference);
     for (int stage = 0; stage < 2; ++stage) {
         const Constants& constants = state_.constants[stage];
-        GLint location = glGetUniformLocation(program, names[stage][0]);
-        if (location >= 0) {
-            glUniform4fv(location, kFloatConstants, constants.floats.data());
+        const std::array<GLint, 3>& places = program.constants[stage];
+        if (places[0] >= 0) {
+            glUniform4fv(places[0], kFloatConstants, constants.floats.data());
         }
-        location = glGetUniformLocation(program, names[stage][1]);
-        if (location >= 0) {
-            glUniform4iv(location, kIntConstants, constants.ints.data());
+        if (places[1] >= 0) {
+            glUniform4iv(places[1], kIntConstants, constants.ints.data());
         }
-        location = glGetUniformLocation(program, names[stage][2]);
-        if (location >= 0) {
-            glUniform1iv(location, kBoolConstants, constants.bools.data());
+        if (places[2] >= 0) {
+            glUniform1iv(places[2], kBoolConstants, constants.bools.data());
         }
     }
 }
@@ -706,10 +741,10 @@ void GlDevice::Flush() {
         return;
     }
     GlContext::Scope scope(*context_);
-    const GLuint program = CurrentProgram();
-    if (program != 0) {
+    const Program& program = CurrentProgram();
+    if (program.name != 0) {
         ApplyState();
-        glUseProgram(program);
+        glUseProgram(program.name);
         LoadUniforms(program);
         glBindVertexArray(vertexArray_);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -101,9 +102,21 @@ private:
     void Flush();
     void ApplyState();
     void ApplyTarget();
-    // The program of the current shader stages, linked on first use; 0 when it does not link.
-    GLuint CurrentProgram();
-    void LoadUniforms(GLuint program);
+    void ApplyRaster();
+    // A linked program with the places of the uniforms the device sets.
+    struct Program {
+        GLuint name = 0;
+        GLint transform = -1;
+        GLint textured = -1;
+        GLint colorOp = -1;
+        GLint alphaOp = -1;
+        GLint alphaTest = -1;
+        GLint alphaReference = -1;
+        std::array<std::array<GLint, 3>, 2> constants{};  // float, int, bool registers of each stage
+    };
+    // The program of the current shader stages, linked on first use; name 0 when it does not link.
+    const Program& CurrentProgram();
+    void LoadUniforms(const Program& program);
     void BlitBackBufferToWindow();
 
     std::shared_ptr<GlContext> context_;
@@ -114,7 +127,9 @@ private:
     std::vector<State> savedStates_;
     std::shared_ptr<GlShader> defaultVertex_;
     std::shared_ptr<GlShader> defaultPixel_;
-    std::map<std::pair<GlShader*, GlShader*>, GLuint> programs_;
+    std::map<std::pair<GlShader*, GlShader*>, Program> programs_;
+    // The state OpenGL was last given; nothing when it has to be given whole.
+    std::optional<State> applied_;
     std::array<GLuint, kTextureStages> samplers_{};
     GLuint vertexArray_ = 0;
     GLuint vertexBuffer_ = 0;

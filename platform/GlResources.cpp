@@ -29,6 +29,7 @@ std::shared_ptr<GlTexture> GlTexture::Create(std::shared_ptr<GlContext> context,
 
 bool GlTexture::Build() {
     GlContext::Scope scope(*context_);
+    context_->Disturb();
     while (glGetError() != GL_NO_ERROR) {
     }
     glGenTextures(1, &texture_);
@@ -70,6 +71,7 @@ bool GlTexture::Build() {
 GlTexture::~GlTexture() {
     GlContext::Scope scope(*context_);
     context_->FlushDrawing();
+    context_->Disturb();
     glDeleteRenderbuffers(1, &depthStencil_);
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &texture_);
@@ -83,6 +85,7 @@ bool GlTexture::Write(const PixelRect& rect, const std::uint32_t* argb, int pitc
     }
     GlContext::Scope scope(*context_);
     context_->FlushDrawing();
+    context_->Disturb();
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -96,6 +99,7 @@ bool GlTexture::Write(const PixelRect& rect, const std::uint32_t* argb, int pitc
 bool GlTexture::Read(std::vector<std::uint32_t>& argb) const {
     GlContext::Scope scope(*context_);
     context_->FlushDrawing();
+    context_->Disturb();
     argb.assign(static_cast<std::size_t>(width_) * height_, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);

@@ -95,8 +95,28 @@ TEST(TaGraphics, RestoreViewportSwapsTheLastTwoRectangles) {
     EXPECT_EQ(current.height, 50u);
     EXPECT_EQ(graphics->GetDevice()->GetViewport().y, 20);
 
-    const TaViewport outside{600, 0, 100, 100};  // leaves the 640 x 480 back buffer
-    EXPECT_EQ(graphics->SetViewport(&outside), kTaFailed);
+    const TaViewport canvas{0, 0, 1280, 720};  // larger than the 640 x 480 back buffer
+    EXPECT_EQ(graphics->SetViewport(&canvas), kTaOk);
+    const TaViewport empty{0, 0, 0, 100};
+    EXPECT_EQ(graphics->SetViewport(&empty), kTaFailed);
+    graphics->ReleaseDevice();
+    graphics->Release();
+}
+
+// Regression: the 1280 x 720 viewport was refused while a smaller back buffer was the target, so
+// the renderer's canvas took the back buffer's size and the game's picture was cut.
+TEST(TaGraphics, TheCanvasKeepsTheViewportSizeOnASmallerBackBuffer) {
+    ITalosGraphics* graphics = CreateTaGraphics(kTaGraphicsDrawingDevice);
+    auto window = OpenSmallWindow();
+    ASSERT_EQ(graphics->CreateDevice(window.get(), nullptr), kTaOk);  // 640 x 480
+    const TaViewport canvas{0, 0, 1280, 720};
+    ASSERT_EQ(graphics->SetViewport(&canvas), kTaOk);
+    ITalosRenderer* renderer = nullptr;
+    ASSERT_EQ(graphics->CreateRenderer(&renderer, nullptr), kTaOk);
+    EXPECT_EQ(renderer->GetRenderTargetTexture()->GetWidth(), 1280u);
+    EXPECT_EQ(renderer->GetRenderTargetTexture()->GetHeight(), 720u);
+    renderer->Shutdown();
+    renderer->Release();
     graphics->ReleaseDevice();
     graphics->Release();
 }
