@@ -4,6 +4,7 @@
 
 #include "ScriptedDrawingSystem.h"
 #include "talos/Graphics/Renderer.h"
+#include "talos/Graphics/Texture.h"
 
 using namespace Talos::Graphics;
 
