@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <thread>
 
 #include "GraphicsTestSupport.h"
 #include "support/TempDirectory.h"
@@ -177,6 +178,32 @@ TEST_F(TextureTest, LockedPixelsGoBackOnUnlockAndCopiesPassThroughTheRetainedIma
     EXPECT_EQ(ReadPixels(source).At(1, 1), kBlack);
     source->Release();
     destination->Release();
+}
+
+TEST_F(TextureTest, AnotherThreadMakesAndDropsTexturesWhileFramesAreDrawn) {
+    const std::vector<std::uint8_t> bytes = PngBytes(SolidImage(16, 16, kGreen));
+    int made = 0;
+    std::thread loader([&] {
+        for (int i = 0; i < 20; ++i) {
+            ITalosTexture* texture = nullptr;
+            if (Textures().CreateTextureFromMemory(&texture, bytes.data(),
+                                                   static_cast<std::uint32_t>(bytes.size())) == kTaOk) {
+                made += ReadPixels(texture).At(3, 3) == kGreen ? 1 : 0;
+                texture->Release();
+            }
+        }
+    });
+    const float white[4] = {1, 1, 1, 1};
+    for (int frame = 0; frame < 20; ++frame) {
+        BeginFrame(kBlack);
+        const TaRect rect{0, 0, 100, 100};
+        Sprites().FillRect(white, &rect);
+        EndFrame();
+        EXPECT_EQ(renderer_->Present(nullptr, nullptr), kTaOk);
+    }
+    loader.join();
+    EXPECT_EQ(made, 20);
+    EXPECT_EQ(Canvas().At(50, 50), 0xFFFFFFFFu);
 }
 
 }  // namespace
