@@ -252,6 +252,10 @@ GlDevice::~GlDevice() {
 }
 
 DeviceCaps GlDevice::Capabilities() const {
+    return GlDeviceCaps();
+}
+
+DeviceCaps GlDeviceCaps() {
     DeviceCaps caps;
     caps.hardwareTransform = true;
     caps.vertexShaderVersion = ShaderVersion(3, 0);
@@ -539,34 +543,29 @@ std::shared_ptr<IShader> GlDevice::GetShader(ShaderStage stage) const {
     return stage == ShaderStage::Vertex ? state_.vertexShader : state_.pixelShader;
 }
 
-bool GlDevice::SetFloatConstants(ShaderStage stage, int start, const float* values, int count) {
-    if (values == nullptr || start < 0 || count < 0 || start + count > kFloatConstants) {
+template <class Value, std::size_t Size>
+bool GlDevice::StoreConstants(std::array<Value, Size>& registers, int width, int start, const Value* values,
+                              int count) {
+    const int limit = static_cast<int>(Size) / width;
+    if (values == nullptr || start < 0 || count < 0 || start + count > limit) {
         return false;
     }
     std::lock_guard lock(context_->Mutex());
     Changing();
-    std::copy_n(values, 4 * count, state_.constants[static_cast<int>(stage)].floats.begin() + 4 * start);
+    std::copy_n(values, width * count, registers.begin() + width * start);
     return true;
+}
+
+bool GlDevice::SetFloatConstants(ShaderStage stage, int start, const float* values, int count) {
+    return StoreConstants(state_.constants[static_cast<int>(stage)].floats, 4, start, values, count);
 }
 
 bool GlDevice::SetIntConstants(ShaderStage stage, int start, const std::int32_t* values, int count) {
-    if (values == nullptr || start < 0 || count < 0 || start + count > kIntConstants) {
-        return false;
-    }
-    std::lock_guard lock(context_->Mutex());
-    Changing();
-    std::copy_n(values, 4 * count, state_.constants[static_cast<int>(stage)].ints.begin() + 4 * start);
-    return true;
+    return StoreConstants(state_.constants[static_cast<int>(stage)].ints, 4, start, values, count);
 }
 
 bool GlDevice::SetBoolConstants(ShaderStage stage, int start, const std::int32_t* values, int count) {
-    if (values == nullptr || start < 0 || count < 0 || start + count > kBoolConstants) {
-        return false;
-    }
-    std::lock_guard lock(context_->Mutex());
-    Changing();
-    std::copy_n(values, count, state_.constants[static_cast<int>(stage)].bools.begin() + start);
-    return true;
+    return StoreConstants(state_.constants[static_cast<int>(stage)].bools, 1, start, values, count);
 }
 
 bool GlDevice::Draw(PrimitiveKind kind, unsigned fields, const void* vertices, int primitiveCount) {

@@ -118,6 +118,11 @@ private:
     const Program& CurrentProgram();
     void LoadUniforms(const Program& program);
     void BlitBackBufferToWindow();
+    // Copies `count` registers of `width` values each into the registers from `start`; false when
+    // they leave the array.
+    template <class Value, std::size_t Size>
+    bool StoreConstants(std::array<Value, Size>& registers, int width, int start, const Value* values,
+                        int count);
 
     std::shared_ptr<GlContext> context_;
     DeviceSetup setup_;
@@ -138,5 +143,8 @@ private:
     std::vector<GlVertex> batch_;
     GLenum batchMode_ = GL_TRIANGLES;
 };
+
+// What every OpenGL 3.3 device of the system can do.
+DeviceCaps GlDeviceCaps();
 
 }  // namespace platform

@@ -87,12 +87,7 @@ public:
         if (kind != DeviceKind::Hardware || adapter < 0 || adapter >= AdapterCount()) {
             return std::nullopt;
         }
-        DeviceCaps caps;
-        caps.hardwareTransform = true;
-        caps.vertexShaderVersion = ShaderVersion(3, 0);
-        caps.pixelShaderVersion = ShaderVersion(3, 0);
-        caps.swapIntervals = {SwapInterval::Immediate, SwapInterval::One};
-        return caps;
+        return GlDeviceCaps();
     }
 
     bool ProbeDevice(int adapter, DeviceKind kind) override {

@@ -11,13 +11,6 @@ namespace {
 constexpr std::size_t kFaceNameLimit = 31;
 constexpr std::int32_t kDebugFontHeight = 12;
 
-// The formatted text, cut to the limit.
-std::string Format(const char* format, std::va_list arguments) {
-    char buffer[kDebugTextLimit + 1];
-    std::vsnprintf(buffer, sizeof buffer, format, arguments);
-    return buffer;
-}
-
 }  // namespace
 
 bool TaDXSprite::Create(platform::IDrawingDevice* device) {
@@ -83,14 +76,20 @@ bool TaDXFont::DrawString(int x, int y, const char* text, std::uint32_t color) {
 }
 
 bool TaDXFont::DrawFormat(int x, int y, std::uint32_t color, const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    const bool drawn = DrawFormatList(x, y, color, format, arguments);
+    va_end(arguments);
+    return drawn;
+}
+
+bool TaDXFont::DrawFormatList(int x, int y, std::uint32_t color, const char* format, std::va_list arguments) {
     if (format == nullptr) {
         return false;
     }
-    std::va_list arguments;
-    va_start(arguments, format);
-    const std::string text = Format(format, arguments);
-    va_end(arguments);
-    return DrawString(x, y, text.c_str(), color);
+    char buffer[kDebugTextLimit + 1];
+    std::vsnprintf(buffer, sizeof buffer, format, arguments);
+    return DrawString(x, y, buffer, color);
 }
 
 void TaDXFont::Release() {
@@ -112,14 +111,11 @@ TaDebugFont::~TaDebugFont() {
 }
 
 bool TaDebugFont::DrawFormat(int x, int y, std::uint32_t color, const char* format, ...) {
-    if (format == nullptr) {
-        return false;
-    }
     std::va_list arguments;
     va_start(arguments, format);
-    const std::string text = Format(format, arguments);
+    const bool drawn = font_.DrawFormatList(x, y, color, format, arguments);
     va_end(arguments);
-    return font_.DrawString(x, y, text.c_str(), color);
+    return drawn;
 }
 
 }  // namespace Talos::Graphics

@@ -3,6 +3,7 @@
 // (TaDXFont) and the two together as the renderer's debug font (TaDebugFont). The renderer makes
 // the debug font in its set-up and again after every device reset.
 
+#include <cstdarg>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -63,6 +64,8 @@ public:
     // The formatted text (at most 1023 bytes) drawn as DrawString does.
     bool DrawFormat(int x, int y, std::uint32_t color, const char* format, ...)
         __attribute__((format(printf, 5, 6)));
+    // DrawFormat with the arguments as a list.
+    bool DrawFormatList(int x, int y, std::uint32_t color, const char* format, std::va_list arguments);
     // Releases the font, back to the default description, without a sprite.
     void Release();
 

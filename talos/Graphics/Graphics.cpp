@@ -59,6 +59,17 @@ TaMatrix4 Transposed(const TaMatrix4& matrix) {
     return result;
 }
 
+platform::DeviceSetup DeviceSetupOf(const DeviceParams& params) {
+    platform::DeviceSetup setup;
+    setup.backBufferWidth = static_cast<int>(params.backBufferWidth);
+    setup.backBufferHeight = static_cast<int>(params.backBufferHeight);
+    setup.backBufferFormat = platform::PixelFormat::Xrgb8888;
+    setup.windowed = !params.fullScreen;
+    setup.depthFormat = platform::DepthFormat::Depth16;
+    setup.interval = params.fullScreen ? platform::SwapInterval::One : platform::SwapInterval::Default;
+    return setup;
+}
+
 TaGraphics::TaGraphics(std::unique_ptr<platform::IDrawingSystem> system) : system_(std::move(system)) {}
 
 TaGraphics::~TaGraphics() {
@@ -81,13 +92,7 @@ TaResult TaGraphics::CreateDevice(platform::IWindow* focusWindow, const DevicePa
         return kTaFailed;
     }
     params_ = wanted;
-    platform::DeviceSetup setup;
-    setup.backBufferWidth = static_cast<int>(wanted.backBufferWidth);
-    setup.backBufferHeight = static_cast<int>(wanted.backBufferHeight);
-    setup.backBufferFormat = platform::PixelFormat::Xrgb8888;
-    setup.windowed = !wanted.fullScreen;
-    setup.depthFormat = platform::DepthFormat::Depth16;
-    setup.interval = wanted.fullScreen ? platform::SwapInterval::One : platform::SwapInterval::Default;
+    platform::DeviceSetup setup = DeviceSetupOf(wanted);
     setup.softwareVertexProcessing = !hardwareVertices;
     if (focusWindow == nullptr) {
         return kTaFailed;

@@ -89,6 +89,11 @@ inline constexpr std::uint32_t kTaGraphicsDrawingDevice = 0x80000001u;
 // null for any other kind.
 ITalosGraphics* CreateTaGraphics(std::uint32_t kind);
 
+// The device set-up of the parameters: their back-buffer size in Xrgb8888 with a 16-bit depth
+// buffer, windowed unless full screen, presenting at the device's choice in a window and at every
+// retrace in full screen.
+platform::DeviceSetup DeviceSetupOf(const DeviceParams& params);
+
 // The transposed matrix.
 TaMatrix4 Transposed(const TaMatrix4& matrix);
 

@@ -69,17 +69,6 @@ void SetSwitch(platform::RasterState& raster, RenderSwitch which, bool on) {
     }
 }
 
-platform::DeviceSetup SetupOf(const DeviceParams& params) {
-    platform::DeviceSetup setup;
-    setup.backBufferWidth = static_cast<int>(params.backBufferWidth);
-    setup.backBufferHeight = static_cast<int>(params.backBufferHeight);
-    setup.backBufferFormat = platform::PixelFormat::Xrgb8888;
-    setup.windowed = !params.fullScreen;
-    setup.depthFormat = platform::DepthFormat::Depth16;
-    setup.interval = params.fullScreen ? platform::SwapInterval::One : platform::SwapInterval::Default;
-    return setup;
-}
-
 struct LineVertex {
     float x, y, z;
     std::uint32_t color;
@@ -278,7 +267,7 @@ TaResult TaRenderer::ResetDevice(const DeviceParams* params) {
     platform::DeviceSetup setup = device->Setup();
     if (params != nullptr) {
         params_ = *params;
-        setup = SetupOf(*params);
+        setup = DeviceSetupOf(*params);
     }
     switch (device->Reset(setup)) {
         case platform::ResetResult::OutOfMemory:
@@ -546,50 +535,48 @@ TaResult TaRenderer::SetPixelShader(TaShader shader) {
                         device->SetShader(platform::ShaderStage::Pixel, std::move(shader)));
 }
 
-TaResult TaRenderer::SetVertexShaderConstantB(std::uint32_t start, const std::int32_t* data,
-                                              std::uint32_t count) {
+template <class Value>
+TaResult TaRenderer::SetConstants(bool (platform::IDrawingDevice::*store)(platform::ShaderStage, int,
+                                                                          const Value*, int),
+                                  platform::ShaderStage stage, std::uint32_t start, const Value* data,
+                                  std::uint32_t count) {
     platform::IDrawingDevice* device = Device();
     return ShaderResult(device != nullptr &&
-                        device->SetBoolConstants(platform::ShaderStage::Vertex, static_cast<int>(start), data,
-                                                 static_cast<int>(count)));
+                        (device->*store)(stage, static_cast<int>(start), data, static_cast<int>(count)));
+}
+
+TaResult TaRenderer::SetVertexShaderConstantB(std::uint32_t start, const std::int32_t* data,
+                                              std::uint32_t count) {
+    return SetConstants(&platform::IDrawingDevice::SetBoolConstants, platform::ShaderStage::Vertex, start,
+                        data, count);
 }
 
 TaResult TaRenderer::SetVertexShaderConstantI(std::uint32_t start, const std::int32_t* data,
                                               std::uint32_t count) {
-    platform::IDrawingDevice* device = Device();
-    return ShaderResult(device != nullptr &&
-                        device->SetIntConstants(platform::ShaderStage::Vertex, static_cast<int>(start), data,
-                                                static_cast<int>(count)));
+    return SetConstants(&platform::IDrawingDevice::SetIntConstants, platform::ShaderStage::Vertex, start,
+                        data, count);
 }
 
 TaResult TaRenderer::SetVertexShaderConstantF(std::uint32_t start, const float* data, std::uint32_t count) {
-    platform::IDrawingDevice* device = Device();
-    return ShaderResult(device != nullptr &&
-                        device->SetFloatConstants(platform::ShaderStage::Vertex, static_cast<int>(start),
-                                                  data, static_cast<int>(count)));
+    return SetConstants(&platform::IDrawingDevice::SetFloatConstants, platform::ShaderStage::Vertex, start,
+                        data, count);
 }
 
 TaResult TaRenderer::SetPixelShaderConstantB(std::uint32_t start, const std::int32_t* data,
                                              std::uint32_t count) {
-    platform::IDrawingDevice* device = Device();
-    return ShaderResult(device != nullptr &&
-                        device->SetBoolConstants(platform::ShaderStage::Pixel, static_cast<int>(start), data,
-                                                 static_cast<int>(count)));
+    return SetConstants(&platform::IDrawingDevice::SetBoolConstants, platform::ShaderStage::Pixel, start,
+                        data, count);
 }
 
 TaResult TaRenderer::SetPixelShaderConstantI(std::uint32_t start, const std::int32_t* data,
                                              std::uint32_t count) {
-    platform::IDrawingDevice* device = Device();
-    return ShaderResult(device != nullptr &&
-                        device->SetIntConstants(platform::ShaderStage::Pixel, static_cast<int>(start), data,
-                                                static_cast<int>(count)));
+    return SetConstants(&platform::IDrawingDevice::SetIntConstants, platform::ShaderStage::Pixel, start, data,
+                        count);
 }
 
 TaResult TaRenderer::SetPixelShaderConstantF(std::uint32_t start, const float* data, std::uint32_t count) {
-    platform::IDrawingDevice* device = Device();
-    return ShaderResult(device != nullptr &&
-                        device->SetFloatConstants(platform::ShaderStage::Pixel, static_cast<int>(start), data,
-                                                  static_cast<int>(count)));
+    return SetConstants(&platform::IDrawingDevice::SetFloatConstants, platform::ShaderStage::Pixel, start,
+                        data, count);
 }
 
 }  // namespace Talos::Graphics

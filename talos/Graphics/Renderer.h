@@ -210,6 +210,11 @@ private:
     void CreateDebugFont();
     TaResult ShaderResult(bool accepted) const { return accepted ? kTaOk : kTaFailed; }
     TaResult CreateShader(platform::ShaderStage stage, const char* source, TaShader* out);
+    template <class Value>
+    TaResult SetConstants(bool (platform::IDrawingDevice::*store)(platform::ShaderStage, int, const Value*,
+                                                                  int),
+                          platform::ShaderStage stage, std::uint32_t start, const Value* data,
+                          std::uint32_t count);
     // Tells every registered object that the device is lost (true) or was reset (false).
     void NotifyRegistry(bool lost);
 
