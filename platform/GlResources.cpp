@@ -68,9 +68,10 @@ bool GlTexture::Build() {
     return glGetError() == GL_NO_ERROR;
 }
 
+// No flush here: gathered draws hold their textures, so a texture ends only once no draw waits
+// for it, and a flush could run inside the device's own change of state that released it.
 GlTexture::~GlTexture() {
     GlContext::Scope scope(*context_);
-    context_->FlushDrawing();
     context_->Disturb();
     glDeleteRenderbuffers(1, &depthStencil_);
     glDeleteFramebuffers(1, &framebuffer_);

@@ -9,6 +9,7 @@
 #include "platform/GlDevice.h"
 #include "platform/SdlWindow.h"
 #include "platform/Text.h"
+#include "platform/VideoSystem.h"
 
 namespace platform {
 namespace {
@@ -145,7 +146,7 @@ public:
 }  // namespace
 
 std::unique_ptr<IDrawingSystem> CreateDrawingSystem() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!KeepVideoSystem() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return nullptr;
     }
     return std::make_unique<GlSystem>();

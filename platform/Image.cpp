@@ -11,9 +11,21 @@ namespace {
 
 constexpr int kJpegQuality = 90;
 
+// SDL keeps an error text for every thread that calls it and frees it only for the threads it
+// started itself: the threads that decode or write images (the worker pool's) free theirs when
+// they end.
+void FreeSdlThreadDataAtThreadEnd() {
+    struct Release {
+        ~Release() { SDL_TLSCleanup(); }
+    };
+    thread_local const Release release;
+    (void)release;
+}
+
 void StartDecoders() {
     static std::once_flag started;
     std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    FreeSdlThreadDataAtThreadEnd();
 }
 
 // SDL's guess by the file's signature, then TGA, which has none.
