@@ -26,7 +26,7 @@ constexpr std::uint32_t kModes[] = {kSpriteBlendAlpha, kSpriteBlendAdd, kSpriteB
 // The window, the device and the renderer of a 1280 x 720 game, and one 32 x 32 sprite image.
 struct Stage {
     Stage() {
-        platform::WindowSpec spec;
+        platform::WindowOptions spec;
         spec.clientWidth = 1280;
         spec.clientHeight = 720;
         window = platform::OpenWindow(spec);

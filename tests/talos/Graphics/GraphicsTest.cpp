@@ -11,7 +11,7 @@ using namespace Talos::Graphics;
 namespace {
 
 std::unique_ptr<platform::IWindow> OpenSmallWindow() {
-    platform::WindowSpec spec;
+    platform::WindowOptions spec;
     spec.clientWidth = 640;
     spec.clientHeight = 480;
     return platform::OpenWindow(spec);

@@ -59,7 +59,7 @@ inline bool Near(std::uint32_t a, std::uint32_t b, int tolerance) {
 class OffscreenGraphics : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::WindowSpec spec;
+        platform::WindowOptions spec;
         spec.title = "graphics test";
         spec.clientWidth = static_cast<int>(kCanvasWidth);
         spec.clientHeight = static_cast<int>(kCanvasHeight);
