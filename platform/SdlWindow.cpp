@@ -3,6 +3,7 @@
 #include <SDL_syswm.h>
 
 #include "platform/Text.h"
+#include "platform/VideoSystem.h"
 
 namespace platform {
 namespace {
@@ -99,10 +100,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     // Closing the window asks the program through its close request; SDL_QUIT then only comes from
     // the interrupt and termination signals.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!KeepVideoSystem() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return nullptr;
     }
-    const Uint32 flags = SDL_WINDOW_HIDDEN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    // The drawing device's OpenGL context is made with the window, which SDL allows only for
+    // windows opened for OpenGL.
+    const Uint32 flags =
+        SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
     SDL_Window* window = SDL_CreateWindow(
         SjisToUtf8(options.title).c_str(), options.x.value_or(SDL_WINDOWPOS_UNDEFINED),
         options.y.value_or(SDL_WINDOWPOS_UNDEFINED), options.clientWidth, options.clientHeight, flags);
