@@ -148,15 +148,15 @@ std::string WithoutLineBreaks(std::string_view text) {
     return kept;
 }
 
-void CheckEscapedTextComesBack(std::string_view text) {
-    const std::unique_ptr<RichTextBuffer> buffer = Buffer(2, 35, 2, true);
-    const int records = buffer->AddText(EscapeMarkup(text), false);
+void CheckEscapedTextComesBack(RichTextBuffer& buffer, std::string_view text) {
+    buffer.Clear();
+    const int records = buffer.AddText(EscapeMarkup(text), false);
     if (records >= RichTextBuffer::kCapacity) {
         return;  // the ring has overwritten the beginning
     }
     std::string shown;
     for (int age = records - 1; age >= 0; --age) {
-        for (const TextBlock& block : *buffer->GetLine(age)) {
+        for (const TextBlock& block : *buffer.GetLine(age)) {
             if (!block.IsRuby() && !block.IsIcon()) {
                 shown += block.text;
             }
@@ -172,7 +172,7 @@ void CheckEscapedTextComesBack(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::string_view text = Talos::FontLib::UpToNul(input);
-    const std::unique_ptr<RichTextBuffer> buffers[] = {
+    static const std::unique_ptr<RichTextBuffer> buffers[] = {
         Buffer(1, 20, 2, true),                                     // the on-screen log
         Buffer(1, 20, 2 | 2 << RichTextBuffer::kAlignShift, true),  // at the right edge
         Buffer(2, 35, 2, true),                                     // the backlog
@@ -180,18 +180,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Buffer(2, 1, 0, true),
     };
     for (const std::unique_ptr<RichTextBuffer>& buffer : buffers) {
+        buffer->Clear();
         buffer->AddText(text, false);
         DrawEverything(*buffer);
     }
     // The bytes after the first NUL, if any, name the speaker.
     const std::size_t nul = input.find('\0');
-    const std::unique_ptr<RichTextBuffer> story = Buffer(3, 24, 0, true);
+    static const std::unique_ptr<RichTextBuffer> story = Buffer(3, 24, 0, true);
+    story->Clear();
     if (nul != std::string_view::npos) {
         story->AddSpeech(text, input.substr(nul + 1), 4);
     } else {
         story->AddSpeech(text, std::nullopt, -1);
     }
     DrawEverything(*story);
-    CheckEscapedTextComesBack(text);
+    CheckEscapedTextComesBack(*buffers[2], text);
     return 0;
 }
