@@ -16,3 +16,6 @@ pkg_check_modules(LUA51 REQUIRED IMPORTED_TARGET lua5.1)
 
 # SDL2: the platform layer's window, events and message boxes.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+
+# FreeType: the data builders draw the bitmap fonts' glyphs and the placeholder labels with it.
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
