@@ -16,6 +16,8 @@ pkg_check_modules(LUA51 REQUIRED IMPORTED_TARGET lua5.1)
 
 # SDL2: the platform layer's window, events and message boxes.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
-
-# FreeType: the data builders draw the bitmap fonts' glyphs and the placeholder labels with it.
+# SDL2_image: decoding and writing image files. libepoxy: OpenGL 3.3 entry points. FreeType: the
+# outline font of the debug text.
+pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)

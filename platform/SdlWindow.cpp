@@ -1,6 +1,7 @@
 #include "platform/SdlWindow.h"
 
 #include "platform/Text.h"
+#include "platform/VideoSystem.h"
 
 namespace platform {
 namespace {
@@ -81,7 +82,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSpec& spec) {
     // Closing the window asks the program through its close request; SDL_QUIT then only comes from
     // the interrupt and termination signals.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!KeepVideoSystem() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return nullptr;
     }
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | (spec.resizable ? SDL_WINDOW_RESIZABLE : 0);

@@ -1,0 +1,150 @@
+#pragma once
+// The drawing device on OpenGL 3.3 core. The back buffer is a framebuffer object of the set-up's
+// size, copied into the window's framebuffer (scaled to it) when presented; render targets are
+// textures with framebuffer objects of their own. Every target holds its rows from the top down, so
+// a picture reads back as it was drawn. Draws that follow each other with the same state are
+// gathered and sent to OpenGL together, in the order they were made.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/DrawingDevice.h"
+#include "platform/GlContext.h"
+#include "platform/GlResources.h"
+
+namespace platform {
+
+class GlDevice final : public IDrawingDevice {
+public:
+    // Over a context current on no thread; null when the set-up cannot be used or the programs do
+    // not build.
+    static std::unique_ptr<GlDevice> Create(std::shared_ptr<GlContext> context, const DeviceSetup& setup);
+
+    GlDevice(const GlDevice&) = delete;
+    GlDevice& operator=(const GlDevice&) = delete;
+    ~GlDevice() override;
+
+    DeviceCaps Capabilities() const override;
+    DeviceSetup Setup() const override;
+    DeviceStatus TestStatus() const override;
+    ResetResult Reset(const DeviceSetup& setup) override;
+    std::shared_ptr<ITexture> BackBuffer() override;
+    std::shared_ptr<ITexture> CreateTexture(int width, int height, PixelFormat format,
+                                            TextureUse use) override;
+    std::shared_ptr<IShader> CreateShader(ShaderStage stage, std::string_view source) override;
+    bool BeginScene() override;
+    bool EndScene() override;
+    DeviceStatus Present() override;
+    bool SetRenderTarget(std::shared_ptr<ITexture> target) override;
+    std::shared_ptr<ITexture> GetRenderTarget() const override;
+    bool Clear(unsigned targets, std::uint32_t argb, float depth, std::uint32_t stencil) override;
+    bool SetViewport(const Viewport& viewport) override;
+    Viewport GetViewport() const override;
+    void SetScissor(bool enabled, const PixelRect& rect) override;
+    void SetRasterState(const RasterState& state) override;
+    RasterState GetRasterState() const override;
+    void SetBlend(const BlendState& blend) override;
+    BlendState GetBlend() const override;
+    void SetStageOperations(StageOperation color, StageOperation alpha) override;
+    void GetStageOperations(StageOperation& color, StageOperation& alpha) const override;
+    bool SetTexture(int stage, std::shared_ptr<ITexture> texture) override;
+    bool SetSamplerFilters(int stage, const SamplerFilters& filters) override;
+    bool GetSamplerFilters(int stage, SamplerFilters& filters) const override;
+    void SetTransform(TransformKind kind, const Matrix4& matrix) override;
+    Matrix4 GetTransform(TransformKind kind) const override;
+    bool SetShader(ShaderStage stage, std::shared_ptr<IShader> shader) override;
+    std::shared_ptr<IShader> GetShader(ShaderStage stage) const override;
+    bool SetFloatConstants(ShaderStage stage, int start, const float* values, int count) override;
+    bool SetIntConstants(ShaderStage stage, int start, const std::int32_t* values, int count) override;
+    bool SetBoolConstants(ShaderStage stage, int start, const std::int32_t* values, int count) override;
+    bool Draw(PrimitiveKind kind, unsigned fields, const void* vertices, int primitiveCount) override;
+    void PushState() override;
+    void PopState() override;
+
+private:
+    struct Constants {
+        std::array<float, 4 * kFloatConstants> floats{};
+        std::array<std::int32_t, 4 * kIntConstants> ints{};
+        std::array<std::int32_t, kBoolConstants> bools{};
+    };
+    // Everything a draw depends on, kept here and given to OpenGL before the next batch is drawn.
+    struct State {
+        std::shared_ptr<GlTexture> target;
+        Viewport viewport;
+        bool scissorOn = false;
+        PixelRect scissor;
+        RasterState raster;
+        BlendState blend;
+        StageOperation colorOp = StageOperation::Modulate;
+        StageOperation alphaOp = StageOperation::Modulate;
+        std::array<std::shared_ptr<GlTexture>, kTextureStages> textures;
+        std::array<SamplerFilters, kTextureStages> filters;
+        std::array<Matrix4, 3> transforms{IdentityMatrix(), IdentityMatrix(), IdentityMatrix()};
+        std::shared_ptr<GlShader> vertexShader;
+        std::shared_ptr<GlShader> pixelShader;
+        std::array<Constants, 2> constants;
+    };
+    // The window as the last open or reset found it.
+    struct WindowShape {
+        int drawableWidth = 0;
+        int drawableHeight = 0;
+        bool fullscreen = false;
+    };
+
+    GlDevice(std::shared_ptr<GlContext> context, const DeviceSetup& setup);
+    bool Initialise();
+    WindowShape CurrentWindowShape() const;
+    // A change of drawing state: the gathered draws go first.
+    void Changing() { Flush(); }
+    void Flush();
+    void ApplyState();
+    void ApplyTarget();
+    void ApplyRaster();
+    // A linked program with the places of the uniforms the device sets.
+    struct Program {
+        GLuint name = 0;
+        GLint transform = -1;
+        GLint textured = -1;
+        GLint colorOp = -1;
+        GLint alphaOp = -1;
+        GLint alphaTest = -1;
+        GLint alphaReference = -1;
+        std::array<std::array<GLint, 3>, 2> constants{};  // float, int, bool registers of each stage
+    };
+    // The program of the current shader stages, linked on first use; name 0 when it does not link.
+    const Program& CurrentProgram();
+    void LoadUniforms(const Program& program);
+    void BlitBackBufferToWindow();
+    // Copies `count` registers of `width` values each into the registers from `start`; false when
+    // they leave the array.
+    template <class Value, std::size_t Size>
+    bool StoreConstants(std::array<Value, Size>& registers, int width, int start, const Value* values,
+                        int count);
+
+    std::shared_ptr<GlContext> context_;
+    DeviceSetup setup_;
+    WindowShape shape_;
+    std::shared_ptr<GlTexture> backBuffer_;
+    State state_;
+    std::vector<State> savedStates_;
+    std::shared_ptr<GlShader> defaultVertex_;
+    std::shared_ptr<GlShader> defaultPixel_;
+    std::map<std::pair<GlShader*, GlShader*>, Program> programs_;
+    // The state OpenGL was last given; nothing when it has to be given whole.
+    std::optional<State> applied_;
+    std::array<GLuint, kTextureStages> samplers_{};
+    GLuint vertexArray_ = 0;
+    GLuint vertexBuffer_ = 0;
+    GLint maxTextureSize_ = 0;
+    // The draws gathered since the last flush, as lists of points, lines or triangles.
+    std::vector<GlVertex> batch_;
+    GLenum batchMode_ = GL_TRIANGLES;
+};
+
+// What every OpenGL 3.3 device of the system can do.
+DeviceCaps GlDeviceCaps();
+
+}  // namespace platform

@@ -1,0 +1,174 @@
+#include "platform/GlResources.h"
+
+#include <cstdio>
+#include <string>
+
+namespace platform {
+namespace {
+
+bool HasAlpha(PixelFormat format) {
+    return format == PixelFormat::Argb8888 || format == PixelFormat::Argb1555 ||
+           format == PixelFormat::Argb2101010;
+}
+
+void WriteLog(const char* what, const std::string& log) {
+    std::fprintf(stderr, "%s: %s\n", what, log.c_str());
+}
+
+}  // namespace
+
+std::shared_ptr<GlTexture> GlTexture::Create(std::shared_ptr<GlContext> context, int width, int height,
+                                             PixelFormat format, TextureUse use, bool backBuffer) {
+    std::shared_ptr<GlTexture> texture(
+        new GlTexture(std::move(context), width, height, format, use, backBuffer));
+    if (!texture->Build()) {
+        return nullptr;
+    }
+    return texture;
+}
+
+bool GlTexture::Build() {
+    GlContext::Scope scope(*context_);
+    context_->Disturb();
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    // The texture has one level, so the device's samplers need no mipmaps.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                 nullptr);
+    if (!HasAlpha(format_)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (use_ == TextureUse::RenderTarget) {
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+        if (backBuffer_) {
+            glGenRenderbuffers(1, &depthStencil_);
+            glBindRenderbuffer(GL_RENDERBUFFER, depthStencil_);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                      depthStencil_);
+        }
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!complete) {
+            return false;
+        }
+        // A new target starts black, as the texture's memory is undefined until drawn.
+        std::vector<std::uint32_t> black(static_cast<std::size_t>(width_) * height_, 0);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                        black.data());
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    return glGetError() == GL_NO_ERROR;
+}
+
+// No flush here: gathered draws hold their textures, so a texture ends only once no draw waits
+// for it, and a flush could run inside the device's own change of state that released it.
+GlTexture::~GlTexture() {
+    GlContext::Scope scope(*context_);
+    context_->Disturb();
+    glDeleteRenderbuffers(1, &depthStencil_);
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteTextures(1, &texture_);
+}
+
+bool GlTexture::Write(const PixelRect& rect, const std::uint32_t* argb, int pitch) {
+    if (backBuffer_ || argb == nullptr || rect.left < 0 || rect.top < 0 || rect.right > width_ ||
+        rect.bottom > height_ || rect.left >= rect.right || rect.top >= rect.bottom ||
+        pitch < rect.right - rect.left) {
+        return false;
+    }
+    GlContext::Scope scope(*context_);
+    context_->FlushDrawing();
+    context_->Disturb();
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                    GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return glGetError() == GL_NO_ERROR;
+}
+
+bool GlTexture::Read(std::vector<std::uint32_t>& argb) const {
+    GlContext::Scope scope(*context_);
+    context_->FlushDrawing();
+    context_->Disturb();
+    argb.assign(static_cast<std::size_t>(width_) * height_, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (!HasAlpha(format_)) {
+        for (std::uint32_t& pixel : argb) {
+            pixel |= 0xFF000000u;
+        }
+    }
+    return glGetError() == GL_NO_ERROR;
+}
+
+std::shared_ptr<GlShader> GlShader::Compile(std::shared_ptr<GlContext> context, ShaderStage stage,
+                                            std::string_view source) {
+    GlContext::Scope scope(*context);
+    const GLuint shader =
+        glCreateShader(stage == ShaderStage::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
+    const GLchar* text = source.data();
+    const GLint length = static_cast<GLint>(source.size());
+    glShaderSource(shader, 1, &text, &length);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled != GL_TRUE) {
+        std::string log(4096, '\0');
+        glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
+        WriteLog("shader does not compile", log);
+        glDeleteShader(shader);
+        return nullptr;
+    }
+    return std::shared_ptr<GlShader>(new GlShader(std::move(context), stage, shader));
+}
+
+GlShader::~GlShader() {
+    GlContext::Scope scope(*context_);
+    glDeleteShader(shader_);
+}
+
+GLuint LinkProgram(GLuint vertexShader, GLuint pixelShader) {
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertexShader);
+    glAttachShader(program, pixelShader);
+    glBindAttribLocation(program, 0, "a_position");
+    glBindAttribLocation(program, 1, "a_color");
+    glBindAttribLocation(program, 2, "a_texcoord");
+    glBindFragDataLocation(program, 0, "o_color");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+        std::string log(4096, '\0');
+        glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
+        WriteLog("drawing program does not link", log);
+        glDeleteProgram(program);
+        return 0;
+    }
+    glUseProgram(program);
+    for (int unit = 0; unit < kTextureStages; ++unit) {
+        const std::string name = "s" + std::to_string(unit);
+        const GLint location = glGetUniformLocation(program, name.c_str());
+        if (location >= 0) {
+            glUniform1i(location, unit);
+        }
+    }
+    glUseProgram(0);
+    return program;
+}
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+#pragma once
+// The OpenGL objects behind the drawing device's textures, render targets and shaders.
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string_view>
+
+#include "platform/DrawingDevice.h"
+#include "platform/GlContext.h"
+
+namespace platform {
+
+inline constexpr int kFloatConstants = 32;
+inline constexpr int kIntConstants = 16;
+inline constexpr int kBoolConstants = 16;
+
+// The one vertex layout the device draws with; absent fields take white and (0, 0).
+struct GlVertex {
+    float x, y, z;
+    std::uint32_t argb;
+    float u, v;
+};
+
+class GlTexture final : public ITexture {
+public:
+    // A texture of the size (with a framebuffer object for a render target, and a depth and stencil
+    // buffer as well for a back buffer); null when OpenGL refuses.
+    static std::shared_ptr<GlTexture> Create(std::shared_ptr<GlContext> context, int width, int height,
+                                             PixelFormat format, TextureUse use, bool backBuffer);
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+    ~GlTexture() override;
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    PixelFormat Format() const override { return format_; }
+    TextureUse Use() const override { return use_; }
+    bool Write(const PixelRect& rect, const std::uint32_t* argb, int pitch) override;
+    bool Read(std::vector<std::uint32_t>& argb) const override;
+
+    bool IsBackBuffer() const { return backBuffer_; }
+    GLuint Name() const { return texture_; }
+    GLuint Framebuffer() const { return framebuffer_; }
+
+private:
+    GlTexture(std::shared_ptr<GlContext> context, int width, int height, PixelFormat format, TextureUse use,
+              bool backBuffer)
+        : context_(std::move(context)),
+          width_(width),
+          height_(height),
+          format_(format),
+          use_(use),
+          backBuffer_(backBuffer) {}
+    bool Build();
+
+    std::shared_ptr<GlContext> context_;
+    int width_;
+    int height_;
+    PixelFormat format_;
+    TextureUse use_;
+    bool backBuffer_;
+    GLuint texture_ = 0;
+    GLuint framebuffer_ = 0;
+    GLuint depthStencil_ = 0;
+};
+
+class GlShader final : public IShader {
+public:
+    // The compiled stage; null (the log written to stderr) when it does not compile.
+    static std::shared_ptr<GlShader> Compile(std::shared_ptr<GlContext> context, ShaderStage stage,
+                                             std::string_view source);
+    GlShader(const GlShader&) = delete;
+    GlShader& operator=(const GlShader&) = delete;
+    ~GlShader() override;
+
+    ShaderStage Stage() const override { return stage_; }
+    GLuint Name() const { return shader_; }
+
+private:
+    GlShader(std::shared_ptr<GlContext> context, ShaderStage stage, GLuint shader)
+        : context_(std::move(context)), stage_(stage), shader_(shader) {}
+
+    std::shared_ptr<GlContext> context_;
+    ShaderStage stage_;
+    GLuint shader_;
+};
+
+// Links the two stages with the device's attribute places; 0 (the log written to stderr) when
+// they do not link.
+GLuint LinkProgram(GLuint vertexShader, GLuint pixelShader);
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+#include "platform/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <mutex>
+
+namespace platform {
+namespace {
+
+constexpr int kJpegQuality = 90;
+
+// SDL keeps an error text for every thread that calls it and frees it only for the threads it
+// started itself: the threads that decode or write images (the worker pool's) free theirs when
+// they end.
+void FreeSdlThreadDataAtThreadEnd() {
+    struct Release {
+        ~Release() { SDL_TLSCleanup(); }
+    };
+    thread_local const Release release;
+    (void)release;
+}
+
+void StartDecoders() {
+    static std::once_flag started;
+    std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    FreeSdlThreadDataAtThreadEnd();
+}
+
+// SDL's guess by the file's signature, then TGA, which has none.
+SDL_Surface* LoadSurface(const void* bytes, std::size_t size) {
+    const int length = static_cast<int>(size);
+    if (SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes, length), 1)) {
+        return surface;
+    }
+    return IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes, length), 1, "TGA");
+}
+
+}  // namespace
+
+std::optional<Image> DecodeImage(const void* bytes, std::size_t size) {
+    if (bytes == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) {
+        return std::nullopt;
+    }
+    StartDecoders();
+    SDL_Surface* decoded = LoadSurface(bytes, size);
+    if (decoded == nullptr) {
+        return std::nullopt;
+    }
+    Image image;
+    image.hasAlpha = SDL_ISPIXELFORMAT_ALPHA(decoded->format->format) ||
+                     SDL_HasColorKey(decoded) == SDL_TRUE ||
+                     (decoded->format->palette != nullptr && decoded->format->Amask != 0);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (argb == nullptr) {
+        return std::nullopt;
+    }
+    image.width = argb->w;
+    image.height = argb->h;
+    image.argb.resize(static_cast<std::size_t>(argb->w) * argb->h);
+    SDL_LockSurface(argb);
+    for (int row = 0; row < argb->h; ++row) {
+        std::memcpy(
+            image.argb.data() + static_cast<std::size_t>(row) * argb->w,
+            static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(row) * argb->pitch,
+            static_cast<std::size_t>(argb->w) * 4);
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return image;
+}
+
+bool SaveImage(const Image& image, const std::string& path, ImageFileKind kind) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.argb.size() != static_cast<std::size_t>(image.width) * image.height) {
+        return false;
+    }
+    StartDecoders();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(image.argb.data()), image.width, image.height, 32, image.width * 4,
+        image.hasAlpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888);
+    if (surface == nullptr) {
+        return false;
+    }
+    int result = -1;
+    switch (kind) {
+        case ImageFileKind::Png:
+            result = IMG_SavePNG(surface, path.c_str());
+            break;
+        case ImageFileKind::Jpeg:
+            result = IMG_SaveJPG(surface, path.c_str(), kJpegQuality);
+            break;
+        case ImageFileKind::Bmp:
+            result = SDL_SaveBMP(surface, path.c_str());
+            break;
+    }
+    SDL_FreeSurface(surface);
+    return result == 0;
+}
+
+}  // namespace platform
