@@ -18,8 +18,8 @@ constexpr std::uint8_t kNoBrackets = 2;
 constexpr std::uint8_t kRightAligned = 2 << RichTextBuffer::kAlignShift;
 constexpr std::uint8_t kRightSide = 1;  // LogPosition of a log at the right edge
 
-std::vector<Talos::Graphics::DrawRect> IconTable() {
-    std::vector<Talos::Graphics::DrawRect> rects;
+std::vector<Talos::Graphics::TaRect> IconTable() {
+    std::vector<Talos::Graphics::TaRect> rects;
     for (int n = 0; n < LogWindow::kIconCount; ++n) {
         const auto left = static_cast<float>(LogWindow::kIconSize * (n % LogWindow::kIconsPerRow));
         const auto top = static_cast<float>(LogWindow::kIconSize * (n / LogWindow::kIconsPerRow));

@@ -164,7 +164,7 @@ int RichTextBuffer::AddSpeech(std::string_view text, std::optional<std::string_v
         }
         if (voiceId >= 0 && !iconRects.empty()) {
             TextBlock& icon = line.AppendBlock();
-            const Talos::Graphics::DrawRect& rect = iconRects.front();
+            const Talos::Graphics::TaRect& rect = iconRects.front();
             icon.flags = TextBlock::kIcon;
             icon.x = line.nameWidth + kVoiceIconGap;
             icon.y = static_cast<float>(defaultFont != nullptr ? defaultFont->GetLineHeight() : 0) -

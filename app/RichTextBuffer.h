@@ -148,7 +148,7 @@ public:
     // the icon tag is ignored.
     Talos::Graphics::ISpriteSink* spriteDrawer = nullptr;
     IconTextureSource iconTexture;
-    std::vector<Talos::Graphics::DrawRect> iconRects;
+    std::vector<Talos::Graphics::TaRect> iconRects;
 
 private:
     friend class RichTextLayout;

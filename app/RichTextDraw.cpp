@@ -52,7 +52,7 @@ void RichTextBuffer::DrawIcon(const TextBlock& block, float x, float y, const Dr
     if (sheet == nullptr) {
         return;
     }
-    const Talos::Graphics::DrawRect& source = iconRects[static_cast<std::size_t>(index)];
+    const Talos::Graphics::TaRect& source = iconRects[static_cast<std::size_t>(index)];
     spriteDrawer->SetColor(color);
     spriteDrawer->DrawTexture(
         *sheet, {x, y, x + (source.right - source.left), y + (source.bottom - source.top)}, source);

@@ -341,7 +341,7 @@ void RichTextLayout::PlaceIcon(std::string_view value) {
     float width = 0;
     float height = 0;
     if (index >= 0 && static_cast<std::size_t>(index) < buffer_.iconRects.size()) {
-        const Talos::Graphics::DrawRect& rect = buffer_.iconRects[static_cast<std::size_t>(index)];
+        const Talos::Graphics::TaRect& rect = buffer_.iconRects[static_cast<std::size_t>(index)];
         width = rect.right - rect.left;
         height = rect.bottom - rect.top;
     }

@@ -19,7 +19,7 @@
 namespace {
 
 using Talos::Graphics::DrawColor;
-using Talos::Graphics::DrawRect;
+using Talos::Graphics::TaRect;
 using Talos::Graphics::IDecodedImage;
 using Talos::Graphics::IDeviceTexture;
 using Talos::Graphics::TextureRef;
@@ -45,7 +45,7 @@ class Sink final : public Talos::Graphics::ISpriteSink {
 public:
     void ResetStates() override {}
     void SetColor(const DrawColor&) override {}
-    void DrawTexture(const IDeviceTexture&, const DrawRect& destination, const DrawRect&) override {
+    void DrawTexture(const IDeviceTexture&, const TaRect& destination, const TaRect&) override {
         if (destination.left != destination.left || destination.top != destination.top) {
             std::abort();
         }

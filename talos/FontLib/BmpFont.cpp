@@ -199,7 +199,7 @@ void CBmpFont::DrawGlyph(const CharDesc& glyph, float x, float y, float scale) c
     if (page == nullptr) {
         return;
     }
-    Graphics::DrawRect destination;
+    Graphics::TaRect destination;
     destination.left = x + glyph.xOffset * scale;
     destination.top = y + glyph.yOffset * scale;
     destination.right = destination.left + (glyph.right - glyph.left) * scale;

@@ -4,17 +4,10 @@
 
 #include <cstdint>
 
+#include "talos/Graphics/GraphicsTypes.h"
 #include "talos/Graphics/TextureMaker.h"
 
 namespace Talos::Graphics {
-
-// A rectangle in pixels or texels: left, top, right, bottom.
-struct DrawRect {
-    float left = 0;
-    float top = 0;
-    float right = 0;
-    float bottom = 0;
-};
 
 // A colour of four channels from 0 to 1.
 struct DrawColor {
@@ -34,8 +27,8 @@ public:
     // The colour that the next quads' texels are multiplied with.
     virtual void SetColor(const DrawColor& color) = 0;
     // Draws the source rectangle of the texture (in texels) into the destination rectangle.
-    virtual void DrawTexture(const IDeviceTexture& texture, const DrawRect& destination,
-                             const DrawRect& source) = 0;
+    virtual void DrawTexture(const IDeviceTexture& texture, const TaRect& destination,
+                             const TaRect& source) = 0;
 };
 
 }  // namespace Talos::Graphics

@@ -25,8 +25,8 @@ public:
 };
 
 // Square icons of the given side, side by side.
-inline std::vector<Talos::Graphics::DrawRect> SquareIcons(int count, float side) {
-    std::vector<Talos::Graphics::DrawRect> rects;
+inline std::vector<Talos::Graphics::TaRect> SquareIcons(int count, float side) {
+    std::vector<Talos::Graphics::TaRect> rects;
     for (int i = 0; i < count; ++i) {
         rects.push_back({side * i, 0, side * (i + 1), side});
     }

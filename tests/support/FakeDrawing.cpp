@@ -6,6 +6,8 @@ namespace {
 
 constexpr char kMagic[4] = {'F', 'A', 'K', 'E'};
 constexpr std::size_t kHeaderSize = 8;
+constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::size_t kPngHeaderSize = 24;  // the signature and the header chunk up to the height
 
 class FakeDecoded : public Talos::Graphics::IDecodedImage {
 public:
@@ -42,6 +44,12 @@ std::unique_ptr<Talos::Graphics::IDecodedImage> FakeTextureMaker::Decode(const s
         changed_.notify_all();
         changed_.wait(lock, [this] { return gateOpen_; });
         --waiting_;
+    }
+    if (size >= kPngHeaderSize && std::memcmp(bytes, kPngSignature, sizeof kPngSignature) == 0) {
+        const auto big32 = [&](std::size_t at) {
+            return std::uint32_t{bytes[at]} << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
+        };
+        return std::make_unique<FakeDecoded>("png", big32(16), big32(20));
     }
     if (size < kHeaderSize || std::memcmp(bytes, kMagic, 4) != 0) {
         return nullptr;
@@ -99,8 +107,8 @@ void RecordingSpriteSink::ResetStates() {
 }
 
 void RecordingSpriteSink::DrawTexture(const Talos::Graphics::IDeviceTexture& texture,
-                                      const Talos::Graphics::DrawRect& destination,
-                                      const Talos::Graphics::DrawRect& source) {
+                                      const Talos::Graphics::TaRect& destination,
+                                      const Talos::Graphics::TaRect& source) {
     quads.push_back({NameOf(&texture), destination, source, color_});
 }
 

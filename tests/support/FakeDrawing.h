@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the drawing device in tests of fonts, catalogues and rich text: a texture maker
-// that "decodes" a tiny image format of its own (FakeImage) and can hold decoding at a gate, and
-// a sprite drawer that records every quad.
+// that "decodes" a tiny image format of its own (FakeImage), and of a PNG file only its size, and
+// can hold decoding at a gate; and a sprite drawer that records every quad.
 
 #include <condition_variable>
 #include <cstdint>
@@ -66,8 +66,8 @@ private:
 // One quad drawn through the recording sprite drawer.
 struct DrawnQuad {
     std::string texture;
-    Talos::Graphics::DrawRect destination;
-    Talos::Graphics::DrawRect source;
+    Talos::Graphics::TaRect destination;
+    Talos::Graphics::TaRect source;
     Talos::Graphics::DrawColor color;
 };
 
@@ -76,8 +76,8 @@ public:
     void ResetStates() override;
     void SetColor(const Talos::Graphics::DrawColor& color) override { color_ = color; }
     void DrawTexture(const Talos::Graphics::IDeviceTexture& texture,
-                     const Talos::Graphics::DrawRect& destination,
-                     const Talos::Graphics::DrawRect& source) override;
+                     const Talos::Graphics::TaRect& destination,
+                     const Talos::Graphics::TaRect& source) override;
 
     std::vector<DrawnQuad> quads;
     int resets = 0;

@@ -4,7 +4,7 @@
 
 #include "platform/File.h"
 #include "platform/Text.h"
-#include "tools/imaging/FontFace.h"
+#include "tools/fonts/FontFace.h"
 
 namespace fontbuild {
 namespace {
@@ -28,7 +28,7 @@ std::string ShiftJisOf(int row, int cell) {
 
 void AddRow(CharacterSet& characters, int row) {
     for (int cell = 1; cell <= 94; ++cell) {
-        const std::u32string decoded = imaging::DecodeUtf8(platform::SjisToUtf8(ShiftJisOf(row, cell)));
+        const std::u32string decoded = DecodeUtf8(platform::SjisToUtf8(ShiftJisOf(row, cell)));
         if (decoded.size() == 1 && decoded[0] != kReplacement && HasShiftJisForm(decoded[0])) {
             characters.insert(decoded[0]);
         }
@@ -89,6 +89,9 @@ CharacterSet ScanCharacters(const std::vector<fs::path>& roots) {
     CharacterSet characters;
     CharacterSet rejected;
     for (const fs::path& root : roots) {
+        if (!fs::is_directory(root)) {
+            continue;  // a source folder that holds nothing yet
+        }
         for (const fs::directory_entry& item : fs::recursive_directory_iterator(root)) {
             if (!item.is_regular_file() || !IsScanned(item.path())) {
                 continue;
@@ -98,7 +101,7 @@ CharacterSet ScanCharacters(const std::vector<fs::path>& roots) {
             if (!bytes) {
                 continue;
             }
-            const std::u32string text = imaging::DecodeUtf8(std::string(bytes->begin(), bytes->end()));
+            const std::u32string text = DecodeUtf8(std::string(bytes->begin(), bytes->end()));
             for (const char32_t c : text) {
                 if (c < 0x80 || characters.contains(c) || rejected.contains(c)) {
                     continue;
@@ -126,7 +129,7 @@ std::string FormatCharacters(const CharacterSet& characters) {
 
 CharacterSet ParseCharacters(std::string_view utf8) {
     CharacterSet characters;
-    for (const char32_t c : imaging::DecodeUtf8(utf8)) {
+    for (const char32_t c : DecodeUtf8(utf8)) {
         if (c != '\n' && c != '\r') {
             characters.insert(c);
         }

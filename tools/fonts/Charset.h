@@ -17,7 +17,8 @@ using CharacterSet = std::set<char32_t>;
 // The fixed base, as Unicode code points.
 CharacterSet BaseCharacters();
 
-// The characters with a Shift-JIS form in the UTF-8 files (.lua, .txt, .cpp, .h) below the roots.
+// The characters with a Shift-JIS form in the UTF-8 files (.lua, .txt, .cpp, .h) below the roots
+// (a root that is no folder is passed over).
 CharacterSet ScanCharacters(const std::vector<std::filesystem::path>& roots);
 
 // Whether the character has a Shift-JIS form that converts back to it (of two characters that

@@ -1,7 +1,9 @@
 #include "tools/fonts/FontBuilder.h"
 
+#include <exception>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "tools/fonts/BmFontWriter.h"
 #include "tools/packer/ArchiveWriter.h"
@@ -13,15 +15,15 @@ constexpr int kPageSide = 1024;
 constexpr int kGap = 2;      // empty texels between glyphs, so that filtering never mixes two
 constexpr int kOutline = 1;  // the outline's width in the outlined variant
 constexpr int kFontSizes[3] = {28, 22, 14};
-constexpr imaging::Rgba kGlyph{255, 255, 255, 255};
-constexpr imaging::Rgba kOutlineColor{24, 24, 32, 255};
+constexpr datagen::Rgba kGlyph{255, 255, 255, 255};
+constexpr datagen::Rgba kOutlineColor{24, 24, 32, 255};
 
 // Places glyph images on pages row by row.
 class PagePacker {
 public:
     // Pages start transparent in the colour that glyph edges fade to, so that filtering does not
     // darken them.
-    explicit PagePacker(imaging::Rgba background) : background_(background) {}
+    explicit PagePacker(datagen::Rgba background) : background_(background) {}
 
     struct Place {
         int page;
@@ -50,29 +52,29 @@ public:
         return place;
     }
 
-    imaging::Image& Page(int index) { return pages_[static_cast<std::size_t>(index)]; }
-    std::vector<imaging::Image>& Pages() { return pages_; }
+    datagen::RgbaImage& Page(int index) { return pages_[static_cast<std::size_t>(index)]; }
+    std::vector<datagen::RgbaImage>& Pages() { return pages_; }
 
 private:
-    imaging::Rgba background_;
-    std::vector<imaging::Image> pages_;
+    datagen::Rgba background_;
+    std::vector<datagen::RgbaImage> pages_;
     int x_ = 0;
     int y_ = 0;
     int shelf_ = 0;
 };
 
-BmGlyph PlaceGlyph(PagePacker& packer, const imaging::RenderedGlyph& rendered, const FontStyle& style,
-                   int ascender, char32_t character) {
+BmGlyph PlaceGlyph(PagePacker& packer, const RenderedGlyph& rendered, const FontStyle& style, int ascender,
+                   char32_t character) {
     const int pad = style.outlined ? kOutline : 0;
-    const imaging::Mask outline = style.outlined ? imaging::Dilate(rendered.mask, kOutline) : imaging::Mask{};
+    const Mask outline = style.outlined ? Dilate(rendered.mask, kOutline) : Mask{};
     const int width = rendered.mask.width + 2 * pad;
     const int height = rendered.mask.height + 2 * pad;
     const PagePacker::Place place = packer.Add(width, height);
-    imaging::Image& page = packer.Page(place.page);
+    datagen::RgbaImage& page = packer.Page(place.page);
     if (style.outlined) {
-        page.BlendMask(outline, place.x, place.y, kOutlineColor);
+        BlendMask(page, outline, place.x, place.y, kOutlineColor);
     }
-    page.BlendMask(rendered.mask, place.x + pad, place.y + pad, kGlyph);
+    BlendMask(page, rendered.mask, place.x + pad, place.y + pad, kGlyph);
 
     BmGlyph glyph;
     glyph.id = character;
@@ -89,7 +91,7 @@ BmGlyph PlaceGlyph(PagePacker& packer, const imaging::RenderedGlyph& rendered, c
 
 }  // namespace
 
-std::vector<std::uint8_t> BuildFontEntry(imaging::FontFace& face, const FontStyle& style,
+std::vector<std::uint8_t> BuildFontEntry(FontFace& face, const FontStyle& style,
                                          const CharacterSet& characters) {
     face.SetPixelSize(style.pixelSize);
     BmFontDesc font;
@@ -100,13 +102,13 @@ std::vector<std::uint8_t> BuildFontEntry(imaging::FontFace& face, const FontStyl
     font.pageWidth = kPageSide;
     font.pageHeight = kPageSide;
     font.outline = style.outlined ? kOutline : 0;
-    const imaging::Rgba edge = style.outlined ? kOutlineColor : kGlyph;
+    const datagen::Rgba edge = style.outlined ? kOutlineColor : kGlyph;
     PagePacker packer({edge.r, edge.g, edge.b, 0});
     for (const char32_t character : characters) {
         if (character > 0xFFFF) {
             continue;  // no Shift-JIS character lies beyond the basic plane
         }
-        if (const std::optional<imaging::RenderedGlyph> rendered = face.Render(character)) {
+        if (const std::optional<RenderedGlyph> rendered = face.Render(character)) {
             font.glyphs.push_back(PlaceGlyph(packer, *rendered, style, face.Ascender(), character));
         }
     }
@@ -114,19 +116,36 @@ std::vector<std::uint8_t> BuildFontEntry(imaging::FontFace& face, const FontStyl
     for (std::size_t i = 0; i < packer.Pages().size(); ++i) {
         const std::string name = "page" + std::to_string(i) + ".png";
         font.pageNames.push_back(name);
-        entries.push_back({name, imaging::EncodePng(packer.Pages()[i], imaging::PngColor::GreyAlpha)});
+        entries.push_back({name, datagen::EncodePng(packer.Pages()[i])});
     }
     entries.insert(entries.begin(), {"font.fnt", WriteBmFont(font)});
     return packer::BuildArchive(entries, {});
 }
 
-std::vector<std::uint8_t> BuildFontCatalogue(imaging::FontFace& face, const CharacterSet& characters) {
-    std::vector<packer::ArchiveEntry> entries;
-    for (int k = 0; k < 3; ++k) {
-        for (int variant = 0; variant < 2; ++variant) {
-            const FontStyle style{kFontSizes[k], variant == 1};
-            entries.push_back({"font" + std::to_string(k) + "_" + std::to_string(variant),
-                               BuildFontEntry(face, style, characters)});
+std::vector<std::uint8_t> BuildFontCatalogue(const std::string& fontFile, const CharacterSet& characters) {
+    constexpr int kEntries = 6;
+    std::vector<packer::ArchiveEntry> entries(kEntries);
+    std::vector<std::exception_ptr> failures(kEntries);
+    std::vector<std::thread> builders;
+    // The six fonts are drawn at once, each with a face of its own (a face serves one thread).
+    for (int entry = 0; entry < kEntries; ++entry) {
+        builders.emplace_back([&, entry] {
+            try {
+                FontFace face(fontFile);
+                const FontStyle style{kFontSizes[entry / 2], entry % 2 == 1};
+                entries[entry] = {"font" + std::to_string(entry / 2) + "_" + std::to_string(entry % 2),
+                                  BuildFontEntry(face, style, characters)};
+            } catch (...) {
+                failures[entry] = std::current_exception();
+            }
+        });
+    }
+    for (std::thread& builder : builders) {
+        builder.join();
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) {
+            std::rethrow_exception(failure);
         }
     }
     return packer::BuildArchive(entries, {});

@@ -6,10 +6,11 @@
 // 127 as they are, others as their UTF-16 unit) and its glyph pages, 1024 pixels square, as PNG.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tools/fonts/Charset.h"
-#include "tools/imaging/FontFace.h"
+#include "tools/fonts/FontFace.h"
 
 namespace fontbuild {
 
@@ -19,10 +20,10 @@ struct FontStyle {
 };
 
 // The catalogue entry of one font of the characters (those the face lacks are left out).
-std::vector<std::uint8_t> BuildFontEntry(imaging::FontFace& face, const FontStyle& style,
+std::vector<std::uint8_t> BuildFontEntry(FontFace& face, const FontStyle& style,
                                          const CharacterSet& characters);
 
-// The whole catalogue.
-std::vector<std::uint8_t> BuildFontCatalogue(imaging::FontFace& face, const CharacterSet& characters);
+// The whole catalogue, drawn from the font file; raises std::runtime_error when it cannot be read.
+std::vector<std::uint8_t> BuildFontCatalogue(const std::string& fontFile, const CharacterSet& characters);
 
 }  // namespace fontbuild

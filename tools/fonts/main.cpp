@@ -42,9 +42,8 @@ int WriteFonts(const std::string& fontFile, const std::string& charset, const st
         std::fprintf(stderr, "festa-fontbuild: cannot read %s\n", charset.c_str());
         return 1;
     }
-    imaging::FontFace face(fontFile);
     const std::vector<std::uint8_t> catalogue = fontbuild::BuildFontCatalogue(
-        face, fontbuild::ParseCharacters(std::string(list->begin(), list->end())));
+        fontFile, fontbuild::ParseCharacters(std::string(list->begin(), list->end())));
     if (!platform::WriteFileAtomically(output, catalogue.data(), catalogue.size())) {
         std::fprintf(stderr, "festa-fontbuild: cannot write %s\n", output.c_str());
         return 1;

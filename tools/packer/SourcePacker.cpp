@@ -138,7 +138,7 @@ std::vector<std::uint8_t> GameText(const std::vector<std::uint8_t>& utf8, const 
          "the text is not UTF-8 or holds a character Shift-JIS lacks");
 }
 
-std::vector<std::uint8_t> PackFolderOrManifest(const fs::path& source, int depth);
+std::vector<std::uint8_t> PackFolderOrManifest(const fs::path& source, int depth, const fs::path& built);
 
 // Entry names are looked up with the game's Shift-JIS texts.
 std::string GameName(const EntrySource& source) {
@@ -153,7 +153,7 @@ std::string GameName(const EntrySource& source) {
 ArchiveEntry PackEntry(const EntrySource& source, int depth) {
     std::error_code error;
     if (fs::is_directory(source.path, error)) {
-        return {GameName(source), PackFolderOrManifest(source.path, depth + 1)};
+        return {GameName(source), PackFolderOrManifest(source.path, depth + 1, {})};
     }
     if (!fs::exists(source.path, error)) {
         Fail(source.origin, source.path.string() + " does not exist");
@@ -174,7 +174,18 @@ void CheckUniqueNames(const Manifest& manifest) {
     }
 }
 
-std::vector<std::uint8_t> PackFolderOrManifest(const fs::path& source, int depth) {
+// Points the entries that a data builder made at the built files.
+void UseBuiltMembers(std::vector<EntrySource>& entries, const fs::path& built) {
+    std::error_code error;
+    for (EntrySource& entry : entries) {
+        const fs::path file = built / entry.name;
+        if (!built.empty() && fs::is_regular_file(file, error)) {
+            entry.path = file;
+        }
+    }
+}
+
+std::vector<std::uint8_t> PackFolderOrManifest(const fs::path& source, int depth, const fs::path& built) {
     if (depth > kMaxNesting) {
         Fail(source.string(), "archives nest more than " + std::to_string(kMaxNesting) + " deep");
     }
@@ -188,6 +199,7 @@ std::vector<std::uint8_t> PackFolderOrManifest(const fs::path& source, int depth
     if (manifest.options.named) {
         CheckUniqueNames(manifest);
     }
+    UseBuiltMembers(manifest.entries, built);
     std::vector<ArchiveEntry> entries;
     for (const EntrySource& entry : manifest.entries) {
         entries.push_back(PackEntry(entry, depth));
@@ -201,12 +213,12 @@ std::vector<std::uint8_t> PackFolderOrManifest(const fs::path& source, int depth
 
 }  // namespace
 
-std::vector<std::uint8_t> PackSource(const fs::path& source) {
+std::vector<std::uint8_t> PackSource(const fs::path& source, const fs::path& built) {
     std::error_code error;
     if (!fs::exists(source, error)) {
         Fail(source.string(), "does not exist");
     }
-    return PackFolderOrManifest(source, 0);
+    return PackFolderOrManifest(source, 0, built);
 }
 
 }  // namespace packer

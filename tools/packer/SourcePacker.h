@@ -12,6 +12,9 @@
 //                                     manifest's folder; a folder is packed and nested
 // "manifest.txt", "README.md" and hidden files are never entries of a listed folder. Files ending
 // in ".lua" or ".txt" are UTF-8 texts and enter the archive in Shift-JIS, as the game reads them.
+//
+// Members made by the data builders (such as the sound banks) lie in a folder of built members: an
+// entry of the top archive whose name is a file there is packed from that file.
 
 #include <cstdint>
 #include <filesystem>
@@ -19,8 +22,10 @@
 
 namespace packer {
 
-// The archive built from the folder or manifest file; raises PackError naming the file (and line)
-// of the first fault.
-std::vector<std::uint8_t> PackSource(const std::filesystem::path& source);
+// The archive built from the folder or manifest file, with the top archive's entries found in
+// `built` (when given) taken from there; raises PackError naming the file (and line) of the first
+// fault.
+std::vector<std::uint8_t> PackSource(const std::filesystem::path& source,
+                                     const std::filesystem::path& built = {});
 
 }  // namespace packer

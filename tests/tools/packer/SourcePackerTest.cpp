@@ -82,6 +82,25 @@ TEST(SourcePacker, AManifestSetsOptionsAndListsEntriesInOrder) {
     EXPECT_EQ(Entry(folder, 0), "why");
 }
 
+TEST(SourcePacker, TopEntriesThatABuilderMadeComeFromTheBuiltFolder) {
+    TempDirectory dir;
+    dir.Write("src/manifest.txt", "entry bank.snd\nentry sub\n");
+    dir.Write("src/sub/bank.snd", "nested source");
+    dir.Write("built/bank.snd", "generated");
+    dir.Write("built/extra", "not listed, not packed");
+    const Bytes bytes = packer::PackSource(dir.Path() / "src", dir.Path() / "built");
+
+    TaArchiveManager archive;
+    ASSERT_TRUE(archive.OpenFromMemory(bytes.data(), bytes.size(), kGameArchiveKey));
+    ASSERT_EQ(archive.GetEntryCount(), 2U);
+    EXPECT_EQ(Entry(archive, 0), "generated");
+    TaArchiveManager sub;
+    ASSERT_TRUE(sub.OpenNested(&archive, "sub", kGameArchiveKey));
+    EXPECT_EQ(Entry(sub, 0), "nested source");
+    // Without the built folder the listed member is missing.
+    EXPECT_NE(PackError(dir.Path() / "src").find("bank.snd does not exist"), std::string::npos);
+}
+
 TEST(SourcePacker, ScriptTextsEnterTheArchiveInShiftJis) {
     TempDirectory dir;
     dir.Write("p/script.lua", Utf8(u8"print(\"こんにちは\")"));

@@ -6,10 +6,31 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "tools/imaging/Image.h"
+#include "tools/datagen/Image.h"
 
-namespace imaging {
+namespace fontbuild {
+
+// Coverage from 0 to 255 per pixel, rows from the top.
+struct Mask {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> coverage;
+
+    std::uint8_t At(int x, int y) const {
+        return x < 0 || y < 0 || x >= width || y >= height
+                   ? 0
+                   : coverage[static_cast<std::size_t>(y * width + x)];
+    }
+};
+
+// The mask grown by `radius` pixels in every direction (the largest coverage within reach), its
+// size grown to match: the outline a glyph is drawn over.
+Mask Dilate(const Mask& mask, int radius);
+
+// The colour laid over the image where the mask covers it, the mask's top left at (x, y).
+void BlendMask(datagen::RgbaImage& image, const Mask& mask, int x, int y, datagen::Rgba color);
 
 struct RenderedGlyph {
     Mask mask;
@@ -35,7 +56,8 @@ public:
     int LineHeight() const;
 
     // The UTF-8 text in one line, its top at y and centred on x, blended onto the image.
-    void DrawCentred(Image& image, std::string_view utf8, int centerX, int top, Rgba color) const;
+    void DrawCentred(datagen::RgbaImage& image, std::string_view utf8, int centerX, int top,
+                     datagen::Rgba color) const;
 
 private:
     struct Library;
@@ -45,4 +67,4 @@ private:
 // The code points of a UTF-8 text (an invalid byte is taken as the code point of its value).
 std::u32string DecodeUtf8(std::string_view text);
 
-}  // namespace imaging
+}  // namespace fontbuild

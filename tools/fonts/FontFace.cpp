@@ -1,11 +1,46 @@
-#include "tools/imaging/FontFace.h"
+#include "tools/fonts/FontFace.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <stdexcept>
 
-namespace imaging {
+namespace fontbuild {
+
+Mask Dilate(const Mask& mask, int radius) {
+    Mask grown;
+    grown.width = mask.width + 2 * radius;
+    grown.height = mask.height + 2 * radius;
+    grown.coverage.assign(static_cast<std::size_t>(grown.width) * grown.height, 0);
+    for (int y = 0; y < grown.height; ++y) {
+        for (int x = 0; x < grown.width; ++x) {
+            std::uint8_t largest = 0;
+            for (int dy = -radius; dy <= radius; ++dy) {
+                for (int dx = -radius; dx <= radius; ++dx) {
+                    if (dx * dx + dy * dy <= radius * radius) {
+                        largest = std::max(largest, mask.At(x - radius + dx, y - radius + dy));
+                    }
+                }
+            }
+            grown.coverage[static_cast<std::size_t>(y * grown.width + x)] = largest;
+        }
+    }
+    return grown;
+}
+
+void BlendMask(datagen::RgbaImage& image, const Mask& mask, int x, int y, datagen::Rgba color) {
+    for (int row = 0; row < mask.height; ++row) {
+        for (int column = 0; column < mask.width; ++column) {
+            const int coverage = mask.At(column, row);
+            if (coverage > 0) {
+                datagen::Rgba covered = color;
+                covered.a = static_cast<std::uint8_t>(color.a * coverage / 255);
+                image.Blend(x + column, y + row, covered);
+            }
+        }
+    }
+}
 
 struct FontFace::Library {
     FT_Library library = nullptr;
@@ -60,7 +95,8 @@ int FontFace::LineHeight() const {
     return static_cast<int>((library_->face->size->metrics.height + 32) >> 6);
 }
 
-void FontFace::DrawCentred(Image& image, std::string_view utf8, int centerX, int top, Rgba color) const {
+void FontFace::DrawCentred(datagen::RgbaImage& image, std::string_view utf8, int centerX, int top,
+                           datagen::Rgba color) const {
     const std::u32string text = DecodeUtf8(utf8);
     int width = 0;
     for (const char32_t c : text) {
@@ -71,7 +107,7 @@ void FontFace::DrawCentred(Image& image, std::string_view utf8, int centerX, int
     const int baseLine = top + Ascender();
     for (const char32_t c : text) {
         if (const std::optional<RenderedGlyph> glyph = Render(c)) {
-            image.BlendMask(glyph->mask, x + glyph->left, baseLine - glyph->top, color);
+            BlendMask(image, glyph->mask, x + glyph->left, baseLine - glyph->top, color);
             x += glyph->advance;
         }
     }
@@ -97,4 +133,4 @@ std::u32string DecodeUtf8(std::string_view text) {
     return decoded;
 }
 
-}  // namespace imaging
+}  // namespace fontbuild
