@@ -26,10 +26,10 @@ constexpr std::uint32_t kModes[] = {kSpriteBlendAlpha, kSpriteBlendAdd, kSpriteB
 // The window, the device and the renderer of a 1280 x 720 game, and one 32 x 32 sprite image.
 struct Stage {
     Stage() {
-        platform::WindowSpec spec;
-        spec.clientWidth = 1280;
-        spec.clientHeight = 720;
-        window = platform::OpenWindow(spec);
+        platform::WindowOptions options;
+        options.clientWidth = 1280;
+        options.clientHeight = 720;
+        window = platform::OpenWindow(options);
         graphics = CreateTaGraphics(kTaGraphicsDrawingDevice);
         DeviceParams params;
         params.backBufferWidth = 1280;

@@ -14,8 +14,9 @@ endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LUA51 REQUIRED IMPORTED_TARGET lua5.1)
 
-# SDL2: the platform layer's window, events and message boxes.
+# SDL2: the platform layer's window, events and message boxes; Xlib for the window's background.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 # SDL2_image: decoding and writing image files. libepoxy: OpenGL 3.3 entry points. FreeType: the
 # outline font of the debug text.
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)

@@ -94,7 +94,8 @@ ScriptedMessageBoxes::ScriptedMessageBoxes(std::vector<MessageBoxAnswer> answers
 }
 
 ScriptedMessageBoxes::~ScriptedMessageBoxes() {
-    script.store(nullptr);
+    ScriptedMessageBoxes* self = this;
+    script.compare_exchange_strong(self, nullptr);
 }
 
 std::vector<MessageBoxRequest> ScriptedMessageBoxes::Shown() const {

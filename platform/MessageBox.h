@@ -30,7 +30,7 @@ MessageBoxAnswer ShowMessageBox(const MessageBoxRequest& request);
 
 // While one exists, every message box of the process is answered by it: the texts go to standard
 // error, the request is recorded and the next scripted answer is taken (the box's default once
-// the script is used up). Only one at a time.
+// the script is used up). The one made last answers.
 class ScriptedMessageBoxes {
 public:
     explicit ScriptedMessageBoxes(std::vector<MessageBoxAnswer> answers = {});

@@ -1,10 +1,14 @@
 #include "platform/SdlWindow.h"
 
+#include <SDL_syswm.h>
+
 #include "platform/Text.h"
 #include "platform/VideoSystem.h"
 
 namespace platform {
 namespace {
+
+constexpr int kSignalCheckMs = 100;
 
 // The SDL event type that carries posted events; (Uint32)-1 when SDL has none left to give.
 Uint32 PostedEventType() {
@@ -39,6 +43,20 @@ std::u32string DecodeUtf8(std::string_view text) {
         }
     }
     return characters;
+}
+
+// Gives the window a black background that the window system paints wherever nothing has been
+// drawn (on X11; elsewhere the window system's own background stays).
+void PaintBackgroundBlack(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+        return;
+    }
+    Display* display = info.info.x11.display;
+    XSetWindowBackground(display, info.info.x11.window, BlackPixel(display, DefaultScreen(display)));
+    XClearWindow(display, info.info.x11.window);
+    XFlush(display);
 }
 
 WindowEvent Event(WindowEventKind kind) {
@@ -78,21 +96,25 @@ WindowEvent WheelEvent(const SDL_MouseWheelEvent& wheel) {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSpec& spec) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     // Closing the window asks the program through its close request; SDL_QUIT then only comes from
     // the interrupt and termination signals.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (!KeepVideoSystem() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return nullptr;
     }
-    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | (spec.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    // The drawing device's OpenGL context is made with the window, which SDL allows only for
+    // windows opened for OpenGL.
+    const Uint32 flags =
+        SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
     SDL_Window* window = SDL_CreateWindow(
-        SjisToUtf8(spec.title).c_str(), spec.x.value_or(SDL_WINDOWPOS_UNDEFINED),
-        spec.y.value_or(SDL_WINDOWPOS_UNDEFINED), spec.clientWidth, spec.clientHeight, flags);
+        SjisToUtf8(options.title).c_str(), options.x.value_or(SDL_WINDOWPOS_UNDEFINED),
+        options.y.value_or(SDL_WINDOWPOS_UNDEFINED), options.clientWidth, options.clientHeight, flags);
     if (window == nullptr) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    PaintBackgroundBlack(window);
     return std::unique_ptr<SdlWindow>(new SdlWindow(window));
 }
 
@@ -105,11 +127,17 @@ SdlWindow::~SdlWindow() {
     }
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL keeps data for each thread that calls it; the window thread is not one of SDL's own, so
+    // nothing else would free it when the thread ends.
+    SDL_TLSCleanup();
 }
 
 bool SdlWindow::WaitNative(SDL_Event& event, std::optional<std::uint32_t> timeoutMs, std::uint32_t start) {
     if (!timeoutMs) {
-        return SDL_WaitEvent(&event) == 1;
+        // Waits in slices: SDL notices the interrupt and termination signals only between waits.
+        while (SDL_WaitEventTimeout(&event, kSignalCheckMs) != 1) {
+        }
+        return true;
     }
     const std::uint32_t elapsed = SDL_GetTicks() - start;
     if (elapsed >= *timeoutMs) {
@@ -300,8 +328,8 @@ void SdlWindow::AllowScreenSaver(bool allowed) {
     }
 }
 
-std::unique_ptr<IWindow> OpenWindow(const WindowSpec& spec) {
-    return SdlWindow::Open(spec);
+std::unique_ptr<IWindow> OpenWindow(const WindowOptions& options) {
+    return SdlWindow::Open(options);
 }
 
 SDL_Window* NativeWindow(IWindow* window) {

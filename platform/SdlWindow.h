@@ -12,7 +12,7 @@ namespace platform {
 class SdlWindow final : public IWindow {
 public:
     // The window opened hidden; null when SDL's video cannot start or refuses the window.
-    static std::unique_ptr<SdlWindow> Open(const WindowSpec& spec);
+    static std::unique_ptr<SdlWindow> Open(const WindowOptions& options);
 
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

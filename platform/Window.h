@@ -48,7 +48,7 @@ struct WindowEvent {
 };
 
 // What a window is opened with.
-struct WindowSpec {
+struct WindowOptions {
     std::string title;     // Shift-JIS
     std::optional<int> x;  // nothing: the system places the window
     std::optional<int> y;
@@ -62,7 +62,7 @@ public:
     virtual ~IWindow() = default;
 
     // Window thread: the next event, waiting at most `timeoutMs` (nothing: without limit, 0: not at
-    // all); nothing when none came in time or waiting failed.
+    // all); nothing only when none came in time.
     virtual std::optional<WindowEvent> NextEvent(std::optional<std::uint32_t> timeoutMs) = 0;
     // Any thread: queues the event behind those waiting and wakes NextEvent; false when the queue
     // refuses it.
@@ -108,6 +108,6 @@ public:
 
 // Opens a hidden window on the calling thread, which becomes its window thread; null when the
 // window system cannot be reached or refuses the window.
-std::unique_ptr<IWindow> OpenWindow(const WindowSpec& spec);
+std::unique_ptr<IWindow> OpenWindow(const WindowOptions& options);
 
 }  // namespace platform

@@ -10,4 +10,5 @@ if [ -x "$game_dir/festa" ]; then
     cd "$game_dir"
     exec ./festa
 fi
-echo "Built everything; there is no game program to start yet."
+echo "The build made no game program at $game_dir/festa." >&2
+exit 1

@@ -53,12 +53,9 @@ void TaWindowBase::RunMessageLoop() {
             OnIdle();
             continue;
         }
-        std::optional<platform::WindowEvent> event = window_->NextEvent(std::nullopt);
-        if (!event) {
-            RequestStop();  // the window system failed
-            return;
+        if (std::optional<platform::WindowEvent> event = window_->NextEvent(std::nullopt)) {
+            HandleMessage(*event);
         }
-        HandleMessage(*event);
     }
 }
 
@@ -66,14 +63,14 @@ int TaWindowBase::CreateNativeWindow() {
     if (window_ != nullptr) {
         return -1;
     }
-    platform::WindowSpec spec;
-    spec.title = settings_.title;
-    spec.x = settings_.x;
-    spec.y = settings_.y;
-    spec.clientWidth = settings_.clientWidth;
-    spec.clientHeight = settings_.clientHeight;
-    spec.resizable = settings_.resizable;
-    std::unique_ptr<platform::IWindow> window = platform::OpenWindow(spec);
+    platform::WindowOptions options;
+    options.title = settings_.title;
+    options.x = settings_.x;
+    options.y = settings_.y;
+    options.clientWidth = settings_.clientWidth;
+    options.clientHeight = settings_.clientHeight;
+    options.resizable = settings_.resizable;
+    std::unique_ptr<platform::IWindow> window = platform::OpenWindow(options);
     if (window == nullptr) {
         return 1;
     }

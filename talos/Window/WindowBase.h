@@ -35,7 +35,7 @@ public:
     virtual ~ITalosWindow() noexcept(false) = default;
     virtual ITalosWinHookList& GetHookList() = 0;
     // Window thread: the platform window from its creation until the thread ends; null otherwise.
-    virtual platform::IWindow* GetHandle() = 0;
+    virtual platform::IWindow* GetPlatformWindow() = 0;
     virtual TaWindowSettings& GetWindowSettings() = 0;
     // The window's engine thread.
     virtual Thread::ITalosThread& GetThread() = 0;
@@ -83,7 +83,7 @@ public:
     bool IsMinimised() const { return minimised_; }
 
     ITalosWinHookList& GetHookList() override { return hooks_; }
-    platform::IWindow* GetHandle() override { return window_.get(); }
+    platform::IWindow* GetPlatformWindow() override { return window_.get(); }
     TaWindowSettings& GetWindowSettings() override { return settings_; }
     Thread::ITalosThread& GetThread() override { return *this; }
     bool PostEvent(const platform::WindowEvent& event) override;

@@ -17,11 +17,11 @@ WindowEvent Posted(int code) {
 }
 
 std::unique_ptr<platform::IWindow> OpenTestWindow() {
-    platform::WindowSpec spec;
-    spec.title = "ころころ テスト";
-    spec.clientWidth = 320;
-    spec.clientHeight = 200;
-    return platform::OpenWindow(spec);
+    platform::WindowOptions options;
+    options.title = "ころころ テスト";
+    options.clientWidth = 320;
+    options.clientHeight = 200;
+    return platform::OpenWindow(options);
 }
 
 // The next event that the test posted, passing over what the window system sends by itself.

@@ -11,10 +11,10 @@ using namespace Talos::Graphics;
 namespace {
 
 std::unique_ptr<platform::IWindow> OpenSmallWindow() {
-    platform::WindowSpec spec;
-    spec.clientWidth = 640;
-    spec.clientHeight = 480;
-    return platform::OpenWindow(spec);
+    platform::WindowOptions options;
+    options.clientWidth = 640;
+    options.clientHeight = 480;
+    return platform::OpenWindow(options);
 }
 
 TEST(TaGraphics, OnlyTheDrawingDeviceKindMakesARoot) {

@@ -59,11 +59,11 @@ inline bool Near(std::uint32_t a, std::uint32_t b, int tolerance) {
 class OffscreenGraphics : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::WindowSpec spec;
-        spec.title = "graphics test";
-        spec.clientWidth = static_cast<int>(kCanvasWidth);
-        spec.clientHeight = static_cast<int>(kCanvasHeight);
-        window_ = platform::OpenWindow(spec);
+        platform::WindowOptions options;
+        options.title = "graphics test";
+        options.clientWidth = static_cast<int>(kCanvasWidth);
+        options.clientHeight = static_cast<int>(kCanvasHeight);
+        window_ = platform::OpenWindow(options);
         ASSERT_NE(window_, nullptr);
         graphics_ = CreateTaGraphics(kTaGraphicsDrawingDevice);
         ASSERT_NE(graphics_, nullptr);

@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
-#include <vector>
-
+#include "support/EventMarker.h"
 #include "support/FreshThreadManager.h"
 #include "talos/Thread/ThreadManager.h"
 
@@ -13,17 +10,14 @@ using platform::WindowEvent;
 using platform::WindowEventKind;
 using Talos::Thread::TaEvent;
 using Talos::Thread::TaThreadManager;
-using Talos::Window::ITalosWindow;
-using Talos::Window::ITalosWinHook;
 using Talos::Window::TaWindowBase;
 using Talos::Window::TaWindowSettings;
 
 namespace {
 
-WindowEvent Of(WindowEventKind kind, int code = 0) {
+WindowEvent Of(WindowEventKind kind) {
     WindowEvent event;
     event.kind = kind;
-    event.code = code;
     return event;
 }
 
@@ -32,37 +26,6 @@ WindowEvent KeyDown(int key) {
     event.key = key;
     return event;
 }
-
-// Records the events that reach it; the application events let a test wait until everything
-// posted before them was handled.
-class RecordingHook : public ITalosWinHook {
-public:
-    int OnMessage(ITalosWindow&, const WindowEvent& event) override {
-        std::lock_guard lock(mutex_);
-        kinds_.push_back(event.kind);
-        changed_.notify_all();
-        return 0;
-    }
-    // Waits until the hook has seen the application event with that code.
-    void WaitForMarker(ITalosWindow& window, int code) {
-        window.PostEvent(Of(WindowEventKind::Application, code));
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return CountLocked(WindowEventKind::Application) >= code; });
-    }
-    int Count(WindowEventKind kind) {
-        std::lock_guard lock(mutex_);
-        return CountLocked(kind);
-    }
-
-private:
-    int CountLocked(WindowEventKind kind) const {
-        return static_cast<int>(std::count(kinds_.begin(), kinds_.end(), kind));
-    }
-
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<WindowEventKind> kinds_;
-};
 
 class TestWindow : public TaWindowBase {
 public:
@@ -86,7 +49,7 @@ public:
     }
     void OnShutdown() override {
         shutDown = true;
-        windowAtShutdown = GetHandle() != nullptr;
+        windowAtShutdown = GetPlatformWindow() != nullptr;
     }
 
     // Starts the thread and waits until the window exists.
@@ -102,7 +65,7 @@ public:
     std::atomic<bool> shutDown{false};
     std::atomic<bool> windowAtShutdown{false};
     TaEvent created;
-    RecordingHook hook;
+    EventMarker hook;
 };
 
 }  // namespace
@@ -131,7 +94,7 @@ TEST_F(WindowBaseTest, ARefusedCloseLeavesTheWindowAndItsLoopRunning) {
     window.allowClose = false;
     window.StartAndWaitForWindow();
     window.PostEvent(Of(WindowEventKind::CloseRequest));
-    window.hook.WaitForMarker(window, 1);
+    window.hook.Sync(window);
     EXPECT_EQ(window.closeRequests, 1);
     EXPECT_TRUE(window.ShouldRun());
     EXPECT_FALSE(window.shutDown);
@@ -148,7 +111,7 @@ TEST_F(WindowBaseTest, AStopRequestFromAnotherThreadEndsEitherLoopWithoutAskingT
         TestWindow window;
         window.blocking = blocking;
         window.StartAndWaitForWindow();
-        window.hook.WaitForMarker(window, 1);
+        window.hook.Sync(window);
         window.RequestStop();
         TaThreadManager::WaitUntilOnlyMainThread();
         EXPECT_TRUE(window.shutDown) << blocking;
@@ -160,14 +123,14 @@ TEST_F(WindowBaseTest, MinimisedFollowsMinimiseRestoreAndActivationAndHooksSeeTh
     TestWindow window;
     window.StartAndWaitForWindow();
     window.PostEvent(Of(WindowEventKind::Minimised));
-    window.hook.WaitForMarker(window, 1);
+    window.hook.Sync(window);
     EXPECT_TRUE(window.IsMinimised());
     window.PostEvent(Of(WindowEventKind::Restored));
-    window.hook.WaitForMarker(window, 2);
+    window.hook.Sync(window);
     EXPECT_FALSE(window.IsMinimised());
     window.PostEvent(Of(WindowEventKind::Minimised));
     window.PostEvent(Of(WindowEventKind::Activated));
-    window.hook.WaitForMarker(window, 3);
+    window.hook.Sync(window);
     EXPECT_FALSE(window.IsMinimised());
     EXPECT_EQ(window.hook.Count(WindowEventKind::Minimised), 2);
     EXPECT_EQ(window.hook.Count(WindowEventKind::Activated), 1);

@@ -1,0 +1,18 @@
+// The program entry: keeps the engine's process manager for the life of the process, starts the
+// application object's window thread and waits until that thread is asked to stop; destroying the
+// application object then stops every engine thread. The command line is not read.
+
+#include "app/MainApp.h"
+#include "talos/System/Singleton.h"
+#include "talos/System/TalosManager.h"
+
+int main() {
+    Talos::System::TaTalosManager manager;
+    using Application = Talos::System::singleton<CMainApp>;
+    CMainApp* application = Application::GetInstance();
+    if (application->Start() == 0) {
+        application->WaitForStop(0);
+    }
+    Application::Destroy();
+    return 0;
+}

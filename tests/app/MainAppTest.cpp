@@ -1,0 +1,352 @@
+#include "app/MainApp.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+
+#include "app/ProductTitle.h"
+#include "platform/MessageBox.h"
+#include "support/EventMarker.h"
+#include "support/FreshThreadManager.h"
+#include "support/ManualClock.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TempDirectory.h"
+#include "talos/Thread/ThreadManager.h"
+
+using platform::MessageBoxAnswer;
+using platform::WindowEvent;
+using platform::WindowEventKind;
+using Talos::Thread::TaThread;
+using Talos::Thread::TaThreadManager;
+
+namespace {
+
+// What the recording services answer, and the calls they were given, in order.
+struct ServiceLog {
+    bool startGame = true;
+    bool runInProgress = false;
+    bool prepareReset = true;
+    std::deque<CooperativeLevel> levels;  // answered first, then `level`
+    CooperativeLevel level = CooperativeLevel::Ok;
+    std::function<void()> onEndGame;
+
+    void Note(std::string call) {
+        std::lock_guard lock(mutex);
+        calls.push_back(std::move(call));
+        changed.notify_all();
+    }
+    void WaitFor(const std::string& call) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return std::find(calls.begin(), calls.end(), call) != calls.end(); });
+    }
+    std::vector<std::string> Calls() {
+        std::lock_guard lock(mutex);
+        return calls;
+    }
+    int Count(const std::string& call) {
+        const std::vector<std::string> all = Calls();
+        return static_cast<int>(std::count(all.begin(), all.end(), call));
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::string> calls;
+};
+
+class RecordingServices : public IMainAppServices {
+public:
+    explicit RecordingServices(std::shared_ptr<ServiceLog> log) : log_(std::move(log)) {}
+
+    bool StartGame() override {
+        log_->Note("StartGame");
+        return log_->startGame;
+    }
+    void EndGame() override {
+        if (log_->onEndGame) {
+            log_->onEndGame();
+        }
+        log_->Note("EndGame");
+    }
+    bool IsRunInProgress() override { return log_->runInProgress; }
+    void DeleteSuspendSave() override { log_->Note("DeleteSuspendSave"); }
+    bool PrepareDeviceReset(bool fullscreen, int width, int height) override {
+        log_->Note("Prepare " + std::to_string(fullscreen) + " " + std::to_string(width) + "x" +
+                   std::to_string(height));
+        return log_->prepareReset;
+    }
+    void ReleaseDeviceResources() override { log_->Note("Release"); }
+    CooperativeLevel TestCooperativeLevel() override {
+        log_->Note("Test");
+        if (log_->levels.empty()) {
+            return log_->level;
+        }
+        const CooperativeLevel level = log_->levels.front();
+        log_->levels.pop_front();
+        return level;
+    }
+    bool ResetGraphics() override {
+        log_->Note("Reset");
+        return true;
+    }
+    void ReloadDeviceResources() override { log_->Note("Reload"); }
+
+private:
+    std::shared_ptr<ServiceLog> log_;
+};
+
+WindowEvent Of(WindowEventKind kind) {
+    WindowEvent event;
+    event.kind = kind;
+    return event;
+}
+
+class MainAppTest : public FreshThreadManager {
+protected:
+    void TearDown() override {
+        app.reset();
+        FreshThreadManager::TearDown();
+    }
+
+    void MakeApp() {
+        auto measure = [this](Talos::System::CpuClockResult& result) {
+            const std::optional<std::uint32_t> reading =
+                measurements < readings.size() ? readings[measurements] : std::nullopt;
+            ++measurements;
+            result.megahertz = reading.value_or(0);
+            return reading.has_value();
+        };
+        app = std::make_unique<CMainApp>(std::make_unique<RecordingServices>(log), measure, clock);
+        app->GetHookList().Add(&marker);
+    }
+    // Starts the window thread and waits until it has started the game.
+    void StartApp() {
+        MakeApp();
+        ASSERT_EQ(app->Start(), 0);
+        log->WaitFor("StartGame");
+    }
+    // Starts in full-screen mode and switches away and back: a device restore is requested.
+    void StartFullScreenAndReactivate() {
+        dir.Write("config.ini", "[Graphics]\nFullscreen=True\n");
+        StartApp();
+        app->PostEvent(Of(WindowEventKind::Deactivated));
+        app->PostEvent(Of(WindowEventKind::Activated));
+        marker.Sync(*app);
+    }
+    void WaitForTheEnd() { TaThreadManager::WaitUntilOnlyMainThread(); }
+    void AnswerBoxes(std::vector<MessageBoxAnswer> answers) {
+        boxes = std::make_unique<platform::ScriptedMessageBoxes>(std::move(answers));
+    }
+    std::filesystem::path ConfigFile() const { return dir.Path() / "config.ini"; }
+
+    TempDirectory dir;
+    ScopedBaseDirectory base{dir.Path()};
+    ScopedEnvironment runtime{"XDG_RUNTIME_DIR", dir.Path().string()};
+    std::unique_ptr<platform::ScriptedMessageBoxes> boxes =
+        std::make_unique<platform::ScriptedMessageBoxes>();
+    std::shared_ptr<ServiceLog> log = std::make_shared<ServiceLog>();
+    ManualClock clock{0};
+    std::vector<std::optional<std::uint32_t>> readings{2400};
+    std::size_t measurements = 0;
+    EventMarker marker;
+    std::unique_ptr<CMainApp> app;
+};
+
+}  // namespace
+
+TEST_F(MainAppTest, ASecondInstanceIsRefusedAndWritesNoSettings) {
+    std::unique_ptr<platform::InstanceLock> running;
+    ASSERT_EQ(platform::InstanceLock::Take(kProductTitle, running), platform::InstanceLock::Result::Taken);
+    MakeApp();
+    ASSERT_EQ(app->Start(), 0);
+    WaitForTheEnd();
+    EXPECT_EQ(boxes->ShownTexts(), std::vector<std::string>{"アプリケーションは既に起動しています。"});
+    EXPECT_EQ(boxes->Shown()[0].caption, "Error");
+    EXPECT_FALSE(app->AreSettingsLoaded());
+    EXPECT_FALSE(std::filesystem::exists(ConfigFile()));
+    EXPECT_EQ(measurements, 0U);
+    EXPECT_EQ(log->Calls(), std::vector<std::string>{"EndGame"});
+}
+
+TEST_F(MainAppTest, TheFirstRunChoosesTheFrameSkipByTheMeasuredClockAndWritesTheSettings) {
+    const struct {
+        std::vector<std::optional<std::uint32_t>> readings;
+        int frameSkip;
+        std::size_t measurements;
+    } cases[] = {
+        {{2000}, 0, 1},
+        {{1999, 1500}, 1, 2},
+        {{std::nullopt, 1000}, 1, 2},
+        {{1500, 999}, 3, 2},
+        {{std::nullopt, std::nullopt}, 3, 2},
+    };
+    MakeApp();
+    for (const auto& c : cases) {
+        TempDirectory caseDir;
+        ScopedBaseDirectory caseBase(caseDir.Path());
+        readings = c.readings;
+        measurements = 0;
+        app->CreateDefaultConfig();
+        EXPECT_EQ(measurements, c.measurements);
+        GameSetting written;
+        written.Load();
+        EXPECT_EQ(written.frameSkip, c.frameSkip);
+        EXPECT_EQ(written.fontTexType, 0);
+        EXPECT_EQ(written.actorTexType, 0);
+        EXPECT_EQ(written.movieQuality, 0);
+    }
+
+    // With the file present nothing is measured or written.
+    const std::string existing = "[Graphics]\nFrameSkip=2\n";
+    dir.Write("config.ini", existing);
+    measurements = 0;
+    app->CreateDefaultConfig();
+    EXPECT_EQ(measurements, 0U);
+    EXPECT_EQ(app->GetSettings().frameSkip, 2);
+    EXPECT_EQ(app->GetSettings().fontTexType, 1);
+    EXPECT_EQ(dir.Read("config.ini"), existing);
+}
+
+TEST_F(MainAppTest, ACloseOutsideARunQuitsAtOnceAndTheSettingsAreWrittenAfterTheGameEnded) {
+    const std::string existing = "[Graphics]\nFrameSkip=2\n";
+    dir.Write("config.ini", existing);
+    std::string atEndGame;
+    log->onEndGame = [&] { atEndGame = dir.Read("config.ini"); };
+    StartApp();
+    EXPECT_EQ(app->GetWindowSettings().title, std::string(kProductTitle) + " Linux");
+    EXPECT_EQ(app->GetWindowSettings().clientWidth, 1280);
+    app->PostEvent(Of(WindowEventKind::CloseRequest));
+    WaitForTheEnd();
+    EXPECT_TRUE(boxes->Shown().empty());
+    EXPECT_EQ(log->Calls(), (std::vector<std::string>{"StartGame", "EndGame"}));
+    EXPECT_EQ(atEndGame, existing);
+    const std::string written = dir.Read("config.ini");
+    EXPECT_NE(written.find("FrameSkip=2"), std::string::npos);
+    EXPECT_NE(written.find("BGMVolume="), std::string::npos);
+}
+
+TEST_F(MainAppTest, ACloseDuringARunAsksAndOnlyYesDeletesTheSuspendSaveAndQuits) {
+    log->runInProgress = true;
+    AnswerBoxes({MessageBoxAnswer::No, MessageBoxAnswer::Yes});
+    StartApp();
+    app->PostEvent(Of(WindowEventKind::CloseRequest));
+    marker.Sync(*app);
+    EXPECT_TRUE(app->ShouldRun());
+    EXPECT_EQ(log->Count("DeleteSuspendSave"), 0);
+
+    app->PostEvent(Of(WindowEventKind::CloseRequest));
+    WaitForTheEnd();
+    EXPECT_EQ(log->Calls(), (std::vector<std::string>{"StartGame", "DeleteSuspendSave", "EndGame"}));
+    const std::vector<platform::MessageBoxRequest> shown = boxes->Shown();
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown[0].text, "データを保存せずに終了します。よろしいですか？");
+    EXPECT_EQ(shown[0].caption, kProductTitle);
+    EXPECT_EQ(shown[0].buttons, platform::MessageBoxButtons::YesNo);
+    EXPECT_EQ(shown[0].defaultAnswer, MessageBoxAnswer::No);
+    EXPECT_EQ(shown[0].icon, platform::MessageBoxIcon::Warning);
+    EXPECT_NE(shown[0].owner, nullptr);
+}
+
+TEST_F(MainAppTest, EscapeNeverCloses) {
+    StartApp();
+    WindowEvent escape = Of(WindowEventKind::KeyDown);
+    escape.key = platform::kKeyEscape;
+    app->PostEvent(escape);
+    marker.Sync(*app);
+    EXPECT_EQ(marker.Count(WindowEventKind::KeyDown), 1);
+    EXPECT_TRUE(app->ShouldRun());
+    app->RequestStop();
+    WaitForTheEnd();
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(MainAppTest, AFailedGameStartShowsTheStartFailureAndShutsDownInOrder) {
+    log->startGame = false;
+    MakeApp();
+    ASSERT_EQ(app->Start(), 0);
+    WaitForTheEnd();
+    EXPECT_EQ(boxes->ShownTexts(), std::vector<std::string>{"アプリケーションの起動に失敗しました。"});
+    EXPECT_EQ(log->Calls(), (std::vector<std::string>{"StartGame", "EndGame"}));
+    EXPECT_TRUE(std::filesystem::exists(ConfigFile()));  // loaded, so written
+}
+
+TEST_F(MainAppTest, ReactivationInFullScreenSuspendsTheGameThreadUntilTheResetResumesIt) {
+    log->levels = {CooperativeLevel::Other, CooperativeLevel::NotReset};
+    StartFullScreenAndReactivate();
+    EXPECT_EQ(app->GetDeviceState(), DeviceState::RestoreRequested);
+    EXPECT_EQ(app->GetResetRetries(), CMainApp::kResetRetries);
+
+    TaThread gameThread;
+    app->CheckDeviceState(gameThread);
+    EXPECT_TRUE(gameThread.IsSuspended());
+    marker.Sync(*app);
+    EXPECT_EQ(app->GetDeviceState(), DeviceState::Normal);
+    EXPECT_FALSE(gameThread.IsSuspended());
+    EXPECT_EQ(log->Calls(), (std::vector<std::string>{"StartGame", "Prepare 1 1280x720", "Release", "Test",
+                                                      "Test", "Reset", "Reload"}));
+    app->CheckDeviceState(gameThread);  // nothing pending
+    EXPECT_FALSE(gameThread.IsSuspended());
+}
+
+TEST_F(MainAppTest, AFailedEnumerationEndsTheHandshakeAndTheGameThreadGoesOn) {
+    log->prepareReset = false;
+    StartFullScreenAndReactivate();
+    TaThread gameThread;
+    app->CheckDeviceState(gameThread);
+    marker.Sync(*app);
+    EXPECT_EQ(app->GetDeviceState(), DeviceState::Normal);
+    EXPECT_FALSE(gameThread.IsSuspended());
+    EXPECT_EQ(log->Count("Release"), 0);
+}
+
+// Regression: a size command suspended the game thread with nothing to resume it.
+TEST_F(MainAppTest, WindowedReactivationAndSizeChangesLeaveTheDeviceAlone) {
+    StartApp();
+    WindowEvent resized = Of(WindowEventKind::Resized);
+    resized.width = 800;
+    resized.height = 600;
+    for (const WindowEvent& event :
+         {Of(WindowEventKind::Deactivated), Of(WindowEventKind::Activated), resized}) {
+        app->PostEvent(event);
+    }
+    marker.Sync(*app);
+    EXPECT_EQ(app->GetDeviceState(), DeviceState::Normal);
+    TaThread gameThread;
+    app->CheckDeviceState(gameThread);
+    EXPECT_FALSE(gameThread.IsSuspended());
+    EXPECT_EQ(log->Calls(), std::vector<std::string>{"StartGame"});
+}
+
+// Regression: the cooperative-level test was repeated without bound while it answered anything
+// but "lost" or "can be reset", and a refused close after the last attempt left the game thread
+// suspended for good.
+TEST_F(MainAppTest, ResetsThatKeepFailingEndInTheCloseQuestionAndARefusalStartsAnotherRound) {
+    const struct {
+        CooperativeLevel level;
+        int testsPerAttempt;
+    } cases[] = {{CooperativeLevel::Other, CMainApp::kCooperativeLevelTests}, {CooperativeLevel::Lost, 1}};
+    for (const auto& c : cases) {
+        log = std::make_shared<ServiceLog>();
+        log->runInProgress = true;
+        log->level = c.level;
+        clock.slept.clear();
+        AnswerBoxes({MessageBoxAnswer::No, MessageBoxAnswer::Yes});
+        StartFullScreenAndReactivate();
+        TaThread gameThread;
+        app->CheckDeviceState(gameThread);
+        WaitForTheEnd();
+
+        constexpr int kAttempts = 2 * CMainApp::kResetRetries;
+        EXPECT_EQ(log->Count("Test"), kAttempts * c.testsPerAttempt);
+        EXPECT_EQ(log->Count("Reset"), 0);
+        EXPECT_EQ(clock.slept, std::vector<std::uint32_t>(kAttempts, CMainApp::kResetPauseMs));
+        EXPECT_EQ(boxes->Shown().size(), 2U);
+        EXPECT_EQ(log->Calls().back(), "EndGame");
+        EXPECT_EQ(log->Count("DeleteSuspendSave"), 1);
+        app.reset();
+    }
+}
