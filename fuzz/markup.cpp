@@ -19,9 +19,9 @@
 namespace {
 
 using Talos::Graphics::DrawColor;
-using Talos::Graphics::TaRect;
 using Talos::Graphics::IDecodedImage;
 using Talos::Graphics::IDeviceTexture;
+using Talos::Graphics::TaRect;
 using Talos::Graphics::TextureRef;
 
 class Texture final : public IDeviceTexture {
@@ -138,13 +138,11 @@ void DrawEverything(const RichTextBuffer& buffer) {
 // The text as the layout keeps it: every character but the line breaks.
 std::string WithoutLineBreaks(std::string_view text) {
     std::string kept;
-    for (std::size_t at = 0; at < text.size();) {
-        const Talos::FontLib::SjisChar c = Talos::FontLib::ReadSjisChar(text, at);
+    Talos::FontLib::ForEachSjisChar(text, [&](const Talos::FontLib::SjisChar& c, std::size_t at) {
         if (c.key != Talos::FontLib::kLineBreakKey) {
             kept.append(text.substr(at, c.length));
         }
-        at += c.length;
-    }
+    });
     return kept;
 }
 

@@ -319,22 +319,16 @@ std::uint32_t CBmpFont::GetCharWidth(std::uint32_t key) const {
 std::uint32_t CBmpFont::GetTextWidth(std::string_view text, int letterSpacing) const {
     text = UpToNul(text);
     std::int64_t width = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const SjisChar c = ReadSjisChar(text, at);
-        at += c.length;
+    ForEachSjisChar(text, [&](const SjisChar& c, std::size_t) {
         width += static_cast<std::int64_t>(GetCharWidth(c.key)) + letterSpacing;
-    }
+    });
     return static_cast<std::uint32_t>(std::clamp<std::int64_t>(width, 0, UINT32_MAX));
 }
 
 std::uint32_t CBmpFont::GetTextHeight(std::string_view text, int lineSpacing) const {
     text = UpToNul(text);
     std::int64_t breaks = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const SjisChar c = ReadSjisChar(text, at);
-        at += c.length;
-        breaks += c.key == kLineBreakKey ? 1 : 0;
-    }
+    ForEachSjisChar(text, [&](const SjisChar& c, std::size_t) { breaks += c.key == kLineBreakKey ? 1 : 0; });
     const std::int64_t height = lineHeight_ + breaks * (lineHeight_ + lineSpacing);
     return static_cast<std::uint32_t>(std::clamp<std::int64_t>(height, 0, UINT32_MAX));
 }

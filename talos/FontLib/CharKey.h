@@ -22,6 +22,16 @@ struct SjisChar {
 // begins a two-byte character; one left at the very end is a character of its own byte.
 SjisChar ReadSjisChar(std::string_view text, std::size_t at);
 
+// Calls visit(character, position) for the characters of the text in order.
+template <typename Visit>
+void ForEachSjisChar(std::string_view text, Visit visit) {
+    for (std::size_t at = 0; at < text.size();) {
+        const SjisChar c = ReadSjisChar(text, at);
+        visit(c, at);
+        at += c.length;
+    }
+}
+
 // The text up to its first NUL byte (all of it when it holds none).
 std::string_view UpToNul(std::string_view text);
 
