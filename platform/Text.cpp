@@ -64,6 +64,28 @@ std::optional<std::string> Utf16ToSjisExactly(std::u16string_view utf16) {
     return Convert("CP932", "UTF-16LE", bytes, std::nullopt);
 }
 
+std::vector<std::string> Utf16UnitsToSjis(std::u16string_view units) {
+    std::vector<std::string> converted(units.size());
+    iconv_t cd = iconv_open("CP932", "UTF-16LE");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        return converted;
+    }
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t unit = units[i];
+        char* in = const_cast<char*>(reinterpret_cast<const char*>(&unit));
+        size_t inLeft = sizeof unit;
+        char buffer[8];
+        char* out = buffer;
+        size_t outLeft = sizeof buffer;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);  // a fresh state for every unit
+        if (iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1) && inLeft == 0) {
+            converted[i].assign(buffer, out - buffer);
+        }
+    }
+    iconv_close(cd);
+    return converted;
+}
+
 void WriteErrorLine(std::string_view sjis) {
     std::string line = SjisToUtf8(sjis);
     line.push_back('\n');

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -20,6 +21,10 @@ std::optional<std::string> Utf8ToSjisExactly(std::string_view utf8);
 // UTF-16 (in the machine's byte order, little-endian on x86-64) to Shift-JIS; nothing when a
 // character has no Shift-JIS form.
 std::optional<std::string> Utf16ToSjisExactly(std::u16string_view utf16);
+
+// Each UTF-16 code unit converted to Shift-JIS on its own, in order (one conversion session for
+// all of them); an empty text stands for a unit that has no Shift-JIS form.
+std::vector<std::string> Utf16UnitsToSjis(std::u16string_view units);
 
 // Writes a Shift-JIS text to standard error as UTF-8.
 void WriteErrorLine(std::string_view sjis);

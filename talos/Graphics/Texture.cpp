@@ -241,11 +241,14 @@ TaResult TaTextureManager::CreateRenderTarget(ITalosTexture** out, std::uint32_t
 
 TaResult TaTextureManager::DecodeToData(ITalosTextureData** out, const void* bytes, std::size_t count) {
     const std::optional<platform::Image> image = platform::DecodeImage(bytes, count);
+    return image ? PaddedImageToData(out, PadToPowerOfTwo(*image)) : kTaFailed;
+}
+
+TaResult TaTextureManager::PaddedImageToData(ITalosTextureData** out, const platform::Image& padded) {
     platform::IDrawingDevice* device = renderer_->Device();
-    if (!image || device == nullptr) {
+    if (device == nullptr) {
         return kTaFailed;
     }
-    const platform::Image padded = PadToPowerOfTwo(*image);
     // With an alpha channel for every image, so that the padding is transparent black.
     std::shared_ptr<platform::ITexture> texture = device->CreateTexture(
         padded.width, padded.height, platform::PixelFormat::Argb8888, platform::TextureUse::Image);
@@ -260,6 +263,13 @@ TaResult TaTextureManager::DecodeToData(ITalosTextureData** out, const void* byt
     }
     *out = data;
     return kTaOk;
+}
+
+TaResult TaTextureManager::CreateTextureFromPaddedImage(ITalosTexture** out, const platform::Image& padded) {
+    if (out == nullptr) {
+        return kTaInvalidArgument;
+    }
+    return CreateTexture(out, [&](ITalosTextureData** data) { return PaddedImageToData(data, padded); });
 }
 
 TaResult TaTextureManager::LoadSubstitute(ITalosTextureData** out) {

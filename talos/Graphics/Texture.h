@@ -217,6 +217,10 @@ public:
     TaResult CopyRenderTarget(ITalosTexture* destination, ITalosTexture* source) override;
     void UploadRetainedCopy(ITalosTexture* destination) override;
 
+    // A texture of an image already decoded and padded (PadToPowerOfTwo), so that the decoding can
+    // run elsewhere: 0; kTaInvalidArgument for a null `out`, kTaFailed when the device refuses.
+    TaResult CreateTextureFromPaddedImage(ITalosTexture** out, const platform::Image& padded);
+
     // The name of the substitute image, in the base directory.
     static constexpr const char* kNoImageFile = "noImage.bmp";
 
@@ -225,6 +229,7 @@ private:
     TaResult CreateTexture(ITalosTexture** out, LoadData load);
     // The image decoded into a loaded-image data object; kTaFailed when it does not decode.
     TaResult DecodeToData(ITalosTextureData** out, const void* bytes, std::size_t count);
+    TaResult PaddedImageToData(ITalosTextureData** out, const platform::Image& padded);
     // The substitute image decoded.
     TaResult LoadSubstitute(ITalosTextureData** out);
 

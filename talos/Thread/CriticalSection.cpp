@@ -17,6 +17,15 @@ void TaCriticalSection::Enter() {
     ++count_;
 }
 
+bool TaCriticalSection::TryEnter() {
+    if (!mutex_.try_lock()) {
+        return false;
+    }
+    owner_ = CurrentThreadId();
+    ++count_;
+    return true;
+}
+
 void TaCriticalSection::Leave() {
     if (count_ == 0) {
         throw Exception::TaRuntimeException("TaCriticalSectionをEnterしていないのにLeaveしている.");
@@ -27,9 +36,13 @@ void TaCriticalSection::Leave() {
     mutex_.unlock();
 }
 
-bool TaCriticalSection::IsHeldByCurrentThread() const { return owner_ == CurrentThreadId(); }
+bool TaCriticalSection::IsHeldByCurrentThread() const {
+    return owner_ == CurrentThreadId();
+}
 
-TaCriticalLock::TaCriticalLock(TaCriticalSection& section) : section_(&section), held_(1) { section_->Enter(); }
+TaCriticalLock::TaCriticalLock(TaCriticalSection& section) : section_(&section), held_(1) {
+    section_->Enter();
+}
 
 TaCriticalLock::~TaCriticalLock() noexcept(false) {
     for (; held_ > 0; --held_) {

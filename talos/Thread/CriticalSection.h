@@ -16,6 +16,9 @@ public:
 
     // Blocks until the section is free or already owned by the caller, then counts one entry.
     void Enter();
+    // Counts one entry when the section is free or already owned by the caller; false at once,
+    // with nothing counted, when another thread holds it.
+    bool TryEnter();
     // Counts one entry off; raises TaRuntimeException when the section is not entered at all.
     void Leave();
     // True when the calling thread owns the section.

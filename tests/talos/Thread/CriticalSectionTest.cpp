@@ -41,6 +41,24 @@ TEST(CriticalSection, OtherThreadsNeverSeeThemselvesAsOwner) {
     section.Leave();
 }
 
+TEST(CriticalSection, TryEnterFailsOnlyWhileAnotherThreadHoldsIt) {
+    TaCriticalSection section;
+    ASSERT_TRUE(section.TryEnter());
+    EXPECT_TRUE(section.TryEnter());  // the owner enters again
+    EXPECT_EQ(section.EntryCount(), 2);
+    bool enteredElsewhere = true;
+    std::thread([&] { enteredElsewhere = section.TryEnter(); }).join();
+    EXPECT_FALSE(enteredElsewhere);
+    EXPECT_EQ(section.EntryCount(), 2);
+    section.Leave();
+    section.Leave();
+    std::thread([&] {
+        enteredElsewhere = section.TryEnter();
+        section.Leave();
+    }).join();
+    EXPECT_TRUE(enteredElsewhere);
+}
+
 TEST(CriticalSection, ExcludesOtherThreads) {
     TaCriticalSection section;
     long counter = 0;

@@ -1,0 +1,24 @@
+#include "talos/Graphics/RendererSpriteSink.h"
+
+#include "talos/Graphics/RendererTextureMaker.h"
+#include "talos/Graphics/SpriteDraw.h"
+
+namespace Talos::Graphics {
+void TaRendererSpriteSink::ResetStates() {
+    sprites_.ResetStates();
+}
+
+void TaRendererSpriteSink::SetColor(const DrawColor& color) {
+    sprites_.SetColor(color.r, color.g, color.b, color.a);
+}
+
+void TaRendererSpriteSink::DrawTexture(const IDeviceTexture& texture, const TaRect& destination,
+                                       const TaRect& source) {
+    const auto* ours = dynamic_cast<const TaRendererTexture*>(&texture);
+    if (ours == nullptr) {
+        return;
+    }
+    sprites_.DrawTexture(ours->Get(), &destination, &source);
+}
+
+}  // namespace Talos::Graphics

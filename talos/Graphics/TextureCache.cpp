@@ -1,0 +1,139 @@
+#include "talos/Graphics/TextureCache.h"
+
+#include "talos/FileArchiver/ArchiveFormat.h"
+#include "talos/FileArchiver/EntryBytes.h"
+#include "talos/FileArchiver/ResourceArchives.h"
+
+namespace Talos::Graphics {
+
+using FileArchiver::TaArchiveManager;
+using FileArchiver::TaEntryBytes;
+using Thread::TaCriticalLock;
+
+namespace {
+
+TextureRef CreateTexture(ITextureMaker& maker, const TaEntryBytes& image) {
+    return image.Empty() ? nullptr : maker.CreateFromMemory(image.Data(), image.Size());
+}
+
+}  // namespace
+
+bool TextureCacheEntry::Load(TaArchiveManager& archive, bool grouped) {
+    TaCriticalLock lock(lock_);
+    textures_.clear();
+    if (grouped) {
+        return LoadGrouped(archive);
+    }
+    LoadSingle(archive);
+    return true;
+}
+
+bool TextureCacheEntry::LoadGrouped(TaArchiveManager& archive) {
+    TaCriticalLock archiveLock(owner_.archiveLock_);
+    const TaEntryBytes outer(archive, id_);
+    TaArchiveManager frames;
+    if (!FileArchiver::OpenInMemory(frames, outer.Data(), outer.Size())) {
+        return false;
+    }
+    archiveLock.Unlock();
+    textures_.resize(frames.GetEntryCount());
+    for (std::uint32_t i = 0; i < textures_.size(); ++i) {
+        textures_[i] = CreateTexture(owner_.maker_, TaEntryBytes(frames, i));
+    }
+    return true;
+}
+
+void TextureCacheEntry::LoadSingle(TaArchiveManager& archive) {
+    TaCriticalLock archiveLock(owner_.archiveLock_);
+    textures_.assign(1, CreateTexture(owner_.maker_, TaEntryBytes(archive, id_)));
+}
+
+TextureRef TextureCacheEntry::TryGetTexture(std::uint32_t n) const {
+    if (!lock_.TryEnter()) {
+        return nullptr;
+    }
+    TextureRef texture = n < textures_.size() ? textures_[n] : nullptr;
+    lock_.Leave();
+    return texture;
+}
+
+void TextureCacheEntry::ReleaseTextures() {
+    TaCriticalLock lock(lock_);
+    textures_.clear();
+    textures_.shrink_to_fit();
+}
+
+std::uint32_t TextureCacheEntry::GetCount() const {
+    TaCriticalLock lock(lock_);
+    return static_cast<std::uint32_t>(textures_.size());
+}
+
+TextureCache::TextureCache(ITextureMaker& maker, std::string_view memberCode, bool grouped)
+    : maker_(maker),
+      archive_(FileArchiver::OpenNestedArchive(memberCode, FileArchiver::kGameArchiveKey)),
+      grouped_(grouped) {
+    if (archive_ == nullptr || !FileArchiver::PreloadUnlessCompressed(*archive_)) {
+        archive_ = std::make_unique<TaArchiveManager>();
+    }
+}
+
+TextureCache::~TextureCache() {
+    entries_.clear();
+    archive_->Close();
+}
+
+TextureCacheEntry* TextureCache::Acquire(std::uint32_t id) {
+    TaCriticalLock lock(listLock_);
+    for (const std::unique_ptr<TextureCacheEntry>& entry : entries_) {
+        if (entry->id_ == id) {
+            ++entry->refCount_;
+            return entry.get();
+        }
+    }
+    auto entry = std::make_unique<TextureCacheEntry>(*this, id);
+    if (!entry->Load(*archive_, grouped_)) {
+        return nullptr;
+    }
+    entry->refCount_ = 1;
+    entries_.push_back(std::move(entry));
+    return entries_.back().get();
+}
+
+void TextureCache::Release(std::uint32_t id) {
+    TaCriticalLock lock(listLock_);
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        TextureCacheEntry& entry = **it;
+        if (entry.id_ != id) {
+            continue;
+        }
+        if (entry.refCount_ > 0) {
+            --entry.refCount_;
+        }
+        if (entry.refCount_ == 0) {
+            entry.ReleaseTextures();
+            entries_.erase(it);
+        }
+        return;
+    }
+}
+
+void TextureCache::ReleaseAllTextures() {
+    TaCriticalLock lock(listLock_);
+    for (const std::unique_ptr<TextureCacheEntry>& entry : entries_) {
+        entry->ReleaseTextures();
+    }
+}
+
+void TextureCache::ReloadAll() {
+    TaCriticalLock lock(listLock_);
+    for (const std::unique_ptr<TextureCacheEntry>& entry : entries_) {
+        entry->Load(*archive_, grouped_);
+    }
+}
+
+std::size_t TextureCache::GetEntryCount() const {
+    TaCriticalLock lock(listLock_);
+    return entries_.size();
+}
+
+}  // namespace Talos::Graphics

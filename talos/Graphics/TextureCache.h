@@ -1,0 +1,100 @@
+#pragma once
+// An image catalogue whose entries load synchronously, on the calling thread, when a user
+// acquires them, and are shared by id with a reference count. A catalogue is a member of the
+// resource archive set, named by member code (the index of its resource archive as the first
+// byte, then the member's name). In a single catalogue entry n is one image; in a grouped one
+// entry n is an archive of its own whose entries are the frames of image n.
+//
+// Drawing reads an entry only through TextureCacheEntry::TryGetTexture, which never waits: an
+// entry that is being loaded or released draws nothing for that frame. Locks are taken in the
+// order list, entry, archive.
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "talos/FileArchiver/ArchiveManager.h"
+#include "talos/Graphics/TextureMaker.h"
+#include "talos/Thread/CriticalSection.h"
+
+namespace Talos::Graphics {
+
+class TextureCache;
+
+// The textures of one catalogue entry (one slot per frame; a slot is null where its image could
+// not be made).
+class TextureCacheEntry {
+public:
+    TextureCacheEntry(TextureCache& owner, std::uint32_t id) : owner_(owner), id_(id) {}
+    TextureCacheEntry(const TextureCacheEntry&) = delete;
+    TextureCacheEntry& operator=(const TextureCacheEntry&) = delete;
+
+    // Fills the slots from the archive's entry `id`, holding the entry's lock throughout; false
+    // for a grouped catalogue whose entry is missing or no archive. A single catalogue's missing
+    // entry gives one null slot.
+    bool Load(FileArchiver::TaArchiveManager& archive, bool grouped);
+    // Frame n, or null when the entry is empty, n is out of range or the entry's lock is held
+    // elsewhere at this moment. Never waits.
+    TextureRef TryGetTexture(std::uint32_t n) const;
+    // Releases every texture and empties the slots (the id and the count of acquisitions stay).
+    void ReleaseTextures();
+
+    std::uint32_t GetId() const { return id_; }
+    std::uint32_t GetRefCount() const { return refCount_; }
+    // The number of slots: 0 while released.
+    std::uint32_t GetCount() const;
+
+private:
+    friend class TextureCache;
+
+    bool LoadGrouped(FileArchiver::TaArchiveManager& archive);
+    void LoadSingle(FileArchiver::TaArchiveManager& archive);
+
+    TextureCache& owner_;
+    const std::uint32_t id_;
+    std::uint32_t refCount_ = 0;  // guarded by the owner's list lock
+    std::vector<TextureRef> textures_;
+    mutable Thread::TaCriticalSection lock_;
+};
+
+class TextureCache {
+public:
+    // Opens the catalogue the member code names, with the game's archive key, preloaded unless
+    // its entries are compressed one by one. When that fails the cache stays usable: grouped
+    // acquisitions fail and single ones give entries without textures.
+    TextureCache(ITextureMaker& maker, std::string_view memberCode, bool grouped);
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+    // Closes the catalogue and frees the entries left.
+    virtual ~TextureCache();
+
+    // The entry of the id with one acquisition more, loaded on its first acquisition; null when
+    // that load fails.
+    TextureCacheEntry* Acquire(std::uint32_t id);
+    // One acquisition of the id less (never below 0); the last one releases the entry's textures
+    // and frees it. Nothing for an id that is not held.
+    void Release(std::uint32_t id);
+    // Releases the textures of every entry, keeping the entries (when the device is lost).
+    void ReleaseAllTextures();
+    // Loads every entry again (after the device reset).
+    void ReloadAll();
+
+    bool IsOpen() const { return archive_->IsOpen(); }
+    bool IsGrouped() const { return grouped_; }
+    // The number of entries held.
+    std::size_t GetEntryCount() const;
+
+private:
+    friend class TextureCacheEntry;
+
+    ITextureMaker& maker_;
+    std::unique_ptr<FileArchiver::TaArchiveManager> archive_;  // closed when the open failed
+    const bool grouped_;
+    std::list<std::unique_ptr<TextureCacheEntry>> entries_;
+    mutable Thread::TaCriticalSection listLock_;
+    Thread::TaCriticalSection archiveLock_;
+};
+
+}  // namespace Talos::Graphics

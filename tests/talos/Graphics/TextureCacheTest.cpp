@@ -1,0 +1,115 @@
+#include "talos/Graphics/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "support/CatalogueFixtures.h"
+#include "support/FakeDrawing.h"
+#include "talos/FileArchiver/ResourceArchives.h"
+
+using Talos::FileArchiver::MakeMemberCode;
+using Talos::Graphics::TextureCache;
+using Talos::Graphics::TextureCacheEntry;
+
+namespace {
+
+class TextureCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(set.opened); }
+
+    ResourceSetFixture set{{
+        {"single.cat", FakeSingleCatalogue({"s0", "s1", ""})},
+        {"grouped.cat", FakeGroupedCatalogue({{"g0a", "g0b", "g0c"}, {"g1a"}})},
+    }};
+    FakeTextureMaker maker;
+    // Held by pointer: a cache's locks may raise from their destructors, a test's destructor may not.
+    std::unique_ptr<TextureCache> singleCache =
+        std::make_unique<TextureCache>(maker, MakeMemberCode(3, "single.cat"), false);
+    std::unique_ptr<TextureCache> groupedCache =
+        std::make_unique<TextureCache>(maker, MakeMemberCode(3, "grouped.cat"), true);
+    TextureCache& single = *singleCache;
+    TextureCache& grouped = *groupedCache;
+};
+
+TEST_F(TextureCacheTest, EntriesAreSharedByIdAndFreedByTheirLastRelease) {
+    TextureCacheEntry* first = single.Acquire(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(single.Acquire(1), first);
+    EXPECT_EQ(first->GetRefCount(), 2u);
+    EXPECT_EQ(maker.Decodes(), 1);  // loaded once, on the first acquisition
+    EXPECT_EQ(NameOf(first->TryGetTexture(0)), "s1");
+
+    single.Release(7);  // not held: nothing happens
+    single.Release(1);
+    EXPECT_EQ(single.GetEntryCount(), 1u);
+    EXPECT_EQ(first->GetRefCount(), 1u);
+    single.Release(1);
+    EXPECT_EQ(single.GetEntryCount(), 0u);
+
+    TextureCacheEntry* again = single.Acquire(1);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(maker.Decodes(), 2);
+}
+
+TEST_F(TextureCacheTest, GroupedEntriesHoldTheirFramesAndMissingOnesFail) {
+    TextureCacheEntry* entry = grouped.Acquire(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GetCount(), 3u);
+    EXPECT_EQ(NameOf(entry->TryGetTexture(0)), "g0a");
+    EXPECT_EQ(NameOf(entry->TryGetTexture(2)), "g0c");
+    EXPECT_EQ(entry->TryGetTexture(3), nullptr);
+
+    EXPECT_EQ(grouped.Acquire(2), nullptr);
+    EXPECT_EQ(grouped.GetEntryCount(), 1u);
+}
+
+TEST_F(TextureCacheTest, SingleEntriesThatAreMissingOrNoImageHaveOneEmptySlot) {
+    for (const std::uint32_t id : {2u, 9u}) {
+        TextureCacheEntry* entry = single.Acquire(id);
+        ASSERT_NE(entry, nullptr) << id;
+        EXPECT_EQ(entry->GetCount(), 1u) << id;
+        EXPECT_EQ(entry->TryGetTexture(0), nullptr) << id;
+    }
+}
+
+TEST_F(TextureCacheTest, ACatalogueThatDoesNotOpenYieldsNoTextures) {
+    TextureCache missingGrouped(maker, MakeMemberCode(3, "absent.cat"), true);
+    TextureCache missingSingle(maker, MakeMemberCode(3, "absent.cat"), false);
+    EXPECT_FALSE(missingGrouped.IsOpen());
+    EXPECT_EQ(missingGrouped.Acquire(0), nullptr);
+    TextureCacheEntry* entry = missingSingle.Acquire(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->TryGetTexture(0), nullptr);
+}
+
+TEST_F(TextureCacheTest, ReleasedTexturesComeBackOnReloadWithIdsAndCountsKept) {
+    TextureCacheEntry* frames = grouped.Acquire(0);
+    grouped.Acquire(0);
+    TextureCacheEntry* other = grouped.Acquire(1);
+    grouped.ReleaseAllTextures();
+    for (std::uint32_t n = 0; n < 3; ++n) {
+        EXPECT_EQ(frames->TryGetTexture(n), nullptr);
+    }
+    EXPECT_EQ(frames->GetCount(), 0u);
+
+    grouped.ReloadAll();
+    EXPECT_EQ(NameOf(frames->TryGetTexture(1)), "g0b");
+    EXPECT_EQ(NameOf(other->TryGetTexture(0)), "g1a");
+    EXPECT_EQ(frames->GetId(), 0u);
+    EXPECT_EQ(frames->GetRefCount(), 2u);
+    EXPECT_EQ(other->GetRefCount(), 1u);
+}
+
+TEST_F(TextureCacheTest, DrawingSkipsAnEntryWhileItIsBeingLoaded) {
+    TextureCacheEntry* entry = single.Acquire(0);
+    maker.CloseGate();
+    std::thread reload([&] { single.ReloadAll(); });
+    maker.WaitForWaiting(1);
+    EXPECT_EQ(entry->TryGetTexture(0), nullptr);  // returns at once while the load holds the entry
+    maker.OpenGate();
+    reload.join();
+    EXPECT_EQ(NameOf(entry->TryGetTexture(0)), "s0");
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include "tools/fonts/FontBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include "support/FakeDrawing.h"
+#include "support/TempDirectory.h"
+#include "support/Utf8.h"
+#include "talos/FontLib/BmpFont.h"
+
+using fontbuild::CharacterSet;
+
+namespace {
+
+constexpr const char* kFontFile = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+
+TEST(FontBuilder, TheBuiltFontLoadsWithItsGlyphsKeyedByShiftJis) {
+    fontbuild::FontFace face(kFontFile);
+    // A, あ, 漢, the space and the ideographic space.
+    const CharacterSet characters = {U'A', U'\u3042', U'\u6F22', U' ', U'\u3000'};
+    const std::vector<std::uint8_t> entry = fontbuild::BuildFontEntry(face, {22, true}, characters);
+
+    FakeTextureMaker maker;
+    RecordingSpriteSink sprites;
+    Talos::FontLib::CBmpFont font;
+    font.SetRenderer(&maker, &sprites);
+    ASSERT_TRUE(font.Load(entry.data(), static_cast<std::uint32_t>(entry.size())));
+    EXPECT_EQ(font.GetSize(), 22);
+    EXPECT_EQ(font.GetPageCount(), 1);
+    EXPECT_EQ(font.GetMaxAdvance(), 22);
+    EXPECT_EQ(font.GetGlyphCount(), 5u);
+    EXPECT_EQ(font.GetCharWidth('A'), 11u);
+    ASSERT_NE(font.FindGlyph(0xA082), nullptr);  // あ
+    ASSERT_NE(font.FindGlyph(0xBF8A), nullptr);  // 漢
+    EXPECT_NE(font.FindGlyph(0x4081), nullptr);  // the ideographic space
+    const Talos::FontLib::CharDesc& kan = *font.FindGlyph(0xBF8A);
+    EXPECT_GT(kan.right - kan.left, 10);  // the glyph with its outline
+    EXPECT_LT(kan.yOffset, 8);
+    EXPECT_GE(font.GetLineHeight(), 22);
+}
+
+TEST(FontBuilder, TheBaseHoldsLevelOneKanjiAndTheKanaButNotLevelTwo) {
+    const CharacterSet base = fontbuild::BaseCharacters();
+    for (const char32_t c : {U'~', U'\uFF71', U'\u3042', U'\u30F6', U'\u2192', U'\u4E9C', U'\u8155'}) {
+        EXPECT_TRUE(base.contains(c)) << static_cast<std::uint32_t>(c);  // ... ｱ あ ヶ → 亜 腕
+    }
+    for (const char32_t c : {U'\u5F0C', U'\u9B31', U'\u301C', U'\u00B5'}) {
+        EXPECT_FALSE(base.contains(c)) << static_cast<std::uint32_t>(c);  // 弌 鬱, the wave dash, µ
+    }
+}
+
+TEST(FontBuilder, ScanningTakesTheSourcesCharactersThatShiftJisHas) {
+    TempDirectory dir;
+    dir.Write("data/a.lua", Utf8(u8"text = \"鬱\""));
+    dir.Write("code/b.cpp", Utf8(u8"// µ → 😀"));
+    dir.Write("code/notes.md", Utf8(u8"鷗"));
+    const CharacterSet found =
+        fontbuild::ScanCharacters({dir.Path() / "data", dir.Path() / "code", dir.Path() / "none"});
+    EXPECT_EQ(found, (CharacterSet{U'\u9B31', U'\u2192'}));
+}
+
+}  // namespace

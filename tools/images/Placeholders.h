@@ -1,0 +1,33 @@
+#pragma once
+// The placeholder pictures of the image catalogues: generated, legible and told apart by colour
+// and label, at the sizes their readers expect. Each catalogue is returned whole, ready to be
+// packed as a member of resource archive 3.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/datagen/Image.h"
+#include "tools/fonts/FontFace.h"
+
+namespace images {
+
+// The message log's icon sheet: 47 icons of 36 pixels, 7 to a row, each a coloured disc with its
+// number.
+datagen::RgbaImage IconSheet(fontbuild::FontFace& face);
+
+// A labelled panel: a colour of its own for each index, a frame and the label centred.
+datagen::RgbaImage Panel(fontbuild::FontFace& face, int width, int height, int index,
+                         const std::string& label);
+
+struct NamedCatalogue {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+};
+
+// "menu_dungeon.cat" (entries 0-7 panels, entry 8 the icon sheet), "screen_effects.cat" (11
+// panels), "status_effects.cat" (4), "effects.cat" (8) and "cutin.cat" (10 grouped entries of two
+// frames).
+std::vector<NamedCatalogue> BuildPlaceholderCatalogues(fontbuild::FontFace& face);
+
+}  // namespace images
