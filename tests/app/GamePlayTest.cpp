@@ -1,0 +1,86 @@
+// The whole game played headless through the play driver on the build's data set. The pictures go
+// to "play-pictures/" in the working folder for a look; a failed check saves the picture of the
+// frame it failed in as "play-pictures/<test>-failed.png".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "app/SceneFactory.h"
+#include "platform/File.h"
+#include "platform/Image.h"
+#include "support/PlayDriver.h"
+
+namespace {
+
+constexpr int kF12 = 85;
+constexpr int kLeftCtrl = 28;
+
+class GamePlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::getenv("FESTA_GAME_DIR") == nullptr) {
+            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
+        }
+    }
+    void TearDown() override {
+        if (HasFailure() && driver_ != nullptr) {
+            driver_->SaveScreenshot(pictures_ / (TestName() + "-failed.png"));
+        }
+        driver_.reset();
+    }
+
+    // Where the pictures go: the working folder of the test, not the game's.
+    const std::filesystem::path pictures_ = std::filesystem::absolute("play-pictures");
+
+    PlayDriver& Start(PlayDriver::Options options = {}) {
+        driver_ = std::make_unique<PlayDriver>(std::move(options));
+        EXPECT_TRUE(driver_->Boot());
+        return *driver_;
+    }
+
+    static std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+    std::unique_ptr<PlayDriver> driver_;
+};
+
+// The number of distinct colours and the share of pixels that are not black.
+struct PictureSummary {
+    std::size_t colours = 0;
+    double lit = 0;
+};
+
+PictureSummary Summarise(const std::filesystem::path& png) {
+    const std::vector<std::uint8_t> bytes =
+        platform::ReadWholeFile(png.string()).value_or(std::vector<std::uint8_t>{});
+    const std::optional<platform::Image> picture = platform::DecodeImage(bytes.data(), bytes.size());
+    PictureSummary summary;
+    if (!picture || picture->argb.empty()) {
+        return summary;
+    }
+    std::map<std::uint32_t, int> colours;
+    int lit = 0;
+    for (const std::uint32_t argb : picture->argb) {
+        ++colours[argb & 0xFFFFFF];
+        const int brightness = static_cast<int>((argb >> 16 & 0xFF) + (argb >> 8 & 0xFF) + (argb & 0xFF));
+        lit += brightness > 24 ? 1 : 0;
+    }
+    summary.colours = colours.size();
+    summary.lit = static_cast<double>(lit) / static_cast<double>(picture->argb.size());
+    return summary;
+}
+
+TEST_F(GamePlayTest, TheGameStartsInTheDungeonSceneAndShowsTheHomeBase) {
+    PlayDriver& driver = Start();
+    ASSERT_TRUE(driver.RunUntilFrame(300));
+    EXPECT_EQ(driver.SceneId(), CSceneFactory::kDungeonScene);
+    const std::filesystem::path picture = pictures_ / "first-picture.png";
+    ASSERT_TRUE(driver.SaveScreenshot(picture));
+    const PictureSummary summary = Summarise(picture);
+    // The base's floor, walls and carpets fill the screen, revealed from the black of the start.
+    EXPECT_GT(summary.lit, 0.9);
+    EXPECT_GT(summary.colours, 8u);
+    EXPECT_TRUE(driver.MessagesShown().empty());
+}
+
+}  // namespace
