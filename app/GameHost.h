@@ -8,8 +8,7 @@
 
 class IGameHost {
 public:
-    // The application object behind it is an engine thread, whose tear-down may raise.
-    virtual ~IGameHost() noexcept(false) = default;
+    virtual ~IGameHost() = default;
 
     // The program's settings, alive as long as the host.
     virtual GameSetting& GetSettings() = 0;

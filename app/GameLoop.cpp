@@ -44,6 +44,9 @@ bool CGameManager::RunFrame() {
     if (!UpdateFrame()) {
         return false;
     }
+    if (frameObserver_) {
+        frameObserver_(FramePoint::Updated);
+    }
     frameTimer_.Wait();
     if (!frameTimer_.IsSkipping() && frameSkip_.ShouldDraw(GetSettings().frameSkip)) {
         DrawFrame();
@@ -51,7 +54,7 @@ bool CGameManager::RunFrame() {
         SaveScreenshot();
     }
     if (frameObserver_) {
-        frameObserver_();
+        frameObserver_(FramePoint::Ended);
     }
     return gameThread_.Checkpoint();
 }

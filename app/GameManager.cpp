@@ -45,7 +45,7 @@ CGameManager::CGameManager() : clock_(Talos::System::singleton<Talos::Timer::TaS
 CGameManager::CGameManager(Talos::Timer::ITalosClock& clock) : clock_(&clock), frameTimer_(clock) {}
 
 CGameManager::~CGameManager() noexcept {
-    gameThread_.StopAndJoin();
+    StopGameThread();
     fonts_.Release();
     SafeRelease(renderer_);
     SafeRelease(graphics_);
@@ -84,6 +84,11 @@ std::span<const CGameManager::CleanupStep> CGameManager::CleanupSteps() {
         {"CloseArchives", &CGameManager::CloseArchives},
     };
     return kSteps;
+}
+
+void CGameManager::SetClock(Talos::Timer::ITalosClock& clock) {
+    clock_ = &clock;
+    frameTimer_ = Talos::Timer::TaFPSTimer(clock);
 }
 
 bool CGameManager::Init() {
@@ -263,7 +268,9 @@ bool CGameManager::StartGameThread() {
 }
 
 void CGameManager::StopGameThread() {
-    gameThread_.StopAndJoin();
+    if (gameThread_.GetHandle() != nullptr) {
+        gameThread_.StopAndJoin();
+    }
 }
 
 void CGameManager::DeleteMessageLog() {

@@ -51,6 +51,10 @@ public:
     // Releases what a missing Cleanup left. An engine exception raised meanwhile ends the process.
     ~CGameManager() noexcept override;
 
+    // Before Init: frames are paced by the clock (which outlives the manager) from now on, which
+    // also seeds the generator; a play driver's clock makes a run independent of the machine's load.
+    void SetClock(Talos::Timer::ITalosClock& clock);
+
     // Window thread, once: the start-up with the application object as host.
     bool Init();
     // Window thread, once: the start-up steps in their order; the first that fails makes it answer
@@ -97,9 +101,14 @@ public:
     // its folders; false when it cannot be written.
     bool SaveCanvas(const std::string& path, bool png);
 
-    // Runs on the game thread at the end of every frame, before its checkpoint: the way test
-    // drivers and benchmarks follow the frames. Set it before the game thread starts.
-    void SetFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
+    // The moments of a frame the frame observer is told of.
+    enum class FramePoint {
+        Updated,  // the update and the draw submission are done, the wait comes next
+        Ended,    // the frame is over (drawn or not), its checkpoint comes next
+    };
+    // Runs on the game thread at both moments of every frame: the way test drivers and benchmarks
+    // follow the frames. Set it before the game thread starts.
+    void SetFrameObserver(std::function<void(FramePoint)> observer) { frameObserver_ = std::move(observer); }
 
     bool IsStarted() const { return started_; }
     IGameHost& GetHost() const { return *host_; }
@@ -209,5 +218,5 @@ private:
     ScreenFade fade_;
     std::unique_ptr<AudioSystem> audio_;
     FrameSkipCounter frameSkip_;
-    std::function<void()> frameObserver_;
+    std::function<void(FramePoint)> frameObserver_;
 };

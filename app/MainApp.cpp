@@ -37,7 +37,7 @@ CMainApp::CMainApp(std::unique_ptr<IMainAppServices> services, ClockMeasurement 
                    Talos::Timer::ITalosClock& clock)
     : services_(std::move(services)), measure_(std::move(measure)), clock_(clock) {}
 
-CMainApp::~CMainApp() {
+CMainApp::~CMainApp() noexcept {
     Talos::Thread::TaThreadManager::StopAllThreads();
     StopAndJoin();
 }

@@ -48,8 +48,9 @@ public:
     // Over the given services, clock measurement and clock of the reset pauses (which outlives it).
     CMainApp(std::unique_ptr<IMainAppServices> services, ClockMeasurement measure,
              Talos::Timer::ITalosClock& clock);
-    // Stops every engine thread but the caller's, then releases the instance lock.
-    ~CMainApp() override;
+    // Stops every engine thread but the caller's, then releases the instance lock. An engine
+    // exception raised meanwhile ends the process.
+    ~CMainApp() noexcept override;
 
     // The application's hook: activation, the reset message; Escape is not a close.
     int OnMessage(ITalosWindow& window, const platform::WindowEvent& event) override;

@@ -20,7 +20,8 @@ enum SubStep {
     kTitleMovie = 3,
     kMenu = 4,
     kStart = 5,
-    kLeave = 6
+    kLeave = 6,
+    kDone = 7,  // the next scene is requested: nothing more until it comes
 };
 
 constexpr float kFadeInSeconds = 0.5f;
@@ -112,17 +113,19 @@ int CTitleScene::RunMenu(float dt) {
         case kMenu:
             return OnMenuInput();
         case kStart:
-            if (FadeAtRest()) {
-                CarryOver::Instance().Set(CarryOver::kLoadSavesOnStart);
-                game_.GetSceneController()->ChangeScene(CSceneFactory::kDungeonScene);
+            if (!FadeAtRest()) {
+                return -1;
             }
-            return -1;
+            CarryOver::Instance().Set(CarryOver::kLoadSavesOnStart);
+            game_.GetSceneController()->ChangeScene(CSceneFactory::kDungeonScene);
+            return kDone;
         case kLeave:
-            if (FadeAtRest()) {
-                game_.GetHost().RequestClose();
-                game_.GetSceneController()->ChangeScene(CSceneFactory::kTitleScene);
+            if (!FadeAtRest()) {
+                return -1;
             }
-            return -1;
+            game_.GetHost().RequestClose();
+            game_.GetSceneController()->ChangeScene(CSceneFactory::kTitleScene);
+            return kDone;
         default:
             return -1;
     }

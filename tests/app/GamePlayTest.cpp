@@ -5,11 +5,16 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 
+#include "app/GameManager.h"
+#include "app/MainApp.h"
 #include "app/SceneFactory.h"
 #include "platform/File.h"
 #include "platform/Image.h"
 #include "support/PlayDriver.h"
+#include "support/Utf8.h"
+#include "talos/System/Singleton.h"
 
 namespace {
 
@@ -81,6 +86,57 @@ TEST_F(GamePlayTest, TheGameStartsInTheDungeonSceneAndShowsTheHomeBase) {
     EXPECT_GT(summary.lit, 0.9);
     EXPECT_GT(summary.colours, 8u);
     EXPECT_TRUE(driver.MessagesShown().empty());
+}
+
+TEST_F(GamePlayTest, AMessageOfTheLogShowsOverTheBase) {
+    PlayDriver& driver = Start();
+    ASSERT_TRUE(driver.RunUntilFrame(120));
+    driver.OnGameThread([](CGameManager& game) { game.GetMessageLog().AddMessage("拠点に戻ってきた。"); });
+    ASSERT_TRUE(driver.RunUntilFrame(180));
+    const std::vector<std::string> lines = driver.LogLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], Utf8(u8"拠点に戻ってきた。"));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "log-picture.png"));
+}
+
+// A press in a frame whose drawing is skipped (a late frame on a busy machine) takes no picture:
+// each key is pressed three times.
+TEST_F(GamePlayTest, F12SavesAJpegAndCtrlF12APngIntoTheSnapshotFolder) {
+    PlayDriver::Options options;
+    for (std::uint32_t frame = 40; frame <= 80; frame += 20) {
+        options.keys.push_back({frame, kF12, true});
+        options.keys.push_back({frame + 2, kF12, false});
+        options.keys.push_back({frame + 60, kLeftCtrl, true});
+        options.keys.push_back({frame + 61, kF12, true});
+        options.keys.push_back({frame + 63, kF12, false});
+        options.keys.push_back({frame + 64, kLeftCtrl, false});
+    }
+    PlayDriver& driver = Start(std::move(options));
+    ASSERT_TRUE(driver.RunUntilFrame(180));
+    const std::vector<std::string> files = driver.FilesIn("snapshot");
+    const std::regex name(R"(\d{8}-\d{6}\.(jpg|png))");
+    std::string png;
+    int jpegs = 0;
+    for (const std::string& file : files) {
+        EXPECT_TRUE(std::regex_match(file, name)) << file;
+        jpegs += file.ends_with(".jpg") ? 1 : 0;
+        png = file.ends_with(".png") ? file : png;
+    }
+    EXPECT_GE(jpegs, 1);
+    ASSERT_FALSE(png.empty());
+    EXPECT_GT(Summarise(driver.GameFolder() / "snapshot" / png).lit, 0.9);
+}
+
+TEST_F(GamePlayTest, ADeviceRestoreSuspendsTheGameThreadResetsTheDeviceAndTheFramesGoOn) {
+    PlayDriver& driver = Start();
+    ASSERT_TRUE(driver.RunUntilFrame(100));
+    // As when the program comes back to the front in full screen.
+    Talos::System::singleton<CMainApp>::GetInstance()->RequestDeviceRestore();
+    ASSERT_TRUE(driver.RunUntilFrame(200));
+    EXPECT_EQ(Talos::System::singleton<CMainApp>::GetInstance()->GetDeviceState(), DeviceState::Normal);
+    const std::filesystem::path picture = pictures_ / "after-reset.png";
+    ASSERT_TRUE(driver.SaveScreenshot(picture));
+    EXPECT_GT(Summarise(picture).lit, 0.9);
 }
 
 }  // namespace

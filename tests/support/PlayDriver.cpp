@@ -1,6 +1,7 @@
 #include "support/PlayDriver.h"
 
-#include <cstdlib>
+#include "support/GameFolder.h"
+
 #include <thread>
 
 #include "app/GameManager.h"
@@ -16,20 +17,6 @@ using Application = Talos::System::singleton<CMainApp>;
 using GameManager = Talos::System::singleton<CGameManager>;
 
 constexpr auto kPollInterval = std::chrono::milliseconds(50);
-
-// The files of the build's game directory that the game reads.
-void LinkGameFiles(const std::filesystem::path& folder) {
-    const char* gameDir = std::getenv("FESTA_GAME_DIR");
-    if (gameDir == nullptr) {
-        return;
-    }
-    for (const auto& entry : std::filesystem::directory_iterator(gameDir)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with("resource") || name == "noImage.bmp") {
-            std::filesystem::create_symlink(entry.path(), folder / name);
-        }
-    }
-}
 
 // The text of a laid-out record, its ruby readings and icons left out.
 std::string LineText(const RichTextLine& line) {
@@ -65,7 +52,10 @@ bool PlayDriver::Boot() {
     // The game manager exists before the window thread starts it, so that the driver follows
     // every frame.
     CGameManager* game = GameManager::GetInstance();
-    game->SetFrameObserver([this] { OnFrameEnd(); });
+    if (!options_.realTime) {
+        game->SetClock(clock_);
+    }
+    game->SetFrameObserver([this](CGameManager::FramePoint point) { OnFramePoint(point); });
     running_ = Application::GetInstance()->Start() == 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options_.timeoutSeconds);
     while (running_ && !game->IsStarted() && std::chrono::steady_clock::now() < deadline) {
@@ -76,7 +66,13 @@ bool PlayDriver::Boot() {
     return game->IsStarted();
 }
 
-void PlayDriver::OnFrameEnd() {
+void PlayDriver::OnFramePoint(CGameManager::FramePoint point) {
+    if (options_.watch) {
+        options_.watch(point, frames_);
+    }
+    if (point != CGameManager::FramePoint::Ended) {
+        return;
+    }
     std::unique_lock lock(mutex_);
     if (++frames_ == 1) {
         // Presses count from the next poll, the one of frame 2.

@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
+#include "app/GameManager.h"
 #include "platform/MessageBox.h"
 #include "platform/RecordedInput.h"
+#include "support/ManualClock.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempDirectory.h"
-
-class CGameManager;
 
 namespace Talos::System {
 class TaTalosManager;
@@ -38,8 +38,14 @@ public:
         std::vector<platform::RecordedKey> keys;
         // The settings file the game starts with; nothing for a first run.
         std::optional<std::string> config = "[Graphics]\nFrameSkip=0\n";
+        // Frames paced by the machine's clock; otherwise by a clock of the run's own that only
+        // moves when the frame timer waits, so that no frame is ever late and every run of the
+        // same presses plays the same.
+        bool realTime = false;
         // How long Boot and RunUntilFrame wait for the game.
         std::uint32_t timeoutSeconds = 120;
+        // Told of every moment of every frame on the game thread, with the frames ended before it.
+        std::function<void(CGameManager::FramePoint, std::uint32_t framesEnded)> watch;
     };
 
     explicit PlayDriver(Options options);
@@ -74,8 +80,8 @@ public:
     std::vector<std::string> MessagesShown() const { return boxes_.ShownTexts(); }
 
 private:
-    // Game thread, at the end of every frame.
-    void OnFrameEnd();
+    // Game thread, at both moments of every frame.
+    void OnFramePoint(CGameManager::FramePoint point);
     void Release();
 
     Options options_;
@@ -85,6 +91,7 @@ private:
     ScopedEnvironment runtime_;
     ScopedEnvironment config_;
     platform::ScriptedMessageBoxes boxes_;
+    ManualClock clock_{1};
     std::filesystem::path previousDirectory_;
     std::unique_ptr<Talos::System::TaTalosManager> engine_;
     bool running_ = false;
