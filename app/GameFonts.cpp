@@ -17,19 +17,11 @@ bool GameFonts::Load(int variant, Talos::Graphics::ITextureMaker* maker,
     catalogue_ = Talos::FileArchiver::OpenNestedArchive(
         Talos::FileArchiver::MakeMemberCode(kFontArchive, kFontCatalogue),
         Talos::FileArchiver::kGameArchiveKey);
-    if (catalogue_ == nullptr) {
-        return false;
-    }
     variant_ = variant;
-    for (int i = 0; i < kCount; ++i) {
-        const Talos::FileArchiver::TaEntryBytes entry(*catalogue_,
-                                                      static_cast<std::uint32_t>(EntryOf(variant, i)));
-        fonts_[i].SetRenderer(maker, sprites);
-        if (!fonts_[i].Load(entry.Data(), entry.Size())) {
-            return false;
-        }
-    }
-    return true;
+    return ReadEntries([&](Talos::FontLib::CBmpFont& font, const Talos::FileArchiver::TaEntryBytes& entry) {
+        font.SetRenderer(maker, sprites);
+        return font.Load(entry.Data(), entry.Size());
+    });
 }
 
 void GameFonts::ReleasePages() {
@@ -39,13 +31,20 @@ void GameFonts::ReleasePages() {
 }
 
 bool GameFonts::ReloadPages() {
+    return ReadEntries([](Talos::FontLib::CBmpFont& font, const Talos::FileArchiver::TaEntryBytes& entry) {
+        return font.LoadPages(entry.Data(), entry.Size());
+    });
+}
+
+template <class Read>
+bool GameFonts::ReadEntries(Read read) {
     if (catalogue_ == nullptr) {
         return false;
     }
     for (int i = 0; i < kCount; ++i) {
         const Talos::FileArchiver::TaEntryBytes entry(*catalogue_,
                                                       static_cast<std::uint32_t>(EntryOf(variant_, i)));
-        if (!fonts_[i].LoadPages(entry.Data(), entry.Size())) {
+        if (!read(fonts_[i], entry)) {
             return false;
         }
     }

@@ -35,6 +35,11 @@ public:
     static int EntryOf(int variant, int font) { return variant + 2 * font; }
 
 private:
+    // Hands each font with its entry's bytes to `read`; false without the catalogue or at the
+    // first font `read` answers false for.
+    template <class Read>
+    bool ReadEntries(Read read);
+
     std::unique_ptr<Talos::FileArchiver::TaArchiveManager> catalogue_;
     int variant_ = 0;
     Talos::FontLib::CBmpFont fonts_[kCount];
