@@ -1,6 +1,6 @@
 // The game thread's frame loop: input, sound, fade, scenes and the top scene's drawing every frame;
 // pacing; the drawing and the letterboxed present of the frames that are not skipped, each followed
-// by the device-loss handshake and the screenshot keys.
+// by the screenshot keys and the device-loss handshake.
 
 #include <filesystem>
 
@@ -50,8 +50,10 @@ bool CGameManager::RunFrame() {
     frameTimer_.Wait();
     if (!frameTimer_.IsSkipping() && frameSkip_.ShouldDraw(GetSettings().frameSkip)) {
         DrawFrame();
-        CheckDevice();
+        // The screenshot comes before the device check: once the check has asked for a reset,
+        // the window thread may replace the canvas at any moment.
         SaveScreenshot();
+        CheckDevice();
     }
     if (frameObserver_) {
         frameObserver_(FramePoint::Ended);

@@ -4,7 +4,6 @@
 #include "app/CarryOver.h"
 #include "app/DeviceChoice.h"
 #include "app/GameInput.h"
-#include "app/MainApp.h"
 #include "app/ProductTitle.h"
 #include "app/SceneFactory.h"
 #include "item/model/ItemCatalogue.h"
@@ -89,10 +88,6 @@ std::span<const CGameManager::CleanupStep> CGameManager::CleanupSteps() {
 void CGameManager::SetClock(Talos::Timer::ITalosClock& clock) {
     clock_ = &clock;
     frameTimer_ = Talos::Timer::TaFPSTimer(clock);
-}
-
-bool CGameManager::Init() {
-    return Init(*Talos::System::singleton<CMainApp>::GetInstance());
 }
 
 bool CGameManager::Init(IGameHost& host) {

@@ -55,8 +55,6 @@ public:
     // also seeds the generator; a play driver's clock makes a run independent of the machine's load.
     void SetClock(Talos::Timer::ITalosClock& clock);
 
-    // Window thread, once: the start-up with the application object as host.
-    bool Init();
     // Window thread, once: the start-up steps in their order; the first that fails makes it answer
     // false at once, leaving what was made to Cleanup. True once the game thread runs.
     bool Init(IGameHost& host);
@@ -89,6 +87,7 @@ public:
     bool UpdateFrame();
     // The drawing of a frame that is not skipped: clear, the queued drawing from the back layer to
     // the front, the fade's cover, Present. Nothing reaches the screen when the scene cannot begin.
+    // The loop then takes a screenshot when asked and looks at the device.
     void DrawFrame();
     // Ends the scene and presents the canvas scaled into a 16:9 letterbox of the back buffer;
     // false when the scene cannot end or the present fails.
