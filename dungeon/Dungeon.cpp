@@ -56,7 +56,7 @@ bool CDungeon::Init() {
     camera_ = CDungeonCamera{};
     camera_.SetViewSize(kViewWidth, kViewHeight);
     camera_.SetSpring(kCameraSpring, kCameraVelocity);
-    // The floors hold no objects yet: the map is never asked about actors, items or features.
+    // The visit's floors hold no objects: the map is never asked about actors, items or features.
     MapServices services;
     services.random = &game_.GetRandom();
     services.camera = &camera_;
