@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
 
 #include "app/GameManager.h"
 #include "app/MainApp.h"
@@ -75,6 +74,15 @@ PictureSummary Summarise(const std::filesystem::path& png) {
     return summary;
 }
 
+// "yyyymmdd-hhmmss.jpg" or ".png".
+bool IsScreenshotName(const std::string& name) {
+    if (name.size() != 19 || name[8] != '-' || !(name.ends_with(".jpg") || name.ends_with(".png"))) {
+        return false;
+    }
+    const std::string digits = name.substr(0, 8) + name.substr(9, 6);
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 TEST_F(GamePlayTest, TheGameStartsInTheDungeonSceneAndShowsTheHomeBase) {
     PlayDriver& driver = Start();
     ASSERT_TRUE(driver.RunUntilFrame(300));
@@ -114,11 +122,10 @@ TEST_F(GamePlayTest, F12SavesAJpegAndCtrlF12APngIntoTheSnapshotFolder) {
     PlayDriver& driver = Start(std::move(options));
     ASSERT_TRUE(driver.RunUntilFrame(180));
     const std::vector<std::string> files = driver.FilesIn("snapshot");
-    const std::regex name(R"(\d{8}-\d{6}\.(jpg|png))");
     std::string png;
     int jpegs = 0;
     for (const std::string& file : files) {
-        EXPECT_TRUE(std::regex_match(file, name)) << file;
+        EXPECT_TRUE(IsScreenshotName(file)) << file;
         jpegs += file.ends_with(".jpg") ? 1 : 0;
         png = file.ends_with(".png") ? file : png;
     }
