@@ -1,20 +1,357 @@
 #include "app/GameManager.h"
 
+#include "actor/ActorDatabase.h"
+#include "app/CarryOver.h"
+#include "app/DeviceChoice.h"
+#include "app/GameInput.h"
+#include "app/ProductTitle.h"
+#include "app/SceneFactory.h"
+#include "item/model/ItemCatalogue.h"
+#include "item/model/ItemCatalogueLoader.h"
+#include "media/AudioSystem.h"
+#include "media/MixerAudioDevice.h"
+#include "platform/MessageBox.h"
+#include "script/EnumRegistration.h"
+#include "script/LuaCommand.h"
+#include "script/ScriptManager.h"
 #include "talos/FileArchiver/ResourceArchives.h"
+#include "talos/InputSystem/InputSystem.h"
+#include "talos/System/Singleton.h"
+#include "ui/CharacterLibrary.h"
 
-bool CGameManager::Init() {
-    if (!Talos::FileArchiver::OpenResourceArchives()) {
-        return false;
+using namespace Talos::Graphics;
+
+namespace {
+
+constexpr std::uint32_t kFramesPerSecond = 60;
+constexpr int kDataArchive = 5;
+constexpr TaViewport kCanvas{0, 0, 1280, 720};
+constexpr char kShadersOff[] = "シェーダーが使用できないので、設定がOFFになりました。";
+constexpr char kGraphicsFailed[] = "DirectGraphicsの初期化に失敗。";
+
+void ShowMessage(const char* caption, const char* text, platform::MessageBoxIcon icon) {
+    platform::MessageBoxRequest request;
+    request.caption = caption;
+    request.text = text;
+    request.icon = icon;
+    platform::ShowMessageBox(request);
+}
+
+}  // namespace
+
+CGameManager::CGameManager() : clock_(Talos::System::singleton<Talos::Timer::TaSystemClock>::GetInstance()) {}
+
+CGameManager::CGameManager(Talos::Timer::ITalosClock& clock) : clock_(&clock), frameTimer_(clock) {}
+
+CGameManager::~CGameManager() noexcept {
+    StopGameThread();
+    fonts_.Release();
+    SafeRelease(renderer_);
+    SafeRelease(graphics_);
+}
+
+std::span<const CGameManager::StartupStep> CGameManager::StartupSteps() {
+    static constexpr StartupStep kSteps[] = {
+        {"OpenArchives", &CGameManager::OpenArchives},
+        {"CreateSceneController", &CGameManager::CreateSceneController},
+        {"SeedRandom", &CGameManager::SeedRandom},
+        {"InitGraphics", &CGameManager::InitGraphics},
+        {"InitInput", &CGameManager::InitInput},
+        {"InitAudio", &CGameManager::InitAudio},
+        {"LoadGameData", &CGameManager::LoadGameData},
+        {"ApplySettings", &CGameManager::ApplyAllSettings},
+        {"ResetCarryOver", &CGameManager::ResetCarryOver},
+        {"SetFrameRate", &CGameManager::SetFrameRate},
+        {"CreateSceneFactory", &CGameManager::CreateSceneFactory},
+        {"RequestDungeonScene", &CGameManager::RequestDungeonScene},
+        {"InitMessageLog", &CGameManager::InitMessageLog},
+        {"StartGameThread", &CGameManager::StartGameThread},
+    };
+    return kSteps;
+}
+
+std::span<const CGameManager::CleanupStep> CGameManager::CleanupSteps() {
+    static constexpr CleanupStep kSteps[] = {
+        {"StopGameThread", &CGameManager::StopGameThread},
+        {"DeleteMessageLog", &CGameManager::DeleteMessageLog},
+        {"TerminateScenes", &CGameManager::TerminateScenes},
+        {"ReleaseGameData", &CGameManager::ReleaseGameData},
+        {"DestroyAudio", &CGameManager::DestroyAudio},
+        {"DeleteVirtualKeys", &CGameManager::DeleteVirtualKeys},
+        {"ReleaseFonts", &CGameManager::ReleaseFonts},
+        {"ReleaseGraphics", &CGameManager::ReleaseGraphics},
+        {"CloseArchives", &CGameManager::CloseArchives},
+    };
+    return kSteps;
+}
+
+void CGameManager::SetClock(Talos::Timer::ITalosClock& clock) {
+    clock_ = &clock;
+    frameTimer_ = Talos::Timer::TaFPSTimer(clock);
+}
+
+bool CGameManager::Init(IGameHost& host) {
+    host_ = &host;
+    for (const StartupStep& step : StartupSteps()) {
+        if (!RunStartupStep(step)) {
+            return false;
+        }
     }
     started_ = true;
     return true;
 }
 
 void CGameManager::Cleanup() {
-    Talos::FileArchiver::CloseResourceArchives();
+    for (const CleanupStep& step : CleanupSteps()) {
+        RunCleanupStep(step);
+    }
     started_ = false;
 }
 
-void CGameManager::ReleaseDeviceResources() {}
+bool CGameManager::OpenArchives() {
+    return Talos::FileArchiver::OpenResourceArchives();
+}
 
-void CGameManager::ReloadFonts() {}
+bool CGameManager::CreateSceneController() {
+    sceneController_ = std::make_unique<Talos::SceneController::TaSceneController>();
+    sceneController_->AddListener(this);
+    return true;
+}
+
+bool CGameManager::SeedRandom() {
+    random_.Seed(clock_->GetTime());
+    return true;
+}
+
+ITalosGraphics* CGameManager::CreateGraphics() {
+    return CreateTaGraphics(kTaGraphicsDrawingDevice);
+}
+
+bool CGameManager::InitGraphics() {
+    SafeRelease(graphics_);
+    graphics_ = CreateGraphics();
+    const GameSetting& settings = GetSettings();
+    DeviceParams params;
+    if (graphics_ == nullptr ||
+        !ChooseDeviceParams(host_->GetGameWindow(), graphics_->GetDirect3D(), settings.fullscreen,
+                            settings.screenWidth, settings.screenHeight, params)) {
+        return false;
+    }
+    params.requiredVertexShaderVersion = kVertexShader20;
+    params.requiredPixelShaderVersion = kPixelShader20;
+    if (!CreateDevice(params) || TaFailed(graphics_->SetViewport(&kCanvas)) || !CreateRenderer()) {
+        return false;
+    }
+    renderQueue_ = std::make_unique<TaRenderQueue>();
+    return true;
+}
+
+bool CGameManager::CreateDevice(DeviceParams& params) {
+    if (!TaFailed(graphics_->CreateDevice(host_->GetGameWindow(), &params))) {
+        return true;
+    }
+    params.requiredVertexShaderVersion = 0;
+    params.requiredPixelShaderVersion = 0;
+    if (!TaFailed(graphics_->CreateDevice(host_->GetGameWindow(), &params))) {
+        ShowMessage(kProductTitle, kShadersOff, platform::MessageBoxIcon::Information);
+        return true;
+    }
+    ShowMessage("Error", kGraphicsFailed, platform::MessageBoxIcon::Error);
+    return false;
+}
+
+bool CGameManager::CreateRenderer() {
+    // The renderer keeps its context value without using it; the game gives it none.
+    if (TaFailed(graphics_->CreateRenderer(&renderer_, nullptr))) {
+        return false;
+    }
+    auto& renderer = *static_cast<TaRenderer*>(renderer_);
+    textureMaker_ = std::make_unique<TaRendererTextureMaker>(renderer);
+    spriteSink_ = std::make_unique<TaRendererSpriteSink>(*renderer_->GetSpriteDraw());
+    return true;
+}
+
+bool CGameManager::InitInput() {
+    keys_ = CreateGameInput();
+    if (keys_ == nullptr) {
+        return false;
+    }
+    input_ = Talos::InputSystem::TaInputSystem::GetInstance();
+    LuaCommand::SetGameServices({&random_, [keys = keys_.get()] { keys->IgnoreUntilReleased(); }});
+    return true;
+}
+
+bool CGameManager::InitAudio() {
+    if (audio_ == nullptr) {
+        audio_ = std::make_unique<AudioSystem>(CreateAudioDevice());
+        // Without its banks the game plays silently.
+        audio_->OpenBanks();
+        audio_->LoadSeTable();
+    }
+    return true;
+}
+
+bool CGameManager::LoadGameData() {
+    ScriptManager scripts;
+    if (!scripts.Open()) {
+        return false;
+    }
+    RegisterGameDataLuaEnums(scripts.GetState());
+    Talos::FileArchiver::TaArchiveManager* data = Talos::FileArchiver::GetResourceArchive(kDataArchive);
+    if (!LoadItemCatalogue(data, scripts)) {
+        return false;
+    }
+    progress_.Reset();
+    return ActorDatabase::Instance().Load(data, scripts) &&
+           CharacterLibrary::GetInstance().Load(data, scripts);
+}
+
+bool CGameManager::ApplySettings(int kind) {
+    switch (kind) {
+        case 0:
+            return LoadFonts();
+        case 1:
+            if (audio_ != nullptr) {
+                audio_->ApplyVolumes(GetSettings());
+            }
+            return true;
+        case 2:
+            if (keys_ != nullptr) {
+                ApplyKeySettings(*keys_, GetSettings());
+            }
+            return true;
+        case -1:
+            return ApplySettings(0) && ApplySettings(1) && ApplySettings(2);
+        default:
+            return false;
+    }
+}
+
+bool CGameManager::LoadFonts() {
+    fonts_.Release();
+    return fonts_.Load(GetSettings().fontTexType, textureMaker_.get(), spriteSink_.get());
+}
+
+bool CGameManager::ResetCarryOver() {
+    CarryOver::Instance().Reset();
+    return true;
+}
+
+bool CGameManager::SetFrameRate() {
+    frameTimer_.SetFrameRate(kFramesPerSecond);
+    return true;
+}
+
+bool CGameManager::CreateSceneFactory() {
+    sceneController_->SetFactory(std::make_shared<CSceneFactory>(*this));
+    return true;
+}
+
+bool CGameManager::RequestDungeonScene() {
+    CarryOver::Instance().Set(CarryOver::kLoadSavesOnStart);
+    sceneController_->ChangeScene(CSceneFactory::kDungeonScene);
+    return true;
+}
+
+bool CGameManager::InitMessageLog() {
+    return messageLog_.Init(fonts_.Get(), GetSettings());
+}
+
+bool CGameManager::StartGameThread() {
+    gameThread_.SetRunCallback([this] { Run(); });
+    return gameThread_.Start() == 0;
+}
+
+void CGameManager::StopGameThread() {
+    if (gameThread_.GetHandle() != nullptr) {
+        gameThread_.StopAndJoin();
+    }
+}
+
+void CGameManager::DeleteMessageLog() {
+    messageLog_.GetOnScreen().Release();
+    messageLog_.GetBacklog().Release();
+}
+
+void CGameManager::TerminateScenes() {
+    if (sceneController_ != nullptr) {
+        sceneController_->TerminateAll();
+        sceneController_.reset();
+    }
+}
+
+void CGameManager::ReleaseGameData() {
+    ReleaseItemCatalogue();
+    progress_.Reset();
+}
+
+void CGameManager::DestroyAudio() {
+    audio_.reset();
+}
+
+void CGameManager::DeleteVirtualKeys() {
+    LuaCommand::SetGameServices({});
+    keys_.reset();
+    input_ = nullptr;
+}
+
+void CGameManager::ReleaseFonts() {
+    fonts_.Release();
+}
+
+void CGameManager::ReleaseGraphics() {
+    renderQueue_.reset();
+    spriteSink_.reset();
+    textureMaker_.reset();
+    if (renderer_ != nullptr) {
+        renderer_->Shutdown();
+        SafeRelease(renderer_);
+    }
+    if (graphics_ != nullptr) {
+        graphics_->ReleaseDevice();
+        SafeRelease(graphics_);
+    }
+}
+
+void CGameManager::CloseArchives() {
+    Talos::FileArchiver::CloseResourceArchives();
+}
+
+void CGameManager::ReleaseDeviceResources() {
+    if (const auto scene = TopScene()) {
+        scene->OnDeviceLost();
+    }
+    fonts_.ReleasePages();
+}
+
+void CGameManager::ReloadFonts() {
+    fonts_.ReloadPages();
+    if (const auto scene = TopScene()) {
+        scene->OnDeviceReset();
+    }
+    frameTimer_.Reset();
+}
+
+void CGameManager::OnSceneCreated(const std::shared_ptr<Talos::SceneController::TaSceneBase>&) {
+    frameTimer_.Reset();
+}
+
+std::shared_ptr<Talos::SceneController::TaSceneBase> CGameManager::TopScene() const {
+    if (sceneController_ == nullptr) {
+        return nullptr;
+    }
+    const auto top = sceneController_->GetTopScene();
+    return top != nullptr ? top->scene : nullptr;
+}
+
+int CGameManager::GetTopSceneId() const {
+    const auto top = sceneController_ != nullptr ? sceneController_->GetTopScene() : nullptr;
+    return top != nullptr ? top->id : -1;
+}
+
+SaveContext CGameManager::GetSaveContext() {
+    if (keyStore_ == nullptr) {
+        keyStore_ = platform::CreateUserKeyStore();
+    }
+    return {progress_, random_, *keyStore_};
+}

@@ -29,7 +29,7 @@ void ShowError(const char* text) {
 
 CMainApp::CMainApp()
     : CMainApp(
-          CreateGameServices(),
+          CreateGameServices(*this),
           [](Talos::System::CpuClockResult& result) { return Talos::System::MeasureCpuClock(result); },
           *Talos::System::singleton<Talos::Timer::TaSystemClock>::GetInstance()) {}
 
@@ -37,7 +37,7 @@ CMainApp::CMainApp(std::unique_ptr<IMainAppServices> services, ClockMeasurement 
                    Talos::Timer::ITalosClock& clock)
     : services_(std::move(services)), measure_(std::move(measure)), clock_(clock) {}
 
-CMainApp::~CMainApp() {
+CMainApp::~CMainApp() noexcept {
     Talos::Thread::TaThreadManager::StopAllThreads();
     StopAndJoin();
 }
@@ -150,8 +150,8 @@ int CMainApp::OnMessage(ITalosWindow&, const platform::WindowEvent& event) {
             OnResetMessage();
             return 1;
         default:
-            // Size changes need no device state: the window has no sizing border, and the
-            // presentation fits the picture into whatever the back buffer holds.
+            // A size change needs no device state of its own: the renderer finds the device lost
+            // at its next present, and the game thread then requests the restore.
             return 0;
     }
 }
@@ -211,6 +211,12 @@ void CMainApp::CheckDeviceState(Talos::Thread::ITalosThread& gameThread) {
     gameThread.Suspend(0);
     suspendedGameThread_ = &gameThread;
     PostResetMessage();
+}
+
+void CMainApp::RequestClose() {
+    platform::WindowEvent close;
+    close.kind = platform::WindowEventKind::CloseRequest;
+    PostEvent(close);
 }
 
 void CMainApp::PostResetMessage() {

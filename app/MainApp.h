@@ -8,13 +8,16 @@
 // The device-loss handshake: re-activation in full-screen mode requests a restore; the game
 // thread, after presenting a frame, suspends itself and posts the reset message; the window thread
 // resets the device, up to 32 attempts 250 ms apart, and resumes the game thread. Both threads
-// share the state and the retry count.
+// share the state and the retry count. The game thread also requests the restore itself when the
+// renderer finds the device lost after a present (the window was resized, left or entered full
+// screen, or came back from being minimised).
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+#include "app/GameHost.h"
 #include "app/GameSetting.h"
 #include "app/MainAppServices.h"
 #include "platform/InstanceLock.h"
@@ -28,7 +31,7 @@ enum class DeviceState : std::int32_t {
     ResetPending = 2,      // the reset message is posted; the game thread is suspended
 };
 
-class CMainApp : public Talos::Window::TaWindowBase {
+class CMainApp : public Talos::Window::TaWindowBase, public IGameHost {
 public:
     static constexpr int kResetRetries = 32;
     static constexpr std::uint32_t kResetPauseMs = 250;
@@ -45,8 +48,9 @@ public:
     // Over the given services, clock measurement and clock of the reset pauses (which outlives it).
     CMainApp(std::unique_ptr<IMainAppServices> services, ClockMeasurement measure,
              Talos::Timer::ITalosClock& clock);
-    // Stops every engine thread but the caller's, then releases the instance lock.
-    ~CMainApp() override;
+    // Stops every engine thread but the caller's, then releases the instance lock. An engine
+    // exception raised meanwhile ends the process.
+    ~CMainApp() noexcept override;
 
     // The application's hook: activation, the reset message; Escape is not a close.
     int OnMessage(ITalosWindow& window, const platform::WindowEvent& event) override;
@@ -72,11 +76,16 @@ public:
     // Window thread: one reset attempt; a failure pauses and posts the reset message again.
     void ResetDevice();
 
+    // Any thread: a restore request with a full set of retries, unless a restore is under way.
+    void RequestDeviceRestore() override;
     // Game thread, after presenting a drawn frame: on a restore request suspends the game thread
     // (effective at its next checkpoint) and posts the reset message.
-    void CheckDeviceState(Talos::Thread::ITalosThread& gameThread);
+    void CheckDeviceState(Talos::Thread::ITalosThread& gameThread) override;
+    // Any thread: posts a close request to the window.
+    void RequestClose() override;
 
-    GameSetting& GetSettings() { return settings_; }
+    GameSetting& GetSettings() override { return settings_; }
+    platform::IWindow* GetGameWindow() override { return GetPlatformWindow(); }
     bool AreSettingsLoaded() const { return settingsLoaded_; }
     DeviceState GetDeviceState() const { return deviceState_; }
     int GetResetRetries() const { return resetRetries_; }
@@ -91,7 +100,6 @@ private:
 
     bool TakeInstanceLock();
     std::int32_t MeasuredFrameSkip();
-    void RequestDeviceRestore();
     // Runs the reset message: an attempt while retries are left, else the close request.
     void OnResetMessage();
     bool ResetGraphicsDevice();

@@ -1,15 +1,22 @@
 #include "app/MainAppServices.h"
 
+#include "app/DeviceChoice.h"
 #include "app/GameManager.h"
+#include "app/Saves.h"
 #include "talos/System/Singleton.h"
 
 namespace {
 
 using GameManager = Talos::System::singleton<CGameManager>;
+using namespace Talos::Graphics;
+
+constexpr TaViewport kCanvas{0, 0, 1280, 720};
 
 class GameServices final : public IMainAppServices {
 public:
-    bool StartGame() override { return GameManager::GetInstance()->Init(); }
+    explicit GameServices(IGameHost& host) : host_(host) {}
+
+    bool StartGame() override { return GameManager::GetInstance()->Init(host_); }
 
     void EndGame() override {
         if (CGameManager* manager = GameManager::PeekInstance()) {
@@ -18,15 +25,46 @@ public:
         GameManager::Destroy();
     }
 
-    // The progress record and the save files are not part of the game yet: no run is ever in
-    // progress and there is no suspend save.
-    bool IsRunInProgress() override { return false; }
-    void DeleteSuspendSave() override {}
+    bool IsRunInProgress() override {
+        CGameManager* manager = GameManager::PeekInstance();
+        return manager != nullptr && manager->GetProgress().IsRunInProgress();
+    }
+    void DeleteSuspendSave() override { ::DeleteSuspendSave(); }
 
-    // There is no graphics device yet: the enumeration of a reset fails, which ends it at once.
-    bool PrepareDeviceReset(bool, int, int) override { return false; }
-    CooperativeLevel TestCooperativeLevel() override { return CooperativeLevel::Ok; }
-    bool ResetGraphics() override { return true; }
+    bool PrepareDeviceReset(bool fullscreen, int width, int height) override {
+        ITalosRenderer* renderer = Renderer();
+        if (renderer == nullptr) {
+            return false;
+        }
+        // A device that runs without shaders stays without.
+        params_ = renderer->GetDeviceParams();
+        return ChooseDeviceParams(host_.GetGameWindow(), renderer->GetGraphics()->GetDirect3D(), fullscreen,
+                                  width, height, params_);
+    }
+
+    CooperativeLevel TestCooperativeLevel() override {
+        ITalosRenderer* renderer = Renderer();
+        platform::IDrawingDevice* device =
+            renderer != nullptr ? renderer->GetGraphics()->GetDevice() : nullptr;
+        if (device == nullptr) {
+            return CooperativeLevel::Lost;
+        }
+        switch (device->TestStatus()) {
+            case platform::DeviceStatus::Ready:
+                return CooperativeLevel::Ok;
+            case platform::DeviceStatus::NeedsReset:
+                return CooperativeLevel::NotReset;
+            case platform::DeviceStatus::Lost:
+                break;
+        }
+        return CooperativeLevel::Lost;
+    }
+
+    bool ResetGraphics() override {
+        ITalosRenderer* renderer = Renderer();
+        return renderer != nullptr && !TaFailed(renderer->ResetDevice(&params_)) &&
+               !TaFailed(renderer->GetGraphics()->SetViewport(&kCanvas));
+    }
 
     void ReleaseDeviceResources() override {
         if (CGameManager* manager = GameManager::PeekInstance()) {
@@ -38,10 +76,19 @@ public:
             manager->ReloadFonts();
         }
     }
+
+private:
+    static ITalosRenderer* Renderer() {
+        CGameManager* manager = GameManager::PeekInstance();
+        return manager != nullptr ? manager->GetRenderer() : nullptr;
+    }
+
+    IGameHost& host_;
+    DeviceParams params_;
 };
 
 }  // namespace
 
-std::unique_ptr<IMainAppServices> CreateGameServices() {
-    return std::make_unique<GameServices>();
+std::unique_ptr<IMainAppServices> CreateGameServices(IGameHost& host) {
+    return std::make_unique<GameServices>(host);
 }

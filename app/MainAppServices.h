@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class IGameHost;
+
 // The answer of the graphics device's cooperative-level test.
 enum class CooperativeLevel {
     Ok,        // the device works
@@ -41,5 +43,6 @@ public:
     virtual void ReloadDeviceResources() = 0;
 };
 
-// The services of the program: the game manager singleton, the progress record and the graphics.
-std::unique_ptr<IMainAppServices> CreateGameServices();
+// The services of the program for the host (which outlives them): the game manager singleton, the
+// progress record, the suspend save and the graphics device.
+std::unique_ptr<IMainAppServices> CreateGameServices(IGameHost& host);

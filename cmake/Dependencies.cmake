@@ -14,10 +14,8 @@ endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LUA51 REQUIRED IMPORTED_TARGET lua5.1)
 
-# SDL2: the platform layer's window, events, message boxes and audio device; Xlib for the window's
-# background.
+# SDL2: the platform layer's window, events, message boxes and audio device.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
-pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 # Ogg, Vorbis and Speex: the game's sound decoders; Vorbis' encoder serves the sound-bank builder.
 pkg_check_modules(OGG REQUIRED IMPORTED_TARGET ogg)
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbis)

@@ -81,7 +81,9 @@ public:
     virtual void QueueLayer(const CLayer& layer) = 0;
 };
 
-// The services of one map; every pointer is set and outlives the map.
+// The services of one map; each pointer outlives the map. The random generator, the camera and the
+// run are always set; the others may be null for a map whose floors hold no objects, which then
+// never asks them.
 struct MapServices {
     Talos::Random::ITalosRandomGenerator* random = nullptr;  // the game's shared generator
     CGameObjManager* objects = nullptr;

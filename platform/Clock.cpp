@@ -45,4 +45,21 @@ std::uint64_t PreciseCounterFrequency() {
     return kTicksPerSecond;
 }
 
+LocalTime ReadLocalTime() {
+    const time_t now = time(nullptr);
+    tm local{};
+    if (localtime_r(&now, &local) == nullptr) {
+        gmtime_r(&now, &local);
+    }
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+std::uint64_t ReadThreadCpuTime() {
+    timespec used{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used) != 0) {
+        return 0;
+    }
+    return Nanoseconds(used);
+}
+
 }  // namespace platform

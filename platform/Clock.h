@@ -20,4 +20,20 @@ std::uint64_t ReadPreciseCounter();
 // Ticks per second of the precise counter (10,000,000); 0 when the system has no such clock.
 std::uint64_t PreciseCounterFrequency();
 
+// A moment of the local calendar.
+struct LocalTime {
+    int year = 0;    // four digits
+    int month = 0;   // 1 ... 12
+    int day = 0;     // 1 ... 31
+    int hour = 0;    // 0 ... 23
+    int minute = 0;  // 0 ... 59
+    int second = 0;  // 0 ... 60
+};
+
+// The local time now, in the user's time zone (UTC when it is unknown). Never fails.
+LocalTime ReadLocalTime();
+
+// Nanoseconds of processor time the calling thread has used; 0 when the system cannot tell.
+std::uint64_t ReadThreadCpuTime();
+
 }  // namespace platform

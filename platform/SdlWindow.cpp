@@ -1,7 +1,5 @@
 #include "platform/SdlWindow.h"
 
-#include <SDL_syswm.h>
-
 #include "platform/Text.h"
 #include "platform/VideoSystem.h"
 
@@ -43,20 +41,6 @@ std::u32string DecodeUtf8(std::string_view text) {
         }
     }
     return characters;
-}
-
-// Gives the window a black background that the window system paints wherever nothing has been
-// drawn (on X11; elsewhere the window system's own background stays).
-void PaintBackgroundBlack(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
-        return;
-    }
-    Display* display = info.info.x11.display;
-    XSetWindowBackground(display, info.info.x11.window, BlackPixel(display, DefaultScreen(display)));
-    XClearWindow(display, info.info.x11.window);
-    XFlush(display);
 }
 
 WindowEvent Event(WindowEventKind kind) {
@@ -114,7 +98,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    PaintBackgroundBlack(window);
     return std::unique_ptr<SdlWindow>(new SdlWindow(window));
 }
 

@@ -12,7 +12,7 @@ packages=(
     # libraries the game links
     zlib1g-dev liblua5.1-0-dev
     libogg-dev libvorbis-dev libtheora-dev libspeex-dev
-    libsdl2-dev libsdl2-image-dev libepoxy-dev libx11-dev
+    libsdl2-dev libsdl2-image-dev libepoxy-dev
     # data tools: bitmap fonts are drawn from this font with FreeType
     libfreetype-dev fonts-ipafont-gothic
     # software OpenGL and headless runs

@@ -1,0 +1,152 @@
+// The game thread's frame loop: input, sound, fade, scenes and the top scene's drawing every frame;
+// pacing; the drawing and the letterboxed present of the frames that are not skipped, each followed
+// by the screenshot keys and the device-loss handshake.
+
+#include <filesystem>
+
+#include "app/GameManager.h"
+#include "media/AudioSystem.h"
+#include "platform/Clock.h"
+#include "talos/Graphics/SpriteDraw.h"
+#include "talos/Graphics/Texture.h"
+#include "talos/IO/FileUtility.h"
+#include "talos/IO/Path.h"
+#include "talos/InputSystem/InputSystem.h"
+
+using namespace Talos::Graphics;
+
+namespace {
+
+constexpr std::uint32_t kOpaqueBlack = 0xFF000000u;
+constexpr int kScreenshotKey = 85;  // F12
+constexpr int kPngKey = 28;         // left Ctrl
+constexpr int kScreenshotSound = 58;
+constexpr TaRect kWholeCanvas{0.0f, 0.0f, 1280.0f, 720.0f};
+
+}  // namespace
+
+void CGameManager::Run() {
+    BeginLoop();
+    if (!gameThread_.Checkpoint()) {
+        return;
+    }
+    while (RunFrame()) {
+    }
+}
+
+void CGameManager::BeginLoop() {
+    frameSkip_.Reset();
+    frameTimer_.Reset();
+    fade_.Clear();
+}
+
+bool CGameManager::RunFrame() {
+    if (!UpdateFrame()) {
+        return false;
+    }
+    if (frameObserver_) {
+        frameObserver_(FramePoint::Updated);
+    }
+    frameTimer_.Wait();
+    if (!frameTimer_.IsSkipping() && frameSkip_.ShouldDraw(GetSettings().frameSkip)) {
+        DrawFrame();
+        // The screenshot comes before the device check: once the check has asked for a reset,
+        // the window thread may replace the canvas at any moment.
+        SaveScreenshot();
+        CheckDevice();
+    }
+    if (frameObserver_) {
+        frameObserver_(FramePoint::Ended);
+    }
+    return gameThread_.Checkpoint();
+}
+
+bool CGameManager::UpdateFrame() {
+    frameTime_ = static_cast<float>(frameTimer_.GetFrameDelta()) / 1000.0f;
+    if (input_ != nullptr) {
+        input_->UpdateDevices();
+    }
+    if (keys_ != nullptr) {
+        keys_->Update();
+    }
+    if (audio_ != nullptr) {
+        audio_->Update(frameTime_);
+    }
+    fade_.Update(frameTime_);
+    if (!sceneController_->Update(frameTime_)) {
+        return false;
+    }
+    renderQueue_->Clear();
+    if (const auto scene = TopScene(); scene != nullptr && !scene->Draw()) {
+        return false;
+    }
+    renderQueue_->Sort();
+    return true;
+}
+
+void CGameManager::DrawFrame() {
+    renderer_->Clear(kTaClearColor | kTaClearDepth, kOpaqueBlack, 1.0f, 0);
+    if (TaFailed(renderer_->BeginScene())) {
+        return;
+    }
+    renderer_->GetSpriteDraw()->Begin();
+    renderQueue_->Run();
+    DrawFadeCover();
+    Present();
+}
+
+void CGameManager::DrawFadeCover() {
+    if (fade_.IsClear()) {
+        return;
+    }
+    ITalosSpriteDraw& sprites = *renderer_->GetSpriteDraw();
+    const std::uint32_t mode = sprites.GetBlendMode();
+    sprites.SetBlendMode(fade_.blendMode);
+    sprites.FillRect(fade_.color.data(), &kWholeCanvas);
+    sprites.SetBlendMode(mode);
+}
+
+bool CGameManager::Present() {
+    renderer_->GetSpriteDraw()->End();
+    if (TaFailed(renderer_->EndScene())) {
+        return false;
+    }
+    const DeviceParams& params = renderer_->GetDeviceParams();
+    const TaRect destination = LetterboxRect(static_cast<float>(params.backBufferWidth),
+                                             static_cast<float>(params.backBufferHeight));
+    return !TaFailed(renderer_->Present(nullptr, &destination));
+}
+
+void CGameManager::CheckDevice() {
+    // A lost device is reset once it can be: not while the window is minimised.
+    platform::IDrawingDevice* device = graphics_->GetDevice();
+    if (renderer_->IsDeviceLost() && device != nullptr &&
+        device->TestStatus() != platform::DeviceStatus::Lost) {
+        host_->RequestDeviceRestore();
+    }
+    host_->CheckDeviceState(gameThread_);
+}
+
+void CGameManager::SaveScreenshot() {
+    Talos::InputSystem::TaKeyboardDevice* keyboard = input_ != nullptr ? input_->GetKeyboard() : nullptr;
+    if (keyboard == nullptr || !keyboard->IsPressed(kScreenshotKey)) {
+        return;
+    }
+    const bool png = keyboard->IsDown(kPngKey);
+    const std::filesystem::path folder = std::filesystem::path(Talos::IO::GetBaseDirectory()) / "snapshot";
+    SaveCanvas((folder / ScreenshotFileName(platform::ReadLocalTime(), png)).string(), png);
+    frameTimer_.Reset();
+    if (audio_ != nullptr) {
+        audio_->PlaySe(kScreenshotSound);
+    }
+}
+
+bool CGameManager::SaveCanvas(const std::string& path, bool png) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty() && !Talos::IO::CreateDirectoryTree(folder.string())) {
+        return false;
+    }
+    const TaImageFileFormat format = png ? TaImageFileFormat::Png : TaImageFileFormat::Jpeg;
+    return !TaFailed(renderer_->GetTextureManager()->SaveTextureToFile(renderer_->GetRenderTargetTexture(),
+                                                                       path.c_str(), format));
+}

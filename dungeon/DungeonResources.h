@@ -1,0 +1,68 @@
+#pragma once
+// What a dungeon visit draws from: the dungeon's package (its tables and floor scripts) and the
+// image slots, each a texture set acquired from one of the image catalogues:
+//
+//   slot 0, 1   the map-chip catalogues "mapchip_procedural.cat" and "mapchip_fixed.cat" (grouped)
+//   slot 2-10   entries 0-8 of "menu_dungeon.cat" (2 window skin, 6 loading screen, 8 faces,
+//               9 portraits, 10 the message log's icon sheet)
+//   slot 11-21  entries 0-10 of "screen_effects.cat" (11 + k: image kind k of the floor banner)
+//   slot 22-25  entries 0-3 of "status_effects.cat"
+//   slot 26     the current floor's map-chip set
+//
+// Game thread only; drawing reads a slot's textures without waiting (TextureCacheEntry).
+
+#include <array>
+#include <memory>
+
+#include "dungeon/DungeonPackage.h"
+#include "talos/Graphics/TextureCache.h"
+
+class DungeonResources {
+public:
+    static constexpr int kLoadingScreenSlot = 6;
+    static constexpr int kLogIconSlot = 10;
+    static constexpr int kFloorMapChipSlot = 26;
+    static constexpr int kSlotCount = 27;
+
+    // The package runs in the manager and draws from the generator; the images are made by the
+    // texture maker. All three outlive the resources.
+    DungeonResources(ScriptManager& scripts, Talos::Random::ITalosRandomGenerator& random,
+                     Talos::Graphics::ITextureMaker& maker);
+    DungeonResources(const DungeonResources&) = delete;
+    DungeonResources& operator=(const DungeonResources&) = delete;
+    // Releases every slot and deletes the caches.
+    ~DungeonResources();
+
+    // Opens the package of the dungeon (0 the base), runs its entry 0 and reads its tables, then
+    // creates the catalogues' caches and acquires slots 2 to 25. False (reported) when the
+    // dungeon has no package or the package or its tables do not read.
+    bool LoadDungeonPackage(int dungeonIndex);
+    // Takes the map-chip set of the floor just loaded into slot 26 from the catalogue of its map
+    // type, giving back the previous floor's; false when the set cannot be acquired.
+    bool AcquireFloorMapChips();
+    // Gives back the floor's map-chip set.
+    void ReleaseFloorMapChips();
+    // When the device is lost and after it was reset: every cache's textures.
+    void ReleaseAllTextures();
+    void ReloadAll();
+
+    DungeonPackage& GetPackage() { return package_; }
+    // The texture set of a slot; null when it is empty or the slot does not exist.
+    const Talos::Graphics::TextureCacheEntry* GetSlot(int slot) const;
+
+private:
+    struct SlotSource {
+        Talos::Graphics::TextureCache* cache = nullptr;
+        std::uint32_t entry = 0;
+    };
+
+    // Acquires `count` entries of the cache from entry 0 into the slots from `first` on.
+    void AcquireRange(Talos::Graphics::TextureCache& cache, int first, int count);
+    void ReleaseSlot(int slot);
+
+    DungeonPackage package_;
+    Talos::Graphics::ITextureMaker& maker_;
+    std::array<std::unique_ptr<Talos::Graphics::TextureCache>, 5> caches_;
+    std::array<Talos::Graphics::TextureCacheEntry*, kSlotCount> slots_{};
+    std::array<SlotSource, kSlotCount> sources_{};
+};

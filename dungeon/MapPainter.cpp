@@ -1,0 +1,57 @@
+#include "dungeon/MapPainter.h"
+
+#include "talos/Graphics/RendererTextureMaker.h"
+
+using namespace Talos::Graphics;
+
+namespace {
+
+TaRect ToRect(const ObjRect& rect) {
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+// The renderer's texture of a texture set's reference; null for none.
+ITalosTexture* RendererTexture(const TextureRef& texture) {
+    const auto* ours = dynamic_cast<const TaRendererTexture*>(texture.get());
+    return ours != nullptr ? ours->Get() : nullptr;
+}
+
+}  // namespace
+
+void CSpriteLayerCanvas::Begin(bool additive) {
+    sprites_.ResetStates();
+    sprites_.SetBlendMode(additive ? kSpriteBlendAdd : kSpriteBlendAlpha);
+}
+
+void CSpriteLayerCanvas::DrawTexture(eLayerTexture texture, const ObjRect& destination,
+                                     const ObjRect& source) {
+    ITalosTexture* sheet = texture == eLayerTexture::Own ? own_ : first_;
+    if (sheet == nullptr) {
+        return;
+    }
+    const TaRect to = ToRect(destination);
+    const TaRect from = ToRect(source);
+    sprites_.DrawTexture(sheet, &to, &from);
+}
+
+void CSpriteLayerCanvas::End() {
+    sprites_.ResetStates();
+}
+
+void CMapPainter::QueueLayer(const CLayer& layer) {
+    queue_.Push(layer.drawPriority, [this, &layer] { DrawLayer(layer); });
+}
+
+void CMapPainter::DrawLayer(const CLayer& layer) const {
+    const TextureCacheEntry* set = resources_.GetSlot(DungeonResources::kFloorMapChipSlot);
+    if (set == nullptr) {
+        return;
+    }
+    // The references keep the sheets alive while the layer draws.
+    const TextureRef own = layer.textureIndex >= 0
+                               ? set->TryGetTexture(static_cast<std::uint32_t>(layer.textureIndex))
+                               : nullptr;
+    const TextureRef first = set->TryGetTexture(0);
+    CSpriteLayerCanvas canvas(sprites_, RendererTexture(own), RendererTexture(first));
+    layer.Draw(canvas, camera_.GetLayerView());
+}

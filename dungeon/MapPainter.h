@@ -1,0 +1,50 @@
+#pragma once
+// The floor's tile layers on the screen: each visible layer is queued into the render queue at its
+// draw priority and, when the queue runs, drawn by the sprite drawer from the frames of the floor's
+// map-chip set through the camera's view.
+
+#include "dungeon/DungeonCamera.h"
+#include "dungeon/DungeonResources.h"
+#include "map/Layer.h"
+#include "map/MapServices.h"
+#include "talos/Graphics/RenderQueue.h"
+#include "talos/Graphics/SpriteDraw.h"
+#include "talos/Graphics/Texture.h"
+
+// A layer's pieces drawn with the sprite drawer from two map-chip sheets (either may be missing:
+// its pieces are skipped).
+class CSpriteLayerCanvas final : public ILayerCanvas {
+public:
+    CSpriteLayerCanvas(Talos::Graphics::ITalosSpriteDraw& sprites, Talos::Graphics::ITalosTexture* own,
+                       Talos::Graphics::ITalosTexture* first)
+        : sprites_(sprites), own_(own), first_(first) {}
+
+    void Begin(bool additive) override;
+    void DrawTexture(eLayerTexture texture, const ObjRect& destination, const ObjRect& source) override;
+    void End() override;
+
+private:
+    Talos::Graphics::ITalosSpriteDraw& sprites_;
+    Talos::Graphics::ITalosTexture* own_;
+    Talos::Graphics::ITalosTexture* first_;
+};
+
+class CMapPainter final : public IMapPainter {
+public:
+    // Everything outlives the painter and the frame's queue.
+    CMapPainter(Talos::Graphics::TaRenderQueue& queue, Talos::Graphics::ITalosSpriteDraw& sprites,
+                const CDungeonCamera& camera, const DungeonResources& resources)
+        : queue_(queue), sprites_(sprites), camera_(camera), resources_(resources) {}
+
+    // Queues the layer (which outlives the frame's queue); drawn with frame textureIndex of the
+    // floor's map-chip set and its frame 0, or skipped while the set is not at hand.
+    void QueueLayer(const CLayer& layer) override;
+
+private:
+    void DrawLayer(const CLayer& layer) const;
+
+    Talos::Graphics::TaRenderQueue& queue_;
+    Talos::Graphics::ITalosSpriteDraw& sprites_;
+    const CDungeonCamera& camera_;
+    const DungeonResources& resources_;
+};

@@ -1,0 +1,149 @@
+// The whole game played headless through the play driver on the build's data set. The pictures go
+// to "play-pictures/" in the working folder for a look; a failed check saves the picture of the
+// frame it failed in as "play-pictures/<test>-failed.png".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "app/GameManager.h"
+#include "app/MainApp.h"
+#include "app/SceneFactory.h"
+#include "platform/File.h"
+#include "platform/Image.h"
+#include "support/PlayDriver.h"
+#include "support/Utf8.h"
+#include "talos/System/Singleton.h"
+
+namespace {
+
+constexpr int kF12 = 85;
+constexpr int kLeftCtrl = 28;
+
+class GamePlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::getenv("FESTA_GAME_DIR") == nullptr) {
+            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
+        }
+    }
+    void TearDown() override {
+        if (HasFailure() && driver_ != nullptr) {
+            driver_->SaveScreenshot(pictures_ / (TestName() + "-failed.png"));
+        }
+        driver_.reset();
+    }
+
+    // Where the pictures go: the working folder of the test, not the game's.
+    const std::filesystem::path pictures_ = std::filesystem::absolute("play-pictures");
+
+    PlayDriver& Start(PlayDriver::Options options = {}) {
+        driver_ = std::make_unique<PlayDriver>(std::move(options));
+        EXPECT_TRUE(driver_->Boot());
+        return *driver_;
+    }
+
+    static std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+    std::unique_ptr<PlayDriver> driver_;
+};
+
+// The number of distinct colours and the share of pixels that are not black.
+struct PictureSummary {
+    std::size_t colours = 0;
+    double lit = 0;
+};
+
+PictureSummary Summarise(const std::filesystem::path& png) {
+    const std::vector<std::uint8_t> bytes =
+        platform::ReadWholeFile(png.string()).value_or(std::vector<std::uint8_t>{});
+    const std::optional<platform::Image> picture = platform::DecodeImage(bytes.data(), bytes.size());
+    PictureSummary summary;
+    if (!picture || picture->argb.empty()) {
+        return summary;
+    }
+    std::map<std::uint32_t, int> colours;
+    int lit = 0;
+    for (const std::uint32_t argb : picture->argb) {
+        ++colours[argb & 0xFFFFFF];
+        const int brightness = static_cast<int>((argb >> 16 & 0xFF) + (argb >> 8 & 0xFF) + (argb & 0xFF));
+        lit += brightness > 24 ? 1 : 0;
+    }
+    summary.colours = colours.size();
+    summary.lit = static_cast<double>(lit) / static_cast<double>(picture->argb.size());
+    return summary;
+}
+
+// "yyyymmdd-hhmmss.jpg" or ".png".
+bool IsScreenshotName(const std::string& name) {
+    if (name.size() != 19 || name[8] != '-' || !(name.ends_with(".jpg") || name.ends_with(".png"))) {
+        return false;
+    }
+    const std::string digits = name.substr(0, 8) + name.substr(9, 6);
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+TEST_F(GamePlayTest, TheGameStartsInTheDungeonSceneAndShowsTheHomeBase) {
+    PlayDriver& driver = Start();
+    ASSERT_TRUE(driver.RunUntilFrame(300));
+    EXPECT_EQ(driver.SceneId(), CSceneFactory::kDungeonScene);
+    const std::filesystem::path picture = pictures_ / "first-picture.png";
+    ASSERT_TRUE(driver.SaveScreenshot(picture));
+    const PictureSummary summary = Summarise(picture);
+    // The base's floor, walls and carpets fill the screen, revealed from the black of the start.
+    EXPECT_GT(summary.lit, 0.9);
+    EXPECT_GT(summary.colours, 8u);
+    EXPECT_TRUE(driver.MessagesShown().empty());
+}
+
+TEST_F(GamePlayTest, AMessageOfTheLogShowsOverTheBase) {
+    PlayDriver& driver = Start();
+    ASSERT_TRUE(driver.RunUntilFrame(120));
+    driver.OnGameThread([](CGameManager& game) { game.GetMessageLog().AddMessage("拠点に戻ってきた。"); });
+    ASSERT_TRUE(driver.RunUntilFrame(180));
+    const std::vector<std::string> lines = driver.LogLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], Utf8(u8"拠点に戻ってきた。"));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "log-picture.png"));
+}
+
+// A press in a frame whose drawing is skipped (a late frame on a busy machine) takes no picture:
+// each key is pressed three times.
+TEST_F(GamePlayTest, F12SavesAJpegAndCtrlF12APngIntoTheSnapshotFolder) {
+    PlayDriver::Options options;
+    for (std::uint32_t frame = 40; frame <= 80; frame += 20) {
+        options.keys.push_back({frame, kF12, true});
+        options.keys.push_back({frame + 2, kF12, false});
+        options.keys.push_back({frame + 60, kLeftCtrl, true});
+        options.keys.push_back({frame + 61, kF12, true});
+        options.keys.push_back({frame + 63, kF12, false});
+        options.keys.push_back({frame + 64, kLeftCtrl, false});
+    }
+    PlayDriver& driver = Start(std::move(options));
+    ASSERT_TRUE(driver.RunUntilFrame(180));
+    const std::vector<std::string> files = driver.FilesIn("snapshot");
+    std::string png;
+    int jpegs = 0;
+    for (const std::string& file : files) {
+        EXPECT_TRUE(IsScreenshotName(file)) << file;
+        jpegs += file.ends_with(".jpg") ? 1 : 0;
+        png = file.ends_with(".png") ? file : png;
+    }
+    EXPECT_GE(jpegs, 1);
+    ASSERT_FALSE(png.empty());
+    EXPECT_GT(Summarise(driver.GameFolder() / "snapshot" / png).lit, 0.9);
+}
+
+TEST_F(GamePlayTest, ADeviceRestoreSuspendsTheGameThreadResetsTheDeviceAndTheFramesGoOn) {
+    PlayDriver& driver = Start();
+    ASSERT_TRUE(driver.RunUntilFrame(100));
+    // As when the program comes back to the front in full screen.
+    Talos::System::singleton<CMainApp>::GetInstance()->RequestDeviceRestore();
+    ASSERT_TRUE(driver.RunUntilFrame(200));
+    EXPECT_EQ(Talos::System::singleton<CMainApp>::GetInstance()->GetDeviceState(), DeviceState::Normal);
+    const std::filesystem::path picture = pictures_ / "after-reset.png";
+    ASSERT_TRUE(driver.SaveScreenshot(picture));
+    EXPECT_GT(Summarise(picture).lit, 0.9);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// The dungeon run controller of the dungeon scene, over the whole game started on the test's thread
+// with the data set's home base.
+#include "dungeon/Dungeon.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/GameManager.h"
+#include "support/GameFolder.h"
+
+namespace {
+
+using Talos::Graphics::TextureCacheEntry;
+
+class DungeonTest : public RealGameTest {
+protected:
+    // The first frame makes the dungeon scene with its run controller.
+    void SetUp() override {
+        RealGameTest::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        ASSERT_TRUE(RunFrames(1));
+        dungeon = game.GetDungeon();
+        ASSERT_NE(dungeon, nullptr);
+    }
+
+    const TextureCacheEntry* MapChips() const {
+        return dungeon->GetResources()->GetSlot(DungeonResources::kFloorMapChipSlot);
+    }
+
+    CDungeon* dungeon = nullptr;
+};
+
+TEST_F(DungeonTest, TheFirstFloorIsBuiltAroundThePlayersStartAndRevealedByAFade) {
+    EXPECT_TRUE(dungeon->IsFloorReady());
+    EXPECT_EQ(dungeon->GetPhase(), CDungeon::kFloorBegin);
+    EXPECT_EQ(game.GetFade().state, ScreenFade::kFadingIn);
+    const FloorDesc& floor = dungeon->GetResources()->GetPackage().GetFloorDesc();
+    EXPECT_EQ(dungeon->GetMap()->GetWidth(), floor.width);
+    EXPECT_FALSE(dungeon->GetMap()->GetLayers().empty());
+    EXPECT_FLOAT_EQ(dungeon->GetCamera().GetCentre()[0], floor.playerX * 100 + 50.0f);
+    EXPECT_FLOAT_EQ(dungeon->GetCamera().GetCentre()[1], floor.playerY * 100 + 50.0f);
+    ASSERT_NE(MapChips(), nullptr);
+    EXPECT_GT(MapChips()->GetCount(), 0u);
+
+    ASSERT_TRUE(RunFrames(40));
+    EXPECT_TRUE(game.GetFade().IsClear());
+    EXPECT_EQ(dungeon->GetPhase(), CDungeon::kFloorPlay);
+}
+
+TEST_F(DungeonTest, EachFrameQueuesTheVisibleLayersAndTheInterfacePass) {
+    ASSERT_TRUE(RunFrames(1));
+    const auto& layers = dungeon->GetMap()->GetLayers();
+    const auto visible =
+        std::count_if(layers.begin(), layers.end(), [](const CLayer& layer) { return layer.visible; });
+    EXPECT_EQ(game.GetRenderQueue()->Size(), static_cast<std::size_t>(visible) + 1);
+}
+
+TEST_F(DungeonTest, PlayTimeCountsWholeSecondsOnlyOnceTheFloorIsReady) {
+    CDungeon fresh(game);
+    ASSERT_TRUE(fresh.Init());
+    ASSERT_TRUE(fresh.SetupDungeon());
+    // While the screen fades, the floor begin waits and the floor is not ready.
+    game.GetFade().Start(ScreenFade::kFadingOut, 60, 0, 0, 0);
+    fresh.Update(2.5f);
+    EXPECT_FALSE(fresh.IsFloorReady());
+    EXPECT_EQ(fresh.GetRecord().play_time, 0u);
+
+    game.GetFade().Clear();
+    const std::uint64_t before = game.GetProgress().GetCurrentPlayerRecord().play_time;
+    for (int frame = 0; frame < 3; ++frame) {
+        fresh.Update(0.4f);
+    }
+    EXPECT_TRUE(fresh.IsFloorReady());
+    EXPECT_EQ(fresh.GetRecord().play_time, 1u);
+    fresh.Update(0.8f);  // the 0.2 s left over and 0.8 s more
+    EXPECT_EQ(fresh.GetRecord().play_time, 2u);
+    EXPECT_EQ(game.GetProgress().GetCurrentPlayerRecord().play_time, before + 2);
+}
+
+TEST_F(DungeonTest, TheMapChipsAreReleasedWithTheDeviceAndLoadedAgainAfterItsReset) {
+    ASSERT_NE(MapChips()->TryGetTexture(0), nullptr);
+    dungeon->OnDeviceLost();
+    EXPECT_EQ(MapChips()->TryGetTexture(0), nullptr);
+    dungeon->OnDeviceReset();
+    EXPECT_NE(MapChips()->TryGetTexture(0), nullptr);
+}
+
+TEST(DungeonUpgrade, AnOlderSaveLosesThePartnersThatLeftTheGame) {
+    const std::vector<std::int16_t> alwaysRetired = {40, 87, 52, 22, 15};
+    const std::vector<std::int16_t> retiredOutsideTutorial = {84, 85, 86, 27, 55, 57, 72,
+                                                              88, 89, 90, 36, 38, 49, 26};
+    struct Case {
+        std::uint32_t version;
+        std::uint16_t dungeon;
+        bool losesAlways;
+        bool losesOutsideTutorial;
+    };
+    const Case cases[] = {{2, 0, true, true},
+                          {1, 0, true, true},
+                          {2, 1, true, false},
+                          {3, 0, false, false},
+                          {0, 0, false, false}};
+    for (const Case& c : cases) {
+        ManualClock clock(1);
+        CGameManager game(clock);
+        GameData& progress = game.GetProgress();
+        for (const auto* types : {&alwaysRetired, &retiredOutsideTutorial}) {
+            for (const std::int16_t type : *types) {
+                progress.AddActorType(type);
+            }
+        }
+        progress.AddActorType(7);
+        CDungeon dungeon(game);
+        dungeon.GetRecord().dungeon_index = c.dungeon;
+        dungeon.UpgradeSaveData(c.version);
+        const auto kept = [&](std::int16_t type) {
+            return progress.FindActorEntry(type) != nullptr &&
+                   std::count(progress.partyTypes.begin(), progress.partyTypes.end(), type) == 1;
+        };
+        for (const std::int16_t type : alwaysRetired) {
+            EXPECT_EQ(kept(type), !c.losesAlways) << "version " << c.version << " type " << type;
+        }
+        for (const std::int16_t type : retiredOutsideTutorial) {
+            EXPECT_EQ(kept(type), !c.losesOutsideTutorial) << "version " << c.version << " type " << type;
+        }
+        EXPECT_TRUE(kept(7));
+    }
+}
+
+}  // namespace
