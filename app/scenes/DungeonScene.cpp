@@ -1,7 +1,7 @@
 #include "app/scenes/DungeonScene.h"
 
-#include "app/persist/CarryOver.h"
 #include "app/GameManager.h"
+#include "app/persist/CarryOver.h"
 #include "app/persist/Saves.h"
 #include "dungeon/Dungeon.h"
 

@@ -1,7 +1,7 @@
 #include "app/scenes/SceneFactory.h"
 
-#include "app/scenes/DungeonScene.h"
 #include "app/GameManager.h"
+#include "app/scenes/DungeonScene.h"
 #include "app/scenes/MovieTestScene.h"
 #include "app/scenes/ResultScene.h"
 #include "app/scenes/TitleScene.h"

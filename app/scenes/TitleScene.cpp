@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/persist/CarryOver.h"
 #include "app/GameManager.h"
+#include "app/persist/CarryOver.h"
 #include "app/scenes/SceneFactory.h"
 #include "media/AudioSystem.h"
 #include "script/enums/DungeonEnums.h"
