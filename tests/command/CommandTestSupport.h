@@ -9,13 +9,13 @@
 
 class CommandTest : public ::testing::Test {
 protected:
-    CommandServices Services() {
+    CommandServices FakeServices() {
         CommandServices services;
         services.actors = &actors;
         services.effects = &effects;
         return services;
     }
-    void SetUp() override { installed = std::make_unique<ScopedCommandServices>(Services()); }
+    void SetUp() override { installed = std::make_unique<ScopedCommandServices>(FakeServices()); }
     // Reinstalls the services after the test changed them.
     void Install(const CommandServices& services) {
         installed.reset();

@@ -111,7 +111,7 @@ TEST_F(CommandTest, ThePossessionDashEndsAHundredAndTenAlongTheFacing) {
 TEST_F(CommandTest, TheRushEndsAtItsBaseAndGivesThePlayersCameraBack) {
     CDungeonCamera camera;
     camera.SetMode(CDungeonCamera::eMode::Follow);
-    CommandServices services = Services();
+    CommandServices services = FakeServices();
     services.camera = &camera;
     Install(services);
     actors.Of(actor).player = true;

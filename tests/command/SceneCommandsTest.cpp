@@ -60,7 +60,7 @@ private:
 class SceneCommandTest : public CommandTest {
 protected:
     void SetUp() override {
-        CommandServices services = Services();
+        CommandServices services = FakeServices();
         services.audio = &audio;
         services.fade = &fade;
         Install(services);
@@ -138,7 +138,7 @@ TEST_F(CommandTest, ALogLineIsAddedAtItsDelayToTheScreenOrOnlyTheBacklog) {
     GameSetting settings;
     LogWindow log;
     ASSERT_TRUE(log.Init(fonts.Fonts(), settings));
-    CommandServices services = Services();
+    CommandServices services = FakeServices();
     services.log = &log;
     Install(services);
 
@@ -189,7 +189,7 @@ public:
 
 TEST_F(CommandTest, ACutInStartsAtItsDelay) {
     RecordingCutIns cutIns;
-    CommandServices services = Services();
+    CommandServices services = FakeServices();
     services.cutIns = &cutIns;
     Install(services);
     CCmdPlayCutIn cutIn(12, 0.25f);
