@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "command/Easing.h"
+#include "talos/Utility/Easing.h"
+
+namespace Easing = Talos::Utility::Easing;
 
 namespace {
 
@@ -24,7 +26,8 @@ float KeyValue(const TweenKey& key) {
             if (key.period <= 0) {
                 return 0;
             }
-            return key.amplitude * Easing::PulseWave(std::fmod((key.clock - key.startTime) / key.period, 1.0f));
+            return key.amplitude *
+                   Easing::PulseWave(std::fmod((key.clock - key.startTime) / key.period, 1.0f));
         default:
             return 0;
     }

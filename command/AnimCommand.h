@@ -31,7 +31,8 @@ public:
 
     // The keys are copied; the anchor point (optional, x and y added to the position channels) must
     // outlive the command.
-    CCmdAnim(IGameObj* target, float delay, const std::array<float, 2>* anchor, std::span<const TweenKey> keys)
+    CCmdAnim(IGameObj* target, float delay, const std::array<float, 2>* anchor,
+             std::span<const TweenKey> keys)
         : CTargetCommand(target), delay_(delay), anchor_(anchor), keys_(keys.begin(), keys.end()) {}
     int GetType() const override { return CmdAnim; }
     bool Update(float dt) override;

@@ -21,13 +21,17 @@ bool CClipCommand::Update(float dt) {
     return !wait_;
 }
 
-bool CCmdAttackAnim::Accepts(const IGameObj& target) const { return ActorsFor(&target) != nullptr; }
+bool CCmdAttackAnim::Accepts(const IGameObj& target) const {
+    return ActorsFor(&target) != nullptr;
+}
 
 int CCmdAttackAnim::ChooseClip(const IGameObj& target) const {
     return ActorsFor(&target)->GetFacing(target) + clipOffset_;
 }
 
-bool CCmdDamageAnim::Accepts(const IGameObj& target) const { return ActorsFor(&target) != nullptr; }
+bool CCmdDamageAnim::Accepts(const IGameObj& target) const {
+    return ActorsFor(&target) != nullptr;
+}
 
 int CCmdDamageAnim::ChooseClip(const IGameObj& target) const {
     ICommandActors* actors = ActorsFor(&target);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-void CCommandController::Append(ICommand* command) { commands_.emplace_back(command); }
+void CCommandController::Append(ICommand* command) {
+    commands_.emplace_back(command);
+}
 
 void CCommandController::Arm() {
     if (state_ == Finished) {

@@ -10,7 +10,9 @@ ScopedCommandServices::ScopedCommandServices(const CommandServices& services)
     GetCommandServices() = services;
 }
 
-ScopedCommandServices::~ScopedCommandServices() { GetCommandServices() = previous_; }
+ScopedCommandServices::~ScopedCommandServices() {
+    GetCommandServices() = previous_;
+}
 
 ICommandActors* ActorsFor(const IGameObj* object) {
     if (object == nullptr || object->GetObjType() != static_cast<int>(eGameObjType::Actor)) {

@@ -24,14 +24,15 @@ TaPoint CCmdDimnessUpdate::PointAt(float clock) const {
         return to_;
     }
     const float t = (clock - startTime_) / (endTime_ - startTime_);
-    return {from_.x + static_cast<int>((to_.x - from_.x) * t), from_.y + static_cast<int>((to_.y - from_.y) * t)};
+    return {from_.x + static_cast<int>((to_.x - from_.x) * t),
+            from_.y + static_cast<int>((to_.y - from_.y) * t)};
 }
 
 void CCmdDimnessUpdate::RefocusSight(TaPoint point) const {
     const CommandServices& services = GetCommandServices();
     ICommandActors* actors = ActorsFor(Target());
-    if (actors == nullptr || !actors->IsPlayer(*Target()) || services.map == nullptr || services.sight == nullptr ||
-        !services.sight->IsActive()) {
+    if (actors == nullptr || !actors->IsPlayer(*Target()) || services.map == nullptr ||
+        services.sight == nullptr || !services.sight->IsActive()) {
         return;
     }
     const TaPoint at = Target()->GetCellPosition();

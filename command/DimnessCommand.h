@@ -9,7 +9,12 @@ class CCmdDimnessUpdate final : public CTargetCommand {
 public:
     CCmdDimnessUpdate(IGameObj* actor, TaPoint from, TaPoint to, float startTime, float endTime,
                       bool moveCell = true)
-        : CTargetCommand(actor), from_(from), to_(to), startTime_(startTime), endTime_(endTime), moveCell_(moveCell) {}
+        : CTargetCommand(actor),
+          from_(from),
+          to_(to),
+          startTime_(startTime),
+          endTime_(endTime),
+          moveCell_(moveCell) {}
     int GetType() const override { return CmdDimnessUpdate; }
     bool Update(float dt) override;
 

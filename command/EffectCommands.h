@@ -76,7 +76,8 @@ private:
 // Starts an effect at the start time; it plays on and leaves the map by itself.
 class CCmdPlayOneShotEffect final : public CTargetCommand {
 public:
-    CCmdPlayOneShotEffect(IGameObj* effect, float startTime) : CTargetCommand(effect), startTime_(startTime) {}
+    CCmdPlayOneShotEffect(IGameObj* effect, float startTime)
+        : CTargetCommand(effect), startTime_(startTime) {}
     int GetType() const override { return CmdOneShotEffect; }
     bool Update(float dt) override;
 

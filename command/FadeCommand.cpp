@@ -5,7 +5,9 @@
 
 namespace {
 
-float ByteOf(std::uint32_t argb, int shift) { return static_cast<float>((argb >> shift) & 0xff) / 255; }
+float ByteOf(std::uint32_t argb, int shift) {
+    return static_cast<float>((argb >> shift) & 0xff) / 255;
+}
 
 bool IsSettled(const ScreenFade& fade) {
     return fade.state == ScreenFade::kClear || fade.state == ScreenFade::kCovered;

@@ -21,7 +21,9 @@ constexpr Curve kRushDiagonal{0, 0, 0, 0, 43.063f, 45, 43.062f, 34.186f, 33.888f
 constexpr std::array<std::array<float, 2>, 8> kUnitSteps{
     {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
 
-int FacingOf(const IGameObj& actor) { return ActorsFor(&actor)->GetFacing(actor) & 7; }
+int FacingOf(const IGameObj& actor) {
+    return ActorsFor(&actor)->GetFacing(actor) & 7;
+}
 
 const Curve& Pick(const Curve& straight, const Curve& diagonal, int facing) {
     return facing % 2 == 0 ? straight : diagonal;

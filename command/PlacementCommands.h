@@ -47,7 +47,8 @@ private:
 
 class CCmdSetRotation final : public CInstantCommand {
 public:
-    CCmdSetRotation(IGameObj* target, float angle, float time) : CInstantCommand(target, time), angle_(angle) {}
+    CCmdSetRotation(IGameObj* target, float angle, float time)
+        : CInstantCommand(target, time), angle_(angle) {}
     int GetType() const override { return CmdSetRotation; }
 
 private:

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
-#include "command/Easing.h"
 #include "dungeon/DungeonCamera.h"
+#include "talos/Utility/Easing.h"
+
+namespace Easing = Talos::Utility::Easing;
 
 bool CCmdShakeCamera::Update(float dt) {
     if (camera_ == nullptr) {

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "command/Easing.h"
+#include "talos/Utility/Easing.h"
+
+namespace Easing = Talos::Utility::Easing;
 
 namespace {
 
@@ -13,12 +15,27 @@ Point2f Lerp(const Point2f& from, const Point2f& to, float f) {
 }
 
 // A colour part 0..1 as a byte; parts outside the range are held to it.
-std::uint8_t ToByte(float unit) { return static_cast<std::uint8_t>(255 * std::clamp(unit, 0.0f, 1.0f)); }
+std::uint8_t ToByte(float unit) {
+    return static_cast<std::uint8_t>(255 * std::clamp(unit, 0.0f, 1.0f));
+}
 
 }  // namespace
 
+float EaseByKind(int kind, float t) {
+    switch (kind) {
+        case 1:
+            return Easing::Smoothstep(t);
+        case 2:
+            return Easing::EaseIn(t);
+        case 3:
+            return Easing::EaseOut(t);
+        default:
+            return Easing::Linear(t);
+    }
+}
+
 void CCmdMoveLocation::ApplyAt(IGameObj& target, float progress) {
-    const Point2f at = Lerp(from_, to_, Easing::ByKind(easing_, progress));
+    const Point2f at = Lerp(from_, to_, EaseByKind(easing_, progress));
     target.SetPixelPosition(at[0], at[1]);
 }
 
@@ -28,12 +45,12 @@ void CCmdParabolicMove::ApplyAt(IGameObj& target, float progress) {
 }
 
 void CCmdScaling::ApplyAt(IGameObj& target, float progress) {
-    const Point2f scale = Lerp(from_, to_, Easing::ByKind(easing_, progress));
+    const Point2f scale = Lerp(from_, to_, EaseByKind(easing_, progress));
     target.SetScale(scale[0], scale[1]);
 }
 
 void CCmdRotation::ApplyAt(IGameObj& target, float progress) {
-    target.SetRotation(Easing::Lerp(from_, to_, Easing::ByKind(easing_, progress)));
+    target.SetRotation(Easing::Lerp(from_, to_, EaseByKind(easing_, progress)));
 }
 
 void CCmdSetAlpha::ApplyAt(IGameObj& target, float progress) {

@@ -9,7 +9,11 @@
 
 using Point2f = std::array<float, 2>;
 
-// The pixel position eased from one point to another (easing kinds of Easing::ByKind).
+// The easing kinds of the move, rotation and scaling commands: 1 smoothstep, 2 ease-in, 3 ease-out,
+// any other value linear.
+float EaseByKind(int kind, float t);
+
+// The pixel position eased from one point to another (easing kinds of EaseByKind).
 class CCmdMoveLocation final : public CRangeCommand {
 public:
     CCmdMoveLocation(IGameObj* target, Point2f from, Point2f to, float startTime, float endTime, int easing)
@@ -27,7 +31,8 @@ private:
 // A flight along an arc `height` pixels above the straight line at its middle.
 class CCmdParabolicMove final : public CRangeCommand {
 public:
-    CCmdParabolicMove(IGameObj* target, Point2f from, Point2f to, float height, float startTime, float endTime)
+    CCmdParabolicMove(IGameObj* target, Point2f from, Point2f to, float height, float startTime,
+                      float endTime)
         : CRangeCommand(target, startTime, endTime), from_(from), to_(to), height_(height) {}
     int GetType() const override { return CmdParabolicMove; }
 

@@ -23,7 +23,9 @@ void DeleteAll(std::vector<CAction*>& actions) {
 
 }  // namespace
 
-CActionManager::~CActionManager() { Clear(); }
+CActionManager::~CActionManager() {
+    Clear();
+}
 
 bool CActionManager::Push(CAction* action) {
     action->SetMap(map_);
@@ -133,7 +135,9 @@ bool CActionManager::UpdateParallel(float dt) {
     return runningParallel_.empty();
 }
 
-bool CActionManager::IsLastBatchable() const { return !queue_.empty() && queue_.back()->CanRunWithNext(); }
+bool CActionManager::IsLastBatchable() const {
+    return !queue_.empty() && queue_.back()->CanRunWithNext();
+}
 
 bool CActionManager::HasPendingActions() const {
     return !queue_.empty() || !pendingParallel_.empty() || !runningParallel_.empty();

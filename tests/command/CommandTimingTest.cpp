@@ -38,11 +38,23 @@ const TimedCase kTimedCases[] = {
     {"location", [](IGameObj* t, float time) { return new CCmdSetLocation(t, nullptr, 1, 2, time); }},
     {"scaling", [](IGameObj* t, float time) { return new CCmdSetScaling(t, 2, 2, time); }},
     {"rotation", [](IGameObj* t, float time) { return new CCmdSetRotation(t, 1, time); }},
-    {"move", [](IGameObj* t, float time) { return new CCmdMoveLocation(t, {0, 0}, {1, 1}, 0, time, 0); }},
+    {"move",
+     [](IGameObj* t, float time) {
+         return new CCmdMoveLocation(t, {0, 0}, {1, 1}, 0, time, 0);
+     }},
     {"alpha", [](IGameObj* t, float time) { return new CCmdSetAlpha(t, 0, 255, 0, time); }},
-    {"arc", [](IGameObj* t, float time) { return new CCmdParabolicMove(t, {0, 0}, {1, 1}, 5, 0, time); }},
-    {"shake", [](IGameObj* t, float time) { return new CCmdShake(t, {1, 1}, {1, 1}, {0, 0}, 0, time); }},
-    {"sight", [](IGameObj* t, float time) { return new CCmdDimnessUpdate(t, {0, 0}, {2, 0}, 0, time); }},
+    {"arc",
+     [](IGameObj* t, float time) {
+         return new CCmdParabolicMove(t, {0, 0}, {1, 1}, 5, 0, time);
+     }},
+    {"shake",
+     [](IGameObj* t, float time) {
+         return new CCmdShake(t, {1, 1}, {1, 1}, {0, 0}, 0, time);
+     }},
+    {"sight",
+     [](IGameObj* t, float time) {
+         return new CCmdDimnessUpdate(t, {0, 0}, {2, 0}, 0, time);
+     }},
 };
 
 class TimedCommandTest : public CommandTest, public ::testing::WithParamInterface<TimedCase> {};
@@ -60,12 +72,11 @@ TEST_P(TimedCommandTest, ANullTargetFinishesAtOnceWithoutEffect) {
     EXPECT_TRUE(effects.removed.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, TimedCommandTest, ::testing::ValuesIn(kTimedCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             std::erase(name, '-');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Commands, TimedCommandTest, ::testing::ValuesIn(kTimedCases), [](const auto& info) {
+    std::string name = info.param.name;
+    std::erase(name, '-');
+    return name;
+});
 
 TEST_F(CommandTest, OnlyTheSevenBlockingClassesAnswerTheirFlag) {
     CDungeonCamera* noCamera = nullptr;

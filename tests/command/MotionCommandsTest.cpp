@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "command/AnimCommand.h"
-#include "command/Easing.h"
 #include "command/LungeCommands.h"
 #include "command/ShakeCommands.h"
 #include "command/TweenCommands.h"
 #include "dungeon/DungeonCamera.h"
+#include "talos/Utility/Easing.h"
 #include "tests/command/CommandTestSupport.h"
+
+namespace Easing = Talos::Utility::Easing;
 
 namespace {
 
@@ -17,10 +19,11 @@ TEST(EasingTest, TheCurvesOfTheFourKindsAndThePulseWave) {
         int kind;
         float quarter;
     };
-    for (const Case& c : {Case{0, 0.25f}, Case{1, 0.15625f}, Case{2, 0.0625f}, Case{3, 0.4375f}, Case{9, 0.25f}}) {
-        EXPECT_FLOAT_EQ(Easing::ByKind(c.kind, 0.25f), c.quarter) << c.kind;
-        EXPECT_FLOAT_EQ(Easing::ByKind(c.kind, 0), 0) << c.kind;
-        EXPECT_FLOAT_EQ(Easing::ByKind(c.kind, 1), 1) << c.kind;
+    for (const Case& c :
+         {Case{0, 0.25f}, Case{1, 0.15625f}, Case{2, 0.0625f}, Case{3, 0.4375f}, Case{9, 0.25f}}) {
+        EXPECT_FLOAT_EQ(EaseByKind(c.kind, 0.25f), c.quarter) << c.kind;
+        EXPECT_FLOAT_EQ(EaseByKind(c.kind, 0), 0) << c.kind;
+        EXPECT_FLOAT_EQ(EaseByKind(c.kind, 1), 1) << c.kind;
     }
     EXPECT_FLOAT_EQ(Easing::PulseWave(0), 0);
     EXPECT_NEAR(Easing::PulseWave(0.5f), 0, 1e-6);
@@ -125,7 +128,8 @@ TEST_F(CommandTest, TheRushEndsAtItsBaseAndGivesThePlayersCameraBack) {
     while (!rush.Update(0.0625f)) {
         ++updates;
         farthest = std::max(farthest, actor.GetPixelPosition()[0] - 200);
-        EXPECT_EQ(camera.GetMode(), updates >= 4 ? CDungeonCamera::eMode::Free : CDungeonCamera::eMode::Follow);
+        EXPECT_EQ(camera.GetMode(),
+                  updates >= 4 ? CDungeonCamera::eMode::Free : CDungeonCamera::eMode::Follow);
     }
     EXPECT_EQ(updates, 11);  // three updates before 0.25 s, then 0.5 s of lunge
     EXPECT_FLOAT_EQ(farthest, 30);
@@ -143,7 +147,7 @@ TEST_F(CommandTest, TweenKeysSumOnTheirChannelsAroundTheAnchor) {
         {TweenKey::ScaleY, TweenKey::Smooth, 2, 0, 0, 1},
         {TweenKey::Alpha, TweenKey::Constant, 0.8f, 0, 0, 0},
         {TweenKey::Alpha, TweenKey::Constant, 0.8f, 0, 0, 0},  // the sum passes 1
-        {TweenKey::Rotation, 9, 3, 0, 0, 1},                    // an unknown curve adds nothing
+        {TweenKey::Rotation, 9, 3, 0, 0, 1},                   // an unknown curve adds nothing
     };
     CCmdAnim tween(&actor, 0.25f, &anchor, keys);
     EXPECT_FALSE(tween.Update(0.25f));

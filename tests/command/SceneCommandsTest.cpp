@@ -20,7 +20,8 @@ class VoiceDevice : public IAudioDevice {
 public:
     class Source : public IAudioSource {
     public:
-        Source(int channel, int soundId, const bool& playing) : IAudioSource(channel, soundId), playing_(playing) {}
+        Source(int channel, int soundId, const bool& playing)
+            : IAudioSource(channel, soundId), playing_(playing) {}
         bool Init(const WaveFormat&, SoundBuffer) override { return true; }
         bool InitStream(std::unique_ptr<DecoderBase>) override { return true; }
         void Destroy() override {}
@@ -41,7 +42,8 @@ public:
     bool IsEnabled() override { return true; }
     bool Init() override { return true; }
     void Shutdown() override {}
-    std::unique_ptr<IAudioSource> CreateSource(int channel, int soundId, const WaveFormat&, SoundBuffer) override {
+    std::unique_ptr<IAudioSource> CreateSource(int channel, int soundId, const WaveFormat&,
+                                               SoundBuffer) override {
         return std::make_unique<Source>(channel, soundId, playing_);
     }
     std::unique_ptr<IAudioSource> CreateStreamSource(int channel, int soundId,
@@ -75,7 +77,7 @@ TEST_F(SceneCommandTest, AVoiceComesTheUpdateAfterItsDelayAndIsWaitedForOnlyAtAV
     CCmdSystemVoice voice(&actor, 7, 0.25f, true, true);
     EXPECT_FALSE(voice.Update(0.25f));
     EXPECT_TRUE(actors.Of(actor).voices.empty());
-    audio.PlayVoice(1);  // stands in for the actor's line, which the fake actors do not play
+    audio.PlayVoice(1);                 // stands in for the actor's line, which the fake actors do not play
     EXPECT_FALSE(voice.Update(0.25f));  // played, and a voice still plays
     EXPECT_EQ(actors.Of(actor).voices, std::vector<int>{7});
     EXPECT_FALSE(voice.Update(0.25f));

@@ -17,9 +17,9 @@ using Log = std::vector<std::string>;
 struct Script {
     Log* log = nullptr;
     std::string name;
-    int frames = 1;          // updates until finished
-    bool presents = true;    // what Execute answers
-    bool joins = false;      // what CanRunWithNext answers
+    int frames = 1;        // updates until finished
+    bool presents = true;  // what Execute answers
+    bool joins = false;    // what CanRunWithNext answers
     int type = ActionAttack;
 };
 
@@ -131,7 +131,8 @@ TEST_F(ActionManagerTest, MovesJoinTheBatchOfTheActionBeforeThemAndOthersStartTh
 
     // A move that finished is not updated again; the batch goes when its last action ends.
     auto [second, idle2] = Frame();
-    EXPECT_EQ(second, (Log{"attack:update", "attack:finish", "attack:deleted", "moveA:deleted", "moveB:deleted"}));
+    EXPECT_EQ(second,
+              (Log{"attack:update", "attack:finish", "attack:deleted", "moveA:deleted", "moveB:deleted"}));
     EXPECT_FALSE(idle2);
     auto [third, idle3] = Frame();
     EXPECT_EQ(third, (Log{"last:begin", "last:update", "last:finish", "last:deleted"}));

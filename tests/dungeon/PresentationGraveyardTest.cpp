@@ -22,8 +22,8 @@ public:
     bool Execute() override {
         ClearCommands();
         Append(new CCmdMoveLocation(GetActor(), {0, 0}, {100, 0}, 0, 1, 0));
-        Append(new CCmdCallFunction(RunnableMethod<IGameObj, bool>::Create(GetActor(), &IGameObj::SetVisible, false),
-                                    0.5f));
+        Append(new CCmdCallFunction(
+            RunnableMethod<IGameObj, bool>::Create(GetActor(), &IGameObj::SetVisible, false), 0.5f));
         Append(new CCmdPlayEffect(effect_, GetActor(), false, 0, 1));
         return true;
     }

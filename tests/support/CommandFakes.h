@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "command/CommandServices.h"
 #include "command/Command.h"
+#include "command/CommandServices.h"
 
 // A map object of a chosen type. A selected clip plays until the test ends it (clipFinished).
 class StageObj : public IGameObj {
