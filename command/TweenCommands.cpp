@@ -34,19 +34,13 @@ float EaseByKind(int kind, float t) {
     }
 }
 
-void CCmdMoveLocation::ApplyAt(IGameObj& target, float progress) {
-    const Point2f at = Lerp(from_, to_, EaseByKind(easing_, progress));
-    target.SetPixelPosition(at[0], at[1]);
+void CEasedPairCommand::ApplyAt(IGameObj& target, float progress) {
+    Set(target, Lerp(from_, to_, EaseByKind(easing_, progress)));
 }
 
 void CCmdParabolicMove::ApplyAt(IGameObj& target, float progress) {
     const Point2f at = Lerp(from_, to_, progress);
     target.SetPixelPosition(at[0], at[1] + 4 * height_ * progress * (progress - 1));
-}
-
-void CCmdScaling::ApplyAt(IGameObj& target, float progress) {
-    const Point2f scale = Lerp(from_, to_, EaseByKind(easing_, progress));
-    target.SetScale(scale[0], scale[1]);
 }
 
 void CCmdRotation::ApplyAt(IGameObj& target, float progress) {

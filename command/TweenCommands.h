@@ -13,12 +13,12 @@ using Point2f = std::array<float, 2>;
 // any other value linear.
 float EaseByKind(int kind, float t);
 
-// The pixel position eased from one point to another (easing kinds of EaseByKind).
-class CCmdMoveLocation final : public CRangeCommand {
-public:
-    CCmdMoveLocation(IGameObj* target, Point2f from, Point2f to, float startTime, float endTime, int easing)
+// A pair of values of the target eased from one to another (easing kinds of EaseByKind).
+class CEasedPairCommand : public CRangeCommand {
+protected:
+    CEasedPairCommand(IGameObj* target, Point2f from, Point2f to, float startTime, float endTime, int easing)
         : CRangeCommand(target, startTime, endTime), from_(from), to_(to), easing_(easing) {}
-    int GetType() const override { return CmdMoveLocation; }
+    virtual void Set(IGameObj& target, const Point2f& value) = 0;
 
 private:
     void ApplyAt(IGameObj& target, float progress) override;
@@ -26,6 +26,28 @@ private:
     Point2f from_;
     Point2f to_;
     int easing_;
+};
+
+// The pixel position.
+class CCmdMoveLocation final : public CEasedPairCommand {
+public:
+    CCmdMoveLocation(IGameObj* target, Point2f from, Point2f to, float startTime, float endTime, int easing)
+        : CEasedPairCommand(target, from, to, startTime, endTime, easing) {}
+    int GetType() const override { return CmdMoveLocation; }
+
+private:
+    void Set(IGameObj& target, const Point2f& at) override { target.SetPixelPosition(at[0], at[1]); }
+};
+
+// The scale.
+class CCmdScaling final : public CEasedPairCommand {
+public:
+    CCmdScaling(IGameObj* target, Point2f from, Point2f to, float startTime, float endTime, int easing)
+        : CEasedPairCommand(target, from, to, startTime, endTime, easing) {}
+    int GetType() const override { return CmdScaling; }
+
+private:
+    void Set(IGameObj& target, const Point2f& scale) override { target.SetScale(scale[0], scale[1]); }
 };
 
 // A flight along an arc `height` pixels above the straight line at its middle.
@@ -42,20 +64,6 @@ private:
     Point2f from_;
     Point2f to_;
     float height_;
-};
-
-class CCmdScaling final : public CRangeCommand {
-public:
-    CCmdScaling(IGameObj* target, Point2f from, Point2f to, float startTime, float endTime, int easing)
-        : CRangeCommand(target, startTime, endTime), from_(from), to_(to), easing_(easing) {}
-    int GetType() const override { return CmdScaling; }
-
-private:
-    void ApplyAt(IGameObj& target, float progress) override;
-
-    Point2f from_;
-    Point2f to_;
-    int easing_;
 };
 
 class CCmdRotation final : public CRangeCommand {

@@ -10,50 +10,31 @@
 #include "command/SoundCommands.h"
 #include "map/DungeonMap.h"
 #include "media/AudioSystem.h"
+#include "media/NullAudioDevice.h"
+#include "support/GameObjFakes.h"
 #include "tests/app/text/RichTextTestSupport.h"
 #include "tests/command/CommandTestSupport.h"
 
 namespace {
 
 // Voice sources that play while `voicePlaying` is set.
-class VoiceDevice : public IAudioDevice {
+class VoiceDevice : public NullAudioDevice {
 public:
-    class Source : public IAudioSource {
+    class Source : public NullAudioSource {
     public:
         Source(int channel, int soundId, const bool& playing)
-            : IAudioSource(channel, soundId), playing_(playing) {}
-        bool Init(const WaveFormat&, SoundBuffer) override { return true; }
-        bool InitStream(std::unique_ptr<DecoderBase>) override { return true; }
-        void Destroy() override {}
-        void Play(int) override {}
-        void Stop() override {}
-        void SetVolume(float) override {}
-        float GetVolume() override { return 1; }
+            : NullAudioSource(channel, soundId), playing_(playing) {}
         bool IsPlaying() override { return playing_; }
-        void Update(float) override {}
-        void FadeTo(float, float) override {}
-        FadeState GetFadeState() override { return FadeState::None; }
 
     private:
         const bool& playing_;
     };
 
     explicit VoiceDevice(const bool& playing) : playing_(playing) {}
-    bool IsEnabled() override { return true; }
-    bool Init() override { return true; }
-    void Shutdown() override {}
-    std::unique_ptr<IAudioSource> CreateSource(int channel, int soundId, const WaveFormat&,
-                                               SoundBuffer) override {
-        return std::make_unique<Source>(channel, soundId, playing_);
-    }
     std::unique_ptr<IAudioSource> CreateStreamSource(int channel, int soundId,
                                                      std::unique_ptr<DecoderBase>) override {
         return std::make_unique<Source>(channel, soundId, playing_);
     }
-    void Update(float) override {}
-    bool SetChannelVolume(int, float) override { return true; }
-    float GetChannelVolume(int) override { return 1; }
-    platform::AudioMixer* GetEngine() override { return nullptr; }
 
 private:
     const bool& playing_;
@@ -154,17 +135,6 @@ TEST_F(CommandTest, ALogLineIsAddedAtItsDelayToTheScreenOrOnlyTheBacklog) {
     EXPECT_EQ(log.GetOnScreen().GetCount(), 1);
     EXPECT_EQ(log.GetBacklog().GetCount(), 2);
 }
-
-class CountingCall : public Delegator {
-public:
-    CountingCall(int& runs, bool& deleted) : runs_(runs), deleted_(deleted) {}
-    ~CountingCall() override { deleted_ = true; }
-    void Run() override { ++runs_; }
-
-private:
-    int& runs_;
-    bool& deleted_;
-};
 
 TEST_F(CommandTest, ACallRunsOnceAtItsDelayAndACallNeverReachedIsDeletedUnrun) {
     int runs = 0;
