@@ -70,3 +70,16 @@ protected:
 private:
     float clock_ = 0;
 };
+
+// A command that does one thing at its delay and is then finished.
+class CDelayedCommand : public CTimedCommand {
+public:
+    bool Update(float dt) override;
+
+protected:
+    explicit CDelayedCommand(float delay) : delay_(delay) {}
+    virtual void Act() = 0;
+
+private:
+    float delay_;
+};

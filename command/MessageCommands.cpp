@@ -3,22 +3,14 @@
 #include "app/text/LogWindow.h"
 #include "command/CommandServices.h"
 
-bool CCmdLogMessage::Update(float dt) {
-    if (Tick(dt) < delay_) {
-        return false;
-    }
+void CCmdLogMessage::Act() {
     if (LogWindow* log = GetCommandServices().log) {
         log->AddMessage(text_, backlogOnly_);
     }
-    return true;
 }
 
-bool CCmdPlayCutIn::Update(float dt) {
-    if (Tick(dt) < delay_) {
-        return false;
-    }
+void CCmdPlayCutIn::Act() {
     if (ICutInPlayer* cutIns = GetCommandServices().cutIns) {
         cutIns->Play(cutIn_);
     }
-    return true;
 }

@@ -8,27 +8,27 @@
 
 // Adds its own copy of a marked-up Shift-JIS line to the message log at the delay; a backlog-only
 // line goes into the backlog and not onto the screen.
-class CCmdLogMessage final : public CTimedCommand {
+class CCmdLogMessage final : public CDelayedCommand {
 public:
     CCmdLogMessage(std::string_view text, float delay, bool backlogOnly)
-        : text_(text), delay_(delay), backlogOnly_(backlogOnly) {}
+        : CDelayedCommand(delay), text_(text), backlogOnly_(backlogOnly) {}
     int GetType() const override { return CmdLogMessage; }
-    bool Update(float dt) override;
 
 private:
+    void Act() override;
+
     std::string text_;
-    float delay_;
     bool backlogOnly_;
 };
 
 // Starts cut-in `cutIn` of the cut-in table on the dungeon's cut-in player at the delay.
-class CCmdPlayCutIn final : public CTimedCommand {
+class CCmdPlayCutIn final : public CDelayedCommand {
 public:
-    CCmdPlayCutIn(int cutIn, float delay) : cutIn_(cutIn), delay_(delay) {}
+    CCmdPlayCutIn(int cutIn, float delay) : CDelayedCommand(delay), cutIn_(cutIn) {}
     int GetType() const override { return CmdPlayCutIn; }
-    bool Update(float dt) override;
 
 private:
+    void Act() override;
+
     int cutIn_;
-    float delay_;
 };

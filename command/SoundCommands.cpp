@@ -3,24 +3,16 @@
 #include "command/CommandServices.h"
 #include "media/AudioSystem.h"
 
-bool CCmdPlaySE::Update(float dt) {
-    if (Tick(dt) < delay_) {
-        return false;
-    }
+void CCmdPlaySE::Act() {
     if (AudioSystem* audio = GetCommandServices().audio) {
         audio->PlaySe(id_);
     }
-    return true;
 }
 
-bool CCmdPlayJingle::Update(float dt) {
-    if (Tick(dt) < delay_) {
-        return false;
-    }
+void CCmdPlayJingle::Act() {
     if (AudioSystem* audio = GetCommandServices().audio) {
         audio->PlayJingle(id_);
     }
-    return true;
 }
 
 bool CCmdSystemVoice::Update(float dt) {

@@ -4,27 +4,27 @@
 #include "command/TargetCommand.h"
 
 // Plays sound effect `id` (eSEType) at the delay.
-class CCmdPlaySE final : public CTimedCommand {
+class CCmdPlaySE final : public CDelayedCommand {
 public:
-    CCmdPlaySE(int id, float delay) : id_(id), delay_(delay) {}
+    CCmdPlaySE(int id, float delay) : CDelayedCommand(delay), id_(id) {}
     int GetType() const override { return CmdSound; }
-    bool Update(float dt) override;
 
 private:
+    void Act() override;
+
     int id_;
-    float delay_;
 };
 
 // Plays jingle `id` (eJingle) at the delay.
-class CCmdPlayJingle final : public CTimedCommand {
+class CCmdPlayJingle final : public CDelayedCommand {
 public:
-    CCmdPlayJingle(int id, float delay) : id_(id), delay_(delay) {}
+    CCmdPlayJingle(int id, float delay) : CDelayedCommand(delay), id_(id) {}
     int GetType() const override { return CmdSound; }
-    bool Update(float dt) override;
 
 private:
+    void Act() override;
+
     int id_;
-    float delay_;
 };
 
 // Plays the actor's voice line for a situation 0..14 in the update after the one in which its delay
