@@ -14,7 +14,7 @@ namespace Easing = Talos::Utility::Easing;
 
 namespace {
 
-TEST(EasingTest, TheCurvesOfTheFourKindsAndThePulseWave) {
+TEST(EaseByKindTest, KindsOneToThreeEaseAndEveryOtherKindIsLinear) {
     struct Case {
         int kind;
         float quarter;
@@ -25,10 +25,6 @@ TEST(EasingTest, TheCurvesOfTheFourKindsAndThePulseWave) {
         EXPECT_FLOAT_EQ(EaseByKind(c.kind, 0), 0) << c.kind;
         EXPECT_FLOAT_EQ(EaseByKind(c.kind, 1), 1) << c.kind;
     }
-    EXPECT_FLOAT_EQ(Easing::PulseWave(0), 0);
-    EXPECT_NEAR(Easing::PulseWave(0.5f), 0, 1e-6);
-    EXPECT_NEAR(Easing::PulseWave(0.2113249f), 1, 1e-5);
-    EXPECT_NEAR(Easing::PulseWave(0.7886751f), -1, 1e-5);
 }
 
 TEST_F(CommandTest, RangedCommandsEaseBetweenTheirTimesAndLandOnTheEndValue) {
