@@ -78,6 +78,10 @@ public:
     void AddShopDebt(int amount) override;
 
     DungeonStatistics& GetRecord() { return record_; }
+    const DungeonStatistics& GetRecord() const { return record_; }
+    // The requests that end the floor (eGameFlags), raised by menus and events.
+    std::uint32_t GetGameFlags() const { return gameFlags_; }
+    void RequestGameFlags(std::uint32_t flags) { gameFlags_ |= flags; }
     CDungeonMap* GetMap() const { return map_.get(); }
     const CDungeonCamera& GetCamera() const { return camera_; }
     DungeonResources* GetResources() const { return resources_.get(); }
@@ -108,6 +112,7 @@ private:
     std::unique_ptr<LogDisplay> logDisplay_;
     std::unique_ptr<DungeonMenus> menus_;
     std::uint8_t stateFlags_ = 0;
+    std::uint32_t gameFlags_ = 0;
     std::int32_t phase_ = kFloorBegin;
     std::int32_t previousPhase_ = -1;
     std::uint32_t step_ = 0;
