@@ -135,7 +135,7 @@ void ChoiceBox::DrawOthers(ISpriteSink& sink, const CBmpFont& font, const IDevic
 void ChoiceBox::DrawDecisionFlash(ISpriteSink& sink, const CBmpFont& font, const IDeviceTexture& skin) const {
     const float u = 2 * timer_;
     const float highlightAlpha = 1 - Easing::Smoothstep(u);
-    const float e = u * (2 - u);
+    const float e = Easing::EaseOut(u);
     const float top = RowTop(cursor_);
     const RowLook chosen{1, Talos::Graphics::kWhite};
     DrawRow(sink, font, skin, cursor_, chosen);
