@@ -119,6 +119,7 @@ void CDungeon::Update(float dt) {
     menus_->Update(dt);
     logDisplay_->Update(scaled);
     camera_.Update(scaled);
+    map_->UpdateSight(scaled);
 }
 
 std::int32_t CDungeon::RunPhase(float) {
@@ -241,6 +242,10 @@ void CDungeon::OnDeviceReset() {
     resources_->ReloadAll();
     game_.GetMessageLog().SetDrawContext(game_.GetSpriteSink(),
                                          resources_->GetSlot(DungeonResources::kLogIconSlot));
+}
+
+int CDungeon::GetMinimapPosition() const {
+    return game_.GetSettings().minimapPosition;
 }
 
 void CDungeon::AddShopDebt(int amount) {
