@@ -1,11 +1,11 @@
 #pragma once
 // What the presentation commands reach outside their target: the actors' clips, facing and voices,
-// the effect objects, the cut-in player, the sight overlay, and the game's camera, sound, screen fade,
-// message log and floor map. The dungeon run installs one set while a floor is played; each piece
-// may be missing (a command that needs it then does nothing).
+// the effect objects, the cut-in player, and the game's camera, sound, screen fade, message log and
+// floor map (with its sight overlay). The dungeon run installs one set while a floor is played; each
+// piece may be missing (a command that needs it then does nothing).
 //
-// The actors, the effect objects, the cut-in player and the sight overlay answer through the seams
-// below, so that the commands hold no knowledge of their classes.
+// The actors, the effect objects and the cut-in player answer through the seams below, so that the
+// commands hold no knowledge of their classes.
 
 #include "map/GameObj.h"
 
@@ -55,29 +55,15 @@ public:
     virtual void Play(int cutIn) = 0;
 };
 
-// The sight overlay of the floor.
-class ISightOverlay {
-public:
-    virtual ~ISightOverlay() = default;
-    // True when the floor has the overlay and its sight rule is on.
-    virtual bool IsActive() const = 0;
-    // Moves the lit area towards the room of the cell, or towards the one cell.
-    virtual void FocusRoom(TaPoint cell) = 0;
-    virtual void FocusCell(TaPoint cell) = 0;
-    // The lit area reaches its target at once.
-    virtual void FinishTransition() = 0;
-};
-
 struct CommandServices {
     ICommandActors* actors = nullptr;
     ICommandEffects* effects = nullptr;
     ICutInPlayer* cutIns = nullptr;
-    ISightOverlay* sight = nullptr;
     CDungeonCamera* camera = nullptr;
     AudioSystem* audio = nullptr;
     ScreenFade* fade = nullptr;
     LogWindow* log = nullptr;
-    const CDungeonMap* map = nullptr;
+    const CDungeonMap* map = nullptr;  // with its sight overlay
     // The VoiceVolume setting: at 0 no command waits for a voice.
     int voiceVolume = 100;
 };

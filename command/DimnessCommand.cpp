@@ -29,21 +29,24 @@ TaPoint CCmdDimnessUpdate::PointAt(float clock) const {
 }
 
 void CCmdDimnessUpdate::RefocusSight(TaPoint point) const {
-    const CommandServices& services = GetCommandServices();
+    const CDungeonMap* map = GetCommandServices().map;
     ICommandActors* actors = ActorsFor(Target());
-    if (actors == nullptr || !actors->IsPlayer(*Target()) || services.map == nullptr ||
-        services.sight == nullptr || !services.sight->IsActive()) {
+    if (actors == nullptr || !actors->IsPlayer(*Target()) || map == nullptr || !map->IsDim()) {
+        return;
+    }
+    VisualDimness* overlay = map->GetSightOverlay();
+    if (overlay == nullptr) {
         return;
     }
     const TaPoint at = Target()->GetCellPosition();
-    const bool inRoom = services.map->GetRoomIndex(at.x, at.y) >= 0;
-    const bool intoRoom = services.map->GetRoomIndex(point.x, point.y) >= 0;
+    const bool inRoom = map->GetRoomIndex(at.x, at.y) >= 0;
+    const bool intoRoom = map->GetRoomIndex(point.x, point.y) >= 0;
     if (!inRoom && intoRoom) {
-        services.sight->FocusRoom(point);
+        overlay->FocusRoom(point);
     } else if (inRoom && !intoRoom) {
-        services.sight->FocusCell(point);
+        overlay->FocusCell(point);
     } else {
         return;
     }
-    services.sight->FinishTransition();
+    overlay->FinishTransition();
 }
