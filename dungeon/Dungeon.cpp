@@ -208,6 +208,7 @@ void CDungeon::DrawInterface() const {
     }
     if (!menus_->DrawMenus()) {
         logDisplay_->Draw();
+        menus_->DrawFaces();
     }
     menus_->DrawGuideBar();
 }

@@ -22,6 +22,7 @@ class DungeonResources {
 public:
     static constexpr int kWindowSkinSlot = 2;
     static constexpr int kLoadingScreenSlot = 6;
+    static constexpr int kFaceSlot = 8;
     static constexpr int kLogIconSlot = 10;
     static constexpr int kFloorMapChipSlot = 26;
     static constexpr int kMinimapSlot = 27;
