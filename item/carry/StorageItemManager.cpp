@@ -51,7 +51,8 @@ bool SectionFits(const Deserializer& in) {
         return false;
     }
     probe.SetPosition(probe.Position() + entries * 8);
-    return probe.Remaining() / 8 >= probe.ReadU32();
+    const std::uint32_t accessories = probe.ReadU32();
+    return probe.Remaining() / 8 >= accessories;
 }
 
 }  // namespace
