@@ -101,6 +101,8 @@ public:
     virtual void ClearUnappraised() {}
     virtual bool CanBeCursed() const { return true; }
     virtual bool CanBake() const { return false; }
+    // Whether the item is a trap not yet found (drawn and revealed only when traps are shown).
+    virtual bool IsUndiscoveredTrap() const { return false; }
     // Whether the food may rot in a bag; false for everything but the foods that can.
     virtual bool CanRot() const { return false; }
     virtual void SetHiddenEnemy(int type, int level);
