@@ -447,18 +447,19 @@ bool StorageItemManager::Deserialize(Deserializer& in) {
         }
         item->RefreshDisplayName();
     }
-    ReadEntries(in);
-    ReadAccessories(in);
+    const std::vector<IItemImpl*> bySerial = IndexBySerial();
+    ReadEntries(in, bySerial);
+    ReadAccessories(in, bySerial);
     PurgeOrphans();
     return true;
 }
 
-void StorageItemManager::ReadEntries(Deserializer& in) {
+void StorageItemManager::ReadEntries(Deserializer& in, const std::vector<IItemImpl*>& bySerial) {
     const std::uint32_t count = in.ReadCount(8);
     for (std::uint32_t i = 0; i < count; ++i) {
         const auto serial = static_cast<std::int32_t>(in.ReadU32());
         const std::uint32_t stored = in.ReadU32();
-        IItemImpl* item = FindBySerial(serial);
+        IItemImpl* item = Lookup(bySerial, serial);
         // An unknown item, an empty entry or an item placed twice is skipped.
         if (item == nullptr || stored == 0 || item->Location() != ItemLocation::None) {
             continue;
@@ -475,11 +476,11 @@ void StorageItemManager::ReadEntries(Deserializer& in) {
     }
 }
 
-void StorageItemManager::ReadAccessories(Deserializer& in) {
+void StorageItemManager::ReadAccessories(Deserializer& in, const std::vector<IItemImpl*>& bySerial) {
     const std::uint32_t count = in.ReadCount(8);
     for (std::uint32_t i = 0; i < count; ++i) {
         const auto actorType = static_cast<int>(in.ReadU32());
-        IItemImpl* item = FindBySerial(static_cast<std::int32_t>(in.ReadU32()));
+        IItemImpl* item = Lookup(bySerial, static_cast<std::int32_t>(in.ReadU32()));
         if (item != nullptr && item->Location() == ItemLocation::None) {
             accessories_.push_back({AccessorySlotOf(actorType), item});
             item->SetPlace(ItemLocation::Held, this);

@@ -5,6 +5,7 @@
 
 #include <list>
 #include <utility>
+#include <vector>
 
 #include "item/model/ItemHolder.h"
 #include "item/model/ItemManager.h"
@@ -70,8 +71,8 @@ private:
     void SetAsideFor(int actorType, IItemImpl& item);
     void DropAccessoryPair(const IItemImpl& item);
     void DeleteOwned(IItemImpl& item);
-    void ReadEntries(Deserializer& in);
-    void ReadAccessories(Deserializer& in);
+    void ReadEntries(Deserializer& in, const std::vector<IItemImpl*>& bySerial);
+    void ReadAccessories(Deserializer& in, const std::vector<IItemImpl*>& bySerial);
 
     std::list<StorageDatum> entries_;
     std::list<Accessory> accessories_;

@@ -301,10 +301,11 @@ bool CDungeonItemManager::ReadPending(Deserializer& in) {
         return false;
     }
     const std::uint32_t count = in.ReadCount(8);
+    const std::vector<IItemImpl*> bySerial = IndexBySerial();
     for (std::uint32_t i = 0; i < count; ++i) {
         const auto serial = static_cast<std::int32_t>(in.ReadU32());
         const auto floor = static_cast<int>(in.ReadU32());
-        IItemImpl* item = FindBySerial(serial);
+        IItemImpl* item = Lookup(bySerial, serial);
         // An entry whose item is gone, or an item listed twice, is dropped.
         if (item != nullptr && item->Location() != ItemLocation::Held) {
             SetAside(*item, floor);

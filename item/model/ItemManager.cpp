@@ -65,6 +65,28 @@ IItemImpl* CItemManager::FindBySerial(std::int32_t serial) const {
     return nullptr;
 }
 
+std::vector<IItemImpl*> CItemManager::IndexBySerial() const {
+    std::vector<IItemImpl*> index;
+    for (const auto& item : items_) {
+        const std::int32_t serial = item->SerialId();
+        if (serial < 0) {
+            continue;
+        }
+        if (static_cast<std::size_t>(serial) >= index.size()) {
+            index.resize(static_cast<std::size_t>(serial) + 1, nullptr);
+        }
+        if (index[serial] == nullptr) {
+            index[serial] = item.get();
+        }
+    }
+    return index;
+}
+
+// The item of the serial number in an index; null for a number outside it.
+IItemImpl* Lookup(const std::vector<IItemImpl*>& index, std::int32_t serial) {
+    return serial >= 0 && static_cast<std::size_t>(serial) < index.size() ? index[serial] : nullptr;
+}
+
 bool CItemManager::Owns(const IItemImpl& item) const {
     return std::any_of(items_.begin(), items_.end(),
                        [&item](const auto& listed) { return listed.get() == &item; });

@@ -6,6 +6,7 @@
 #include <list>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "map/SerializeObject.h"
 
@@ -26,6 +27,9 @@ public:
     // The listed item with the serial number; null when none.
     IItemImpl* FindBySerial(std::int32_t serial) const;
     bool Owns(const IItemImpl& item) const;
+    // The listed items by serial number (null where none has it), for the references read after
+    // a list block: one walk of the list instead of one per reference.
+    std::vector<IItemImpl*> IndexBySerial() const;
 
     // Appends an item the manager takes over.
     IItemImpl* Adopt(std::unique_ptr<IItemImpl> item);
@@ -54,6 +58,8 @@ private:
     ItemList items_;
 };
 
+// The item of the serial number in an index of IndexBySerial; null for a number outside it.
+IItemImpl* Lookup(const std::vector<IItemImpl*>& index, std::int32_t serial);
 // The outermost container holding the item (the item itself when it is in no container).
 IItemImpl& OutermostHolder(IItemImpl& item);
 // Takes an item out of its outermost container when that container lies loose (a location the
