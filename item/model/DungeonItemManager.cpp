@@ -57,7 +57,7 @@ IItemImpl* CDungeonItemManager::CreateItem(int category, int kind) {
     return created;
 }
 
-IItemImpl* CDungeonItemManager::CreateItemFromRecord(const ItemSpawnRecord& record) {
+IItemImpl* CDungeonItemManager::CreateItemFromRecord(const ItemSpawnRow& record) {
     IItemImpl* item = CreateItem(record.category, record.kind);
     if (item == nullptr) {
         return nullptr;

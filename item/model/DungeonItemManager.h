@@ -6,20 +6,10 @@
 #include <list>
 #include <vector>
 
+#include "dungeon/SpawnTables.h"
 #include "item/model/ItemHolder.h"
 #include "item/model/ItemManager.h"
 #include "item/model/UnidentifiedInfo.h"
-
-// A row of the floor item tables and the actors' drop tables.
-struct ItemSpawnRecord {
-    std::uint8_t weight = 0;
-    std::uint8_t category = 0;
-    std::uint16_t kind = 0;
-    std::int16_t low = 0;
-    std::int16_t high = 0;
-    std::int16_t firstFloor = 0;
-    std::int16_t lastFloor = 0;
-};
 
 class CDungeonItemManager : public CItemManager {
 public:
@@ -30,7 +20,7 @@ public:
     // Junk can be made. The item lies nowhere; the caller places it.
     IItemImpl* CreateItem(int category, int kind);
     // A new item of a drop row with the row's random value applied.
-    IItemImpl* CreateItemFromRecord(const ItemSpawnRecord& record);
+    IItemImpl* CreateItemFromRecord(const ItemSpawnRow& record);
     // Unlinks and deletes the item and everything inside it; with keepRestoration an item with the
     // Restoration seal that is not for sale loses one such seal and goes to storage instead.
     void RemoveItem(IItemImpl* item, bool keepRestoration);

@@ -39,14 +39,7 @@ bool IItemImpl::SetKind(int kind, int category) {
     }
     category_ = static_cast<std::int16_t>(category);
     kind_ = static_cast<std::int16_t>(kind);
-    flags_ = 0;
-    sealCapacity_ = 0;
-    location_ = ItemLocation::None;
-    owner_ = nullptr;
-    ResetExtra();
-    seals_.clear();
-    serialId_ = -1;
-    displayName_.clear();
+    Reset();
     if (!InitFromCatalogue()) {
         return false;
     }
