@@ -5,6 +5,7 @@
 
 #include "app/persist/Serializer.h"
 #include "item/model/DungeonItemManager.h"
+#include "item/model/ItemMapServices.h"
 #include "script/enums/ItemEnums.h"
 #include "support/CatalogueFixtures.h"
 #include "support/FakeDrawing.h"
@@ -132,16 +133,22 @@ TEST_F(FloorItems, TheObjectSavesItsContentBySerialNumber) {
     Serializer object;
     lying.Serialize(object);
 
-    CItem restored(FloorItemPlace{nullptr, nullptr, images, nullptr});
+    CItem twice(FloorItemPlace{nullptr, nullptr, images, nullptr});
     Deserializer taken(object.Data());
-    ASSERT_TRUE(restored.Deserialize(taken));
-    EXPECT_EQ(restored.Content(), nullptr) << "the item still lies in the first object";
+    ASSERT_TRUE(twice.Deserialize(taken));
+    EXPECT_EQ(twice.Content(), nullptr) << "the item still lies in the first object";
 
-    lying.Content()->SetPlace(ItemLocation::None, nullptr);
+    // A load reads the items anew first; then the object finds its item by number.
+    Deserializer itemsIn(items.Data());
+    itemsIn.SetVersion(3);
+    ASSERT_TRUE(Dungeon().Deserialize(itemsIn));
+    EXPECT_EQ(lying.Content(), nullptr) << "clearing the items took the content away";
+    CItem restored(FloorItemPlace{nullptr, nullptr, images, nullptr});
     Deserializer in(object.Data());
     ASSERT_TRUE(restored.Deserialize(in));
     ASSERT_NE(restored.Content(), nullptr);
     EXPECT_EQ(restored.Content()->Owner(), &restored);
+    EXPECT_EQ(restored.Content()->Kind(), 4);
 
     std::vector<std::uint8_t> empty = object.Data();
     std::fill(empty.end() - 4, empty.end(), 0xFF);
@@ -155,8 +162,13 @@ TEST_F(FloorItems, TheObjectSavesItsContentBySerialNumber) {
     EXPECT_TRUE(sprites.quads.empty());
 }
 
-TEST_F(FloorItems, DeletingTheObjectRemovesItsContentAndKeepsRestoration) {
-    Lay(eItemCategory::Drug, 1);
+TEST_F(FloorItems, TheMapSeesTheContentAndDeletingTheObjectRemovesIt) {
+    CItem& ware = Lay(eItemCategory::Drug, 1);
+    ware.Content()->SetForSale();
+    const ItemMapServices answers;
+    ASSERT_EQ(answers.ContentOf(ware), ware.Content());
+    EXPECT_TRUE(answers.IsForSale(*ware.Content()));
+    EXPECT_EQ(answers.BuyPrice(*ware.Content()), ware.Content()->GetBuyPrice());
     objects.clear();
     EXPECT_TRUE(Dungeon().Items().empty());
 }
