@@ -17,6 +17,9 @@ int ItemMapServices::KindOf(const IItemImpl& content) const {
 bool ItemMapServices::IsForSale(const IItemImpl& content) const {
     return content.IsForSale();
 }
+bool ItemMapServices::IsHiddenTrap(const IItemImpl& content) const {
+    return content.IsUndiscoveredTrap();
+}
 int ItemMapServices::BuyPrice(const IItemImpl& content) const {
     return content.GetBuyPrice();
 }

@@ -10,5 +10,6 @@ public:
     int CategoryOf(const IItemImpl& content) const override;
     int KindOf(const IItemImpl& content) const override;
     bool IsForSale(const IItemImpl& content) const override;
+    bool IsHiddenTrap(const IItemImpl& content) const override;
     int BuyPrice(const IItemImpl& content) const override;
 };
