@@ -18,6 +18,8 @@ constexpr int kIconsPerRow = 7;
 constexpr datagen::Rgba kWhite{255, 255, 255, 255};
 constexpr datagen::Rgba kInk{20, 20, 28, 255};
 
+}  // namespace
+
 // A bright colour of its own for each index, the hues spread by the golden angle.
 datagen::Rgba ColourOf(int index) {
     const float hue = std::fmod(index * 137.508f, 360.0f) / 60.0f;
@@ -51,8 +53,6 @@ std::vector<catalogue::Image> Panels(fontbuild::FontFace& face, const std::strin
     }
     return panels;
 }
-
-}  // namespace
 
 datagen::RgbaImage IconSheet(fontbuild::FontFace& face) {
     const int rows = (kIconCount + kIconsPerRow - 1) / kIconsPerRow;

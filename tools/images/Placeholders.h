@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/catalogue/CatalogueWriter.h"
 #include "tools/datagen/Image.h"
 #include "tools/fonts/FontFace.h"
 
@@ -19,6 +20,16 @@ datagen::RgbaImage IconSheet(fontbuild::FontFace& face);
 // A labelled panel: a colour of its own for each index, a frame and the label centred.
 datagen::RgbaImage Panel(fontbuild::FontFace& face, int width, int height, int index,
                          const std::string& label);
+
+// A bright colour of its own for each index, the hues spread by the golden angle.
+datagen::Rgba ColourOf(int index);
+// The text in white with a dark edge, so that it reads on any colour, centred on centerX.
+void Label(fontbuild::FontFace& face, datagen::RgbaImage& image, const std::string& text, int centerX,
+           int top);
+std::vector<std::uint8_t> Png(const datagen::RgbaImage& image);
+// `count` panels of the size labelled "prefix n", as single-catalogue images.
+std::vector<catalogue::Image> Panels(fontbuild::FontFace& face, const std::string& prefix, int count,
+                                     int width, int height);
 
 struct NamedCatalogue {
     std::string name;
