@@ -33,7 +33,8 @@ bool MoviePlayer::Open(Talos::Graphics::ITalosRenderer* renderer, platform::Audi
 bool MoviePlayer::OpenStream(Talos::Graphics::ITalosRenderer* renderer, platform::AudioMixer* engine,
                              std::unique_ptr<Talos::FileArchiver::TaArchiveManager> bank,
                              std::unique_ptr<Talos::IO::ITalosStreamReader> stream) {
-    if (hasMovie_ || !player_.Open(std::move(bank), std::move(stream))) {
+    // Without an engine nothing would take the sound, so it is not decoded.
+    if (hasMovie_ || !player_.Open(std::move(bank), std::move(stream), engine != nullptr)) {
         return false;
     }
     renderer_ = renderer;

@@ -16,7 +16,7 @@ namespace {
 constexpr std::uint32_t kReadBytes = 4096;
 constexpr int kMaxChannels = 8;
 constexpr int kMaxSampleRate = 192000;
-constexpr double kSleepStepSeconds = 0.05;
+constexpr std::uint32_t kSleepStepMs = 50;
 
 // How a Theora pixel format subsamples chroma; false for the reserved format.
 bool ChromaShifts(th_pixel_fmt format, int& shiftX, int& shiftY) {
@@ -55,6 +55,7 @@ struct TheoraPlayer::Codec {
     vorbis_dsp_state dsp{};
     vorbis_block block{};
     bool synthesis = false;
+    bool soundWanted = true;  // without it, the audio stream's pages are dropped once its headers are read
     int chromaShiftX = 0;
     int chromaShiftY = 0;
 
@@ -119,7 +120,7 @@ struct TheoraPlayer::Codec {
 
     // The page to the stream whose serial number it carries; other streams' pages are dropped.
     void Deliver(ogg_page& page) {
-        if (!(hasVideo && ogg_stream_pagein(&video, &page) == 0) && hasAudio) {
+        if (!(hasVideo && ogg_stream_pagein(&video, &page) == 0) && hasAudio && soundWanted) {
             ogg_stream_pagein(&audio, &page);
         }
     }
@@ -246,7 +247,7 @@ TheoraPlayer::~TheoraPlayer() {
 }
 
 bool TheoraPlayer::Open(std::unique_ptr<Talos::FileArchiver::TaArchiveManager> bank,
-                        std::unique_ptr<Talos::IO::ITalosStreamReader> stream) {
+                        std::unique_ptr<Talos::IO::ITalosStreamReader> stream, bool decodeSound) {
     if (open_ || stream == nullptr || !stream->SeekToBegin()) {
         return false;
     }
@@ -254,10 +255,11 @@ bool TheoraPlayer::Open(std::unique_ptr<Talos::FileArchiver::TaArchiveManager> b
     if (!codec->ReadHeaders() || !codec->StartDecoders()) {
         return false;
     }
+    codec->soundWanted = decodeSound;
     const th_info& info = codec->theoraInfo;
     width_ = static_cast<int>(info.pic_width);
     height_ = static_cast<int>(info.pic_height);
-    hasAudio_ = codec->hasAudio;
+    hasAudio_ = codec->hasAudio && decodeSound;
     channels_ = hasAudio_ ? codec->vorbisInfo.channels : 0;
     sampleRate_ = hasAudio_ ? static_cast<int>(codec->vorbisInfo.rate) : 0;
     const std::size_t pixels = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
@@ -354,8 +356,8 @@ void TheoraPlayer::ReaderThread() {
             auto codec = std::make_unique<Codec>(*stream_);
             const bool restarted = stream_->SeekToBegin() && codec->ReadHeaders() && codec->StartDecoders() &&
                                    static_cast<int>(codec->theoraInfo.pic_width) == width_ &&
-                                   static_cast<int>(codec->theoraInfo.pic_height) == height_ &&
-                                   codec->hasAudio == hasAudio_;
+                                   static_cast<int>(codec->theoraInfo.pic_height) == height_;
+            codec->soundWanted = hasAudio_;
             Talos::Thread::TaCriticalLock lock(streamLock_);
             codec_ = restarted ? std::move(codec) : nullptr;
             if (!restarted) {
@@ -407,11 +409,17 @@ void TheoraPlayer::MarkEnded(bool video) {
     roundChanged_.notify_all();
 }
 
-void TheoraPlayer::SleepUnlessStopped(double seconds) {
-    while (seconds > 0 && !StopRequested()) {
-        const double step = std::min(seconds, kSleepStepSeconds);
-        clock_->Sleep(static_cast<std::uint32_t>(std::ceil(step * 1000)));
-        seconds -= step;
+void TheoraPlayer::SleepUntil(std::uint32_t startTime, double seconds) {
+    if (seconds <= 0) {
+        return;
+    }
+    const auto wake = static_cast<std::uint32_t>(std::ceil(seconds * 1000));
+    while (!StopRequested()) {
+        const std::uint32_t elapsed = clock_->GetTime() - startTime;
+        if (elapsed >= wake) {
+            return;
+        }
+        clock_->Sleep(std::min(wake - elapsed, kSleepStepMs));
     }
 }
 
@@ -451,7 +459,9 @@ void TheoraPlayer::VideoThread() {
             ConvertPicture(frame);
             lastConversion = now;
         }
-        SleepUnlessStopped(frameTime - now);
+        if (frameTime - now > 0) {
+            SleepUntil(startTime, frameTime);
+        }
     }
     MarkEnded(true);
 }

@@ -38,8 +38,9 @@ public:
     // nothing kept, when the player is already open, when the stream has no Theora stream, a
     // header is damaged or missing, the picture is empty, larger than kMaxPictureSide or outside
     // its frame, the chroma layout is unknown, or the Vorbis stream has more than 8 channels.
+    // Without `decodeSound` the movie plays silently (nothing would read its sound).
     bool Open(std::unique_ptr<Talos::FileArchiver::TaArchiveManager> bank,
-              std::unique_ptr<Talos::IO::ITalosStreamReader> stream);
+              std::unique_ptr<Talos::IO::ITalosStreamReader> stream, bool decodeSound = true);
     // Stops and joins the three threads, then frees everything Open made.
     void Close();
     // Takes the loop flag and starts the reader thread; false (only the flag changed) while it
@@ -87,8 +88,8 @@ private:
     bool PlayRound();
     void MarkEnded(bool video);
     bool StopRequested() const { return stop_; }
-    // Sleeps for `seconds` on the clock in short steps, ending early on a stop.
-    void SleepUnlessStopped(double seconds);
+    // Sleeps on the clock in short steps until `seconds` after the start time, ending early on a stop.
+    void SleepUntil(std::uint32_t startTime, double seconds);
     void ConvertPicture(std::int64_t frame);
 
     Talos::Timer::ITalosClock* clock_;

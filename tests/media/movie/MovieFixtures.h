@@ -30,7 +30,8 @@ inline Bytes TinyMovie(const movies::MovieRecipe& recipe) {
 }
 
 // A clock that the test moves: the video thread's sleeps wait until the test has moved the time
-// past their end, or until the clock is released, after which sleeps return at once.
+// past their end, or until the clock is released, after which it runs like ManualClock (sleeps
+// advance it at once).
 class GatedClock : public Talos::Timer::ITalosClock {
 public:
     std::uint32_t GetTime() override {
@@ -41,6 +42,9 @@ public:
         std::unique_lock lock(mutex_);
         const std::uint32_t until = now_ + ms;
         changed_.wait(lock, [&] { return released_ || static_cast<std::int32_t>(now_ - until) >= 0; });
+        if (released_) {
+            now_ = until;
+        }
     }
     void SetTime(std::uint32_t ms) {
         {
@@ -56,6 +60,12 @@ public:
         }
         changed_.notify_all();
     }
+
+    // Releases the clock when it goes, so that a player declared after the clock can be closed.
+    struct ReleaseAtEnd {
+        GatedClock& clock;
+        ~ReleaseAtEnd() { clock.Release(); }
+    };
 
 private:
     std::mutex mutex_;

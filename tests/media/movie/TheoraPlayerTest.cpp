@@ -162,6 +162,7 @@ TEST(TheoraPlayerTest, SlowDecoderShowsAPictureEveryQuarterSecond) {
 TEST(TheoraPlayerTest, StartWhilePlayingOnlyTakesTheLoopFlag) {
     GatedClock clock;
     TheoraPlayer player(&clock);
+    const GatedClock::ReleaseAtEnd release{clock};
     ASSERT_TRUE(player.Open(nullptr, StreamOf(TinyMovie(TinyRecipe(32, 32, 0.5, 0)))));
     ASSERT_TRUE(player.Start(true));
     EXPECT_FALSE(player.Start(false));
