@@ -9,7 +9,14 @@ namespace {
 constexpr float kCanvasWidth = 1280.0f;
 constexpr float kCanvasHeight = 720.0f;
 
+constexpr int kSmallBankCode = 5;  // the member codes of the two banks
+constexpr int kLargeBankCode = 6;
+
 }  // namespace
+
+std::string MovieBankCode(int movieQuality) {
+    return Talos::FileArchiver::GetMemberCode(movieQuality == 0 ? kSmallBankCode : kLargeBankCode);
+}
 
 MoviePlayer::~MoviePlayer() {
     Close();

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,10 @@
 #include "talos/Graphics/Renderer.h"
 #include "talos/Graphics/Texture.h"
 #include "talos/Thread/Event.h"
+
+// The member code of the movie bank of the setting `MovieQuality`: "movies_s.mov" for 0,
+// "movies.mov" otherwise, both in resource archive 4.
+std::string MovieBankCode(int movieQuality);
 
 class MoviePlayer {
 public:
