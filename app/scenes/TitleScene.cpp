@@ -47,6 +47,12 @@ struct LayerRamp {
 };
 constexpr LayerRamp kLayerRamps[2] = {{3.7f, 4.5f}, {3.2f, 3.8f}};
 
+// The virtual keys count the frame after a press as a repeat too; a press held for two frames
+// moves the selection once.
+bool PressedOrRepeated(Talos::InputSystem::TaVirtualKey& keys, int button) {
+    return keys.IsPressed(button) || (keys.IsRepeated(button) && keys.GetHeldFrames(button) > 1);
+}
+
 }  // namespace
 
 CTitleScene::~CTitleScene() {
@@ -199,9 +205,9 @@ int CTitleScene::OnMenuInput() {
     if (keys == nullptr) {
         return -1;
     }
-    if (keys->IsPressed(kUpButton) || keys->IsRepeated(kUpButton)) {
+    if (PressedOrRepeated(*keys, kUpButton)) {
         MoveSelection(-1);
-    } else if (keys->IsPressed(kDownButton) || keys->IsRepeated(kDownButton)) {
+    } else if (PressedOrRepeated(*keys, kDownButton)) {
         MoveSelection(1);
     }
     if (!keys->IsPressed(kConfirmButton)) {

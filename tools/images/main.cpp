@@ -6,6 +6,7 @@
 
 #include "platform/File.h"
 #include "tools/images/Placeholders.h"
+#include "tools/images/TitleMenu.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -15,7 +16,9 @@ int main(int argc, char** argv) {
     try {
         fontbuild::FontFace face(argv[1]);
         std::filesystem::create_directories(argv[2]);
-        for (const images::NamedCatalogue& catalogue : images::BuildPlaceholderCatalogues(face)) {
+        std::vector<images::NamedCatalogue> catalogues = images::BuildPlaceholderCatalogues(face);
+        catalogues.push_back(images::BuildTitleMenuCatalogue(face));
+        for (const images::NamedCatalogue& catalogue : catalogues) {
             const std::string path = (std::filesystem::path(argv[2]) / catalogue.name).string();
             if (!platform::WriteFileAtomically(path, catalogue.bytes.data(), catalogue.bytes.size())) {
                 std::fprintf(stderr, "festa-images: cannot write %s\n", path.c_str());
