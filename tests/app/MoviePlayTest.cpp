@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kUpKey = 120;      // button 0
-constexpr int kConfirmKey = 43;  // button 5
+constexpr int kUpKey = 120;   // button 0
+constexpr int kSkipKey = 17;  // button 13: skips a title movie, and does nothing in the menu
 
 class MoviePlayTest : public ::testing::Test {
 protected:
@@ -98,9 +98,11 @@ TEST_F(MoviePlayTest, MovieTestSceneLoopsTheTitleMovieWithItsSound) {
 // once), "quit" lit with its cursor.
 TEST_F(MoviePlayTest, TitleMenuShowsEachSelectionOverItsMovie) {
     PlayDriver::Options options;
-    for (const std::uint32_t frame : {60u, 70u}) {  // skip the opening, then the title movie
-        options.keys.push_back({frame, kConfirmKey, true});
-        options.keys.push_back({frame + 2, kConfirmKey, false});
+    // Skip the opening, then the title movie (either may have ended by itself: the movies run on
+    // their own clock, the frames on the driver's).
+    for (const std::uint32_t frame : {60u, 70u}) {
+        options.keys.push_back({frame, kSkipKey, true});
+        options.keys.push_back({frame + 2, kSkipKey, false});
     }
     options.keys.push_back({100, kUpKey, true});
     options.keys.push_back({102, kUpKey, false});
