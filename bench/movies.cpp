@@ -6,7 +6,6 @@
 #include <ogg/ogg.h>
 #include <theora/theoradec.h>
 
-#include <atomic>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -14,6 +13,7 @@
 
 #include "media/movie/TheoraPlayer.h"
 #include "media/movie/YCbCrConverter.h"
+#include "support/ManualClock.h"
 #include "talos/FileArchiver/ArchiveFormat.h"
 #include "talos/FileArchiver/ArchiveManager.h"
 #include "talos/IO/MemoryStreamReader.h"
@@ -40,15 +40,6 @@ const Bytes& TitleMovie() {
     return movie;
 }
 
-class InstantClock : public Talos::Timer::ITalosClock {
-public:
-    std::uint32_t GetTime() override { return now_; }
-    void Sleep(std::uint32_t ms) override { now_ += ms; }
-
-private:
-    std::atomic<std::uint32_t> now_{0};
-};
-
 void BM_PlayerDecodeAndConvert(benchmark::State& state) {
     const Bytes& movie = TitleMovie();
     if (movie.empty()) {
@@ -57,7 +48,7 @@ void BM_PlayerDecodeAndConvert(benchmark::State& state) {
     }
     std::uint32_t pictures = 0;
     for (auto _ : state) {
-        InstantClock clock;
+        ManualClock clock(0);
         TheoraPlayer player(&clock);
         player.Open(nullptr,
                     std::make_unique<Talos::IO::TaMemoryStreamReader>(
