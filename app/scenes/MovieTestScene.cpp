@@ -12,7 +12,11 @@ bool CMovieTestScene::Init() {
 }
 
 bool CMovieTestScene::Draw() {
-    game_.GetRenderQueue()->Push(0, [this] { player_->Draw(); });
+    game_.GetRenderQueue()->Push(0, [this] {
+        if (player_ != nullptr) {
+            player_->Draw();
+        }
+    });
     return true;
 }
 

@@ -69,12 +69,21 @@ bool MoviePlayer::CreateVoice() {
 }
 
 bool MoviePlayer::Start(bool loop) {
-    if (!hasMovie_ || !player_.Start(loop)) {
+    if (!hasMovie_) {
         return false;
     }
-    feeder_.Join();  // the feeder of an earlier play has ended with its movie
+    if (player_.IsPlaying()) {
+        return player_.Start(loop);  // refused: only the loop flag changes
+    }
+    // The feeder of an earlier play may still wait for its last buffers to play out.
+    feederStop_.Set();
+    feeder_.Join();
     feederStop_.Reset();
+    if (!player_.Start(loop)) {
+        return false;
+    }
     if (voice_ != nullptr) {
+        voice_->Flush();
         feeder_.Start(&MoviePlayer::FeederMain, this);
     }
     return true;

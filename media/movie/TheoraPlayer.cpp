@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::uint32_t kReadBytes = 4096;
 constexpr int kMaxChannels = 8;
+// A coded frame is the picture rounded up to whole 16 x 16 blocks, at an offset of its own.
+constexpr std::uint32_t kFramePadding = 256;
 constexpr int kMaxSampleRate = 192000;
 constexpr std::uint32_t kSleepStepMs = 50;
 
@@ -199,7 +201,9 @@ struct TheoraPlayer::Codec {
     bool StartDecoders() {
         const th_info& info = theoraInfo;
         if (info.pic_width == 0 || info.pic_height == 0 || info.pic_width > kMaxPictureSide ||
-            info.pic_height > kMaxPictureSide || info.pic_x + info.pic_width > info.frame_width ||
+            info.pic_height > kMaxPictureSide || info.frame_width > kMaxPictureSide + kFramePadding ||
+            info.frame_height > kMaxPictureSide + kFramePadding ||
+            info.pic_x + info.pic_width > info.frame_width ||
             info.pic_y + info.pic_height > info.frame_height || info.fps_numerator == 0 ||
             info.fps_denominator == 0 || !ChromaShifts(info.pixel_fmt, chromaShiftX, chromaShiftY)) {
             return false;
