@@ -6,9 +6,10 @@
 // cursor beside "start" and beside "quit".
 //
 // The pictures are drawn through ITitleSprite. The animation images of the animation system are
-// meant to take its place (an image keyed by the catalogue entry, at the entry's place, with a
-// linear alpha track of kFadeSeconds); until they are part of the game, CatalogueTitleSprite
-// draws the picture of the title's own texture cache with the same fade.
+// meant to take its place (an image keyed by the catalogue entry of an image-resource manager over
+// "menu_title.cat", at the entry's place, with a linear alpha track of kFadeSeconds); until they
+// are part of the game, CatalogueTitleSprite draws the picture of the title's own texture cache
+// with the same fade.
 
 #include <array>
 #include <cstdint>
