@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "platform/File.h"
+#include "tools/images/ItemPictures.h"
 #include "tools/images/Placeholders.h"
 #include "tools/images/TitleMenu.h"
 
@@ -18,6 +21,9 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(argv[2]);
         std::vector<images::NamedCatalogue> catalogues = images::BuildPlaceholderCatalogues(face);
         catalogues.push_back(images::BuildTitleMenuCatalogue(face));
+        for (images::NamedCatalogue& items : images::BuildItemCatalogues(face)) {
+            catalogues.push_back(std::move(items));
+        }
         for (const images::NamedCatalogue& catalogue : catalogues) {
             const std::string path = (std::filesystem::path(argv[2]) / catalogue.name).string();
             if (!platform::WriteFileAtomically(path, catalogue.bytes.data(), catalogue.bytes.size())) {
