@@ -1,11 +1,11 @@
 #include "app/GameManager.h"
 
 #include "actor/ActorDatabase.h"
-#include "app/CarryOver.h"
 #include "app/DeviceChoice.h"
 #include "app/GameInput.h"
 #include "app/ProductTitle.h"
-#include "app/SceneFactory.h"
+#include "app/persist/CarryOver.h"
+#include "app/scenes/SceneFactory.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/ItemCatalogueLoader.h"
 #include "media/AudioSystem.h"

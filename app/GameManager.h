@@ -15,13 +15,13 @@
 #include <span>
 #include <string>
 
-#include "app/GameData.h"
-#include "app/GameFonts.h"
 #include "app/GameHost.h"
-#include "app/LogWindow.h"
 #include "app/Presentation.h"
-#include "app/Saves.h"
 #include "app/ScreenFade.h"
+#include "app/persist/GameData.h"
+#include "app/persist/Saves.h"
+#include "app/text/GameFonts.h"
+#include "app/text/LogWindow.h"
 #include "talos/Graphics/Graphics.h"
 #include "talos/Graphics/RenderQueue.h"
 #include "talos/Graphics/Renderer.h"

@@ -10,10 +10,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/GameData.h"
-#include "app/SaveFile.h"
-#include "app/Saves.h"
-#include "app/Serializer.h"
+#include "app/persist/GameData.h"
+#include "app/persist/SaveFile.h"
+#include "app/persist/Saves.h"
+#include "app/persist/Serializer.h"
 #include "dungeon/DungeonPackage.h"
 #include "dungeon/DungeonStatistics.h"
 #include "script/EnumRegistration.h"

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/LogDisplay.h"
+#include "app/text/LogDisplay.h"
 #include "dungeon/DungeonCamera.h"
 #include "dungeon/DungeonResources.h"
 #include "dungeon/DungeonStatistics.h"

@@ -1,7 +1,7 @@
 #include "dungeon/DungeonStatistics.h"
 
-#include "app/PackedRecord.h"
-#include "app/Serializer.h"
+#include "app/persist/PackedRecord.h"
+#include "app/persist/Serializer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/Serializer.h"
+#include "app/persist/Serializer.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 

@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "app/GameData.h"
-#include "app/SaveFile.h"
-#include "app/Serializer.h"
+#include "app/persist/GameData.h"
+#include "app/persist/SaveFile.h"
+#include "app/persist/Serializer.h"
 #include "dungeon/DungeonStatistics.h"
 
 namespace {

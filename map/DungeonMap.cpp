@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Serializer.h"
+#include "app/persist/Serializer.h"
 #include "dungeon/DungeonPackage.h"
 #include "map/FixedRecords.h"
 #include "map/GameObjManager.h"

@@ -1,6 +1,6 @@
 #include "map/GameObjManager.h"
 
-#include "app/Serializer.h"
+#include "app/persist/Serializer.h"
 #include "dungeon/DelayedMessageQueue.h"
 #include "map/CellGrid.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/CarryOver.h"
-#include "app/SceneFactory.h"
+#include "app/persist/CarryOver.h"
+#include "app/scenes/SceneFactory.h"
 #include "media/AudioSystem.h"
 #include "platform/MessageBox.h"
 #include "support/FreshThreadManager.h"

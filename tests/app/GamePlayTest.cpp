@@ -8,7 +8,7 @@
 
 #include "app/GameManager.h"
 #include "app/MainApp.h"
-#include "app/SceneFactory.h"
+#include "app/scenes/SceneFactory.h"
 #include "platform/File.h"
 #include "platform/Image.h"
 #include "support/PlayDriver.h"

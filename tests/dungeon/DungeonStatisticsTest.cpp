@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Serializer.h"
+#include "app/persist/Serializer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/Serializer.h"
+#include "app/persist/Serializer.h"
 #include "map/CellGrid.h"
 #include "support/GameObjFakes.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Serializer.h"
+#include "app/persist/Serializer.h"
 #include "support/GameObjFakes.h"
 
 namespace {

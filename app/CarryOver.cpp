@@ -1,6 +1,0 @@
-#include "app/CarryOver.h"
-
-CarryOver& CarryOver::Instance() {
-    static CarryOver instance;
-    return instance;
-}
