@@ -1,0 +1,155 @@
+#pragma once
+// An actor: every living figure on a floor (the player, partners, neutral characters, enemies and
+// bosses). It carries its status block, conditions, controller and behaviour object, three
+// equipment slots and its bag, its clip table and the timers of its sprite.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actor/ActorClips.h"
+#include "actor/ActorItems.h"
+#include "actor/ActorParts.h"
+#include "actor/condition/ConditionController.h"
+#include "actor/status/ActorStatus.h"
+#include "map/GameObj.h"
+
+// Equipment slots as the seal queries name them; −1 is all three.
+enum eEquipSlot : int { SlotAll = -1, SlotWeapon = 0, SlotShield = 1, SlotAmulet = 2 };
+
+class CActor : public IGameObj {
+public:
+    CActor();
+    ~CActor() override;
+
+    // The record of the status block's type, category and rank applied, stats recalculated, hit
+    // points full, custom name empty.
+    void Initialize();
+    // A new controller for the category; when it changed, the record applied again and hit points
+    // filled.
+    void SetCategory(int category);
+    // A new behaviour object for the type; with a changed type (or force) the actor takes on the
+    // new type's record.
+    void ChangeType(int type, bool force);
+
+    // --- the base's slots ---
+    void Serialize(Serializer& out) const override;
+    bool Deserialize(Deserializer& in) override;
+    int GetObjType() const override { return static_cast<int>(eGameObjType::Actor); }
+    const char* GetName() const override;
+    const char* GetDisplayName() const override;
+    void Update(float dt) override;
+    void Draw(Talos::Graphics::TaRenderer*, const float[2]) override {}
+    ObjRect GetBounds(const float position[2]) const override;
+    bool IsMotionFinished() const override;
+    void SetMotion(int clip) override;
+    int GetActionSpeed() const override;
+    int GetAttribute(int terrainClass) const override;
+    bool HasAttributeFlag(int terrainClass) const override;
+
+    // --- derived stats ---
+    // Maximum hit points, power, attack, defence, the conditions of the record and the equipment,
+    // and the speed type, in that order; answers the speed type.
+    int RecalcStats();
+    void RecalcMaxHitpoint();
+    int RecalcPower();
+    void RecalcAttack();
+    void RecalcDefense();
+    int RecalcSpeed();
+    void RefreshEquipmentConditions();
+    void SetHitpoint(int n);
+    void SetFullness(int n);
+    void SetPower(int n);
+    void SetBasePower(int n);
+
+    // --- seals of the equipment (slot: eEquipSlot) ---
+    int CountEquipmentOrb(int orb, int slot) const;
+    int CountInnateOrb(int slot, int orb) const;
+    int CountOrb(int slot, int orb) const { return CountEquipmentOrb(orb, slot) + CountInnateOrb(slot, orb); }
+    bool HasAttachedOrb(int orb, int slot) const { return CountEquipmentOrb(orb, slot) > 0; }
+    bool HasInnateOrb(int slot, int orb) const { return CountInnateOrb(slot, orb) > 0; }
+    bool HasOrb(int slot, int orb) const { return CountOrb(slot, orb) > 0; }
+    float GetOrbFactor(int orb, float base, float step, int slot) const;
+
+    // --- equipment ---
+    // The item goes into its slot when it lies in this actor's bag and its category fits; the old
+    // one comes off either way.
+    void EquipWeapon(IActorItem* item, bool recalculate);
+    void EquipShield(IActorItem* item, bool recalculate);
+    void EquipAmulet(IActorItem* item, bool recalculate);
+    void UnequipWeapon(bool recalculate) { Unequip(SlotWeapon, recalculate); }
+    void UnequipShield(bool recalculate) { Unequip(SlotShield, recalculate); }
+    void UnequipAmulet(bool recalculate) { Unequip(SlotAmulet, recalculate); }
+    void UnequipAll();
+    IActorItem* GetEquipment(int slot) const { return equipment_[static_cast<std::size_t>(slot)]; }
+    IActorBag& GetBag() const { return *bag_; }
+
+    // --- relations and names ---
+    bool IsSameSide(const CActor& other) const;
+    bool IsPlayerSide() const { return status_.category <= 1; }
+    bool IsHostile() const { return status_.category >= 3; }
+    // The number in the category's colour tags (none for neutral characters), kept until the next
+    // call.
+    const char* FormatColoredNumber(int n);
+    void SetCustomName(std::string name) { customName_ = std::move(name); }
+    const std::string& GetCustomName() const { return customName_; }
+
+    // --- clips ---
+    void LoadDefaultClips();
+    void SetClip(int n, const ClipRecord& record);
+    void ChangeMotion(int clip);
+    void PlayHurtClip(int facing);
+    float GetMotionDuration(int clip) const;
+    int GetClipCount() const { return static_cast<int>(clips_.size()); }
+    int GetCurrentClip() const { return motion_; }
+    float GetWalkRate() const { return motionSpeed_; }
+    void SetShadowVisible(bool on);
+    void SetWalkPaceKept(bool kept) { keepWalkPace_ = kept; }
+
+    bool HasCondition(int type) const { return conditions_.IsActive(type); }
+    bool IsAsleep() const;
+
+    ActorStatus& GetStatus() { return status_; }
+    const ActorStatus& GetStatus() const { return status_; }
+    ConditionController& GetConditions() { return conditions_; }
+    const ConditionController& GetConditions() const { return conditions_; }
+    IActorController* GetController() const { return controller_.get(); }
+    IActorImpl* GetImpl() const { return impl_.get(); }
+    float GetHoverPhase() const { return hoverPhase_; }
+    float GetHungerTimer() const { return hungerTimer_; }
+
+    // The largest type, category and hunger values a save may hold.
+    static constexpr int kMaxHungerCounter = 19;
+    static constexpr int kMaxHungerWarning = 6;
+
+private:
+    void Equip(int slot, int category, IActorItem* item, bool recalculate);
+    void Unequip(int slot, bool recalculate);
+    // The slot's item when the seal counts of the equipment count (not while Mochel is active).
+    const IActorItem* CountedPiece(int slot) const;
+    int SumOverSlots(int slot, int (*count)(const IActorItem&, int), int orb) const;
+    // Sets a condition that the equipment or the record gives for good, or takes it off.
+    void KeepPermanent(int type, bool keep);
+    void UpdateWalkRate();
+    void AdvanceClip(float dt);
+    void RestartStoredClip();
+    void RebuildParts();
+    bool LoadEquipment(Deserializer& in);
+    bool LoadPlayerBytes(Deserializer& in);
+
+    ActorStatus status_;
+    ConditionController conditions_;
+    std::unique_ptr<IActorController> controller_;
+    std::unique_ptr<IActorImpl> impl_;
+    std::vector<ClipRecord> clips_;
+    const ClipRecord* currentClip_ = nullptr;
+    std::int16_t followClip_ = -1;
+    bool keepWalkPace_ = false;
+    float hungerTimer_ = 0;
+    float hoverPhase_ = 0;
+    std::array<IActorItem*, 3> equipment_{};
+    std::unique_ptr<IActorBag> bag_;
+    std::string customName_;
+    mutable std::string nameBuffer_;
+    std::string numberText_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// What an actor reads of the floor and the run around it: the terrain feature under a cell, the
+// floor's flags and the game speed. The dungeon run installs its own; until then actors see a
+// plain floor.
+
+#include "talos/Primitive/Point.h"
+#include "talos/Random/RandomGenerator.h"
+
+class IActorWorld {
+public:
+    virtual ~IActorWorld() = default;
+    // The eLandformType of the terrain feature on the cell; −1 for none.
+    virtual int LandformKindAt(TaPoint) const { return -1; }
+    // The floor's sight rule hides the names of the actors.
+    virtual bool HidesNames() const { return false; }
+    // The floor flags of the dungeon run (0x08 lit, 0x10 no amnesia, 0x20 no floating).
+    virtual int GetFloorFlags() const { return 0; }
+    virtual bool IsBossFloor() const { return false; }
+    // The game-speed setting (frame time multiplier of floor play).
+    virtual float GetGameSpeed() const { return 1.0f; }
+    // The game's shared generator, which every roll of the battle rules draws from.
+    virtual Talos::Random::ITalosRandomGenerator& GetRandom() { return random_; }
+
+private:
+    Talos::Random::TaSFMTRandomGenerator random_;
+};
+
+// The installed world; a plain floor before one is installed (null restores it).
+IActorWorld& GetActorWorld();
+void SetActorWorld(IActorWorld* world);

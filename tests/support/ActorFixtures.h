@@ -1,0 +1,103 @@
+#pragma once
+// Actors for the tests: a small actor database loaded into the game's instance, items and bags that
+// stand in for the item model, and a floor whose terrain, flags and random draws a test sets.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "actor/Actor.h"
+#include "actor/ActorItems.h"
+#include "actor/ActorWorld.h"
+#include "support/GameDataScripts.h"
+#include "support/ScriptedRandom.h"
+
+class FakeItem : public IActorItem {
+public:
+    FakeItem(int category, std::int32_t serial) : category(category), serial(serial) {}
+    int GetCategory() const override { return category; }
+    int CountSeal(int orb) const override { return Count(seals, orb); }
+    int CountInnateSeal(int orb) const override { return Count(innate, orb); }
+    std::int32_t GetSerialId() const override { return serial; }
+    bool IsInBagOf(const CActor& actor) const override { return owner == &actor; }
+    void SetEquipped(bool on) override { equipped = on; }
+
+    int category;
+    std::int32_t serial;
+    std::map<int, int> seals;
+    std::map<int, int> innate;
+    const CActor* owner = nullptr;
+    bool equipped = false;
+
+private:
+    static int Count(const std::map<int, int>& counts, int orb) {
+        const auto found = counts.find(orb);
+        return found == counts.end() ? 0 : found->second;
+    }
+};
+
+class FakeItemModel;
+
+class FakeBag : public IActorBag {
+public:
+    FakeBag(FakeItemModel& model, CActor& owner) : model_(model), owner_(owner) {}
+    int Count() const override { return static_cast<int>(items_.size()); }
+    IActorItem* At(int n) const override;
+    bool Add(IActorItem* item) override;
+    void Clear() override { items_.clear(); }
+    void Save(Serializer& out) const override;
+    bool Load(Deserializer& in) override;
+
+private:
+    FakeItemModel& model_;
+    CActor& owner_;
+    std::vector<IActorItem*> items_;
+};
+
+// Items live in the model; a bag refers to them by serial id.
+class FakeItemModel : public IActorItemModel {
+public:
+    std::unique_ptr<IActorBag> CreateBag(CActor& owner) override {
+        return std::make_unique<FakeBag>(*this, owner);
+    }
+    IActorItem* FindItem(std::int32_t serial) const override;
+    // A new item of the category, put into the actor's bag.
+    FakeItem& Give(CActor& actor, int category);
+
+    std::vector<std::unique_ptr<FakeItem>> items;
+};
+
+class TestWorld : public IActorWorld {
+public:
+    int LandformKindAt(TaPoint cell) const override;
+    bool HidesNames() const override { return hidesNames; }
+    int GetFloorFlags() const override { return floorFlags; }
+    bool IsBossFloor() const override { return bossFloor; }
+    float GetGameSpeed() const override { return gameSpeed; }
+    Talos::Random::ITalosRandomGenerator& GetRandom() override { return random; }
+
+    std::map<std::pair<int, int>, int> landforms;
+    bool hidesNames = false;
+    int floorFlags = 0;
+    bool bossFloor = false;
+    float gameSpeed = 1.0f;
+    ScriptedRandom random;
+};
+
+// Chunk i of the test database describes actor type i; the types a chunk leaves out have only the
+// fallback record. Installs the fake item model and the test world for the test's length.
+class ActorTest : public GameDataScripts {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The chunks of the database: type 0 a player and partner, 3 an enemy, 31 the swamp enemy.
+    virtual std::map<int, std::string> Chunks() const;
+
+    // A set-up actor of the type, category and level, standing on cell (1, 1).
+    std::unique_ptr<CActor> Make(int type, int category, int level = 1, int rank = 0);
+
+    FakeItemModel items;
+    TestWorld world;
+};
