@@ -102,6 +102,8 @@ public:
     float GetMotionDuration(int clip) const;
     int GetClipCount() const { return static_cast<int>(clips_.size()); }
     int GetCurrentClip() const { return motion_; }
+    // The record being played; null before the first clip.
+    const ClipRecord* GetCurrentClipRecord() const { return currentClip_; }
     float GetWalkRate() const { return motionSpeed_; }
     void SetShadowVisible(bool on);
     void SetWalkPaceKept(bool kept) { keepWalkPace_ = kept; }
