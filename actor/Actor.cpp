@@ -120,6 +120,7 @@ void CActor::ChangeType(int type, bool force) {
         }
     }
     customName_.clear();
+    voice_.Attach(this);
     RebuildParts();
     if (IsHostile()) {
         status_.hitPoints = status_.maxHitPoints;
@@ -221,4 +222,16 @@ void CActor::Update(float dt) {
     if (impl_ != nullptr) {
         impl_->Update(dt);
     }
+    CDamagePopup::UpdateAll(popups_, dt);
+}
+
+void CActor::AddPopup(int kind, int value, float delay) {
+    CDamagePopup popup;
+    popup.kind = kind;
+    popup.value = value;
+    popup.delay = delay;
+    if (kind >= PopupDamage && kind <= PopupMoney) {
+        popup.Format();
+    }
+    popups_.push_back(popup);
 }

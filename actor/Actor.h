@@ -3,6 +3,7 @@
 // bosses). It carries its status block, conditions, controller and behaviour object, three
 // equipment slots and its bag, its clip table and the timers of its sprite.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "actor/ActorClips.h"
 #include "actor/ActorItems.h"
 #include "actor/ActorParts.h"
+#include "actor/ActorVoice.h"
+#include "actor/DamagePopup.h"
 #include "actor/condition/ConditionController.h"
 #include "actor/status/ActorStatus.h"
 #include "map/GameObj.h"
@@ -108,6 +111,11 @@ public:
     void SetShadowVisible(bool on);
     void SetWalkPaceKept(bool kept) { keepWalkPace_ = kept; }
 
+    // Queues a floating text; kinds 0..4 are formatted from the value.
+    void AddPopup(int kind, int value, float delay);
+    const std::deque<CDamagePopup>& GetPopups() const { return popups_; }
+    ActorVoice& GetVoice() { return voice_; }
+
     bool HasCondition(int type) const { return conditions_.IsActive(type); }
     bool IsAsleep() const;
 
@@ -149,6 +157,8 @@ private:
     bool keepWalkPace_ = false;
     float hungerTimer_ = 0;
     float hoverPhase_ = 0;
+    ActorVoice voice_;
+    std::deque<CDamagePopup> popups_;
     std::array<IActorItem*, 3> equipment_{};
     std::unique_ptr<IActorBag> bag_;
     std::string customName_;

@@ -18,6 +18,8 @@ public:
     virtual bool IsBossFloor() const { return false; }
     // The game-speed setting (frame time multiplier of floor play).
     virtual float GetGameSpeed() const { return 1.0f; }
+    // Starts voice number `id` of the voice bank; its source id, or −1 when nothing plays.
+    virtual int PlayVoice(int) { return -1; }
     // The game's shared generator, which every roll of the battle rules draws from.
     virtual Talos::Random::ITalosRandomGenerator& GetRandom() { return random_; }
 
