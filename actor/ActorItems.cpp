@@ -19,6 +19,8 @@ class NoItems final : public IActorItemModel {
 public:
     std::unique_ptr<IActorBag> CreateBag(CActor&) override { return std::make_unique<EmptyBag>(); }
     IActorItem* FindItem(std::int32_t) const override { return nullptr; }
+    float CalcWeaponAttack(const CActor&, const IActorItem&) const override { return 0; }
+    float CalcShieldDefense(const CActor&, const IActorItem&) const override { return 0; }
 };
 
 NoItems noItems;

@@ -21,6 +21,14 @@ public:
     // The copies of the seal the item's kind grants by itself.
     virtual int CountInnateSeal(int orb) const = 0;
     virtual std::int32_t GetSerialId() const = 0;
+    // The kind index within the category.
+    virtual int GetKind() const = 0;
+    virtual bool IsCursed() const = 0;
+    // The correction (+N) and the base attack or defence of a weapon or shield (signed bytes).
+    virtual int GetCorrection() const = 0;
+    virtual int GetBaseStrength() const = 0;
+    // The amount of a money item.
+    virtual int GetAmount() const = 0;
     // Whether the item lies in the bag of this actor.
     virtual bool IsInBagOf(const CActor& actor) const = 0;
     // Marks the item worn by the actor, or no longer worn.
@@ -55,6 +63,10 @@ public:
     virtual std::unique_ptr<IActorBag> CreateBag(CActor& owner) = 0;
     // The live item with the serial id, or null.
     virtual IActorItem* FindItem(std::int32_t serialId) const = 0;
+    // The attack value of a weapon the actor wears and the defence value of a shield; 0 while the
+    // actor has Mochel.
+    virtual float CalcWeaponAttack(const CActor& actor, const IActorItem& weapon) const = 0;
+    virtual float CalcShieldDefense(const CActor& actor, const IActorItem& shield) const = 0;
 };
 
 // The installed item model; a model of empty bags and no items before one is installed (null

@@ -6,11 +6,27 @@
 #include "talos/Primitive/Point.h"
 #include "talos/Random/RandomGenerator.h"
 
+class CActor;
+
 class IActorWorld {
 public:
     virtual ~IActorWorld() = default;
     // The eLandformType of the terrain feature on the cell; −1 for none.
     virtual int LandformKindAt(TaPoint) const { return -1; }
+    // The actor on the cell, or null (also outside the map).
+    virtual CActor* ActorAt(TaPoint) const { return nullptr; }
+    virtual bool IsOnMap(TaPoint) const { return true; }
+    // The room the cell belongs to, −1 for a corridor.
+    virtual int RoomIndexAt(TaPoint) const { return 0; }
+    // Whether stairs lie on the cell.
+    virtual bool HasStairsAt(TaPoint) const { return false; }
+    // The player character, or null.
+    virtual CActor* GetPlayer() const { return nullptr; }
+    // The floor description's enable_miss: false makes every hit roll fail.
+    virtual bool IsMissEnabled() const { return true; }
+    // The party's money, and spending of it.
+    virtual int GetMoney() const { return 0; }
+    virtual void SpendMoney(int) {}
     // The floor's sight rule hides the names of the actors.
     virtual bool HidesNames() const { return false; }
     // The floor flags of the dungeon run (0x08 lit, 0x10 no amnesia, 0x20 no floating).

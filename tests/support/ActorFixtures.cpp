@@ -62,6 +62,23 @@ IActorItem* FakeItemModel::FindItem(std::int32_t serial) const {
     return nullptr;
 }
 
+float FakeItemModel::CalcWeaponAttack(const CActor& actor, const IActorItem& weapon) const {
+    return actor.HasCondition(eConditionType::Mochel) ? 0 : static_cast<const FakeItem&>(weapon).value;
+}
+
+float FakeItemModel::CalcShieldDefense(const CActor& actor, const IActorItem& shield) const {
+    return actor.HasCondition(eConditionType::Mochel) ? 0 : static_cast<const FakeItem&>(shield).value;
+}
+
+CActor* TestWorld::ActorAt(TaPoint cell) const {
+    for (CActor* actor : actors) {
+        if (actor->GetCellPosition() == cell) {
+            return actor;
+        }
+    }
+    return nullptr;
+}
+
 FakeItem& FakeItemModel::Give(CActor& actor, int category) {
     items.push_back(std::make_unique<FakeItem>(category, static_cast<std::int32_t>(items.size() + 1)));
     FakeItem& item = *items.back();

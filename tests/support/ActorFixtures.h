@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "actor/Actor.h"
@@ -21,6 +22,11 @@ public:
     int CountSeal(int orb) const override { return Count(seals, orb); }
     int CountInnateSeal(int orb) const override { return Count(innate, orb); }
     std::int32_t GetSerialId() const override { return serial; }
+    int GetKind() const override { return kind; }
+    bool IsCursed() const override { return cursed; }
+    int GetCorrection() const override { return correction; }
+    int GetBaseStrength() const override { return baseStrength; }
+    int GetAmount() const override { return amount; }
     bool IsInBagOf(const CActor& actor) const override { return owner == &actor; }
     void SetEquipped(bool on) override { equipped = on; }
 
@@ -30,6 +36,13 @@ public:
     std::map<int, int> innate;
     const CActor* owner = nullptr;
     bool equipped = false;
+    int kind = 0;
+    bool cursed = false;
+    int correction = 0;
+    int baseStrength = 0;
+    int amount = 0;
+    // The attack or defence value the item model computes for the worn item.
+    float value = 0;
 
 private:
     static int Count(const std::map<int, int>& counts, int orb) {
@@ -63,6 +76,8 @@ public:
         return std::make_unique<FakeBag>(*this, owner);
     }
     IActorItem* FindItem(std::int32_t serial) const override;
+    float CalcWeaponAttack(const CActor& actor, const IActorItem& weapon) const override;
+    float CalcShieldDefense(const CActor& actor, const IActorItem& shield) const override;
     // A new item of the category, put into the actor's bag.
     FakeItem& Give(CActor& actor, int category);
 
@@ -77,8 +92,23 @@ public:
     bool IsBossFloor() const override { return bossFloor; }
     float GetGameSpeed() const override { return gameSpeed; }
     Talos::Random::ITalosRandomGenerator& GetRandom() override { return random; }
+    CActor* ActorAt(TaPoint cell) const override;
+    bool IsOnMap(TaPoint cell) const override { return cell.x >= 0 && cell.y >= 0; }
+    int RoomIndexAt(TaPoint cell) const override { return corridors.count({cell.x, cell.y}) != 0 ? -1 : 0; }
+    bool HasStairsAt(TaPoint cell) const override { return stairs.count({cell.x, cell.y}) != 0; }
+    CActor* GetPlayer() const override { return player; }
+    bool IsMissEnabled() const override { return missEnabled; }
+    int GetMoney() const override { return money; }
+    void SpendMoney(int amount) override { money -= amount; }
 
     std::map<std::pair<int, int>, int> landforms;
+    std::set<std::pair<int, int>> corridors;
+    std::set<std::pair<int, int>> stairs;
+    // Actors placed on cells for the neighbour counts.
+    std::vector<CActor*> actors;
+    CActor* player = nullptr;
+    bool missEnabled = true;
+    int money = 0;
     bool hidesNames = false;
     int floorFlags = 0;
     bool bossFloor = false;
