@@ -97,6 +97,11 @@ void CActor::SetCategory(int category) {
     RebuildParts();
 }
 
+void CActor::ReplaceController(std::unique_ptr<IActorController> controller) {
+    RetireActorPart(std::move(controller_));
+    controller_ = std::move(controller);
+}
+
 void CActor::ChangeType(int type, bool force) {
     const bool changed = type != status_.type;
     if (impl_ != nullptr && !changed && !force) {

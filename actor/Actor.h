@@ -13,6 +13,7 @@
 #include "actor/ActorParts.h"
 #include "actor/ActorVoice.h"
 #include "actor/DamagePopup.h"
+#include "actor/DeadInfo.h"
 #include "actor/condition/ConditionController.h"
 #include "actor/status/ActorStatus.h"
 #include "map/GameObj.h"
@@ -116,6 +117,25 @@ public:
     const std::deque<CDamagePopup>& GetPopups() const { return popups_; }
     ActorVoice& GetVoice() { return voice_; }
 
+    // --- turns ---
+    int GetActionPoints() const { return actionPoints_; }
+    void SetActionPoints(int points);
+    // Whole actions left: points / 100.
+    int GetActionCount() const { return actionPoints_ / pointsPerAction_; }
+    // Whether the actor takes turns: it has a controller that a death has not detached.
+    bool IsControlled() const { return controller_ != nullptr && controlled_; }
+    void SetControlled(bool controlled) { controlled_ = controlled; }
+    // The turn hooks of the round: its start, the end of an action or a move, and the round end's
+    // upkeep (the conditions tick).
+    void BeginTurn();
+    void FinishAction();
+    void FinishMove();
+    void EndTurn();
+    // A queued reaction of this actor; true when it pushed an action.
+    bool ResolveReaction(const struct TurnReaction& reaction);
+    // A death of this actor; true when it stands.
+    bool ResolveDeath(const DeadInfo& death);
+
     bool HasCondition(int type) const { return conditions_.IsActive(type); }
     bool IsAsleep() const;
 
@@ -124,6 +144,8 @@ public:
     ConditionController& GetConditions() { return conditions_; }
     const ConditionController& GetConditions() const { return conditions_; }
     IActorController* GetController() const { return controller_.get(); }
+    // Hands the actor a controller of the caller's making (the old one is retired).
+    void ReplaceController(std::unique_ptr<IActorController> controller);
     IActorImpl* GetImpl() const { return impl_.get(); }
     float GetHoverPhase() const { return hoverPhase_; }
     float GetHungerTimer() const { return hungerTimer_; }
@@ -155,6 +177,7 @@ private:
     const ClipRecord* currentClip_ = nullptr;
     std::int16_t followClip_ = -1;
     bool keepWalkPace_ = false;
+    bool controlled_ = true;
     float hungerTimer_ = 0;
     float hoverPhase_ = 0;
     ActorVoice voice_;

@@ -23,6 +23,16 @@ public:
     // A delayed message addressed to the actor; true when handled.
     virtual bool HandleMessage(DelayedMessage&) { return true; }
 
+    // The turns' questions. The player's controller runs each frame of its phase until it has
+    // pushed an action (true); the others are asked whether they attack (1 now, in the extra
+    // phase as well), move or act, each answering whether it pushed something.
+    virtual bool DecidePlayerAction(float) { return true; }
+    virtual int ThinkAttack() { return 0; }
+    virtual bool ThinkMove() { return false; }
+    virtual bool ChooseAction() { return false; }
+    // The actor's turn begins.
+    virtual void OnTurnStart() {}
+
     // The player's hunger counter and hunger-warning level (0 above 20 fullness, 1 at 20 or less,
     // 2 at 10 or less, 3 at 0), saved with the player.
     std::uint8_t hungerCounter = 0;
@@ -40,6 +50,10 @@ public:
     virtual void ClearAttackMethods() {}
     // Every frame.
     virtual void Update(float) {}
+    // The round begins.
+    virtual void OnRoundStart() {}
+    // The actor falls; false averts the death.
+    virtual bool OnDying() { return true; }
 };
 
 // The controller of the actor's category; a do-nothing controller for every category until the

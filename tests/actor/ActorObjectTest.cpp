@@ -6,23 +6,10 @@
 #include "map/RecordIo.h"
 #include "script/enums/ActorEnums.h"
 #include "support/ActorFixtures.h"
-#include "support/GameObjFakes.h"
 
 namespace {
 
 using C = eConditionType;
-
-// The object classes of a floor that holds only actors.
-class ActorClasses : public FakeClasses {
-public:
-    IGameObj* Construct(const GameObjCreation& creation) override { return ConstructActor(creation); }
-    void SetUp(IGameObj& object, const GameObjCreation& creation) override {
-        SetUpActor(static_cast<CActor&>(object), creation);
-    }
-    GameObjCreation Describe(const IGameObj& object) const override {
-        return DescribeActor(static_cast<const CActor&>(object));
-    }
-};
 
 class ActorObject : public ActorTest {
 protected:

@@ -141,3 +141,15 @@ std::unique_ptr<CActor> ActorTest::Make(int type, int category, int level, int r
     SetUpActor(*actor, creation);
     return actor;
 }
+
+IGameObj* ActorClasses::Construct(const GameObjCreation& creation) {
+    return ConstructActor(creation);
+}
+
+void ActorClasses::SetUp(IGameObj& object, const GameObjCreation& creation) {
+    SetUpActor(static_cast<CActor&>(object), creation);
+}
+
+GameObjCreation ActorClasses::Describe(const IGameObj& object) const {
+    return DescribeActor(static_cast<const CActor&>(object));
+}

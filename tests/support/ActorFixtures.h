@@ -13,6 +13,7 @@
 #include "actor/ActorItems.h"
 #include "actor/ActorWorld.h"
 #include "support/GameDataScripts.h"
+#include "support/GameObjFakes.h"
 #include "support/ScriptedRandom.h"
 
 class FakeItem : public IActorItem {
@@ -114,6 +115,14 @@ public:
     bool bossFloor = false;
     float gameSpeed = 1.0f;
     ScriptedRandom random;
+};
+
+// The object classes of a floor that holds only actors.
+class ActorClasses : public FakeClasses {
+public:
+    IGameObj* Construct(const GameObjCreation& creation) override;
+    void SetUp(IGameObj& object, const GameObjCreation& creation) override;
+    GameObjCreation Describe(const IGameObj& object) const override;
 };
 
 // Chunk i of the test database describes actor type i; the types a chunk leaves out have only the
