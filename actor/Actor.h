@@ -117,6 +117,12 @@ public:
     const std::deque<CDamagePopup>& GetPopups() const { return popups_; }
     ActorVoice& GetVoice() { return voice_; }
 
+    // --- damage ---
+    void ResolveAttack(const AttackInfo& attack, DamageResult& result) override;
+    void ApplyResult(const DamageResult& result) override;
+    // The loss taken, less the regeneration of the shield's seals, with its pop-ups after the delay.
+    void ApplyHitpointLoss(const DamageResult& result, bool show, float delay);
+
     // --- turns ---
     int GetActionPoints() const { return actionPoints_; }
     void SetActionPoints(int points);

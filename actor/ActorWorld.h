@@ -3,6 +3,8 @@
 // floor's flags and the game speed. The dungeon run installs its own; until then actors see a
 // plain floor.
 
+#include <string>
+
 #include "talos/Primitive/Point.h"
 #include "talos/Random/RandomGenerator.h"
 
@@ -27,6 +29,10 @@ public:
     // The party's money, and spending of it.
     virtual int GetMoney() const { return 0; }
     virtual void SpendMoney(int) {}
+    // Whether the cell is in the player's sight.
+    virtual bool IsInSight(TaPoint) const { return true; }
+    // Appends a line (mark-up text) to the message log.
+    virtual void WriteLog(const std::string&) {}
     // The floor's sight rule hides the names of the actors.
     virtual bool HidesNames() const { return false; }
     // The floor flags of the dungeon run (0x08 lit, 0x10 no amnesia, 0x20 no floating).
