@@ -69,7 +69,7 @@ public:
     // --- seals of the equipment (slot: eEquipSlot) ---
     int CountEquipmentOrb(int orb, int slot) const;
     int CountInnateOrb(int slot, int orb) const;
-    int CountOrb(int slot, int orb) const { return CountEquipmentOrb(orb, slot) + CountInnateOrb(slot, orb); }
+    int CountOrb(int slot, int orb) const;
     bool HasAttachedOrb(int orb, int slot) const { return CountEquipmentOrb(orb, slot) > 0; }
     bool HasInnateOrb(int slot, int orb) const { return CountInnateOrb(slot, orb) > 0; }
     bool HasOrb(int slot, int orb) const { return CountOrb(slot, orb) > 0; }
@@ -163,8 +163,6 @@ public:
 private:
     void Equip(int slot, int category, IActorItem* item, bool recalculate);
     void Unequip(int slot, bool recalculate);
-    // The slot's item when the seal counts of the equipment count (not while Mochel is active).
-    const IActorItem* CountedPiece(int slot) const;
     int SumOverSlots(int slot, int (*count)(const IActorItem&, int), int orb) const;
     // Sets a condition that the equipment or the record gives for good, or takes it off.
     void KeepPermanent(int type, bool keep);

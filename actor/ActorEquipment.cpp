@@ -13,27 +13,33 @@ int InnateCount(const IActorItem& item, int orb) {
     return item.CountInnateSeal(orb);
 }
 
-}  // namespace
-
-const IActorItem* CActor::CountedPiece(int slot) const {
-    if (HasCondition(eConditionType::Mochel)) {
-        return nullptr;
-    }
-    return equipment_[static_cast<std::size_t>(slot)];
+int BothCounts(const IActorItem& item, int orb) {
+    return item.CountSeal(orb) + item.CountInnateSeal(orb);
 }
 
+}  // namespace
+
 int CActor::SumOverSlots(int slot, int (*count)(const IActorItem&, int), int orb) const {
-    if (orb < 0 || orb >= eOrbType::MaxOrb || slot < SlotAll || slot > SlotAmulet) {
+    // Nothing the actor wears counts while it has Mochel.
+    if (orb < 0 || orb >= eOrbType::MaxOrb || slot < SlotAll || slot > SlotAmulet ||
+        HasCondition(eConditionType::Mochel)) {
         return 0;
     }
+    if (slot != SlotAll) {
+        const IActorItem* item = equipment_[static_cast<std::size_t>(slot)];
+        return item != nullptr ? count(*item, orb) : 0;
+    }
     int total = 0;
-    for (int piece = SlotWeapon; piece <= SlotAmulet; ++piece) {
-        const IActorItem* item = CountedPiece(piece);
-        if (item != nullptr && (slot == SlotAll || slot == piece)) {
+    for (const IActorItem* item : equipment_) {
+        if (item != nullptr) {
             total += count(*item, orb);
         }
     }
     return total;
+}
+
+int CActor::CountOrb(int slot, int orb) const {
+    return SumOverSlots(slot, BothCounts, orb);
 }
 
 int CActor::CountEquipmentOrb(int orb, int slot) const {

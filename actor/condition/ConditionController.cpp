@@ -24,10 +24,6 @@ ConditionController::ConditionController(CActor& owner) : owner_(owner) {}
 
 ConditionController::~ConditionController() = default;
 
-bool ConditionController::IsActive(int type) const {
-    return type >= 0 && type < C::MaxCondition && (GetSlot(type).flags & ConditionSlot::Active) != 0;
-}
-
 bool ConditionController::IsPermanent(int type) const {
     return type >= 0 && type < C::MaxCondition && (GetSlot(type).flags & ConditionSlot::Permanent) != 0;
 }

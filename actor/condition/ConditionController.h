@@ -38,7 +38,10 @@ public:
     // Ends every active ailment.
     void CureAilments();
 
-    bool IsActive(int type) const;
+    bool IsActive(int type) const {
+        return type >= 0 && type < eConditionType::MaxCondition &&
+               (slots_[static_cast<std::size_t>(type)].flags & ConditionSlot::Active) != 0;
+    }
     // Marks or unmarks an active or inactive slot permanent.
     void SetPermanent(int type, bool permanent);
     bool IsPermanent(int type) const;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -12,6 +13,7 @@
 #include "actor/Actor.h"
 #include "actor/ActorItems.h"
 #include "actor/ActorWorld.h"
+#include "script/enums/OrbType.h"
 #include "support/GameDataScripts.h"
 #include "support/GameObjFakes.h"
 #include "support/ScriptedRandom.h"
@@ -33,8 +35,9 @@ public:
 
     int category;
     std::int32_t serial;
-    std::map<int, int> seals;
-    std::map<int, int> innate;
+    // Copies per seal id.
+    std::array<int, eOrbType::MaxOrb> seals{};
+    std::array<int, eOrbType::MaxOrb> innate{};
     const CActor* owner = nullptr;
     bool equipped = false;
     int kind = 0;
@@ -46,9 +49,8 @@ public:
     float value = 0;
 
 private:
-    static int Count(const std::map<int, int>& counts, int orb) {
-        const auto found = counts.find(orb);
-        return found == counts.end() ? 0 : found->second;
+    static int Count(const std::array<int, eOrbType::MaxOrb>& counts, int orb) {
+        return orb >= 0 && orb < eOrbType::MaxOrb ? counts[static_cast<std::size_t>(orb)] : 0;
     }
 };
 
