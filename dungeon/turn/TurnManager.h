@@ -86,6 +86,9 @@ private:
     int ResolveDeaths(float dt);
     int ResolveReactions(float dt);
     int ResolveActors(std::deque<CActor*>& actors, bool moved, float dt);
+    // After an entry of a sub-phase acted: waits for its presentation, then settles the deaths it
+    // caused.
+    int SettleEntry(float dt);
     void ResetResolution();
     // The first floor-ending game flag among the mask as a handler answer, or 0.
     int FloorEnding(std::uint32_t mask) const;

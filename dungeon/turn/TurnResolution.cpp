@@ -96,6 +96,20 @@ int TurnManager::ResolveDeaths(float dt) {
     }
 }
 
+int TurnManager::SettleEntry(float dt) {
+    if (subStep_ == 1) {
+        if (!Presented(dt)) {
+            return kWait;
+        }
+        subStep_ = 2;
+    }
+    const int result = ResolveDeaths(dt);
+    if (result == kDone) {
+        subStep_ = 0;
+    }
+    return result;
+}
+
 int TurnManager::ResolveReactions(float dt) {
     for (;;) {
         if (subStep_ == 0) {
@@ -110,17 +124,9 @@ int TurnManager::ResolveReactions(float dt) {
             }
             subStep_ = 1;
         }
-        if (subStep_ == 1) {
-            if (!Presented(dt)) {
-                return kWait;
-            }
-            subStep_ = 2;
-        }
-        const int result = ResolveDeaths(dt);
-        if (result != kDone) {
+        if (const int result = SettleEntry(dt); result != kDone) {
             return result;
         }
-        subStep_ = 0;
     }
 }
 
@@ -142,16 +148,8 @@ int TurnManager::ResolveActors(std::deque<CActor*>& actors, bool moved, float dt
             }
             subStep_ = 1;
         }
-        if (subStep_ == 1) {
-            if (!Presented(dt)) {
-                return kWait;
-            }
-            subStep_ = 2;
-        }
-        const int result = ResolveDeaths(dt);
-        if (result != kDone) {
+        if (const int result = SettleEntry(dt); result != kDone) {
             return result;
         }
-        subStep_ = 0;
     }
 }

@@ -49,29 +49,25 @@ protected:
         ActorTest::TearDown();
     }
 
-    DamageResult Hit(CActor& attacker, CActor& target, int damage) {
+    DamageResult Resolve(CActor& attacker, CActor& target, int damageKind, int effectKind, int damage,
+                         int condition) {
         AttackInfo attack;
         attack.attacker = &attacker;
         attack.target = &target;
-        attack.damageKind = DamagePhysical;
-        attack.effectKind = EffectHitPoints;
+        attack.damageKind = damageKind;
+        attack.effectKind = effectKind;
         attack.damage = damage;
-        DamageResult result;
-        result.landed = 1;
-        target.ResolveAttack(attack, result);
-        return result;
-    }
-    DamageResult Condition(CActor& attacker, CActor& target, int condition) {
-        AttackInfo attack;
-        attack.attacker = &attacker;
-        attack.target = &target;
-        attack.damageKind = DamageEffectOnly;
-        attack.effectKind = EffectCondition;
         attack.condition = condition;
         DamageResult result;
         result.landed = 1;
         target.ResolveAttack(attack, result);
         return result;
+    }
+    DamageResult Hit(CActor& attacker, CActor& target, int damage) {
+        return Resolve(attacker, target, DamagePhysical, EffectHitPoints, damage, -1);
+    }
+    DamageResult Condition(CActor& attacker, CActor& target, int condition) {
+        return Resolve(attacker, target, DamageEffectOnly, EffectCondition, 0, condition);
     }
     // The reactions queued so far, read by letting the manager resolve them into a log.
     std::vector<TurnReaction> Reactions() {
