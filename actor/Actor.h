@@ -21,6 +21,8 @@
 // Equipment slots as the seal queries name them; −1 is all three.
 enum eEquipSlot : int { SlotAll = -1, SlotWeapon = 0, SlotShield = 1, SlotAmulet = 2 };
 
+class IActorCanvas;
+
 class CActor : public IGameObj {
 public:
     CActor();
@@ -117,6 +119,19 @@ public:
     const std::deque<CDamagePopup>& GetPopups() const { return popups_; }
     ActorVoice& GetVoice() { return voice_; }
 
+    // --- drawing ---
+    // The actor drawn through the canvas at its pixel position less the view's origin: its shadow,
+    // its figure (lifted while floating or hovering, faded while stealthy), its conditions' marks
+    // and its category's gauge.
+    void DrawTo(IActorCanvas& canvas, const float viewOrigin[2]) const;
+    // 1 in Mochel form, 2 disguised, 3 sheltered, else 0.
+    int GetSpriteVariant() const;
+    // Pixels the figure is raised by.
+    float GetLift() const;
+    // A neutral character with something to say shows the talk balloon.
+    void SetTalkMarker(bool shown) { talkMarker_ = shown; }
+    static constexpr int kTransformedImage = 199;
+
     // --- damage ---
     void ResolveAttack(const AttackInfo& attack, DamageResult& result) override;
     void ApplyResult(const DamageResult& result) override;
@@ -167,6 +182,8 @@ private:
     // Sets a condition that the equipment or the record gives for good, or takes it off.
     void KeepPermanent(int type, bool keep);
     void UpdateWalkRate();
+    void DrawConditionMarks(IActorCanvas& canvas, float x, float top) const;
+    void DrawGauge(IActorCanvas& canvas, float x, float y) const;
     void AdvanceClip(float dt);
     void RestartStoredClip();
     void RebuildParts();
@@ -182,6 +199,7 @@ private:
     std::int16_t followClip_ = -1;
     bool keepWalkPace_ = false;
     bool controlled_ = true;
+    bool talkMarker_ = false;
     float hungerTimer_ = 0;
     float hoverPhase_ = 0;
     ActorVoice voice_;
