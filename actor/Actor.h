@@ -53,6 +53,20 @@ public:
     int GetAttribute(int terrainClass) const override;
     bool HasAttributeFlag(int terrainClass) const override;
 
+    // A delayed message: a carried deferred call runs (and is deleted) and counts as handled; any
+    // other message goes to the controller.
+    bool HandleMessage(DelayedMessage& message) override;
+    // Takes on another type, rank and level at once (rank at least 0, an enemy's rank at most its
+    // type's last record, level 0..99): its points and bag are emptied and it counts as having
+    // stepped on its cell.
+    void Metamorphose(int rank, int level, int type);
+    // The carried items, but the worn ones, whose category bit (1 << category) is in the mask; true
+    // when any was found.
+    bool CollectInventoryByCategory(std::vector<IActorItem*>& out, std::uint32_t categoryMask) const;
+    // The number of records of the type and category, and the record's talk script.
+    int GetRankCount() const;
+    const std::string& GetTalkScript() const;
+
     // --- derived stats ---
     // Maximum hit points, power, attack, defence, the conditions of the record and the equipment,
     // and the speed type, in that order; answers the speed type.

@@ -2,6 +2,7 @@
 
 #include "actor/ActorObjects.h"
 #include "app/persist/Serializer.h"
+#include "dungeon/DelayedMessageQueue.h"
 #include "map/GameObjManager.h"
 #include "map/RecordIo.h"
 #include "script/enums/ActorEnums.h"
@@ -206,6 +207,45 @@ TEST_F(ActorObject, SidesAndReplacedParts) {
     enemy->SetCategory(eActorCategory::Enemy);
     EXPECT_EQ(CountRetiredActorParts(), 1) << "the same category keeps its controller";
     FreeRetiredActorParts();
+}
+
+TEST_F(ActorObject, MetamorphosisTakesOnTheNewTypeAtOnce) {
+    auto enemy = Make(3, eActorCategory::Enemy, 4);
+    enemy->SetActionPoints(150);
+    items.Give(*enemy, 3);
+    enemy->Metamorphose(5, 120, 66);
+    EXPECT_EQ(enemy->GetStatus().type, 66);
+    EXPECT_EQ(enemy->GetStatus().rank, 0) << "an enemy keeps to its type's records";
+    EXPECT_EQ(enemy->GetStatus().level, 99);
+    EXPECT_EQ(enemy->GetStatus().texture, 13);
+    EXPECT_EQ(enemy->GetActionPoints(), 0);
+    EXPECT_EQ(enemy->GetBag().Count(), 0);
+    EXPECT_EQ(enemy->GetStatus().hitPoints, enemy->GetStatus().maxHitPoints);
+}
+
+TEST_F(ActorObject, CarriedCallsRunAndCategoriesAreCollected) {
+    auto player = Make(0, eActorCategory::Player);
+    struct Count : Delegator {
+        explicit Count(int& n) : n_(n) {}
+        void Run() override { ++n_; }
+        int& n_;
+    };
+    int runs = 0;
+    DelayedMessage message;
+    message.kind = MessageDeferredCall;
+    message.call = std::make_unique<Count>(runs);
+    EXPECT_TRUE(player->HandleMessage(message));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(message.call, nullptr);
+
+    FakeItem& weapon = items.Give(*player, 0);
+    items.Give(*player, 0);
+    items.Give(*player, 3);
+    player->EquipWeapon(&weapon, true);
+    std::vector<IActorItem*> found;
+    EXPECT_TRUE(player->CollectInventoryByCategory(found, 1u << 0));
+    EXPECT_EQ(found.size(), 1u) << "the worn weapon is left out";
+    EXPECT_FALSE(player->CollectInventoryByCategory(found, 1u << 2));
 }
 
 }  // namespace
