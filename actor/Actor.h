@@ -149,6 +149,11 @@ public:
     // --- damage ---
     void ResolveAttack(const AttackInfo& attack, DamageResult& result) override;
     void ApplyResult(const DamageResult& result) override;
+    // The attacker learns the killer seal of one of the target's races its weapon lacks (a player
+    // whose weapon has the Weather seal); the victim the guard seal against the attacker (the
+    // GetTolerance seal on its shield). A piece holding four seals or more drops its first.
+    void LearnKillerSeal(const CActor& target);
+    void LearnGuardSeal(const CActor& attacker);
     // The loss taken, less the regeneration of the shield's seals, with its pop-ups after the delay.
     void ApplyHitpointLoss(const DamageResult& result, bool show, float delay);
 
@@ -196,6 +201,8 @@ private:
     // Sets a condition that the equipment or the record gives for good, or takes it off.
     void KeepPermanent(int type, bool keep);
     void UpdateWalkRate();
+    // The Dummy amulet (spent) or a Phoenix seal (lost) revives the actor; false when it has neither.
+    bool ReviveByAmulet();
     void DrawConditionMarks(IActorCanvas& canvas, float x, float top) const;
     void DrawGauge(IActorCanvas& canvas, float x, float y) const;
     void AdvanceClip(float dt);

@@ -171,6 +171,10 @@ void CActor::ApplyResult(const DamageResult& result) {
                 }
             } else {
                 ApplyHitpointLoss(result, show, 0);
+                if (CActor* attacker = AsActor(result.attacker); attacker != nullptr && attacker != this) {
+                    attacker->LearnKillerSeal(*this);
+                    LearnGuardSeal(*attacker);
+                }
             }
             break;
         case EffectPower:

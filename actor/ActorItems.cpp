@@ -21,6 +21,7 @@ public:
     IActorItem* FindItem(std::int32_t) const override { return nullptr; }
     float CalcWeaponAttack(const CActor&, const IActorItem&) const override { return 0; }
     float CalcShieldDefense(const CActor&, const IActorItem&) const override { return 0; }
+    void DestroyItem(CActor&, IActorItem&) override {}
 };
 
 NoItems noItems;

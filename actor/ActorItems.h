@@ -33,6 +33,12 @@ public:
     virtual bool IsInBagOf(const CActor& actor) const = 0;
     // Marks the item worn by the actor, or no longer worn.
     virtual void SetEquipped(bool equipped) = 0;
+    // The attached seals: how many, appending one at the end, removing the first, and removing the
+    // first copy of one seal.
+    virtual int CountAttachedSeals() const = 0;
+    virtual void AppendSeal(int orb) = 0;
+    virtual void RemoveFirstSeal() = 0;
+    virtual void RemoveSeal(int orb) = 0;
 };
 
 // An actor's bag: at most kCapacity items.
@@ -67,6 +73,8 @@ public:
     // actor has Mochel.
     virtual float CalcWeaponAttack(const CActor& actor, const IActorItem& weapon) const = 0;
     virtual float CalcShieldDefense(const CActor& actor, const IActorItem& shield) const = 0;
+    // Takes the item out of the actor's bag and deletes it.
+    virtual void DestroyItem(CActor& owner, IActorItem& item) = 0;
 };
 
 // The installed item model; a model of empty bags and no items before one is installed (null

@@ -5,6 +5,7 @@
 #include "actor/Actor.h"
 #include "actor/ActorActions.h"
 #include "dungeon/turn/TurnManager.h"
+#include "script/enums/OrbType.h"
 
 void CActor::SetActionPoints(int points) {
     actionPoints_ = static_cast<std::int16_t>(std::clamp(points, 0, 32767));
@@ -52,6 +53,34 @@ bool CActor::ResolveDeath(const DeadInfo& death) {
     if (!conditions_.OnDeath(death) || (impl_ != nullptr && !impl_->OnDying())) {
         return false;
     }
+    if (ReviveByAmulet()) {
+        return false;
+    }
     status_.hitPoints = 0;
     return true;
+}
+
+bool CActor::ReviveByAmulet() {
+    IActorItem* amulet = equipment_[SlotAmulet];
+    if (amulet == nullptr) {
+        return false;
+    }
+    if (HasOrb(SlotAmulet, eOrbType::Dummy)) {
+        // The stand-in amulet is spent on the revival.
+        GetActorActions().PushRevive(*this, 0, false);
+        UnequipAmulet(true);
+        GetActorItemModel().DestroyItem(*this, *amulet);
+        TurnManager* turns = TurnManager::Instance();
+        if (status_.category == 0 && turns != nullptr) {
+            turns->ClearSpeedPoints();
+        }
+        return true;
+    }
+    if (HasAttachedOrb(eOrbType::Phoenix, SlotAmulet)) {
+        GetActorActions().PushRevive(*this, 0, true);
+        amulet->RemoveSeal(eOrbType::Phoenix);
+        RecalcStats();
+        return true;
+    }
+    return false;
 }

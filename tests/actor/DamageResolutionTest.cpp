@@ -215,4 +215,52 @@ TEST_F(DamageResolution, TheGrudgeHolderPaysBackThePlayersWounds) {
     EXPECT_EQ(reactions[0].value, 3) << "(9 + 3) / 4 without a share of its own";
 }
 
+TEST_F(DamageResolution, AWeatherWeaponLearnsTheSealOfTheRaceItStrikes) {
+    auto player = Make(0, eActorCategory::Player);
+    auto enemy = Make(3, eActorCategory::Enemy);
+    enemy->GetStatus().race = 1u << eActorRace::Fairy;
+    FakeItem& weapon = items.Give(*player, 0);
+    for (int orb : {O::Weather, O::Hit, O::Avoid, O::Light}) {
+        weapon.AppendSeal(orb);
+    }
+    player->EquipWeapon(&weapon, true);
+    enemy->ApplyResult(Hit(*player, *enemy, 4));
+    EXPECT_EQ(weapon.order, (std::vector<int>{O::Hit, O::Avoid, O::Light, O::Fairy}))
+        << "the first seal makes room; the weapon no longer learns without it";
+    enemy->ApplyResult(Hit(*player, *enemy, 4));
+    EXPECT_EQ(weapon.order.size(), 4u);
+}
+
+TEST_F(DamageResolution, DummyAndPhoenixAmuletsAvertADeath) {
+    class Revivals : public IActorActions {
+    public:
+        void PushRevive(CActor&, float, bool extra) override { extras.push_back(extra); }
+        std::vector<bool> extras;
+    } revivals;
+    SetActorActions(&revivals);
+    auto player = Make(0, eActorCategory::Player);
+    FakeItem& dummy = items.Give(*player, 2);
+    dummy.innate[O::Dummy] = 1;
+    player->EquipAmulet(&dummy, true);
+    DeadInfo death;
+    death.victim = player.get();
+    EXPECT_FALSE(player->ResolveDeath(death));
+    EXPECT_EQ(player->GetEquipment(SlotAmulet), nullptr);
+    EXPECT_EQ(items.destroyed, (std::vector<const IActorItem*>{&dummy}));
+
+    FakeItem& phoenix = items.Give(*player, 2);
+    phoenix.AppendSeal(O::Phoenix);
+    phoenix.AppendSeal(O::Phoenix);
+    player->EquipAmulet(&phoenix, true);
+    EXPECT_FALSE(player->ResolveDeath(death));
+    EXPECT_EQ(player->GetEquipment(SlotAmulet), &phoenix);
+    EXPECT_EQ(phoenix.CountSeal(O::Phoenix), 1);
+    EXPECT_EQ(revivals.extras, (std::vector<bool>{false, true}));
+
+    death.forced = 1;
+    EXPECT_TRUE(player->ResolveDeath(death));
+    EXPECT_EQ(player->GetStatus().hitPoints, 0);
+    SetActorActions(nullptr);
+}
+
 }  // namespace

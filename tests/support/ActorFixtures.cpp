@@ -70,6 +70,35 @@ float FakeItemModel::CalcShieldDefense(const CActor& actor, const IActorItem& sh
     return actor.HasCondition(eConditionType::Mochel) ? 0 : static_cast<const FakeItem&>(shield).value;
 }
 
+int FakeItem::CountAttachedSeals() const {
+    return static_cast<int>(order.size());
+}
+
+void FakeItem::AppendSeal(int orb) {
+    order.push_back(orb);
+    ++seals[static_cast<std::size_t>(orb)];
+}
+
+void FakeItem::RemoveFirstSeal() {
+    if (!order.empty()) {
+        --seals[static_cast<std::size_t>(order.front())];
+        order.erase(order.begin());
+    }
+}
+
+void FakeItem::RemoveSeal(int orb) {
+    const auto found = std::find(order.begin(), order.end(), orb);
+    if (found != order.end()) {
+        order.erase(found);
+        --seals[static_cast<std::size_t>(orb)];
+    }
+}
+
+void FakeItemModel::DestroyItem(CActor&, IActorItem& item) {
+    destroyed.push_back(&item);
+    static_cast<FakeItem&>(item).owner = nullptr;
+}
+
 CActor* TestWorld::ActorAt(TaPoint cell) const {
     for (CActor* actor : actors) {
         if (actor->GetCellPosition() == cell) {

@@ -32,12 +32,17 @@ public:
     int GetAmount() const override { return amount; }
     bool IsInBagOf(const CActor& actor) const override { return owner == &actor; }
     void SetEquipped(bool on) override { equipped = on; }
+    int CountAttachedSeals() const override;
+    void AppendSeal(int orb) override;
+    void RemoveFirstSeal() override;
+    void RemoveSeal(int orb) override;
 
     int category;
     std::int32_t serial;
-    // Copies per seal id.
+    // Copies per seal id, and the order they were attached in.
     std::array<int, eOrbType::MaxOrb> seals{};
     std::array<int, eOrbType::MaxOrb> innate{};
+    std::vector<int> order;
     const CActor* owner = nullptr;
     bool equipped = false;
     int kind = 0;
@@ -81,6 +86,8 @@ public:
     IActorItem* FindItem(std::int32_t serial) const override;
     float CalcWeaponAttack(const CActor& actor, const IActorItem& weapon) const override;
     float CalcShieldDefense(const CActor& actor, const IActorItem& shield) const override;
+    void DestroyItem(CActor& owner, IActorItem& item) override;
+    std::vector<const IActorItem*> destroyed;
     // A new item of the category, put into the actor's bag.
     FakeItem& Give(CActor& actor, int category);
 
