@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "dungeon/route/ResultRecord.h"
 #include "dungeon/route/RouteDesc.h"
+#include "script/EnumRegistration.h"
 #include "script/ScriptManager.h"
 #include "script/enums/DungeonEnums.h"
+#include "support/TempDirectory.h"
+#include "talos/FileArchiver/ResourceArchives.h"
 
 namespace {
 
@@ -116,6 +120,28 @@ TEST(RunOutcome, ClearWinsOverEveryOtherEnd) {
     for (const auto& [flags, outcome] : cases) {
         EXPECT_EQ(RunOutcome(flags), outcome) << flags;
     }
+}
+
+// The route table of the data set, read as the run controller reads it.
+TEST(RouteTableData, TheDataSetsRoutesLoadFromTheirPackage) {
+    const char* gameDir = std::getenv("FESTA_GAME_DIR");
+    if (gameDir == nullptr) {
+        GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
+    }
+    ScopedBaseDirectory base(gameDir);
+    ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
+    ScriptManager scripts;
+    ASSERT_TRUE(scripts.Open());
+    RegisterDungeonLuaEnums(scripts.GetState());
+    RouteTable table;
+    ASSERT_TRUE(table.Open());
+    ASSERT_TRUE(table.Load(scripts));
+    EXPECT_EQ(table.Count(), 3);
+    EXPECT_EQ(table.GetBeginId(), 2);
+    EXPECT_FALSE(table.Find(0)->deathPenalty);
+    EXPECT_TRUE(table.Find(2)->deathPenalty);
+    EXPECT_EQ(table.Find(2)->floorCounts[0], 6);
+    Talos::FileArchiver::CloseResourceArchives();
 }
 
 }  // namespace
