@@ -203,7 +203,7 @@ private:
     void UpdateWalkRate();
     // The Dummy amulet (spent) or a Phoenix seal (lost) revives the actor; false when it has neither.
     bool ReviveByAmulet();
-    void DrawConditionMarks(IActorCanvas& canvas, float x, float top) const;
+    void DrawConditionMarks(IActorCanvas& canvas, float x, float y) const;
     void DrawGauge(IActorCanvas& canvas, float x, float y) const;
     void AdvanceClip(float dt);
     void RestartStoredClip();

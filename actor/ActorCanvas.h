@@ -1,6 +1,7 @@
 #pragma once
-// Where an actor draws itself: pieces of the actor catalogue's images, and the flat shapes of its
-// gauges and tags. The renderer's sprite drawer or a test's picture answers it.
+// Where an actor draws itself: pieces of the actor catalogue's images and of the status sheets
+// (the condition icons, the partner gauge, the level tag, the digits and the talk balloon). The
+// renderer's sprite drawer or a test's picture answers it.
 
 #include <cstdint>
 
@@ -17,6 +18,7 @@ public:
     // rectangle (screen pixels), modulated by the tint.
     virtual void DrawActorImage(int image, const ObjRect& source, const ObjRect& destination,
                                 ActorTint tint) = 0;
-    // A filled rectangle.
-    virtual void FillRect(const ObjRect& destination, ActorTint colour) = 0;
+    // The same for image `image` (0..3) of the status sheets.
+    virtual void DrawStatusImage(int image, const ObjRect& source, const ObjRect& destination,
+                                 ActorTint tint) = 0;
 };

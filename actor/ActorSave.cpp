@@ -19,7 +19,9 @@ void CActor::Serialize(Serializer& out) const {
     for (const IActorItem* item : equipment_) {
         WriteI32(out, item != nullptr ? item->GetSerialId() : kEmptySlot);
     }
-    impl_->Serialize(out);
+    if (impl_ != nullptr) {
+        impl_->Serialize(out);
+    }
     conditions_.Serialize(out);
     if (status_.category == 0) {
         out.WriteU8(controller_ != nullptr ? controller_->hungerCounter : 0);

@@ -32,8 +32,20 @@ public:
     }
     void DrawActorImage(int image, const ObjRect& source, const ObjRect& destination,
                         ActorTint tint) override {
-        const datagen::RgbaImage* sheet = Sheet(image);
-        if (sheet == nullptr) {
+        Blit(Sheet(0, "actor_dds.cat", image), source, destination, tint);
+    }
+    void DrawStatusImage(int image, const ObjRect& source, const ObjRect& destination,
+                         ActorTint tint) override {
+        Blit(Sheet(3, "status_effects.cat", image), source, destination, tint);
+    }
+
+    datagen::RgbaImage picture;
+
+private:
+    void Blit(const datagen::RgbaImage* sheet, const ObjRect& source, const ObjRect& destination,
+              ActorTint tint) {
+        if (sheet == nullptr || destination.right <= destination.left ||
+            destination.bottom <= destination.top) {
             return;
         }
         const float sx = (source.right - source.left) / (destination.right - destination.left);
@@ -50,29 +62,18 @@ public:
             }
         }
     }
-    void FillRect(const ObjRect& destination, ActorTint colour) override {
-        const auto channel = [](float value) {
-            return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255);
-        };
-        picture.BlendRect(static_cast<int>(destination.left), static_cast<int>(destination.top),
-                          static_cast<int>(destination.right - destination.left),
-                          static_cast<int>(destination.bottom - destination.top),
-                          {channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a)});
-    }
-
-    datagen::RgbaImage picture;
-
-private:
-    const datagen::RgbaImage* Sheet(int image) {
-        auto found = sheets_.find(image);
+    // Image `image` of a catalogue of a resource archive, decoded once.
+    const datagen::RgbaImage* Sheet(int archive, const char* catalogueName, int image) {
+        const auto key = std::pair{std::string(catalogueName), image};
+        auto found = sheets_.find(key);
         if (found == sheets_.end()) {
-            found = sheets_.emplace(image, LoadImage(image)).first;
+            found = sheets_.emplace(key, LoadImage(archive, catalogueName, image)).first;
         }
         return found->second ? &*found->second : nullptr;
     }
-    static std::optional<datagen::RgbaImage> LoadImage(int image) {
+    static std::optional<datagen::RgbaImage> LoadImage(int archive, const char* catalogueName, int image) {
         Talos::FileArchiver::TaArchiveManager catalogue;
-        if (!catalogue.OpenNested(Talos::FileArchiver::GetResourceArchive(0), "actor_dds.cat",
+        if (!catalogue.OpenNested(Talos::FileArchiver::GetResourceArchive(archive), catalogueName,
                                   Talos::FileArchiver::kGameArchiveKey)) {
             return std::nullopt;
         }
@@ -82,7 +83,7 @@ private:
         return bytes != nullptr ? datagen::DecodePng(bytes.get(), size) : std::nullopt;
     }
 
-    std::map<int, std::optional<datagen::RgbaImage>> sheets_;
+    std::map<std::pair<std::string, int>, std::optional<datagen::RgbaImage>> sheets_;
 };
 
 class ActorPicture : public ActorTest {
@@ -148,9 +149,9 @@ TEST_F(ActorPicture, AFloorOfActorsShowsFiguresShadowsGaugesAndTags) {
     // hit points; the enemies carry their level tags; the neutral character floats above its cell.
     const datagen::Rgba body = canvas.picture.At(250, 390 - 58);
     EXPECT_NE(body, (datagen::Rgba{70, 74, 82, 255}));
-    EXPECT_GT(canvas.picture.At(352 - 38, 490 - 166).r, 180) << "the warning strip";
-    const datagen::Rgba tag = canvas.picture.At(850 + 20, 390 - 20);
-    EXPECT_GT(tag.r, 200);
+    EXPECT_GT(canvas.picture.At(350 - 38, 490 - 168).r, 180) << "the warning strip";
+    const datagen::Rgba tag = canvas.picture.At(850 + 30, 390 - 12);
+    EXPECT_GT(tag.r, 200) << "the tag tinted red";
     EXPECT_LT(tag.g, 160);
     EXPECT_GT(neutral.GetLift(), 5.0f);
     EXPECT_EQ(player.GetLift(), 0.0f);
