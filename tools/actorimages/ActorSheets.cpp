@@ -4,12 +4,13 @@
 #include <string>
 
 #include "tools/catalogue/CatalogueWriter.h"
+#include "tools/images/OutlinedText.h"
 
 namespace actorimages {
 
 namespace {
 
-constexpr datagen::Rgba kInk{20, 20, 28, 255};
+constexpr datagen::Rgba kInk = images::kOutlineInk;
 constexpr datagen::Rgba kWhite{255, 255, 255, 255};
 constexpr int kPoses = 4;
 constexpr int kSleepFrame = 32;
@@ -28,17 +29,10 @@ datagen::Rgba ColourOf(int image) {
     return {channel(rgb[0]), channel(rgb[1]), channel(rgb[2]), 255};
 }
 
-void Label(fontbuild::FontFace& face, datagen::RgbaImage& image, const std::string& text, int centerX, int top) {
-    for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-        face.DrawCentred(image, text, centerX + dx, top + dy, kInk);
-    }
-    face.DrawCentred(image, text, centerX, top, kWhite);
-}
-
 // A standing figure in the frame at (left, top): feet at the frame's bottom centre, bobbing with
 // the pose; its nose and an arrow at its feet point the facing.
-void DrawStanding(fontbuild::FontFace& face, datagen::RgbaImage& sheet, int left, int top, int image, int facing,
-                  int pose, bool transformed) {
+void DrawStanding(fontbuild::FontFace& face, datagen::RgbaImage& sheet, int left, int top, int image,
+                  int facing, int pose, bool transformed) {
     const datagen::Rgba body = transformed ? datagen::Rgba{240, 170, 220, 255} : ColourOf(image);
     const float bob = 4.0f * std::sin(static_cast<float>(pose) * kPi / 2);
     const float cx = static_cast<float>(left) + kFrameSide / 2.0f;
@@ -64,11 +58,12 @@ void DrawStanding(fontbuild::FontFace& face, datagen::RgbaImage& sheet, int left
                    5.0f - static_cast<float>(step) * 0.6f, datagen::Rgba{255, 240, 90, 255});
     }
     face.SetPixelSize(22);
-    Label(face, sheet, std::to_string(image), left + kFrameSide / 2,
-          static_cast<int>(bodyY) - face.LineHeight() / 2);
+    images::DrawOutlinedText(face, sheet, std::to_string(image), left + kFrameSide / 2,
+                             static_cast<int>(bodyY) - face.LineHeight() / 2);
 }
 
-void DrawSleeping(fontbuild::FontFace& face, datagen::RgbaImage& sheet, int left, int top, int image, int pose) {
+void DrawSleeping(fontbuild::FontFace& face, datagen::RgbaImage& sheet, int left, int top, int image,
+                  int pose) {
     const datagen::Rgba body = ColourOf(image);
     const float cx = static_cast<float>(left) + kFrameSide / 2.0f;
     for (int i = -2; i <= 2; ++i) {
@@ -78,9 +73,9 @@ void DrawSleeping(fontbuild::FontFace& face, datagen::RgbaImage& sheet, int left
         sheet.Disc(cx + static_cast<float>(i) * 16, static_cast<float>(top) + 130, 21, body);
     }
     face.SetPixelSize(26 + 4 * pose);
-    Label(face, sheet, "Z", left + 120 + 4 * pose, top + 40 - 6 * pose);
+    images::DrawOutlinedText(face, sheet, "Z", left + 120 + 4 * pose, top + 40 - 6 * pose);
     face.SetPixelSize(20);
-    Label(face, sheet, std::to_string(image), static_cast<int>(cx), top + 120);
+    images::DrawOutlinedText(face, sheet, std::to_string(image), static_cast<int>(cx), top + 120);
 }
 
 }  // namespace
@@ -113,7 +108,8 @@ datagen::RgbaImage FigureSheet(fontbuild::FontFace& face, int image) {
         if (frame >= kSleepFrame) {
             DrawSleeping(face, sheet, left, top, image, frame - kSleepFrame);
         } else {
-            DrawStanding(face, sheet, left, top, image, frame / kPoses, frame % kPoses, image == kTransformedImage);
+            DrawStanding(face, sheet, left, top, image, frame / kPoses, frame % kPoses,
+                         image == kTransformedImage);
         }
     }
     return sheet;
@@ -123,7 +119,8 @@ std::vector<std::uint8_t> BuildActorCatalogue(fontbuild::FontFace& face) {
     std::vector<catalogue::Image> images;
     images.push_back({"actor 0.png", datagen::EncodePng(ShadowSheet())});
     for (int image = 1; image < kImageCount; ++image) {
-        images.push_back({"actor " + std::to_string(image) + ".png", datagen::EncodePng(FigureSheet(face, image))});
+        images.push_back(
+            {"actor " + std::to_string(image) + ".png", datagen::EncodePng(FigureSheet(face, image))});
     }
     return catalogue::BuildSingleCatalogue(images);
 }

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "tools/datagen/Image.h"
+#include "tools/images/OutlinedText.h"
 
 namespace images {
 
 namespace {
 
-constexpr datagen::Rgba kInk{20, 20, 28, 255};
+constexpr datagen::Rgba kInk = images::kOutlineInk;
 constexpr datagen::Rgba kWhite{255, 255, 255, 255};
 constexpr int kIconRows = 31;
 constexpr int kHungerRow = 15;
@@ -21,14 +22,6 @@ datagen::Rgba RowColour(int row) {
     const auto channel = [](float v) { return static_cast<std::uint8_t>(110 + 110 * v); };
     return {channel(std::sin(hue) * 0.5f + 0.5f), channel(std::sin(hue + 2.1f) * 0.5f + 0.5f),
             channel(std::sin(hue + 4.2f) * 0.5f + 0.5f), 255};
-}
-
-void Outlined(fontbuild::FontFace& face, datagen::RgbaImage& image, const std::string& text, int centerX,
-              int top) {
-    for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-        face.DrawCentred(image, text, centerX + dx, top + dy, kInk);
-    }
-    face.DrawCentred(image, text, centerX, top, kWhite);
 }
 
 // Each row a disc of its own colour that pulses over the four frames, with the row's number; the
@@ -48,8 +41,8 @@ datagen::RgbaImage IconSheet(fontbuild::FontFace& face) {
                 continue;
             }
             sheet.Disc(cx, cy, radius, RowColour(row));
-            Outlined(face, sheet, std::to_string(row), static_cast<int>(cx),
-                     static_cast<int>(cy) - face.LineHeight() / 2);
+            images::DrawOutlinedText(face, sheet, std::to_string(row), static_cast<int>(cx),
+                                     static_cast<int>(cy) - face.LineHeight() / 2);
         }
     }
     return sheet;
@@ -77,7 +70,7 @@ datagen::RgbaImage DigitsAndBalloon(fontbuild::FontFace& face) {
     datagen::RgbaImage sheet(1024, 1024, {0, 0, 0, 0});
     face.SetPixelSize(15);
     for (int digit = 0; digit < 10; ++digit) {
-        Outlined(face, sheet, std::to_string(digit), 16 * digit + 8, 0);
+        images::DrawOutlinedText(face, sheet, std::to_string(digit), 16 * digit + 8, 0);
     }
     sheet.Fill(404, 965, 223, 58, kInk);
     sheet.Fill(406, 967, 219, 54, kWhite);
