@@ -170,6 +170,8 @@ public:
     void BeginTurn();
     void FinishAction();
     void FinishMove();
+    // The room the actor stands in (−1 in a corridor) stored in the status block.
+    void UpdateCurrentRoom();
     void EndTurn();
     // A queued reaction of this actor; true when it pushed an action.
     bool ResolveReaction(const struct TurnReaction& reaction);

@@ -4,6 +4,7 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorActions.h"
+#include "actor/ActorWorld.h"
 #include "dungeon/turn/TurnManager.h"
 #include "script/enums/OrbType.h"
 
@@ -22,7 +23,13 @@ void CActor::FinishAction() {
     conditions_.OnActorTurnEnd();
 }
 
-void CActor::FinishMove() {}
+void CActor::FinishMove() {
+    UpdateCurrentRoom();
+}
+
+void CActor::UpdateCurrentRoom() {
+    status_.room = static_cast<std::int16_t>(GetActorWorld().RoomIndexAt(GetCellPosition()));
+}
 
 void CActor::EndTurn() {
     conditions_.TickDurations();
