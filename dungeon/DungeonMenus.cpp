@@ -60,6 +60,7 @@ void DungeonMenus::RequestFlags(std::uint32_t flags) {
 
 void DungeonMenus::Update(float dt) {
     guideBar_.Update(dt);
+    statusPanel_.Tick(dt);
     faces_.Update(dt);
     if (manager_.IsMenuOpen() && manager_.Update(dt)) {
         manager_.CloseAll();
@@ -78,6 +79,19 @@ void DungeonMenus::DrawFaces() {
     if (const Talos::Graphics::TextureRef faces = TryGetImage(DungeonResources::kFaceSlot)) {
         faces_.Draw(GetSprites(), *faces, GetPartyFaces(), false, false, 1);
     }
+}
+
+void DungeonMenus::DrawStatusPanel() {
+    const std::optional<HudView> view = GetHudView();
+    const Talos::FontLib::CBmpFont* fonts = game_.GetFonts();
+    if (!view || fonts == nullptr) {
+        return;
+    }
+    const Talos::Graphics::TextureRef skin = TryGetImage(DungeonResources::kWindowSkinSlot);
+    const Talos::Graphics::TextureRef status = TryGetImage(DungeonResources::kStatusSlot);
+    const Talos::Graphics::TextureRef arrows = TryGetImage(DungeonResources::kArrowSlot);
+    statusPanel_.Draw(GetSprites(), {skin.get(), status.get(), arrows.get(), {fonts, GameFonts::kCount}},
+                      *view);
 }
 
 CMiniMap* DungeonMenus::GetMiniMap() {

@@ -1,16 +1,19 @@
 #pragma once
 // The menus of a dungeon visit with the screen they live on: the menu manager, the button-guide
-// bar, the partners' face strip, and what they reach of the game (virtual buttons, sounds, fonts, the sprite
-// drawer, the window skin of the visit's images) and of the run (its figures and floor-ending requests). Menu
-// mode hides the minimap; the run owns its shown flag.
+// bar, the status panel, the partners' face strip, and what they reach of the game (virtual buttons, sounds,
+// fonts, the sprite drawer, the window skin of the visit's images) and of the run (its figures and
+// floor-ending requests). Menu mode hides the minimap; the run owns its shown flag.
 //
-// The visit has no actors or items yet: the player suffers nothing, the party is empty, nothing
-// lies underfoot and no one-use staircase departs.
+// The visit has no actors or items yet: there is no player for the status panel, the player
+// suffers nothing, the party is empty, nothing lies underfoot and no one-use staircase departs.
 //
 // Game thread only.
 
+#include <optional>
 #include "dungeon/DungeonResources.h"
+
 #include "ui/hud/GuideBar.h"
+#include "ui/hud/HeadupDisplay.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/menu/MenuRun.h"
 #include "ui/menu/MenuScreen.h"
@@ -33,10 +36,13 @@ public:
     bool DrawMenus();
     // The face strip, drawn while no menu is open.
     void DrawFaces();
+    // The status panel, drawn first of the interface while the floor has a player.
+    void DrawStatusPanel();
     // Drawn last of the interface.
     void DrawGuideBar() const { guideBar_.Draw(); }
 
     MenuManager& GetManager() { return manager_; }
+    HeadupDisplay& GetStatusPanel() { return statusPanel_; }
     GuideBar& GetGuideBar() { return guideBar_; }
 
     Talos::InputSystem::TaVirtualKey& GetKeys() override;
@@ -62,6 +68,8 @@ public:
     CMiniMap* GetMiniMap() override;
     FacecutStrip& GetFaceStrip() override { return faces_; }
     std::vector<FaceMember> GetPartyFaces() const override { return {}; }
+    // What the status panel shows of the floor's player; nothing without one.
+    std::optional<HudView> GetHudView() const { return std::nullopt; }
 
 private:
     CGameManager& game_;
@@ -69,6 +77,7 @@ private:
     const DungeonResources& resources_;
     bool minimapShown_ = true;
     GuideBar guideBar_;
+    HeadupDisplay statusPanel_;
     FacecutStrip faces_;
     MenuManager manager_;
 };

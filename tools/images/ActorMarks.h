@@ -12,6 +12,6 @@
 
 namespace images {
 
-std::vector<catalogue::Image> StatusSheets(fontbuild::FontFace& face);
+std::vector<catalogue::Image> ActorMarkSheets(fontbuild::FontFace& face);
 
 }  // namespace images

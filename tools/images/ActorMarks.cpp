@@ -1,4 +1,4 @@
-#include "tools/images/StatusSheets.h"
+#include "tools/images/ActorMarks.h"
 
 #include <cmath>
 #include <string>
@@ -81,7 +81,7 @@ datagen::RgbaImage DigitsAndBalloon(fontbuild::FontFace& face) {
 
 }  // namespace
 
-std::vector<catalogue::Image> StatusSheets(fontbuild::FontFace& face) {
+std::vector<catalogue::Image> ActorMarkSheets(fontbuild::FontFace& face) {
     return {{"condition icons.png", datagen::EncodePng(IconSheet(face))},
             {"partner gauge.png", datagen::EncodePng(GaugeSheet())},
             {"level tag.png", datagen::EncodePng(LevelTag(face))},
