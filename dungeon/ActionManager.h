@@ -1,5 +1,5 @@
 #pragma once
-// The action queue: every game action reaches the screen through it. Pushing an action runs its logic
+// The action queue: every game action reaches the screen through it; the turn manager waits on it. Pushing an action runs its logic
 // at once; the queue then presents the actions one batch at a time (the front action and each following
 // one that may run with it, such as moves), and deletes each when its presentation has finished.
 // Parallel actions run beside the batches from their push to their own end.
@@ -10,17 +10,19 @@
 #include <deque>
 #include <vector>
 
+#include "dungeon/turn/TurnQueue.h"
+
 class CAction;
 class CDungeonMap;
 class CGameObjManager;
 class DelayedMessageQueue;
 
-class CActionManager {
+class CActionManager final : public ITurnQueue {
 public:
     CActionManager() = default;
     CActionManager(const CActionManager&) = delete;
     CActionManager& operator=(const CActionManager&) = delete;
-    ~CActionManager();
+    ~CActionManager() override;
 
     // The floor map that pushed actions are stamped with (may be null).
     void SetMap(CDungeonMap* map) { map_ = map; }
@@ -34,22 +36,22 @@ public:
     bool PushParallel(CAction* action);
     // Presents one frame: the parallel actions, then the batch (formed and begun first when none
     // runs). True exactly when nothing is left to present.
-    bool Update(float dt);
+    bool Update(float dt) override;
     // Advances the parallel actions; true when none is left running.
     bool UpdateParallel(float dt);
 
     // Whether the last queued action may run with the one before it (the player's action was a move).
-    bool IsLastBatchable() const;
+    bool IsLastBatchable() const override;
     // Whether an action waits in the queue or a parallel action is pending or running; the batch
     // being presented does not count.
-    bool HasPendingActions() const;
+    bool HasPendingActions() const override;
     // Deletes the actions of the actor still waiting in the queue; the batch and the parallel actions
     // are left alone.
     void RemoveActorActions(int actorId);
     // The draw step of every started parallel action, then of the batch.
     void SubmitDraw();
     // Deletes every action: running and pending parallel ones, the batch and the queue.
-    void Clear();
+    void Clear() override;
 
     bool IsBatchRunning() const { return batchRunning_; }
     std::size_t GetQueuedCount() const { return queue_.size(); }

@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "action/Action.h"
+#include "actor/Actor.h"
 #include "command/CallCommand.h"
+#include "command/ClipCommands.h"
 #include "command/EffectCommands.h"
 #include "command/TweenCommands.h"
 #include "dungeon/ActionManager.h"
+#include "dungeon/turn/TurnManager.h"
+#include "script/enums/ActorEnums.h"
+#include "support/ActorFixtures.h"
 #include "support/CommandFakes.h"
 #include "support/MapFakes.h"
 
@@ -102,6 +107,97 @@ TEST_F(PresentationGraveyardTest, AFloorChangeMidPlayDropsTheCommandsBeforeFreei
     EXPECT_TRUE(effectFreed);
     EXPECT_TRUE(effects.removed.empty());  // no Finish ran on the dropped commands
     EXPECT_TRUE(queue.Update(0.125f));
+}
+
+// The player's strike: the enemy flinches, dies a quarter second in (it leaves the manager's lists)
+// and fades out afterwards.
+class StrikeAction : public CPresentedAction {
+public:
+    StrikeAction(IGameObj* player, CGameObjManager& objects, IGameObj* enemy)
+        : CPresentedAction(player), objects_(objects), enemy_(enemy) {}
+    bool Execute() override {
+        ClearCommands();
+        Append(new CCmdPlayAnim(enemy_, 16, false, 0));
+        Append(new CCmdCallFunction(RunnableMethod<CGameObjManager, IGameObj*>::Create(
+                                        &objects_, &CGameObjManager::RemoveObject, enemy_),
+                                    0.25f));
+        Append(new CCmdSetAlpha(enemy_, 255, 0, 0.25f, 0.5f));
+        return true;
+    }
+    bool CanRunWithNext() const override { return false; }
+
+private:
+    CGameObjManager& objects_;
+    IGameObj* enemy_;
+};
+
+// Pushes the strike once when the player is asked to act.
+class StrikingController : public IActorController {
+public:
+    StrikingController(CActionManager& queue, std::function<CAction*()> strike)
+        : queue_(queue), strike_(std::move(strike)) {}
+    bool DecidePlayerAction(float) override {
+        if (strike_) {
+            queue_.Push(strike_());
+            strike_ = nullptr;
+        }
+        return true;
+    }
+
+private:
+    CActionManager& queue_;
+    std::function<CAction*()> strike_;
+};
+
+class RoundGraveyardTest : public ActorTest {
+protected:
+    void SetUp() override {
+        ActorTest::SetUp();
+        objects = std::make_unique<CGameObjManager>(classes, textures);
+        turns = std::make_unique<TurnManager>(*objects, queue, nullptr, &gameFlags);
+    }
+    void TearDown() override {
+        queue.Clear();
+        turns.reset();
+        objects.reset();
+        ActorTest::TearDown();
+    }
+    CActor* Create(int category, int type, TaPoint cell) {
+        auto* actor = static_cast<CActor*>(objects->CreateActor(1, category, type, 0, 0));
+        actor->MoveTo(cell);
+        return actor;
+    }
+
+    ActorClasses classes;
+    FakeTextures textures;
+    std::unique_ptr<CGameObjManager> objects;
+    CActionManager queue;
+    std::uint32_t gameFlags = 0;
+    std::unique_ptr<TurnManager> turns;
+};
+
+TEST_F(RoundGraveyardTest, AnActorThatDiesMidPlayIsFreedOnlyAfterTheRoundsPresentation) {
+    CActor* player = Create(eActorCategory::Player, 0, {1, 1});
+    CActor* enemy = Create(eActorCategory::Enemy, 3, {2, 1});
+    const int enemyId = enemy->GetId();
+    player->ReplaceController(std::make_unique<StrikingController>(
+        queue, [&] { return new StrikeAction(player, *objects, enemy); }));
+    turns->Init(false, 0);
+
+    int frames = 0;
+    int framesInGraveyard = 0;
+    while (turns->GetTurnCount() < 1 && frames < 600) {
+        turns->Step(1.0f / 60);
+        ++frames;
+        if (objects->FindObject(enemyId) == nullptr && objects->GetGraveyard().Count() > 0) {
+            EXPECT_TRUE(queue.IsBatchRunning() || queue.HasPendingActions()) << "frame " << frames;
+            ++framesInGraveyard;
+        }
+    }
+    EXPECT_EQ(turns->GetTurnCount(), 1);
+    EXPECT_GE(framesInGraveyard, 10);  // the fade went on in the graveyard
+    EXPECT_EQ(objects->FindObject(enemyId), nullptr);
+    EXPECT_EQ(objects->GetGraveyard().Count(), 0);  // freed at the round's end, after the fade
 }
 
 }  // namespace
