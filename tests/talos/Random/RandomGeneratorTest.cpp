@@ -50,11 +50,9 @@ TEST(SfmtGenerator, BlockRegenerationContinuesTheSequence) {
     TaSFMTRandomGenerator generator;
     generator.Seed(4321);
     std::uint32_t first[1300];
-    for (auto& value : first)
-        value = generator.Next();
+    for (auto& value : first) value = generator.Next();
     generator.Seed(4321);
-    for (std::uint32_t value : first)
-        ASSERT_EQ(generator.Next(), value);
+    for (std::uint32_t value : first) ASSERT_EQ(generator.Next(), value);
 }
 
 TEST(SfmtGenerator, VectorAndPlainRefillsGiveTheSameWords) {
@@ -115,13 +113,8 @@ TEST(RandomRanges, NextIntFollowsTheRangeRules) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {9, 2, 0, 2},
-        {9, 2, 7, 9},
-        {9, 2, 8, 2},
-        {0, 1, 6, 0},
-        {0, 1, 7, 1},
-        {-3, 3, 10, 0},
-        {INT_MIN, INT_MAX, 0, INT_MIN},
+        {9, 2, 0, 2},   {9, 2, 7, 9},          {9, 2, 8, 2},   {0, 1, 6, 0},
+        {0, 1, 7, 1},   {-3, 3, 10, 0},        {INT_MIN, INT_MAX, 0, INT_MIN},
         {INT_MIN, INT_MAX, 0xFFFFFFFFU, INT_MAX},
     };
     for (const Case& c : cases) {
