@@ -30,7 +30,7 @@
 #include "talos/FileArchiver/ArchiveFormat.h"
 #include "talos/IO/Path.h"
 #include "talos/Random/RandomGenerator.h"
-#include "ui/LibraryList.h"
+#include "ui/library/LibraryList.h"
 
 namespace {
 

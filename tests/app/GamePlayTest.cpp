@@ -9,6 +9,7 @@
 #include "app/GameManager.h"
 #include "app/MainApp.h"
 #include "app/scenes/SceneFactory.h"
+#include "dungeon/Dungeon.h"
 #include "platform/File.h"
 #include "platform/Image.h"
 #include "support/PlayDriver.h"
@@ -105,6 +106,38 @@ TEST_F(GamePlayTest, AMessageOfTheLogShowsOverTheBase) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], Utf8(u8"拠点に戻ってきた。"));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "log-picture.png"));
+}
+
+// A question over the base: the message window takes the input from the guide bar, and the
+// decide button (key 43 by default) answers yes.
+TEST_F(GamePlayTest, AQuestionOverTheBaseIsAnsweredWithTheDecideButton) {
+    constexpr int kDecideKey = 43;
+    PlayDriver::Options options;
+    options.keys = {{200, kDecideKey, true}, {202, kDecideKey, false}};
+    PlayDriver& driver = Start(std::move(options));
+    ASSERT_TRUE(driver.RunUntilFrame(120));
+    driver.OnGameThread([](CGameManager& game) {
+        game.GetSettings().showGuideBar = true;
+        DungeonMenus& menus = *game.GetDungeon()->GetMenus();
+        menus.ShowGuideSet(MenuManager::kGuideSetPlay);
+        menus.GetManager().ShowMessage("拠点を出発しますか？\nパートナーは待っています。",
+                                       DialogWindow::kYesNo, true);
+    });
+    ASSERT_TRUE(driver.RunUntilFrame(190));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "question-picture.png"));
+    int result = -1;
+    bool open = false;
+    ASSERT_TRUE(driver.RunUntilFrame(205));
+    driver.OnGameThread([&](CGameManager& game) {
+        MenuManager& manager = game.GetDungeon()->GetMenus()->GetManager();
+        result = manager.GetMessageWindow().GetResult();
+        manager.CloseMessage();
+        open = manager.IsMenuOpen();
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_FALSE(open);
+    ASSERT_TRUE(driver.RunUntilFrame(240));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "guide-bar-picture.png"));
 }
 
 // A press in a frame whose drawing is skipped (a late frame on a busy machine) takes no picture:
