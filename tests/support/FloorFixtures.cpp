@@ -9,7 +9,6 @@ namespace {
 
 void GenerateInto(GeneratedFloor& floor, eGenerateType::Value kind, const FloorRequest& request,
                   Talos::Random::ITalosRandomGenerator& random) {
-    floor.cells.Clear();
     floor.cells.Create(request.width, request.height);
     floor.cells.SetFrame(eCellType::HardWall);
     const std::unique_ptr<IMapGenerator> generator = CreateMapGenerator(kind);
