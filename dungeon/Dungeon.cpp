@@ -66,7 +66,7 @@ bool CDungeon::Init() {
                                              camera_, *resources_);
     logDisplay_ = std::make_unique<LogDisplay>(game_.GetMessageLog().GetOnScreen(), game_.GetSettings());
     game_.GetMessageLog().AttachDisplay(logDisplay_.get());
-    menus_ = std::make_unique<DungeonMenus>(game_, *resources_);
+    menus_ = std::make_unique<DungeonMenus>(game_, *this, *resources_);
     phase_ = kFloorBegin;
     previousPhase_ = -1;
     step_ = kBuild;
@@ -80,7 +80,7 @@ bool CDungeon::SetupDungeon() {
         return false;
     }
     map_->CreateGenerators(resources_->GetPackage());
-    menus_->Setup(nullptr, {});
+    menus_->Setup(nullptr);
     game_.GetMessageLog().SetDrawContext(game_.GetSpriteSink(),
                                          resources_->GetSlot(DungeonResources::kLogIconSlot));
     game_.GetFade().Start(ScreenFade::kCovered, 0, 0, 0, 0);
@@ -119,6 +119,7 @@ void CDungeon::Update(float dt) {
     menus_->Update(dt);
     logDisplay_->Update(scaled);
     camera_.Update(scaled);
+    map_->UpdateSight(scaled);
 }
 
 std::int32_t CDungeon::RunPhase(float) {
@@ -146,6 +147,7 @@ std::int32_t CDungeon::FloorBegin() {
             if (!fadeAtRest) {
                 return -1;
             }
+            gameFlags_ = 0;
             menus_->ShowGuideSet(MenuManager::kGuideSetPlay);
             return kFloorPlay;
         default:
@@ -240,6 +242,10 @@ void CDungeon::OnDeviceReset() {
     resources_->ReloadAll();
     game_.GetMessageLog().SetDrawContext(game_.GetSpriteSink(),
                                          resources_->GetSlot(DungeonResources::kLogIconSlot));
+}
+
+int CDungeon::GetMinimapPosition() const {
+    return game_.GetSettings().minimapPosition;
 }
 
 void CDungeon::AddShopDebt(int amount) {

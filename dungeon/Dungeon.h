@@ -31,6 +31,7 @@ class CDungeon final : public IMapRun {
 public:
     enum ePhase : std::int32_t { kFloorBegin = 0, kFloorPlay = 1, kLeave = 2 };
     // Bits of the state flags.
+    static constexpr std::uint8_t kSeeThrough = 0x08;     // traps and stealthy actors are shown
     static constexpr std::uint8_t kFloorRevealed = 0x10;  // floors are built without dimness
 
     // A visit of the game manager's game (which outlives it); nothing is built before Init.
@@ -58,7 +59,7 @@ public:
 
     // Every frame, dt in seconds: the phase, then, once the floor is ready, the play time (outside
     // the leave phase), the menus and the guide bar with dt as it is, and with dt scaled by
-    // GameSpeed the on-screen log and the camera.
+    // GameSpeed the on-screen log, the camera and the map's sight overlay.
     void Update(float dt);
     // Every frame: once the floor is ready, its tile layers and the interface pass (in the floor
     // play and leave phases the menus while they are open, else the on-screen log; the guide bar
@@ -76,8 +77,14 @@ public:
     bool RouteForbidsCorridors() const override { return false; }
     // The debt is kept in the run record.
     void AddShopDebt(int amount) override;
+    bool SeesThrough() const override { return (stateFlags_ & kSeeThrough) != 0; }
+    int GetMinimapPosition() const override;
 
     DungeonStatistics& GetRecord() { return record_; }
+    const DungeonStatistics& GetRecord() const { return record_; }
+    // The requests that end the floor (eGameFlags), raised by menus and events.
+    std::uint32_t GetGameFlags() const { return gameFlags_; }
+    void RequestGameFlags(std::uint32_t flags) { gameFlags_ |= flags; }
     CDungeonMap* GetMap() const { return map_.get(); }
     const CDungeonCamera& GetCamera() const { return camera_; }
     DungeonResources* GetResources() const { return resources_.get(); }
@@ -108,6 +115,7 @@ private:
     std::unique_ptr<LogDisplay> logDisplay_;
     std::unique_ptr<DungeonMenus> menus_;
     std::uint8_t stateFlags_ = 0;
+    std::uint32_t gameFlags_ = 0;
     std::int32_t phase_ = kFloorBegin;
     std::int32_t previousPhase_ = -1;
     std::uint32_t step_ = 0;

@@ -1,7 +1,12 @@
 #include "dungeon/DungeonMenus.h"
 
 #include "app/GameManager.h"
+#include "dungeon/Dungeon.h"
 #include "media/AudioSystem.h"
+#include "script/enums/DungeonEnums.h"
+#include "ui/flow/CrossMenu.h"
+#include "ui/flow/StairMenu.h"
+#include "ui/flow/SuspendMenu.h"
 
 namespace {
 
@@ -9,15 +14,44 @@ constexpr int kGuideFont = 1;
 
 }  // namespace
 
-DungeonMenus::DungeonMenus(CGameManager& game, const DungeonResources& resources)
+DungeonMenus::DungeonMenus(CGameManager& game, CDungeon& dungeon, const DungeonResources& resources)
     : game_(game),
+      dungeon_(dungeon),
       resources_(resources),
       guideBar_(*game.GetSpriteSink(), GetFont(kGuideFont), game.GetSettings().showGuideBar),
       manager_(*this) {}
 
-void DungeonMenus::Setup(CActionManager* actions, const MenuManager::MenuFactory& factory) {
+void DungeonMenus::Setup(CActionManager* actions) {
     guideBar_.SetImage(resources_.GetSlot(DungeonResources::kWindowSkinSlot));
-    manager_.CreateMenus(actions, factory);
+    manager_.CreateMenus(actions, [this](int type, CActionManager*) -> std::unique_ptr<Menu> {
+        switch (type) {
+            case CCrossMenu::kType:
+                return std::make_unique<CCrossMenu>(*this, *this);
+            case SuspendMenu::kType:
+                return std::make_unique<SuspendMenu>(*this, *this, manager_);
+            case StairMenu::kType:
+                return std::make_unique<StairMenu>(*this, *this, manager_);
+            default:
+                return nullptr;
+        }
+    });
+}
+
+bool DungeonMenus::IsFloorChangeRequested() const {
+    return (dungeon_.GetGameFlags() & (eGameFlags::NextFloor | eGameFlags::NextDungeon)) != 0;
+}
+
+RunFigures DungeonMenus::GetFigures() const {
+    const DungeonStatistics& record = dungeon_.GetRecord();
+    return {record.play_time, record.player_kill_count, record.partner_kill_count, record.turn_count};
+}
+
+int DungeonMenus::GetDungeonIndex() const {
+    return dungeon_.GetRecord().dungeon_index;
+}
+
+void DungeonMenus::RequestFlags(std::uint32_t flags) {
+    dungeon_.RequestGameFlags(flags);
 }
 
 void DungeonMenus::Update(float dt) {

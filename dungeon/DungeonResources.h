@@ -8,6 +8,7 @@
 //   slot 11-21  entries 0-10 of "screen_effects.cat" (11 + k: image kind k of the floor banner)
 //   slot 22-25  entries 0-3 of "status_effects.cat"
 //   slot 26     the current floor's map-chip set
+//   slot 27, 28 entries 9 and 10 of "menu_dungeon.cat": the minimap atlas and the dimness picture
 //
 // Game thread only; drawing reads a slot's textures without waiting (TextureCacheEntry).
 
@@ -23,7 +24,9 @@ public:
     static constexpr int kLoadingScreenSlot = 6;
     static constexpr int kLogIconSlot = 10;
     static constexpr int kFloorMapChipSlot = 26;
-    static constexpr int kSlotCount = 27;
+    static constexpr int kMinimapSlot = 27;
+    static constexpr int kDimnessSlot = 28;
+    static constexpr int kSlotCount = 29;
 
     // The package runs in the manager and draws from the generator; the images are made by the
     // texture maker. All three outlive the resources.
@@ -57,8 +60,8 @@ private:
         std::uint32_t entry = 0;
     };
 
-    // Acquires `count` entries of the cache from entry 0 into the slots from `first` on.
-    void AcquireRange(Talos::Graphics::TextureCache& cache, int first, int count);
+    // Acquires `count` entries of the cache from `firstEntry` on into the slots from `firstSlot` on.
+    void AcquireRange(Talos::Graphics::TextureCache& cache, int firstSlot, int firstEntry, int count);
     void ReleaseSlot(int slot);
 
     DungeonPackage package_;

@@ -15,6 +15,8 @@
 #include "support/PlayDriver.h"
 #include "support/Utf8.h"
 #include "talos/System/Singleton.h"
+#include "ui/flow/CrossMenu.h"
+#include "ui/flow/StairMenu.h"
 
 namespace {
 
@@ -138,6 +140,36 @@ TEST_F(GamePlayTest, AQuestionOverTheBaseIsAnsweredWithTheDecideButton) {
     EXPECT_FALSE(open);
     ASSERT_TRUE(driver.RunUntilFrame(240));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "guide-bar-picture.png"));
+}
+
+// The cross menu while the menu button (key 30 by default) is held, then the stair menu of a
+// staircase that also leads home.
+TEST_F(GamePlayTest, TheCrossMenuShowsWhileTheMenuButtonIsHeldAndTheStairMenuAsksWhereToGo) {
+    constexpr int kMenuKey = 30;
+    PlayDriver::Options options;
+    options.keys = {{115, kMenuKey, true}, {200, kMenuKey, false}};
+    PlayDriver& driver = Start(std::move(options));
+    ASSERT_TRUE(driver.RunUntilFrame(120));
+    driver.OnGameThread(
+        [](CGameManager& game) { game.GetDungeon()->GetMenus()->GetManager().Open(CCrossMenu::kType, 0); });
+    ASSERT_TRUE(driver.RunUntilFrame(160));
+    bool crossOpen = false;
+    driver.OnGameThread([&](CGameManager& game) {
+        const Menu* current = game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu();
+        crossOpen = current != nullptr && current->GetType() == CCrossMenu::kType;
+    });
+    EXPECT_TRUE(crossOpen);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "cross-menu-picture.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(215));
+    bool menuMode = true;
+    driver.OnGameThread([&](CGameManager& game) {
+        MenuManager& manager = game.GetDungeon()->GetMenus()->GetManager();
+        menuMode = manager.IsMenuOpen();
+        manager.Open(StairMenu::kType, StairMenu::kDownOrReturn);
+    });
+    EXPECT_FALSE(menuMode);  // letting go of the menu button closed the cross menu
+    ASSERT_TRUE(driver.RunUntilFrame(240));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "stair-menu-picture.png"));
 }
 
 // A press in a frame whose drawing is skipped (a late frame on a busy machine) takes no picture:

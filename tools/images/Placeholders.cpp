@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/catalogue/CatalogueWriter.h"
+#include "tools/images/MapScreens.h"
 #include "tools/images/WindowSkin.h"
 
 namespace images {
@@ -80,6 +81,8 @@ std::vector<NamedCatalogue> BuildPlaceholderCatalogues(fontbuild::FontFace& face
     std::vector<catalogue::Image> menu = Panels(face, "menu_dungeon", 8, 128, 64);
     menu[0] = {"window skin.png", Png(WindowSkin(face))};
     menu.push_back({"icons.png", Png(IconSheet(face))});
+    menu.push_back({"minimap.png", Png(MinimapAtlas())});
+    menu.push_back({"dimness.png", Png(DimnessPicture())});
 
     std::vector<catalogue::Group> cutins;
     for (int i = 0; i < 10; ++i) {

@@ -10,6 +10,7 @@ constexpr datagen::Rgba kEdge{200, 210, 240, 255};
 constexpr datagen::Rgba kKey{236, 236, 244, 255};
 constexpr datagen::Rgba kInk{20, 20, 28, 255};
 constexpr datagen::Rgba kGlow{255, 255, 255, 160};
+constexpr datagen::Rgba kWhite{255, 255, 255, 255};
 
 // A 3 x 3 grid of 24-pixel cells: a filled panel with a one-pixel light edge around it.
 void FrameSet(datagen::RgbaImage& skin, int left, int top, bool filled) {
@@ -42,6 +43,23 @@ void ChoiceRow(datagen::RgbaImage& skin) {
     skin.Fill(462, 182, 42, 48, kGlow);
 }
 
+// The cross menu's four 120-pixel icons in a row from (512, 392): a disc with the name of what
+// the direction opens.
+void CrossIcons(fontbuild::FontFace& face, datagen::RgbaImage& skin) {
+    constexpr std::u8string_view kNames[] = {u8"道具", u8"仲間", u8"足元", u8"設定"};
+    constexpr datagen::Rgba kColours[] = {
+        {70, 140, 230, 255}, {90, 190, 110, 255}, {220, 170, 60, 255}, {180, 110, 210, 255}};
+    face.SetPixelSize(34);
+    for (int i = 0; i < 4; ++i) {
+        const int left = 512 + 120 * i;
+        skin.Disc(left + 60.0f, 452, 57, kInk);
+        skin.Disc(left + 60.0f, 452, 53, kColours[i]);
+        const std::u8string_view name = kNames[i];
+        const std::string_view utf8(reinterpret_cast<const char*>(name.data()), name.size());
+        face.DrawCentred(skin, utf8, left + 60, 452 - face.LineHeight() / 2, kWhite);
+    }
+}
+
 void GuideStrip(datagen::RgbaImage& skin) {
     skin.Fill(416, 384, 27, 40, kPanel);
     skin.Fill(416, 384, 27, 2, kEdge);
@@ -52,7 +70,7 @@ void GuideStrip(datagen::RgbaImage& skin) {
 }  // namespace
 
 datagen::RgbaImage WindowSkin(fontbuild::FontFace& face) {
-    datagen::RgbaImage skin(512, 512, {0, 0, 0, 0});
+    datagen::RgbaImage skin(1024, 512, {0, 0, 0, 0});
     FrameSet(skin, 256, 72, true);
     FrameSet(skin, 256, 0, false);
     // The message window's keys: cancel, a second key, the menu key, decide.
@@ -73,6 +91,7 @@ datagen::RgbaImage WindowSkin(fontbuild::FontFace& face) {
     KeyIcon(face, skin, 128, 202, 32, u8"←");
     KeyIcon(face, skin, 160, 202, 32, u8"↑");
     ChoiceRow(skin);
+    CrossIcons(face, skin);
     GuideStrip(skin);
     return skin;
 }

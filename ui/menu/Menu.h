@@ -59,7 +59,9 @@ public:
     // 0 closed, 1 open.
     float GetOpenRatio() const { return openRatio_; }
 
-private:
+protected:
+    // The transition: its state, the seconds since it began and the eased ratio; menus with a
+    // transition of their own drive them.
     MenuState state_ = MenuState::Closed;
     float timer_ = 0;
     float openRatio_ = 0;
