@@ -136,12 +136,4 @@ void Refill(State& state) {
 #endif
 }
 
-bool RefillIsVectorised() {
-#if defined(__SSE2__)
-    return true;
-#else
-    return false;
-#endif
-}
-
 }  // namespace Talos::Random::Sfmt

@@ -20,7 +20,5 @@ void SeedState(State& state, std::uint32_t seed);
 void Refill(State& state);
 // The refill in plain 32-bit arithmetic, whatever the build targets.
 void RefillPlain(State& state);
-// Whether Refill uses the SSE2 form.
-bool RefillIsVectorised();
 
 }  // namespace Talos::Random::Sfmt
