@@ -291,9 +291,14 @@ TEST(CellGrid, AFloorMadeInTheGridBeforeIsTheFloorOfAFreshGrid) {
     for (const Sizes sizes : {Sizes{60, 40, 60, 40}, Sizes{70, 50, 48, 36}}) {
         for (int kind = 0; kind < eGenerateType::MaxGenerate; ++kind) {
             const auto generateType = static_cast<eGenerateType::Value>(kind);
-            const FloorRequest next{.seed = 2, .width = sizes.width, .height = sizes.height};
-            GeneratedFloor reused =
-                GenerateFloor(generateType, {.seed = 1, .width = sizes.oldWidth, .height = sizes.oldHeight});
+            FloorRequest before;
+            before.width = sizes.oldWidth;
+            before.height = sizes.oldHeight;
+            FloorRequest next;
+            next.seed = 2;
+            next.width = sizes.width;
+            next.height = sizes.height;
+            GeneratedFloor reused = GenerateFloor(generateType, before);
             MarkAsPlayed(reused.cells, occupant);
             const CCell* oldStorage = reused.cells.Cells().data();
             RegenerateFloor(reused, generateType, next);

@@ -82,13 +82,14 @@ TEST_F(UserKeyStoreTest, RefusesPathsAndNamesThatAreNotPlain) {
 // aside rather than writing over it.
 TEST_F(UserKeyStoreTest, ADamagedFileGivesNoValueAndIsKeptAsideByTheNextChange) {
     const std::string whole = "user keys 1\n[Game]\nvalue\t5\nend\n";
-    for (const std::string damaged : {whole.substr(0, whole.size() - 4), whole.substr(0, whole.size() - 1),
-                                      std::string("user keys 2\n[Game]\nvalue\t5\nend\n"),
-                                      std::string("user keys 1\nvalue\t5\n[Game]\nend\n"),
-                                      std::string("user keys 1\n[Game]\nvalue\t4294967296\nend\n"),
-                                      std::string("user keys 1\n[Game]\nvalue\t5\nvalue\t6\nend\n"),
-                                      std::string("user keys 1\n[Game]\nvalue 5\nend\n"),
-                                      std::string("user keys 1\n[../x]\nvalue\t5\nend\n"), std::string("")}) {
+    for (const std::string& damaged :
+         {whole.substr(0, whole.size() - 4), whole.substr(0, whole.size() - 1),
+          std::string("user keys 2\n[Game]\nvalue\t5\nend\n"),
+          std::string("user keys 1\nvalue\t5\n[Game]\nend\n"),
+          std::string("user keys 1\n[Game]\nvalue\t4294967296\nend\n"),
+          std::string("user keys 1\n[Game]\nvalue\t5\nvalue\t6\nend\n"),
+          std::string("user keys 1\n[Game]\nvalue 5\nend\n"),
+          std::string("user keys 1\n[../x]\nvalue\t5\nend\n"), std::string("")}) {
         home.Write("config/Maker/keys", damaged);
         EXPECT_EQ(store->OpenKey("Game"), nullptr) << damaged;
 
