@@ -206,8 +206,10 @@ void CDungeon::DrawInterface() const {
     if (phase_ != kFloorPlay && phase_ != kLeave) {
         return;
     }
+    menus_->DrawStatusPanel();
     if (!menus_->DrawMenus()) {
         logDisplay_->Draw();
+        menus_->DrawFaces();
     }
     menus_->DrawGuideBar();
 }

@@ -62,8 +62,8 @@ public:
     // GameSpeed the on-screen log, the camera and the map's sight overlay.
     void Update(float dt);
     // Every frame: once the floor is ready, its tile layers and the interface pass (in the floor
-    // play and leave phases the menus while they are open, else the on-screen log; the guide bar
-    // last) into the render queue.
+    // play and leave phases the status panel, then the menus while they are open, else the on-screen
+    // log and the partners' faces; the guide bar last) into the render queue.
     void Draw();
     // Tears the visit down: the display, the map, the images, the script manager; the run record
     // reset. Nothing when already done.
