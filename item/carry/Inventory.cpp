@@ -14,6 +14,19 @@
 
 namespace {
 
+std::vector<std::uint32_t> ReadSerials(Deserializer& in) {
+    std::vector<std::uint32_t> serials(in.ReadCount(4));
+    for (std::uint32_t& serial : serials) {
+        serial = in.ReadU32();
+    }
+    return serials;
+}
+
+bool HasRepeats(std::vector<std::uint32_t> serials) {
+    std::sort(serials.begin(), serials.end());
+    return std::adjacent_find(serials.begin(), serials.end()) != serials.end();
+}
+
 bool Matches(const IItemImpl& item, int category, int kind) {
     return item.Category() == category && (kind < 0 || item.Kind() == kind);
 }
@@ -150,23 +163,25 @@ void CInventory::Save(Serializer& out) const {
     }
 }
 
-void CInventory::Load(Deserializer& in) {
+bool CInventory::Load(Deserializer& in) {
     for (IItemImpl* item : items_) {
         item->SetPlace(ItemLocation::None, nullptr);
     }
     items_.clear();
+    const std::vector<std::uint32_t> serials = ReadSerials(in);
+    if (serials.size() > kCapacity || HasRepeats(serials)) {
+        return false;
+    }
     const CDungeonItemManager* manager = GetDungeonItemManager();
-    const std::uint32_t count = in.ReadCount(4);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const std::uint32_t serial = in.ReadU32();
+    for (const std::uint32_t serial : serials) {
         IItemImpl* item = (serial & 0x80000000u) != 0 || manager == nullptr
                               ? nullptr
                               : manager->FindBySerial(static_cast<std::int32_t>(serial));
-        // An item that already lies elsewhere (listed twice in a damaged save) stays where it is.
         if (item != nullptr && item->Location() == ItemLocation::None) {
             Append(*item);
         }
     }
+    return true;
 }
 
 bool CInventory::HasItem(int category, int kind, bool searchContainers, int rank) const {

@@ -38,8 +38,9 @@ public:
 
     void Save(Serializer& out) const;
     // Replaces the bag by the saved serial numbers; unknown ones, and items that already lie
-    // elsewhere (a damaged save), are dropped.
-    void Load(Deserializer& in);
+    // elsewhere, are dropped. False, with the bag left empty, for a damaged list: more than
+    // kCapacity numbers or a number given twice.
+    bool Load(Deserializer& in);
 
     bool HasItem(int category, int kind, bool searchContainers, int rank) const;
     int CountItems(int category, int kind) const;

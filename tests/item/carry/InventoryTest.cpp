@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 
 #include "app/persist/Serializer.h"
 #include "item/carry/StorageItemManager.h"
@@ -82,6 +83,16 @@ TEST_F(Bag, FireBakesWafflesAndRotSpoilsFoodChargingUnpaidWares) {
     EXPECT_EQ(rotten.OwnerActor(), &actor);
 }
 
+// A saved bag: the count and the serial numbers.
+std::vector<std::uint8_t> BagRecord(const std::vector<std::uint32_t>& serials) {
+    Serializer out;
+    out.WriteU32(static_cast<std::uint32_t>(serials.size()));
+    for (const std::uint32_t serial : serials) {
+        out.WriteU32(serial);
+    }
+    return out.Data();
+}
+
 TEST_F(Bag, ALoadedBagTakesOnlyKnownItemsThatLieNowhereElse) {
     FakeOwner actor;
     actor.bag.AddNewItem(0, eItemCategory::Drug);
@@ -94,16 +105,31 @@ TEST_F(Bag, ALoadedBagTakesOnlyKnownItemsThatLieNowhereElse) {
 
     FakeOwner other;
     Deserializer in(bag.Data());
-    other.bag.Load(in);
+    EXPECT_TRUE(other.bag.Load(in));
     EXPECT_TRUE(other.bag.Items().empty()) << "the items still lie in the first bag";
 
-    std::vector<std::uint8_t> twice = {3, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 9, 0, 0, 0};
     actor.bag.Clear();
     IItemImpl& loose = Make(eItemCategory::Drug, 2);
     loose.SetSerialId(1);
-    Deserializer listed(twice);
-    actor.bag.Load(listed);
-    EXPECT_THAT(actor.bag.Items(), ElementsAre(&loose)) << "listed twice and unknown numbers are dropped";
+    Deserializer listed(BagRecord({1, 9, 0x80000001u}));
+    EXPECT_TRUE(actor.bag.Load(listed));
+    EXPECT_THAT(actor.bag.Items(), ElementsAre(&loose)) << "unknown numbers are dropped";
+}
+
+TEST_F(Bag, ADamagedBagListLoadsNothing) {
+    FakeOwner actor;
+    IItemImpl& loose = Make(eItemCategory::Drug, 2);
+    loose.SetSerialId(1);
+    std::vector<std::uint32_t> overFull(CInventory::kCapacity + 1, 9);
+    std::iota(overFull.begin(), overFull.end(), 1u);
+    for (const auto& serials : {std::vector<std::uint32_t>{1, 9, 1}, overFull}) {
+        actor.bag.AddNewItem(0, eItemCategory::Drug);
+        const std::vector<std::uint8_t> record = BagRecord(serials);
+        Deserializer in(record);
+        EXPECT_FALSE(actor.bag.Load(in)) << serials.size() << " numbers";
+        EXPECT_TRUE(actor.bag.Items().empty());
+        EXPECT_EQ(loose.Location(), ItemLocation::None);
+    }
 }
 
 TEST_F(Bag, LeavingTheDungeonSendsEverythingButUnpaidWaresToStorage) {
