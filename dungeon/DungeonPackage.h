@@ -49,9 +49,10 @@ public:
     bool Open(const std::string& name, Talos::FileArchiver::TaArchiveManager* parent);
 
     // Runs entry 0 and reads DungeonDesc with the basket and deposit tables, DropRangeTable,
-    // UnavailableItemTable, the six drop tables, MonsterHouseTable, ShopTable and TreasureTable. False
-    // (reported, nothing read) when the chunk does not load or fails, or DungeonDesc is no table.
-    bool LoadDungeonTables();
+    // UnavailableItemTable, the six drop tables, MonsterHouseTable, ShopTable and TreasureTable, their
+    // item lists without the kinds that may not appear for that player. False (reported, nothing
+    // read) when the chunk does not load or fails, or DungeonDesc is no table.
+    bool LoadDungeonTables(const RunPlayer& player = {});
     // Resets the floor description, runs the entry of floor number n + 1, reads FloorDesc and
     // narrows the drop tables to the floor. False (reported; the floor description stays reset) when
     // the entry is missing, its chunk does not load or fails, or FloorDesc lacks its tables.
@@ -94,6 +95,9 @@ public:
     // dungeon choice holds the floor.
     bool CanHaveMonsterHouse() const;
     bool IsListedUnavailable(int category, int kind) const;
+    // Whether the kind may not appear in this dungeon for the player the tables were loaded for: the
+    // dungeon's table, the character cards and the solo route's rules.
+    bool IsItemUnavailable(int category, int kind) const;
     // For a basket landform (16 … 21) the rows of its table that hold the floor; nothing for others.
     void CollectBasketRows(int landformType, ItemRowRefs& out) const;
     // The DepositTable rows that hold the floor, or the floor's item drop table when it is empty.
@@ -116,6 +120,7 @@ private:
     int PickRanged(const std::vector<WeightedChoice>& floorChoices,
                    const std::vector<RangedChoice>& dungeonChoices);
     std::string Context(int entry) const;
+    ItemAvailabilityContext Availability() const { return {tables_.unavailable, player_}; }
 
     ScriptManager& scripts_;
     Talos::Random::ITalosRandomGenerator& random_;
@@ -123,6 +128,7 @@ private:
     DungeonDesc dungeon_;
     FloorDesc floor_;
     SpawnTables tables_;
+    RunPlayer player_;
     std::array<ItemRowRefs, kSpawnGroupCount> floorDrops_;
     int floorNumber_ = 0;
 };

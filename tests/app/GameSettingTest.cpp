@@ -89,7 +89,10 @@ TEST_F(GameSettingTest, LoadingClampsAndTruncates) {
         {"[Key]\nKey-0=144", [](auto& s) { return s.keyBindings[0]; }, 120},
         {"[Key]\nKey-13=143", [](auto& s) { return s.keyBindings[13]; }, 143},
         {"[Key]\nPad-3=-1", [](auto& s) { return s.padBindings[3]; }, 131},
-        {"[Key]\nPad-4=132", [](auto& s) { return s.padBindings[4]; }, 0},
+        // The Z axis presses 132 and 133: a bind to them once fell back to the default at start.
+        {"[Key]\nPad-4=132", [](auto& s) { return s.padBindings[4]; }, 132},
+        {"[Key]\nPad-5=135", [](auto& s) { return s.padBindings[5]; }, 135},
+        {"[Key]\nPad-6=136", [](auto& s) { return s.padBindings[6]; }, 2},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(c.value(*Loaded(c.ini)), c.expected) << c.ini;
