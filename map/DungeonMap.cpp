@@ -244,28 +244,33 @@ void CDungeonMap::MakeFixedRooms(const FloorDesc& floor) {
         return;
     }
     for (const std::optional<std::string>& mask : floor.roomTypes) {
-        const std::vector<FixedRecord> records = DecodeFixedRecords(mask.value_or(""));
-        const int index = static_cast<int>(rooms_.size());
-        std::optional<CRoom> room;
-        for (CCell& cell : cells_.Cells()) {
-            const std::size_t i = static_cast<std::size_t>(cell.GetIndex());
-            if (i >= records.size() || records[i][0] == 0) {
-                continue;
-            }
-            cell.SetRoomIndex(index);
-            if (!room) {
-                room = MakeRoom(eRoomType::Normal, cell.GetX(), cell.GetY(), cell.GetX(), cell.GetY());
-            }
-            room->left = static_cast<std::int16_t>(std::min<int>(room->left, cell.GetX()));
-            room->right = static_cast<std::int16_t>(std::max<int>(room->right, cell.GetX()));
-            room->bottom = static_cast<std::int16_t>(cell.GetY());
-        }
-        // A mask that marks no cell makes no room.
-        if (room) {
-            room->entrances = RingEntrances(cells_, *room);
-            rooms_.push_back(std::move(*room));
-        }
+        rooms_.push_back(MaskRoom(DecodeFixedRecords(mask.value_or("")), static_cast<int>(rooms_.size())));
     }
+}
+
+// Entry i of the masks is room i, so that the rooms after a mask that marks no cell keep their
+// indexes: such a room holds no cell, and its rectangle is the frame's corner cell, which keeps
+// its bounds valid for the save.
+CRoom CDungeonMap::MaskRoom(const std::vector<FixedRecord>& records, int index) {
+    std::optional<CRoom> room;
+    for (CCell& cell : cells_.Cells()) {
+        const std::size_t i = static_cast<std::size_t>(cell.GetIndex());
+        if (i >= records.size() || records[i][0] == 0) {
+            continue;
+        }
+        cell.SetRoomIndex(index);
+        if (!room) {
+            room = MakeRoom(eRoomType::Normal, cell.GetX(), cell.GetY(), cell.GetX(), cell.GetY());
+        }
+        room->left = static_cast<std::int16_t>(std::min<int>(room->left, cell.GetX()));
+        room->right = static_cast<std::int16_t>(std::max<int>(room->right, cell.GetX()));
+        room->bottom = static_cast<std::int16_t>(cell.GetY());
+    }
+    if (!room) {
+        return MakeRoom(eRoomType::Normal, 0, 0, 0, 0);
+    }
+    room->entrances = RingEntrances(cells_, *room);
+    return std::move(*room);
 }
 
 void CDungeonMap::AdoptFloor(CCellGrid cells, std::vector<CRoom> rooms) {

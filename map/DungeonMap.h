@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "map/CellGrid.h"
+#include "map/FixedRecords.h"
 #include "map/GenRoom.h"
 #include "map/Layer.h"
 #include "map/MapGenerator.h"
@@ -173,6 +174,8 @@ private:
     bool Generate(const FloorDesc& floor);
     bool LoadFixedLayout(const FloorDesc& floor);
     void MakeFixedRooms(const FloorDesc& floor);
+    // The room of a fixed floor's mask: the cells it marks get the index.
+    CRoom MaskRoom(const std::vector<FixedRecord>& records, int index);
     void MakeBorders();
     void MakeDoors();
     const CCell* CellOf(const IGameObj& object) const;

@@ -111,4 +111,5 @@ private:
     int mimicSprite_ = 0;
     DrawHeap<IGameObj*, DrawOrder> heap_;
     std::vector<IGameObj*> walk_;
+    GameObjList* walking_ = nullptr;  // the list Update walks, while it does
 };
