@@ -15,6 +15,7 @@
 
 #include "dungeon/DungeonDesc.h"
 #include "dungeon/SpawnTables.h"
+#include "map/FloorSource.h"
 #include "talos/FileArchiver/ArchiveManager.h"
 #include "talos/Random/RandomGenerator.h"
 
@@ -32,14 +33,14 @@ const ItemSpawnRow* PickWeighted(const ItemRowRefs& rows, Talos::Random::ITalosR
 int PickWeightedIndex(const std::vector<WeightedChoice>& choices,
                       Talos::Random::ITalosRandomGenerator& random);
 
-class DungeonPackage {
+class DungeonPackage final : public IFloorSource {
 public:
     // The script manager and the random generator outlive the package.
     DungeonPackage(ScriptManager& scripts, Talos::Random::ITalosRandomGenerator& random);
     DungeonPackage(const DungeonPackage&) = delete;
     DungeonPackage& operator=(const DungeonPackage&) = delete;
     // Resets the floor description and closes the archive.
-    ~DungeonPackage();
+    ~DungeonPackage() override;
 
     // Opens the package the member code names in the open resource archives, preloading it unless its
     // entries are compressed one by one. False (reported) when it is already open or cannot be opened
@@ -74,12 +75,12 @@ public:
     // 0 when none does.
     int RollGroupCount(int group);
     // The value of the floor's generator list picked by weight, or Next() mod 11 for an empty list.
-    int PickGeneratorType();
+    int PickGeneratorType() override;
     // With the floor's rate when set, else the dungeon's: Next() mod 100 < rate; false when neither
     // is set.
-    bool RollMonsterHouse();
-    bool RollShop();
-    bool RollTreasure();
+    bool RollMonsterHouse() override;
+    bool RollShop() override;
+    bool RollTreasure() override;
     // A MonsterHouseTable index from the floor's own choices, else by weight among the dungeon's
     // choices that hold the floor; −1 when nothing is chosen or the index lies past the table.
     int PickMonsterHouse();
@@ -105,6 +106,7 @@ public:
 
     const DungeonDesc& GetDungeonDesc() const { return dungeon_; }
     const FloorDesc& GetFloorDesc() const { return floor_; }
+    const FloorLayout& GetFloorLayout() const override { return floor_; }
     const SpawnTables& GetSpawnTables() const { return tables_; }
     const ItemRowRefs& GetFloorDropTable(int table) const { return floorDrops_[table]; }
     // The floor number (floor index + 1) of the last floor loaded; 0 before.

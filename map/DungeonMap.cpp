@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/persist/Serializer.h"
-#include "dungeon/DungeonPackage.h"
 #include "map/FixedRecords.h"
 #include "map/GameObjManager.h"
 #include "map/GeneratorTable.h"
@@ -125,7 +124,7 @@ CDungeonMap::~CDungeonMap() {
     Clear();
 }
 
-void CDungeonMap::CreateGenerators(DungeonPackage& holder) {
+void CDungeonMap::CreateGenerators(IFloorSource& holder) {
     holder_ = &holder;
     for (int kind = 0; kind < eGenerateType::MaxGenerate; ++kind) {
         generators_[kind] = CreateMapGenerator(static_cast<eGenerateType::Value>(kind));
@@ -137,7 +136,7 @@ bool CDungeonMap::Build() {
         ReportFloorError("no dungeon description to build from");
         return false;
     }
-    const FloorDesc& floor = holder_->GetFloorDesc();
+    const FloorLayout& floor = holder_->GetFloorLayout();
     mapType_ = floor.mapType;
     floorType_ = floor.floorType;
     generatorUsed_ = 0;
@@ -165,7 +164,7 @@ bool CDungeonMap::Build() {
     return true;
 }
 
-bool CDungeonMap::Generate(const FloorDesc& floor) {
+bool CDungeonMap::Generate(const FloorLayout& floor) {
     cells_.SetFrame(eCellType::HardWall);
     const int kind = holder_->PickGeneratorType();
     generatorUsed_ = kind;
@@ -215,7 +214,7 @@ bool CDungeonMap::Generate(const FloorDesc& floor) {
     return true;
 }
 
-bool CDungeonMap::LoadFixedLayout(const FloorDesc& floor) {
+bool CDungeonMap::LoadFixedLayout(const FloorLayout& floor) {
     const std::vector<FixedRecord> records = DecodeFixedRecords(floor.levelElements.value_or(""));
     if (records.size() < cells_.Cells().size()) {
         ReportFloorError("level_elements holds fewer cells than the floor; the rest are HardWall");
@@ -238,7 +237,7 @@ bool CDungeonMap::LoadFixedLayout(const FloorDesc& floor) {
     return true;
 }
 
-void CDungeonMap::MakeFixedRooms(const FloorDesc& floor) {
+void CDungeonMap::MakeFixedRooms(const FloorLayout& floor) {
     if (floor.roomTypes.empty()) {
         rooms_.push_back(MakeRoom(eRoomType::Normal, 0, 0, GetWidth() - 1, GetHeight() - 1));
         return;

@@ -1,8 +1,8 @@
 #include "map/GameObjManager.h"
 
 #include "app/persist/Serializer.h"
-#include "dungeon/DelayedMessageQueue.h"
 #include "map/CellGrid.h"
+#include "map/MapServices.h"
 
 namespace {
 
@@ -252,7 +252,7 @@ void CGameObjManager::Destroy(IGameObj* object) {
     delete object;
 }
 
-void CGameObjManager::FlushGraveyard(DelayedMessageQueue* queue) {
+void CGameObjManager::FlushGraveyard(IObjectMessages* queue) {
     while (IGameObj* object = graveyard_.Head()) {
         graveyard_.Unlink(object);
         const int type = object->GetObjType();
