@@ -113,7 +113,7 @@ TEST_F(GameSettingTest, SavedSettingsLoadBackUnchanged) {
     saved.frameSkip = 3;
     saved.SetBgmVolume(150);
     saved.keyBindings[13] = 100;
-    saved.padBindings[0] = 5;
+    saved.padBindings[0] = 132;  // the Z axis: a bind the key configuration captures
     saved.logFontType = 2;
     saved.logOriginY = -7;
     saved.gameSpeed = 2.25f;
@@ -130,7 +130,7 @@ TEST_F(GameSettingTest, SavedSettingsLoadBackUnchanged) {
     EXPECT_EQ(loaded.bgmVolume, 100);
     EXPECT_EQ(loaded.keyBindings.size(), 14U);
     EXPECT_EQ(loaded.keyBindings[13], 100);
-    EXPECT_EQ(loaded.padBindings[0], 5);
+    EXPECT_EQ(loaded.padBindings[0], 132);
     EXPECT_EQ(loaded.logFontType, 2);
     EXPECT_EQ(loaded.logOriginY, -7);
     EXPECT_FLOAT_EQ(loaded.gameSpeed, 2.25f);
