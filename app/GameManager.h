@@ -170,6 +170,8 @@ private:
     bool SetFrameRate();
     bool CreateSceneFactory();
     bool RequestDungeonScene();
+    // The two item managers, made once the catalogue is read.
+    void CreateItemServices();
     bool InitMessageLog();
     bool StartGameThread();
     // The graphics steps.

@@ -99,7 +99,7 @@ struct SampleFloor {
         }
     }
 
-    SuspendSections Sections() { return {&statistics, nullptr, &parts.objects, &parts.map}; }
+    SuspendSections Sections() { return {&statistics, nullptr, &parts.objects, &parts.map, {}}; }
 
     Talos::FileArchiver::TaArchiveManager archive;
     ScriptManager scripts;
@@ -183,7 +183,7 @@ static void BM_SuspendSaveRead(benchmark::State& state) {
     WriteSuspendSave(bench.context, floor.Sections());
     MapParts resumed;
     DungeonStatistics statistics;
-    const SuspendSections sections{&statistics, nullptr, &resumed.objects, &resumed.map};
+    const SuspendSections sections{&statistics, nullptr, &resumed.objects, &resumed.map, {}};
     for (auto _ : state) {
         resumed.objects.Clear(false);
         resumed.objects.FlushGraveyard(nullptr);

@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "platform/File.h"
+#include "tools/images/ItemPictures.h"
 #include "tools/images/Placeholders.h"
 
 int main(int argc, char** argv) {
@@ -15,7 +18,11 @@ int main(int argc, char** argv) {
     try {
         fontbuild::FontFace face(argv[1]);
         std::filesystem::create_directories(argv[2]);
-        for (const images::NamedCatalogue& catalogue : images::BuildPlaceholderCatalogues(face)) {
+        std::vector<images::NamedCatalogue> catalogues = images::BuildPlaceholderCatalogues(face);
+        for (images::NamedCatalogue& items : images::BuildItemCatalogues(face)) {
+            catalogues.push_back(std::move(items));
+        }
+        for (const images::NamedCatalogue& catalogue : catalogues) {
             const std::string path = (std::filesystem::path(argv[2]) / catalogue.name).string();
             if (!platform::WriteFileAtomically(path, catalogue.bytes.data(), catalogue.bytes.size())) {
                 std::fprintf(stderr, "festa-images: cannot write %s\n", path.c_str());

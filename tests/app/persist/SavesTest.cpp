@@ -195,7 +195,7 @@ struct RunState {
         statistics.turn_count = 321;
         statistics.play_time = 4000;
     }
-    SuspendSections Sections() { return {&statistics, nullptr, &parts.objects, &parts.map}; }
+    SuspendSections Sections() { return {&statistics, nullptr, &parts.objects, &parts.map, {}}; }
     std::vector<std::uint8_t> Body() {
         Serializer out;
         for (SerializeObject* section :
