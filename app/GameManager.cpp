@@ -5,6 +5,7 @@
 #include "app/GameInput.h"
 #include "app/ProductTitle.h"
 #include "app/persist/CarryOver.h"
+#include "app/persist/SuspendGuard.h"
 #include "app/scenes/SceneFactory.h"
 #include "dungeon/Dungeon.h"
 #include "item/model/ItemCatalogue.h"
@@ -369,7 +370,7 @@ int CGameManager::GetTopSceneId() const {
 
 SaveContext CGameManager::GetSaveContext() {
     if (keyStore_ == nullptr) {
-        keyStore_ = platform::CreateUserKeyStore();
+        keyStore_ = platform::CreateUserKeyStore(kUserKeyStoreFile);
     }
     return {progress_, random_, *keyStore_};
 }

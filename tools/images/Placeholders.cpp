@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/catalogue/CatalogueWriter.h"
+#include "tools/images/ActorMarks.h"
 #include "tools/images/FaceSheet.h"
 #include "tools/images/MapScreens.h"
 #include "tools/images/StatusImages.h"
@@ -97,7 +98,7 @@ std::vector<NamedCatalogue> BuildPlaceholderCatalogues(fontbuild::FontFace& face
     return {
         {"menu_dungeon.cat", catalogue::BuildSingleCatalogue(menu)},
         {"screen_effects.cat", catalogue::BuildSingleCatalogue(Panels(face, "screen_effects", 11, 256, 128))},
-        {"status_effects.cat", catalogue::BuildSingleCatalogue(Panels(face, "status", 4, 64, 64))},
+        {"status_effects.cat", catalogue::BuildSingleCatalogue(ActorMarkSheets(face))},
         {"effects.cat", catalogue::BuildSingleCatalogue(Panels(face, "effect", 8, 64, 64))},
         {"cutin.cat", catalogue::BuildGroupedCatalogue(cutins)},
     };

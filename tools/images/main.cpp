@@ -9,6 +9,7 @@
 #include "platform/File.h"
 #include "tools/images/ItemPictures.h"
 #include "tools/images/Placeholders.h"
+#include "tools/images/TitleMenu.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         fontbuild::FontFace face(argv[1]);
         std::filesystem::create_directories(argv[2]);
         std::vector<images::NamedCatalogue> catalogues = images::BuildPlaceholderCatalogues(face);
+        catalogues.push_back(images::BuildTitleMenuCatalogue(face));
         for (images::NamedCatalogue& items : images::BuildItemCatalogues(face)) {
             catalogues.push_back(std::move(items));
         }

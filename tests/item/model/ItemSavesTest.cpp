@@ -7,6 +7,7 @@
 #include "app/persist/SaveFile.h"
 #include "app/persist/Saves.h"
 #include "app/persist/Serializer.h"
+#include "app/persist/SuspendGuard.h"
 #include "dungeon/DungeonStatistics.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/DungeonItemManager.h"
@@ -33,7 +34,7 @@ protected:
     TempDirectory folder;
     ScopedBaseDirectory base{folder.Path()};
     ScopedEnvironment config{"XDG_CONFIG_HOME", (folder.Path() / "config").string()};
-    std::unique_ptr<platform::IUserKeyStore> keys = platform::CreateUserKeyStore();
+    std::unique_ptr<platform::IUserKeyStore> keys = platform::CreateUserKeyStore(kUserKeyStoreFile);
     SaveContext context{progress, random, *keys};
 };
 
