@@ -216,7 +216,8 @@ bool CGameManager::ApplySettings(int kind) {
             return LoadFonts();
         case 1:
             if (audio_ != nullptr) {
-                audio_->ApplyVolumes(GetSettings());
+                const GameSetting& settings = GetSettings();
+                audio_->ApplyVolumes({settings.bgmVolume, settings.seVolume, settings.voiceVolume});
             }
             return true;
         case 2:

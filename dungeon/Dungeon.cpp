@@ -76,7 +76,9 @@ bool CDungeon::Init() {
 
 bool CDungeon::SetupDungeon() {
     record_.dungeon_index = game_.GetProgress().head.dungeon_index;
-    if (!resources_->LoadDungeonPackage(record_.dungeon_index)) {
+    // The visit reads no route records, so no route is played alone.
+    const RunPlayer player{game_.GetProgress().head.player_type, false};
+    if (!resources_->LoadDungeonPackage(record_.dungeon_index, player)) {
         return false;
     }
     map_->CreateGenerators(resources_->GetPackage());

@@ -7,6 +7,7 @@
 #include "app/GameManager.h"
 #include "app/MainApp.h"
 #include "platform/Text.h"
+#include "talos/InputSystem/GamePadManager.h"
 #include "talos/InputSystem/InputSystem.h"
 #include "talos/System/Singleton.h"
 #include "talos/System/TalosManager.h"
@@ -123,6 +124,11 @@ bool PlayDriver::RunUntilFrame(std::uint32_t frame) {
     return true;
 }
 
+void PlayDriver::EndInput() {
+    Talos::System::singleton<Talos::InputSystem::TaInputSystem>::Destroy();
+    Talos::System::singleton<Talos::InputSystem::TaDI8GamePadManager>::Destroy();
+}
+
 void PlayDriver::Release() {
     std::lock_guard lock(mutex_);
     holdAt_ = 0;
@@ -187,8 +193,10 @@ void PlayDriver::Shutdown() {
         Application::GetInstance()->RequestClose();
         Application::GetInstance()->WaitForStop(0);
     }
+    // The application's end joins the window thread, whose shutdown joins the game thread.
     Application::Destroy();
     GameManager::Destroy();
+    EndInput();
     engine_.reset();
     running_ = false;
     std::filesystem::current_path(previousDirectory_);
