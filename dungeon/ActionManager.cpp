@@ -178,7 +178,7 @@ void CActionManager::Clear() {
 }
 
 void ClearActionsAndFlushGraveyard(CActionManager& actions, CGameObjManager& objects,
-                                   DelayedMessageQueue* messages) {
+                                   IObjectMessages* messages) {
     actions.Clear();
     objects.FlushGraveyard(messages);
 }

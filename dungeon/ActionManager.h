@@ -15,7 +15,7 @@
 class CAction;
 class CDungeonMap;
 class CGameObjManager;
-class DelayedMessageQueue;
+class IObjectMessages;
 
 class CActionManager final : public ITurnQueue {
 public:
@@ -78,4 +78,4 @@ private:
 // object manager's graveyard is flushed. Commands and deferred calls hold plain pointers to objects;
 // removed objects wait in the graveyard until this runs at the end of a round or at a floor change.
 void ClearActionsAndFlushGraveyard(CActionManager& actions, CGameObjManager& objects,
-                                   DelayedMessageQueue* messages);
+                                   IObjectMessages* messages);
