@@ -12,6 +12,13 @@
 
 namespace images {
 
+// A bright colour of its own for each index, the hues spread by the golden angle.
+datagen::Rgba ColourOf(int index);
+
+// The text with a dark edge, so that it reads on any colour, centred on x with its top at y.
+void Label(fontbuild::FontFace& face, datagen::RgbaImage& image, const std::string& text, int centerX,
+           int top);
+
 // The message log's icon sheet: 47 icons of 36 pixels, 7 to a row, each a coloured disc with its
 // number.
 datagen::RgbaImage IconSheet(fontbuild::FontFace& face);
@@ -25,9 +32,9 @@ struct NamedCatalogue {
     std::vector<std::uint8_t> bytes;
 };
 
-// "menu_dungeon.cat" (entries 0-7 panels, entry 8 the icon sheet), "screen_effects.cat" (11
-// panels), "status_effects.cat" (4), "effects.cat" (8) and "cutin.cat" (10 grouped entries of two
-// frames).
+// "menu_dungeon.cat" (entries 0-7 panels, entry 8 the icon sheet), "screen_effects.cat" (see
+// ScreenEffectSheets.h), "status_effects.cat" (4 panels), "effects.cat" (see EffectSheets.h) and
+// "cutin.cat" (see CutInSheets.h).
 std::vector<NamedCatalogue> BuildPlaceholderCatalogues(fontbuild::FontFace& face);
 
 }  // namespace images
