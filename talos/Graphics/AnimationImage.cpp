@@ -103,11 +103,15 @@ bool SpriteFrameList::AddFrame(float rate, int frameIndex, int sheetWidth, int c
     frame.frameIndex = static_cast<std::uint16_t>(frameIndex);
     frame.cellWidth = static_cast<std::uint16_t>(cellWidth);
     frame.cellHeight = static_cast<std::uint16_t>(cellHeight);
-    frames_.push_back(frame);
+    AddRun(frame);
+    return true;
+}
+
+void SpriteFrameList::AddRun(const SpriteFrame& run) {
+    frames_.push_back(run);
     if (current_ < 0) {
         current_ = 0;
     }
-    return true;
 }
 
 namespace {

@@ -87,6 +87,8 @@ public:
     // A run of cells at the rate; false (nothing added) for a rate or a cell width of 0 or less.
     bool AddFrame(float rate, int frameIndex, int sheetWidth, int cellWidth, int cellHeight, int firstCell,
                   int lastCell);
+    // Appends a prepared run (a frame time of 0 or less steps one cell a update).
+    void AddRun(const SpriteFrame& run);
     // Steps the current run's cells by dt; after the last run, with loop, every run is rewound.
     void Update(float dt, bool loop);
     // Every run on its first cell with time 0; the first run is current.
