@@ -64,6 +64,7 @@ bool CDungeon::Init() {
     map_ = std::make_unique<CDungeonMap>(services);
     painter_ = std::make_unique<CMapPainter>(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw(),
                                              camera_, *resources_);
+    presentations_ = std::make_unique<DungeonPresentations>(*maker, *resources_);
     logDisplay_ = std::make_unique<LogDisplay>(game_.GetMessageLog().GetOnScreen(), game_.GetSettings());
     game_.GetMessageLog().AttachDisplay(logDisplay_.get());
     phase_ = kFloorBegin;
@@ -79,6 +80,8 @@ bool CDungeon::SetupDungeon() {
         return false;
     }
     map_->CreateGenerators(resources_->GetPackage());
+    firstRouteIndex_ = ReadFirstRouteIndex(*scripts_);
+    presentations_->GetBanner().Build(BannerContext());
     game_.GetMessageLog().SetDrawContext(game_.GetSpriteSink(),
                                          resources_->GetSlot(DungeonResources::kLogIconSlot));
     game_.GetFade().Start(ScreenFade::kCovered, 0, 0, 0, 0);
@@ -115,7 +118,18 @@ void CDungeon::Update(float dt) {
         CountPlayTime(dt);
     }
     logDisplay_->Update(scaled);
+    presentations_->Update(dt, scaled);
     camera_.Update(scaled);
+}
+
+Talos::Graphics::FloorBannerContext CDungeon::BannerContext() const {
+    Talos::Graphics::FloorBannerContext context;
+    context.dungeonIndex = record_.dungeon_index;
+    context.firstRouteIndex = firstRouteIndex_;
+    context.floorIndex = record_.floor_index;
+    context.zoneId = resources_->GetPackage().GetFloorDesc().zoneId;
+    context.playerType = game_.GetProgress().head.player_type;
+    return context;
 }
 
 std::int32_t CDungeon::RunPhase(float) {
@@ -136,6 +150,7 @@ std::int32_t CDungeon::FloorBegin() {
             }
             game_.GetFrameTimer().Reset();
             floorReady_ = true;
+            presentations_->GetBanner().Start(BannerContext());
             game_.GetFade().Start(ScreenFade::kFadingIn, kRevealSeconds, 0, 0, 0);
             step_ = kReveal;
             return -1;
@@ -191,6 +206,7 @@ void CDungeon::Draw() {
     }
     map_->Draw(*painter_);
     game_.GetRenderQueue()->Push(eDrawPriority::HeadupDisplay, [this] { DrawInterface(); });
+    presentations_->Draw(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw());
 }
 
 void CDungeon::DrawInterface() const {
@@ -207,6 +223,7 @@ void CDungeon::Terminate() {
     log.AttachDisplay(nullptr);
     log.SetDrawContext(game_.GetSpriteSink(), nullptr);
     logDisplay_.reset();
+    presentations_.reset();
     painter_.reset();
     map_.reset();
     resources_.reset();
@@ -218,6 +235,7 @@ void CDungeon::Terminate() {
 void CDungeon::OnDeviceLost() {
     if (resources_ != nullptr) {
         resources_->ReleaseAllTextures();
+        presentations_->ReleaseAllTextures();
     }
 }
 
@@ -226,6 +244,7 @@ void CDungeon::OnDeviceReset() {
         return;
     }
     resources_->ReloadAll();
+    presentations_->ReloadAll();
     game_.GetMessageLog().SetDrawContext(game_.GetSpriteSink(),
                                          resources_->GetSlot(DungeonResources::kLogIconSlot));
 }

@@ -1,7 +1,9 @@
 #include "talos/Graphics/FloorAnnounce.h"
 
+#include <utility>
 #include "talos/Graphics/CutInManager.h"
 #include "talos/Graphics/SpriteDraw.h"
+
 #include "talos/Graphics/TextureCache.h"
 
 namespace Talos::Graphics {
@@ -32,19 +34,8 @@ int BannerSetOf(int playerType) {
     }
 }
 
-CFloorAnnounce::CFloorAnnounce(TextureCache& catalogue) : catalogue_(catalogue) {
+CFloorAnnounce::CFloorAnnounce(BannerPictures pictures) : pictures_(std::move(pictures)) {
     parameters_.fill(-1);
-    for (int entry = kFirstEntry; entry <= kLastEntry; ++entry) {
-        entries_[entry] = catalogue_.Acquire(static_cast<std::uint32_t>(entry));
-    }
-}
-
-CFloorAnnounce::~CFloorAnnounce() {
-    for (int entry = kFirstEntry; entry <= kLastEntry; ++entry) {
-        if (entries_[entry] != nullptr) {
-            catalogue_.Release(static_cast<std::uint32_t>(entry));
-        }
-    }
 }
 
 void CFloorAnnounce::Build(const FloorBannerContext& context) {
@@ -111,7 +102,7 @@ void CFloorAnnounce::Draw(ITalosSpriteDraw& sprites) const {
         if (entry < kFirstEntry || entry > kLastEntry) {
             continue;
         }
-        ITalosTexture* texture = TryGetEntryTexture(entries_[entry], 0);
+        ITalosTexture* texture = TryGetEntryTexture(pictures_(entry), 0);
         if (texture == nullptr) {
             continue;
         }

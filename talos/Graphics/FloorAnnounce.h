@@ -7,14 +7,17 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "talos/Graphics/SpriteLayer.h"
 
 namespace Talos::Graphics {
 
 class ITalosSpriteDraw;
-class TextureCache;
 class TextureCacheEntry;
+
+// The picture set of an entry of the screen-effect catalogue, or null when it is not held.
+using BannerPictures = std::function<const TextureCacheEntry*(int entry)>;
 
 // What the banner reads of the dungeon run.
 struct FloorBannerContext {
@@ -40,11 +43,8 @@ class CFloorAnnounce {
 public:
     enum eState : int { kIdle = 0, kRunning = 1, kFinished = 2 };
 
-    // Takes the catalogue's entries 2-10, which it draws from; the catalogue outlives the banner.
-    explicit CFloorAnnounce(TextureCache& catalogue);
-    CFloorAnnounce(const CFloorAnnounce&) = delete;
-    CFloorAnnounce& operator=(const CFloorAnnounce&) = delete;
-    ~CFloorAnnounce();
+    // Draws from the pictures its owner keeps acquired.
+    explicit CFloorAnnounce(BannerPictures pictures);
 
     // Creates the layers and the fixed parameters; the notice strip is chosen here, once.
     void Build(const FloorBannerContext& context);
@@ -64,8 +64,7 @@ private:
     // The catalogue entry of an image kind for the current player type.
     int EntryOf(int imageKind) const;
 
-    TextureCache& catalogue_;
-    std::array<TextureCacheEntry*, 11> entries_{};  // by entry index; 0 and 1 are not used
+    BannerPictures pictures_;
     std::array<SpriteLayer, kBannerLayerCount> layers_;
     std::array<std::int32_t, kBannerLayerCount> parameters_;
     int playerSet_ = 2;

@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "support/FakeDrawing.h"
-#include "talos/FileArchiver/ResourceArchives.h"
-#include "talos/Graphics/TextureCache.h"
+#include <vector>
 
 using namespace Talos::Graphics;
 
@@ -34,10 +30,7 @@ protected:
         return {parameters.begin() + 4, parameters.begin() + 9};
     }
 
-    FakeTextureMaker maker;
-    std::unique_ptr<TextureCache> catalogue =
-        std::make_unique<TextureCache>(maker, Talos::FileArchiver::MakeMemberCode(3, "missing.cat"), false);
-    CFloorAnnounce banner{*catalogue};
+    CFloorAnnounce banner{[](int) { return nullptr; }};
 };
 
 }  // namespace
