@@ -33,9 +33,9 @@ datagen::RgbaImage BannerPieces(fontbuild::FontFace& face, int entry) {
     return sheet;
 }
 
-// Strips of a size in columns, labelled with their sprite numbers.
+// Strips of a size in columns, each labelled with the prefix and its number from the first.
 datagen::RgbaImage Strips(fontbuild::FontFace& face, int entry, int width, int height, int columns,
-                          int perColumn, int top, int firstSprite) {
+                          int perColumn, int top, const std::string& prefix, int first) {
     datagen::RgbaImage sheet(width * columns, top + height * perColumn);
     face.SetPixelSize(height / 2);
     for (int n = 0; n < columns * perColumn; ++n) {
@@ -43,7 +43,7 @@ datagen::RgbaImage Strips(fontbuild::FontFace& face, int entry, int width, int h
         const int y = top + n % perColumn * height;
         const datagen::Rgba colour = ColourOf(entry * 31 + n);
         sheet.Fill(left, y + 2, width, height - 4, {colour.r, colour.g, colour.b, 200});
-        Label(face, sheet, "ZONE " + std::to_string(firstSprite + n - 14), left + width / 2, y + height / 4);
+        Label(face, sheet, prefix + std::to_string(first + n), left + width / 2, y + height / 4);
     }
     return sheet;
 }
@@ -63,10 +63,10 @@ std::vector<std::uint8_t> BuildScreenEffectCatalogue(fontbuild::FontFace& face) 
     for (int entry = 2; entry <= 6; ++entry) {
         images.push_back({"banner set " + std::to_string(entry) + ".png", Png(BannerPieces(face, entry))});
     }
-    images.push_back({"strips 7.png", Png(Strips(face, 7, 512, 40, 1, 25, 0, 70))});
-    images.push_back({"strips 8.png", Png(Strips(face, 8, 512, 40, 1, 25, 0, 95))});
-    images.push_back({"zones 9.png", Png(Strips(face, 9, 400, 70, 2, 14, 44, 14))});
-    images.push_back({"zones 10.png", Png(Strips(face, 10, 400, 70, 2, 14, 44, 42))});
+    images.push_back({"strips 7.png", Png(Strips(face, 7, 512, 40, 1, 25, 0, "STRIP ", 70))});
+    images.push_back({"strips 8.png", Png(Strips(face, 8, 512, 40, 1, 25, 0, "STRIP ", 95))});
+    images.push_back({"zones 9.png", Png(Strips(face, 9, 400, 70, 2, 14, 44, "ZONE ", 0))});
+    images.push_back({"zones 10.png", Png(Strips(face, 10, 400, 70, 2, 14, 44, "ZONE ", 28))});
     return catalogue::BuildSingleCatalogue(images);
 }
 
