@@ -119,6 +119,9 @@ void CDungeon::Update(float dt) {
     }
     logDisplay_->Update(scaled);
     presentations_->Update(dt, scaled);
+    if (AnimationSystem* animation = game_.GetAnimation()) {
+        animation->UpdateClips(scaled);
+    }
     camera_.Update(scaled);
 }
 
@@ -207,6 +210,9 @@ void CDungeon::Draw() {
     map_->Draw(*painter_);
     game_.GetRenderQueue()->Push(eDrawPriority::HeadupDisplay, [this] { DrawInterface(); });
     presentations_->Draw(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw());
+    if (AnimationSystem* animation = game_.GetAnimation()) {
+        animation->DrawClips(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw());
+    }
 }
 
 void CDungeon::DrawInterface() const {

@@ -152,6 +152,8 @@ public:
 
     std::int32_t GetKey() const { return key_; }
     std::int32_t GetPriority() const { return priority_; }
+    float GetAlpha() const { return alpha_; }
+    float GetRotation() const { return rotation_; }
     std::uint32_t GetFlags() const { return flags_; }
     const AnimationPose& GetPose() const { return pose_; }
     const SpriteFrameList& GetSprites() const { return sprites_; }
