@@ -19,7 +19,7 @@
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/InputSystem/InputSystem.h"
 #include "talos/System/Singleton.h"
-#include "ui/CharacterLibrary.h"
+#include "ui/library/CharacterLibrary.h"
 
 using namespace Talos::Graphics;
 

@@ -67,6 +67,7 @@ bool CDungeon::Init() {
     presentations_ = std::make_unique<DungeonPresentations>(*maker, *resources_);
     logDisplay_ = std::make_unique<LogDisplay>(game_.GetMessageLog().GetOnScreen(), game_.GetSettings());
     game_.GetMessageLog().AttachDisplay(logDisplay_.get());
+    menus_ = std::make_unique<DungeonMenus>(game_, *this, *resources_);
     phase_ = kFloorBegin;
     previousPhase_ = -1;
     step_ = kBuild;
@@ -82,6 +83,7 @@ bool CDungeon::SetupDungeon() {
     map_->CreateGenerators(resources_->GetPackage());
     firstRouteIndex_ = ReadFirstRouteIndex(*scripts_);
     presentations_->GetBanner().Build(BannerContext());
+    menus_->Setup(nullptr);
     game_.GetMessageLog().SetDrawContext(game_.GetSpriteSink(),
                                          resources_->GetSlot(DungeonResources::kLogIconSlot));
     game_.GetFade().Start(ScreenFade::kCovered, 0, 0, 0, 0);
@@ -117,6 +119,7 @@ void CDungeon::Update(float dt) {
     if (phase_ != kLeave) {
         CountPlayTime(dt);
     }
+    menus_->Update(dt);
     logDisplay_->Update(scaled);
     presentations_->Update(dt, scaled);
     if (AnimationSystem* animation = game_.GetAnimation()) {
@@ -158,7 +161,12 @@ std::int32_t CDungeon::FloorBegin() {
             step_ = kReveal;
             return -1;
         case kReveal:
-            return fadeAtRest ? kFloorPlay : -1;
+            if (!fadeAtRest) {
+                return -1;
+            }
+            gameFlags_ = 0;
+            menus_->ShowGuideSet(MenuManager::kGuideSetPlay);
+            return kFloorPlay;
         default:
             return -1;
     }
@@ -216,9 +224,13 @@ void CDungeon::Draw() {
 }
 
 void CDungeon::DrawInterface() const {
-    if (phase_ == kFloorPlay || phase_ == kLeave) {
+    if (phase_ != kFloorPlay && phase_ != kLeave) {
+        return;
+    }
+    if (!menus_->DrawMenus()) {
         logDisplay_->Draw();
     }
+    menus_->DrawGuideBar();
 }
 
 void CDungeon::Terminate() {
@@ -228,6 +240,7 @@ void CDungeon::Terminate() {
     LogWindow& log = game_.GetMessageLog();
     log.AttachDisplay(nullptr);
     log.SetDrawContext(game_.GetSpriteSink(), nullptr);
+    menus_.reset();
     logDisplay_.reset();
     presentations_.reset();
     painter_.reset();

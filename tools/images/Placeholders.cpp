@@ -7,6 +7,7 @@
 #include "tools/images/CutInSheets.h"
 #include "tools/images/EffectSheets.h"
 #include "tools/images/ScreenEffectSheets.h"
+#include "tools/images/WindowSkin.h"
 
 namespace images {
 namespace {
@@ -78,6 +79,7 @@ datagen::RgbaImage Panel(fontbuild::FontFace& face, int width, int height, int i
 
 std::vector<NamedCatalogue> BuildPlaceholderCatalogues(fontbuild::FontFace& face) {
     std::vector<catalogue::Image> menu = Panels(face, "menu_dungeon", 8, 128, 64);
+    menu[0] = {"window skin.png", Png(WindowSkin(face))};
     menu.push_back({"icons.png", Png(IconSheet(face))});
 
     return {

@@ -32,9 +32,9 @@ struct NamedCatalogue {
     std::vector<std::uint8_t> bytes;
 };
 
-// "menu_dungeon.cat" (entries 0-7 panels, entry 8 the icon sheet), "screen_effects.cat" (see
-// ScreenEffectSheets.h), "status_effects.cat" (4 panels), "effects.cat" (see EffectSheets.h) and
-// "cutin.cat" (see CutInSheets.h).
+// "menu_dungeon.cat" (entry 0 the window skin, entries 1-7 panels, entry 8 the icon sheet),
+// "screen_effects.cat" (see ScreenEffectSheets.h), "status_effects.cat" (4 panels), "effects.cat"
+// (see EffectSheets.h) and "cutin.cat" (see CutInSheets.h).
 std::vector<NamedCatalogue> BuildPlaceholderCatalogues(fontbuild::FontFace& face);
 
 }  // namespace images
