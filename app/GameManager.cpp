@@ -7,9 +7,12 @@
 #include "app/GameInput.h"
 #include "app/ProductTitle.h"
 #include "app/persist/CarryOver.h"
+#include "app/persist/SuspendGuard.h"
 #include "app/scenes/SceneFactory.h"
+#include "dungeon/Dungeon.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/ItemCatalogueLoader.h"
+#include "item/model/ItemManagers.h"
 #include "media/AudioSystem.h"
 #include "media/MixerAudioDevice.h"
 #include "platform/MessageBox.h"
@@ -229,6 +232,7 @@ bool CGameManager::LoadGameData() {
     if (!LoadItemCatalogue(data, scripts)) {
         return false;
     }
+    CreateItemServices();
     progress_.Reset();
     return ActorDatabase::Instance().Load(data, scripts) &&
            CharacterLibrary::GetInstance().Load(data, scripts);
@@ -308,7 +312,21 @@ void CGameManager::TerminateScenes() {
     }
 }
 
+void CGameManager::CreateItemServices() {
+    ItemServices services;
+    services.random = &random_;
+    services.progress = &progress_;
+    services.log = [this](const std::string& line) { messageLog_.AddMessage(line); };
+    services.addShopDebt = [this](int amount) {
+        if (dungeon_ != nullptr) {
+            dungeon_->AddShopDebt(amount);
+        }
+    };
+    CreateItemManagers(services);
+}
+
 void CGameManager::ReleaseGameData() {
+    DestroyItemManagers();
     ReleaseItemCatalogue();
     progress_.Reset();
 }
@@ -385,7 +403,7 @@ int CGameManager::GetTopSceneId() const {
 
 SaveContext CGameManager::GetSaveContext() {
     if (keyStore_ == nullptr) {
-        keyStore_ = platform::CreateUserKeyStore();
+        keyStore_ = platform::CreateUserKeyStore(kUserKeyStoreFile);
     }
     return {progress_, random_, *keyStore_};
 }

@@ -174,6 +174,8 @@ private:
     bool SetFrameRate();
     bool CreateSceneFactory();
     bool RequestDungeonScene();
+    // The two item managers, made once the catalogue is read.
+    void CreateItemServices();
     // The animation images' manager (published for the images) and the animation system; its
     // result is not consulted: always true.
     bool InitAnimationSystem();

@@ -126,6 +126,7 @@ void CDungeon::Update(float dt) {
         animation->UpdateClips(scaled);
     }
     camera_.Update(scaled);
+    map_->UpdateSight(scaled);
 }
 
 Talos::Graphics::FloorBannerContext CDungeon::BannerContext() const {
@@ -227,8 +228,10 @@ void CDungeon::DrawInterface() const {
     if (phase_ != kFloorPlay && phase_ != kLeave) {
         return;
     }
+    menus_->DrawStatusPanel();
     if (!menus_->DrawMenus()) {
         logDisplay_->Draw();
+        menus_->DrawFaces();
     }
     menus_->DrawGuideBar();
 }
@@ -266,6 +269,10 @@ void CDungeon::OnDeviceReset() {
     presentations_->ReloadAll();
     game_.GetMessageLog().SetDrawContext(game_.GetSpriteSink(),
                                          resources_->GetSlot(DungeonResources::kLogIconSlot));
+}
+
+int CDungeon::GetMinimapPosition() const {
+    return game_.GetSettings().minimapPosition;
 }
 
 void CDungeon::AddShopDebt(int amount) {

@@ -8,6 +8,10 @@ void TaRendererSpriteSink::ResetStates() {
     sprites_.ResetStates();
 }
 
+void TaRendererSpriteSink::SetBlendMode(std::uint32_t mode) {
+    sprites_.SetBlendMode(mode);
+}
+
 void TaRendererSpriteSink::SetColor(const DrawColor& color) {
     sprites_.SetColor(color.r, color.g, color.b, color.a);
 }
@@ -24,6 +28,15 @@ void TaRendererSpriteSink::DrawTexture(const IDeviceTexture& texture, const TaRe
         return;
     }
     sprites_.DrawTexture(ours->Get(), &destination, &source);
+}
+
+void TaRendererSpriteSink::DrawTextureRotated(const IDeviceTexture& texture, const TaRect& destination,
+                                              const TaRect& source, float angle) {
+    const auto* ours = dynamic_cast<const TaRendererTexture*>(&texture);
+    if (ours == nullptr) {
+        return;
+    }
+    sprites_.DrawTextureRotated(ours->Get(), &destination, &source, angle);
 }
 
 }  // namespace Talos::Graphics

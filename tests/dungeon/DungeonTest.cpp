@@ -73,12 +73,16 @@ TEST_F(DungeonTest, TheFloorBannerSweepsInOnlyOnTheFloorsOfARoute) {
     EXPECT_EQ(banner.GetState(), CFloorAnnounce::kRunning);
     EXPECT_EQ(banner.GetParameters()[4], 1);    // floor 1
     EXPECT_EQ(banner.GetParameters()[10], 98);  // the first route's notice
-    game.GetRenderQueue()->Clear();
-    route.Draw();
-    const auto& layers = route.GetMap()->GetLayers();
-    const auto visible =
-        std::count_if(layers.begin(), layers.end(), [](const CLayer& layer) { return layer.visible; });
-    EXPECT_EQ(game.GetRenderQueue()->Size(), static_cast<std::size_t>(visible) + 2);
+    // The banner's pass is queued while it shows, and no longer once it has gone idle.
+    const auto queued = [this, &route] {
+        game.GetRenderQueue()->Clear();
+        route.Draw();
+        return game.GetRenderQueue()->Size();
+    };
+    const std::size_t showing = queued();
+    route.GetPresentations()->GetBanner().Update(10);
+    route.GetPresentations()->GetBanner().Update(0);
+    EXPECT_EQ(queued() + 1, showing);
 }
 
 TEST_F(DungeonTest, PlayTimeCountsWholeSecondsOnlyOnceTheFloorIsReady) {

@@ -67,10 +67,6 @@ datagen::RgbaImage BannerStrips(fontbuild::FontFace& face) {
     return strips;
 }
 
-std::vector<std::uint8_t> Png(const datagen::RgbaImage& image) {
-    return datagen::EncodePng(image);
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> BuildCutInCatalogue(fontbuild::FontFace& face) {

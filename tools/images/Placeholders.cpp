@@ -7,6 +7,10 @@
 #include "tools/images/CutInSheets.h"
 #include "tools/images/EffectSheets.h"
 #include "tools/images/ScreenEffectSheets.h"
+#include "tools/images/ActorMarks.h"
+#include "tools/images/FaceSheet.h"
+#include "tools/images/MapScreens.h"
+#include "tools/images/StatusImages.h"
 #include "tools/images/WindowSkin.h"
 
 namespace images {
@@ -17,6 +21,28 @@ constexpr int kIconSide = 36;
 constexpr int kIconsPerRow = 7;
 constexpr datagen::Rgba kWhite{255, 255, 255, 255};
 constexpr datagen::Rgba kInk{20, 20, 28, 255};
+
+}  // namespace
+
+// A bright colour of its own for each index, the hues spread by the golden angle.
+datagen::Rgba ColourOf(int index) {
+    const float hue = std::fmod(index * 137.508f, 360.0f) / 60.0f;
+    const float x = 1 - std::fabs(std::fmod(hue, 2.0f) - 1);
+    // Red, green and blue in each sixth of the colour wheel.
+    const float sextants[6][3] = {{1, x, 0}, {x, 1, 0}, {0, 1, x}, {0, x, 1}, {x, 0, 1}, {1, 0, x}};
+    const float* rgb = sextants[std::min(static_cast<int>(hue), 5)];
+    const auto channel = [](float value) { return static_cast<std::uint8_t>(60 + value * 170); };
+    return {channel(rgb[0]), channel(rgb[1]), channel(rgb[2]), 255};
+}
+
+// The text with a dark edge, so that it reads on any colour.
+void Label(fontbuild::FontFace& face, datagen::RgbaImage& image, const std::string& text, int centerX,
+           int top) {
+    for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+        face.DrawCentred(image, text, centerX + dx, top + dy, kInk);
+    }
+    face.DrawCentred(image, text, centerX, top, kWhite);
+}
 
 std::vector<std::uint8_t> Png(const datagen::RgbaImage& image) {
     return datagen::EncodePng(image);
@@ -30,26 +56,6 @@ std::vector<catalogue::Image> Panels(fontbuild::FontFace& face, const std::strin
         panels.push_back({label + ".png", Png(Panel(face, width, height, i, label))});
     }
     return panels;
-}
-
-}  // namespace
-
-datagen::Rgba ColourOf(int index) {
-    const float hue = std::fmod(index * 137.508f, 360.0f) / 60.0f;
-    const float x = 1 - std::fabs(std::fmod(hue, 2.0f) - 1);
-    // Red, green and blue in each sixth of the colour wheel.
-    const float sextants[6][3] = {{1, x, 0}, {x, 1, 0}, {0, 1, x}, {0, x, 1}, {x, 0, 1}, {1, 0, x}};
-    const float* rgb = sextants[std::min(static_cast<int>(hue), 5)];
-    const auto channel = [](float value) { return static_cast<std::uint8_t>(60 + value * 170); };
-    return {channel(rgb[0]), channel(rgb[1]), channel(rgb[2]), 255};
-}
-
-void Label(fontbuild::FontFace& face, datagen::RgbaImage& image, const std::string& text, int centerX,
-           int top) {
-    for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-        face.DrawCentred(image, text, centerX + dx, top + dy, kInk);
-    }
-    face.DrawCentred(image, text, centerX, top, kWhite);
 }
 
 datagen::RgbaImage IconSheet(fontbuild::FontFace& face) {
@@ -80,12 +86,17 @@ datagen::RgbaImage Panel(fontbuild::FontFace& face, int width, int height, int i
 std::vector<NamedCatalogue> BuildPlaceholderCatalogues(fontbuild::FontFace& face) {
     std::vector<catalogue::Image> menu = Panels(face, "menu_dungeon", 8, 128, 64);
     menu[0] = {"window skin.png", Png(WindowSkin(face))};
+    menu[1] = {"status.png", Png(StatusImages(face))};
+    menu[3] = {"arrows.png", Png(Arrows())};
+    menu[6] = {"faces.png", Png(FaceSheet(face))};
     menu.push_back({"icons.png", Png(IconSheet(face))});
+    menu.push_back({"minimap.png", Png(MinimapAtlas())});
+    menu.push_back({"dimness.png", Png(DimnessPicture())});
 
     return {
         {"menu_dungeon.cat", catalogue::BuildSingleCatalogue(menu)},
         {"screen_effects.cat", BuildScreenEffectCatalogue(face)},
-        {"status_effects.cat", catalogue::BuildSingleCatalogue(Panels(face, "status", 4, 64, 64))},
+        {"status_effects.cat", catalogue::BuildSingleCatalogue(ActorMarkSheets(face))},
         {"effects.cat", BuildEffectCatalogue(face)},
         {"cutin.cat", BuildCutInCatalogue(face)},
     };

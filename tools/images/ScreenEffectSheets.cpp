@@ -48,10 +48,6 @@ datagen::RgbaImage Strips(fontbuild::FontFace& face, int entry, int width, int h
     return sheet;
 }
 
-std::vector<std::uint8_t> Png(const datagen::RgbaImage& image) {
-    return datagen::EncodePng(image);
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> BuildScreenEffectCatalogue(fontbuild::FontFace& face) {
