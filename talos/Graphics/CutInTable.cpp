@@ -1,6 +1,6 @@
 // The cut-in table: the layers of each cut-in id with their pictures and keys.
 #include "talos/Graphics/CutInManager.h"
-#include "talos/Graphics/TweenSpec.h"
+#include "talos/Graphics/TweenNotation.h"
 
 namespace Talos::Graphics {
 namespace {

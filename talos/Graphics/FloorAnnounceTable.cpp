@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "talos/Graphics/FloorAnnounce.h"
-#include "talos/Graphics/TweenSpec.h"
+#include "talos/Graphics/TweenNotation.h"
 
 namespace Talos::Graphics {
 namespace {
