@@ -22,7 +22,9 @@
 #include "app/persist/Saves.h"
 #include "app/text/GameFonts.h"
 #include "app/text/LogWindow.h"
+#include "script/AnimationSystem.h"
 #include "talos/Graphics/Graphics.h"
+#include "talos/Graphics/ImageResourceManager.h"
 #include "talos/Graphics/RenderQueue.h"
 #include "talos/Graphics/Renderer.h"
 #include "talos/Graphics/RendererSpriteSink.h"
@@ -137,6 +139,8 @@ public:
     ScreenFade& GetFade() { return fade_; }
     // The sound manager; null outside start-up and clean-up.
     AudioSystem* GetAudio() const { return audio_.get(); }
+    // The script-built animations; null outside start-up and clean-up.
+    AnimationSystem* GetAnimation() const { return animation_.get(); }
 
 protected:
     struct StartupStep {
@@ -172,6 +176,9 @@ private:
     bool RequestDungeonScene();
     // The two item managers, made once the catalogue is read.
     void CreateItemServices();
+    // The animation images' manager (published for the images) and the animation system; its
+    // result is not consulted: always true.
+    bool InitAnimationSystem();
     bool InitMessageLog();
     bool StartGameThread();
     // The graphics steps.
@@ -180,6 +187,7 @@ private:
 
     // Clean-up.
     void StopGameThread();
+    void DeleteAnimationSystem();
     void DeleteMessageLog();
     void TerminateScenes();
     void ReleaseGameData();
@@ -218,6 +226,8 @@ private:
     GameFonts fonts_;
     ScreenFade fade_;
     std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<Talos::Graphics::ImageResourceManager> animationImages_;
+    std::unique_ptr<AnimationSystem> animation_;
     FrameSkipCounter frameSkip_;
     std::function<void(FramePoint)> frameObserver_;
 };
