@@ -1,0 +1,7 @@
+#include "command/CutInCommandSeam.h"
+
+#include "talos/Graphics/CutInManager.h"
+
+void CCutInCommandSeam::Play(int cutIn) {
+    cutIns_.Load(cutIn);
+}
