@@ -18,6 +18,7 @@
 #include "app/GameHost.h"
 #include "app/Presentation.h"
 #include "app/ScreenFade.h"
+#include "app/StartupFailure.h"
 #include "app/persist/GameData.h"
 #include "app/persist/Saves.h"
 #include "app/text/GameFonts.h"
@@ -110,6 +111,8 @@ public:
     void SetFrameObserver(std::function<void(FramePoint)> observer) { frameObserver_ = std::move(observer); }
 
     bool IsStarted() const { return started_; }
+    // After a failed Init: the step that failed, with the file and the reason where it knows them.
+    const StartupFailure& GetStartupFailure() const { return failure_; }
     IGameHost& GetHost() const { return *host_; }
     GameSetting& GetSettings() const { return host_->GetSettings(); }
     Talos::SceneController::TaSceneController* GetSceneController() const { return sceneController_.get(); }
@@ -172,6 +175,10 @@ private:
     bool RequestDungeonScene();
     bool InitMessageLog();
     bool StartGameThread();
+    // Records the file and the reason of the failing step; false.
+    bool Fail(std::string file, std::string reason);
+    // Fail for a script package of the data archive that does not load.
+    bool FailToLoadPackage(const Talos::FileArchiver::TaArchiveManager& archive, const char* package);
     // The graphics steps.
     bool CreateDevice(Talos::Graphics::DeviceParams& params);
     bool CreateRenderer();
@@ -195,6 +202,7 @@ private:
     std::shared_ptr<Talos::SceneController::TaSceneBase> TopScene() const;
 
     bool started_ = false;
+    StartupFailure failure_;
     IGameHost* host_ = nullptr;
     Talos::Timer::ITalosClock* clock_;
     std::unique_ptr<Talos::SceneController::TaSceneController> sceneController_;
