@@ -14,6 +14,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/GameHost.h"
 #include "app/Presentation.h"
@@ -93,9 +94,10 @@ public:
     // Ends the scene and presents the canvas scaled into a 16:9 letterbox of the back buffer;
     // false when the scene cannot end or the present fails.
     bool Present();
-    // When F12 was pressed in this frame: the canvas saved into "snapshot" of the base directory,
-    // as PNG with the left Ctrl key held, as JPEG otherwise, named by the local time; then the
-    // frame timer starts afresh and sound effect 58 plays.
+    // For every press of F12 since the last drawn frame: the canvas saved into "snapshot" of the
+    // base directory, as PNG when the left Ctrl key was held, as JPEG otherwise, named by the local
+    // time (never replacing an earlier shot); then the frame timer starts afresh and sound effect 58
+    // plays. A shot that cannot be written is told on standard error and in the message log.
     void SaveScreenshot();
     // Game thread: writes the canvas (the last drawn frame) to the path as PNG or JPEG, creating
     // its folders; false when it cannot be written.
@@ -197,6 +199,10 @@ private:
     // The loop.
     void BeginLoop();
     void DrawFadeCover();
+    // Every frame: remembers a press of the screenshot key, whether or not the frame is drawn.
+    void NoteScreenshotKey();
+    // Saves the canvas as the next screenshot of this second; false when it cannot be written.
+    bool SaveNextScreenshot(bool png);
     // After a drawn frame: the device-loss handshake.
     void CheckDevice();
     std::shared_ptr<Talos::SceneController::TaSceneBase> TopScene() const;
@@ -225,5 +231,6 @@ private:
     ScreenFade fade_;
     std::unique_ptr<AudioSystem> audio_;
     FrameSkipCounter frameSkip_;
+    std::vector<bool> pendingShots_;  // one per press not yet saved: true for PNG
     std::function<void(FramePoint)> frameObserver_;
 };

@@ -236,6 +236,18 @@ TEST_F(MainAppTest, ACloseOutsideARunQuitsAtOnceAndTheSettingsAreWrittenAfterThe
     EXPECT_NE(written.find("BGMVolume="), std::string::npos);
 }
 
+// Settings that could not be written used to be lost without a word.
+TEST_F(MainAppTest, SettingsThatCannotBeWrittenAreToldOnStandardErrorAndFailTheExitStatus) {
+    std::filesystem::create_directory(ConfigFile());  // in the way of the file, even for root
+    StartApp();
+    testing::internal::CaptureStderr();
+    app->PostEvent(Of(WindowEventKind::CloseRequest));
+    WaitForTheEnd();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors, "the settings cannot be written to " + ConfigFile().string() + "\n");
+    EXPECT_EQ(app->GetExitCode(), 1);
+}
+
 TEST_F(MainAppTest, ACloseDuringARunAsksAndOnlyYesDeletesTheSuspendSaveAndQuits) {
     log->runInProgress = true;
     AnswerBoxes({MessageBoxAnswer::No, MessageBoxAnswer::Yes});
