@@ -18,7 +18,7 @@
 #include "talos/IO/Path.h"
 #include "talos/InputSystem/InputSystem.h"
 #include "talos/System/Singleton.h"
-#include "ui/CharacterLibrary.h"
+#include "ui/library/CharacterLibrary.h"
 
 using namespace Talos::Graphics;
 

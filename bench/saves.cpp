@@ -23,7 +23,7 @@
 #include "support/TempDirectory.h"
 #include "talos/FileArchiver/ArchiveFormat.h"
 #include "talos/Random/RandomGenerator.h"
-#include "ui/LibraryList.h"
+#include "ui/library/LibraryList.h"
 
 namespace {
 

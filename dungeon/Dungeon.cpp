@@ -66,6 +66,7 @@ bool CDungeon::Init() {
                                              camera_, *resources_);
     logDisplay_ = std::make_unique<LogDisplay>(game_.GetMessageLog().GetOnScreen(), game_.GetSettings());
     game_.GetMessageLog().AttachDisplay(logDisplay_.get());
+    menus_ = std::make_unique<DungeonMenus>(game_, *this, *resources_);
     phase_ = kFloorBegin;
     previousPhase_ = -1;
     step_ = kBuild;
@@ -79,6 +80,7 @@ bool CDungeon::SetupDungeon() {
         return false;
     }
     map_->CreateGenerators(resources_->GetPackage());
+    menus_->Setup(nullptr);
     game_.GetMessageLog().SetDrawContext(game_.GetSpriteSink(),
                                          resources_->GetSlot(DungeonResources::kLogIconSlot));
     game_.GetFade().Start(ScreenFade::kCovered, 0, 0, 0, 0);
@@ -114,6 +116,7 @@ void CDungeon::Update(float dt) {
     if (phase_ != kLeave) {
         CountPlayTime(dt);
     }
+    menus_->Update(dt);
     logDisplay_->Update(scaled);
     camera_.Update(scaled);
 }
@@ -140,7 +143,12 @@ std::int32_t CDungeon::FloorBegin() {
             step_ = kReveal;
             return -1;
         case kReveal:
-            return fadeAtRest ? kFloorPlay : -1;
+            if (!fadeAtRest) {
+                return -1;
+            }
+            gameFlags_ = 0;
+            menus_->ShowGuideSet(MenuManager::kGuideSetPlay);
+            return kFloorPlay;
         default:
             return -1;
     }
@@ -194,9 +202,13 @@ void CDungeon::Draw() {
 }
 
 void CDungeon::DrawInterface() const {
-    if (phase_ == kFloorPlay || phase_ == kLeave) {
+    if (phase_ != kFloorPlay && phase_ != kLeave) {
+        return;
+    }
+    if (!menus_->DrawMenus()) {
         logDisplay_->Draw();
     }
+    menus_->DrawGuideBar();
 }
 
 void CDungeon::Terminate() {
@@ -206,6 +218,7 @@ void CDungeon::Terminate() {
     LogWindow& log = game_.GetMessageLog();
     log.AttachDisplay(nullptr);
     log.SetDrawContext(game_.GetSpriteSink(), nullptr);
+    menus_.reset();
     logDisplay_.reset();
     painter_.reset();
     map_.reset();

@@ -2,12 +2,13 @@
 // The dungeon run controller: one visit of a dungeon, from the start of the dungeon scene (at the
 // home base or in a dungeon) until the scene ends. It owns the visit's script manager, the dungeon's
 // package and images, the run record (saved with a suspended run), the camera, the floor map and
-// the on-screen message log's display, runs the floor phases and scales time by the game-speed
-// setting.
+// the on-screen message log's display, the menus with the button-guide bar, runs the floor phases
+// and scales time by the game-speed setting.
 //
 // The phases: floor begin loads the current floor's script, builds the floor, puts the camera on
 // the player's start point and reveals the floor with a fade; floor play follows. The visit knows
-// no objects on its floors, no turns and no menus: its floors hold cells and tile layers only.
+// no objects on its floors and no turns: its floors hold cells and tile layers only, and its menu
+// slots are empty.
 //
 // Game thread only.
 
@@ -16,6 +17,7 @@
 
 #include "app/text/LogDisplay.h"
 #include "dungeon/DungeonCamera.h"
+#include "dungeon/DungeonMenus.h"
 #include "dungeon/DungeonResources.h"
 #include "dungeon/DungeonStatistics.h"
 #include "dungeon/MapPainter.h"
@@ -55,10 +57,12 @@ public:
     void UpgradeSaveData(std::uint32_t version);
 
     // Every frame, dt in seconds: the phase, then, once the floor is ready, the play time (outside
-    // the leave phase), and with dt scaled by GameSpeed the on-screen log and the camera.
+    // the leave phase), the menus and the guide bar with dt as it is, and with dt scaled by
+    // GameSpeed the on-screen log and the camera.
     void Update(float dt);
-    // Every frame: once the floor is ready, its tile layers and the interface pass (the on-screen
-    // log, in the floor play and leave phases) into the render queue.
+    // Every frame: once the floor is ready, its tile layers and the interface pass (in the floor
+    // play and leave phases the menus while they are open, else the on-screen log; the guide bar
+    // last) into the render queue.
     void Draw();
     // Tears the visit down: the display, the map, the images, the script manager; the run record
     // reset. Nothing when already done.
@@ -74,9 +78,14 @@ public:
     void AddShopDebt(int amount) override;
 
     DungeonStatistics& GetRecord() { return record_; }
+    const DungeonStatistics& GetRecord() const { return record_; }
+    // The requests that end the floor (eGameFlags), raised by menus and events.
+    std::uint32_t GetGameFlags() const { return gameFlags_; }
+    void RequestGameFlags(std::uint32_t flags) { gameFlags_ |= flags; }
     CDungeonMap* GetMap() const { return map_.get(); }
     const CDungeonCamera& GetCamera() const { return camera_; }
     DungeonResources* GetResources() const { return resources_.get(); }
+    DungeonMenus* GetMenus() const { return menus_.get(); }
     ScriptManager* GetScripts() const { return scripts_.get(); }
     std::int32_t GetPhase() const { return phase_; }
     bool IsFloorReady() const { return floorReady_; }
@@ -101,7 +110,9 @@ private:
     std::unique_ptr<CDungeonMap> map_;
     std::unique_ptr<CMapPainter> painter_;
     std::unique_ptr<LogDisplay> logDisplay_;
+    std::unique_ptr<DungeonMenus> menus_;
     std::uint8_t stateFlags_ = 0;
+    std::uint32_t gameFlags_ = 0;
     std::int32_t phase_ = kFloorBegin;
     std::int32_t previousPhase_ = -1;
     std::uint32_t step_ = 0;

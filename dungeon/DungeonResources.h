@@ -19,6 +19,7 @@
 
 class DungeonResources {
 public:
+    static constexpr int kWindowSkinSlot = 2;
     static constexpr int kLoadingScreenSlot = 6;
     static constexpr int kLogIconSlot = 10;
     static constexpr int kFloorMapChipSlot = 26;

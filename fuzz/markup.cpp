@@ -51,6 +51,7 @@ public:
         }
         ++quads;
     }
+    void FillRect(const DrawColor&, const TaRect&) override { ++quads; }
     long quads = 0;
 };
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/LibraryList.h"
+#include "ui/library/LibraryList.h"
 
 class Serializer;
 class Deserializer;

@@ -12,6 +12,11 @@ void TaRendererSpriteSink::SetColor(const DrawColor& color) {
     sprites_.SetColor(color.r, color.g, color.b, color.a);
 }
 
+void TaRendererSpriteSink::FillRect(const DrawColor& color, const TaRect& rect) {
+    const float rgba[4] = {color.r, color.g, color.b, color.a};
+    sprites_.FillRect(rgba, &rect);
+}
+
 void TaRendererSpriteSink::DrawTexture(const IDeviceTexture& texture, const TaRect& destination,
                                        const TaRect& source) {
     const auto* ours = dynamic_cast<const TaRendererTexture*>(&texture);

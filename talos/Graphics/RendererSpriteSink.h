@@ -17,6 +17,7 @@ public:
     void SetColor(const DrawColor& color) override;
     // Draws a texture of TaRendererTextureMaker; any other texture draws nothing.
     void DrawTexture(const IDeviceTexture& texture, const TaRect& destination, const TaRect& source) override;
+    void FillRect(const DrawColor& color, const TaRect& rect) override;
 
 private:
     ITalosSpriteDraw& sprites_;

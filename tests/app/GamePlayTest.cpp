@@ -10,11 +10,14 @@
 #include "app/GameManager.h"
 #include "app/MainApp.h"
 #include "app/scenes/SceneFactory.h"
+#include "dungeon/Dungeon.h"
 #include "platform/File.h"
 #include "platform/Image.h"
 #include "support/PlayDriver.h"
 #include "support/Utf8.h"
 #include "talos/System/Singleton.h"
+#include "ui/flow/CrossMenu.h"
+#include "ui/flow/StairMenu.h"
 
 namespace {
 
@@ -111,6 +114,68 @@ TEST_F(GamePlayTest, AMessageOfTheLogShowsOverTheBase) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], Utf8(u8"拠点に戻ってきた。"));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "log-picture.png"));
+}
+
+// A question over the base: the message window takes the input from the guide bar, and the
+// decide button (key 43 by default) answers yes.
+TEST_F(GamePlayTest, AQuestionOverTheBaseIsAnsweredWithTheDecideButton) {
+    constexpr int kDecideKey = 43;
+    PlayDriver::Options options;
+    options.keys = {{200, kDecideKey, true}, {202, kDecideKey, false}};
+    PlayDriver& driver = Start(std::move(options));
+    ASSERT_TRUE(driver.RunUntilFrame(120));
+    driver.OnGameThread([](CGameManager& game) {
+        game.GetSettings().showGuideBar = true;
+        DungeonMenus& menus = *game.GetDungeon()->GetMenus();
+        menus.ShowGuideSet(MenuManager::kGuideSetPlay);
+        menus.GetManager().ShowMessage("拠点を出発しますか？\nパートナーは待っています。",
+                                       DialogWindow::kYesNo, true);
+    });
+    ASSERT_TRUE(driver.RunUntilFrame(190));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "question-picture.png"));
+    int result = -1;
+    bool open = false;
+    ASSERT_TRUE(driver.RunUntilFrame(205));
+    driver.OnGameThread([&](CGameManager& game) {
+        MenuManager& manager = game.GetDungeon()->GetMenus()->GetManager();
+        result = manager.GetMessageWindow().GetResult();
+        manager.CloseMessage();
+        open = manager.IsMenuOpen();
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_FALSE(open);
+    ASSERT_TRUE(driver.RunUntilFrame(240));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "guide-bar-picture.png"));
+}
+
+// The cross menu while the menu button (key 30 by default) is held, then the stair menu of a
+// staircase that also leads home.
+TEST_F(GamePlayTest, TheCrossMenuShowsWhileTheMenuButtonIsHeldAndTheStairMenuAsksWhereToGo) {
+    constexpr int kMenuKey = 30;
+    PlayDriver::Options options;
+    options.keys = {{115, kMenuKey, true}, {200, kMenuKey, false}};
+    PlayDriver& driver = Start(std::move(options));
+    ASSERT_TRUE(driver.RunUntilFrame(120));
+    driver.OnGameThread(
+        [](CGameManager& game) { game.GetDungeon()->GetMenus()->GetManager().Open(CCrossMenu::kType, 0); });
+    ASSERT_TRUE(driver.RunUntilFrame(160));
+    bool crossOpen = false;
+    driver.OnGameThread([&](CGameManager& game) {
+        const Menu* current = game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu();
+        crossOpen = current != nullptr && current->GetType() == CCrossMenu::kType;
+    });
+    EXPECT_TRUE(crossOpen);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "cross-menu-picture.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(215));
+    bool menuMode = true;
+    driver.OnGameThread([&](CGameManager& game) {
+        MenuManager& manager = game.GetDungeon()->GetMenus()->GetManager();
+        menuMode = manager.IsMenuOpen();
+        manager.Open(StairMenu::kType, StairMenu::kDownOrReturn);
+    });
+    EXPECT_FALSE(menuMode);  // letting go of the menu button closed the cross menu
+    ASSERT_TRUE(driver.RunUntilFrame(240));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "stair-menu-picture.png"));
 }
 
 // Presses used to be lost in frames whose drawing is skipped (frame skip 3 skips three frames in

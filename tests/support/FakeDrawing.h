@@ -78,6 +78,10 @@ public:
     void DrawTexture(const Talos::Graphics::IDeviceTexture& texture,
                      const Talos::Graphics::TaRect& destination,
                      const Talos::Graphics::TaRect& source) override;
+    // Recorded as a quad of the texture "fill" in the fill's colour.
+    void FillRect(const Talos::Graphics::DrawColor& color, const Talos::Graphics::TaRect& rect) override {
+        quads.push_back({"fill", rect, {}, color});
+    }
 
     std::vector<DrawnQuad> quads;
     int resets = 0;

@@ -8,7 +8,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "tools/datacheck/Checks.h"
-#include "ui/LibraryList.h"
+#include "ui/library/LibraryList.h"
 
 namespace datacheck {
 namespace {

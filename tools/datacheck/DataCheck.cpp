@@ -8,7 +8,7 @@
 #include "talos/FileArchiver/ArchiveFormat.h"
 #include "tools/datacheck/Checks.h"
 #include "tools/packer/ArchiveWriter.h"
-#include "ui/CharacterLibrary.h"
+#include "ui/library/CharacterLibrary.h"
 
 namespace datacheck {
 namespace {

@@ -4,7 +4,7 @@
 #include "script/ScopedLuaValue.h"
 #include "script/enums/ActorEnums.h"
 #include "tools/datacheck/Checks.h"
-#include "ui/CharacterLibrary.h"
+#include "ui/library/CharacterLibrary.h"
 
 namespace datacheck {
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/catalogue/CatalogueWriter.h"
+#include "tools/images/WindowSkin.h"
 
 namespace images {
 namespace {
@@ -77,6 +78,7 @@ datagen::RgbaImage Panel(fontbuild::FontFace& face, int width, int height, int i
 
 std::vector<NamedCatalogue> BuildPlaceholderCatalogues(fontbuild::FontFace& face) {
     std::vector<catalogue::Image> menu = Panels(face, "menu_dungeon", 8, 128, 64);
+    menu[0] = {"window skin.png", Png(WindowSkin(face))};
     menu.push_back({"icons.png", Png(IconSheet(face))});
 
     std::vector<catalogue::Group> cutins;

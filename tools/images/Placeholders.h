@@ -25,7 +25,7 @@ struct NamedCatalogue {
     std::vector<std::uint8_t> bytes;
 };
 
-// "menu_dungeon.cat" (entries 0-7 panels, entry 8 the icon sheet), "screen_effects.cat" (11
+// "menu_dungeon.cat" (entry 0 the window skin, entries 1-7 panels, entry 8 the icon sheet), "screen_effects.cat" (11
 // panels), "status_effects.cat" (4), "effects.cat" (8) and "cutin.cat" (10 grouped entries of two
 // frames).
 std::vector<NamedCatalogue> BuildPlaceholderCatalogues(fontbuild::FontFace& face);

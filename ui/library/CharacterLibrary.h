@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "talos/FileArchiver/ArchiveManager.h"
-#include "ui/LibraryList.h"
+#include "ui/library/LibraryList.h"
 
 class ScriptManager;
 

@@ -1,4 +1,4 @@
-#include "ui/CharacterLibrary.h"
+#include "ui/library/CharacterLibrary.h"
 
 #include <algorithm>
 

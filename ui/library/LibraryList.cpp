@@ -1,9 +1,9 @@
-#include "ui/LibraryList.h"
+#include "ui/library/LibraryList.h"
 
 #include <algorithm>
 
 #include "script/enums/DungeonEnums.h"
-#include "ui/CharacterLibrary.h"
+#include "ui/library/CharacterLibrary.h"
 
 namespace {
 

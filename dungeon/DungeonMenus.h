@@ -1,0 +1,68 @@
+#pragma once
+// The menus of a dungeon visit with the screen they live on: the menu manager, the button-guide
+// bar, and what both reach of the game (virtual buttons, sounds, fonts, the sprite drawer, the
+// window skin of the visit's images) and of the run (its figures and floor-ending requests). Menu
+// mode hides the minimap; the run owns its shown flag.
+//
+// The visit has no actors or items yet: the player suffers nothing, no partner stands, nothing
+// lies underfoot and no one-use staircase departs.
+//
+// Game thread only.
+
+#include "dungeon/DungeonResources.h"
+#include "ui/hud/GuideBar.h"
+#include "ui/menu/MenuManager.h"
+#include "ui/menu/MenuRun.h"
+#include "ui/menu/MenuScreen.h"
+
+class CDungeon;
+class CGameManager;
+
+class DungeonMenus final : public IMenuScreen, public IMenuRun {
+public:
+    // The game, the visit and its images outlive the menus.
+    DungeonMenus(CGameManager& game, CDungeon& dungeon, const DungeonResources& resources);
+
+    // At dungeon set-up: the guide bar takes the window skin, and the menus of the dungeon flow
+    // are made (the other slots stay empty).
+    void Setup(CActionManager* actions);
+    // Every frame with the unscaled frame time: the guide bar, and the menus while menu mode
+    // lasts, leaving it once they are done.
+    void Update(float dt);
+    // The menus while menu mode lasts; false when the run draws its log and faces instead.
+    bool DrawMenus();
+    // Drawn last of the interface.
+    void DrawGuideBar() const { guideBar_.Draw(); }
+
+    MenuManager& GetManager() { return manager_; }
+    GuideBar& GetGuideBar() { return guideBar_; }
+
+    Talos::InputSystem::TaVirtualKey& GetKeys() override;
+    void PlaySe(int id) override;
+    const Talos::FontLib::CBmpFont* GetFont(int index) const override;
+    Talos::Graphics::ISpriteSink& GetSprites() override;
+    Talos::Graphics::TextureRef TryGetWindowSkin() const override;
+    bool IsMinimapShown() const override { return minimapShown_; }
+    void SetMinimapShown(bool shown) override { minimapShown_ = shown; }
+    // The run asks for no floor change through its menus yet.
+    bool IsFloorChangeRequested() const override;
+    int GetGuideSet() const override { return guideBar_.GetShownOrRequestedSet(); }
+    void ShowGuideSet(int set) override { guideBar_.Show(set); }
+    void SlideGuideBarOut() override { guideBar_.Hide(); }
+
+    RunFigures GetFigures() const override;
+    int GetDungeonIndex() const override;
+    void RequestFlags(std::uint32_t flags) override;
+    bool PlayerHasCondition(const CActor*, int) const override { return false; }
+    bool AnyPartyMemberStanding() const override { return false; }
+    UnderfootItem GetItemUnderfoot(const CActor*) const override { return {}; }
+    void PushOneUseStaircase(CActor*) override {}
+
+private:
+    CGameManager& game_;
+    CDungeon& dungeon_;
+    const DungeonResources& resources_;
+    bool minimapShown_ = true;
+    GuideBar guideBar_;
+    MenuManager manager_;
+};

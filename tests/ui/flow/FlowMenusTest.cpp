@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include "script/enums/ActorEnums.h"
+#include "script/enums/DungeonEnums.h"
+#include "script/enums/ItemEnums.h"
+#include "support/MenuFixtures.h"
+#include "ui/flow/CrossMenu.h"
+#include "ui/flow/StairMenu.h"
+#include "ui/flow/SuspendMenu.h"
+#include "ui/menu/MenuManager.h"
+
+namespace {
+
+constexpr int kUp = 0;
+constexpr int kRight = 1;
+constexpr int kDown = 2;
+constexpr int kLeft = 3;
+constexpr int kMenuButton = 4;
+constexpr int kDecide = 5;
+constexpr int kCancel = 6;
+constexpr float kFrame = 1.0f / 60;
+
+class FakeRun : public IMenuRun {
+public:
+    RunFigures GetFigures() const override { return figures; }
+    int GetDungeonIndex() const override { return dungeon; }
+    void RequestFlags(std::uint32_t requested) override { flags |= requested; }
+    bool PlayerHasCondition(const CActor*, int condition) const override {
+        return condition == playerCondition;
+    }
+    bool AnyPartyMemberStanding() const override { return partnerStanding; }
+    UnderfootItem GetItemUnderfoot(const CActor*) const override { return underfoot; }
+    void PushOneUseStaircase(CActor*) override { ++oneUseDepartures; }
+
+    RunFigures figures;
+    int dungeon = 1;
+    std::uint32_t flags = 0;
+    int playerCondition = -1;
+    bool partnerStanding = true;
+    UnderfootItem underfoot;
+    int oneUseDepartures = 0;
+};
+
+// The flow menus in a manager whose other slots hold scripted menus.
+class FlowMenusTest : public ::testing::Test {
+protected:
+    FlowMenusTest() {
+        manager.CreateMenus(nullptr, [this](int type, CActionManager*) -> std::unique_ptr<Menu> {
+            switch (type) {
+                case CCrossMenu::kType:
+                    return std::make_unique<CCrossMenu>(screen, run);
+                case SuspendMenu::kType:
+                    return std::make_unique<SuspendMenu>(screen, run, manager);
+                case StairMenu::kType:
+                    return std::make_unique<StairMenu>(screen, run, manager);
+                default:
+                    return std::make_unique<ScriptedMenu>(type);
+            }
+        });
+    }
+
+    // A frame with these buttons down.
+    void Frame(std::set<int> down) {
+        screen.device.down = std::move(down);
+        screen.keys.Update();
+        if (manager.IsMenuOpen() && manager.Update(kFrame)) {
+            manager.CloseAll();
+        }
+    }
+    // Presses a button in one frame and lets go of it in the next, holding the others.
+    void Tap(int button, std::set<int> held = {}) {
+        std::set<int> down = held;
+        down.insert(button);
+        Frame(down);
+        Frame(held);
+    }
+    int CurrentType() const {
+        return manager.GetCurrentMenu() != nullptr ? manager.GetCurrentMenu()->GetType() : -1;
+    }
+    CCrossMenu& Cross() { return static_cast<CCrossMenu&>(*manager.GetMenu(CCrossMenu::kType)); }
+
+    FakeMenuScreen screen;
+    FakeRun run;
+    MenuManager manager{screen};
+};
+
+TEST(FormatPlayTime, ShowsHoursMinutesAndSecondsUpToAHundredHours) {
+    EXPECT_EQ(FormatPlayTime(0), "0時間 0分 0秒");
+    EXPECT_EQ(FormatPlayTime(3725), "1時間 2分 5秒");
+    EXPECT_EQ(FormatPlayTime(360000), "99時間59分59秒");
+    EXPECT_EQ(FormatPlayTime(UINT64_MAX), "99時間59分59秒");
+}
+
+TEST_F(FlowMenusTest, LettingGoOfTheMenuButtonClosesTheCrossMenuWithinAFewFrames) {
+    screen.device.down = {kMenuButton};
+    screen.keys.Update();
+    manager.Open(CCrossMenu::kType, 0);
+    EXPECT_EQ(screen.sounds, std::vector<int>{235});
+    EXPECT_EQ(screen.guideRequests, std::vector<int>{3});
+    Frame({kMenuButton});
+    EXPECT_EQ(CurrentType(), CCrossMenu::kType);
+    Frame({});
+    EXPECT_EQ(screen.sounds.back(), 1);
+    int frames = 0;
+    while (manager.IsMenuOpen() && frames < 10) {
+        Frame({});
+        ++frames;
+    }
+    EXPECT_FALSE(manager.IsMenuOpen());
+    EXPECT_LE(frames, 4);  // a 0.05 s fade
+}
+
+TEST_F(FlowMenusTest, TheCrossMenuOpensWhatEachOpenDirectionNames) {
+    struct Case {
+        int button;
+        int menu;
+        int argument;
+    };
+    run.underfoot = {true, eItemCategory::Weapon, 3};
+    for (const Case& c : {Case{kUp, 1, 0}, Case{kLeft, 11, -1}, Case{kDown, 1, 1}, Case{kRight, 2, -1}}) {
+        SCOPED_TRACE(c.button);
+        manager.Open(CCrossMenu::kType, 0);
+        Tap(c.button, {kMenuButton});
+        EXPECT_EQ(CurrentType(), c.menu);
+        EXPECT_EQ(static_cast<ScriptedMenu*>(manager.GetCurrentMenu())->openedWith.back(), c.argument);
+        manager.Switch(MenuResult::kCloseAll, 0);
+        manager.CloseAll();
+        Frame({});  // every button let go
+    }
+}
+
+TEST_F(FlowMenusTest, DirectionsCloseByConditionPartyAndWhatLiesUnderfoot) {
+    struct Case {
+        const char* what;
+        int condition;
+        bool partner;
+        UnderfootItem underfoot;
+        int dungeon;
+        std::uint8_t disabled;  // bit 0 up, 1 left, 2 down, 3 right
+    };
+    const Case cases[] = {
+        {"a weapon underfoot", -1, true, {true, eItemCategory::Weapon, 0}, 1, 0},
+        {"nothing underfoot", -1, true, {}, 1, 0b0100},
+        {"power underfoot", -1, true, {true, eItemCategory::Power, 0}, 1, 0b0100},
+        {"a staircase at the base", -1, true, {true, eItemCategory::Stair, 1}, 0, 0b0100},
+        {"a staircase in a dungeon", -1, true, {true, eItemCategory::Stair, 1}, 1, 0},
+        {"no partner standing", -1, false, {true, eItemCategory::Weapon, 0}, 1, 0b0010},
+        {"stuck in a mochi", eConditionType::Mochel, true, {true, eItemCategory::Weapon, 0}, 1, 0b0101},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        run.playerCondition = c.condition;
+        run.partnerStanding = c.partner;
+        run.underfoot = c.underfoot;
+        run.dungeon = c.dungeon;
+        manager.Open(CCrossMenu::kType, 0);
+        std::uint8_t disabled = 0;
+        for (int d = 0; d < 4; ++d) {
+            disabled |= Cross().IsDisabled(static_cast<CCrossMenu::Direction>(d)) ? 1 << d : 0;
+        }
+        EXPECT_EQ(disabled, c.disabled);
+        manager.Switch(MenuResult::kCloseAll, 0);
+    }
+}
+
+TEST_F(FlowMenusTest, ADisabledDirectionDoesNothingAndAStaircaseUnderfootOpensTheStairMenu) {
+    run.underfoot = {};
+    manager.Open(CCrossMenu::kType, 0);
+    Tap(kDown, {kMenuButton});
+    EXPECT_EQ(CurrentType(), CCrossMenu::kType);
+    manager.Switch(MenuResult::kCloseAll, 0);
+
+    run.underfoot = {true, eItemCategory::Stair, StairMenu::kUp};
+    manager.Open(CCrossMenu::kType, 0);
+    Tap(kDown, {kMenuButton});
+    EXPECT_EQ(CurrentType(), StairMenu::kType);
+    EXPECT_EQ(manager.GetCurrentMenu()->GetSelection(), StairMenu::kUp);
+}
+
+TEST_F(FlowMenusTest, EachStaircaseRequestsItsFloorAndCancelChangesNothing) {
+    struct Case {
+        int kind;
+        std::uint32_t flags;
+        int departures;
+    };
+    for (const Case& c : {Case{StairMenu::kDown, eGameFlags::NextFloor, 0},
+                          Case{StairMenu::kDownOrReturn, eGameFlags::NextFloor, 0},
+                          Case{StairMenu::kUp, eGameFlags::PrevFloor, 0}, Case{StairMenu::kOneUse, 0, 1}}) {
+        SCOPED_TRACE(c.kind);
+        FlowMenusTest::run = FakeRun{};
+        manager.ClearDoneFlags();
+        manager.Open(StairMenu::kType, c.kind);
+        Tap(kCancel);
+        EXPECT_EQ(run.flags, 0u);
+        EXPECT_FALSE(manager.AnyMenuDone());
+        manager.Open(StairMenu::kType, c.kind);
+        Tap(kDecide);
+        EXPECT_EQ(run.flags, c.flags);
+        EXPECT_EQ(run.oneUseDepartures, c.departures);
+        EXPECT_TRUE(manager.AnyMenuDone());
+    }
+}
+
+TEST_F(FlowMenusTest, TheReturnHomeIsAskedFirst) {
+    manager.Open(StairMenu::kType, StairMenu::kDownOrReturn);
+    Tap(kMenuButton);
+    EXPECT_TRUE(manager.GetMessageWindow().IsShown());
+    Tap(kCancel);  // no: back to the stair window
+    EXPECT_FALSE(manager.GetMessageWindow().IsShown());
+    EXPECT_EQ(CurrentType(), StairMenu::kType);
+    EXPECT_EQ(run.flags, 0u);
+    EXPECT_FALSE(manager.AnyMenuDone());
+
+    Tap(kMenuButton);
+    Tap(kDecide);  // yes
+    Frame({});
+    EXPECT_EQ(run.flags, static_cast<std::uint32_t>(eGameFlags::Return));
+    EXPECT_TRUE(manager.AnyMenuDone());
+    EXPECT_EQ(CurrentType(), -1);
+}
+
+TEST_F(FlowMenusTest, SuspendAndGiveUpAreEachConfirmedOrTakenBack) {
+    struct Case {
+        int button;
+        std::uint32_t flag;
+        const char* question;
+    };
+    for (const Case& c : {Case{kDecide, eGameFlags::Suspend, "ちゅうだんします。よろしいですか？"},
+                          Case{kMenuButton, eGameFlags::GiveUp, "あきらめます。よろしいですか？"}}) {
+        SCOPED_TRACE(c.flag);
+        run.flags = 0;
+        manager.ClearDoneFlags();
+        manager.Open(SuspendMenu::kType, 0);
+        Tap(c.button);
+        EXPECT_EQ(manager.GetMessageWindow().GetLine(0), c.question);
+        Tap(kCancel);
+        EXPECT_EQ(CurrentType(), SuspendMenu::kType);
+        EXPECT_EQ(run.flags, 0u);
+        Tap(c.button);
+        Tap(kDecide);
+        Frame({});
+        EXPECT_EQ(run.flags, c.flag);
+        EXPECT_TRUE(manager.AnyMenuDone());
+        EXPECT_EQ(CurrentType(), -1);
+        manager.CloseAll();
+    }
+}
+
+}  // namespace

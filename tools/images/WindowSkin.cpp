@@ -1,0 +1,99 @@
+#include "tools/images/WindowSkin.h"
+
+#include <string_view>
+
+namespace images {
+namespace {
+
+constexpr datagen::Rgba kPanel{24, 32, 64, 216};
+constexpr datagen::Rgba kEdge{200, 210, 240, 255};
+constexpr datagen::Rgba kKey{236, 236, 244, 255};
+constexpr datagen::Rgba kInk{20, 20, 28, 255};
+constexpr datagen::Rgba kGlow{255, 255, 255, 160};
+constexpr datagen::Rgba kWhite{255, 255, 255, 255};
+
+// A 3 x 3 grid of 24-pixel cells: a filled panel with a one-pixel light edge around it.
+void FrameSet(datagen::RgbaImage& skin, int left, int top, bool filled) {
+    constexpr int kSide = 72;
+    if (filled) {
+        skin.Fill(left, top, kSide, kSide, kPanel);
+    }
+    skin.Fill(left + 3, top + 3, kSide - 6, 1, kEdge);
+    skin.Fill(left + 3, top + kSide - 4, kSide - 6, 1, kEdge);
+    skin.Fill(left + 3, top + 3, 1, kSide - 6, kEdge);
+    skin.Fill(left + kSide - 4, top + 3, 1, kSide - 6, kEdge);
+}
+
+// A light key cap with a dark symbol (UTF-8, as the font face reads it), so that a button reads on
+// the dark panels.
+void KeyIcon(fontbuild::FontFace& face, datagen::RgbaImage& skin, int left, int top, int width,
+             std::u8string_view symbol) {
+    skin.Fill(left + 1, top + 1, width - 2, 30, kInk);
+    skin.Fill(left + 2, top + 2, width - 4, 28, kKey);
+    face.SetPixelSize(20);
+    const std::string_view utf8(reinterpret_cast<const char*>(symbol.data()), symbol.size());
+    face.DrawCentred(skin, utf8, left + width / 2, top + (32 - face.LineHeight()) / 2, kInk);
+}
+
+void ChoiceRow(datagen::RgbaImage& skin) {
+    skin.Fill(148, 0, 88, 95, kPanel);
+    skin.Fill(148, 4, 88, 2, kEdge);
+    skin.Fill(148, 89, 88, 2, kEdge);
+    skin.Fill(154, 4, 2, 87, kEdge);  // the cap's outer edge
+    skin.Fill(462, 182, 42, 48, kGlow);
+}
+
+// The cross menu's four 120-pixel icons in a row from (512, 392): a disc with the name of what
+// the direction opens.
+void CrossIcons(fontbuild::FontFace& face, datagen::RgbaImage& skin) {
+    constexpr std::u8string_view kNames[] = {u8"道具", u8"仲間", u8"足元", u8"設定"};
+    constexpr datagen::Rgba kColours[] = {
+        {70, 140, 230, 255}, {90, 190, 110, 255}, {220, 170, 60, 255}, {180, 110, 210, 255}};
+    face.SetPixelSize(34);
+    for (int i = 0; i < 4; ++i) {
+        const int left = 512 + 120 * i;
+        skin.Disc(left + 60.0f, 452, 57, kInk);
+        skin.Disc(left + 60.0f, 452, 53, kColours[i]);
+        const std::u8string_view name = kNames[i];
+        const std::string_view utf8(reinterpret_cast<const char*>(name.data()), name.size());
+        face.DrawCentred(skin, utf8, left + 60, 452 - face.LineHeight() / 2, kWhite);
+    }
+}
+
+void GuideStrip(datagen::RgbaImage& skin) {
+    skin.Fill(416, 384, 27, 40, kPanel);
+    skin.Fill(416, 384, 27, 2, kEdge);
+    skin.Fill(466, 384, 1, 40, kPanel);
+    skin.Fill(466, 384, 1, 2, kEdge);
+}
+
+}  // namespace
+
+datagen::RgbaImage WindowSkin(fontbuild::FontFace& face) {
+    datagen::RgbaImage skin(1024, 512, {0, 0, 0, 0});
+    FrameSet(skin, 256, 72, true);
+    FrameSet(skin, 256, 0, false);
+    // The message window's keys: cancel, a second key, the menu key, decide.
+    KeyIcon(face, skin, 0, 128, 32, u8"×");
+    KeyIcon(face, skin, 32, 128, 32, u8"□");
+    KeyIcon(face, skin, 64, 128, 32, u8"△");
+    KeyIcon(face, skin, 96, 128, 32, u8"○");
+    // The guide bar's keys.
+    KeyIcon(face, skin, 64, 96, 32, u8"＋");
+    KeyIcon(face, skin, 128, 128, 60, u8"L");
+    KeyIcon(face, skin, 188, 128, 60, u8"R");
+    KeyIcon(face, skin, 128, 96, 60, u8"M");
+    KeyIcon(face, skin, 188, 96, 60, u8"P");
+    KeyIcon(face, skin, 0, 202, 32, u8"持");
+    KeyIcon(face, skin, 32, 202, 32, u8"足");
+    KeyIcon(face, skin, 64, 202, 32, u8"仲");
+    KeyIcon(face, skin, 96, 202, 32, u8"設");
+    KeyIcon(face, skin, 128, 202, 32, u8"←");
+    KeyIcon(face, skin, 160, 202, 32, u8"↑");
+    ChoiceRow(skin);
+    CrossIcons(face, skin);
+    GuideStrip(skin);
+    return skin;
+}
+
+}  // namespace images

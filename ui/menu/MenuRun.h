@@ -1,0 +1,41 @@
+#pragma once
+// What the dungeon-flow menus reach of the run and its player: the run's figures and the requests
+// that end a floor, what the player suffers and stands on, whether a partner still stands, and the
+// one-use staircase's departure.
+
+#include <cstdint>
+
+class CActor;
+
+// The figures of the run shown by the cross menu.
+struct RunFigures {
+    std::uint64_t playSeconds = 0;
+    std::uint32_t playerKills = 0;
+    std::uint32_t partnerKills = 0;
+    std::uint32_t turnsBeforeFloor = 0;  // turns elapsed up to the previous floor
+};
+
+// The item on the player's cell, as the menus look at it.
+struct UnderfootItem {
+    bool present = false;
+    int category = -1;  // eItemCategory
+    int kind = 0;
+};
+
+class IMenuRun {
+public:
+    virtual ~IMenuRun() = default;
+
+    virtual RunFigures GetFigures() const = 0;
+    // 0 the home base.
+    virtual int GetDungeonIndex() const = 0;
+    // Raises request bits of the run (eGameFlags) that the floor play acts on.
+    virtual void RequestFlags(std::uint32_t flags) = 0;
+    virtual bool PlayerHasCondition(const CActor* player, int condition) const = 0;
+    // Whether a member of the party list has hit points left.
+    virtual bool AnyPartyMemberStanding() const = 0;
+    virtual UnderfootItem GetItemUnderfoot(const CActor* player) const = 0;
+    // Pushes the departure by a one-use staircase: its effect over the player, its sound, and the
+    // staircase taken off the map.
+    virtual void PushOneUseStaircase(CActor* player) = 0;
+};
