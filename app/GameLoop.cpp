@@ -131,12 +131,17 @@ void CGameManager::CheckDevice() {
 }
 
 // A press in a frame whose drawing is skipped (frame skip, a late frame) waits for the next drawn
-// frame, which shows the same scene: otherwise the shot would be lost.
+// frame, which shows the same scene: otherwise the shot would be lost. Every press counts, also a
+// second one between the same two polls (a slow frame, such as one that saved a shot), and Ctrl
+// counts as held when it was let go only since the last frame, as a quick Ctrl+F12 does.
 void CGameManager::NoteScreenshotKey() {
     Talos::InputSystem::TaKeyboardDevice* keyboard = input_ != nullptr ? input_->GetKeyboard() : nullptr;
-    if (keyboard != nullptr && keyboard->IsPressed(kScreenshotKey)) {
-        pendingShots_.push_back(keyboard->IsDown(kPngKey));
+    if (keyboard == nullptr) {
+        return;
     }
+    const int presses = keyboard->GetPressCount(kScreenshotKey);
+    const bool png = keyboard->IsDown(kPngKey) || keyboard->IsReleased(kPngKey);
+    pendingShots_.insert(pendingShots_.end(), static_cast<std::size_t>(presses), png);
 }
 
 void CGameManager::SaveScreenshot() {

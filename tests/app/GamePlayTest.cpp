@@ -179,24 +179,36 @@ TEST_F(GamePlayTest, TheCrossMenuShowsWhileTheMenuButtonIsHeldAndTheStairMenuAsk
 }
 
 // Presses used to be lost in frames whose drawing is skipped (frame skip 3 skips three frames in
-// four), and shots of one second overwrote each other. Here every tap lasts less than a frame (its
-// press and release reach the same poll) and all fall within one second of the game's clock.
+// four), a second tap between the same two polls was lost, a Ctrl+F12 whose Ctrl was let go before
+// the poll that saw F12 saved a JPEG, and shots of one second overwrote each other. Here every tap
+// lasts less than a frame (its press and release reach the same poll), and all fall within one
+// second of the game's clock.
 TEST_F(GamePlayTest, EveryTapOfF12OrCtrlF12SavesAShotOfItsOwnWhateverFramesAreSkipped) {
     PlayDriver::Options options;
     options.config = "[Graphics]\nFrameSkip=3\n";
     const std::uint32_t firstTap = 40;
-    const int taps = 6;
-    for (std::uint32_t frame = firstTap; frame < firstTap + 5 * taps; frame += 5) {
+    int taps = 6;
+    for (std::uint32_t frame = firstTap; frame < firstTap + 5 * 6; frame += 5) {
         options.keys.push_back({frame, kF12, true});
         options.keys.push_back({frame, kF12, false});
     }
-    const std::uint32_t pngTap = firstTap + 5 * taps;
+    const std::uint32_t doubleTap = firstTap + 5 * 6;
+    for (int tap = 0; tap < 2; ++tap, ++taps) {
+        options.keys.push_back({doubleTap, kF12, true});
+        options.keys.push_back({doubleTap, kF12, false});
+    }
+    const std::uint32_t pngTap = doubleTap + 5;
     options.keys.push_back({pngTap, kLeftCtrl, true});
     options.keys.push_back({pngTap, kF12, true});
     options.keys.push_back({pngTap, kF12, false});
     options.keys.push_back({pngTap, kLeftCtrl, false});
+    const std::uint32_t lateCtrlTap = pngTap + 5;
+    options.keys.push_back({lateCtrlTap - 1, kLeftCtrl, true});
+    options.keys.push_back({lateCtrlTap, kLeftCtrl, false});
+    options.keys.push_back({lateCtrlTap, kF12, true});
+    options.keys.push_back({lateCtrlTap, kF12, false});
     PlayDriver& driver = Start(std::move(options));
-    ASSERT_TRUE(driver.RunUntilFrame(pngTap + 10));
+    ASSERT_TRUE(driver.RunUntilFrame(lateCtrlTap + 10));
     const std::vector<std::string> files = driver.FilesIn("snapshot");
     std::vector<std::string> pngs;
     int jpegs = 0;
@@ -208,7 +220,7 @@ TEST_F(GamePlayTest, EveryTapOfF12OrCtrlF12SavesAShotOfItsOwnWhateverFramesAreSk
         }
     }
     EXPECT_EQ(jpegs, taps);
-    ASSERT_EQ(pngs.size(), 1u);
+    ASSERT_EQ(pngs.size(), 2u);
     EXPECT_GT(Summarise(driver.GameFolder() / "snapshot" / pngs[0]).lit, 0.9);
 }
 
