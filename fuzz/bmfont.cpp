@@ -39,8 +39,14 @@ public:
     void ResetStates() override {}
     void SetColor(const DrawColor&) override {}
     void DrawTexture(const IDeviceTexture&, const TaRect& destination, const TaRect& source) override {
-        for (const float value : {destination.left, destination.top, destination.right, destination.bottom,
-                                  source.left, source.top, source.right, source.bottom}) {
+        CheckFinite(destination);
+        CheckFinite(source);
+    }
+    void FillRect(const DrawColor&, const TaRect& rect) override { CheckFinite(rect); }
+
+private:
+    static void CheckFinite(const TaRect& rect) {
+        for (const float value : {rect.left, rect.top, rect.right, rect.bottom}) {
             if (!std::isfinite(value)) {
                 std::abort();
             }

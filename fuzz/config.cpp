@@ -15,14 +15,27 @@
 
 namespace {
 
-// The file the target works on, in a folder of its own process.
+// The folder of the file the target works on, one for its process, removed when the process ends:
+// in memory where the system offers a folder there, since every run writes the file twice, each
+// time flushed to its disk.
+struct WorkFolder {
+    WorkFolder() {
+        const std::filesystem::path memory = "/dev/shm";
+        const std::filesystem::path parent =
+            std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
+        path = parent / ("fuzz_config-" + std::to_string(std::random_device()()));
+        std::filesystem::create_directories(path);
+    }
+    ~WorkFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
 const std::string& SettingsPath() {
-    static const std::string path = [] {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                             ("fuzz_config-" + std::to_string(std::random_device()()));
-        std::filesystem::create_directories(folder);
-        return (folder / "config.ini").string();
-    }();
+    static const WorkFolder folder;
+    static const std::string path = (folder.path / "config.ini").string();
     return path;
 }
 
