@@ -119,6 +119,7 @@ void CDungeon::Update(float dt) {
     menus_->Update(dt);
     logDisplay_->Update(scaled);
     camera_.Update(scaled);
+    map_->UpdateSight(scaled);
 }
 
 std::int32_t CDungeon::RunPhase(float) {
@@ -205,8 +206,10 @@ void CDungeon::DrawInterface() const {
     if (phase_ != kFloorPlay && phase_ != kLeave) {
         return;
     }
+    menus_->DrawStatusPanel();
     if (!menus_->DrawMenus()) {
         logDisplay_->Draw();
+        menus_->DrawFaces();
     }
     menus_->DrawGuideBar();
 }
@@ -241,6 +244,10 @@ void CDungeon::OnDeviceReset() {
     resources_->ReloadAll();
     game_.GetMessageLog().SetDrawContext(game_.GetSpriteSink(),
                                          resources_->GetSlot(DungeonResources::kLogIconSlot));
+}
+
+int CDungeon::GetMinimapPosition() const {
+    return game_.GetSettings().minimapPosition;
 }
 
 void CDungeon::AddShopDebt(int amount) {

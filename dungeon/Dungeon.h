@@ -31,6 +31,7 @@ class CDungeon final : public IMapRun {
 public:
     enum ePhase : std::int32_t { kFloorBegin = 0, kFloorPlay = 1, kLeave = 2 };
     // Bits of the state flags.
+    static constexpr std::uint8_t kSeeThrough = 0x08;     // traps and stealthy actors are shown
     static constexpr std::uint8_t kFloorRevealed = 0x10;  // floors are built without dimness
 
     // A visit of the game manager's game (which outlives it); nothing is built before Init.
@@ -58,11 +59,11 @@ public:
 
     // Every frame, dt in seconds: the phase, then, once the floor is ready, the play time (outside
     // the leave phase), the menus and the guide bar with dt as it is, and with dt scaled by
-    // GameSpeed the on-screen log and the camera.
+    // GameSpeed the on-screen log, the camera and the map's sight overlay.
     void Update(float dt);
     // Every frame: once the floor is ready, its tile layers and the interface pass (in the floor
-    // play and leave phases the menus while they are open, else the on-screen log; the guide bar
-    // last) into the render queue.
+    // play and leave phases the status panel, then the menus while they are open, else the on-screen
+    // log and the partners' faces; the guide bar last) into the render queue.
     void Draw();
     // Tears the visit down: the display, the map, the images, the script manager; the run record
     // reset. Nothing when already done.
@@ -76,6 +77,8 @@ public:
     bool RouteForbidsCorridors() const override { return false; }
     // The debt is kept in the run record.
     void AddShopDebt(int amount) override;
+    bool SeesThrough() const override { return (stateFlags_ & kSeeThrough) != 0; }
+    int GetMinimapPosition() const override;
 
     DungeonStatistics& GetRecord() { return record_; }
     const DungeonStatistics& GetRecord() const { return record_; }

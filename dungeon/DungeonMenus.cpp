@@ -5,6 +5,7 @@
 #include "media/AudioSystem.h"
 #include "script/enums/DungeonEnums.h"
 #include "ui/flow/CrossMenu.h"
+#include "ui/flow/MiniMapAccentMenu.h"
 #include "ui/flow/StairMenu.h"
 #include "ui/flow/SuspendMenu.h"
 
@@ -19,6 +20,7 @@ DungeonMenus::DungeonMenus(CGameManager& game, CDungeon& dungeon, const DungeonR
       dungeon_(dungeon),
       resources_(resources),
       guideBar_(*game.GetSpriteSink(), GetFont(kGuideFont), game.GetSettings().showGuideBar),
+      faces_(game.GetSettings().facecutFixed, GetPartyFaces()),
       manager_(*this) {}
 
 void DungeonMenus::Setup(CActionManager* actions) {
@@ -31,6 +33,8 @@ void DungeonMenus::Setup(CActionManager* actions) {
                 return std::make_unique<SuspendMenu>(*this, *this, manager_);
             case StairMenu::kType:
                 return std::make_unique<StairMenu>(*this, *this, manager_);
+            case CMiniMapAccentMenu::kType:
+                return std::make_unique<CMiniMapAccentMenu>(*this, *this);
             default:
                 return nullptr;
         }
@@ -56,6 +60,8 @@ void DungeonMenus::RequestFlags(std::uint32_t flags) {
 
 void DungeonMenus::Update(float dt) {
     guideBar_.Update(dt);
+    statusPanel_.Tick(dt);
+    faces_.Update(dt);
     if (manager_.IsMenuOpen() && manager_.Update(dt)) {
         manager_.CloseAll();
     }
@@ -67,6 +73,29 @@ bool DungeonMenus::DrawMenus() {
     }
     manager_.Draw();
     return true;
+}
+
+void DungeonMenus::DrawFaces() {
+    if (const Talos::Graphics::TextureRef faces = TryGetImage(DungeonResources::kFaceSlot)) {
+        faces_.Draw(GetSprites(), *faces, GetPartyFaces(), false, false, 1);
+    }
+}
+
+void DungeonMenus::DrawStatusPanel() {
+    const std::optional<HudView> view = GetHudView();
+    const Talos::FontLib::CBmpFont* fonts = game_.GetFonts();
+    if (!view || fonts == nullptr) {
+        return;
+    }
+    const Talos::Graphics::TextureRef skin = TryGetImage(DungeonResources::kWindowSkinSlot);
+    const Talos::Graphics::TextureRef status = TryGetImage(DungeonResources::kStatusSlot);
+    const Talos::Graphics::TextureRef arrows = TryGetImage(DungeonResources::kArrowSlot);
+    statusPanel_.Draw(GetSprites(), {skin.get(), status.get(), arrows.get(), {fonts, GameFonts::kCount}},
+                      *view);
+}
+
+CMiniMap* DungeonMenus::GetMiniMap() {
+    return dungeon_.GetMap() != nullptr ? dungeon_.GetMap()->GetMiniMap() : nullptr;
 }
 
 Talos::InputSystem::TaVirtualKey& DungeonMenus::GetKeys() {
@@ -88,7 +117,7 @@ Talos::Graphics::ISpriteSink& DungeonMenus::GetSprites() {
     return *game_.GetSpriteSink();
 }
 
-Talos::Graphics::TextureRef DungeonMenus::TryGetWindowSkin() const {
-    const Talos::Graphics::TextureCacheEntry* skin = resources_.GetSlot(DungeonResources::kWindowSkinSlot);
-    return skin != nullptr ? skin->TryGetTexture(0) : nullptr;
+Talos::Graphics::TextureRef DungeonMenus::TryGetImage(int slot) const {
+    const Talos::Graphics::TextureCacheEntry* image = resources_.GetSlot(slot);
+    return image != nullptr ? image->TryGetTexture(0) : nullptr;
 }

@@ -1,16 +1,19 @@
 #pragma once
 // The menus of a dungeon visit with the screen they live on: the menu manager, the button-guide
-// bar, and what both reach of the game (virtual buttons, sounds, fonts, the sprite drawer, the
-// window skin of the visit's images) and of the run (its figures and floor-ending requests). Menu
-// mode hides the minimap; the run owns its shown flag.
+// bar, the status panel, the partners' face strip, and what they reach of the game (virtual buttons, sounds,
+// fonts, the sprite drawer, the window skin of the visit's images) and of the run (its figures and
+// floor-ending requests). Menu mode hides the minimap; the run owns its shown flag.
 //
-// The visit has no actors or items yet: the player suffers nothing, no partner stands, nothing
-// lies underfoot and no one-use staircase departs.
+// The visit has no actors or items yet: there is no player for the status panel, the player
+// suffers nothing, the party is empty, nothing lies underfoot and no one-use staircase departs.
 //
 // Game thread only.
 
+#include <optional>
 #include "dungeon/DungeonResources.h"
+
 #include "ui/hud/GuideBar.h"
+#include "ui/hud/HeadupDisplay.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/menu/MenuRun.h"
 #include "ui/menu/MenuScreen.h"
@@ -29,19 +32,24 @@ public:
     // Every frame with the unscaled frame time: the guide bar, and the menus while menu mode
     // lasts, leaving it once they are done.
     void Update(float dt);
-    // The menus while menu mode lasts; false when the run draws its log and faces instead.
+    // The menus while menu mode lasts; false when the run draws its log and the faces instead.
     bool DrawMenus();
+    // The face strip, drawn while no menu is open.
+    void DrawFaces();
+    // The status panel, drawn first of the interface while the floor has a player.
+    void DrawStatusPanel();
     // Drawn last of the interface.
     void DrawGuideBar() const { guideBar_.Draw(); }
 
     MenuManager& GetManager() { return manager_; }
+    HeadupDisplay& GetStatusPanel() { return statusPanel_; }
     GuideBar& GetGuideBar() { return guideBar_; }
 
     Talos::InputSystem::TaVirtualKey& GetKeys() override;
     void PlaySe(int id) override;
     const Talos::FontLib::CBmpFont* GetFont(int index) const override;
     Talos::Graphics::ISpriteSink& GetSprites() override;
-    Talos::Graphics::TextureRef TryGetWindowSkin() const override;
+    Talos::Graphics::TextureRef TryGetImage(int slot) const override;
     bool IsMinimapShown() const override { return minimapShown_; }
     void SetMinimapShown(bool shown) override { minimapShown_ = shown; }
     // The run asks for no floor change through its menus yet.
@@ -57,6 +65,11 @@ public:
     bool AnyPartyMemberStanding() const override { return false; }
     UnderfootItem GetItemUnderfoot(const CActor*) const override { return {}; }
     void PushOneUseStaircase(CActor*) override {}
+    CMiniMap* GetMiniMap() override;
+    FacecutStrip& GetFaceStrip() override { return faces_; }
+    std::vector<FaceMember> GetPartyFaces() const override { return {}; }
+    // What the status panel shows of the floor's player; nothing without one.
+    std::optional<HudView> GetHudView() const { return std::nullopt; }
 
 private:
     CGameManager& game_;
@@ -64,5 +77,7 @@ private:
     const DungeonResources& resources_;
     bool minimapShown_ = true;
     GuideBar guideBar_;
+    HeadupDisplay statusPanel_;
+    FacecutStrip faces_;
     MenuManager manager_;
 };

@@ -50,17 +50,19 @@ bool DungeonResources::LoadDungeonPackage(int dungeonIndex) {
         caches_[i] = std::make_unique<TextureCache>(maker_, MakeMemberCode(source.archive, source.name),
                                                     source.grouped);
     }
-    AcquireRange(*caches_[kMenus], 2, 9);
-    AcquireRange(*caches_[kScreenEffects], 11, 11);
-    AcquireRange(*caches_[kStatusEffects], 22, 4);
+    AcquireRange(*caches_[kMenus], 2, 0, 9);
+    AcquireRange(*caches_[kScreenEffects], 11, 0, 11);
+    AcquireRange(*caches_[kStatusEffects], 22, 0, 4);
+    AcquireRange(*caches_[kMenus], kMinimapSlot, 9, 2);
     return true;
 }
 
-void DungeonResources::AcquireRange(TextureCache& cache, int first, int count) {
+void DungeonResources::AcquireRange(TextureCache& cache, int firstSlot, int firstEntry, int count) {
     for (int n = 0; n < count; ++n) {
-        ReleaseSlot(first + n);
-        slots_[first + n] = cache.Acquire(static_cast<std::uint32_t>(n));
-        sources_[first + n] = {&cache, static_cast<std::uint32_t>(n)};
+        const auto entry = static_cast<std::uint32_t>(firstEntry + n);
+        ReleaseSlot(firstSlot + n);
+        slots_[firstSlot + n] = cache.Acquire(entry);
+        sources_[firstSlot + n] = {&cache, entry};
     }
 }
 

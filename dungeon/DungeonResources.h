@@ -3,11 +3,13 @@
 // image slots, each a texture set acquired from one of the image catalogues:
 //
 //   slot 0, 1   the map-chip catalogues "mapchip_procedural.cat" and "mapchip_fixed.cat" (grouped)
-//   slot 2-10   entries 0-8 of "menu_dungeon.cat" (2 window skin, 6 loading screen, 8 faces,
-//               9 portraits, 10 the message log's icon sheet)
+//   slot 2-10   entries 0-8 of "menu_dungeon.cat" (2 window skin, 3 status images, 5 arrows,
+//               6 loading screen, 8 faces, 9 portraits, 10 the message log's icon sheet)
 //   slot 11-21  entries 0-10 of "screen_effects.cat" (11 + k: image kind k of the floor banner)
 //   slot 22-25  entries 0-3 of "status_effects.cat"
 //   slot 26     the current floor's map-chip set
+//   slot 27, 28 the result picture (empty until the result screens take it)
+//   slot 29, 30 entries 9 and 10 of "menu_dungeon.cat": the minimap atlas and the dimness picture
 //
 // Game thread only; drawing reads a slot's textures without waiting (TextureCacheEntry).
 
@@ -20,10 +22,15 @@
 class DungeonResources {
 public:
     static constexpr int kWindowSkinSlot = 2;
+    static constexpr int kStatusSlot = 3;
+    static constexpr int kArrowSlot = 5;
     static constexpr int kLoadingScreenSlot = 6;
+    static constexpr int kFaceSlot = 8;
     static constexpr int kLogIconSlot = 10;
     static constexpr int kFloorMapChipSlot = 26;
-    static constexpr int kSlotCount = 27;
+    static constexpr int kMinimapSlot = 29;
+    static constexpr int kDimnessSlot = 30;
+    static constexpr int kSlotCount = 31;
 
     // The package runs in the manager and draws from the generator; the images are made by the
     // texture maker. All three outlive the resources.
@@ -57,8 +64,8 @@ private:
         std::uint32_t entry = 0;
     };
 
-    // Acquires `count` entries of the cache from entry 0 into the slots from `first` on.
-    void AcquireRange(Talos::Graphics::TextureCache& cache, int first, int count);
+    // Acquires `count` entries of the cache from `firstEntry` on into the slots from `firstSlot` on.
+    void AcquireRange(Talos::Graphics::TextureCache& cache, int firstSlot, int firstEntry, int count);
     void ReleaseSlot(int slot);
 
     DungeonPackage package_;

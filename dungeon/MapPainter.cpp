@@ -1,5 +1,6 @@
 #include "dungeon/MapPainter.h"
 
+#include "script/enums/DrawEnums.h"
 #include "talos/Graphics/RendererTextureMaker.h"
 
 using namespace Talos::Graphics;
@@ -38,6 +39,31 @@ void CSpriteLayerCanvas::End() {
     sprites_.ResetStates();
 }
 
+CSpriteScreenCanvas::CSpriteScreenCanvas(ITalosSpriteDraw& sprites, ITalosTexture* texture)
+    : sprites_(sprites), texture_(texture) {
+    sprites_.ResetStates();
+}
+
+CSpriteScreenCanvas::~CSpriteScreenCanvas() {
+    sprites_.ResetStates();
+}
+
+void CSpriteScreenCanvas::Fill(const CanvasColor& color, const ObjRect& rect) {
+    const float rgba[4] = {color.r, color.g, color.b, color.a};
+    const TaRect to = ToRect(rect);
+    sprites_.FillRect(rgba, &to);
+}
+
+void CSpriteScreenCanvas::DrawPiece(const ObjRect& destination, const ObjRect& source) {
+    if (texture_ == nullptr) {
+        return;
+    }
+    const TaRect to = ToRect(destination);
+    const TaRect from = ToRect(source);
+    sprites_.SetColor(1, 1, 1, 1);
+    sprites_.DrawTexture(texture_, &to, &from);
+}
+
 void CMapPainter::QueueLayer(const CLayer& layer) {
     queue_.Push(layer.drawPriority, [this, &layer] { DrawLayer(layer); });
 }
@@ -54,4 +80,25 @@ void CMapPainter::DrawLayer(const CLayer& layer) const {
     const TextureRef first = set->TryGetTexture(0);
     CSpriteLayerCanvas canvas(sprites_, RendererTexture(own), RendererTexture(first));
     layer.Draw(canvas, camera_.GetLayerView());
+}
+
+TextureRef CMapPainter::SlotTexture(int slot) const {
+    const TextureCacheEntry* entry = resources_.GetSlot(slot);
+    return entry != nullptr ? entry->TryGetTexture(0) : nullptr;
+}
+
+void CMapPainter::QueueMiniMap(const CMiniMap& minimap) {
+    queue_.Push(eDrawPriority::MiniMap, [this, &minimap] {
+        const TextureRef atlas = SlotTexture(DungeonResources::kMinimapSlot);
+        CSpriteScreenCanvas canvas(sprites_, RendererTexture(atlas));
+        minimap.Draw(canvas);
+    });
+}
+
+void CMapPainter::QueueSightOverlay(const VisualDimness& overlay) {
+    queue_.Push(eDrawPriority::Gloom, [this, &overlay] {
+        const TextureRef dimness = SlotTexture(DungeonResources::kDimnessSlot);
+        CSpriteScreenCanvas canvas(sprites_, RendererTexture(dimness));
+        overlay.Draw(canvas, camera_.GetLayerView());
+    });
 }

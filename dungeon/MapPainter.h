@@ -7,6 +7,9 @@
 #include "dungeon/DungeonResources.h"
 #include "map/Layer.h"
 #include "map/MapServices.h"
+#include "map/MiniMap.h"
+#include "map/ScreenCanvas.h"
+#include "map/VisualDimness.h"
 #include "talos/Graphics/RenderQueue.h"
 #include "talos/Graphics/SpriteDraw.h"
 #include "talos/Graphics/Texture.h"
@@ -29,6 +32,20 @@ private:
     Talos::Graphics::ITalosTexture* first_;
 };
 
+// The minimap and the sight overlay drawn with the sprite drawer from one texture (when it is
+// missing, only the fills are drawn).
+class CSpriteScreenCanvas final : public IScreenCanvas {
+public:
+    CSpriteScreenCanvas(Talos::Graphics::ITalosSpriteDraw& sprites, Talos::Graphics::ITalosTexture* texture);
+    ~CSpriteScreenCanvas() override;
+    void Fill(const CanvasColor& color, const ObjRect& rect) override;
+    void DrawPiece(const ObjRect& destination, const ObjRect& source) override;
+
+private:
+    Talos::Graphics::ITalosSpriteDraw& sprites_;
+    Talos::Graphics::ITalosTexture* texture_;
+};
+
 class CMapPainter final : public IMapPainter {
 public:
     // Everything outlives the painter and the frame's queue.
@@ -39,9 +56,13 @@ public:
     // Queues the layer (which outlives the frame's queue); drawn with frame textureIndex of the
     // floor's map-chip set and its frame 0, or skipped while the set is not at hand.
     void QueueLayer(const CLayer& layer) override;
+    void QueueMiniMap(const CMiniMap& minimap) override;
+    void QueueSightOverlay(const VisualDimness& overlay) override;
 
 private:
     void DrawLayer(const CLayer& layer) const;
+    // The first texture of an image slot, null while it cannot be had.
+    Talos::Graphics::TextureRef SlotTexture(int slot) const;
 
     Talos::Graphics::TaRenderQueue& queue_;
     Talos::Graphics::ITalosSpriteDraw& sprites_;

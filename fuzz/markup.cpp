@@ -51,6 +51,10 @@ public:
         }
         ++quads;
     }
+    void DrawTextureRotated(const IDeviceTexture& texture, const TaRect& destination, const TaRect& source,
+                            float) override {
+        DrawTexture(texture, destination, source);
+    }
     void FillRect(const DrawColor&, const TaRect&) override { ++quads; }
     long quads = 0;
 };

@@ -143,6 +143,7 @@ bool CDungeonMap::Build() {
     generatorUsed_ = 0;
     dimness_ = floor.dimness && !services_.run->IsFloorRevealed();
     if (!cells_.Cells().empty()) {
+        MakeScreenLayers();
         return false;
     }
     if (!cells_.Create(floor.width, floor.height)) {
@@ -162,7 +163,14 @@ bool CDungeonMap::Build() {
     MakeBorders();
     npcHandles_.clear();
     bossHandles_.clear();
+    MakeScreenLayers();
     return true;
+}
+
+void CDungeonMap::MakeScreenLayers() {
+    minimap_ = std::make_unique<CMiniMap>(*this);
+    minimap_->Refresh(false);
+    sightOverlay_ = std::make_unique<VisualDimness>(*this);
 }
 
 bool CDungeonMap::Generate(const FloorDesc& floor) {
@@ -286,6 +294,7 @@ void CDungeonMap::AdoptFloor(CCellGrid cells, std::vector<CRoom> rooms) {
     }
     MakeDoors();
     MakeBorders();
+    MakeScreenLayers();
 }
 
 void CDungeonMap::MakeBorders() {
@@ -324,6 +333,8 @@ void CDungeonMap::Clear() {
     rooms_.clear();
     layers_.clear();
     cells_.Clear();
+    sightOverlay_.reset();
+    minimap_.reset();
 }
 
 int CDungeonMap::GetRoomIndex(int x, int y) const {
@@ -355,6 +366,36 @@ void CDungeonMap::Draw(IMapPainter& painter) const {
             painter.QueueLayer(layer);
         }
     }
+    if (sightOverlay_ != nullptr && dimness_) {
+        painter.QueueSightOverlay(*sightOverlay_);
+    }
+    if (floorType_ != eFloorType::Stronghold && minimap_ != nullptr && minimap_->IsShown()) {
+        painter.QueueMiniMap(*minimap_);
+    }
+}
+
+void CDungeonMap::UpdateSight(float dt) {
+    if (sightOverlay_ == nullptr || !dimness_) {
+        return;
+    }
+    if (player_ != nullptr) {
+        const std::array<float, 2>& pixel = player_->GetPixelPosition();
+        sightOverlay_->SetFollowedPoint(pixel[0], pixel[1]);
+    }
+    sightOverlay_->Update(dt);
+}
+
+void CDungeonMap::RefreshSight() {
+    if (sightOverlay_ == nullptr || !dimness_ || player_ == nullptr) {
+        return;
+    }
+    const TaPoint cell = player_->GetCellPosition();
+    if (GetRoomIndex(cell.x, cell.y) >= 0) {
+        sightOverlay_->FocusRoom(cell);
+    } else {
+        sightOverlay_->FocusCell(cell);
+    }
+    sightOverlay_->FinishTransition();
 }
 
 void CDungeonMap::Serialize(Serializer& out) const {

@@ -16,8 +16,10 @@
 #include "map/Layer.h"
 #include "map/MapGenerator.h"
 #include "map/MapServices.h"
+#include "map/MiniMap.h"
 #include "map/Room.h"
 #include "map/SerializeObject.h"
+#include "map/VisualDimness.h"
 
 class DungeonPackage;
 struct FloorDesc;
@@ -48,8 +50,9 @@ public:
     // cells (they are kept), and false (reported) when the floor's size is not a map size, its
     // generator kind or wall kind is unknown, or the generator fails (the grid stays as far as made).
     bool Build();
-    // Takes a floor laid out elsewhere (a text layout of the tools and tests): borders and doors are
-    // made as Build makes them. The rooms' entrances must lie outside their rectangles.
+    // Takes a floor laid out elsewhere (a text layout of the tools and tests): borders, doors, the
+    // minimap and the sight overlay are made as Build makes them. The rooms' entrances must lie outside their
+    // rectangles.
     void AdoptFloor(CCellGrid cells, std::vector<CRoom> rooms);
     // Frees the cells, layers, rooms and the neutral-character and boss lists; the player and party
     // references and the generators stay.
@@ -63,8 +66,16 @@ public:
     // Shop wares are read from a save of format version 2 on.
     bool Deserialize(Deserializer& in) override;
 
-    // Queues the visible layers; nothing while the player is blind.
+    // Queues the visible layers, the sight overlay on floors with dimness and the minimap while
+    // it is shown (not on Stronghold floors); nothing while the player is blind.
     void Draw(IMapPainter& painter) const;
+    // Every frame: the sight overlay's transition, following the player on a corridor cell.
+    void UpdateSight(float dt);
+    // Lights the player's room or cell at once.
+    void RefreshSight();
+    // Null before the first build and after Clear.
+    CMiniMap* GetMiniMap() const { return minimap_.get(); }
+    VisualDimness* GetSightOverlay() const { return sightOverlay_.get(); }
 
     CCell* GetCell(int x, int y) { return cells_.GetCell(x, y); }
     const CCell* GetCell(int x, int y) const { return cells_.GetCell(x, y); }
@@ -177,6 +188,9 @@ private:
     void MakeDoors();
     const CCell* CellOf(const IGameObj& object) const;
     bool Accepts(const CCell& cell, int flags, const IGameObj* object) const;
+    // A new minimap laid out for the floor (scrolled to the player on large floors) and a new
+    // sight overlay.
+    void MakeScreenLayers();
 
     MapServices services_;
     DungeonPackage* holder_ = nullptr;
@@ -193,4 +207,6 @@ private:
     std::vector<std::uint32_t> npcHandles_;
     std::vector<std::uint32_t> bossHandles_;
     std::vector<std::uint32_t> shopWareIds_;
+    std::unique_ptr<CMiniMap> minimap_;
+    std::unique_ptr<VisualDimness> sightOverlay_;
 };

@@ -8,6 +8,8 @@
 class CDungeonCamera;
 class CGameObjManager;
 class CLayer;
+class CMiniMap;
+class VisualDimness;
 class IGameObj;
 class IItemImpl;
 
@@ -19,6 +21,10 @@ public:
     virtual bool IsAlive(const IGameObj& actor) const = 0;
     // True when the condition (eConditionType) is active on the actor.
     virtual bool HasCondition(const IGameObj& actor, int condition) const = 0;
+    // The actor's category (eActorCategory).
+    virtual int CategoryOf(const IGameObj& actor) const = 0;
+    // True when the amulet the actor wears carries the seal.
+    virtual bool WearsSeal(const IGameObj& actor, int seal) const = 0;
     // Finishes an actor the map has just created and put on its cell: an Enemy or Boss receives its
     // spawn items, the actor's current room is updated (its controller told of entering it), its
     // behaviour's appearance runs, its shadow flag is set as given, and its disguise display flag when
@@ -37,6 +43,8 @@ public:
     virtual int KindOf(const IItemImpl& content) const = 0;
     // True for an unpaid shop ware.
     virtual bool IsForSale(const IItemImpl& content) const = 0;
+    // True for a trap that has not been found yet.
+    virtual bool IsHiddenTrap(const IItemImpl& content) const = 0;
     virtual int BuyPrice(const IItemImpl& content) const = 0;
 };
 
@@ -70,6 +78,10 @@ public:
     virtual bool RouteForbidsCorridors() const = 0;
     // Adds to the shop debt of the run, which runs the theft check.
     virtual void AddShopDebt(int amount) = 0;
+    // The run's see-through state: traps and stealthy actors are shown.
+    virtual bool SeesThrough() const = 0;
+    // The MinimapPosition setting: 0 left, 1 centre, 2 right.
+    virtual int GetMinimapPosition() const = 0;
 };
 
 // Where the map's picture goes each frame; the drawing code queues each call into the render queue.
@@ -79,6 +91,10 @@ public:
     // Queues the tile layer's draw at its draw priority with the map-chip sheet of its texture index
     // and the first sheet of the floor's map-chip set (a sheet that cannot be taken is none).
     virtual void QueueLayer(const CLayer& layer) = 0;
+    // Queues the minimap's draw with the minimap atlas, and the sight overlay's with the dimness
+    // picture (drawing nothing while its picture cannot be had).
+    virtual void QueueMiniMap(const CMiniMap& minimap) = 0;
+    virtual void QueueSightOverlay(const VisualDimness& overlay) = 0;
 };
 
 // The services of one map; each pointer outlives the map. The random generator, the camera and the

@@ -26,4 +26,13 @@ void TaRendererSpriteSink::DrawTexture(const IDeviceTexture& texture, const TaRe
     sprites_.DrawTexture(ours->Get(), &destination, &source);
 }
 
+void TaRendererSpriteSink::DrawTextureRotated(const IDeviceTexture& texture, const TaRect& destination,
+                                              const TaRect& source, float angle) {
+    const auto* ours = dynamic_cast<const TaRendererTexture*>(&texture);
+    if (ours == nullptr) {
+        return;
+    }
+    sprites_.DrawTextureRotated(ours->Get(), &destination, &source, angle);
+}
+
 }  // namespace Talos::Graphics

@@ -17,6 +17,8 @@ public:
     void SetColor(const DrawColor& color) override;
     // Draws a texture of TaRendererTextureMaker; any other texture draws nothing.
     void DrawTexture(const IDeviceTexture& texture, const TaRect& destination, const TaRect& source) override;
+    void DrawTextureRotated(const IDeviceTexture& texture, const TaRect& destination, const TaRect& source,
+                            float angle) override;
     void FillRect(const DrawColor& color, const TaRect& rect) override;
 
 private:

@@ -29,6 +29,9 @@ public:
     // Draws the source rectangle of the texture (in texels) into the destination rectangle.
     virtual void DrawTexture(const IDeviceTexture& texture, const TaRect& destination,
                              const TaRect& source) = 0;
+    // As DrawTexture, turned by the angle (radians, clockwise on the screen) about its centre.
+    virtual void DrawTextureRotated(const IDeviceTexture& texture, const TaRect& destination,
+                                    const TaRect& source, float angle) = 0;
     // Fills the rectangle with the colour, blended by the current blend mode.
     virtual void FillRect(const DrawColor& color, const TaRect& rect) = 0;
 };

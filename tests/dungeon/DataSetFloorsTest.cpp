@@ -103,7 +103,8 @@ TEST_F(DataSetFloors, EveryFloorOfTheBaseAndOfTheFirstDungeonBuilds) {
     EXPECT_FALSE(package->GetSpawnTables().monsterHouses.empty());
 }
 
-// Draws the current floor's visible layers with the floor's map chips as the camera shows them.
+// Draws the current floor's visible layers with the floor's map chips as the camera shows them, and
+// the screen layers when their pictures are given.
 class PicturePainter : public IMapPainter {
 public:
     PicturePainter(SoftwareCanvas& canvas, const std::vector<datagen::RgbaImage>& sheets,
@@ -116,6 +117,22 @@ public:
         canvas_.SetSheets(sheet(layer.textureIndex), sheet(0));
         layer.Draw(canvas_, camera_.GetLayerView());
     }
+    // The screen layers are drawn only when their pictures are given.
+    void QueueMiniMap(const CMiniMap& minimap) override {
+        if (minimapSheet != nullptr) {
+            canvas_.SetScreenSheet(minimapSheet);
+            minimap.Draw(canvas_);
+        }
+    }
+    void QueueSightOverlay(const VisualDimness& overlay) override {
+        if (dimnessSheet != nullptr) {
+            canvas_.SetScreenSheet(dimnessSheet);
+            overlay.Draw(canvas_, camera_.GetLayerView());
+        }
+    }
+
+    const datagen::RgbaImage* minimapSheet = nullptr;
+    const datagen::RgbaImage* dimnessSheet = nullptr;
 
 private:
     SoftwareCanvas& canvas_;
@@ -132,9 +149,11 @@ struct Picture {
 
 class FloorPictures : public DataSetFloors, public ::testing::WithParamInterface<Picture> {
 protected:
-    // The picture of the floor through a camera of the given view centred at (x, y), scaled.
+    // The picture of the floor through a camera of the given view centred at (x, y), scaled, with
+    // the screen layers of the given pictures.
     datagen::RgbaImage Draw(const std::vector<datagen::RgbaImage>& sheets, int width, int height, float x,
-                            float y, float scale) {
+                            float y, float scale, const datagen::RgbaImage* minimap = nullptr,
+                            const datagen::RgbaImage* dimness = nullptr) {
         CDungeonCamera& camera = parts.camera;
         camera.SetMode(CDungeonCamera::eMode::Free);
         camera.SetViewSize(width, height);
@@ -142,6 +161,8 @@ protected:
         camera.Reset(x, y);
         SoftwareCanvas canvas(static_cast<int>(width * scale), static_cast<int>(height * scale), scale);
         PicturePainter painter(canvas, sheets, camera);
+        painter.minimapSheet = minimap;
+        painter.dimnessSheet = dimness;
         parts.map.Draw(painter);
         EXPECT_GT(canvas.Draws(), 0);
         return canvas.Picture();
@@ -243,6 +264,36 @@ TEST_P(FloorPictures, ShowWallsFloorsWaterAndCorridorsApart) {
     if (shades.contains(eCellType::Corridor)) {
         EXPECT_GT(Distance(shades.at(eCellType::Corridor), shades.at(wall)), 40);
     }
+}
+
+// A view of a dungeon floor as the player sees it: the darkness outside the player's room and the
+// minimap of the seen floor over it.
+TEST_F(FloorPictures, ShowTheSightOverlayAndTheMinimapOverTheFloor) {
+    Enter(kDungeon01);
+    ASSERT_TRUE(BuildFloor(1));
+    const FloorDesc& floor = package->GetFloorDesc();
+    const std::optional<std::vector<datagen::RgbaImage>> sheets =
+        LoadMapChipSet("mapchip_procedural.cat", floor.mapChipSet);
+    const std::optional<datagen::RgbaImage> minimap = LoadCataloguePicture("menu_dungeon.cat", 9);
+    const std::optional<datagen::RgbaImage> dimness = LoadCataloguePicture("menu_dungeon.cat", 10);
+    ASSERT_TRUE(sheets && minimap && dimness);
+    CDungeonMap& map = parts.map;
+    ASSERT_FALSE(map.GetRooms().empty());
+    const CRoom& room = map.GetRooms().front();
+    TestObj* player = parts.Actor({(room.left + room.right) / 2, (room.top + room.bottom) / 2}, 0);
+    map.SetPlayer(player);
+    map.SetDimness(true);
+    map.SetAllSeen(true);
+    map.GetMiniMap()->Refresh(false);
+    map.RefreshSight();
+    const TaPoint at = player->GetCellPosition();
+    const datagen::RgbaImage view =
+        Draw(*sheets, 1280, 720, at.x * 100 + 50.0f, at.y * 100 + 50.0f, 1.0f, &*minimap, &*dimness);
+    Save(view, "dungeon01-floor2-sight");
+    // The player's cell is lit; a corner of the view far from the room is darkened.
+    const datagen::Rgba lit = view.At(640, 360);
+    const datagen::Rgba dark = view.At(5, 715);
+    EXPECT_GT(lit.r + lit.g + lit.b, dark.r + dark.g + dark.b);
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, FloorPictures,

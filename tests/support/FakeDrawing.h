@@ -69,6 +69,7 @@ struct DrawnQuad {
     Talos::Graphics::TaRect destination;
     Talos::Graphics::TaRect source;
     Talos::Graphics::DrawColor color;
+    float angle = 0;
 };
 
 class RecordingSpriteSink : public Talos::Graphics::ISpriteSink {
@@ -78,6 +79,11 @@ public:
     void DrawTexture(const Talos::Graphics::IDeviceTexture& texture,
                      const Talos::Graphics::TaRect& destination,
                      const Talos::Graphics::TaRect& source) override;
+    void DrawTextureRotated(const Talos::Graphics::IDeviceTexture& texture,
+                            const Talos::Graphics::TaRect& destination, const Talos::Graphics::TaRect& source,
+                            float angle) override {
+        quads.push_back({NameOf(&texture), destination, source, color_, angle});
+    }
     // Recorded as a quad of the texture "fill" in the fill's colour.
     void FillRect(const Talos::Graphics::DrawColor& color, const Talos::Graphics::TaRect& rect) override {
         quads.push_back({"fill", rect, {}, color});

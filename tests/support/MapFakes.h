@@ -24,6 +24,7 @@ public:
         int kind = 0;
         bool forSale = false;
         int price = 0;
+        bool hiddenTrap = false;
     };
     struct Feature {
         int kind = 0;
@@ -45,6 +46,12 @@ public:
     bool HasCondition(const IGameObj& actor, int condition) const override {
         return conditions.contains({actor.GetId(), condition});
     }
+    int CategoryOf(const IGameObj& actor) const override {
+        return static_cast<const TestObj&>(actor).creation_.category;
+    }
+    bool WearsSeal(const IGameObj& actor, int seal) const override {
+        return seals.contains({actor.GetId(), seal});
+    }
     void OnCreated(IGameObj& actor, bool shadow, bool disguised) override {
         created.push_back({actor.GetId(), shadow, disguised});
     }
@@ -55,6 +62,7 @@ public:
     int CategoryOf(const IItemImpl& content) const override { return Info(content).category; }
     int KindOf(const IItemImpl& content) const override { return Info(content).kind; }
     bool IsForSale(const IItemImpl& content) const override { return Info(content).forSale; }
+    bool IsHiddenTrap(const IItemImpl& content) const override { return Info(content).hiddenTrap; }
     int BuyPrice(const IItemImpl& content) const override { return Info(content).price; }
 
     int KindOf(const IGameObj& feature) const override { return Rules(feature).kind; }
@@ -68,9 +76,12 @@ public:
     bool IsFloorRevealed() const override { return revealed; }
     bool RouteForbidsCorridors() const override { return noCorridors; }
     void AddShopDebt(int amount) override { debt += amount; }
+    bool SeesThrough() const override { return seeThrough; }
+    int GetMinimapPosition() const override { return minimapPosition; }
 
     std::set<int> dead;
     std::set<std::pair<int, int>> conditions;
+    std::set<std::pair<int, int>> seals;  // (actor id, seal) of the amulets worn
     std::vector<Created> created;
     std::map<int, Feature> features;  // by object id; a feature not listed has the defaults
     std::vector<int> populated;
@@ -78,6 +89,8 @@ public:
     bool revealed = false;
     bool noCorridors = false;
     int debt = 0;
+    bool seeThrough = false;
+    int minimapPosition = 2;
 
 private:
     static const Content& Info(const IItemImpl& content) { return reinterpret_cast<const Content&>(content); }

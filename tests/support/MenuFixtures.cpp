@@ -35,3 +35,10 @@ void FakeMenuScreen::Idle() {
     device.down.clear();
     keys.Update();
 }
+
+Talos::Graphics::TextureRef FakeMenuScreen::TryGetImage(int slot) const {
+    if (slot == kWindowSkinSlot) {
+        return skinLoaded ? skin : nullptr;
+    }
+    return slot == 8 ? faces : nullptr;
+}

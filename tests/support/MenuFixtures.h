@@ -41,7 +41,8 @@ public:
     void PlaySe(int id) override { sounds.push_back(id); }
     const Talos::FontLib::CBmpFont* GetFont(int index) const override { return &fonts.fonts[index]; }
     Talos::Graphics::ISpriteSink& GetSprites() override { return fonts.sprites; }
-    Talos::Graphics::TextureRef TryGetWindowSkin() const override { return skinLoaded ? skin : nullptr; }
+    // The window skin in slot 2 while loaded, the faces in slot 8.
+    Talos::Graphics::TextureRef TryGetImage(int slot) const override;
     bool IsMinimapShown() const override { return minimapShown; }
     void SetMinimapShown(bool shown) override { minimapShown = shown; }
     bool IsFloorChangeRequested() const override { return floorChange; }
@@ -56,6 +57,7 @@ public:
     ScriptedButtons device;
     Talos::InputSystem::TaVirtualKey keys;
     std::shared_ptr<FakeTexture> skin = std::make_shared<FakeTexture>("skin", 1024, 1024);
+    std::shared_ptr<FakeTexture> faces = std::make_shared<FakeTexture>("faces", 1024, 1024);
     bool skinLoaded = true;
     std::vector<int> sounds;
     bool minimapShown = true;

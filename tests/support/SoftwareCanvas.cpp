@@ -19,9 +19,39 @@ void SoftwareCanvas::SetSheets(const datagen::RgbaImage* own, const datagen::Rgb
 
 void SoftwareCanvas::DrawTexture(eLayerTexture texture, const ObjRect& destination, const ObjRect& source) {
     const datagen::RgbaImage* sheet = texture == eLayerTexture::Own ? own_ : first_;
+    if (sheet != nullptr) {
+        DrawFrom(*sheet, destination, source);
+    }
+}
+
+void SoftwareCanvas::DrawPiece(const ObjRect& destination, const ObjRect& source) {
+    if (screen_ != nullptr) {
+        additive_ = false;
+        DrawFrom(*screen_, destination, source);
+    }
+}
+
+void SoftwareCanvas::Fill(const CanvasColor& color, const ObjRect& rect) {
+    const auto channel = [](float value) {
+        return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255);
+    };
+    const datagen::Rgba colour{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    const int left = std::max(static_cast<int>(std::floor(rect.left * scale_)), 0);
+    const int top = std::max(static_cast<int>(std::floor(rect.top * scale_)), 0);
+    const int right = std::min(static_cast<int>(std::ceil(rect.right * scale_)), picture_.Width());
+    const int bottom = std::min(static_cast<int>(std::ceil(rect.bottom * scale_)), picture_.Height());
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            picture_.Blend(x, y, colour);
+        }
+    }
+}
+
+void SoftwareCanvas::DrawFrom(const datagen::RgbaImage& sheet, const ObjRect& destination,
+                              const ObjRect& source) {
     const float width = destination.right - destination.left;
     const float height = destination.bottom - destination.top;
-    if (sheet == nullptr || width <= 0 || height <= 0) {
+    if (width <= 0 || height <= 0) {
         return;
     }
     ++draws_;
@@ -35,7 +65,7 @@ void SoftwareCanvas::DrawTexture(eLayerTexture texture, const ObjRect& destinati
         for (int x = std::max(left, 0); x < std::min(right, picture_.Width()); ++x) {
             const float u = ((x + 0.5f) / scale_ - destination.left) / width;
             const int sx = static_cast<int>(source.left + u * (source.right - source.left));
-            const datagen::Rgba texel = sheet->At(sx, sy);
+            const datagen::Rgba texel = sheet.At(sx, sy);
             if (!additive_) {
                 picture_.Blend(x, y, texel);
                 continue;
@@ -73,4 +103,15 @@ std::optional<std::vector<datagen::RgbaImage>> LoadMapChipSet(const std::string&
         images.push_back(std::move(*image));
     }
     return images;
+}
+
+std::optional<datagen::RgbaImage> LoadCataloguePicture(const std::string& catalogue, int entry) {
+    TaArchiveManager pictures;
+    if (entry < 0 || !pictures.OpenNested(Talos::FileArchiver::GetResourceArchive(3), catalogue,
+                                          Talos::FileArchiver::kGameArchiveKey)) {
+        return std::nullopt;
+    }
+    std::uint32_t size = 0;
+    const std::unique_ptr<std::uint8_t[]> bytes = pictures.ReadEntry(static_cast<std::uint32_t>(entry), size);
+    return bytes != nullptr ? datagen::DecodePng(bytes.get(), size) : std::nullopt;
 }

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "tools/catalogue/CatalogueWriter.h"
+#include "tools/images/FaceSheet.h"
+#include "tools/images/MapScreens.h"
+#include "tools/images/StatusImages.h"
 #include "tools/images/WindowSkin.h"
 
 namespace images {
@@ -79,7 +82,12 @@ datagen::RgbaImage Panel(fontbuild::FontFace& face, int width, int height, int i
 std::vector<NamedCatalogue> BuildPlaceholderCatalogues(fontbuild::FontFace& face) {
     std::vector<catalogue::Image> menu = Panels(face, "menu_dungeon", 8, 128, 64);
     menu[0] = {"window skin.png", Png(WindowSkin(face))};
+    menu[1] = {"status.png", Png(StatusImages(face))};
+    menu[3] = {"arrows.png", Png(Arrows())};
+    menu[6] = {"faces.png", Png(FaceSheet(face))};
     menu.push_back({"icons.png", Png(IconSheet(face))});
+    menu.push_back({"minimap.png", Png(MinimapAtlas())});
+    menu.push_back({"dimness.png", Png(DimnessPicture())});
 
     std::vector<catalogue::Group> cutins;
     for (int i = 0; i < 10; ++i) {

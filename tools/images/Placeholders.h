@@ -25,7 +25,9 @@ struct NamedCatalogue {
     std::vector<std::uint8_t> bytes;
 };
 
-// "menu_dungeon.cat" (entry 0 the window skin, entries 1-7 panels, entry 8 the icon sheet), "screen_effects.cat" (11
+// "menu_dungeon.cat" (entry 0 the window skin, 1 the status images, 3 the arrows, 6 the partners'
+// faces, the others up to 7 panels,
+// entry 8 the icon sheet, 9 the minimap atlas, 10 the dimness picture), "screen_effects.cat" (11
 // panels), "status_effects.cat" (4), "effects.cat" (8) and "cutin.cat" (10 grouped entries of two
 // frames).
 std::vector<NamedCatalogue> BuildPlaceholderCatalogues(fontbuild::FontFace& face);

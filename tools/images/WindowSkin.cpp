@@ -90,6 +90,11 @@ datagen::RgbaImage WindowSkin(fontbuild::FontFace& face) {
     KeyIcon(face, skin, 96, 202, 32, u8"設");
     KeyIcon(face, skin, 128, 202, 32, u8"←");
     KeyIcon(face, skin, 160, 202, 32, u8"↑");
+    // The shot icons of characters without their own, in a row from (512, 0).
+    KeyIcon(face, skin, 512, 0, 32, u8"●");
+    KeyIcon(face, skin, 544, 0, 32, u8"◆");
+    KeyIcon(face, skin, 576, 0, 32, u8"▲");
+    KeyIcon(face, skin, 608, 0, 32, u8"■");
     ChoiceRow(skin);
     CrossIcons(face, skin);
     GuideStrip(skin);

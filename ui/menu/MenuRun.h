@@ -1,11 +1,15 @@
 #pragma once
 // What the dungeon-flow menus reach of the run and its player: the run's figures and the requests
-// that end a floor, what the player suffers and stands on, whether a partner still stands, and the
-// one-use staircase's departure.
+// that end a floor, what the player suffers and stands on, whether a partner still stands, the
+// one-use staircase's departure, the floor's minimap and the partners' face strip.
 
 #include <cstdint>
+#include <vector>
+
+#include "ui/hud/FacecutStrip.h"
 
 class CActor;
+class CMiniMap;
 
 // The figures of the run shown by the cross menu.
 struct RunFigures {
@@ -38,4 +42,9 @@ public:
     // Pushes the departure by a one-use staircase: its effect over the player, its sound, and the
     // staircase taken off the map.
     virtual void PushOneUseStaircase(CActor* player) = 0;
+    // Null while the floor has none.
+    virtual CMiniMap* GetMiniMap() = 0;
+    virtual FacecutStrip& GetFaceStrip() = 0;
+    // The party as the face strip draws it, in joining order.
+    virtual std::vector<FaceMember> GetPartyFaces() const = 0;
 };

@@ -12,6 +12,8 @@
 
 class IMenuScreen {
 public:
+    static constexpr int kWindowSkinSlot = 2;
+
     virtual ~IMenuScreen() = default;
 
     // The game's virtual buttons (0-3 directions, 4 menu, 5 decide, 6 cancel).
@@ -22,8 +24,11 @@ public:
     // before the fonts are loaded.
     virtual const Talos::FontLib::CBmpFont* GetFont(int index) const = 0;
     virtual Talos::Graphics::ISpriteSink& GetSprites() = 0;
-    // The window skin's texture when it can be had without waiting, else null (skip the drawing).
-    virtual Talos::Graphics::TextureRef TryGetWindowSkin() const = 0;
+    // The first texture of an image slot of the dungeon's images when it can be had without
+    // waiting, else null (skip the drawing).
+    virtual Talos::Graphics::TextureRef TryGetImage(int slot) const = 0;
+    // The window skin, image slot 2.
+    Talos::Graphics::TextureRef TryGetWindowSkin() const { return TryGetImage(kWindowSkinSlot); }
 
     virtual bool IsMinimapShown() const = 0;
     virtual void SetMinimapShown(bool shown) = 0;

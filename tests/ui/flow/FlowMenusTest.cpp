@@ -5,6 +5,7 @@
 #include "script/enums/ItemEnums.h"
 #include "support/MenuFixtures.h"
 #include "ui/flow/CrossMenu.h"
+#include "ui/flow/MiniMapAccentMenu.h"
 #include "ui/flow/StairMenu.h"
 #include "ui/flow/SuspendMenu.h"
 #include "ui/menu/MenuManager.h"
@@ -31,6 +32,9 @@ public:
     bool AnyPartyMemberStanding() const override { return partnerStanding; }
     UnderfootItem GetItemUnderfoot(const CActor*) const override { return underfoot; }
     void PushOneUseStaircase(CActor*) override { ++oneUseDepartures; }
+    CMiniMap* GetMiniMap() override { return nullptr; }
+    FacecutStrip& GetFaceStrip() override { return faces; }
+    std::vector<FaceMember> GetPartyFaces() const override { return party; }
 
     RunFigures figures;
     int dungeon = 1;
@@ -39,6 +43,9 @@ public:
     bool partnerStanding = true;
     UnderfootItem underfoot;
     int oneUseDepartures = 0;
+    bool pinnedSetting = false;
+    std::vector<FaceMember> party = {{24, 10, 10, 0, true}};
+    FacecutStrip faces{pinnedSetting, party};
 };
 
 // The flow menus in a manager whose other slots hold scripted menus.
@@ -53,6 +60,8 @@ protected:
                     return std::make_unique<SuspendMenu>(screen, run, manager);
                 case StairMenu::kType:
                     return std::make_unique<StairMenu>(screen, run, manager);
+                case CMiniMapAccentMenu::kType:
+                    return std::make_unique<CMiniMapAccentMenu>(screen, run);
                 default:
                     return std::make_unique<ScriptedMenu>(type);
             }
@@ -187,7 +196,8 @@ TEST_F(FlowMenusTest, EachStaircaseRequestsItsFloorAndCancelChangesNothing) {
                           Case{StairMenu::kDownOrReturn, eGameFlags::NextFloor, 0},
                           Case{StairMenu::kUp, eGameFlags::PrevFloor, 0}, Case{StairMenu::kOneUse, 0, 1}}) {
         SCOPED_TRACE(c.kind);
-        FlowMenusTest::run = FakeRun{};
+        run.flags = 0;
+        run.oneUseDepartures = 0;
         manager.ClearDoneFlags();
         manager.Open(StairMenu::kType, c.kind);
         Tap(kCancel);
@@ -243,6 +253,29 @@ TEST_F(FlowMenusTest, SuspendAndGiveUpAreEachConfirmedOrTakenBack) {
         EXPECT_TRUE(manager.AnyMenuDone());
         EXPECT_EQ(CurrentType(), -1);
         manager.CloseAll();
+    }
+}
+
+TEST_F(FlowMenusTest, TheAccentMenuShowsEveryFaceWhileHeldAndKeepsThemPinnedWhenToggled) {
+    constexpr int kHold = 12;
+    for (const bool toggle : {false, true}) {
+        SCOPED_TRACE(toggle);
+        run.faces.SetPinned(false, 0, run.party);
+        screen.device.down = {kHold};
+        screen.keys.Update();
+        manager.Open(CMiniMapAccentMenu::kType, 0);
+        EXPECT_TRUE(run.faces.IsPinned());  // every face shown while the menu is open
+        Frame({kHold});
+        if (toggle) {
+            Tap(kDecide, {kHold});
+        }
+        Frame({});
+        EXPECT_EQ(screen.sounds.back(), 1);
+        EXPECT_EQ(CurrentType(), -1);
+        EXPECT_EQ(run.faces.IsPinned(), toggle);
+        while (manager.IsMenuOpen()) {
+            Frame({});
+        }
     }
 }
 
