@@ -42,6 +42,10 @@ public:
         CheckFinite(destination);
         CheckFinite(source);
     }
+    void DrawTextureRotated(const IDeviceTexture& texture, const TaRect& destination, const TaRect& source,
+                            float) override {
+        DrawTexture(texture, destination, source);
+    }
     void FillRect(const DrawColor&, const TaRect& rect) override { CheckFinite(rect); }
 
 private:
