@@ -16,13 +16,11 @@
 #include "support/ManualClock.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempDirectory.h"
-#include "talos/Thread/ThreadManager.h"
 
 using platform::MessageBoxAnswer;
 using platform::WindowEvent;
 using platform::WindowEventKind;
 using Talos::Thread::TaThread;
-using Talos::Thread::TaThreadManager;
 
 namespace {
 
@@ -142,7 +140,13 @@ protected:
         app->PostEvent(Of(WindowEventKind::Activated));
         marker.Sync(*app);
     }
-    void WaitForTheEnd() { TaThreadManager::WaitUntilOnlyMainThread(); }
+    // Waits until the window thread has ended the game, then until it has ended itself (the
+    // settings are written last). Joined rather than waited for through the thread count, which
+    // counts one thread too many when the thread manager was first used on another thread.
+    void WaitForTheEnd() {
+        log->WaitFor("EndGame");
+        app->StopAndJoin();
+    }
     void AnswerBoxes(std::vector<MessageBoxAnswer> answers) {
         boxes = std::make_unique<platform::ScriptedMessageBoxes>(std::move(answers));
     }
