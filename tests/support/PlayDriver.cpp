@@ -7,6 +7,7 @@
 #include "app/GameManager.h"
 #include "app/MainApp.h"
 #include "platform/Text.h"
+#include "talos/InputSystem/GamePadManager.h"
 #include "talos/InputSystem/InputSystem.h"
 #include "talos/System/Singleton.h"
 #include "talos/System/TalosManager.h"
@@ -189,6 +190,10 @@ void PlayDriver::Shutdown() {
     }
     Application::Destroy();
     GameManager::Destroy();
+    // The input outlives the program's window, as it does in the program until it exits: a later
+    // window of the same process would otherwise never be fed its keys.
+    Talos::System::singleton<Talos::InputSystem::TaInputSystem>::Destroy();
+    Talos::System::singleton<Talos::InputSystem::TaDI8GamePadManager>::Destroy();
     engine_.reset();
     running_ = false;
     std::filesystem::current_path(previousDirectory_);
