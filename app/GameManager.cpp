@@ -5,9 +5,12 @@
 #include "app/GameInput.h"
 #include "app/ProductTitle.h"
 #include "app/persist/CarryOver.h"
+#include "app/persist/SuspendGuard.h"
 #include "app/scenes/SceneFactory.h"
+#include "dungeon/Dungeon.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/ItemCatalogueLoader.h"
+#include "item/model/ItemManagers.h"
 #include "media/AudioSystem.h"
 #include "media/MixerAudioDevice.h"
 #include "platform/MessageBox.h"
@@ -232,6 +235,7 @@ bool CGameManager::LoadGameData() {
     if (!LoadItemCatalogue(data, scripts)) {
         return FailToLoadPackage(*data, "item_desc.spk");
     }
+    CreateItemServices();
     progress_.Reset();
     if (!ActorDatabase::Instance().Load(data, scripts)) {
         return FailToLoadPackage(*data, "actor.spk");
@@ -314,7 +318,21 @@ void CGameManager::TerminateScenes() {
     }
 }
 
+void CGameManager::CreateItemServices() {
+    ItemServices services;
+    services.random = &random_;
+    services.progress = &progress_;
+    services.log = [this](const std::string& line) { messageLog_.AddMessage(line); };
+    services.addShopDebt = [this](int amount) {
+        if (dungeon_ != nullptr) {
+            dungeon_->AddShopDebt(amount);
+        }
+    };
+    CreateItemManagers(services);
+}
+
 void CGameManager::ReleaseGameData() {
+    DestroyItemManagers();
     ReleaseItemCatalogue();
     progress_.Reset();
 }
@@ -385,7 +403,7 @@ int CGameManager::GetTopSceneId() const {
 
 SaveContext CGameManager::GetSaveContext() {
     if (keyStore_ == nullptr) {
-        keyStore_ = platform::CreateUserKeyStore();
+        keyStore_ = platform::CreateUserKeyStore(kUserKeyStoreFile);
     }
     return {progress_, random_, *keyStore_};
 }

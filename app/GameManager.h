@@ -175,6 +175,8 @@ private:
     bool SetFrameRate();
     bool CreateSceneFactory();
     bool RequestDungeonScene();
+    // The two item managers, made once the catalogue is read.
+    void CreateItemServices();
     bool InitMessageLog();
     bool StartGameThread();
     // Records the file and the reason of the failing step; false.

@@ -1,7 +1,9 @@
 // Floors of 60 × 40 cells generated per second by every generator kind, and the cost of the tile layer
-// of one floor. A floor is measured whole (BM_Floor/<kind>: a new grid of cells, then the generator)
-// and the generator alone (BM_Generator/<kind>: into a grid kept from the floor before, whose every
-// kind it rewrites): the difference is the grid's making.
+// of one floor. A floor is measured whole as a floor change makes it (BM_Floor/<kind>: the grid made
+// anew in the memory of the floor before, then the generator) and the generator alone
+// (BM_Generator/<kind>: into the grid left by the floor before, whose every kind it rewrites): the
+// difference is the grid's making. BM_FloorInNewGrid/Standard makes the grid in new memory, as the
+// first floor of a run does.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -52,6 +54,18 @@ void BM_Floor(benchmark::State& state, eGenerateType::Value kind) {
     state.SetLabel("items = floors");
 }
 
+void BM_FloorInNewGrid(benchmark::State& state, eGenerateType::Value kind) {
+    FloorBench bench(kind);
+    for (auto _ : state) {
+        bench.cells = CCellGrid();
+        MakeFramedGrid(bench.cells);
+        bench.Generate();
+        benchmark::DoNotOptimize(bench.cells.Cells().data());
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel("items = floors");
+}
+
 void BM_Generator(benchmark::State& state, eGenerateType::Value kind) {
     FloorBench bench(kind);
     for (auto _ : state) {
@@ -71,6 +85,7 @@ const bool kPerKindBenchmarks = [] {
         benchmark::RegisterBenchmark((std::string("BM_Generator/") + eGenerateType::kNames[kind]).c_str(),
                                      BM_Generator, value);
     }
+    benchmark::RegisterBenchmark("BM_FloorInNewGrid/Standard", BM_FloorInNewGrid, eGenerateType::Standard);
     return true;
 }();
 

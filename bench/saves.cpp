@@ -3,6 +3,9 @@
 // Writing and reading go through the disk (the work file is flushed before it replaces the save);
 // the serialize, encode and decode cases are the steps of the suspend save in memory, and the bare
 // compress2 and uncompress cases handle the same bodies with zlib alone, for the share zlib takes.
+// The durable-write floors write files of a save's sizes to the same folders with the same steps
+// (write, flush, rename, flush of the folder) and nothing else; the ratios at the end set each
+// save's write against its compress2 and its floor.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -14,14 +17,18 @@
 #include "app/persist/SaveFile.h"
 #include "app/persist/Saves.h"
 #include "app/persist/Serializer.h"
+#include "app/persist/SuspendGuard.h"
 #include "dungeon/DungeonPackage.h"
 #include "dungeon/DungeonStatistics.h"
+#include "platform/File.h"
 #include "script/EnumRegistration.h"
 #include "script/ScriptManager.h"
 #include "support/MapFakes.h"
+#include "support/RatioReport.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempDirectory.h"
 #include "talos/FileArchiver/ArchiveFormat.h"
+#include "talos/IO/Path.h"
 #include "talos/Random/RandomGenerator.h"
 #include "ui/library/LibraryList.h"
 
@@ -99,7 +106,7 @@ struct SampleFloor {
         }
     }
 
-    SuspendSections Sections() { return {&statistics, nullptr, &parts.objects, &parts.map}; }
+    SuspendSections Sections() { return {&statistics, nullptr, &parts.objects, &parts.map, {}}; }
 
     Talos::FileArchiver::TaArchiveManager archive;
     ScriptManager scripts;
@@ -114,7 +121,7 @@ struct SaveBench {
     TempDirectory folder;
     ScopedBaseDirectory base{folder.Path()};
     ScopedEnvironment config{"XDG_CONFIG_HOME", (folder.Path() / "config").string()};
-    std::unique_ptr<platform::IUserKeyStore> keys = platform::CreateUserKeyStore();
+    std::unique_ptr<platform::IUserKeyStore> keys = platform::CreateUserKeyStore(kUserKeyStoreFile);
     GameData progress = FullProgress();
     Talos::Random::TaSFMTRandomGenerator random;
     SaveContext context{progress, random, *keys};
@@ -133,6 +140,33 @@ Serializer SuspendBody(SampleFloor& floor) {
         section->Serialize(body);
     }
     return body;
+}
+
+std::size_t FileSize(const std::string& path) {
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        platform::ReadWholeFile(Talos::IO::GetFullPath(path));
+    return bytes ? bytes->size() : 0;
+}
+
+// A file of the save's size written durably beside it, under a name of its own.
+struct DurableFile {
+    DurableFile(const std::string& besidePath, const std::string& name, std::size_t size)
+        : bytes(size, 0x5A) {
+        const std::size_t slash = besidePath.find_last_of('/');
+        path = besidePath.substr(0, slash + 1) + name;
+    }
+    bool Write() const {
+        return platform::WriteFileAtomically(Talos::IO::GetFullPath(path), bytes.data(), bytes.size());
+    }
+
+    std::vector<std::uint8_t> bytes;
+    std::string path;
+};
+
+std::string SavePath(const char* pattern) {
+    std::string path;
+    BuildSavePath(path, pattern);
+    return path;
 }
 
 void Label(benchmark::State& state, std::size_t bodyBytes) {
@@ -183,7 +217,7 @@ static void BM_SuspendSaveRead(benchmark::State& state) {
     WriteSuspendSave(bench.context, floor.Sections());
     MapParts resumed;
     DungeonStatistics statistics;
-    const SuspendSections sections{&statistics, nullptr, &resumed.objects, &resumed.map};
+    const SuspendSections sections{&statistics, nullptr, &resumed.objects, &resumed.map, {}};
     for (auto _ : state) {
         resumed.objects.Clear(false);
         resumed.objects.FlushGraveyard(nullptr);
@@ -276,3 +310,47 @@ static void BM_SuspendBodyUncompress(benchmark::State& state) {
     Uncompress(state, SuspendBody(floor).Data());
 }
 BENCHMARK(BM_SuspendBodyUncompress)->Unit(benchmark::kMillisecond);
+
+// The floor of the progress save's write: one durable write of the file's size in the save folder.
+static void BM_ProgressDurableFloor(benchmark::State& state) {
+    SaveBench bench;
+    WriteProgressSave(bench.context, nullptr);
+    const DurableFile file(SavePath(kProgressSavePattern), "floor.sav",
+                           FileSize(SavePath(kProgressSavePattern)));
+    for (auto _ : state) {
+        if (!file.Write()) {
+            state.SkipWithError("the file was not written");
+        }
+    }
+    Label(state, file.bytes.size());
+}
+BENCHMARK(BM_ProgressDurableFloor)->Unit(benchmark::kMillisecond);
+
+// The floor of the suspend save's write: a durable write of the file's size in the save folder and
+// one of the key store's size in the store's folder.
+static void BM_SuspendDurableFloor(benchmark::State& state) {
+    SaveBench bench;
+    SampleFloor floor;
+    WriteSuspendSave(bench.context, floor.Sections());
+    const std::string store = (bench.folder.Path() / "config" / kUserKeyStoreFile).string();
+    const DurableFile body(SavePath(kSuspendSavePattern), "floor.sav",
+                           FileSize(SavePath(kSuspendSavePattern)));
+    const DurableFile keys(store, "floor.keys", FileSize(store));
+    for (auto _ : state) {
+        if (!body.Write() || !keys.Write()) {
+            state.SkipWithError("the files were not written");
+        }
+    }
+    Label(state, body.bytes.size() + keys.bytes.size());
+}
+BENCHMARK(BM_SuspendDurableFloor)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv,
+                                {{"progress save write / (compress2 + durable-write floor)",
+                                  {"BM_ProgressSaveWrite"},
+                                  {"BM_ProgressBodyCompress2", "BM_ProgressDurableFloor"}},
+                                 {"suspend save write / (compress2 + durable-write floor)",
+                                  {"BM_SuspendSaveWrite"},
+                                  {"BM_SuspendBodyCompress2", "BM_SuspendDurableFloor"}}});
+}

@@ -22,6 +22,9 @@ pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbis)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc)
 pkg_check_modules(SPEEX REQUIRED IMPORTED_TARGET speex)
+# Theora: the movies' video, decoded by the game; its encoder serves the movie builder.
+pkg_check_modules(THEORADEC REQUIRED IMPORTED_TARGET theoradec)
+pkg_check_modules(THEORAENC REQUIRED IMPORTED_TARGET theoraenc)
 # SDL2_image: decoding and writing image files. libepoxy: OpenGL 3.3 entry points. FreeType: the
 # outline font of the debug text.
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)

@@ -1,19 +1,8 @@
 #include "map/Cell.h"
 
 #include "app/persist/Serializer.h"
-#include "map/CellGrid.h"
 #include "map/GameObjManager.h"
 #include "map/RecordIo.h"
-
-void CCell::Init(CCellGrid& grid, int x, int y) {
-    x_ = x;
-    y_ = y;
-    index_ = static_cast<std::int16_t>(x + y * grid.GetWidth());
-    for (int d = 0; d < eDirectionType::MaxDirection; ++d) {
-        neighbours_[d] = grid.GetCell(x + kDirectionDx[d], y + kDirectionDy[d]);
-    }
-    occupants_.fill(nullptr);
-}
 
 int CCell::GetTerrainClass() const {
     const bool wind = (borderFlags_ & CellWindMark) != 0;

@@ -9,7 +9,6 @@
 #include "map/SerializeObject.h"
 #include "script/enums/MapEnums.h"
 
-class CCellGrid;
 class CDungeonMap;
 class CGameObjManager;
 class IItemImpl;
@@ -28,19 +27,23 @@ enum eCellTransientFlags : std::uint8_t {
     CellTransitMark = 0x10,
 };
 
-class CCell : public SerializeObject {
+class CCell final : public SerializeObject {
 public:
     // The size of the cell's own record and of the occupant ids that follow it.
     static constexpr int kRecordSize = 14;
     static constexpr int kOccupantRecordSize = 16;
 
     CCell() = default;
+    // A fresh cell at (x, y) of a grid `width` cells wide laid out row-major, whose neighbours in
+    // the directions of the mask's bits (bit d for direction d) lie inside the grid.
+    CCell(int x, int y, int width, std::uint8_t neighbourMask)
+        : x_(x),
+          y_(y),
+          index_(static_cast<std::int16_t>(x + y * width)),
+          gridWidth_(static_cast<std::int16_t>(width)),
+          neighbourMask_(neighbourMask) {}
     CCell(const CCell&) = delete;
     CCell& operator=(const CCell&) = delete;
-
-    // Sets the position and index and links the eight neighbours of the grid (null outside it);
-    // the occupants are cleared.
-    void Init(CCellGrid& grid, int x, int y);
 
     // 0..8, the index of an object's movement attribute words.
     int GetTerrainClass() const;
@@ -97,7 +100,14 @@ public:
     void SetSeen(bool seen) { seen_ = seen ? 1 : 0; }
     std::uint8_t GetTransientFlags() const { return transientFlags_; }
     void SetTransientFlags(std::uint8_t flags) { transientFlags_ = flags; }
-    CCell* GetNeighbour(eDirectionType::Value direction) const { return neighbours_[direction]; }
+    // The neighbouring cell of the grid in that direction, null outside it. The grid's cells lie in
+    // one row-major block, so a neighbour is found by its offset from this cell.
+    CCell* GetNeighbour(eDirectionType::Value direction) const {
+        if ((neighbourMask_ & (1U << direction)) == 0) {
+            return nullptr;
+        }
+        return const_cast<CCell*>(this) + (kDirectionDx[direction] + kDirectionDy[direction] * gridWidth_);
+    }
     IGameObj* GetOccupant(eGameObjType type) const { return occupants_[static_cast<int>(type)]; }
     void SetOccupant(eGameObjType type, IGameObj* object) { occupants_[static_cast<int>(type)] = object; }
 
@@ -113,9 +123,11 @@ private:
     int auxiliary_ = -1;
     eCellType::Value kind_ = eCellType::None;
     std::int16_t index_ = -1;
+    std::int16_t gridWidth_ = 0;
+    // Bit d set when the neighbour in direction d lies inside the grid.
+    std::uint8_t neighbourMask_ = 0;
     std::uint8_t borderFlags_ = 0;
     std::uint8_t seen_ = 0;
     std::uint8_t transientFlags_ = 0;
-    std::array<CCell*, eDirectionType::MaxDirection> neighbours_{};
     std::array<IGameObj*, MaxGameObjType> occupants_{};
 };

@@ -8,34 +8,10 @@
 #include <climits>
 #include <cstdio>
 
+#include "platform/DurableWrite.h"
+#include "platform/PosixIo.h"
+
 namespace platform {
-namespace {
-
-int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
-    int descriptor;
-    do {
-        descriptor = ::open(path, flags | O_CLOEXEC, mode);
-    } while (descriptor < 0 && errno == EINTR);
-    return descriptor;
-}
-
-bool WriteAll(int descriptor, const void* buffer, std::size_t size, std::size_t& count) {
-    const auto* bytes = static_cast<const std::uint8_t*>(buffer);
-    count = 0;
-    while (count < size) {
-        const ssize_t written = ::write(descriptor, bytes + count, size - count);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        count += static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-}  // namespace
 
 std::unique_ptr<File> File::OpenExisting(const std::string& path) {
     int descriptor = OpenRetrying(path.c_str(), O_RDWR);
@@ -175,21 +151,7 @@ bool WriteFileAtomically(const std::string& path, const void* bytes, std::size_t
 
 bool WriteFileAtomically(const std::string& path, const std::string& work, const void* bytes,
                          std::size_t size) {
-    if (::unlink(work.c_str()) != 0 && errno != ENOENT) {
-        return false;
-    }
-    const int descriptor = OpenRetrying(work.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (descriptor < 0) {
-        return false;
-    }
-    std::size_t written = 0;
-    bool complete = WriteAll(descriptor, bytes, size, written) && ::fsync(descriptor) == 0;
-    complete = (::close(descriptor) == 0) && complete;
-    if (!complete || std::rename(work.c_str(), path.c_str()) != 0) {
-        ::unlink(work.c_str());
-        return false;
-    }
-    return true;
+    return WriteFileDurably(path, work, bytes, size, SystemFileSteps());
 }
 
 }  // namespace platform

@@ -60,9 +60,10 @@ bool MakeDirectory(const std::string& path);
 std::string CurrentDirectory();
 // The whole file, or nothing when it cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
-// Writes the bytes to a work file beside the target, flushes it to the disk and renames it over the
-// target, so the target holds either its old or its new contents. False when any step fails; the
-// target is then unchanged and the work file removed.
+// Writes the bytes to a work file beside the target, flushes it to the disk, renames it over the
+// target and flushes the folder, so the target holds either its old or its new contents, also after
+// a power cut once this returned true (platform/DurableWrite.h). False when any step fails; the
+// target is then unchanged and the work file removed, unless only the folder's flush failed.
 bool WriteFileAtomically(const std::string& path, const void* bytes, std::size_t size);
 // The same through the named work file (in the target's folder), which is first deleted when a
 // stale one is left and then created new, so a link put in its place is never followed.

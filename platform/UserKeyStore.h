@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace platform {
 
-// One key of the store.
+// One key of the store, used while the store lives.
 class IUserKey {
 public:
     virtual ~IUserKey() = default;
@@ -21,6 +22,13 @@ public:
     virtual std::optional<std::uint32_t> QueryNumber(const std::string& name) const = 0;
 };
 
+// A number for SetNumbers: the key's path, the value's name and the number.
+struct UserKeyNumber {
+    std::string keyPath;
+    std::string name;
+    std::uint32_t value = 0;
+};
+
 class IUserKeyStore {
 public:
     virtual ~IUserKeyStore() = default;
@@ -29,11 +37,18 @@ public:
     virtual std::unique_ptr<IUserKey> CreateKey(const std::string& path) = 0;
     // The key when it exists; null when it does not or the path is not a key path.
     virtual std::unique_ptr<IUserKey> OpenKey(const std::string& path) = 0;
+    // Stores every number under its key, creating the keys that are missing, in one step: all of
+    // them, or none when a path or name is not plain or the store cannot be written.
+    virtual bool SetNumbers(std::span<const UserKeyNumber> numbers) = 0;
 };
 
-// The store in the user's configuration folder: $XDG_CONFIG_HOME when it is an absolute path, else
-// ~/.config. Every key is a folder below it and every value a file holding its number as text. The
-// folder is looked up once, here; with no home folder every operation fails.
-std::unique_ptr<IUserKeyStore> CreateUserKeyStore();
+// The store in one file, `fileName` below the user's configuration folder ($XDG_CONFIG_HOME when it
+// is an absolute path, else ~/.config), replaced whole on every change by a durable write. A file
+// that is damaged gives no value; the next change keeps it aside as "<file>.damaged" and starts anew.
+// Values an earlier build kept as one file per value ("<key path>/<name>" below the configuration
+// folder, the number as text) are read while the store has none of its own under that name, and are
+// deleted once the store holds the name. The folder is looked up once, here; with no home folder
+// every operation fails.
+std::unique_ptr<IUserKeyStore> CreateUserKeyStore(const std::string& fileName);
 
 }  // namespace platform

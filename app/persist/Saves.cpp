@@ -96,6 +96,12 @@ bool ReadSuspendSections(Deserializer& body, const SuspendSections& sections) {
             return false;
         }
     }
+    if (!body.AtEnd()) {
+        return false;
+    }
+    if (sections.afterRead) {
+        sections.afterRead();
+    }
     return true;
 }
 

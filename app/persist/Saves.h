@@ -3,6 +3,7 @@
 // the suspend save "m00.sav" (the run in progress), the latter tied to its guard values.
 
 #include <cstdint>
+#include <functional>
 
 #include "app/persist/GameData.h"
 #include "map/SerializeObject.h"
@@ -24,6 +25,9 @@ struct SuspendSections {
     SerializeObject* items = nullptr;       // the dungeon item manager
     SerializeObject* objects = nullptr;     // the game object manager
     SerializeObject* map = nullptr;         // the dungeon map
+    // Runs once every section is read: the dungeon item manager deletes the items that found no
+    // place in the objects and the map.
+    std::function<void()> afterRead;
 };
 
 // Stores the random generator's counter in the progress record, then writes the record and the
@@ -43,7 +47,9 @@ bool WriteSuspendSave(SaveContext& context, const SuspendSections& sections);
 // run controller, when they match. Otherwise false and the player goes to the base (dungeon index 0);
 // a check value that differs from the guard (an older save copied back) also clears money and deposit.
 bool ReadSuspendSave(SaveContext& context, Deserializer& body);
-// Reads the sections from a suspend save's body in their order; false at the first that refuses.
+// Reads the sections from a suspend save's body in their order; false at the first that refuses,
+// and false when bytes are left after the last (a body of other sections, such as one written by
+// an earlier build).
 bool ReadSuspendSections(Deserializer& body, const SuspendSections& sections);
 // Deletes the suspend save; a missing file is no error. Safe on any thread: it waits for a save that
 // is being written.

@@ -22,16 +22,17 @@ void Serializer::WriteU8(const std::uint8_t& value) {
 }
 
 void Serializer::WriteU16(const std::uint16_t& value) {
-    const std::uint16_t copy = value;
-    data_.push_back(static_cast<std::uint8_t>(copy));
-    data_.push_back(static_cast<std::uint8_t>(copy >> 8));
+    const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
+    data_.insert(data_.end(), bytes, bytes + 2);
 }
 
 void Serializer::WriteU32(const std::uint32_t& value) {
-    const std::uint32_t copy = value;
-    for (int shift = 0; shift < 32; shift += 8) {
-        data_.push_back(static_cast<std::uint8_t>(copy >> shift));
-    }
+    // The bytes are taken first, so a value inside the stream is read before the stream grows; and
+    // they go in with one append rather than four.
+    const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                                   static_cast<std::uint8_t>(value >> 16),
+                                   static_cast<std::uint8_t>(value >> 24)};
+    data_.insert(data_.end(), bytes, bytes + 4);
 }
 
 void Serializer::WriteBlob(const void* bytes, std::uint32_t length) {

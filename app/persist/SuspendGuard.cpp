@@ -19,17 +19,12 @@ std::string GuardKeyPath(int index) {
 
 bool WriteSuspendGuard(platform::IUserKeyStore& keys, Talos::Random::ITalosRandomGenerator& random,
                        std::uint8_t slot, std::uint32_t check) {
+    std::array<platform::UserKeyNumber, kSuspendGuardKeys> values;
     for (int i = 0; i < kSuspendGuardKeys; ++i) {
-        const std::unique_ptr<platform::IUserKey> key = keys.CreateKey(GuardKeyPath(i));
-        if (!key) {
-            return false;
-        }
-        const std::uint32_t value = i == (slot & kSlotMask) ? check : random.Next();
-        if (!key->SetNumber(kSuspendGuardValueName, value)) {
-            return false;
-        }
+        values[i] = {GuardKeyPath(i), kSuspendGuardValueName,
+                     i == (slot & kSlotMask) ? check : random.Next()};
     }
-    return true;
+    return keys.SetNumbers(values);
 }
 
 std::optional<std::uint32_t> ReadSuspendGuard(platform::IUserKeyStore& keys, std::uint8_t slot) {

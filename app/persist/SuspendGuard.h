@@ -1,7 +1,8 @@
 #pragma once
 // The guard of the suspend save: eight values of the current user's key store, outside the save
 // folder. One of them, chosen by the save's guard slot, holds the check value of the save's body;
-// the seven others hold fresh random numbers, so nothing marks which one is meant.
+// the seven others hold fresh random numbers, so nothing marks which one is meant. The store is one
+// file, written once for all eight.
 
 #include <cstdint>
 #include <optional>
@@ -12,11 +13,12 @@
 inline constexpr int kSuspendGuardKeys = 8;
 inline constexpr const char* kSuspendGuardKeyPattern = "SOFTWARE\\MOSSGATE\\Hollowmere5Trial\\Save%d";
 inline constexpr const char* kSuspendGuardValueName = "value";
+// The file of the game's key store below the user's configuration folder.
+inline constexpr const char* kUserKeyStoreFile = "MOSSGATE/Hollowmere5Trial/keys";
 
-// Creates or opens keys 0 … 7 in turn and sets each one's value: the check value in key `slot & 7`, a
-// draw of the random generator in the others. Stops at the first key that cannot be created or set
-// (the keys before it keep their new values, those after it their old ones); true when all eight
-// were written.
+// Sets the values of keys 0 … 7 (creating the keys) in one write of the store: the check value in
+// key `slot & 7`, a draw of the random generator in the others, drawn in the keys' order. True when
+// all eight were written; otherwise every key keeps its old value.
 bool WriteSuspendGuard(platform::IUserKeyStore& keys, Talos::Random::ITalosRandomGenerator& random,
                        std::uint8_t slot, std::uint32_t check);
 // The value kept in key `slot & 7`; nothing when the key or its value is missing or unreadable.

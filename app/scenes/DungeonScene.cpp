@@ -4,6 +4,8 @@
 #include "app/persist/CarryOver.h"
 #include "app/persist/Saves.h"
 #include "dungeon/Dungeon.h"
+#include "item/carry/StorageItemManager.h"
+#include "item/model/ItemManagers.h"
 
 CDungeonScene::CDungeonScene(CGameManager& game) : game_(game) {}
 
@@ -31,7 +33,7 @@ void CDungeonScene::ReadSavesOnStart() {
     game_.GetProgress().head.dungeon_index = 0;
     SaveContext context = game_.GetSaveContext();
     std::uint32_t version = 0;
-    if (!ReadProgressSave(context, nullptr, &version)) {
+    if (!ReadProgressSave(context, GetStorageItemManager(), &version)) {
         version = 0;
     }
     CarryOver::Instance().Clear(CarryOver::kLoadSavesOnStart);

@@ -15,7 +15,7 @@ std::shared_ptr<Talos::SceneController::TaSceneBase> CSceneFactory::Create(std::
         case kResultScene:
             return std::make_shared<CResultScene>();
         case kMovieTestScene:
-            return std::make_shared<CMovieTestScene>();
+            return std::make_shared<CMovieTestScene>(game_);
         default:
             return nullptr;
     }

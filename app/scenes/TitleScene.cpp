@@ -5,9 +5,12 @@
 #include "app/GameManager.h"
 #include "app/persist/CarryOver.h"
 #include "app/scenes/SceneFactory.h"
+#include "app/scenes/SceneMovies.h"
 #include "media/AudioSystem.h"
 #include "script/enums/DungeonEnums.h"
+#include "script/enums/MediaEnums.h"
 #include "talos/FileArchiver/ResourceArchives.h"
+#include "talos/Worker/WorkerThreadPool.h"
 
 using Talos::Graphics::TaRect;
 
@@ -32,6 +35,9 @@ constexpr int kConfirmSound = 0;
 constexpr int kUpButton = 0;
 constexpr int kDownButton = 2;
 constexpr int kConfirmButton = 5;
+constexpr int kSkipButton = 13;
+constexpr std::uint32_t kSelectionGroups[2] = {0b1001, 0b0110};  // groups 0 and 3, groups 1 and 2
+constexpr std::uint32_t kFirstGroup = 0b0001;
 constexpr std::uint16_t kTutorial = 1;
 
 // Each layer's timer runs up to its end; the layer fades in over the last stretch of it.
@@ -41,15 +47,24 @@ struct LayerRamp {
 };
 constexpr LayerRamp kLayerRamps[2] = {{3.7f, 4.5f}, {3.2f, 3.8f}};
 
+// The virtual keys count the frame after a press as a repeat too; a press held for two frames
+// moves the selection once.
+bool PressedOrRepeated(Talos::InputSystem::TaVirtualKey& keys, int button) {
+    return keys.IsPressed(button) || (keys.IsRepeated(button) && keys.GetHeldFrames(button) > 1);
+}
+
 }  // namespace
 
 CTitleScene::~CTitleScene() {
+    sprites_.reset();
+    CloseMovies();
     ReleaseImages();
 }
 
 bool CTitleScene::Init() {
     SaveContext context = game_.GetSaveContext();
     ReadProgressSave(context, nullptr, nullptr);
+    Talos::Worker::WorkerThreadPool::GetInstance();
     if (Talos::Graphics::ITextureMaker* maker = game_.GetTextureMaker()) {
         images_ = std::make_unique<Talos::Graphics::TextureCache>(
             *maker, Talos::FileArchiver::MakeMemberCode(3, "menu_title.cat"), false);
@@ -57,6 +72,10 @@ bool CTitleScene::Init() {
             entries_[i] = images_->Acquire(static_cast<std::uint32_t>(i));
         }
     }
+    OpenMovies();
+    sprites_ = std::make_unique<TitleSpriteGroups>([this](const TitleSpriteEntry& entry) {
+        return std::make_unique<CatalogueTitleSprite>(entry, entries_[entry.image], game_.GetSpriteSink());
+    });
     CarryOver& carryOver = CarryOver::Instance();
     skipOpening_ = carryOver.IsSet(CarryOver::kSkipOpening);
     carryOver.Clear(CarryOver::kSkipOpening);
@@ -84,32 +103,58 @@ bool CTitleScene::Update(float dt) {
     }
     if (subStep_ >= kTitleMovie) {
         AdvanceLayerTimers(dt);
+        sprites_->Update(dt);
     }
     return true;
+}
+
+void CTitleScene::OpenMovies() {
+    const bool cleared = game_.GetProgress().IsGlobalFlagSet(eGF::route_05_clear);
+    const int movies[kMovieCount] = {eMovieType::Logo, cleared ? eMovieType::TitleClear1 : eMovieType::Title1,
+                                     cleared ? eMovieType::TitleClear2 : eMovieType::Title2};
+    for (int i = 0; i < kMovieCount; ++i) {
+        movies_[i] = std::make_unique<MoviePlayer>();
+        OpenSceneMovie(game_, *movies_[i], movies[i]);
+    }
+}
+
+void CTitleScene::CloseMovies() {
+    for (std::unique_ptr<MoviePlayer>& movie : movies_) {
+        movie.reset();
+    }
+}
+
+bool CTitleScene::MovieFinished(int index) const {
+    const MoviePlayer* movie = movies_[static_cast<std::size_t>(index)].get();
+    return movie == nullptr || !movie->IsPlaying();
+}
+
+bool CTitleScene::SkipPressed() const {
+    Talos::InputSystem::TaVirtualKey* keys = game_.GetVirtualKeys();
+    return keys != nullptr && (keys->IsPressed(kConfirmButton) || keys->IsPressed(kSkipButton));
 }
 
 int CTitleScene::RunMenu(float dt) {
     switch (subStep_) {
         case kFadeIn:
             game_.GetFade().Start(ScreenFade::kFadingIn, kFadeInSeconds, 0, 0, 0);
-            return skipOpening_ ? kTitleMusic : kOpening;
-        case kOpening:
-            // The opening movie counts as finished once the screen is revealed.
-            if (!FadeAtRest()) {
-                return -1;
+            if (skipOpening_) {
+                return kTitleMusic;
             }
-            subStep_ = kTitleMusic;
-            return RunMenu(dt);
+            movies_[0]->Start(false);
+            return kOpening;
+        case kOpening:
+            return OnOpening(dt);
         case kTitleMusic:
+            movies_[1]->Start(false);
             if (AudioSystem* audio = game_.GetAudio()) {
                 audio->PlayBgm(kTitleMusicId);
             }
             layerTimers_ = {0, 0};
+            startDelay_ = 0;
             return kTitleMovie;
         case kTitleMovie:
-            // The title movie counts as finished: the menu shows at once.
-            layerTimers_ = {kLayerRamps[0].end, kLayerRamps[1].end};
-            return kMenu;
+            return OnTitleMovie(dt);
         case kMenu:
             return OnMenuInput();
         case kStart:
@@ -131,14 +176,38 @@ int CTitleScene::RunMenu(float dt) {
     }
 }
 
+int CTitleScene::OnOpening(float dt) {
+    if (!FadeAtRest() || !(MovieFinished(0) || SkipPressed())) {
+        return -1;
+    }
+    movies_[0]->RequestStop();
+    subStep_ = kTitleMusic;
+    return RunMenu(dt);
+}
+
+int CTitleScene::OnTitleMovie(float dt) {
+    startDelay_ += dt;
+    if (startDelay_ >= kMenuDelaySeconds && sprites_->Shown() == 0) {
+        sprites_->Show(kFirstGroup);
+    }
+    if (!(MovieFinished(1) || SkipPressed())) {
+        return -1;
+    }
+    movies_[1]->RequestStop();
+    movies_[2]->Start(true);
+    layerTimers_ = {kLayerRamps[0].end, kLayerRamps[1].end};
+    sprites_->Show(sprites_->Shown() | kFirstGroup);
+    return kMenu;
+}
+
 int CTitleScene::OnMenuInput() {
     Talos::InputSystem::TaVirtualKey* keys = game_.GetVirtualKeys();
     if (keys == nullptr) {
         return -1;
     }
-    if (keys->IsPressed(kUpButton) || keys->IsRepeated(kUpButton)) {
+    if (PressedOrRepeated(*keys, kUpButton)) {
         MoveSelection(-1);
-    } else if (keys->IsPressed(kDownButton) || keys->IsRepeated(kDownButton)) {
+    } else if (PressedOrRepeated(*keys, kDownButton)) {
         MoveSelection(1);
     }
     if (!keys->IsPressed(kConfirmButton)) {
@@ -166,6 +235,7 @@ void CTitleScene::MoveSelection(int step) {
     if (AudioSystem* audio = game_.GetAudio()) {
         audio->PlaySe(kMoveSound);
     }
+    sprites_->Show(kSelectionGroups[selection_]);
 }
 
 void CTitleScene::AdvanceLayerTimers(float dt) {
@@ -180,8 +250,26 @@ float CTitleScene::LayerOpacity(int layer) const {
 }
 
 bool CTitleScene::Draw() {
+    // Pushed first, the menu lies on top of the movies, and the later movie on top of the earlier.
     game_.GetRenderQueue()->Push(0, [this] { DrawMenu(); });
+    DrawMovies();
     return true;
+}
+
+void CTitleScene::DrawMovies() {
+    const auto push = [this](int index) {
+        MoviePlayer* movie = movies_[static_cast<std::size_t>(index)].get();
+        game_.GetRenderQueue()->Push(0, [movie] { movie->Draw(); });
+    };
+    if (subStep_ < kTitleMusic) {
+        push(0);
+    } else if (subStep_ < kMenu) {
+        push(1);
+        push(0);
+    } else {
+        push(2);
+        push(1);
+    }
 }
 
 void CTitleScene::DrawMenu() const {
@@ -201,10 +289,14 @@ void CTitleScene::DrawMenu() const {
         sprites->DrawTexture(*texture, whole, whole);
     }
     sprites->ResetStates();
+    sprites_->Draw();
 }
 
 bool CTitleScene::Terminate() {
+    sprites_.reset();
+    CloseMovies();
     ReleaseImages();
+    Talos::Worker::WorkerThreadPool::Destroy();
     return true;
 }
 
@@ -222,12 +314,22 @@ void CTitleScene::ReleaseImages() {
 }
 
 void CTitleScene::OnDeviceLost() {
+    for (const std::unique_ptr<MoviePlayer>& movie : movies_) {
+        if (movie != nullptr) {
+            movie->ReleaseDeviceObjects();
+        }
+    }
     if (images_ != nullptr) {
         images_->ReleaseAllTextures();
     }
 }
 
 void CTitleScene::OnDeviceReset() {
+    for (const std::unique_ptr<MoviePlayer>& movie : movies_) {
+        if (movie != nullptr && movie->HasMovie()) {
+            movie->CreateDeviceObjects();
+        }
+    }
     if (images_ != nullptr) {
         images_->ReloadAll();
     }

@@ -8,6 +8,10 @@ void TaRendererSpriteSink::ResetStates() {
     sprites_.ResetStates();
 }
 
+void TaRendererSpriteSink::SetBlendMode(std::uint32_t mode) {
+    sprites_.SetBlendMode(mode);
+}
+
 void TaRendererSpriteSink::SetColor(const DrawColor& color) {
     sprites_.SetColor(color.r, color.g, color.b, color.a);
 }

@@ -14,6 +14,7 @@ public:
     explicit TaRendererSpriteSink(ITalosSpriteDraw& sprites) : sprites_(sprites) {}
 
     void ResetStates() override;
+    void SetBlendMode(std::uint32_t mode) override;
     void SetColor(const DrawColor& color) override;
     // Draws a texture of TaRendererTextureMaker; any other texture draws nothing.
     void DrawTexture(const IDeviceTexture& texture, const TaRect& destination, const TaRect& source) override;

@@ -24,6 +24,8 @@ public:
     virtual ~ISpriteSink() = default;
     // Back to alpha blending, colour modulation and white.
     virtual void ResetStates() = 0;
+    // The frame-buffer blend of the next quads (a SpriteBlendMode); kept by sinks without blending.
+    virtual void SetBlendMode(std::uint32_t /*mode*/) {}
     // The colour that the next quads' texels are multiplied with.
     virtual void SetColor(const DrawColor& color) = 0;
     // Draws the source rectangle of the texture (in texels) into the destination rectangle.

@@ -2,6 +2,9 @@
 // The game's random generator: SFMT19937 behind a small interface with range, real and coin draws.
 
 #include <cstdint>
+#include <span>
+
+#include "talos/Random/SfmtState.h"
 
 namespace Talos::Random {
 
@@ -23,14 +26,27 @@ public:
 };
 
 // SFMT19937. Every instance shares one process-wide state; constructing one seeds it with 0.
-class TaSFMTRandomGenerator : public ITalosRandomGenerator {
+// A draw takes the next word of the state, which is refilled whole when every word is used.
+class TaSFMTRandomGenerator final : public ITalosRandomGenerator {
 public:
     TaSFMTRandomGenerator();
     void Seed(std::uint32_t seed) override;
     std::uint32_t GetSeed() const override { return counter_; }
-    std::uint32_t Next() override;
+    std::uint32_t Next() override {
+        ++counter_;
+        if (index_ >= Sfmt::kWords) {
+            RefillShared();
+        }
+        return state_.words[index_++];
+    }
+    // The next out.size() draws into `out`, in order: the same words and count as as many calls of Next.
+    void Fill(std::span<std::uint32_t> out);
 
 private:
+    static void RefillShared();
+
+    static inline Sfmt::State state_{};
+    static inline int index_ = Sfmt::kWords;
     std::uint32_t counter_ = 0;
 };
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/persist/Serializer.h"
 #include "map/CellGrid.h"
 #include "map/FloorText.h"
 #include "map/GameObjManager.h"
 #include "map/Room.h"
+#include "support/FloorFixtures.h"
 #include "support/GameObjFakes.h"
 
 namespace {
@@ -235,4 +238,93 @@ TEST(FloorText, TextRoundTripsAndRefusesRaggedRows) {
     EXPECT_EQ(FloorToText(*grid), text);
     EXPECT_FALSE(FloorFromText("...\n..\n").has_value());
     EXPECT_FALSE(FloorFromText("..x\n").has_value());
+}
+
+namespace {
+
+// Everything a cell shows, its neighbours as cell indexes (−1 outside the grid).
+std::string DescribeCell(const CCell& cell) {
+    std::string text = std::to_string(cell.GetX()) + "," + std::to_string(cell.GetY()) + " #" +
+                       std::to_string(cell.GetIndex()) + " kind " + std::to_string(cell.GetKind()) +
+                       " room " + std::to_string(cell.GetRoomIndex()) + " aux " +
+                       std::to_string(cell.GetAuxiliary()) + " border " +
+                       std::to_string(cell.GetBorderFlags()) + " seen " + std::to_string(cell.IsSeen()) +
+                       " transient " + std::to_string(cell.GetTransientFlags()) + " path " +
+                       std::to_string(cell.pathCost) + "/" + std::to_string(cell.pathEstimate) + "/" +
+                       std::to_string(cell.pathPredecessor != nullptr) + " occupants";
+    for (int type = 0; type < MaxGameObjType; ++type) {
+        text += cell.GetOccupant(static_cast<eGameObjType>(type)) != nullptr ? " x" : " -";
+    }
+    text += " neighbours";
+    for (int d = 0; d < eDirectionType::MaxDirection; ++d) {
+        const CCell* neighbour = cell.GetNeighbour(static_cast<eDirectionType::Value>(d));
+        text += " " + std::to_string(neighbour != nullptr ? neighbour->GetIndex() : -1);
+    }
+    return text;
+}
+
+// Leaves marks on every cell that no generator writes, as a floor in play does.
+void MarkAsPlayed(CCellGrid& grid, IGameObj& occupant) {
+    for (CCell& cell : grid.Cells()) {
+        cell.SetSeen(true);
+        cell.SetTransientFlags(CellPathClosed | CellTransitMark);
+        cell.SetBorderFlags(CellNextToWater | CellWindMark);
+        cell.SetAuxiliary(5);
+        cell.pathCost = 3;
+        cell.pathEstimate = 4;
+        cell.pathPredecessor = &cell;
+        for (int type = 0; type < MaxGameObjType; ++type) {
+            cell.SetOccupant(static_cast<eGameObjType>(type), &occupant);
+        }
+    }
+}
+
+}  // namespace
+
+// A floor change makes the next floor in the grid of the one before: nothing of the old floor may
+// show through, whether the new floor has as many cells or fewer.
+TEST(CellGrid, AFloorMadeInTheGridBeforeIsTheFloorOfAFreshGrid) {
+    TestObj occupant(GameObjCreation{});
+    struct Sizes {
+        int oldWidth, oldHeight, width, height;
+    };
+    for (const Sizes sizes : {Sizes{60, 40, 60, 40}, Sizes{70, 50, 48, 36}}) {
+        for (int kind = 0; kind < eGenerateType::MaxGenerate; ++kind) {
+            const auto generateType = static_cast<eGenerateType::Value>(kind);
+            FloorRequest before;
+            before.width = sizes.oldWidth;
+            before.height = sizes.oldHeight;
+            FloorRequest next;
+            next.seed = 2;
+            next.width = sizes.width;
+            next.height = sizes.height;
+            GeneratedFloor reused = GenerateFloor(generateType, before);
+            MarkAsPlayed(reused.cells, occupant);
+            const CCell* oldStorage = reused.cells.Cells().data();
+            RegenerateFloor(reused, generateType, next);
+            ASSERT_EQ(reused.cells.Cells().data(), oldStorage) << "the grid's memory is reused";
+
+            const GeneratedFloor fresh = GenerateFloor(generateType, next);
+            ASSERT_EQ(reused.cells.Cells().size(), fresh.cells.Cells().size());
+            for (std::size_t i = 0; i < fresh.cells.Cells().size(); ++i) {
+                ASSERT_EQ(DescribeCell(reused.cells.Cells()[i]), DescribeCell(fresh.cells.Cells()[i]))
+                    << eGenerateType::kNames[kind] << ", " << sizes.width << " x " << sizes.height;
+            }
+        }
+    }
+}
+
+TEST(CellGrid, AGridLargerThanItsStorageGetsNewStorageAndAMovedGridKeepsItsLinks) {
+    CCellGrid grid;
+    ASSERT_TRUE(grid.Create(3, 2));
+    ASSERT_TRUE(grid.Create(5, 4));
+    EXPECT_EQ(grid.GetCell(4, 3)->GetNeighbour(eDirectionType::NorthWest), grid.GetCell(3, 2));
+
+    CCellGrid moved = std::move(grid);
+    EXPECT_EQ(grid.GetWidth(), 0);
+    EXPECT_TRUE(grid.Cells().empty());
+    EXPECT_EQ(moved.GetCell(0, 0)->GetNeighbour(eDirectionType::SouthEast), moved.GetCell(1, 1));
+    EXPECT_EQ(moved.GetCell(4, 0)->GetNeighbour(eDirectionType::East), nullptr);
+    ASSERT_TRUE(grid.Create(2, 2)) << "a grid moved from is usable";
+    EXPECT_EQ(grid.GetCell(1, 1)->GetNeighbour(eDirectionType::West), grid.GetCell(0, 1));
 }

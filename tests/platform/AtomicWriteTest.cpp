@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "platform/DurableWrite.h"
 #include "platform/File.h"
 #include "support/TempDirectory.h"
 
@@ -50,3 +53,85 @@ TEST_F(AtomicWriteTest, AFailedStepLeavesTheTargetAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// The system's steps, each written down before it is taken; the step named `failing` fails instead.
+class RecordingSteps : public platform::IFileSteps {
+public:
+    bool RemoveIfPresent(const std::string& path) override {
+        return Take("remove " + Name(path)) && system.RemoveIfPresent(path);
+    }
+    int CreateNew(const std::string& path) override {
+        return Take("create " + Name(path)) ? system.CreateNew(path) : -1;
+    }
+    bool WriteAll(int file, const void* bytes, std::size_t size) override {
+        return Take("write") && system.WriteAll(file, bytes, size);
+    }
+    bool SyncFile(int file) override { return Take("sync file") && system.SyncFile(file); }
+    bool Close(int file) override {
+        const bool closed = system.Close(file);
+        return Take("close") && closed;
+    }
+    bool Rename(const std::string& from, const std::string& to) override {
+        return Take("rename " + Name(from) + " " + Name(to)) && system.Rename(from, to);
+    }
+    bool SyncFolder(const std::string& folder) override {
+        return Take("sync folder " + Name(folder)) && system.SyncFolder(folder);
+    }
+
+    std::vector<std::string> steps;
+    std::string failing;
+
+private:
+    bool Take(const std::string& step) {
+        steps.push_back(step);
+        return step != failing;
+    }
+    static std::string Name(const std::string& path) {
+        return std::filesystem::path(path).filename().string();
+    }
+
+    platform::IFileSteps& system = platform::SystemFileSteps();
+};
+
+}  // namespace
+
+// Regression: the folder was never flushed after the rename, so a power cut could undo the rename and
+// bring back the old file, or none.
+TEST_F(AtomicWriteTest, FlushesTheFileBeforeTheRenameAndTheFolderAfterIt) {
+    RecordingSteps recorder;
+    const std::string bytes = "new";
+    ASSERT_TRUE(
+        platform::WriteFileDurably(target.string(), work.string(), bytes.data(), bytes.size(), recorder));
+    const std::string folderName = folder.Path().filename().string();
+    EXPECT_EQ(recorder.steps,
+              (std::vector<std::string>{"remove work", "create work", "write", "sync file", "close",
+                                        "rename work target", "sync folder " + folderName}));
+    EXPECT_EQ(folder.Read("target"), "new");
+}
+
+TEST_F(AtomicWriteTest, AWriteStoppedAtAnyStepBeforeTheRenameLeavesTheOldFileAndNoWorkFile) {
+    for (const char* failing :
+         {"remove work", "create work", "write", "sync file", "close", "rename work target"}) {
+        RecordingSteps recorder;
+        recorder.failing = failing;
+        const std::string bytes = "new";
+        EXPECT_FALSE(
+            platform::WriteFileDurably(target.string(), work.string(), bytes.data(), bytes.size(), recorder))
+            << failing;
+        EXPECT_EQ(folder.Read("target"), "old") << failing;
+        EXPECT_FALSE(std::filesystem::exists(work)) << failing;
+    }
+    RecordingSteps recorder;
+    recorder.failing = "sync folder " + folder.Path().filename().string();
+    EXPECT_FALSE(platform::WriteFileDurably(target.string(), work.string(), "new", 3, recorder))
+        << "a folder that cannot be flushed fails the write";
+    EXPECT_EQ(folder.Read("target"), "new");
+}
+
+TEST(FolderOfPath, IsThePartBeforeTheLastSlash) {
+    EXPECT_EQ(platform::FolderOfPath("/save/user/s00.sav"), "/save/user");
+    EXPECT_EQ(platform::FolderOfPath("/s00.sav"), "/");
+    EXPECT_EQ(platform::FolderOfPath("s00.sav"), ".");
+}

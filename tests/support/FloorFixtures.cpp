@@ -5,9 +5,10 @@
 
 #include "map/GeneratorTable.h"
 
-GeneratedFloor GenerateFloor(eGenerateType::Value kind, const FloorRequest& request,
-                             Talos::Random::ITalosRandomGenerator& random) {
-    GeneratedFloor floor;
+namespace {
+
+void GenerateInto(GeneratedFloor& floor, eGenerateType::Value kind, const FloorRequest& request,
+                  Talos::Random::ITalosRandomGenerator& random) {
     floor.cells.Create(request.width, request.height);
     floor.cells.SetFrame(eCellType::HardWall);
     const std::unique_ptr<IMapGenerator> generator = CreateMapGenerator(kind);
@@ -18,7 +19,21 @@ GeneratedFloor GenerateFloor(eGenerateType::Value kind, const FloorRequest& requ
     generator->Run(floor.cells, random, request.desc, request.wallKind, request.waterways);
     floor.rooms = generator->GetRooms();
     floor.flags = generator->GetFlags();
+}
+
+}  // namespace
+
+GeneratedFloor GenerateFloor(eGenerateType::Value kind, const FloorRequest& request,
+                             Talos::Random::ITalosRandomGenerator& random) {
+    GeneratedFloor floor;
+    GenerateInto(floor, kind, request, random);
     return floor;
+}
+
+void RegenerateFloor(GeneratedFloor& floor, eGenerateType::Value kind, const FloorRequest& request) {
+    Talos::Random::TaSFMTRandomGenerator random;
+    random.Seed(request.seed);
+    GenerateInto(floor, kind, request, random);
 }
 
 GeneratedFloor GenerateFloor(eGenerateType::Value kind, const FloorRequest& request) {

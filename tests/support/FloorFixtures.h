@@ -34,6 +34,9 @@ GeneratedFloor GenerateFloor(eGenerateType::Value kind, const FloorRequest& requ
 GeneratedFloor GenerateFloor(eGenerateType::Value kind, const FloorRequest& request,
                              Talos::Random::ITalosRandomGenerator& random);
 GeneratedFloor GenerateStandardFloor(const FloorRequest& request);
+// Makes a floor of the kind from the request's seed in the grid of the floor given, as a floor change
+// does: the grid is made anew in the memory of the floor before.
+void RegenerateFloor(GeneratedFloor& floor, eGenerateType::Value kind, const FloorRequest& request);
 
 // The indexes of the rooms whose floor is reachable, by orthogonal steps over Floor, Corridor and
 // Entrance cells, from the first room that is not a buried treasure.

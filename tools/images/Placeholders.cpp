@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/catalogue/CatalogueWriter.h"
+#include "tools/images/ActorMarks.h"
 #include "tools/images/FaceSheet.h"
 #include "tools/images/MapScreens.h"
 #include "tools/images/StatusImages.h"
@@ -17,6 +18,8 @@ constexpr int kIconSide = 36;
 constexpr int kIconsPerRow = 7;
 constexpr datagen::Rgba kWhite{255, 255, 255, 255};
 constexpr datagen::Rgba kInk{20, 20, 28, 255};
+
+}  // namespace
 
 // A bright colour of its own for each index, the hues spread by the golden angle.
 datagen::Rgba ColourOf(int index) {
@@ -51,8 +54,6 @@ std::vector<catalogue::Image> Panels(fontbuild::FontFace& face, const std::strin
     }
     return panels;
 }
-
-}  // namespace
 
 datagen::RgbaImage IconSheet(fontbuild::FontFace& face) {
     const int rows = (kIconCount + kIconsPerRow - 1) / kIconsPerRow;
@@ -97,7 +98,7 @@ std::vector<NamedCatalogue> BuildPlaceholderCatalogues(fontbuild::FontFace& face
     return {
         {"menu_dungeon.cat", catalogue::BuildSingleCatalogue(menu)},
         {"screen_effects.cat", catalogue::BuildSingleCatalogue(Panels(face, "screen_effects", 11, 256, 128))},
-        {"status_effects.cat", catalogue::BuildSingleCatalogue(Panels(face, "status", 4, 64, 64))},
+        {"status_effects.cat", catalogue::BuildSingleCatalogue(ActorMarkSheets(face))},
         {"effects.cat", catalogue::BuildSingleCatalogue(Panels(face, "effect", 8, 64, 64))},
         {"cutin.cat", catalogue::BuildGroupedCatalogue(cutins)},
     };

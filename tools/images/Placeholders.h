@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/catalogue/CatalogueWriter.h"
 #include "tools/datagen/Image.h"
 #include "tools/fonts/FontFace.h"
 
@@ -20,6 +21,16 @@ datagen::RgbaImage IconSheet(fontbuild::FontFace& face);
 datagen::RgbaImage Panel(fontbuild::FontFace& face, int width, int height, int index,
                          const std::string& label);
 
+// A bright colour of its own for each index, the hues spread by the golden angle.
+datagen::Rgba ColourOf(int index);
+// The text in white with a dark edge, so that it reads on any colour, centred on centerX.
+void Label(fontbuild::FontFace& face, datagen::RgbaImage& image, const std::string& text, int centerX,
+           int top);
+std::vector<std::uint8_t> Png(const datagen::RgbaImage& image);
+// `count` panels of the size labelled "prefix n", as single-catalogue images.
+std::vector<catalogue::Image> Panels(fontbuild::FontFace& face, const std::string& prefix, int count,
+                                     int width, int height);
+
 struct NamedCatalogue {
     std::string name;
     std::vector<std::uint8_t> bytes;
@@ -28,7 +39,7 @@ struct NamedCatalogue {
 // "menu_dungeon.cat" (entry 0 the window skin, 1 the status images, 3 the arrows, 6 the partners'
 // faces, the others up to 7 panels,
 // entry 8 the icon sheet, 9 the minimap atlas, 10 the dimness picture), "screen_effects.cat" (11
-// panels), "status_effects.cat" (4), "effects.cat" (8) and "cutin.cat" (10 grouped entries of two
+// panels), "status_effects.cat" (the actors' marks, ActorMarks.h), "effects.cat" (8) and "cutin.cat" (10 grouped entries of two
 // frames).
 std::vector<NamedCatalogue> BuildPlaceholderCatalogues(fontbuild::FontFace& face);
 

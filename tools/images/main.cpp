@@ -3,9 +3,13 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "platform/File.h"
+#include "tools/images/ItemPictures.h"
 #include "tools/images/Placeholders.h"
+#include "tools/images/TitleMenu.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -15,7 +19,12 @@ int main(int argc, char** argv) {
     try {
         fontbuild::FontFace face(argv[1]);
         std::filesystem::create_directories(argv[2]);
-        for (const images::NamedCatalogue& catalogue : images::BuildPlaceholderCatalogues(face)) {
+        std::vector<images::NamedCatalogue> catalogues = images::BuildPlaceholderCatalogues(face);
+        catalogues.push_back(images::BuildTitleMenuCatalogue(face));
+        for (images::NamedCatalogue& items : images::BuildItemCatalogues(face)) {
+            catalogues.push_back(std::move(items));
+        }
+        for (const images::NamedCatalogue& catalogue : catalogues) {
             const std::string path = (std::filesystem::path(argv[2]) / catalogue.name).string();
             if (!platform::WriteFileAtomically(path, catalogue.bytes.data(), catalogue.bytes.size())) {
                 std::fprintf(stderr, "festa-images: cannot write %s\n", path.c_str());

@@ -50,7 +50,8 @@ RouteDescTable = {
         next_dungeon_id = 0,
         party_member = { 1, 3 },
         party_limit = { { 1, 3 }, { 1, 3 } },
-        unidentified_items = 0,
+        -- Amulets, drugs, cards, tags, gap containers and seals start unknown (bits 2, 4, 5, 6, 7, 8).
+        unidentified_items = 500,
         collect_items = {},
         prize = {
             first_time = {

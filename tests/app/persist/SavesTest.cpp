@@ -68,7 +68,7 @@ protected:
     TempDirectory folder;
     ScopedBaseDirectory base{folder.Path()};
     ScopedEnvironment config{"XDG_CONFIG_HOME", (folder.Path() / "config").string()};
-    std::unique_ptr<platform::IUserKeyStore> keys = platform::CreateUserKeyStore();
+    std::unique_ptr<platform::IUserKeyStore> keys = platform::CreateUserKeyStore(kUserKeyStoreFile);
     GameData progress;
     CountingRandom random{17};
     SaveContext context{progress, random, *keys};
@@ -195,7 +195,7 @@ struct RunState {
         statistics.turn_count = 321;
         statistics.play_time = 4000;
     }
-    SuspendSections Sections() { return {&statistics, nullptr, &parts.objects, &parts.map}; }
+    SuspendSections Sections() { return {&statistics, nullptr, &parts.objects, &parts.map, {}}; }
     std::vector<std::uint8_t> Body() {
         Serializer out;
         for (SerializeObject* section :
@@ -275,25 +275,40 @@ TEST_F(SavesTest, WithoutItsGuardOrFileTheRunIsRefusedButTheMoneyStays) {
     EXPECT_EQ(progress.head.deposit, 2000u);
 }
 
-TEST_F(SavesTest, TheGuardStopsAtTheFirstKeyThatCannotBeWritten) {
+// The eight guard values are one write of the key store: one that cannot be made changes none.
+TEST_F(SavesTest, AGuardThatCannotBeWrittenKeepsEveryOldValue) {
     RunState run;
     ASSERT_TRUE(WriteSuspendSave(context, run.Sections()));
     std::vector<std::optional<std::uint32_t>> before;
     for (int key = 0; key < kSuspendGuardKeys; ++key) {
         before.push_back(GuardValue(key));
     }
-    const fs::path third = folder.Path() / "config/MOSSGATE/Hollowmere5Trial/Save3";
-    fs::remove_all(third);
-    folder.Write("config/MOSSGATE/Hollowmere5Trial/Save3", "a file where the key's folder would be");
+    folder.Write(std::string("config/") + kUserKeyStoreFile + ".tmp/blocker",
+                 "a folder where the work file should be");
     EXPECT_FALSE(WriteSuspendSave(context, run.Sections()));
-    for (int key = 4; key < kSuspendGuardKeys; ++key) {
+    for (int key = 0; key < kSuspendGuardKeys; ++key) {
         EXPECT_EQ(GuardValue(key), before[key]) << key;
     }
-    int changed = 0;
-    for (int key = 0; key < 3; ++key) {
-        changed += GuardValue(key) != before[key] ? 1 : 0;
+}
+
+// A suspend save of the earlier build kept its guard as one file per value; it resumes once, and
+// the next save moves the guard into the store's one file.
+TEST_F(SavesTest, ASuspendSaveWithTheGuardOfTheEarlierBuildResumesAndTheNextSaveReplacesIt) {
+    RunState run;
+    ASSERT_TRUE(WriteSuspendSave(context, run.Sections()));
+    const fs::path store = folder.Path() / "config" / kUserKeyStoreFile;
+    for (int key = 0; key < kSuspendGuardKeys; ++key) {
+        folder.Write("config/MOSSGATE/Hollowmere5Trial/Save" + std::to_string(key) + "/value",
+                     std::to_string(*GuardValue(key)) + "\n");
     }
-    EXPECT_GE(changed, 2) << "the keys before it take new values";
+    fs::remove(store);
+
+    Deserializer body;
+    ASSERT_TRUE(ReadSuspendSave(context, body));
+    ASSERT_TRUE(WriteSuspendSave(context, run.Sections()));
+    EXPECT_TRUE(fs::exists(store));
+    EXPECT_FALSE(fs::exists(folder.Path() / "config/MOSSGATE/Hollowmere5Trial/Save0"));
+    ASSERT_TRUE(ReadSuspendSave(context, body));
 }
 
 // Regression: the old save was deleted before the work file was renamed over it, so a failure or a

@@ -103,10 +103,18 @@ protected:
         title->Update(1 / 60.0f);
     }
     // Frames until the fade comes to rest.
-    void Settle() {
-        for (int frame = 0; frame < 60; ++frame) {
+    void Settle(int frames = 60) {
+        for (int frame = 0; frame < frames; ++frame) {
             Frame();
         }
+    }
+    // Skips the opening and the title movie with the confirm button, on to the menu.
+    void SkipMovies() {
+        Settle();
+        Frame(5);
+        Frame();
+        Frame(5);
+        Frame();
     }
 
     CTitleScene* title = nullptr;
@@ -126,14 +134,19 @@ TEST_F(TitleSceneTest, TheMenuWrapsAndStartingTheGameReadsTheSavesInTheDungeonSc
     // The record is reset for a new game, and the title stays.
     EXPECT_EQ(game.GetProgress().head.money, 0u);
     EXPECT_EQ(game.GetSceneController()->GetPendingRequest(), Talos::SceneController::SceneRequest::None);
-    Settle();
+    SkipMovies();
     EXPECT_EQ(title->GetSubStep(), 4);
     EXPECT_FLOAT_EQ(title->LayerOpacity(0), 1.0f);
+    EXPECT_EQ(title->GetShownGroups(), 0b0001u);   // the menu with "start" lit
+    EXPECT_TRUE(title->GetMovie(2)->IsPlaying());  // the title's loop
+    // Up from the first entry wraps to the last: the menu with "quit" lit and its cursor.
     Frame(0);
     EXPECT_EQ(title->GetSelection(), CTitleScene::kQuit);
+    EXPECT_EQ(title->GetShownGroups(), 0b0110u);
     Frame();
     Frame(0);
     EXPECT_EQ(title->GetSelection(), CTitleScene::kStartGame);
+    EXPECT_EQ(title->GetShownGroups(), 0b1001u);
     Frame();
     Frame(5);
     EXPECT_EQ(game.GetFade().state, ScreenFade::kFadingOut);
@@ -145,7 +158,7 @@ TEST_F(TitleSceneTest, TheMenuWrapsAndStartingTheGameReadsTheSavesInTheDungeonSc
 TEST_F(TitleSceneTest, QuittingFromTheMenuClosesTheProgram) {
     WriteSave(0, eGF::tutorial_clear);
     StartTitle();
-    Settle();
+    SkipMovies();
     Frame(2);
     EXPECT_EQ(title->GetSelection(), CTitleScene::kQuit);
     Frame();
@@ -153,6 +166,24 @@ TEST_F(TitleSceneTest, QuittingFromTheMenuClosesTheProgram) {
     Settle();
     EXPECT_EQ(host.closeRequests, 1);
     EXPECT_FALSE(CarryOver::Instance().IsSet(CarryOver::kLoadSavesOnStart));
+}
+
+// The opening plays until it is skipped; the menu's first group appears 3.2 s into the title
+// movie, while it still plays.
+TEST_F(TitleSceneTest, TheMenuAppearsOverTheTitleMovieAfterItsDelay) {
+    WriteSave(0, eGF::tutorial_clear);
+    StartTitle();
+    Settle();
+    EXPECT_EQ(title->GetSubStep(), 1);  // the opening plays
+    EXPECT_TRUE(title->GetMovie(0)->IsPlaying());
+    Frame(13);
+    EXPECT_EQ(title->GetSubStep(), 3);
+    EXPECT_TRUE(title->GetMovie(1)->IsPlaying());
+    Settle(180);  // 3 s of frames, run faster than the movie's own clock
+    EXPECT_EQ(title->GetShownGroups(), 0u);
+    Settle(15);
+    EXPECT_EQ(title->GetShownGroups(), 0b0001u);
+    EXPECT_EQ(title->GetSubStep(), 3);
 }
 
 }  // namespace

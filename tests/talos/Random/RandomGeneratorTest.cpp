@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <deque>
+#include <vector>
+
+#include "talos/Random/SfmtState.h"
 
 using Talos::Random::ITalosRandomGenerator;
 using Talos::Random::TaSFMTRandomGenerator;
@@ -49,6 +53,43 @@ TEST(SfmtGenerator, BlockRegenerationContinuesTheSequence) {
     for (auto& value : first) value = generator.Next();
     generator.Seed(4321);
     for (std::uint32_t value : first) ASSERT_EQ(generator.Next(), value);
+}
+
+TEST(SfmtGenerator, VectorAndPlainRefillsGiveTheSameWords) {
+    namespace Sfmt = Talos::Random::Sfmt;
+    for (const std::uint32_t seed : {0U, 1U, 1234U, 4321U, 0x80000000U, 0xFFFFFFFFU}) {
+        Sfmt::State vector;
+        Sfmt::State plain;
+        Sfmt::SeedState(vector, seed);
+        Sfmt::SeedState(plain, seed);
+        // Several refills, so the blocks carried over from one refill into the next are covered.
+        for (int refill = 0; refill < 4; ++refill) {
+            Sfmt::Refill(vector);
+            Sfmt::RefillPlain(plain);
+            ASSERT_TRUE(std::equal(std::begin(vector.words), std::end(vector.words), std::begin(plain.words)))
+                << "seed " << seed << ", refill " << refill;
+        }
+    }
+}
+
+TEST(SfmtGenerator, FillDrawsWhatNextDraws) {
+    TaSFMTRandomGenerator generator;
+    // Start off a block boundary so the fill crosses two refills from the middle of a block.
+    for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{1500}}) {
+        generator.Seed(77);
+        generator.Next();
+        std::vector<std::uint32_t> filled(count);
+        generator.Fill(filled);
+        const std::uint32_t afterFill = generator.Next();
+        EXPECT_EQ(generator.GetSeed(), 77U + 2U + count);
+
+        generator.Seed(77);
+        generator.Next();
+        for (const std::uint32_t word : filled) {
+            ASSERT_EQ(generator.Next(), word) << count;
+        }
+        EXPECT_EQ(generator.Next(), afterFill) << count;
+    }
 }
 
 TEST(SfmtGenerator, InstancesShareOneStateAndCountDraws) {

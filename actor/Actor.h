@@ -1,0 +1,235 @@
+#pragma once
+// An actor: every living figure on a floor (the player, partners, neutral characters, enemies and
+// bosses). It carries its status block, conditions, controller and behaviour object, three
+// equipment slots and its bag, its clip table and the timers of its sprite.
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actor/ActorClips.h"
+#include "actor/ActorItems.h"
+#include "actor/ActorParts.h"
+#include "actor/ActorVoice.h"
+#include "actor/DamagePopup.h"
+#include "actor/DeadInfo.h"
+#include "actor/condition/ConditionController.h"
+#include "actor/status/ActorStatus.h"
+#include "map/GameObj.h"
+
+// Equipment slots as the seal queries name them; −1 is all three.
+enum eEquipSlot : int { SlotAll = -1, SlotWeapon = 0, SlotShield = 1, SlotAmulet = 2 };
+
+class IActorCanvas;
+
+class CActor : public IGameObj {
+public:
+    CActor();
+    ~CActor() override;
+
+    // The record of the status block's type, category and rank applied, stats recalculated, hit
+    // points full, custom name empty.
+    void Initialize();
+    // A new controller for the category; when it changed, the record applied again and hit points
+    // filled.
+    void SetCategory(int category);
+    // A new behaviour object for the type; with a changed type (or force) the actor takes on the
+    // new type's record.
+    void ChangeType(int type, bool force);
+
+    // --- the base's slots ---
+    void Serialize(Serializer& out) const override;
+    bool Deserialize(Deserializer& in) override;
+    int GetObjType() const override { return static_cast<int>(eGameObjType::Actor); }
+    const char* GetName() const override;
+    const char* GetDisplayName() const override;
+    void Update(float dt) override;
+    void Draw(Talos::Graphics::TaRenderer*, const float[2]) override {}
+    ObjRect GetBounds(const float position[2]) const override;
+    bool IsMotionFinished() const override;
+    void SetMotion(int clip) override;
+    int GetActionSpeed() const override;
+    int GetAttribute(int terrainClass) const override;
+    bool HasAttributeFlag(int terrainClass) const override;
+
+    // A delayed message: a carried deferred call runs (and is deleted) and counts as handled; any
+    // other message goes to the controller.
+    bool HandleMessage(DelayedMessage& message) override;
+    // Takes on another type, rank and level at once (rank at least 0, an enemy's rank at most its
+    // type's last record, level 0..99): its points and bag are emptied and it counts as having
+    // stepped on its cell.
+    void Metamorphose(int rank, int level, int type);
+    // The carried items, but the worn ones, whose category bit (1 << category) is in the mask; true
+    // when any was found.
+    bool CollectInventoryByCategory(std::vector<IActorItem*>& out, std::uint32_t categoryMask) const;
+    // The number of records of the type and category, and the record's talk script.
+    int GetRankCount() const;
+    const std::string& GetTalkScript() const;
+
+    // --- derived stats ---
+    // Maximum hit points, power, attack, defence, the conditions of the record and the equipment,
+    // and the speed type, in that order; answers the speed type.
+    int RecalcStats();
+    void RecalcMaxHitpoint();
+    int RecalcPower();
+    void RecalcAttack();
+    void RecalcDefense();
+    int RecalcSpeed();
+    void RefreshEquipmentConditions();
+    void SetHitpoint(int n);
+    void SetFullness(int n);
+    void SetPower(int n);
+    void SetBasePower(int n);
+
+    // --- seals of the equipment (slot: eEquipSlot) ---
+    int CountEquipmentOrb(int orb, int slot) const;
+    int CountInnateOrb(int slot, int orb) const;
+    int CountOrb(int slot, int orb) const;
+    bool HasAttachedOrb(int orb, int slot) const { return CountEquipmentOrb(orb, slot) > 0; }
+    bool HasInnateOrb(int slot, int orb) const { return CountInnateOrb(slot, orb) > 0; }
+    bool HasOrb(int slot, int orb) const { return CountOrb(slot, orb) > 0; }
+    float GetOrbFactor(int orb, float base, float step, int slot) const;
+
+    // --- equipment ---
+    // The item goes into its slot when it lies in this actor's bag and its category fits; the old
+    // one comes off either way.
+    void EquipWeapon(IActorItem* item, bool recalculate);
+    void EquipShield(IActorItem* item, bool recalculate);
+    void EquipAmulet(IActorItem* item, bool recalculate);
+    void UnequipWeapon(bool recalculate) { Unequip(SlotWeapon, recalculate); }
+    void UnequipShield(bool recalculate) { Unequip(SlotShield, recalculate); }
+    void UnequipAmulet(bool recalculate) { Unequip(SlotAmulet, recalculate); }
+    void UnequipAll();
+    IActorItem* GetEquipment(int slot) const { return equipment_[static_cast<std::size_t>(slot)]; }
+    IActorBag& GetBag() const { return *bag_; }
+
+    // --- relations and names ---
+    bool IsSameSide(const CActor& other) const;
+    bool IsPlayerSide() const { return status_.category <= 1; }
+    bool IsHostile() const { return status_.category >= 3; }
+    // The number in the category's colour tags (none for neutral characters), kept until the next
+    // call.
+    const char* FormatColoredNumber(int n);
+    void SetCustomName(std::string name) { customName_ = std::move(name); }
+    const std::string& GetCustomName() const { return customName_; }
+
+    // --- clips ---
+    void LoadDefaultClips();
+    void SetClip(int n, const ClipRecord& record);
+    void ChangeMotion(int clip);
+    void PlayHurtClip(int facing);
+    float GetMotionDuration(int clip) const;
+    int GetClipCount() const { return static_cast<int>(clips_.size()); }
+    int GetCurrentClip() const { return motion_; }
+    // The record being played; null before the first clip.
+    const ClipRecord* GetCurrentClipRecord() const { return currentClip_; }
+    float GetWalkRate() const { return motionSpeed_; }
+    void SetShadowVisible(bool on);
+    void SetWalkPaceKept(bool kept) { keepWalkPace_ = kept; }
+
+    // Queues a floating text; kinds 0..4 are formatted from the value.
+    void AddPopup(int kind, int value, float delay);
+    const std::deque<CDamagePopup>& GetPopups() const { return popups_; }
+    ActorVoice& GetVoice() { return voice_; }
+
+    // --- drawing ---
+    // The actor drawn through the canvas at its pixel position less the view's origin: its shadow,
+    // its figure (lifted while floating or hovering, faded while stealthy), its conditions' marks
+    // and its category's gauge.
+    void DrawTo(IActorCanvas& canvas, const float viewOrigin[2]) const;
+    // 1 in Mochel form, 2 disguised, 3 sheltered, else 0.
+    int GetSpriteVariant() const;
+    // Pixels the figure is raised by.
+    float GetLift() const;
+    // A neutral character with something to say shows the talk balloon.
+    void SetTalkMarker(bool shown) { talkMarker_ = shown; }
+    static constexpr int kTransformedImage = 199;
+
+    // --- damage ---
+    void ResolveAttack(const AttackInfo& attack, DamageResult& result) override;
+    void ApplyResult(const DamageResult& result) override;
+    // The attacker learns the killer seal of one of the target's races its weapon lacks (a player
+    // whose weapon has the Weather seal); the victim the guard seal against the attacker (the
+    // GetTolerance seal on its shield). A piece holding four seals or more drops its first.
+    void LearnKillerSeal(const CActor& target);
+    void LearnGuardSeal(const CActor& attacker);
+    // The loss taken, less the regeneration of the shield's seals, with its pop-ups after the delay.
+    void ApplyHitpointLoss(const DamageResult& result, bool show, float delay);
+
+    // --- turns ---
+    int GetActionPoints() const { return actionPoints_; }
+    void SetActionPoints(int points);
+    // Whole actions left: points / 100.
+    int GetActionCount() const { return actionPoints_ / pointsPerAction_; }
+    // Whether the actor takes turns: it has a controller that a death has not detached.
+    bool IsControlled() const { return controller_ != nullptr && controlled_; }
+    void SetControlled(bool controlled) { controlled_ = controlled; }
+    // The turn hooks of the round: its start, the end of an action or a move, and the round end's
+    // upkeep (the conditions tick).
+    void BeginTurn();
+    void FinishAction();
+    void FinishMove();
+    // The room the actor stands in (−1 in a corridor) stored in the status block.
+    void UpdateCurrentRoom();
+    void EndTurn();
+    // A queued reaction of this actor; true when it pushed an action.
+    bool ResolveReaction(const struct TurnReaction& reaction);
+    // A death of this actor; true when it stands.
+    bool ResolveDeath(const DeadInfo& death);
+
+    bool HasCondition(int type) const { return conditions_.IsActive(type); }
+    bool IsAsleep() const;
+
+    ActorStatus& GetStatus() { return status_; }
+    const ActorStatus& GetStatus() const { return status_; }
+    ConditionController& GetConditions() { return conditions_; }
+    const ConditionController& GetConditions() const { return conditions_; }
+    IActorController* GetController() const { return controller_.get(); }
+    // Hands the actor a controller of the caller's making (the old one is retired).
+    void ReplaceController(std::unique_ptr<IActorController> controller);
+    IActorImpl* GetImpl() const { return impl_.get(); }
+    float GetHoverPhase() const { return hoverPhase_; }
+    float GetHungerTimer() const { return hungerTimer_; }
+
+    // The largest type, category and hunger values a save may hold.
+    static constexpr int kMaxHungerCounter = 19;
+    static constexpr int kMaxHungerWarning = 6;
+
+private:
+    void Equip(int slot, int category, IActorItem* item, bool recalculate);
+    void Unequip(int slot, bool recalculate);
+    int SumOverSlots(int slot, int (*count)(const IActorItem&, int), int orb) const;
+    // Sets a condition that the equipment or the record gives for good, or takes it off.
+    void KeepPermanent(int type, bool keep);
+    void UpdateWalkRate();
+    // The Dummy amulet (spent) or a Phoenix seal (lost) revives the actor; false when it has neither.
+    bool ReviveByAmulet();
+    void DrawConditionMarks(IActorCanvas& canvas, float x, float y) const;
+    void DrawGauge(IActorCanvas& canvas, float x, float y) const;
+    void AdvanceClip(float dt);
+    void RestartStoredClip();
+    void RebuildParts();
+    bool LoadEquipment(Deserializer& in);
+    bool LoadPlayerBytes(Deserializer& in);
+
+    ActorStatus status_;
+    ConditionController conditions_;
+    std::unique_ptr<IActorController> controller_;
+    std::unique_ptr<IActorImpl> impl_;
+    std::vector<ClipRecord> clips_;
+    const ClipRecord* currentClip_ = nullptr;
+    std::int16_t followClip_ = -1;
+    bool keepWalkPace_ = false;
+    bool controlled_ = true;
+    bool talkMarker_ = false;
+    float hungerTimer_ = 0;
+    float hoverPhase_ = 0;
+    ActorVoice voice_;
+    std::deque<CDamagePopup> popups_;
+    std::array<IActorItem*, 3> equipment_{};
+    std::unique_ptr<IActorBag> bag_;
+    std::string customName_;
+    mutable std::string nameBuffer_;
+    std::string numberText_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The game actions the actor's rules start: counter attacks, money drops, revivals, the demise of
+// the fallen and the events of actors. The action machinery installs its own; until then nothing is
+// pushed and every request answers that nothing was queued.
+
+#include <vector>
+
+#include "actor/DeadInfo.h"
+
+class CActor;
+
+class IActorActions {
+public:
+    virtual ~IActorActions() = default;
+    // An attack action of the actor against the other, marked as a counter: reaction kind 0
+    // (reflected damage) and 1 (grudge) with the fixed power given, 2 the basic attack. False when
+    // the method is out of range or no action was queued.
+    virtual bool PushCounterAttack(CActor&, CActor&, int, int) { return false; }
+    // An endowed-money item dropped at the actor's cell; false when none could be made.
+    virtual bool DropMoney(CActor&) { return false; }
+    // A revive action for the victim, starting after the delay.
+    virtual void PushRevive(CActor&, float, bool) {}
+    // One demise action for the whole list; false when nothing is to be presented.
+    virtual bool PushDemise(const std::vector<DeadInfo>&) { return false; }
+    // The event action of the actor's event record, when it carries one.
+    virtual void PushEvent(CActor&) {}
+};
+
+// The installed actions; the do-nothing set before one is installed (null restores it).
+IActorActions& GetActorActions();
+void SetActorActions(IActorActions* actions);

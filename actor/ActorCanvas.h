@@ -1,0 +1,24 @@
+#pragma once
+// Where an actor draws itself: pieces of the actor catalogue's images and of the status sheets
+// (the condition icons, the partner gauge, the level tag, the digits and the talk balloon). The
+// renderer's sprite drawer or a test's picture answers it.
+
+#include <cstdint>
+
+#include "map/GameObj.h"
+
+struct ActorTint {
+    float r = 1, g = 1, b = 1, a = 1;
+};
+
+class IActorCanvas {
+public:
+    virtual ~IActorCanvas() = default;
+    // The source rectangle of actor image `image` (0 the shadow sheet) drawn into the destination
+    // rectangle (screen pixels), modulated by the tint.
+    virtual void DrawActorImage(int image, const ObjRect& source, const ObjRect& destination,
+                                ActorTint tint) = 0;
+    // The same for image `image` (0..3) of the status sheets.
+    virtual void DrawStatusImage(int image, const ObjRect& source, const ObjRect& destination,
+                                 ActorTint tint) = 0;
+};

@@ -1,0 +1,71 @@
+#pragma once
+// The two replaceable parts of an actor: its controller (player input, partner, enemy or neutral
+// decisions) and its behaviour object (the character's skills and overrides). The classes of each
+// character and controller derive from these; the factories below make do-nothing parts until they
+// exist. A replaced part is retired rather than deleted, because an action still in the queue may
+// hold it; the action queue frees the retired parts once it is idle.
+
+#include <cstdint>
+#include <memory>
+
+class CActor;
+class Serializer;
+class Deserializer;
+struct DelayedMessage;
+
+class IActorController {
+public:
+    virtual ~IActorController() = default;
+    // The behaviour object rebuilt its attack methods.
+    virtual void OnAttackMethodsChanged() {}
+    // Every frame.
+    virtual void Update(float) {}
+    // A delayed message addressed to the actor; true when handled.
+    virtual bool HandleMessage(DelayedMessage&) { return true; }
+
+    // The turns' questions. The player's controller runs each frame of its phase until it has
+    // pushed an action (true); the others are asked whether they attack (1 now, in the extra
+    // phase as well), move or act, each answering whether it pushed something.
+    virtual bool DecidePlayerAction(float) { return true; }
+    virtual int ThinkAttack() { return 0; }
+    virtual bool ThinkMove() { return false; }
+    virtual bool ChooseAction() { return false; }
+    // The actor's turn begins.
+    virtual void OnTurnStart() {}
+
+    // The player's hunger counter and hunger-warning level (0 above 20 fullness, 1 at 20 or less,
+    // 2 at 10 or less, 3 at 0), saved with the player.
+    std::uint8_t hungerCounter = 0;
+    std::uint8_t hungerWarning = 0;
+};
+
+class IActorImpl {
+public:
+    virtual ~IActorImpl() = default;
+    // Writes and reads the character's own saved state; nothing in the base.
+    virtual void Serialize(Serializer&) const {}
+    virtual bool Deserialize(Deserializer&) { return true; }
+    // Builds and clears the character's attack methods.
+    virtual void BuildAttackMethods() {}
+    virtual void ClearAttackMethods() {}
+    // Every frame.
+    virtual void Update(float) {}
+    // The round begins.
+    virtual void OnRoundStart() {}
+    // The actor falls; false averts the death.
+    virtual bool OnDying() { return true; }
+};
+
+// The controller of the actor's category; a do-nothing controller for every category until the
+// controllers exist.
+std::unique_ptr<IActorController> CreateActorController(CActor& actor);
+// The behaviour object of the actor's type.
+std::unique_ptr<IActorImpl> CreateActorImpl(CActor& actor);
+
+// Keeps a replaced part alive until FreeRetiredActorParts.
+void RetireActorPart(std::unique_ptr<IActorController> controller);
+void RetireActorPart(std::unique_ptr<IActorImpl> impl);
+// Frees every retired part; the action queue calls it when it has no action left.
+void FreeRetiredActorParts();
+// The number of parts waiting to be freed.
+int CountRetiredActorParts();

@@ -1,0 +1,85 @@
+// An actor's record in the suspend save: the base record, the status block, the bag, the serial ids
+// of the equipment, the behaviour object, the conditions and, for the player, two bytes of its
+// controller.
+
+#include "actor/Actor.h"
+#include "app/persist/Serializer.h"
+#include "map/RecordIo.h"
+
+namespace {
+
+constexpr std::int32_t kEmptySlot = -1;
+
+}  // namespace
+
+void CActor::Serialize(Serializer& out) const {
+    IGameObj::Serialize(out);
+    status_.Serialize(out);
+    bag_->Save(out);
+    for (const IActorItem* item : equipment_) {
+        WriteI32(out, item != nullptr ? item->GetSerialId() : kEmptySlot);
+    }
+    if (impl_ != nullptr) {
+        impl_->Serialize(out);
+    }
+    conditions_.Serialize(out);
+    if (status_.category == 0) {
+        out.WriteU8(controller_ != nullptr ? controller_->hungerCounter : 0);
+        out.WriteU8(controller_ != nullptr ? controller_->hungerWarning : 0);
+    }
+}
+
+bool CActor::LoadEquipment(Deserializer& in) {
+    if (in.Remaining() < 12) {
+        return false;
+    }
+    std::int32_t ids[3];
+    for (std::int32_t& id : ids) {
+        id = ReadI32(in);
+    }
+    Unequip(SlotAmulet, false);
+    const IActorItemModel& model = GetActorItemModel();
+    // A missing item or one of another category leaves its slot empty.
+    EquipWeapon(ids[0] == kEmptySlot ? nullptr : model.FindItem(ids[0]), false);
+    EquipShield(ids[1] == kEmptySlot ? nullptr : model.FindItem(ids[1]), false);
+    EquipAmulet(ids[2] == kEmptySlot ? nullptr : model.FindItem(ids[2]), false);
+    return true;
+}
+
+bool CActor::LoadPlayerBytes(Deserializer& in) {
+    if (status_.category != 0) {
+        return true;
+    }
+    if (in.Remaining() < 2) {
+        return false;
+    }
+    const std::uint8_t counter = in.ReadU8();
+    const std::uint8_t warning = in.ReadU8();
+    if (counter > kMaxHungerCounter || warning > kMaxHungerWarning) {
+        return false;
+    }
+    if (controller_ != nullptr) {
+        controller_->hungerCounter = counter;
+        controller_->hungerWarning = warning;
+    }
+    return true;
+}
+
+bool CActor::Deserialize(Deserializer& in) {
+    if (!IGameObj::Deserialize(in) || !status_.Deserialize(in) || !bag_->Load(in) || !LoadEquipment(in)) {
+        return false;
+    }
+    if (impl_ == nullptr) {
+        impl_ = CreateActorImpl(*this);
+    }
+    if (!impl_->Deserialize(in) || !conditions_.Deserialize(in) || !LoadPlayerBytes(in)) {
+        return false;
+    }
+    if (clips_.empty()) {
+        LoadDefaultClips();
+    }
+    RecalcStats();
+    currentClip_ = nullptr;
+    RestartStoredClip();
+    return true;
+}

@@ -1,0 +1,93 @@
+// An actor's part in the turns: its action points, its turn hooks, its reactions and its death.
+
+#include <algorithm>
+
+#include "actor/Actor.h"
+#include "actor/ActorActions.h"
+#include "actor/ActorWorld.h"
+#include "dungeon/turn/TurnManager.h"
+#include "script/enums/OrbType.h"
+
+void CActor::SetActionPoints(int points) {
+    actionPoints_ = static_cast<std::int16_t>(std::clamp(points, 0, 32767));
+}
+
+void CActor::BeginTurn() {
+    if (controller_ != nullptr) {
+        controller_->OnTurnStart();
+    }
+    conditions_.OnActorTurnStart();
+}
+
+void CActor::FinishAction() {
+    conditions_.OnActorTurnEnd();
+}
+
+void CActor::FinishMove() {
+    UpdateCurrentRoom();
+}
+
+void CActor::UpdateCurrentRoom() {
+    status_.room = static_cast<std::int16_t>(GetActorWorld().RoomIndexAt(GetCellPosition()));
+}
+
+void CActor::EndTurn() {
+    conditions_.TickDurations();
+    RecalcStats();
+}
+
+bool CActor::ResolveReaction(const TurnReaction& reaction) {
+    switch (reaction.kind) {
+        case 0:
+        case 1:
+        case 2:
+            if (reaction.other == nullptr || reaction.other->GetStatus().hitPoints == 0) {
+                return false;
+            }
+            return GetActorActions().PushCounterAttack(*this, *reaction.other, reaction.kind, reaction.value);
+        case 3:
+            return GetActorActions().DropMoney(*this);
+        default:
+            return false;
+    }
+}
+
+bool CActor::ResolveDeath(const DeadInfo& death) {
+    if (death.forced != 0) {
+        status_.hitPoints = 0;
+        return true;
+    }
+    if (!conditions_.OnDeath(death) || (impl_ != nullptr && !impl_->OnDying())) {
+        return false;
+    }
+    if (ReviveByAmulet()) {
+        return false;
+    }
+    status_.hitPoints = 0;
+    return true;
+}
+
+bool CActor::ReviveByAmulet() {
+    IActorItem* amulet = equipment_[SlotAmulet];
+    if (amulet == nullptr) {
+        return false;
+    }
+    if (HasOrb(SlotAmulet, eOrbType::Dummy)) {
+        // The stand-in amulet is spent on the revival.
+        GetActorActions().PushRevive(*this, 0, false);
+        UnequipAmulet(true);
+        GetActorItemModel().DestroyItem(*this, *amulet);
+        TurnManager* turns = TurnManager::Instance();
+        if (status_.category == 0 && turns != nullptr) {
+            turns->ClearSpeedPoints();
+        }
+        return true;
+    }
+    if (HasAttachedOrb(eOrbType::Phoenix, SlotAmulet)) {
+        GetActorActions().PushRevive(*this, 0, true);
+        amulet->RemoveSeal(eOrbType::Phoenix);
+        RecalcStats();
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// What an actor reads of the floor and the run around it: the terrain feature under a cell, the
+// floor's flags and the game speed. The dungeon run installs its own; until then actors see a
+// plain floor.
+
+#include <string>
+
+#include "talos/Primitive/Point.h"
+#include "talos/Random/RandomGenerator.h"
+
+class CActor;
+
+class IActorWorld {
+public:
+    virtual ~IActorWorld() = default;
+    // The eLandformType of the terrain feature on the cell; −1 for none.
+    virtual int LandformKindAt(TaPoint) const { return -1; }
+    // The actor on the cell, or null (also outside the map).
+    virtual CActor* ActorAt(TaPoint) const { return nullptr; }
+    virtual bool IsOnMap(TaPoint) const { return true; }
+    // The room the cell belongs to, −1 for a corridor.
+    virtual int RoomIndexAt(TaPoint) const { return 0; }
+    // Whether stairs lie on the cell.
+    virtual bool HasStairsAt(TaPoint) const { return false; }
+    // The player character, or null.
+    virtual CActor* GetPlayer() const { return nullptr; }
+    // The floor description's enable_miss: false makes every hit roll fail.
+    virtual bool IsMissEnabled() const { return true; }
+    // The party's money, and spending of it.
+    virtual int GetMoney() const { return 0; }
+    virtual void SpendMoney(int) {}
+    // Whether the cell is in the player's sight.
+    virtual bool IsInSight(TaPoint) const { return true; }
+    // Appends a line (mark-up text) to the message log.
+    virtual void WriteLog(const std::string&) {}
+    // The floor's sight rule hides the names of the actors.
+    virtual bool HidesNames() const { return false; }
+    // The floor flags of the dungeon run (0x08 lit, 0x10 no amnesia, 0x20 no floating).
+    virtual int GetFloorFlags() const { return 0; }
+    virtual bool IsBossFloor() const { return false; }
+    // The game-speed setting (frame time multiplier of floor play).
+    virtual float GetGameSpeed() const { return 1.0f; }
+    // Starts voice number `id` of the voice bank; its source id, or −1 when nothing plays.
+    virtual int PlayVoice(int) { return -1; }
+    // The game's shared generator, which every roll of the battle rules draws from.
+    virtual Talos::Random::ITalosRandomGenerator& GetRandom() { return random_; }
+
+private:
+    Talos::Random::TaSFMTRandomGenerator random_;
+};
+
+// The installed world; a plain floor before one is installed (null restores it).
+IActorWorld& GetActorWorld();
+void SetActorWorld(IActorWorld* world);

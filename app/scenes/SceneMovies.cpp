@@ -1,0 +1,13 @@
+#include "app/scenes/SceneMovies.h"
+
+#include "app/GameManager.h"
+#include "app/GameSetting.h"
+#include "media/AudioSystem.h"
+
+bool OpenSceneMovie(CGameManager& game, MoviePlayer& player, int movie) {
+    const GameSetting& settings = game.GetSettings();
+    player.SetVolume(static_cast<float>(settings.bgmVolume) / 100.0f);
+    AudioSystem* audio = game.GetAudio();
+    platform::AudioMixer* engine = audio != nullptr ? audio->GetDevice().GetEngine() : nullptr;
+    return player.Open(game.GetRenderer(), engine, MovieBankCode(settings.movieQuality), movie);
+}

@@ -1,0 +1,123 @@
+// A round of turns on a floor of 30 actors whose controllers attack without presentation, beside a
+// round of an empty floor; physical damage between equipped actors, beside the generator's draws
+// that it rests on.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "actor/Actor.h"
+#include "actor/battle/DamageFormulas.h"
+#include "dungeon/turn/TurnManager.h"
+#include "map/GameObjManager.h"
+#include "script/enums/OrbType.h"
+#include "support/ActorFixtures.h"
+
+namespace {
+
+// Nothing to present: every push is shown at once.
+class InstantQueue : public ITurnQueue {
+public:
+    bool HasPendingActions() const override { return false; }
+    bool Update(float) override { return true; }
+    void Clear() override {}
+    bool IsLastBatchable() const override { return false; }
+};
+
+// Decides to act in every phase that asks.
+class BusyController : public IActorController {
+public:
+    int ThinkAttack() override { return 2; }
+    bool ChooseAction() override { return true; }
+};
+
+struct Floor {
+    explicit Floor(int actorCount) : objects(classes, textures), turns(objects, queue, nullptr, nullptr) {
+        SetActorItemModel(&items);
+        SetActorWorld(&world);
+        for (int i = 0; i < actorCount; ++i) {
+            auto* actor = static_cast<CActor*>(objects.CreateActor(5, i == 0 ? 0 : 3, 3, 0, 0));
+            actor->MoveTo({i % 10, i / 10});
+            actor->ReplaceController(std::make_unique<BusyController>());
+        }
+        turns.Init(false, 0);
+    }
+    ~Floor() {
+        SetActorItemModel(nullptr);
+        SetActorWorld(nullptr);
+        FreeRetiredActorParts();
+    }
+    void PlayRound() {
+        const int turn = turns.GetTurnCount();
+        while (turns.GetTurnCount() == turn) {
+            turns.Step(1.0f / 60);
+        }
+    }
+
+    FakeItemModel items;
+    TestWorld world;
+    ActorClasses classes;
+    FakeTextures textures;
+    InstantQueue queue;
+    CGameObjManager objects;
+    TurnManager turns;
+};
+
+void BM_RoundOfThirtyActors(benchmark::State& state) {
+    Floor floor(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        floor.PlayRound();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RoundOfThirtyActors)->Arg(30)->Arg(0);
+
+void BM_PhysicalDamage(benchmark::State& state) {
+    Floor floor(0);
+    Talos::Random::TaSFMTRandomGenerator random;
+    random.Seed(7);
+    struct RandomWorld : TestWorld {
+        explicit RandomWorld(Talos::Random::ITalosRandomGenerator& r) : generator(r) {}
+        Talos::Random::ITalosRandomGenerator& GetRandom() override { return generator; }
+        Talos::Random::ITalosRandomGenerator& generator;
+    } world(random);
+    SetActorWorld(&world);
+    auto attacker =
+        std::unique_ptr<CActor>(static_cast<CActor*>(floor.classes.Construct({eGameObjType::Actor, 0, 0})));
+    floor.classes.SetUp(*attacker, {eGameObjType::Actor, 0, 0, 0, 10});
+    auto target =
+        std::unique_ptr<CActor>(static_cast<CActor*>(floor.classes.Construct({eGameObjType::Actor, 0, 0})));
+    floor.classes.SetUp(*target, {eGameObjType::Actor, 0, 0, 0, 10});
+    for (CActor* actor : {attacker.get(), target.get()}) {
+        actor->MoveTo({1, 1});
+        FakeItem& weapon = floor.items.Give(*actor, 0);
+        weapon.value = 60;
+        weapon.seals[eOrbType::Ear] = 1;
+        FakeItem& shield = floor.items.Give(*actor, 1);
+        shield.value = 30;
+        shield.seals[eOrbType::AntiEar] = 1;
+        actor->EquipWeapon(&weapon, false);
+        actor->EquipShield(&shield, true);
+    }
+    for (auto _ : state) {
+        DamageContext context;
+        context.attacker = attacker.get();
+        context.target = target.get();
+        benchmark::DoNotOptimize(CalcDamage(context, DamagePhysical));
+    }
+    state.SetItemsProcessed(state.iterations());
+    SetActorWorld(nullptr);
+}
+BENCHMARK(BM_PhysicalDamage);
+
+void BM_GeneratorDraws(benchmark::State& state) {
+    Talos::Random::TaSFMTRandomGenerator random;
+    random.Seed(7);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(random.Next());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GeneratorDraws);
+
+}  // namespace

@@ -1,0 +1,127 @@
+#pragma once
+// Who acts when on a floor. A round hands every active actor action points by its speed (100 a
+// point-hundred), lets the player act, gives fast actors an extra attack, lets the others move and
+// then act, and ends with per-actor upkeep, the delayed messages and the removal of the dead. After
+// each batch of actions it works through the consequences: deaths, reactions, moved and acted
+// actors. The dungeon run calls Step once per frame while a floor is played.
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "actor/DeadInfo.h"
+#include "dungeon/turn/TurnQueue.h"
+
+class CActor;
+class CGameObjManager;
+class DelayedMessageQueue;
+
+// A reaction of an actor to a hit, worked through after the action (kinds: 0 reflected damage,
+// 1 grudge damage, 2 counter attack, 3 money drop, 4 behaviour hook).
+struct TurnReaction {
+    CActor* actor = nullptr;
+    CActor* other = nullptr;
+    int kind = 0;
+    int value = 0;
+    bool flag = false;
+};
+
+class TurnManager {
+public:
+    enum ePhase : int { RoundStart = 0, PlayerPhase, ExtraActionPhase, MovePhase, ActionPhase, RoundEnd };
+    static constexpr int kPointsPerAction = 100;
+    // Handler answers besides the next phase.
+    static constexpr int kWait = -1;
+    static constexpr int kAgain = 6;
+    static constexpr int kDone = 7;
+    static constexpr int kFloorEnd = 8;  // + the bit number of a game flag
+
+    // The objects, the queue and the messages outlive the manager; the game flags (eGameFlags)
+    // are read from `gameFlags`, which may be null.
+    TurnManager(CGameObjManager& objects, ITurnQueue& queue, DelayedMessageQueue* messages,
+                const std::uint32_t* gameFlags);
+    ~TurnManager();
+    TurnManager(const TurnManager&) = delete;
+    TurnManager& operator=(const TurnManager&) = delete;
+
+    // The manager of the floor being played, or null.
+    static TurnManager* Instance();
+
+    // Per floor: a fresh floor starts in the round start with turn 0, a resumed one in the player's
+    // phase with the saved turn count.
+    void Init(bool resumed, int savedTurns);
+    // One frame: −1 while the floor goes on, 0..7 the bit of the game flag that ends it.
+    int Step(float dt);
+
+    // The next active actor after `after` (from the head for null) with more than n actions.
+    CActor* NextActor(const CActor* after, int n) const;
+    // Puts the actor among those that moved this phase.
+    bool QueueSteppedActor(CActor& actor);
+    // Registers a death once per victim; the victim takes no further turns.
+    void AddDeadInfo(const DeadInfo& death);
+    void QueueReaction(const TurnReaction& reaction);
+    // Every actor but the player that has an action left loses its points.
+    void ClearSpeedPoints();
+
+    int GetTurnCount() const { return turnCount_; }
+    int GetPhase() const { return phase_; }
+    const std::vector<DeadInfo>& GetDeaths() const { return deaths_; }
+
+private:
+    // The consequences of a batch, worked through sub-phase by sub-phase: −1 wait, 1 again, 2 done.
+    enum class Resolution { AfterMove, AfterAction };
+
+    int RunPhase(float dt);
+    int DoRoundStart(float dt);
+    int DoPlayerPhase(float dt);
+    int DoExtraActionPhase(float dt);
+    int DoMovePhase(float dt);
+    int DoActionPhase(float dt);
+    int DoRoundEnd(float dt);
+
+    // Waits for the queue's presentation: true once nothing is left (the queue cleared).
+    bool Presented(float dt);
+    // Runs the resolution until it finishes: kWait, kDone or a floor-ending code.
+    int Resolve(Resolution kind, float dt);
+    int ResolveDeaths(float dt);
+    int ResolveReactions(float dt);
+    int ResolveActors(std::deque<CActor*>& actors, bool moved, float dt);
+    // After an entry of a sub-phase acted: waits for its presentation, then settles the deaths it
+    // caused.
+    int SettleEntry(float dt);
+    void ResetResolution();
+    // The first floor-ending game flag among the mask as a handler answer, or 0.
+    int FloorEnding(std::uint32_t mask) const;
+    CActor* Player() const;
+    bool IsActive(const CActor* actor) const;
+    // Spends one action and starts the actor's turn.
+    void StartTurn(CActor& actor);
+    // The next actor with more than n actions after the current one (through the remembered next
+    // actor when the current one left the turns); refreshes the remembered one.
+    void Advance(int n);
+    // The current actor while it can act again, else the next one.
+    void StayOrAdvance();
+    bool IsStepped(const CActor* actor) const;
+
+    CGameObjManager& objects_;
+    ITurnQueue& queue_;
+    DelayedMessageQueue* messages_;
+    const std::uint32_t* gameFlags_;
+    CActor* current_ = nullptr;
+    CActor* next_ = nullptr;
+    int turnCount_ = 0;
+    int phase_ = RoundStart;
+    int previousPhase_ = -1;
+    int step_ = 0;
+    bool noWait_ = true;
+    bool playerMoved_ = false;
+    bool waiting_ = false;
+
+    int subPhase_ = 0;
+    int subStep_ = 0;
+    int deathStep_ = 0;
+    std::deque<CActor*> acted_;
+    std::deque<CActor*> stepped_;
+    std::deque<TurnReaction> reactions_;
+    std::vector<DeadInfo> deaths_;
+};

@@ -1,0 +1,155 @@
+// The consequences of a batch of actions, sub-phase by sub-phase.
+
+#include <array>
+
+#include "actor/Actor.h"
+#include "actor/ActorActions.h"
+#include "dungeon/turn/TurnManager.h"
+#include "map/GameObjManager.h"
+
+namespace {
+
+enum class SubPhase { Deaths, Traps, Landforms, Stepped, StepOnItem, CellEvent, Reactions, Acted };
+
+constexpr std::array<SubPhase, 6> kAfterMove = {SubPhase::Acted,   SubPhase::Traps,      SubPhase::Landforms,
+                                                SubPhase::Stepped, SubPhase::StepOnItem, SubPhase::CellEvent};
+constexpr std::array<SubPhase, 7> kAfterAction = {
+    SubPhase::Deaths,     SubPhase::Traps,     SubPhase::Landforms, SubPhase::Stepped,
+    SubPhase::StepOnItem, SubPhase::Reactions, SubPhase::Acted};
+
+constexpr std::uint32_t kGameOverOrClear = 0x3;
+
+}  // namespace
+
+int TurnManager::Resolve(Resolution kind, float dt) {
+    const SubPhase* order = kind == Resolution::AfterMove ? kAfterMove.data() : kAfterAction.data();
+    const int count = kind == Resolution::AfterMove ? static_cast<int>(kAfterMove.size())
+                                                    : static_cast<int>(kAfterAction.size());
+    while (subPhase_ < count) {
+        int result = kDone;
+        switch (order[subPhase_]) {
+            case SubPhase::Deaths:
+                result = ResolveDeaths(dt);
+                break;
+            case SubPhase::Reactions:
+                result = ResolveReactions(dt);
+                break;
+            case SubPhase::Acted:
+                result = ResolveActors(acted_, false, dt);
+                break;
+            case SubPhase::Stepped:
+                result = ResolveActors(stepped_, true, dt);
+                break;
+            // Traps, terrain features, items stepped on and cell events come with the floor's items
+            // and terrain: nothing to resolve until then.
+            default:
+                break;
+        }
+        if (result == kWait) {
+            return kWait;
+        }
+        if (result != kDone) {
+            acted_.clear();
+            stepped_.clear();
+            reactions_.clear();
+            ResetResolution();
+            return result;
+        }
+        ++subPhase_;
+        subStep_ = 0;
+        deathStep_ = 0;
+    }
+    acted_.clear();
+    stepped_.clear();
+    reactions_.clear();
+    ResetResolution();
+    return kDone;
+}
+
+int TurnManager::ResolveDeaths(float dt) {
+    for (;;) {
+        if (deathStep_ == 0) {
+            if (deaths_.empty()) {
+                return kDone;
+            }
+            std::vector<DeadInfo> standing;
+            for (const DeadInfo& death : deaths_) {
+                if (death.victim->GetObjType() == static_cast<int>(eGameObjType::Actor) &&
+                    static_cast<CActor*>(death.victim)->ResolveDeath(death)) {
+                    standing.push_back(death);
+                }
+            }
+            deaths_.clear();
+            if (!standing.empty()) {
+                GetActorActions().PushDemise(standing);
+            }
+            deathStep_ = 1;
+        }
+        if (!Presented(dt)) {
+            return kWait;
+        }
+        deathStep_ = 0;
+        if (deaths_.empty()) {
+            const int end = FloorEnding(kGameOverOrClear);
+            return end != 0 ? end : kDone;
+        }
+    }
+}
+
+int TurnManager::SettleEntry(float dt) {
+    if (subStep_ == 1) {
+        if (!Presented(dt)) {
+            return kWait;
+        }
+        subStep_ = 2;
+    }
+    const int result = ResolveDeaths(dt);
+    if (result == kDone) {
+        subStep_ = 0;
+    }
+    return result;
+}
+
+int TurnManager::ResolveReactions(float dt) {
+    for (;;) {
+        if (subStep_ == 0) {
+            if (reactions_.empty()) {
+                return kDone;
+            }
+            const TurnReaction reaction = reactions_.front();
+            reactions_.pop_front();
+            if (reaction.actor == nullptr || !reaction.actor->IsControlled() ||
+                !reaction.actor->ResolveReaction(reaction)) {
+                continue;
+            }
+            subStep_ = 1;
+        }
+        if (const int result = SettleEntry(dt); result != kDone) {
+            return result;
+        }
+    }
+}
+
+int TurnManager::ResolveActors(std::deque<CActor*>& actors, bool moved, float dt) {
+    for (;;) {
+        if (subStep_ == 0) {
+            if (actors.empty()) {
+                return kDone;
+            }
+            CActor* actor = actors.front();
+            actors.pop_front();
+            if (!actor->IsControlled()) {
+                continue;
+            }
+            if (moved) {
+                actor->FinishMove();
+            } else {
+                actor->FinishAction();
+            }
+            subStep_ = 1;
+        }
+        if (const int result = SettleEntry(dt); result != kDone) {
+            return result;
+        }
+    }
+}

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include "actor/ActorObjects.h"
+#include "app/persist/Serializer.h"
+#include "dungeon/DelayedMessageQueue.h"
+#include "map/GameObjManager.h"
+#include "map/RecordIo.h"
+#include "script/enums/ActorEnums.h"
+#include "support/ActorFixtures.h"
+
+namespace {
+
+using C = eConditionType;
+
+class ActorObject : public ActorTest {
+protected:
+    CActor* Create(CGameObjManager& manager, int category, int type, int level = 1) {
+        return static_cast<CActor*>(manager.CreateActor(level, category, type, 0, 0));
+    }
+
+    ActorClasses classes;
+    FakeTextures textures;
+};
+
+TEST_F(ActorObject, ActorsComeBackFromTheSuspendSave) {
+    Serializer out;
+    {
+        CGameObjManager manager(classes, textures);
+        CActor* player = Create(manager, eActorCategory::Player, 0, 5);
+        FakeItem& weapon = items.Give(*player, 0);
+        items.Give(*player, 3);
+        player->EquipWeapon(&weapon, true);
+        player->GetConditions().SetCondition(C::Slow, 7);
+        player->GetController()->hungerCounter = 12;
+        player->GetController()->hungerWarning = 2;
+        player->SetHitpoint(40);
+        player->MoveTo({3, 4});
+        player->GetStatus().facing = 2;
+        player->ChangeMotion(2);
+        CActor* enemy = Create(manager, eActorCategory::Enemy, 3, 7);
+        enemy->SetHitpoint(11);
+        manager.Serialize(out);
+        player->UnequipAll();
+    }
+    CGameObjManager manager(classes, textures);
+    Deserializer in(out.Data());
+    ASSERT_TRUE(manager.Deserialize(in));
+    EXPECT_TRUE(in.AtEnd());
+    const GameObjList& actors = manager.GetObjects(eGameObjType::Actor);
+    ASSERT_EQ(actors.Count(), 2);
+    auto it = actors.begin();
+    const CActor& player = static_cast<const CActor&>(**it);
+    const CActor& enemy = static_cast<const CActor&>(**++it);
+    EXPECT_EQ(player.GetStatus().hitPoints, 40);
+    EXPECT_EQ(player.GetStatus().maxHitPoints, 100) << "the load recalculates";
+    EXPECT_EQ(player.GetBag().Count(), 2);
+    ASSERT_NE(player.GetEquipment(SlotWeapon), nullptr);
+    EXPECT_EQ(player.GetEquipment(SlotWeapon)->GetSerialId(), 1);
+    EXPECT_TRUE(player.HasCondition(C::Slow));
+    EXPECT_EQ(player.GetStatus().speedType, eSpeedType::Slow);
+    EXPECT_EQ(player.GetController()->hungerCounter, 12);
+    EXPECT_EQ(player.GetController()->hungerWarning, 2);
+    EXPECT_EQ(player.GetCellPosition(), (TaPoint{3, 4}));
+    EXPECT_EQ(player.GetCurrentClip(), 35);
+    EXPECT_EQ(enemy.GetStatus().level, 7);
+    EXPECT_EQ(enemy.GetStatus().hitPoints, 11);
+    EXPECT_EQ(enemy.GetStatus().experience, 7u);
+}
+
+// Each corruption is written over the player's record, counted from the start of its status block.
+TEST_F(ActorObject, CorruptActorRecordsFailTheLoad) {
+    Serializer out;
+    std::size_t statusAt = 0;
+    {
+        CGameObjManager manager(classes, textures);
+        CActor* player = Create(manager, eActorCategory::Player, 0);
+        items.Give(*player, 0);
+        items.Give(*player, 1);
+        manager.Serialize(out);
+        statusAt = 4 + 20 + IGameObj::kRecordSize;
+    }
+    const std::size_t bagAt = statusAt + ActorStatus::kRecordSize;
+    const std::size_t hungerAt = bagAt + 4 + 8 + 12 + ConditionController::kRecordSize;
+    const struct {
+        const char* what;
+        std::size_t offset;
+        std::uint8_t value;
+    } cases[] = {
+        {"type", statusAt + 0, 93},    {"category", statusAt + 1, 5},    {"texture", statusAt + 5, 0x10},
+        {"facing", statusAt + 46, 8},  {"bag count", bagAt, 21},         {"same id twice", bagAt + 8, 1},
+        {"unknown id", bagAt + 4, 99}, {"hunger counter", hungerAt, 20}, {"hunger warning", hungerAt + 1, 7},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> bytes = out.Data();
+        ASSERT_LT(c.offset, bytes.size()) << c.what;
+        bytes[c.offset] = c.value;
+        CGameObjManager manager(classes, textures);
+        Deserializer in(bytes);
+        EXPECT_FALSE(manager.Deserialize(in)) << c.what;
+        EXPECT_EQ(manager.GetObjects(eGameObjType::Actor).Count(), 0) << c.what;
+    }
+    std::vector<std::uint8_t> bytes = out.Data();
+    Deserializer intact(bytes);
+    CGameObjManager manager(classes, textures);
+    EXPECT_TRUE(manager.Deserialize(intact));
+}
+
+TEST_F(ActorObject, EquipmentMustLieInTheBagAndFitTheSlot) {
+    auto player = Make(0, eActorCategory::Player);
+    auto other = Make(0, eActorCategory::Friend);
+    FakeItem& theirs = items.Give(*other, 0);
+    FakeItem& shield = items.Give(*player, 1);
+    FakeItem& weapon = items.Give(*player, 0);
+    player->EquipWeapon(&weapon, true);
+    player->EquipWeapon(&theirs, true);
+    EXPECT_EQ(player->GetEquipment(SlotWeapon), nullptr);
+    EXPECT_FALSE(weapon.equipped);
+    player->EquipWeapon(&shield, true);
+    EXPECT_EQ(player->GetEquipment(SlotWeapon), nullptr);
+    player->EquipShield(&shield, true);
+    EXPECT_EQ(player->GetEquipment(SlotShield), &shield);
+    EXPECT_TRUE(shield.equipped);
+}
+
+TEST_F(ActorObject, ClipsFollowTheCategoryTheFormAndSleep) {
+    auto partner = Make(0, eActorCategory::Friend);
+    partner->LoadDefaultClips();
+    for (int clip = kDefaultClipCount; clip < kPlayerClipCount; ++clip) {
+        partner->SetClip(clip, PlayerClips()[static_cast<std::size_t>(clip)]);
+    }
+    partner->ChangeMotion(2);
+    EXPECT_EQ(partner->GetCurrentClip(), 35);
+    partner->GetConditions().SetCondition(C::Mochel, -1);
+    partner->ChangeMotion(2);
+    EXPECT_EQ(partner->GetCurrentClip(), 2);
+
+    auto player = Make(0, eActorCategory::Player);
+    ASSERT_EQ(player->GetClipCount(), kPlayerClipCount);
+    player->SetMotion(59);
+    EXPECT_EQ(player->GetCurrentClip(), 37) << "a clip beyond the table changes nothing";
+    player->GetStatus().stateFlags |= ActorMochelForm;
+    player->SetMotion(30);
+    EXPECT_EQ(player->GetCurrentClipRecord()->cells, DefaultClips()[29].cells);
+
+    auto enemy = Make(3, eActorCategory::Enemy);
+    enemy->GetConditions().SetCondition(C::Sleep, -1);
+    enemy->ChangeMotion(1);
+    EXPECT_EQ(enemy->GetCurrentClip(), kSleepClip);
+    enemy->PlayHurtClip(3);
+    EXPECT_EQ(enemy->GetCurrentClip(), kSleepClip);
+}
+
+TEST_F(ActorObject, WalkingKeepsItsPaceWhenTheFloorRunsFaster) {
+    auto enemy = Make(3, eActorCategory::Enemy);
+    world.gameSpeed = 2.0f;
+    enemy->ChangeMotion(enemy->GetStatus().facing);
+    enemy->Update(0.2f);
+    EXPECT_FLOAT_EQ(enemy->GetMotionTime(), 0.1f);
+    enemy->SetMotion(8);
+    enemy->Update(0.2f);
+    EXPECT_FLOAT_EQ(enemy->GetMotionTime(), 0.2f);
+    enemy->Update(0.5f);
+    EXPECT_TRUE(enemy->IsMotionFinished());
+    EXPECT_FLOAT_EQ(enemy->GetMotionTime(), enemy->GetMotionDuration(8)) << "the last frame holds";
+}
+
+TEST_F(ActorObject, NamesCarryTheColoursOfTheirSide) {
+    auto enemy = Make(3, eActorCategory::Enemy);
+    EXPECT_STREQ(enemy->FormatColoredNumber(7), "<color = 255, 130, 140>7</color>");
+    EXPECT_STREQ(enemy->GetDisplayName(), "<color = 255, 130, 140>敵</color>");
+    auto neutral = Make(3, eActorCategory::NonPlayer);
+    EXPECT_STREQ(neutral->GetDisplayName(), neutral->GetName());
+    EXPECT_STREQ(neutral->FormatColoredNumber(12), "12");
+    auto player = Make(0, eActorCategory::Player);
+    EXPECT_STREQ(player->GetDisplayName(), "<color = 134, 184, 245><font = 0>勇者</font></color>");
+
+    world.hidesNames = true;
+    EXPECT_STREQ(enemy->GetName(), "？？？");
+    EXPECT_STREQ(player->GetName(), "勇者");
+    world.hidesNames = false;
+    enemy->GetConditions().SetCondition(C::Stealth, -1);
+    EXPECT_STREQ(enemy->GetName(), "？？？");
+    world.floorFlags = 0x08;
+    EXPECT_STREQ(enemy->GetName(), "敵") << "a lit floor shows the stealthy";
+}
+
+TEST_F(ActorObject, SidesAndReplacedParts) {
+    auto player = Make(0, eActorCategory::Player);
+    auto partner = Make(0, eActorCategory::Friend);
+    auto enemy = Make(3, eActorCategory::Enemy);
+    auto boss = Make(66, eActorCategory::Boss);
+    auto neutral = Make(3, eActorCategory::NonPlayer);
+    EXPECT_TRUE(player->IsSameSide(*partner));
+    EXPECT_TRUE(enemy->IsSameSide(*boss));
+    EXPECT_FALSE(player->IsSameSide(*enemy));
+    EXPECT_FALSE(neutral->IsSameSide(*neutral));
+    enemy->GetConditions().SetCondition(C::Scapegoat, -1);
+    EXPECT_FALSE(enemy->IsSameSide(*boss));
+
+    FreeRetiredActorParts();
+    IActorImpl* before = enemy->GetImpl();
+    enemy->ChangeType(31, false);
+    EXPECT_NE(enemy->GetImpl(), before);
+    EXPECT_EQ(CountRetiredActorParts(), 1) << "the old behaviour object waits for the queue";
+    EXPECT_EQ(enemy->GetStatus().texture, 12);
+    EXPECT_EQ(enemy->GetStatus().hitPoints, enemy->GetStatus().maxHitPoints);
+    enemy->SetCategory(eActorCategory::Enemy);
+    EXPECT_EQ(CountRetiredActorParts(), 1) << "the same category keeps its controller";
+    FreeRetiredActorParts();
+}
+
+TEST_F(ActorObject, MetamorphosisTakesOnTheNewTypeAtOnce) {
+    auto enemy = Make(3, eActorCategory::Enemy, 4);
+    enemy->SetActionPoints(150);
+    items.Give(*enemy, 3);
+    enemy->Metamorphose(5, 120, 66);
+    EXPECT_EQ(enemy->GetStatus().type, 66);
+    EXPECT_EQ(enemy->GetStatus().rank, 0) << "an enemy keeps to its type's records";
+    EXPECT_EQ(enemy->GetStatus().level, 99);
+    EXPECT_EQ(enemy->GetStatus().texture, 13);
+    EXPECT_EQ(enemy->GetActionPoints(), 0);
+    EXPECT_EQ(enemy->GetBag().Count(), 0);
+    EXPECT_EQ(enemy->GetStatus().hitPoints, enemy->GetStatus().maxHitPoints);
+}
+
+TEST_F(ActorObject, CarriedCallsRunAndCategoriesAreCollected) {
+    auto player = Make(0, eActorCategory::Player);
+    struct Count : Delegator {
+        explicit Count(int& n) : n_(n) {}
+        void Run() override { ++n_; }
+        int& n_;
+    };
+    int runs = 0;
+    DelayedMessage message;
+    message.kind = MessageDeferredCall;
+    message.call = std::make_unique<Count>(runs);
+    EXPECT_TRUE(player->HandleMessage(message));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(message.call, nullptr);
+
+    FakeItem& weapon = items.Give(*player, 0);
+    items.Give(*player, 0);
+    items.Give(*player, 3);
+    player->EquipWeapon(&weapon, true);
+    std::vector<IActorItem*> found;
+    EXPECT_TRUE(player->CollectInventoryByCategory(found, 1u << 0));
+    EXPECT_EQ(found.size(), 1u) << "the worn weapon is left out";
+    EXPECT_FALSE(player->CollectInventoryByCategory(found, 1u << 2));
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include "actor/ActorActions.h"
+#include "actor/ActorWorld.h"
+#include "actor/battle/DamageRecords.h"
+#include "actor/condition/CounterHolders.h"
+#include "dungeon/turn/TurnManager.h"
+#include "map/GameObjManager.h"
+#include "script/enums/ActorEnums.h"
+#include "script/enums/OrbType.h"
+#include "support/ActorFixtures.h"
+
+namespace {
+
+using C = eConditionType;
+using O = eOrbType;
+
+class NoQueue : public ITurnQueue {
+public:
+    bool HasPendingActions() const override { return false; }
+    bool Update(float) override { return true; }
+    void Clear() override {}
+    bool IsLastBatchable() const override { return false; }
+};
+
+// A floor that keeps its log lines.
+class LoggingWorld : public TestWorld {
+public:
+    void WriteLog(const std::string& line) override { lines.push_back(line); }
+    std::vector<std::string> lines;
+};
+
+// Hits resolved on actors; the reactions they queue are read from a turn manager of an empty floor
+// after the hit.
+class DamageResolution : public ActorTest {
+protected:
+    void SetUp() override {
+        ActorTest::SetUp();
+        SetActorWorld(&logging);
+        objects = std::make_unique<CGameObjManager>(classes, textures);
+        turns = std::make_unique<TurnManager>(*objects, queue, nullptr, nullptr);
+        turns->Init(false, 0);
+    }
+    void TearDown() override {
+        SetCounterCurseHolder(nullptr);
+        SetCounterGrudgeHolder(nullptr);
+        turns.reset();
+        objects.reset();
+        ActorTest::TearDown();
+    }
+
+    DamageResult Resolve(CActor& attacker, CActor& target, int damageKind, int effectKind, int damage,
+                         int condition) {
+        AttackInfo attack;
+        attack.attacker = &attacker;
+        attack.target = &target;
+        attack.damageKind = damageKind;
+        attack.effectKind = effectKind;
+        attack.damage = damage;
+        attack.condition = condition;
+        DamageResult result;
+        result.landed = 1;
+        target.ResolveAttack(attack, result);
+        return result;
+    }
+    DamageResult Hit(CActor& attacker, CActor& target, int damage) {
+        return Resolve(attacker, target, DamagePhysical, EffectHitPoints, damage, -1);
+    }
+    DamageResult Condition(CActor& attacker, CActor& target, int condition) {
+        return Resolve(attacker, target, DamageEffectOnly, EffectCondition, 0, condition);
+    }
+    // The reactions queued so far, read by letting the manager resolve them into a log.
+    std::vector<TurnReaction> Reactions() {
+        std::vector<TurnReaction> queued;
+        class Recorder : public IActorActions {
+        public:
+            explicit Recorder(std::vector<TurnReaction>& out) : out_(out) {}
+            bool PushCounterAttack(CActor& actor, CActor& other, int kind, int value) override {
+                out_.push_back({&actor, &other, kind, value, false});
+                return false;
+            }
+            bool DropMoney(CActor& actor) override {
+                out_.push_back({&actor, nullptr, 3, 0, false});
+                return false;
+            }
+
+        private:
+            std::vector<TurnReaction>& out_;
+        } recorder(queued);
+        SetActorActions(&recorder);
+        for (int frame = 0; frame < 5; ++frame) {
+            turns->Step(0);
+        }
+        SetActorActions(nullptr);
+        return queued;
+    }
+
+    LoggingWorld logging;
+    ActorClasses classes;
+    FakeTextures textures;
+    NoQueue queue;
+    std::unique_ptr<CGameObjManager> objects;
+    std::unique_ptr<TurnManager> turns;
+};
+
+TEST_F(DamageResolution, AGhostIsNeverHit) {
+    auto player = Make(0, eActorCategory::Player);
+    auto ghost = Make(3, eActorCategory::Enemy);
+    ghost->GetStatus().stable = 1u << eStableState::Ghost;
+    EXPECT_EQ(Hit(*player, *ghost, 10).landed, 0);
+    EXPECT_EQ(Condition(*player, *ghost, C::Confusion).landed, 0);
+    EXPECT_FALSE(ghost->HasCondition(C::Confusion));
+}
+
+TEST_F(DamageResolution, TheConvertSealTurnsAConditionIntoAStrike) {
+    auto enemy = Make(3, eActorCategory::Enemy);
+    auto player = Make(0, eActorCategory::Player);
+    player->SetHitpoint(40);
+    FakeItem& shield = items.Give(*player, 1);
+    shield.seals[O::Convert] = 1;
+    player->EquipShield(&shield, true);
+    const DamageResult result = Condition(*enemy, *player, C::Confusion);
+    EXPECT_TRUE(result.flags & DamageResult::Converted);
+    EXPECT_EQ(result.info.damageKind, DamageStrike);
+    EXPECT_EQ(result.hitPointsLost, 20);
+    EXPECT_EQ(result.condition, -1);
+
+    player->SetHitpoint(10);
+    shield.seals[O::Convert] = 2;
+    player->RecalcStats();
+    EXPECT_EQ(Condition(*enemy, *player, C::Confusion).hitPointsLost, 5)
+        << "ceil of 10 × 0.4 in single precision";
+}
+
+TEST_F(DamageResolution, TheCurseHolderTakesWhatIsAimedAtThePlayer) {
+    auto enemy = Make(3, eActorCategory::Enemy);
+    auto holder = Make(3, eActorCategory::Enemy);
+    auto player = Make(0, eActorCategory::Player);
+    SetCounterCurseHolder(holder.get());
+    DamageResult result = Condition(*enemy, *player, C::Confusion);
+    EXPECT_TRUE(result.flags & DamageResult::CursedBack);
+    ASSERT_EQ(result.target, holder.get());
+    holder->ApplyResult(result);
+    EXPECT_FALSE(player->HasCondition(C::Confusion));
+    EXPECT_TRUE(holder->HasCondition(C::Confusion));
+}
+
+TEST_F(DamageResolution, CountersReflectAShareOfTheWound) {
+    auto enemy = Make(3, eActorCategory::Enemy);
+    auto player = Make(0, eActorCategory::Player);
+    FakeItem& shield = items.Give(*player, 1);
+    player->EquipShield(&shield, true);
+    for (const auto& [seals, reflected] : {std::pair{1, 1}, std::pair{3, 3}}) {
+        shield.seals[O::Counter] = seals;
+        Hit(*enemy, *player, 7);
+        const auto reactions = Reactions();
+        ASSERT_EQ(reactions.size(), 1u) << seals;
+        EXPECT_EQ(reactions[0].kind, 0);
+        EXPECT_EQ(reactions[0].value, reflected) << seals;
+    }
+    // Counters of counters are not provoked.
+    AttackInfo counter;
+    counter.attacker = enemy.get();
+    counter.effectKind = EffectHitPoints;
+    counter.damage = 7;
+    counter.counter = 1;
+    DamageResult result;
+    result.landed = 1;
+    player->ResolveAttack(counter, result);
+    EXPECT_TRUE(Reactions().empty());
+}
+
+TEST_F(DamageResolution, APartnerCountersWithItsSeals) {
+    auto enemy = Make(3, eActorCategory::Enemy);
+    auto partner = Make(0, eActorCategory::Friend);
+    FakeItem& amulet = items.Give(*partner, 2);
+    amulet.seals[O::CounterAttack] = 2;
+    partner->EquipAmulet(&amulet, true);
+    logging.random.Queue({74, 75});
+    Hit(*enemy, *partner, 3);
+    Hit(*enemy, *partner, 3);
+    const auto reactions = Reactions();
+    ASSERT_EQ(reactions.size(), 1u) << "75 % with two seals";
+    EXPECT_EQ(reactions[0].kind, 2);
+}
+
+TEST_F(DamageResolution, MasochistSealsHealAsTheyHurt) {
+    auto enemy = Make(3, eActorCategory::Enemy);
+    auto player = Make(0, eActorCategory::Player);
+    FakeItem& shield = items.Give(*player, 1);
+    shield.innate[O::Masochist] = 1;
+    player->EquipShield(&shield, true);
+    player->ApplyResult(Hit(*enemy, *player, 10));
+    EXPECT_EQ(player->GetStatus().hitPoints, 91);
+    ASSERT_EQ(logging.lines.size(), 1u);
+    EXPECT_NE(logging.lines[0].find("<color = 136, 254, 219>1</color>"), std::string::npos);
+    ASSERT_EQ(player->GetPopups().size(), 2u);
+    EXPECT_EQ(player->GetPopups()[1].kind, PopupHeal);
+
+    DamageResult missed;
+    player->ApplyResult(missed);
+    EXPECT_EQ(player->GetPopups().back().kind, PopupMiss);
+}
+
+TEST_F(DamageResolution, TheGrudgeHolderPaysBackThePlayersWounds) {
+    auto enemy = Make(3, eActorCategory::Enemy);
+    auto holder = Make(3, eActorCategory::Enemy);
+    auto player = Make(0, eActorCategory::Player);
+    SetCounterGrudgeHolder(holder.get());
+    Hit(*enemy, *player, 9);
+    auto reactions = Reactions();
+    ASSERT_EQ(reactions.size(), 1u);
+    EXPECT_EQ(reactions[0].kind, 1);
+    EXPECT_EQ(reactions[0].other, holder.get());
+    EXPECT_EQ(reactions[0].value, 3) << "(9 + 3) / 4 without a share of its own";
+}
+
+TEST_F(DamageResolution, AWeatherWeaponLearnsTheSealOfTheRaceItStrikes) {
+    auto player = Make(0, eActorCategory::Player);
+    auto enemy = Make(3, eActorCategory::Enemy);
+    enemy->GetStatus().race = 1u << eActorRace::Fairy;
+    FakeItem& weapon = items.Give(*player, 0);
+    for (int orb : {O::Weather, O::Hit, O::Avoid, O::Light}) {
+        weapon.AppendSeal(orb);
+    }
+    player->EquipWeapon(&weapon, true);
+    enemy->ApplyResult(Hit(*player, *enemy, 4));
+    EXPECT_EQ(weapon.order, (std::vector<int>{O::Hit, O::Avoid, O::Light, O::Fairy}))
+        << "the first seal makes room; the weapon no longer learns without it";
+    enemy->ApplyResult(Hit(*player, *enemy, 4));
+    EXPECT_EQ(weapon.order.size(), 4u);
+}
+
+TEST_F(DamageResolution, DummyAndPhoenixAmuletsAvertADeath) {
+    class Revivals : public IActorActions {
+    public:
+        void PushRevive(CActor&, float, bool extra) override { extras.push_back(extra); }
+        std::vector<bool> extras;
+    } revivals;
+    SetActorActions(&revivals);
+    auto player = Make(0, eActorCategory::Player);
+    FakeItem& dummy = items.Give(*player, 2);
+    dummy.innate[O::Dummy] = 1;
+    player->EquipAmulet(&dummy, true);
+    DeadInfo death;
+    death.victim = player.get();
+    EXPECT_FALSE(player->ResolveDeath(death));
+    EXPECT_EQ(player->GetEquipment(SlotAmulet), nullptr);
+    EXPECT_EQ(items.destroyed, (std::vector<const IActorItem*>{&dummy}));
+
+    FakeItem& phoenix = items.Give(*player, 2);
+    phoenix.AppendSeal(O::Phoenix);
+    phoenix.AppendSeal(O::Phoenix);
+    player->EquipAmulet(&phoenix, true);
+    EXPECT_FALSE(player->ResolveDeath(death));
+    EXPECT_EQ(player->GetEquipment(SlotAmulet), &phoenix);
+    EXPECT_EQ(phoenix.CountSeal(O::Phoenix), 1);
+    EXPECT_EQ(revivals.extras, (std::vector<bool>{false, true}));
+
+    death.forced = 1;
+    EXPECT_TRUE(player->ResolveDeath(death));
+    EXPECT_EQ(player->GetStatus().hitPoints, 0);
+    SetActorActions(nullptr);
+}
+
+}  // namespace

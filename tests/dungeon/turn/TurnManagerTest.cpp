@@ -1,0 +1,227 @@
+#include "dungeon/turn/TurnManager.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "map/GameObjManager.h"
+#include "script/enums/ActorEnums.h"
+#include "script/enums/DungeonEnums.h"
+#include "support/ActorFixtures.h"
+
+namespace {
+
+// An action queue whose actions are labels: a push adds one, Update presents every queued label as
+// one batch (the moves together with what precedes them) and answers true on the next frame.
+class LabelQueue : public ITurnQueue {
+public:
+    bool HasPendingActions() const override { return !queued.empty(); }
+    bool Update(float) override {
+        if (!queued.empty()) {
+            batches.push_back(queued);
+            queued.clear();
+            return false;
+        }
+        return true;
+    }
+    void Clear() override { queued.clear(); }
+    bool IsLastBatchable() const override {
+        return !queued.empty() && queued.back().find(":move") != std::string::npos;
+    }
+
+    std::vector<std::string> queued;
+    std::vector<std::vector<std::string>> batches;
+};
+
+// A controller that acts in the action phase ("<name>:act"), attacks in the extra phase as well
+// when it is fast, or moves ("<name>:move"); it notes every decision in a shared log with the
+// number of the round.
+class ScriptedController : public IActorController {
+public:
+    ScriptedController(std::string name, LabelQueue& queue, std::vector<std::pair<int, std::string>>& log,
+                       const TurnManager& turns)
+        : name_(std::move(name)), queue_(queue), log_(log), turns_(turns) {}
+    bool DecidePlayerAction(float) override {
+        Push(playerMoves ? ":move" : ":act");
+        return true;
+    }
+    int ThinkAttack() override { return moves ? 0 : attacks ? 1 : 2; }
+    bool ThinkMove() override {
+        if (!moves) {
+            return false;
+        }
+        Push(":move");
+        return true;
+    }
+    bool ChooseAction() override {
+        Push(":act");
+        if (onAct) {
+            onAct();
+        }
+        return true;
+    }
+
+    bool attacks = false;
+    bool moves = false;
+    bool playerMoves = false;
+    std::function<void()> onAct;
+
+private:
+    void Push(const char* what) {
+        queue_.queued.push_back(name_ + what);
+        log_.push_back({turns_.GetTurnCount() + 1, name_ + what});
+    }
+
+    std::string name_;
+    LabelQueue& queue_;
+    std::vector<std::pair<int, std::string>>& log_;
+    const TurnManager& turns_;
+};
+
+class Turns : public ActorTest {
+protected:
+    void SetUp() override {
+        ActorTest::SetUp();
+        objects = std::make_unique<CGameObjManager>(classes, textures);
+        turns = std::make_unique<TurnManager>(*objects, queue, nullptr, &gameFlags);
+    }
+    void TearDown() override {
+        turns.reset();
+        objects.reset();
+        ActorTest::TearDown();
+    }
+
+    // The actors of a map drawn in text: P the player, E enemies, named by the letter and column.
+    void Place(const std::vector<std::string>& rows) {
+        for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
+            for (int x = 0; x < static_cast<int>(rows[static_cast<std::size_t>(y)].size()); ++x) {
+                const char c = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+                if (c == 'P' || c == 'E') {
+                    const int category = c == 'P' ? eActorCategory::Player : eActorCategory::Enemy;
+                    auto* actor =
+                        static_cast<CActor*>(objects->CreateActor(1, category, c == 'P' ? 0 : 3, 0, 0));
+                    actor->MoveTo({x, y});
+                    const std::string name = std::string(1, c) + std::to_string(x);
+                    auto controller = std::make_unique<ScriptedController>(name, queue, log, *turns);
+                    controllers[name] = controller.get();
+                    actor->ReplaceController(std::move(controller));
+                    actors[name] = actor;
+                }
+            }
+        }
+        turns->Init(false, 0);
+    }
+    // Runs frames until the turn counter reaches `rounds`; the frames it took.
+    int RunRounds(int rounds) {
+        int frames = 0;
+        while (turns->GetTurnCount() < rounds && frames < 1000) {
+            EXPECT_EQ(turns->Step(1.0f / 60), -1);
+            ++frames;
+        }
+        return frames;
+    }
+    void SetSpeed(const std::string& name, int speed) {
+        actors[name]->GetStatus().baseSpeed = static_cast<std::uint8_t>(speed);
+        actors[name]->RecalcStats();
+    }
+
+    ActorClasses classes;
+    FakeTextures textures;
+    std::unique_ptr<CGameObjManager> objects;
+    LabelQueue queue;
+    std::uint32_t gameFlags = 0;
+    std::unique_ptr<TurnManager> turns;
+    std::map<std::string, CActor*> actors;
+    std::map<std::string, ScriptedController*> controllers;
+    std::vector<std::pair<int, std::string>> log;
+
+    // The decisions of round r, in order.
+    std::vector<std::string> Round(int r) const {
+        std::vector<std::string> decisions;
+        for (const auto& [round, decision] : log) {
+            if (round == r) {
+                decisions.push_back(decision);
+            }
+        }
+        return decisions;
+    }
+};
+
+TEST_F(Turns, PointsCarryOverSoASlowActorActsInItsRound) {
+    Place({"P.E"});
+    SetSpeed("E2", eSpeedType::Slow2);
+    RunRounds(4);
+    for (int round = 1; round <= 4; ++round) {
+        const auto decisions = Round(round);
+        const bool acted = std::find(decisions.begin(), decisions.end(), "E2:act") != decisions.end();
+        EXPECT_EQ(acted, round == 4) << round;
+    }
+    EXPECT_EQ(actors["E2"]->GetActionPoints(), 65)
+        << "132 in round 4, one action spent, 33 as round 5 starts";
+}
+
+TEST_F(Turns, AQuickPlayerActsTwiceAndAQuickAttackerCutsIn) {
+    Place({"P.E.E"});
+    SetSpeed("P0", eSpeedType::Quick);
+    SetSpeed("E4", eSpeedType::Quick);
+    controllers["E4"]->attacks = true;
+    RunRounds(1);
+    EXPECT_EQ(Round(1), (std::vector<std::string>{"P0:act", "E4:act", "P0:act", "E2:act", "E4:act"}));
+    controllers["E4"]->attacks = false;
+    RunRounds(2);
+    EXPECT_EQ(Round(2), (std::vector<std::string>{"P0:act", "P0:act", "E2:act", "E4:act", "E4:act"}));
+}
+
+TEST_F(Turns, MovesComeBeforeActionsAndThePlayersLastMoveJoinsThem) {
+    Place({"P.E.E"});
+    controllers["P0"]->playerMoves = true;
+    controllers["E2"]->moves = true;
+    RunRounds(1);
+    ASSERT_FALSE(queue.batches.empty());
+    EXPECT_EQ(queue.batches[0], (std::vector<std::string>{"P0:move", "E2:move"}));
+    EXPECT_EQ(Round(1), (std::vector<std::string>{"P0:move", "E2:move", "E4:act"}));
+}
+
+TEST_F(Turns, TheFallenAreCountedOnceAndActNoMore) {
+    Place({"P.E.E"});
+    controllers["P0"]->onAct = nullptr;
+    SetSpeed("E2", eSpeedType::Quick);
+    // The first enemy's blow fells the second, which is registered twice.
+    controllers["E2"]->onAct = [&] {
+        DeadInfo death;
+        death.victim = actors["E4"];
+        turns->AddDeadInfo(death);
+        turns->AddDeadInfo(death);
+        EXPECT_EQ(turns->GetDeaths().size(), 1u);
+    };
+    RunRounds(2);
+    EXPECT_EQ(Round(1), (std::vector<std::string>{"P0:act", "E2:act", "E2:act"}));
+    EXPECT_EQ(Round(2), (std::vector<std::string>{"P0:act", "E2:act", "E2:act"}));
+    EXPECT_EQ(actors["E4"]->GetStatus().hitPoints, 0);
+    EXPECT_TRUE(turns->GetDeaths().empty());
+}
+
+TEST_F(Turns, EveryRoundTakesAFrameAndFloorEndsAreReported) {
+    Place({"P"});
+    RunRounds(1);
+    EXPECT_EQ(RunRounds(6), 5) << "nothing waits, yet each round takes its frame";
+    gameFlags = eGameFlags::NextFloor;
+    int result = -1;
+    for (int frame = 0; frame < 10 && result < 0; ++frame) {
+        result = turns->Step(1.0f / 60);
+    }
+    EXPECT_EQ(result, 2);
+}
+
+TEST_F(Turns, AResumedFloorStartsWithThePlayer) {
+    Place({"P.E"});
+    actors["P0"]->SetActionPoints(100);
+    turns->Init(true, 41);
+    EXPECT_EQ(turns->GetPhase(), TurnManager::PlayerPhase);
+    RunRounds(42);
+    EXPECT_EQ(Round(42), (std::vector<std::string>{"P0:act"})) << "the enemy had no points when suspended";
+}
+
+}  // namespace

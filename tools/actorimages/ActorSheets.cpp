@@ -1,0 +1,128 @@
+#include "tools/actorimages/ActorSheets.h"
+
+#include <cmath>
+#include <string>
+
+#include "tools/catalogue/CatalogueWriter.h"
+#include "tools/images/OutlinedText.h"
+
+namespace actorimages {
+
+namespace {
+
+constexpr datagen::Rgba kInk = images::kOutlineInk;
+constexpr datagen::Rgba kWhite{255, 255, 255, 255};
+constexpr int kPoses = 4;
+constexpr int kSleepFrame = 32;
+constexpr float kPi = 3.14159265f;
+
+// Unit steps of the eight facings, North (−y) clockwise.
+constexpr float kFacingX[8] = {0, 0.7071f, 1, 0.7071f, 0, -0.7071f, -1, -0.7071f};
+constexpr float kFacingY[8] = {-1, -0.7071f, 0, 0.7071f, 1, 0.7071f, 0, -0.7071f};
+
+datagen::Rgba ColourOf(int image) {
+    const float hue = std::fmod(static_cast<float>(image) * 137.508f, 360.0f) / 60.0f;
+    const float x = 1 - std::fabs(std::fmod(hue, 2.0f) - 1);
+    const float sextants[6][3] = {{1, x, 0}, {x, 1, 0}, {0, 1, x}, {0, x, 1}, {x, 0, 1}, {1, 0, x}};
+    const float* rgb = sextants[static_cast<int>(hue) % 6];
+    const auto channel = [](float value) { return static_cast<std::uint8_t>(50 + value * 180); };
+    return {channel(rgb[0]), channel(rgb[1]), channel(rgb[2]), 255};
+}
+
+// A standing figure in the frame at (left, top): feet at the frame's bottom centre, bobbing with
+// the pose; its nose and an arrow at its feet point the facing.
+void DrawStanding(fontbuild::FontFace& face, datagen::RgbaImage& sheet, int left, int top, int image,
+                  int facing, int pose, bool transformed) {
+    const datagen::Rgba body = transformed ? datagen::Rgba{240, 170, 220, 255} : ColourOf(image);
+    const float bob = 4.0f * std::sin(static_cast<float>(pose) * kPi / 2);
+    const float cx = static_cast<float>(left) + kFrameSide / 2.0f;
+    const float bodyY = static_cast<float>(top) + 112 - bob;
+    const float headY = bodyY - 48;
+    // Legs step with the pose.
+    const float stride = pose % 2 == 0 ? 0.0f : (pose == 1 ? 8.0f : -8.0f);
+    sheet.Disc(cx - 14 + stride, static_cast<float>(top) + 150, 9, datagen::Shade(body, 0.5f));
+    sheet.Disc(cx + 14 - stride, static_cast<float>(top) + 150, 9, datagen::Shade(body, 0.5f));
+    sheet.Disc(cx, bodyY, 36, kInk);
+    sheet.Disc(cx, bodyY, 33, body);
+    sheet.Disc(cx, headY, 26, kInk);
+    sheet.Disc(cx, headY, 23, datagen::Shade(body, 1.35f));
+    // The nose shows the facing; facing away from the viewer hides it behind the head.
+    const float nx = cx + kFacingX[facing] * 20;
+    const float ny = headY + kFacingY[facing] * 12 + 2;
+    if (kFacingY[facing] > -0.9f) {
+        sheet.Disc(nx, ny, 7, kInk);
+    }
+    for (int step = 0; step < 5; ++step) {
+        const float t = 20.0f + 6.0f * static_cast<float>(step);
+        sheet.Disc(cx + kFacingX[facing] * t, static_cast<float>(top) + 136 + kFacingY[facing] * t * 0.5f,
+                   5.0f - static_cast<float>(step) * 0.6f, datagen::Rgba{255, 240, 90, 255});
+    }
+    face.SetPixelSize(22);
+    images::DrawOutlinedText(face, sheet, std::to_string(image), left + kFrameSide / 2,
+                             static_cast<int>(bodyY) - face.LineHeight() / 2);
+}
+
+void DrawSleeping(fontbuild::FontFace& face, datagen::RgbaImage& sheet, int left, int top, int image,
+                  int pose) {
+    const datagen::Rgba body = ColourOf(image);
+    const float cx = static_cast<float>(left) + kFrameSide / 2.0f;
+    for (int i = -2; i <= 2; ++i) {
+        sheet.Disc(cx + static_cast<float>(i) * 16, static_cast<float>(top) + 130, 24, kInk);
+    }
+    for (int i = -2; i <= 2; ++i) {
+        sheet.Disc(cx + static_cast<float>(i) * 16, static_cast<float>(top) + 130, 21, body);
+    }
+    face.SetPixelSize(26 + 4 * pose);
+    images::DrawOutlinedText(face, sheet, "Z", left + 120 + 4 * pose, top + 40 - 6 * pose);
+    face.SetPixelSize(20);
+    images::DrawOutlinedText(face, sheet, std::to_string(image), static_cast<int>(cx), top + 120);
+}
+
+}  // namespace
+
+datagen::RgbaImage ShadowSheet() {
+    datagen::RgbaImage sheet(320, 256, {0, 0, 0, 0});
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const float dx = (static_cast<float>(x) - 128) / 110;
+            const float dy = (static_cast<float>(y) - 128) / 55;
+            const float d = dx * dx + dy * dy;
+            if (d < 1) {
+                sheet.Set(x, y, {0, 0, 0, static_cast<std::uint8_t>(140 * (1 - d))});
+            }
+        }
+    }
+    for (int glint = 0; glint < 2; ++glint) {
+        const float cx = 256.0f + 32.0f * static_cast<float>(glint) + 16;
+        sheet.Disc(cx, 16, 10, {255, 255, 220, 200});
+        sheet.Disc(cx + (glint == 0 ? 4.0f : -4.0f), 12, 4, kWhite);
+    }
+    return sheet;
+}
+
+datagen::RgbaImage FigureSheet(fontbuild::FontFace& face, int image) {
+    datagen::RgbaImage sheet(kFrameSide * kFramesPerRow, kFrameSide * kFramesPerRow, {0, 0, 0, 0});
+    for (int frame = 0; frame < kSleepFrame + kPoses; ++frame) {
+        const int left = kFrameSide * (frame % kFramesPerRow);
+        const int top = kFrameSide * (frame / kFramesPerRow);
+        if (frame >= kSleepFrame) {
+            DrawSleeping(face, sheet, left, top, image, frame - kSleepFrame);
+        } else {
+            DrawStanding(face, sheet, left, top, image, frame / kPoses, frame % kPoses,
+                         image == kTransformedImage);
+        }
+    }
+    return sheet;
+}
+
+std::vector<std::uint8_t> BuildActorCatalogue(fontbuild::FontFace& face) {
+    std::vector<catalogue::Image> images;
+    images.push_back({"actor 0.png", datagen::EncodePng(ShadowSheet())});
+    for (int image = 1; image < kImageCount; ++image) {
+        images.push_back(
+            {"actor " + std::to_string(image) + ".png", datagen::EncodePng(FigureSheet(face, image))});
+    }
+    return catalogue::BuildSingleCatalogue(images);
+}
+
+}  // namespace actorimages

@@ -1,0 +1,27 @@
+#pragma once
+// The placeholder sprite sheets of the actors: image 0 the shadow sheet (a 256 x 256 shadow and two
+// 32 x 32 glints at x 256 and 288), images 1..231 one figure each, image 199 the transformed
+// figure. A figure sheet is one page of 6 x 6 frames of 170 x 170: frames 4f .. 4f + 3 the four
+// poses of facing f (North clockwise), 32 .. 35 asleep. Each figure has a colour of its own and its
+// number on its body; a nose and an arrow point the way it faces.
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/datagen/Image.h"
+#include "tools/fonts/FontFace.h"
+
+namespace actorimages {
+
+inline constexpr int kImageCount = 232;
+inline constexpr int kFrameSide = 170;
+inline constexpr int kFramesPerRow = 6;
+inline constexpr int kTransformedImage = 199;
+
+datagen::RgbaImage ShadowSheet();
+datagen::RgbaImage FigureSheet(fontbuild::FontFace& face, int image);
+
+// The catalogue of all images, ready to be packed.
+std::vector<std::uint8_t> BuildActorCatalogue(fontbuild::FontFace& face);
+
+}  // namespace actorimages
