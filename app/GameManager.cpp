@@ -1,5 +1,7 @@
 #include "app/GameManager.h"
 
+#include <cstdio>
+
 #include "actor/ActorDatabase.h"
 #include "app/DeviceChoice.h"
 #include "app/GameInput.h"
@@ -73,6 +75,7 @@ std::span<const CGameManager::StartupStep> CGameManager::StartupSteps() {
         {"SetFrameRate", &CGameManager::SetFrameRate},
         {"CreateSceneFactory", &CGameManager::CreateSceneFactory},
         {"RequestDungeonScene", &CGameManager::RequestDungeonScene},
+        {"InitAnimationSystem", &CGameManager::InitAnimationSystem},
         {"InitMessageLog", &CGameManager::InitMessageLog},
         {"StartGameThread", &CGameManager::StartGameThread},
     };
@@ -82,6 +85,7 @@ std::span<const CGameManager::StartupStep> CGameManager::StartupSteps() {
 std::span<const CGameManager::CleanupStep> CGameManager::CleanupSteps() {
     static constexpr CleanupStep kSteps[] = {
         {"StopGameThread", &CGameManager::StopGameThread},
+        {"DeleteAnimationSystem", &CGameManager::DeleteAnimationSystem},
         {"DeleteMessageLog", &CGameManager::DeleteMessageLog},
         {"TerminateScenes", &CGameManager::TerminateScenes},
         {"ReleaseGameData", &CGameManager::ReleaseGameData},
@@ -129,6 +133,30 @@ bool CGameManager::FailToLoadPackage(const Talos::FileArchiver::TaArchiveManager
                                      const char* package) {
     return Fail(MemberPath(kDataArchive, package),
                 archive.FindEntry(package) < 0 ? "missing" : "its scripts do not load");
+}
+
+bool CGameManager::InitAnimationSystem() {
+    if (textureMaker_ != nullptr) {
+        animationImages_ = std::make_unique<Talos::Graphics::ImageResourceManager>(*textureMaker_);
+        if (!animationImages_->OpenArchives()) {
+            std::fprintf(stderr, "the animation images cannot be opened\n");
+        }
+        Talos::Graphics::ImageResourceManager::SetCurrent(animationImages_.get());
+    }
+    animation_ = std::make_unique<AnimationSystem>();
+    if (!animation_->Init()) {
+        std::fprintf(stderr, "the animation scripts cannot be started\n");
+    }
+    return true;
+}
+
+void CGameManager::DeleteAnimationSystem() {
+    animation_.reset();
+    if (animationImages_ != nullptr) {
+        Talos::Graphics::ImageResourceManager::SetCurrent(nullptr);
+        animationImages_->Close();
+        animationImages_.reset();
+    }
 }
 
 bool CGameManager::OpenArchives() {
@@ -249,7 +277,8 @@ bool CGameManager::ApplySettings(int kind) {
             return LoadFonts();
         case 1:
             if (audio_ != nullptr) {
-                audio_->ApplyVolumes(GetSettings());
+                const GameSetting& settings = GetSettings();
+                audio_->ApplyVolumes({settings.bgmVolume, settings.seVolume, settings.voiceVolume});
             }
             return true;
         case 2:
@@ -374,10 +403,16 @@ void CGameManager::ReleaseDeviceResources() {
         scene->OnDeviceLost();
     }
     fonts_.ReleasePages();
+    if (animationImages_ != nullptr) {
+        animationImages_->ReleaseAllTextures();
+    }
 }
 
 void CGameManager::ReloadFonts() {
     fonts_.ReloadPages();
+    if (animationImages_ != nullptr) {
+        animationImages_->ReloadAll();
+    }
     if (const auto scene = TopScene()) {
         scene->OnDeviceReset();
     }

@@ -24,7 +24,9 @@
 #include "app/persist/Saves.h"
 #include "app/text/GameFonts.h"
 #include "app/text/LogWindow.h"
+#include "script/AnimationSystem.h"
 #include "talos/Graphics/Graphics.h"
+#include "talos/Graphics/ImageResourceManager.h"
 #include "talos/Graphics/RenderQueue.h"
 #include "talos/Graphics/Renderer.h"
 #include "talos/Graphics/RendererSpriteSink.h"
@@ -142,6 +144,8 @@ public:
     ScreenFade& GetFade() { return fade_; }
     // The sound manager; null outside start-up and clean-up.
     AudioSystem* GetAudio() const { return audio_.get(); }
+    // The script-built animations; null outside start-up and clean-up.
+    AnimationSystem* GetAnimation() const { return animation_.get(); }
 
 protected:
     struct StartupStep {
@@ -177,6 +181,9 @@ private:
     bool RequestDungeonScene();
     // The two item managers, made once the catalogue is read.
     void CreateItemServices();
+    // The animation images' manager (published for the images) and the animation system; its
+    // result is not consulted: always true.
+    bool InitAnimationSystem();
     bool InitMessageLog();
     bool StartGameThread();
     // Records the file and the reason of the failing step; false.
@@ -189,6 +196,7 @@ private:
 
     // Clean-up.
     void StopGameThread();
+    void DeleteAnimationSystem();
     void DeleteMessageLog();
     void TerminateScenes();
     void ReleaseGameData();
@@ -232,6 +240,8 @@ private:
     GameFonts fonts_;
     ScreenFade fade_;
     std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<Talos::Graphics::ImageResourceManager> animationImages_;
+    std::unique_ptr<AnimationSystem> animation_;
     FrameSkipCounter frameSkip_;
     std::vector<bool> pendingShots_;  // one per press not yet saved: true for PNG
     std::function<void(FramePoint)> frameObserver_;

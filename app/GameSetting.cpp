@@ -15,9 +15,10 @@ constexpr std::int32_t kDefaultKeys[GameSetting::kButtonCount] = {120, 123, 125,
                                                                   44,  15,  1,   16,  2,  56, 17};
 constexpr std::int32_t kDefaultPads[GameSetting::kButtonCount] = {128, 129, 130, 131, 0, 1, 2,
                                                                   3,   6,   4,   7,   5, 9, 8};
-// Keyboard codes are the engine's key codes; pad codes are 128 buttons and four directions.
+// Keyboard codes are the engine's key codes; pad codes are the pad's 128 buttons and the eight
+// extra buttons its axes and hat press (128 ... 135: the four directions, the Z axis and two more).
 constexpr std::int32_t kMaxKeyCode = 143;
-constexpr std::int32_t kMaxPadCode = 131;
+constexpr std::int32_t kMaxPadCode = 135;
 
 // Ranges that keep the window, the frame loop, the fonts and the message log valid.
 constexpr std::int32_t kMinScreenWidth = 640, kMaxScreenWidth = 7680;

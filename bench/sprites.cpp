@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "DrawingStage.h"
 #include "platform/Image.h"
-#include "platform/Window.h"
 #include "talos/Graphics.h"
 
 namespace {
@@ -23,34 +23,10 @@ constexpr int kSprites = 10000;
 constexpr std::uint32_t kModes[] = {kSpriteBlendAlpha, kSpriteBlendAdd, kSpriteBlendScreen,
                                     kSpriteBlendOpaque};
 
-// The window, the device and the renderer of a 1280 x 720 game, and one 32 x 32 sprite image.
-struct Stage {
-    Stage() {
-        platform::WindowOptions options;
-        options.clientWidth = 1280;
-        options.clientHeight = 720;
-        window = platform::OpenWindow(options);
-        graphics = CreateTaGraphics(kTaGraphicsDrawingDevice);
-        DeviceParams params;
-        params.backBufferWidth = 1280;
-        params.backBufferHeight = 720;
-        const TaViewport canvas{0, 0, 1280, 720};
-        if (window == nullptr || graphics == nullptr ||
-            TaFailed(graphics->CreateDevice(window.get(), &params)) ||
-            TaFailed(graphics->SetViewport(&canvas)) ||
-            TaFailed(graphics->CreateRenderer(&renderer, nullptr))) {
-            std::fprintf(stderr, "no drawing device\n");
-            std::exit(1);
-        }
-        texture = SpriteTexture();
-    }
-    ~Stage() {
-        texture->Release();
-        renderer->Shutdown();
-        renderer->Release();
-        graphics->ReleaseDevice();
-        graphics->Release();
-    }
+// The drawing stage and one 32 x 32 sprite image.
+struct Stage : DrawingStage {
+    Stage() { texture = SpriteTexture(); }
+    ~Stage() { texture->Release(); }
 
     // A half-transparent 32 x 32 image as a loaded texture.
     ITalosTexture* SpriteTexture() {
@@ -86,9 +62,6 @@ struct Stage {
         renderer->GetRenderTargetTexture()->GetData()->GetDXTexture().GetD3DTexture()->Read(pixels);
     }
 
-    std::unique_ptr<platform::IWindow> window;
-    ITalosGraphics* graphics = nullptr;
-    ITalosRenderer* renderer = nullptr;
     ITalosTexture* texture = nullptr;
     std::vector<std::uint32_t> pixels;
 };

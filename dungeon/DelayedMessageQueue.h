@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "map/MapServices.h"
 #include "talos/System/Delegator.h"
 
 class CGameObjManager;
@@ -30,7 +31,7 @@ struct DelayedMessage {
     std::unique_ptr<Delegator> call;
 };
 
-class DelayedMessageQueue {
+class DelayedMessageQueue final : public IObjectMessages {
 public:
     // Targets are found in the manager's four object lists.
     explicit DelayedMessageQueue(const CGameObjManager& objects) : objects_(objects) {}
@@ -46,7 +47,7 @@ public:
     // target no longer exists is dropped.
     void DeliverDue(std::int32_t currentTurn);
     // Drops every message addressed to the object.
-    void RemoveFor(std::int32_t objectId);
+    void RemoveFor(std::int32_t objectId) override;
     // Drops every message.
     void Clear() { messages_.clear(); }
     std::size_t Count() const { return messages_.size(); }

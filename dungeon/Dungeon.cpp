@@ -64,6 +64,7 @@ bool CDungeon::Init() {
     map_ = std::make_unique<CDungeonMap>(services);
     painter_ = std::make_unique<CMapPainter>(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw(),
                                              camera_, *resources_);
+    presentations_ = std::make_unique<DungeonPresentations>(*maker, *resources_);
     logDisplay_ = std::make_unique<LogDisplay>(game_.GetMessageLog().GetOnScreen(), game_.GetSettings());
     game_.GetMessageLog().AttachDisplay(logDisplay_.get());
     menus_ = std::make_unique<DungeonMenus>(game_, *this, *resources_);
@@ -76,10 +77,14 @@ bool CDungeon::Init() {
 
 bool CDungeon::SetupDungeon() {
     record_.dungeon_index = game_.GetProgress().head.dungeon_index;
-    if (!resources_->LoadDungeonPackage(record_.dungeon_index)) {
+    // The visit reads no route records, so no route is played alone.
+    const RunPlayer player{game_.GetProgress().head.player_type, false};
+    if (!resources_->LoadDungeonPackage(record_.dungeon_index, player)) {
         return false;
     }
     map_->CreateGenerators(resources_->GetPackage());
+    firstRouteIndex_ = ReadFirstRouteIndex(*scripts_);
+    presentations_->GetBanner().Build(BannerContext());
     menus_->Setup(nullptr);
     game_.GetMessageLog().SetDrawContext(game_.GetSpriteSink(),
                                          resources_->GetSlot(DungeonResources::kLogIconSlot));
@@ -118,8 +123,22 @@ void CDungeon::Update(float dt) {
     }
     menus_->Update(dt);
     logDisplay_->Update(scaled);
+    presentations_->Update(dt, scaled);
+    if (AnimationSystem* animation = game_.GetAnimation()) {
+        animation->UpdateClips(scaled);
+    }
     camera_.Update(scaled);
     map_->UpdateSight(scaled);
+}
+
+Talos::Graphics::FloorBannerContext CDungeon::BannerContext() const {
+    Talos::Graphics::FloorBannerContext context;
+    context.dungeonIndex = record_.dungeon_index;
+    context.firstRouteIndex = firstRouteIndex_;
+    context.floorIndex = record_.floor_index;
+    context.zoneId = resources_->GetPackage().GetFloorDesc().zoneId;
+    context.playerType = game_.GetProgress().head.player_type;
+    return context;
 }
 
 std::int32_t CDungeon::RunPhase(float) {
@@ -140,6 +159,7 @@ std::int32_t CDungeon::FloorBegin() {
             }
             game_.GetFrameTimer().Reset();
             floorReady_ = true;
+            presentations_->GetBanner().Start(BannerContext());
             game_.GetFade().Start(ScreenFade::kFadingIn, kRevealSeconds, 0, 0, 0);
             step_ = kReveal;
             return -1;
@@ -200,6 +220,10 @@ void CDungeon::Draw() {
     }
     map_->Draw(*painter_);
     game_.GetRenderQueue()->Push(eDrawPriority::HeadupDisplay, [this] { DrawInterface(); });
+    presentations_->Draw(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw());
+    if (AnimationSystem* animation = game_.GetAnimation()) {
+        animation->DrawClips(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw());
+    }
 }
 
 void CDungeon::DrawInterface() const {
@@ -223,6 +247,7 @@ void CDungeon::Terminate() {
     log.SetDrawContext(game_.GetSpriteSink(), nullptr);
     menus_.reset();
     logDisplay_.reset();
+    presentations_.reset();
     painter_.reset();
     map_.reset();
     resources_.reset();
@@ -234,6 +259,7 @@ void CDungeon::Terminate() {
 void CDungeon::OnDeviceLost() {
     if (resources_ != nullptr) {
         resources_->ReleaseAllTextures();
+        presentations_->ReleaseAllTextures();
     }
 }
 
@@ -242,6 +268,7 @@ void CDungeon::OnDeviceReset() {
         return;
     }
     resources_->ReloadAll();
+    presentations_->ReloadAll();
     game_.GetMessageLog().SetDrawContext(game_.GetSpriteSink(),
                                          resources_->GetSlot(DungeonResources::kLogIconSlot));
 }

@@ -18,6 +18,7 @@
 #include "app/text/LogDisplay.h"
 #include "dungeon/DungeonCamera.h"
 #include "dungeon/DungeonMenus.h"
+#include "dungeon/DungeonPresentations.h"
 #include "dungeon/DungeonResources.h"
 #include "dungeon/DungeonStatistics.h"
 #include "dungeon/MapPainter.h"
@@ -90,6 +91,7 @@ public:
     DungeonResources* GetResources() const { return resources_.get(); }
     DungeonMenus* GetMenus() const { return menus_.get(); }
     ScriptManager* GetScripts() const { return scripts_.get(); }
+    DungeonPresentations* GetPresentations() const { return presentations_.get(); }
     std::int32_t GetPhase() const { return phase_; }
     bool IsFloorReady() const { return floorReady_; }
 
@@ -103,6 +105,8 @@ private:
     // The camera follows the floor's start point, centred at once.
     void FocusCameraOnStart();
     void CountPlayTime(float dt);
+    // What the floor banner shows of the visit: the dungeon, the floor and its zone, the player.
+    Talos::Graphics::FloorBannerContext BannerContext() const;
     void DrawInterface() const;
 
     CGameManager& game_;
@@ -113,6 +117,8 @@ private:
     std::unique_ptr<CDungeonMap> map_;
     std::unique_ptr<CMapPainter> painter_;
     std::unique_ptr<LogDisplay> logDisplay_;
+    std::unique_ptr<DungeonPresentations> presentations_;
+    int firstRouteIndex_ = kNoRoute;
     std::unique_ptr<DungeonMenus> menus_;
     std::uint8_t stateFlags_ = 0;
     std::uint32_t gameFlags_ = 0;

@@ -4,18 +4,17 @@
 #include <cmath>
 #include <numbers>
 
+#include "talos/Utility/Easing.h"
+
 namespace {
 
-// The cubic f (2f² − 3f + 1) is 0 at f = 0, 0.5 and 1; 6√3 makes its peak magnitude 1.
-constexpr float kShakeScale = 10.392304f;
 constexpr float kRestEpsilon = 0.00001f;
 
 float ShakeOffset(float elapsed, float period, float amplitude) {
     if (period <= 0) {
         return 0;
     }
-    const float f = std::fmod(elapsed / period, 1.0f);
-    return f * (2 * f * f - 3 * f + 1) * kShakeScale * amplitude;
+    return Talos::Utility::Easing::PulseWave(std::fmod(elapsed / period, 1.0f)) * amplitude;
 }
 
 }  // namespace

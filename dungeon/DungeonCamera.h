@@ -8,8 +8,9 @@
 
 #include "map/GameObj.h"
 #include "map/Layer.h"
+#include "map/MapServices.h"
 
-class CDungeonCamera {
+class CDungeonCamera final : public IMapCamera {
 public:
     enum class eMode : std::int32_t { Free = 0, Follow = 1 };
 
@@ -20,7 +21,7 @@ public:
     // centre become the followed object's pixel position, or (x, y) without one. Then the origin.
     void Reset(float x, float y);
     // Centre ± half the view size, the vertical pair minus the lift; the shake is not included.
-    ObjRect GetViewRect() const;
+    ObjRect GetViewRect() const override;
     // What the tile layers draw: the view rectangle and the origin (with the shake) as scroll position.
     LayerView GetLayerView() const;
 

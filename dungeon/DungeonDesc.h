@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "dungeon/SpawnTables.h"
-#include "map/GeneratorDesc.h"
+#include "map/FloorSource.h"
 
 // A rate is a percentage in a signed byte; a negative value (255 as read) means that it is not set.
 using Rate = std::int8_t;
@@ -73,50 +73,30 @@ struct EnemyRow {
     std::int32_t eighth = 0;
 };
 
-// One element of `layers`: a tile layer of the floor.
-struct LayerDesc {
-    std::int32_t priority = 0;  // eDrawPriority
-    bool visibility = false;
-    std::int32_t textureId = 0;  // frame of the floor's map-chip set
-    std::uint8_t blendMode = 0;  // eBlendMode
-    std::optional<std::string> base64;
-};
-
-// The current floor's description, read from the global FloorDesc of its chunk.
-struct FloorDesc {
+// The current floor's description, read from the global FloorDesc of its chunk; its layout is what
+// the map builds the floor from.
+struct FloorDesc : FloorLayout {
     std::int32_t bgm = 0;
-    std::uint8_t mapType = 255;  // eMapType; 255 before the first floor is read
     std::int32_t mapChipSet = -1;
     std::int8_t zoneId = 0;
-    std::string zoneName;        // at most kZoneNameBytes, cut at a whole character
-    std::uint8_t floorType = 0;  // eFloorType
-    std::uint8_t wallType = 0;   // eCellType of the solid rock
-    bool dimness = false;
-    bool shadow = false;
+    std::string zoneName;  // at most kZoneNameBytes, cut at a whole character
     std::int32_t initEnemyCount = 0;
     std::int32_t maxEnemyCount = 0;
     std::int32_t enemyPopInterval = 0;
-    bool waterway = true;
     bool miss = true;
     bool dropItem = true;
     Rate mimicRate = kRateNotSet;
     Rate monsterHouseRate = kRateNotSet;
     Rate shopRate = kRateNotSet;
     Rate treasureRate = kRateNotSet;
-    std::int16_t width = 0;
-    std::int16_t height = 0;
     std::int16_t playerX = 0;
     std::int16_t playerY = 0;
     std::vector<WeightedChoice> generators;  // {eGenerateType, weight}
-    GeneratorDesc generatorDesc;
     std::vector<NpcRow> npcs;
     std::vector<EnemyRow> enemies;
     std::vector<WeightedChoice> monsterHouseChoices;
     std::vector<WeightedChoice> shopChoices;
     std::vector<WeightedChoice> treasureChoices;
-    std::vector<LayerDesc> layers;
-    std::optional<std::string> levelElements;
-    std::vector<std::optional<std::string>> roomTypes;
 
     static constexpr std::size_t kZoneNameBytes = 64;
 };

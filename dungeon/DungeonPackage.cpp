@@ -70,22 +70,23 @@ bool DungeonPackage::RunAndRead(int entry, Read read) {
     return succeeded;
 }
 
-bool DungeonPackage::LoadDungeonTables() {
+bool DungeonPackage::LoadDungeonTables(const RunPlayer& player) {
+    player_ = player;
     const std::string context = Context(0);
     return RunAndRead(0, [&](lua_State* L) {
         if (!ReadDungeonDesc(L, dungeon_, context)) {
             return false;
         }
         ReadDropRangeTable(L, tables_);
-        ReadItemTables(L, tables_);
-        ReadMonsterHouseTable(L, tables_);
-        ReadShopTable(L, tables_);
-        ReadTreasureTable(L, tables_);
+        ReadItemTables(L, tables_, player_);
+        ReadMonsterHouseTable(L, tables_, player_);
+        ReadShopTable(L, tables_, player_);
+        ReadTreasureTable(L, tables_, player_);
         // The baskets and the deposit are filtered once the dungeon's own unavailable items are known.
         for (ItemRows& basket : dungeon_.baskets) {
-            RemoveUnavailableRows(basket, tables_.unavailable);
+            RemoveUnavailableRows(basket, Availability());
         }
-        RemoveUnavailableRows(dungeon_.deposit, tables_.unavailable);
+        RemoveUnavailableRows(dungeon_.deposit, Availability());
         return true;
     });
 }

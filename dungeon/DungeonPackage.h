@@ -15,6 +15,7 @@
 
 #include "dungeon/DungeonDesc.h"
 #include "dungeon/SpawnTables.h"
+#include "map/FloorSource.h"
 #include "talos/FileArchiver/ArchiveManager.h"
 #include "talos/Random/RandomGenerator.h"
 
@@ -32,14 +33,14 @@ const ItemSpawnRow* PickWeighted(const ItemRowRefs& rows, Talos::Random::ITalosR
 int PickWeightedIndex(const std::vector<WeightedChoice>& choices,
                       Talos::Random::ITalosRandomGenerator& random);
 
-class DungeonPackage {
+class DungeonPackage final : public IFloorSource {
 public:
     // The script manager and the random generator outlive the package.
     DungeonPackage(ScriptManager& scripts, Talos::Random::ITalosRandomGenerator& random);
     DungeonPackage(const DungeonPackage&) = delete;
     DungeonPackage& operator=(const DungeonPackage&) = delete;
     // Resets the floor description and closes the archive.
-    ~DungeonPackage();
+    ~DungeonPackage() override;
 
     // Opens the package the member code names in the open resource archives, preloading it unless its
     // entries are compressed one by one. False (reported) when it is already open or cannot be opened
@@ -49,9 +50,10 @@ public:
     bool Open(const std::string& name, Talos::FileArchiver::TaArchiveManager* parent);
 
     // Runs entry 0 and reads DungeonDesc with the basket and deposit tables, DropRangeTable,
-    // UnavailableItemTable, the six drop tables, MonsterHouseTable, ShopTable and TreasureTable. False
-    // (reported, nothing read) when the chunk does not load or fails, or DungeonDesc is no table.
-    bool LoadDungeonTables();
+    // UnavailableItemTable, the six drop tables, MonsterHouseTable, ShopTable and TreasureTable, their
+    // item lists without the kinds that may not appear for that player. False (reported, nothing
+    // read) when the chunk does not load or fails, or DungeonDesc is no table.
+    bool LoadDungeonTables(const RunPlayer& player = {});
     // Resets the floor description, runs the entry of floor number n + 1, reads FloorDesc and
     // narrows the drop tables to the floor. False (reported; the floor description stays reset) when
     // the entry is missing, its chunk does not load or fails, or FloorDesc lacks its tables.
@@ -73,12 +75,12 @@ public:
     // 0 when none does.
     int RollGroupCount(int group);
     // The value of the floor's generator list picked by weight, or Next() mod 11 for an empty list.
-    int PickGeneratorType();
+    int PickGeneratorType() override;
     // With the floor's rate when set, else the dungeon's: Next() mod 100 < rate; false when neither
     // is set.
-    bool RollMonsterHouse();
-    bool RollShop();
-    bool RollTreasure();
+    bool RollMonsterHouse() override;
+    bool RollShop() override;
+    bool RollTreasure() override;
     // A MonsterHouseTable index from the floor's own choices, else by weight among the dungeon's
     // choices that hold the floor; −1 when nothing is chosen or the index lies past the table.
     int PickMonsterHouse();
@@ -94,6 +96,9 @@ public:
     // dungeon choice holds the floor.
     bool CanHaveMonsterHouse() const;
     bool IsListedUnavailable(int category, int kind) const;
+    // Whether the kind may not appear in this dungeon for the player the tables were loaded for: the
+    // dungeon's table, the character cards and the solo route's rules.
+    bool IsItemUnavailable(int category, int kind) const;
     // For a basket landform (16 … 21) the rows of its table that hold the floor; nothing for others.
     void CollectBasketRows(int landformType, ItemRowRefs& out) const;
     // The DepositTable rows that hold the floor, or the floor's item drop table when it is empty.
@@ -101,6 +106,7 @@ public:
 
     const DungeonDesc& GetDungeonDesc() const { return dungeon_; }
     const FloorDesc& GetFloorDesc() const { return floor_; }
+    const FloorLayout& GetFloorLayout() const override { return floor_; }
     const SpawnTables& GetSpawnTables() const { return tables_; }
     const ItemRowRefs& GetFloorDropTable(int table) const { return floorDrops_[table]; }
     // The floor number (floor index + 1) of the last floor loaded; 0 before.
@@ -116,6 +122,7 @@ private:
     int PickRanged(const std::vector<WeightedChoice>& floorChoices,
                    const std::vector<RangedChoice>& dungeonChoices);
     std::string Context(int entry) const;
+    ItemAvailabilityContext Availability() const { return {tables_.unavailable, player_}; }
 
     ScriptManager& scripts_;
     Talos::Random::ITalosRandomGenerator& random_;
@@ -123,6 +130,7 @@ private:
     DungeonDesc dungeon_;
     FloorDesc floor_;
     SpawnTables tables_;
+    RunPlayer player_;
     std::array<ItemRowRefs, kSpawnGroupCount> floorDrops_;
     int floorNumber_ = 0;
 };

@@ -36,13 +36,13 @@ DungeonResources::~DungeonResources() {
     }
 }
 
-bool DungeonResources::LoadDungeonPackage(int dungeonIndex) {
+bool DungeonResources::LoadDungeonPackage(int dungeonIndex, const RunPlayer& player) {
     const std::string code = DungeonPackageCode(dungeonIndex);
     if (code.empty()) {
         std::fprintf(stderr, "dungeon %d has no package\n", dungeonIndex);
         return false;
     }
-    if (!package_.Open(code) || !package_.LoadDungeonTables()) {
+    if (!package_.Open(code) || !package_.LoadDungeonTables(player)) {
         return false;
     }
     for (std::size_t i = 0; i < caches_.size(); ++i) {

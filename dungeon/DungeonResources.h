@@ -41,10 +41,10 @@ public:
     // Releases every slot and deletes the caches.
     ~DungeonResources();
 
-    // Opens the package of the dungeon (0 the base), runs its entry 0 and reads its tables, then
-    // creates the catalogues' caches and acquires slots 2 to 25. False (reported) when the
-    // dungeon has no package or the package or its tables do not read.
-    bool LoadDungeonPackage(int dungeonIndex);
+    // Opens the package of the dungeon (0 the base), runs its entry 0 and reads its tables for the
+    // player, then creates the catalogues' caches and acquires slots 2 to 25. False (reported) when
+    // the dungeon has no package or the package or its tables do not read.
+    bool LoadDungeonPackage(int dungeonIndex, const RunPlayer& player);
     // Takes the map-chip set of the floor just loaded into slot 26 from the catalogue of its map
     // type, giving back the previous floor's; false when the set cannot be acquired.
     bool AcquireFloorMapChips();

@@ -175,6 +175,10 @@ bool DungeonPackage::IsListedUnavailable(int category, int kind) const {
     return ::IsListedUnavailable(tables_.unavailable, category, kind);
 }
 
+bool DungeonPackage::IsItemUnavailable(int category, int kind) const {
+    return ::IsItemUnavailable(category, kind, Availability());
+}
+
 void DungeonPackage::CollectBasketRows(int landformType, ItemRowRefs& out) const {
     const int basket = landformType - kFirstBasketLandform;
     if (basket < 0 || basket >= kBasketCount) {

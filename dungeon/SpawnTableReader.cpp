@@ -106,7 +106,7 @@ MonsterHouseNpc ReadMonsterHouseNpc(lua_State* L) {
     return npc;
 }
 
-MonsterHouseDesc ReadMonsterHouse(lua_State* L, const std::vector<UnavailableItem>& unavailable) {
+MonsterHouseDesc ReadMonsterHouse(lua_State* L, const ItemAvailabilityContext& availability) {
     MonsterHouseDesc desc;
     GetLuaStringField("enter_msg", desc.enterMessage, L);
     desc.enterMessage.resize(Talos::Utility::SjisPrefixLength(desc.enterMessage, kEnterMessageBytes));
@@ -123,11 +123,11 @@ MonsterHouseDesc ReadMonsterHouse(lua_State* L, const std::vector<UnavailableIte
     desc.itemCount = ReadCountRange("item_count", L);
     desc.itemCountTable = ReadCountRangeField("item_count_table", L);
     desc.items = ReadItemRowsField("items", L);
-    RemoveUnavailableRows(desc.items, unavailable);
+    RemoveUnavailableRows(desc.items, availability);
     desc.trapCount = ReadCountRange("trap_count", L);
     desc.trapCountTable = ReadCountRangeField("trap_count_table", L);
     desc.traps = ReadItemRowsField("traps", L);
-    RemoveUnavailableRows(desc.traps, unavailable);
+    RemoveUnavailableRows(desc.traps, availability);
     desc.landformCount = ReadCountRange("landform_count", L);
     desc.landformCountTable = ReadCountRangeField("landform_count_table", L);
     desc.landforms = ReadItemRowsField("landforms", L);
@@ -171,7 +171,7 @@ void ReadDropRangeTable(lua_State* L, SpawnTables& tables) {
     lua_pop(L, 1);
 }
 
-void ReadItemTables(lua_State* L, SpawnTables& tables) {
+void ReadItemTables(lua_State* L, SpawnTables& tables, const RunPlayer& player) {
     PushDescGlobal("UnavailableItemTable", L);
     if (lua_istable(L, -1)) {
         tables.unavailable.clear();
@@ -184,34 +184,35 @@ void ReadItemTables(lua_State* L, SpawnTables& tables) {
     for (int group = 0; group < kSpawnGroupCount; ++group) {
         tables.drops[group] = ReadItemRowsGlobal(kDropTableNames[group], L);
         if (group != SpawnLandforms) {
-            RemoveUnavailableRows(tables.drops[group], tables.unavailable);
+            RemoveUnavailableRows(tables.drops[group], {tables.unavailable, player});
         }
     }
 }
 
-void ReadMonsterHouseTable(lua_State* L, SpawnTables& tables) {
+void ReadMonsterHouseTable(lua_State* L, SpawnTables& tables, const RunPlayer& player) {
     tables.monsterHouses.clear();
-    ForEachGlobalElement("MonsterHouseTable", L,
-                         [&] { tables.monsterHouses.push_back(ReadMonsterHouse(L, tables.unavailable)); });
+    ForEachGlobalElement("MonsterHouseTable", L, [&] {
+        tables.monsterHouses.push_back(ReadMonsterHouse(L, {tables.unavailable, player}));
+    });
 }
 
-void ReadShopTable(lua_State* L, SpawnTables& tables) {
+void ReadShopTable(lua_State* L, SpawnTables& tables, const RunPlayer& player) {
     tables.shops.clear();
     ForEachGlobalElement("ShopTable", L, [&] {
         ShopDesc shop;
         WithDescField("item_count", L, [&] { shop.itemCount = ReadWeightedChoices(L); });
         shop.items = ReadItemRowsField("items", L);
-        RemoveUnavailableRows(shop.items, tables.unavailable);
+        RemoveUnavailableRows(shop.items, {tables.unavailable, player});
         tables.shops.push_back(std::move(shop));
     });
 }
 
-void ReadTreasureTable(lua_State* L, SpawnTables& tables) {
+void ReadTreasureTable(lua_State* L, SpawnTables& tables, const RunPlayer& player) {
     tables.treasures.clear();
     ForEachGlobalElement("TreasureTable", L, [&] {
         TreasureDesc treasure;
         treasure.items = ReadItemRowsField("items", L);
-        RemoveUnavailableRows(treasure.items, tables.unavailable);
+        RemoveUnavailableRows(treasure.items, {tables.unavailable, player});
         treasure.landformCount = ReadCountRange("landform_count", L);
         treasure.landforms = ReadItemRowsField("landforms", L);
         tables.treasures.push_back(std::move(treasure));
@@ -228,14 +229,8 @@ void ReadDepositTable(lua_State* L, DungeonDesc& desc) {
     desc.deposit = ReadItemRowsGlobal("DepositTable", L);
 }
 
-bool IsListedUnavailable(const std::vector<UnavailableItem>& unavailable, int category, int kind) {
-    return std::any_of(unavailable.begin(), unavailable.end(), [&](const UnavailableItem& item) {
-        return item.category == category && (item.kind == -1 || item.kind == kind);
-    });
-}
-
-void RemoveUnavailableRows(ItemRows& rows, const std::vector<UnavailableItem>& unavailable) {
+void RemoveUnavailableRows(ItemRows& rows, const ItemAvailabilityContext& availability) {
     std::erase_if(rows, [&](const ItemSpawnRow& row) {
-        return IsListedUnavailable(unavailable, row.category, row.kind);
+        return IsItemUnavailable(row.category, row.kind, availability);
     });
 }

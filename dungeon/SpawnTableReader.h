@@ -20,18 +20,16 @@ ItemRows ReadItemRowsGlobal(const char* name, lua_State* L);
 // DropRangeTable's six count lists (a missing table or key reads as empty lists).
 void ReadDropRangeTable(lua_State* L, SpawnTables& tables);
 // UnavailableItemTable (only when the global is a table), then the six drop tables with the rows
-// that may not appear in the dungeon removed (except from LandformTable).
-void ReadItemTables(lua_State* L, SpawnTables& tables);
+// that may not appear in the dungeon for that player removed (except from LandformTable).
+void ReadItemTables(lua_State* L, SpawnTables& tables, const RunPlayer& player);
 // MonsterHouseTable, ShopTable and TreasureTable; their item and trap lists lose the rows that may
-// not appear in the dungeon, so the unavailable items must be read first.
-void ReadMonsterHouseTable(lua_State* L, SpawnTables& tables);
-void ReadShopTable(lua_State* L, SpawnTables& tables);
-void ReadTreasureTable(lua_State* L, SpawnTables& tables);
+// not appear in the dungeon for that player, so the unavailable items must be read first.
+void ReadMonsterHouseTable(lua_State* L, SpawnTables& tables, const RunPlayer& player);
+void ReadShopTable(lua_State* L, SpawnTables& tables, const RunPlayer& player);
+void ReadTreasureTable(lua_State* L, SpawnTables& tables, const RunPlayer& player);
 // The six basket tables and DepositTable, unfiltered (see RemoveUnavailableRows).
 void ReadBasketTables(lua_State* L, DungeonDesc& desc);
 void ReadDepositTable(lua_State* L, DungeonDesc& desc);
 
-// True when the list bars the category with that kind or with kind −1.
-bool IsListedUnavailable(const std::vector<UnavailableItem>& unavailable, int category, int kind);
 // Erases the rows that may not appear, keeping the order of the others.
-void RemoveUnavailableRows(ItemRows& rows, const std::vector<UnavailableItem>& unavailable);
+void RemoveUnavailableRows(ItemRows& rows, const ItemAvailabilityContext& availability);

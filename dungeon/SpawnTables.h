@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "item/model/ItemAvailability.h"
+
 // True when the floor range holds floor number f; a last floor of 0 leaves the range open.
 constexpr bool FloorRangeHolds(int first, int last, int floorNumber) {
     return first <= floorNumber && (last == 0 || floorNumber <= last);
@@ -110,12 +112,6 @@ struct TreasureDesc {
     ItemRows items;
     CountRange landformCount;
     ItemRows landforms;
-};
-
-// A (category, kind) pair of UnavailableItemTable; kind −1 bars the whole category.
-struct UnavailableItem {
-    std::int16_t category = 0;
-    std::int16_t kind = 0;
 };
 
 // The dungeon-wide spawn tables.

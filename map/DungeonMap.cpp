@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/persist/Serializer.h"
-#include "dungeon/DungeonPackage.h"
 #include "map/FixedRecords.h"
 #include "map/GameObjManager.h"
 #include "map/GeneratorTable.h"
@@ -125,7 +124,7 @@ CDungeonMap::~CDungeonMap() {
     Clear();
 }
 
-void CDungeonMap::CreateGenerators(DungeonPackage& holder) {
+void CDungeonMap::CreateGenerators(IFloorSource& holder) {
     holder_ = &holder;
     for (int kind = 0; kind < eGenerateType::MaxGenerate; ++kind) {
         generators_[kind] = CreateMapGenerator(static_cast<eGenerateType::Value>(kind));
@@ -137,7 +136,7 @@ bool CDungeonMap::Build() {
         ReportFloorError("no dungeon description to build from");
         return false;
     }
-    const FloorDesc& floor = holder_->GetFloorDesc();
+    const FloorLayout& floor = holder_->GetFloorLayout();
     mapType_ = floor.mapType;
     floorType_ = floor.floorType;
     generatorUsed_ = 0;
@@ -173,7 +172,7 @@ void CDungeonMap::MakeScreenLayers() {
     sightOverlay_ = std::make_unique<VisualDimness>(*this);
 }
 
-bool CDungeonMap::Generate(const FloorDesc& floor) {
+bool CDungeonMap::Generate(const FloorLayout& floor) {
     cells_.SetFrame(eCellType::HardWall);
     const int kind = holder_->PickGeneratorType();
     generatorUsed_ = kind;
@@ -223,7 +222,7 @@ bool CDungeonMap::Generate(const FloorDesc& floor) {
     return true;
 }
 
-bool CDungeonMap::LoadFixedLayout(const FloorDesc& floor) {
+bool CDungeonMap::LoadFixedLayout(const FloorLayout& floor) {
     const std::vector<FixedRecord> records = DecodeFixedRecords(floor.levelElements.value_or(""));
     if (records.size() < cells_.Cells().size()) {
         ReportFloorError("level_elements holds fewer cells than the floor; the rest are HardWall");
@@ -246,34 +245,39 @@ bool CDungeonMap::LoadFixedLayout(const FloorDesc& floor) {
     return true;
 }
 
-void CDungeonMap::MakeFixedRooms(const FloorDesc& floor) {
+void CDungeonMap::MakeFixedRooms(const FloorLayout& floor) {
     if (floor.roomTypes.empty()) {
         rooms_.push_back(MakeRoom(eRoomType::Normal, 0, 0, GetWidth() - 1, GetHeight() - 1));
         return;
     }
     for (const std::optional<std::string>& mask : floor.roomTypes) {
-        const std::vector<FixedRecord> records = DecodeFixedRecords(mask.value_or(""));
-        const int index = static_cast<int>(rooms_.size());
-        std::optional<CRoom> room;
-        for (CCell& cell : cells_.Cells()) {
-            const std::size_t i = static_cast<std::size_t>(cell.GetIndex());
-            if (i >= records.size() || records[i][0] == 0) {
-                continue;
-            }
-            cell.SetRoomIndex(index);
-            if (!room) {
-                room = MakeRoom(eRoomType::Normal, cell.GetX(), cell.GetY(), cell.GetX(), cell.GetY());
-            }
-            room->left = static_cast<std::int16_t>(std::min<int>(room->left, cell.GetX()));
-            room->right = static_cast<std::int16_t>(std::max<int>(room->right, cell.GetX()));
-            room->bottom = static_cast<std::int16_t>(cell.GetY());
-        }
-        // A mask that marks no cell makes no room.
-        if (room) {
-            room->entrances = RingEntrances(cells_, *room);
-            rooms_.push_back(std::move(*room));
-        }
+        rooms_.push_back(MaskRoom(DecodeFixedRecords(mask.value_or("")), static_cast<int>(rooms_.size())));
     }
+}
+
+// Entry i of the masks is room i, so that the rooms after a mask that marks no cell keep their
+// indexes: such a room holds no cell, and its rectangle is the frame's corner cell, which keeps
+// its bounds valid for the save.
+CRoom CDungeonMap::MaskRoom(const std::vector<FixedRecord>& records, int index) {
+    std::optional<CRoom> room;
+    for (CCell& cell : cells_.Cells()) {
+        const std::size_t i = static_cast<std::size_t>(cell.GetIndex());
+        if (i >= records.size() || records[i][0] == 0) {
+            continue;
+        }
+        cell.SetRoomIndex(index);
+        if (!room) {
+            room = MakeRoom(eRoomType::Normal, cell.GetX(), cell.GetY(), cell.GetX(), cell.GetY());
+        }
+        room->left = static_cast<std::int16_t>(std::min<int>(room->left, cell.GetX()));
+        room->right = static_cast<std::int16_t>(std::max<int>(room->right, cell.GetX()));
+        room->bottom = static_cast<std::int16_t>(cell.GetY());
+    }
+    if (!room) {
+        return MakeRoom(eRoomType::Normal, 0, 0, 0, 0);
+    }
+    room->entrances = RingEntrances(cells_, *room);
+    return std::move(*room);
 }
 
 void CDungeonMap::AdoptFloor(CCellGrid cells, std::vector<CRoom> rooms) {

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "map/CellGrid.h"
+#include "map/FixedRecords.h"
+#include "map/FloorSource.h"
 #include "map/GenRoom.h"
 #include "map/Layer.h"
 #include "map/MapGenerator.h"
@@ -20,9 +22,6 @@
 #include "map/Room.h"
 #include "map/SerializeObject.h"
 #include "map/VisualDimness.h"
-
-class DungeonPackage;
-struct FloorDesc;
 
 // Placement flags (eRPFlags).
 enum eRPFlagBits : int {
@@ -43,7 +42,7 @@ public:
     ~CDungeonMap() override;
 
     // Keeps the description holder and makes one generator per generator kind that has a class.
-    void CreateGenerators(DungeonPackage& holder);
+    void CreateGenerators(IFloorSource& holder);
 
     // Builds the current floor from the holder's floor description (a map type other than procedural
     // or fixed leaves every cell None). True when cells were made now; false when the map already held
@@ -181,9 +180,11 @@ private:
     // The room of the cell when it is valid and not a Maze: what sight and range treat as a room.
     const CRoom* SightRoomAt(TaPoint cell) const;
     const CRoom* PlayerRoom() const;
-    bool Generate(const FloorDesc& floor);
-    bool LoadFixedLayout(const FloorDesc& floor);
-    void MakeFixedRooms(const FloorDesc& floor);
+    bool Generate(const FloorLayout& floor);
+    bool LoadFixedLayout(const FloorLayout& floor);
+    void MakeFixedRooms(const FloorLayout& floor);
+    // The room of a fixed floor's mask: the cells it marks get the index.
+    CRoom MaskRoom(const std::vector<FixedRecord>& records, int index);
     void MakeBorders();
     void MakeDoors();
     const CCell* CellOf(const IGameObj& object) const;
@@ -193,7 +194,7 @@ private:
     void MakeScreenLayers();
 
     MapServices services_;
-    DungeonPackage* holder_ = nullptr;
+    IFloorSource* holder_ = nullptr;
     IGameObj* player_ = nullptr;
     std::vector<IGameObj*> party_;
     int mapType_ = 0;

@@ -2,7 +2,6 @@
 // creating objects at a place, taking them away, and walking lines across the grid.
 #include <span>
 
-#include "dungeon/DungeonPackage.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "map/Shuffle.h"
@@ -271,7 +270,7 @@ IGameObj* CDungeonMap::CreateActor(int rank, int type, int category, int level, 
         return nullptr;
     }
     PlaceObject(position.x, position.y, *actor);
-    const bool shadow = holder_ != nullptr && holder_->GetFloorDesc().shadow;
+    const bool shadow = holder_ != nullptr && holder_->GetFloorLayout().shadow;
     const bool disguised =
         player_ != nullptr && services_.actors->HasCondition(*player_, eConditionType::Trip);
     services_.actors->OnCreated(*actor, shadow, disguised);

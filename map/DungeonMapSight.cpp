@@ -1,6 +1,5 @@
 // Sight and range on the floor. There is no line of sight: inside a room the player sees the whole
 // room and its border, in corridors and Maze rooms only the eight cells around.
-#include "dungeon/DungeonCamera.h"
 #include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
 

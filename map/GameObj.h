@@ -141,6 +141,8 @@ public:
     bool IsShown() const { return visible_ != 0 && alpha_ > 0; }
     std::uint32_t GetFlags() const { return flags_; }
     std::array<std::uint8_t, 3> GetTint() const { return {tintBlue_, tintGreen_, tintRed_}; }
+    // The current clip, −1 for none.
+    int GetMotion() const { return motion_; }
     float GetMotionTime() const { return motionTime_; }
     bool IsMotionPaused() const { return motionPaused_ != 0; }
 

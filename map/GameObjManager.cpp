@@ -1,8 +1,8 @@
 #include "map/GameObjManager.h"
 
 #include "app/persist/Serializer.h"
-#include "dungeon/DelayedMessageQueue.h"
 #include "map/CellGrid.h"
+#include "map/MapServices.h"
 
 namespace {
 
@@ -99,6 +99,9 @@ IGameObj* CGameObjManager::Adopt(IGameObj* object) {
         return nullptr;
     }
     lists_[type].Append(object);
+    if (&lists_[type] == walking_) {
+        walk_.push_back(object);  // updated in this frame, after the objects before it
+    }
     return object;
 }
 
@@ -249,7 +252,7 @@ void CGameObjManager::Destroy(IGameObj* object) {
     delete object;
 }
 
-void CGameObjManager::FlushGraveyard(DelayedMessageQueue* queue) {
+void CGameObjManager::FlushGraveyard(IObjectMessages* queue) {
     while (IGameObj* object = graveyard_.Head()) {
         graveyard_.Unlink(object);
         const int type = object->GetObjType();
@@ -262,15 +265,20 @@ void CGameObjManager::FlushGraveyard(DelayedMessageQueue* queue) {
     }
 }
 
+// Each list is walked through a copy, so that an object may remove itself or others while it is
+// updated; objects added to the list being walked join the copy and are updated in the same frame.
 void CGameObjManager::Update(float dt) {
     for (GameObjList& list : lists_) {
         walk_.assign(list.begin(), list.end());
-        for (IGameObj* object : walk_) {
+        walking_ = &list;
+        for (std::size_t i = 0; i < walk_.size(); ++i) {
+            IGameObj* object = walk_[i];
             if (list.Contains(object)) {
                 object->Update(dt);
             }
         }
     }
+    walking_ = nullptr;
     walk_.clear();
 }
 

@@ -14,7 +14,7 @@
 #include "map/SerializeObject.h"
 
 class CCellGrid;
-class DelayedMessageQueue;
+class IObjectMessages;
 class GameObjPassRules;
 
 class CGameObjManager : public SerializeObject {
@@ -47,7 +47,7 @@ public:
     void Clear(bool keepParty);
     // Destroys the graveyard's objects, giving back their textures; with a queue, the messages
     // addressed to destroyed actors and terrain features are dropped first.
-    void FlushGraveyard(DelayedMessageQueue* queue);
+    void FlushGraveyard(IObjectMessages* queue);
     // Every object's Update, list by list (actors, effects, items, terrain features), head to tail.
     // Objects removed during the walk are not updated; objects created during it are updated from the
     // next frame.
@@ -111,4 +111,5 @@ private:
     int mimicSprite_ = 0;
     DrawHeap<IGameObj*, DrawOrder> heap_;
     std::vector<IGameObj*> walk_;
+    GameObjList* walking_ = nullptr;  // the list Update walks, while it does
 };

@@ -3,9 +3,11 @@
 // and the dungeon run controller answer through these seams; the map holds no knowledge of their
 // classes.
 
+#include <cstdint>
+
+#include "map/GameObj.h"
 #include "talos/Random/RandomGenerator.h"
 
-class CDungeonCamera;
 class CGameObjManager;
 class CLayer;
 class CMiniMap;
@@ -84,6 +86,22 @@ public:
     virtual int GetMinimapPosition() const = 0;
 };
 
+// Filled by the dungeon camera.
+class IMapCamera {
+public:
+    virtual ~IMapCamera() = default;
+    // The part of the floor on screen, in map pixels, without the shake.
+    virtual ObjRect GetViewRect() const = 0;
+};
+
+// Filled by the delayed-message queue.
+class IObjectMessages {
+public:
+    virtual ~IObjectMessages() = default;
+    // Drops every message addressed to the object.
+    virtual void RemoveFor(std::int32_t objectId) = 0;
+};
+
 // Where the map's picture goes each frame; the drawing code queues each call into the render queue.
 class IMapPainter {
 public:
@@ -103,7 +121,7 @@ public:
 struct MapServices {
     Talos::Random::ITalosRandomGenerator* random = nullptr;  // the game's shared generator
     CGameObjManager* objects = nullptr;
-    const CDungeonCamera* camera = nullptr;
+    const IMapCamera* camera = nullptr;
     IMapActors* actors = nullptr;
     IMapItems* items = nullptr;
     IMapLandforms* landforms = nullptr;

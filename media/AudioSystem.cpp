@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/GameSetting.h"
 #include "media/SpeexDecoder.h"
 #include "media/VorbisDecoder.h"
 #include "media/WaveDecoder.h"
@@ -236,11 +235,11 @@ void AudioSystem::SetChannelVolume(int channel, float volume) {
     }
 }
 
-void AudioSystem::ApplyVolumes(const GameSetting& settings) {
-    SetChannelVolume(kMusic, settings.bgmVolume / 100.0f);
-    SetChannelVolume(kEffects, settings.seVolume / 100.0f);
-    SetChannelVolume(kJingles, settings.seVolume / 100.0f);
-    SetChannelVolume(kVoices, settings.voiceVolume / 100.0f);
+void AudioSystem::ApplyVolumes(const AudioVolumes& volumes) {
+    SetChannelVolume(kMusic, volumes.music / 100.0f);
+    SetChannelVolume(kEffects, volumes.effects / 100.0f);
+    SetChannelVolume(kJingles, volumes.effects / 100.0f);
+    SetChannelVolume(kVoices, volumes.voices / 100.0f);
 }
 
 void AudioSystem::Update(float dt) {

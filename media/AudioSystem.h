@@ -5,7 +5,8 @@
 // fading out. Every operation runs on the game thread; Update runs once per frame.
 //
 // Start-up: construct with CreateAudioDevice(), OpenBanks() once the resource archives are open,
-// LoadSeTable(), ApplyVolumes(settings). Shutdown: destroy it before the resource archives close.
+// LoadSeTable(), ApplyVolumes(the settings' volumes). Shutdown: destroy it before the resource
+// archives close.
 
 #include <array>
 #include <cstdint>
@@ -15,7 +16,12 @@
 #include "media/AudioDevice.h"
 #include "talos/FileArchiver/ArchiveManager.h"
 
-class GameSetting;
+// The volumes of the settings, in percent (0 ... 100).
+struct AudioVolumes {
+    int music = 20;    // BGMVolume
+    int effects = 40;  // SEVolume: sound effects and jingles
+    int voices = 80;   // VoiceVolume
+};
 
 class AudioSystem {
 public:
@@ -61,8 +67,8 @@ public:
     // Sets a channel's gain (0 ... 1) on the device, or on each of its sources where the device
     // keeps none.
     void SetChannelVolume(int channel, float volume);
-    // The settings' volumes: music BGMVolume, effects and jingles SEVolume, voices VoiceVolume, / 100.
-    void ApplyVolumes(const GameSetting& settings);
+    // The channels' gains from the volumes: music, effects and jingles, voices, each / 100.
+    void ApplyVolumes(const AudioVolumes& volumes);
     // Once per frame: removes ended effects, jingles and voices, advances the music fades, drops
     // music that faded out, and brings ducked music back to full volume in 0.5 s once no jingle plays.
     void Update(float dt);

@@ -192,3 +192,13 @@ std::unique_ptr<char[]> PopLuaStringCopy(lua_State* L) {
     lua_pop(L, 1);
     return copy;
 }
+
+std::int32_t LuaIntArgument(lua_State* L, int index) {
+    const lua_Number value = lua_tonumber(L, index);
+    if (std::isnan(value)) {
+        return 0;
+    }
+    constexpr lua_Number kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr lua_Number kHighest = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::trunc(std::fmin(std::fmax(value, kLowest), kHighest)));
+}

@@ -4,6 +4,7 @@
 // missing entry; nothing here ends the process on a badly formed script.
 
 #include <cstddef>
+#include <cstdint>
 #include <lua.hpp>
 #include <memory>
 #include <string>
@@ -16,6 +17,10 @@ bool IsLuaIntegral(lua_State* L, int index);
 int GetLuaIntField(const char* name, lua_State* L, int defaultValue);
 // The same for the entry at integer key `index`.
 int GetLuaIntAt(int index, lua_State* L, int defaultValue);
+
+// The argument at the stack index as a 32-bit integer: truncated, clamped to the range, 0 for a
+// value that is no number.
+std::int32_t LuaIntArgument(lua_State* L, int index);
 
 // A string field is assigned to `text`, nil empties it, any other type leaves it unchanged.
 void GetLuaStringField(const char* name, std::string& text, lua_State* L);

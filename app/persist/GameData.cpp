@@ -265,6 +265,17 @@ bool ReadList(Deserializer& in, std::vector<Element>& elements, Read read) {
     return true;
 }
 
+// What a player record read from the section starts as: the first 8 bytes (the type and the
+// reserved word) of the record it replaces, the reset record for the first, and zero beyond.
+PlayerRecord PlayerRecordPreset(const std::vector<PlayerRecord>& replaced, std::size_t index) {
+    PlayerRecord preset;
+    if (index < replaced.size()) {
+        preset.player_type = replaced[index].player_type;
+        preset.reserved = replaced[index].reserved;
+    }
+    return preset;
+}
+
 }  // namespace
 
 void LevelTable::Grow(std::uint32_t rank) {
@@ -447,11 +458,14 @@ void GameData::Serialize(Serializer& out) const {
 bool GameData::Deserialize(Deserializer& in) {
     Reset();
     head = ReadPackedBlob<kHeadSize>(in, head, kHeadFields);
+    const std::vector<PlayerRecord> resetRecords = playerRecords;
+    std::size_t recordIndex = 0;
     const bool complete =
         ReadTypeList(in, partyTypes) && ReadTypeList(in, placementTypes) && ReadGlobalValues(in) &&
         ReadList(in, playerRecords,
-                 [](Deserializer& d) {
-                     return ReadPackedBlob<kPlayerRecordSize>(d, PlayerRecord{}, kPlayerRecordFields);
+                 [&](Deserializer& d) {
+                     const PlayerRecord preset = PlayerRecordPreset(resetRecords, recordIndex++);
+                     return ReadPackedBlob<kPlayerRecordSize>(d, preset, kPlayerRecordFields);
                  }) &&
         ReadList(in, actorEntries,
                  [](Deserializer& d) {

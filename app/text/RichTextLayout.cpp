@@ -294,7 +294,8 @@ void RichTextLayout::ApplyFont(std::string_view value) {
     }
     TextBlock& block = Current();
     const CBmpFont* font = &buffer_.fonts[n];
-    block.y += (LineHeightOf(block.font) - LineHeightOf(font) + 1) >> 1;
+    // Halved truncating toward zero: from height 12 to 24 the block moves by -5.
+    block.y += (LineHeightOf(block.font) - LineHeightOf(font) + 1) / 2;
     block.font = font;
 }
 

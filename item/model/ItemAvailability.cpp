@@ -47,19 +47,21 @@ bool IsPartyOnly(int category, int kind) {
 
 }  // namespace
 
+bool IsListedUnavailable(std::span<const UnavailableItem> table, int category, int kind) {
+    return std::any_of(table.begin(), table.end(), [&](const UnavailableItem& entry) {
+        return entry.category == category && (entry.kind == kind || entry.kind == -1);
+    });
+}
+
 bool IsItemUnavailable(int category, int kind, const ItemAvailabilityContext& context) {
-    const bool listed = std::any_of(
-        context.unavailableItems.begin(), context.unavailableItems.end(), [&](const UnavailableItem& entry) {
-            return entry.category == category && (entry.kind == kind || entry.kind == -1);
-        });
-    if (listed) {
+    if (IsListedUnavailable(context.unavailableItems, category, kind)) {
         return true;
     }
     if (category == eItemCategory::Card) {
         const int owner = CardOwner(kind);
         if (owner >= 0) {
-            return owner != context.playerActorType;
+            return owner != context.player.playerActorType;
         }
     }
-    return context.solo && IsPartyOnly(category, kind);
+    return context.player.solo && IsPartyOnly(category, kind);
 }

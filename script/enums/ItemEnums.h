@@ -138,7 +138,7 @@ FESTA_LUA_ENUM(eShieldType, Sequence, MaxShield, 38, FESTA_SHIELD_TYPE_MEMBERS);
     X(ApotropaicTalisman, 17) \
     X(DangerousTalisman, 18) \
     X(Judgemender, 19) \
-    X(HistoryEater, 20) \
+    X(MemoryEater, 20) \
     X(MiseryDorselDoll, 21) \
     X(ChaneOfMisfire, 22) \
     X(VirusOfVenomousSpider, 23) \

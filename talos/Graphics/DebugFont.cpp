@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::size_t kFaceNameLimit = 31;
 constexpr std::int32_t kDebugFontHeight = 12;
+constexpr platform::BlendState kAlphaBlend{true, platform::BlendFactor::SourceAlpha,
+                                           platform::BlendFactor::InverseSourceAlpha};
 
 }  // namespace
 
@@ -32,7 +34,10 @@ bool TaDXSprite::Begin() {
     if (device_ == nullptr) {
         return false;
     }
-    ++beginCount_;
+    if (beginCount_++ == 0) {
+        blendBefore_ = device_->GetBlend();
+        device_->SetBlend(kAlphaBlend);
+    }
     return true;
 }
 
@@ -40,8 +45,8 @@ bool TaDXSprite::End() {
     if (device_ == nullptr) {
         return false;
     }
-    if (beginCount_ > 0) {
-        --beginCount_;
+    if (beginCount_ > 0 && --beginCount_ == 0) {
+        device_->SetBlend(blendBefore_);
     }
     return true;
 }

@@ -13,7 +13,8 @@
 
 namespace Talos::Graphics {
 
-// A batch of text quads: nested Begin and End calls begin and end it once.
+// A batch of text quads: nested Begin and End calls begin and end it once; while it runs the
+// device blends with the source alpha.
 class TaDXSprite {
 public:
     TaDXSprite() = default;
@@ -23,9 +24,11 @@ public:
 
     // Ready to draw on the device, whose back buffer's size it reads: false without a device.
     bool Create(platform::IDrawingDevice* device);
-    // False without a batch; counts the call.
+    // False without a batch; counts the call, and the first of nested calls turns the device's
+    // alpha blending on.
     bool Begin();
-    // False without a batch; counts the call off.
+    // False without a batch; counts the call off, and the last gives the device back the blending
+    // it had before the first Begin.
     bool End();
     void Destroy();
 
@@ -38,6 +41,7 @@ private:
     platform::IDrawingDevice* device_ = nullptr;
     int backBufferWidth_ = 0;
     int backBufferHeight_ = 0;
+    platform::BlendState blendBefore_;
     int beginCount_ = 0;
 };
 

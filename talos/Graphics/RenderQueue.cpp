@@ -17,9 +17,11 @@ void TaRenderQueue::Sort() {
                      [](const Entry& a, const Entry& b) { return a.priority < b.priority; });
 }
 
+// By index over the entries there were at the start: a callback may push (the deque keeps the
+// running entry where it is), and what it pushes waits, unsorted, for the next Clear.
 void TaRenderQueue::Run() const {
-    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-        entry->callback();
+    for (std::size_t i = entries_.size(); i > 0; --i) {
+        entries_[i - 1].callback();
     }
 }
 

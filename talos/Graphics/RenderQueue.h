@@ -6,8 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <vector>
 
 namespace Talos::Graphics {
 
@@ -27,8 +27,8 @@ public:
     // Orders the entries by ascending priority, keeping the order of pushing among equals.
     void Sort();
     // Runs the callbacks from the last entry to the first: after Sort, the farthest layer first
-    // and, within a layer, the entry pushed first last (on top). The entries stay. An empty
-    // callback raises std::bad_function_call.
+    // and, within a layer, the entry pushed first last (on top). The entries stay. An entry a
+    // callback pushes is not run in this pass. An empty callback raises std::bad_function_call.
     void Run() const;
 
     std::size_t Size() const { return entries_.size(); }
@@ -38,7 +38,7 @@ private:
         std::uint32_t priority;
         DrawCallback callback;
     };
-    std::vector<Entry> entries_;
+    std::deque<Entry> entries_;  // a push keeps the others in place
 };
 
 }  // namespace Talos::Graphics

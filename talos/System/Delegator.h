@@ -24,18 +24,21 @@ class RunnableMethod final : public Delegator {
 public:
     using Arguments = std::tuple<std::decay_t<Params>...>;
 
-    // A new deferred call of `member` on `object` (not owned; null runs nothing).
+    // A new deferred call of `member` on `object` (not owned; a null object or member runs nothing).
     template <typename Member>
     static Delegator* Create(T* object, Member member, std::decay_t<Params>... args) {
         static_assert(std::is_member_function_pointer_v<Member>, "a member function of T is bound");
-        auto invoke = [member](T& target, Arguments& stored) {
-            std::apply([&](auto&... values) { (target.*member)(values...); }, stored);
-        };
+        std::function<void(T&, Arguments&)> invoke;
+        if (member != nullptr) {
+            invoke = [member](T& target, Arguments& stored) {
+                std::apply([&](auto&... values) { (target.*member)(values...); }, stored);
+            };
+        }
         return new RunnableMethod(object, std::move(invoke), Arguments(std::move(args)...));
     }
 
     void Run() override {
-        if (object_ != nullptr) {
+        if (object_ != nullptr && invoke_) {
             invoke_(*object_, arguments_);
         }
     }

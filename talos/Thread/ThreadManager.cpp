@@ -105,11 +105,30 @@ void TaThreadManager::RequestStopAll() {
     }
 }
 
-// From the main thread: only its record is left; from another engine thread: the main thread's
-// and the caller's. Fewer count too: a registry that endMainThread has emptied has nothing left
-// to wait for.
+// True when no thread but the main thread and the caller is registered. The records are counted
+// by their thread ids, so the answer stays true to the registry after endMainThread has removed
+// the main thread's record and a thread has been started since.
 bool TaThreadManager::OnlyMainThreadLeft() const {
-    return registry_.size() + (CurrentThreadId() == mainThreadId_ ? 1 : 0) <= 2;
+    const int caller = CurrentThreadId();
+    for (const auto& record : registry_) {
+        const int id = record->thread->GetThreadId();
+        if (record->owner == nullptr && id != caller && id != mainThreadId_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Under the manager lock, held once: the wait set's wait releases it so that the stopped threads
+// can unregister.
+void TaThreadManager::StopOthersAndWait() {
+    for (;;) {
+        RequestStopAll();
+        if (OnlyMainThreadLeft()) {
+            return;
+        }
+        waitSet_.Wait(0);
+    }
 }
 
 bool TaThreadManager::StopAllThreads() {
@@ -122,13 +141,8 @@ bool TaThreadManager::StopAllThreads() {
         return false;
     }
     manager.stopping_ = true;
-    for (;;) {
-        RequestStopAll();
-        if (manager.OnlyMainThreadLeft()) {
-            return true;
-        }
-        manager.waitSet_.Wait(0);
-    }
+    manager.StopOthersAndWait();
+    return true;
 }
 
 void TaThreadManager::WaitUntilOnlyMainThread() {
@@ -141,10 +155,11 @@ void TaThreadManager::WaitUntilOnlyMainThread() {
 
 void TaThreadManager::endMainThread() {
     TaThreadManager& manager = Instance();
-    // Before the manager lock is taken: waiting inside a second hold of it would keep every
-    // thread that still has to unregister from doing so.
-    StopAllThreads();
     TaCriticalLock lock(manager.waitSet_.GetSection());
+    // Stops and waits even when StopAllThreads has run before: a thread started since then would
+    // otherwise still run with its record gone.
+    manager.stopping_ = true;
+    manager.StopOthersAndWait();
     if (manager.mainThread_ != nullptr) {
         manager.mainThread_->NotifyListeners();
         manager.mainThread_->ClearListeners();
@@ -152,6 +167,8 @@ void TaThreadManager::endMainThread() {
     manager.registry_.clear();
     manager.waitSet_.NotifyAll();
     manager.mainThread_.reset();
+    // The stop is over: a thread started after the end can be waited for and stopped again.
+    manager.stopping_ = false;
 }
 
 }  // namespace Talos::Thread

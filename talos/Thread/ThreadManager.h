@@ -40,11 +40,12 @@ public:
     // Requests the stop of every registered thread.
     static void RequestStopAll();
     // Requests every stop and waits until only the main thread (and the caller) is left: true;
-    // false at once when it has run before, as it works once per process.
+    // false at once when it has run before, as it works once until endMainThread.
     static bool StopAllThreads();
     // Waits, sending no stop request, until only the main thread (and the caller) is left.
     static void WaitUntilOnlyMainThread();
-    // Stops what is left, runs and clears the main thread's listeners and empties the registry.
+    // Stops what is left and waits for it, runs and clears the main thread's listeners and
+    // empties the registry; afterwards the manager starts, waits for and stops threads anew.
     static void endMainThread();
 
 private:
@@ -52,6 +53,7 @@ private:
     static void RunThread(TaThreadManager* manager, std::shared_ptr<TaThreadData> record);
 
     bool OnlyMainThreadLeft() const;
+    void StopOthersAndWait();
     void Unregister(const std::shared_ptr<TaThreadData>& record);
 
     TaWaitSet waitSet_;  // its section is the manager lock

@@ -64,9 +64,9 @@ private:
 class GameLoopTest : public FreshThreadManager {
 protected:
     void SetUp() override {
-        game.leftOut = {"OpenArchives",        "InitInput",      "InitAudio",
-                        "LoadGameData",        "ApplySettings",  "CreateSceneFactory",
-                        "RequestDungeonScene", "InitMessageLog", "StartGameThread"};
+        game.leftOut = {"OpenArchives",   "InitInput",          "InitAudio",           "LoadGameData",
+                        "ApplySettings",  "CreateSceneFactory", "RequestDungeonScene", "InitAnimationSystem",
+                        "InitMessageLog", "StartGameThread"};
         ASSERT_TRUE(game.Init(host));
         game.GetSceneController()->SetFactory(std::make_shared<CountingFactory>(game, log));
         game.GetSceneController()->ChangeScene(1);

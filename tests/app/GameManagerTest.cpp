@@ -16,10 +16,14 @@
 
 namespace {
 
-const std::vector<std::string> kStartupOrder = {
-    "OpenArchives",       "CreateSceneController", "SeedRandom",     "InitGraphics",   "InitInput",
-    "InitAudio",          "LoadGameData",          "ApplySettings",  "ResetCarryOver", "SetFrameRate",
-    "CreateSceneFactory", "RequestDungeonScene",   "InitMessageLog", "StartGameThread"};
+const std::vector<std::string> kStartupOrder = {"OpenArchives",        "CreateSceneController",
+                                                "SeedRandom",          "InitGraphics",
+                                                "InitInput",           "InitAudio",
+                                                "LoadGameData",        "ApplySettings",
+                                                "ResetCarryOver",      "SetFrameRate",
+                                                "CreateSceneFactory",  "RequestDungeonScene",
+                                                "InitAnimationSystem", "InitMessageLog",
+                                                "StartGameThread"};
 
 class GameManagerTest : public FreshThreadManager {
 protected:
@@ -50,7 +54,8 @@ TEST_F(GameManagerTest, CleanUpJoinsTheGameThreadFirstAndClosesTheArchivesLast) 
     HeadlessGame game(clock);
     game.runNothing = true;
     game.Cleanup();
-    EXPECT_EQ(game.cleanup, (std::vector<std::string>{"StopGameThread", "DeleteMessageLog", "TerminateScenes",
+    EXPECT_EQ(game.cleanup, (std::vector<std::string>{"StopGameThread", "DeleteAnimationSystem",
+                                                      "DeleteMessageLog", "TerminateScenes",
                                                       "ReleaseGameData", "DestroyAudio", "DeleteVirtualKeys",
                                                       "ReleaseFonts", "ReleaseGraphics", "CloseArchives"}));
 }

@@ -13,6 +13,7 @@
 #include "dungeon/Dungeon.h"
 #include "platform/File.h"
 #include "platform/Image.h"
+#include "support/FreshThreadManager.h"
 #include "support/PlayDriver.h"
 #include "support/Utf8.h"
 #include "talos/System/Singleton.h"
@@ -24,7 +25,9 @@ namespace {
 constexpr int kF12 = 85;
 constexpr int kLeftCtrl = 28;
 
-class GamePlayTest : public ::testing::Test {
+// Each game runs on a thread manager of its own: the one a finished game has ended must not serve
+// the next.
+class GamePlayTest : public FreshThreadManager {
 protected:
     void SetUp() override {
         if (std::getenv("FESTA_GAME_DIR") == nullptr) {
@@ -36,6 +39,7 @@ protected:
             driver_->SaveScreenshot(pictures_ / (TestName() + "-failed.png"));
         }
         driver_.reset();
+        FreshThreadManager::TearDown();
     }
 
     // Where the pictures go: the working folder of the test, not the game's.

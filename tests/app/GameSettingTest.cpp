@@ -89,7 +89,10 @@ TEST_F(GameSettingTest, LoadingClampsAndTruncates) {
         {"[Key]\nKey-0=144", [](auto& s) { return s.keyBindings[0]; }, 120},
         {"[Key]\nKey-13=143", [](auto& s) { return s.keyBindings[13]; }, 143},
         {"[Key]\nPad-3=-1", [](auto& s) { return s.padBindings[3]; }, 131},
-        {"[Key]\nPad-4=132", [](auto& s) { return s.padBindings[4]; }, 0},
+        // The Z axis presses 132 and 133: a bind to them once fell back to the default at start.
+        {"[Key]\nPad-4=132", [](auto& s) { return s.padBindings[4]; }, 132},
+        {"[Key]\nPad-5=135", [](auto& s) { return s.padBindings[5]; }, 135},
+        {"[Key]\nPad-6=136", [](auto& s) { return s.padBindings[6]; }, 2},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(c.value(*Loaded(c.ini)), c.expected) << c.ini;
@@ -110,7 +113,7 @@ TEST_F(GameSettingTest, SavedSettingsLoadBackUnchanged) {
     saved.frameSkip = 3;
     saved.SetBgmVolume(150);
     saved.keyBindings[13] = 100;
-    saved.padBindings[0] = 5;
+    saved.padBindings[0] = 132;  // the Z axis: a bind the key configuration captures
     saved.logFontType = 2;
     saved.logOriginY = -7;
     saved.gameSpeed = 2.25f;
@@ -127,7 +130,7 @@ TEST_F(GameSettingTest, SavedSettingsLoadBackUnchanged) {
     EXPECT_EQ(loaded.bgmVolume, 100);
     EXPECT_EQ(loaded.keyBindings.size(), 14U);
     EXPECT_EQ(loaded.keyBindings[13], 100);
-    EXPECT_EQ(loaded.padBindings[0], 5);
+    EXPECT_EQ(loaded.padBindings[0], 132);
     EXPECT_EQ(loaded.logFontType, 2);
     EXPECT_EQ(loaded.logOriginY, -7);
     EXPECT_FLOAT_EQ(loaded.gameSpeed, 2.25f);

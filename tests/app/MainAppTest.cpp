@@ -173,7 +173,7 @@ TEST_F(MainAppTest, ASecondInstanceIsRefusedAndWritesNoSettings) {
     MakeApp();
     ASSERT_EQ(app->Start(), 0);
     WaitForTheEnd();
-    EXPECT_EQ(boxes->ShownTexts(), std::vector<std::string>{"アプリケーションは既に起動しています。"});
+    ASSERT_EQ(boxes->ShownTexts(), std::vector<std::string>{"アプリケーションは既に起動しています。"});
     EXPECT_EQ(boxes->Shown()[0].caption, "Error");
     EXPECT_FALSE(app->AreSettingsLoaded());
     EXPECT_FALSE(std::filesystem::exists(ConfigFile()));

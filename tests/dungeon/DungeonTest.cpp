@@ -58,6 +58,33 @@ TEST_F(DungeonTest, EachFrameQueuesTheVisibleLayersAndTheInterfacePass) {
     EXPECT_EQ(game.GetRenderQueue()->Size(), static_cast<std::size_t>(visible) + 1);
 }
 
+TEST_F(DungeonTest, TheFloorBannerSweepsInOnlyOnTheFloorsOfARoute) {
+    using Talos::Graphics::CFloorAnnounce;
+    EXPECT_EQ(dungeon->GetPresentations()->GetBanner().GetState(), CFloorAnnounce::kIdle);
+
+    game.GetProgress().head.dungeon_index = 2;  // the first route
+    CDungeon route(game);
+    ASSERT_TRUE(route.Init());
+    ASSERT_TRUE(route.SetupDungeon());
+    game.GetFade().Clear();
+    route.Update(1 / 60.0f);
+    ASSERT_TRUE(route.IsFloorReady());
+    const CFloorAnnounce& banner = route.GetPresentations()->GetBanner();
+    EXPECT_EQ(banner.GetState(), CFloorAnnounce::kRunning);
+    EXPECT_EQ(banner.GetParameters()[4], 1);    // floor 1
+    EXPECT_EQ(banner.GetParameters()[10], 98);  // the first route's notice
+    // The banner's pass is queued while it shows, and no longer once it has gone idle.
+    const auto queued = [this, &route] {
+        game.GetRenderQueue()->Clear();
+        route.Draw();
+        return game.GetRenderQueue()->Size();
+    };
+    const std::size_t showing = queued();
+    route.GetPresentations()->GetBanner().Update(10);
+    route.GetPresentations()->GetBanner().Update(0);
+    EXPECT_EQ(queued() + 1, showing);
+}
+
 TEST_F(DungeonTest, PlayTimeCountsWholeSecondsOnlyOnceTheFloorIsReady) {
     CDungeon fresh(game);
     ASSERT_TRUE(fresh.Init());

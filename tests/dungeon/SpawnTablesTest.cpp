@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "dungeon/DungeonPackage.h"
+#include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
+#include "script/enums/OrbType.h"
 #include "support/PackageFixture.h"
 
 using ::testing::HasSubstr;
@@ -25,6 +27,11 @@ ItemSpawnRow Row(int weight, int category = 3, int kind = 0) {
     row.category = static_cast<std::uint8_t>(category);
     row.kind = static_cast<std::int16_t>(kind);
     return row;
+}
+
+// An item row "{ category, kind, 5 }," of a chunk.
+std::string Pair(int category, int kind) {
+    return "{ " + std::to_string(category) + ", " + std::to_string(kind) + ", 5 }, ";
 }
 
 TEST(PickWeighted, RollsOneToTheSumOverConsecutiveRanges) {
@@ -219,6 +226,26 @@ TEST_F(SpawnTablesTest, UnavailableItemsLeaveEveryFilteredTableButTheLandforms) 
     EXPECT_EQ(Tables().shops[0].items.size(), 1u);
     EXPECT_TRUE(package.IsListedUnavailable(5, 99));
     EXPECT_FALSE(package.IsListedUnavailable(0, 12));
+}
+
+TEST_F(SpawnTablesTest, TheRulesOfThePlayerAndTheSoloRouteNarrowEveryFilteredTable) {
+    // Regression: only the dungeon's own list was applied, so another character's card and the
+    // partners' items of a solo route lay on the floors, in the baskets and the deposit.
+    const std::string fortune = Pair(eItemCategory::Card, eCardType::Fortune);
+    const std::string harvest = Pair(eItemCategory::Card, eCardType::HarvestPorridge);
+    const std::string wideRange = Pair(eItemCategory::Orb, eOrbType::WideRange);
+    const std::string shimenawa = Pair(eItemCategory::Amulet, eAmuletType::Shimenawa);
+    player = {eActorType::Vendra, true};
+    LoadDungeon("ItemDropTable = { " + fortune + harvest + wideRange + shimenawa + " }" +
+                "ClearSkyBasketTable = { " + fortune + harvest + " }" + "DepositTable = { " + wideRange +
+                " }" + "ShopTable = { { items = { " + shimenawa + harvest + " } } }");
+    ASSERT_EQ(Tables().drops[SpawnItems].size(), 1u);
+    EXPECT_EQ(Tables().drops[SpawnItems][0].kind, eCardType::HarvestPorridge);
+    ASSERT_EQ(package.GetDungeonDesc().baskets[0].size(), 1u);
+    EXPECT_TRUE(package.GetDungeonDesc().deposit.empty());
+    EXPECT_EQ(Tables().shops[0].items.size(), 1u);
+    EXPECT_TRUE(package.IsItemUnavailable(eItemCategory::Card, eCardType::GroundRend));
+    EXPECT_FALSE(package.IsItemUnavailable(eItemCategory::Card, eCardType::FallingPillars));
 }
 
 TEST_F(SpawnTablesTest, BasketAndDepositRowsHoldTheFloor) {

@@ -133,6 +133,25 @@ TEST_F(DungeonMapTest, AFixedFloorWithoutRoomTypesIsOneRoomOverTheWholeGrid) {
     EXPECT_TRUE(map.GetLayers().empty());
 }
 
+TEST_F(DungeonMapTest, AMaskThatMarksNoCellStillTakesItsRoomIndex) {
+    // Regression: an empty mask made no room, so the rooms after it took the wrong indexes.
+    std::string lua = kFixedFloor;
+    const std::string rooms = "room_types = LAYOUT.rooms";
+    lua.replace(lua.find(rooms), rooms.size(), "room_types = { LAYOUT.rooms[1], '', LAYOUT.rooms[2] }");
+    ASSERT_TRUE(BuildFloor({Fixed(lua)}));
+    ASSERT_EQ(map.GetRooms().size(), 3u);
+    EXPECT_EQ(map.GetRoomIndex(2, 2), 0);
+    EXPECT_EQ(map.GetRoomIndex(8, 3), 2);
+    EXPECT_EQ(map.GetRooms()[2].left, 7);
+    EXPECT_TRUE(map.GetRooms()[1].entrances.empty());
+    // The empty room survives the save.
+    CDungeonMap other(parts.Services());
+    Deserializer in(Section());
+    in.SetVersion(2);
+    ASSERT_TRUE(other.Deserialize(in));
+    EXPECT_EQ(other.GetRooms().size(), 3u);
+}
+
 // Regression: a layout whose Base64 grid is shorter than the floor, or holds kinds that are no cell
 // kinds, left cells undefined; they become HardWall, and a short tile grid leaves cells without a tile.
 TEST_F(DungeonMapTest, ShortOrBadGridsBecomeHardWallOrNoTile) {

@@ -28,8 +28,8 @@ constexpr std::uint8_t kShopAndMonsterHouse = GenWantShop | GenWantMonsterHouse;
 
 const GoldenFloor kGoldenFloors[] = {
     {eGenerateType::Standard, 11, "standard-11.txt", 0, false},
-    {eGenerateType::Standard, 12, "standard-12-shop-house-treasure.txt", kShopAndMonsterHouse | GenWantTreasure,
-     false},
+    {eGenerateType::Standard, 12, "standard-12-shop-house-treasure.txt",
+     kShopAndMonsterHouse | GenWantTreasure, false},
     {eGenerateType::Standard, 13, "standard-13-water-walls.txt", 0, true},
     {eGenerateType::Standard, 14, "standard-14-no-corridors.txt", GenWantShop | GenNoCorridors, false},
     {eGenerateType::BigOneRoom, 21, "big-one-room-21.txt", 0, false},

@@ -88,6 +88,21 @@ private:
     CGameObjManager& objects_;
 };
 
+// An effect that, when first updated, has the manager make the next object.
+class Spawner : public TestObj {
+public:
+    Spawner(CGameObjManager& objects, const GameObjCreation& creation)
+        : TestObj(creation), objects_(objects) {}
+    void Update(float) override {
+        if (++updates == 1) {
+            objects_.CreateEffect(0);
+        }
+    }
+
+private:
+    CGameObjManager& objects_;
+};
+
 }  // namespace
 
 TEST_F(GameObjManagerTest, CreationSetsTheSharedFieldsPerType) {
@@ -155,6 +170,23 @@ TEST_F(GameObjManagerTest, AnObjectRemovedDuringUpdateStaysAllocatedUntilTheFlus
     objects.FlushGraveyard(nullptr);
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(objects.GetGraveyard().Count(), 0);
+}
+
+TEST_F(GameObjManagerTest, AnObjectAddedDuringUpdateIsUpdatedInTheSameFrame) {
+    // Regression: the walk went over a copy of the list taken before it began, so an effect made
+    // by another effect waited a frame for its first update.
+    GameObjCreation creation;
+    creation.objType = eGameObjType::Effect;
+    classes.nextObject = new Spawner(objects, creation);
+    objects.CreateEffect(0);
+    auto* spawned = new TestObj(creation);
+    classes.nextObject = spawned;
+
+    objects.Update(0.1f);
+    EXPECT_EQ(objects.GetObjects(eGameObjType::Effect).Count(), 2);
+    EXPECT_EQ(spawned->updates, 1);
+    objects.Update(0.1f);
+    EXPECT_EQ(spawned->updates, 2);
 }
 
 TEST_F(GameObjManagerTest, ClearingForTheNextFloorKeepsThePartyOffTheMap) {

@@ -4,7 +4,6 @@
 
 #include <thread>
 
-#include "app/GameSetting.h"
 #include "media/MediaTestSupport.h"
 #include "media/MixerAudioDevice.h"
 #include "media/NullAudioDevice.h"
@@ -232,11 +231,7 @@ TEST_F(AudioSystemTest, AJingleLeavesMusicThatFadesOutAlone) {
 }
 
 TEST_F(AudioSystemTest, ChannelVolumesFollowTheSettings) {
-    GameSetting settings("unused.ini");
-    settings.bgmVolume = 20;
-    settings.seVolume = 40;
-    settings.voiceVolume = 80;
-    sound.ApplyVolumes(settings);
+    sound.ApplyVolumes({20, 40, 80});
     IAudioDevice& device = sound.GetDevice();
     EXPECT_FLOAT_EQ(device.GetChannelVolume(0), 0.2f);
     EXPECT_FLOAT_EQ(device.GetChannelVolume(1), 0.4f);

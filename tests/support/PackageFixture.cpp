@@ -26,7 +26,7 @@ void PackageFixture::Load(const std::string& dungeon, const std::vector<std::str
     std::vector<std::string> chunks{dungeon};
     chunks.insert(chunks.end(), floors.begin(), floors.end());
     Pack(chunks);
-    ASSERT_TRUE(package.LoadDungeonTables());
+    ASSERT_TRUE(package.LoadDungeonTables(player));
 }
 
 std::string FloorChunk(const std::string& fields) {

@@ -19,7 +19,7 @@ protected:
     // Packs the chunks as entries 0, 1, … of "dungeon01.spk" in a resource archive and opens the package
     // (once per test).
     void Pack(const std::vector<std::string>& chunks);
-    // Packs entry 0 and the floors' chunks and loads the dungeon tables.
+    // Packs entry 0 and the floors' chunks and loads the dungeon tables for `player`.
     void Load(const std::string& dungeon, const std::vector<std::string>& floors = {});
 
     // The resource archive holding the package; declared first so that it outlives the package.
@@ -28,6 +28,7 @@ protected:
     ScriptManager scripts;
     ScriptedRandom random;
     DungeonPackage package;
+    RunPlayer player;
 };
 
 // A FloorDesc chunk with the required keys and the given extra fields ("key = value, …").

@@ -124,6 +124,11 @@ bool PlayDriver::RunUntilFrame(std::uint32_t frame) {
     return true;
 }
 
+void PlayDriver::EndInput() {
+    Talos::System::singleton<Talos::InputSystem::TaInputSystem>::Destroy();
+    Talos::System::singleton<Talos::InputSystem::TaDI8GamePadManager>::Destroy();
+}
+
 void PlayDriver::Release() {
     std::lock_guard lock(mutex_);
     holdAt_ = 0;
@@ -188,12 +193,10 @@ void PlayDriver::Shutdown() {
         Application::GetInstance()->RequestClose();
         Application::GetInstance()->WaitForStop(0);
     }
+    // The application's end joins the window thread, whose shutdown joins the game thread.
     Application::Destroy();
     GameManager::Destroy();
-    // The input outlives the program's window, as it does in the program until it exits: a later
-    // window of the same process would otherwise never be fed its keys.
-    Talos::System::singleton<Talos::InputSystem::TaInputSystem>::Destroy();
-    Talos::System::singleton<Talos::InputSystem::TaDI8GamePadManager>::Destroy();
+    EndInput();
     engine_.reset();
     running_ = false;
     std::filesystem::current_path(previousDirectory_);

@@ -83,6 +83,10 @@ private:
     // Game thread, at both moments of every frame.
     void OnFramePoint(CGameManager::FramePoint point);
     void Release();
+    // Ends the input system and the pad manager, which a program ends only at its exit: a later
+    // game or test in the process would find them on this game's window, with the recorded key
+    // source still feeding them.
+    static void EndInput();
 
     Options options_;
     TempDirectory folder_;

@@ -1,5 +1,6 @@
 #include "tools/fonts/Charset.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/File.h"
@@ -33,11 +34,6 @@ void AddRow(CharacterSet& characters, int row) {
             characters.insert(decoded[0]);
         }
     }
-}
-
-bool IsScanned(const fs::path& file) {
-    const std::string extension = file.extension().string();
-    return extension == ".lua" || extension == ".txt" || extension == ".cpp" || extension == ".h";
 }
 
 }  // namespace
@@ -85,31 +81,46 @@ CharacterSet BaseCharacters() {
     return characters;
 }
 
-CharacterSet ScanCharacters(const std::vector<fs::path>& roots) {
-    CharacterSet characters;
-    CharacterSet rejected;
+std::optional<std::u32string> ReadTextFile(const fs::path& file) {
+    const std::optional<std::vector<std::uint8_t>> bytes = platform::ReadWholeFile(file.string());
+    if (!bytes || std::find(bytes->begin(), bytes->end(), std::uint8_t{0}) != bytes->end()) {
+        return std::nullopt;
+    }
+    std::u32string text = DecodeUtf8(std::string(bytes->begin(), bytes->end()));
+    if (text.find(kReplacement) != std::u32string::npos) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+void ForEachTextFile(const std::vector<fs::path>& roots,
+                     const std::function<void(const fs::path&, const std::u32string&)>& visit) {
     for (const fs::path& root : roots) {
         if (!fs::is_directory(root)) {
             continue;  // a source folder that holds nothing yet
         }
         for (const fs::directory_entry& item : fs::recursive_directory_iterator(root)) {
-            if (!item.is_regular_file() || !IsScanned(item.path())) {
+            if (!item.is_regular_file()) {
                 continue;
             }
-            const std::optional<std::vector<std::uint8_t>> bytes =
-                platform::ReadWholeFile(item.path().string());
-            if (!bytes) {
-                continue;
-            }
-            const std::u32string text = DecodeUtf8(std::string(bytes->begin(), bytes->end()));
-            for (const char32_t c : text) {
-                if (c < 0x80 || characters.contains(c) || rejected.contains(c)) {
-                    continue;
-                }
-                (HasShiftJisForm(c) ? characters : rejected).insert(c);
+            if (const std::optional<std::u32string> text = ReadTextFile(item.path())) {
+                visit(item.path(), *text);
             }
         }
     }
+}
+
+CharacterSet ScanCharacters(const std::vector<fs::path>& roots) {
+    CharacterSet characters;
+    CharacterSet rejected;
+    ForEachTextFile(roots, [&](const fs::path&, const std::u32string& text) {
+        for (const char32_t c : text) {
+            if (c < 0x80 || characters.contains(c) || rejected.contains(c)) {
+                continue;
+            }
+            (HasShiftJisForm(c) ? characters : rejected).insert(c);
+        }
+    });
     return characters;
 }
 

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "tools/catalogue/CatalogueWriter.h"
+#include "tools/images/CutInSheets.h"
+#include "tools/images/EffectSheets.h"
+#include "tools/images/ScreenEffectSheets.h"
 #include "tools/images/ActorMarks.h"
 #include "tools/images/FaceSheet.h"
 #include "tools/images/MapScreens.h"
@@ -90,17 +93,12 @@ std::vector<NamedCatalogue> BuildPlaceholderCatalogues(fontbuild::FontFace& face
     menu.push_back({"minimap.png", Png(MinimapAtlas())});
     menu.push_back({"dimness.png", Png(DimnessPicture())});
 
-    std::vector<catalogue::Group> cutins;
-    for (int i = 0; i < 10; ++i) {
-        const std::string name = "cutin " + std::to_string(i);
-        cutins.push_back({name, Panels(face, name + " frame", 2, 128, 128)});
-    }
     return {
         {"menu_dungeon.cat", catalogue::BuildSingleCatalogue(menu)},
-        {"screen_effects.cat", catalogue::BuildSingleCatalogue(Panels(face, "screen_effects", 11, 256, 128))},
+        {"screen_effects.cat", BuildScreenEffectCatalogue(face)},
         {"status_effects.cat", catalogue::BuildSingleCatalogue(ActorMarkSheets(face))},
-        {"effects.cat", catalogue::BuildSingleCatalogue(Panels(face, "effect", 8, 64, 64))},
-        {"cutin.cat", catalogue::BuildGroupedCatalogue(cutins)},
+        {"effects.cat", BuildEffectCatalogue(face)},
+        {"cutin.cat", BuildCutInCatalogue(face)},
     };
 }
 

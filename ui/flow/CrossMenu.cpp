@@ -5,11 +5,14 @@
 
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
+#include "talos/Utility/Easing.h"
 #include "ui/draw/UiSprite.h"
 
 using Talos::Graphics::DrawColor;
 using Talos::Graphics::IDeviceTexture;
 using Talos::Graphics::TaRect;
+
+namespace Easing = Talos::Utility::Easing;
 
 namespace {
 
@@ -168,11 +171,11 @@ float CCrossMenu::DimFactor() const {
     switch (state_) {
         case MenuState::Opening: {
             const float t = std::min(timer_ / kOpenSeconds, 1.0f);
-            return t * (2 - t);
+            return Easing::EaseOut(t);
         }
         case MenuState::Closing: {
             const float u = std::min(timer_ / kFadeSeconds, 1.0f);
-            return 1 - u * u;
+            return 1 - Easing::EaseIn(u);
         }
         case MenuState::Opened:
             return 1;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "talos/Utility/Easing.h"
+
 using Talos::Graphics::DrawColor;
 using Talos::Graphics::IDeviceTexture;
 using Talos::Graphics::ISpriteSink;
 using Talos::Graphics::TaRect;
+namespace Easing = Talos::Utility::Easing;
 
 namespace {
 
@@ -148,7 +151,7 @@ void FacecutStrip::Advance(Slot& slot) {
                 const float duration = slot.durations[kFadingIn];
                 if (slot.stateTimer < duration) {
                     const float u = slot.stateTimer / duration;
-                    slot.alpha = u * (2 - u);
+                    slot.alpha = Easing::EaseOut(u);
                     return;
                 }
                 slot.alpha = 1;

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "talos/Utility/Easing.h"
+
 using Talos::Graphics::IDeviceTexture;
 using Talos::Graphics::TaRect;
+
+namespace Easing = Talos::Utility::Easing;
 
 namespace {
 
@@ -105,10 +109,10 @@ void GuideBar::Draw() const {
             DrawAt(*texture, rest, 1);
             break;
         case State::SlidingIn:
-            DrawAt(*texture, rest + width * (1 - u * (2 - u)), std::clamp(u, 0.0f, 1.0f));
+            DrawAt(*texture, rest + width * (1 - Easing::EaseOut(u)), std::clamp(u, 0.0f, 1.0f));
             break;
         case State::SlidingOut:
-            DrawAt(*texture, rest + width * u * u, std::clamp(1 - u, 0.0f, 1.0f));
+            DrawAt(*texture, rest + width * Easing::EaseIn(u), std::clamp(1 - u, 0.0f, 1.0f));
             break;
         case State::Hidden:
             break;

@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "talos/Utility/Easing.h"
+
 using Talos::FontLib::CBmpFont;
 using Talos::Graphics::DrawColor;
 using Talos::Graphics::IDeviceTexture;
 using Talos::Graphics::ISpriteSink;
 using Talos::Graphics::TaRect;
+namespace Easing = Talos::Utility::Easing;
 
 namespace {
 
@@ -25,15 +28,6 @@ constexpr DrawColor kDimmed{0.3f, 0.3f, 0.3f, 0.9f};
 DrawColor WithAlpha(DrawColor color, float alpha) {
     color.a = alpha;
     return color;
-}
-
-// A wave between -1 and 1 with a period of 1 s.
-float Pulse(float t) {
-    return 10.392304f * t * (2 * t * t - 3 * t + 1);
-}
-
-float SmoothStep(float u) {
-    return u * u * (3 - 2 * u);
 }
 
 }  // namespace
@@ -112,7 +106,8 @@ void ChoiceBox::Draw(ISpriteSink& sink, const CBmpFont& font) const {
     sink.ResetStates();
     if ((flags_ & kDecided) == 0) {
         DrawOthers(sink, font, *skin, kDimmed.a);
-        DrawRow(sink, font, *skin, cursor_, {1 + 0.049999952f * Pulse(timer_), Talos::Graphics::kWhite});
+        DrawRow(sink, font, *skin, cursor_,
+                {1 + 0.049999952f * Easing::PulseWave(timer_), Talos::Graphics::kWhite});
     } else if (timer_ < 0.5f) {
         DrawOthers(sink, font, *skin, kDimmed.a);
         DrawDecisionFlash(sink, font, *skin);
@@ -139,8 +134,8 @@ void ChoiceBox::DrawOthers(ISpriteSink& sink, const CBmpFont& font, const IDevic
 // fading copy growing to one and a half times its size with the highlight again over it.
 void ChoiceBox::DrawDecisionFlash(ISpriteSink& sink, const CBmpFont& font, const IDeviceTexture& skin) const {
     const float u = 2 * timer_;
-    const float highlightAlpha = 1 - SmoothStep(u);
-    const float e = u * (2 - u);
+    const float highlightAlpha = 1 - Easing::Smoothstep(u);
+    const float e = Easing::EaseOut(u);
     const float top = RowTop(cursor_);
     const RowLook chosen{1, Talos::Graphics::kWhite};
     DrawRow(sink, font, skin, cursor_, chosen);

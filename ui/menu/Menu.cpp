@@ -1,5 +1,9 @@
 #include "ui/menu/Menu.h"
 
+#include "talos/Utility/Easing.h"
+
+namespace Easing = Talos::Utility::Easing;
+
 bool Menu::UpdateTransition(float dt) {
     switch (state_) {
         case MenuState::Opening: {
@@ -9,7 +13,7 @@ bool Menu::UpdateTransition(float dt) {
                 openRatio_ = 1;
             } else {
                 const float t = timer_ / kTransitionSeconds;
-                openRatio_ = t * (2 - t);
+                openRatio_ = Easing::EaseOut(t);
             }
             return true;
         }
@@ -23,7 +27,7 @@ bool Menu::UpdateTransition(float dt) {
                 return false;
             }
             const float t = timer_ / kTransitionSeconds;
-            openRatio_ = 1 - t * t;
+            openRatio_ = 1 - Easing::EaseIn(t);
             return true;
         }
         case MenuState::Closed:

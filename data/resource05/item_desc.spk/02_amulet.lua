@@ -25,7 +25,7 @@ Desc = {
     { 3, {} },  -- ApotropaicTalisman
     { 3, {} },  -- DangerousTalisman
     { 3, {} },  -- Judgemender
-    { 3, {} },  -- HistoryEater
+    { 3, {} },  -- MemoryEater
     { 2, {} },  -- MiseryDorselDoll
     { 2, {} },  -- ChaneOfMisfire
     { 3, {} },  -- VirusOfVenomousSpider
@@ -107,7 +107,7 @@ Desc.Price = {
     { 3500, 875 },  -- ApotropaicTalisman
     { 1500, 375 },  -- DangerousTalisman
     { 1750, 437 },  -- Judgemender
-    { 2000, 500 },  -- HistoryEater
+    { 2000, 500 },  -- MemoryEater
     { 400, 100 },  -- MiseryDorselDoll
     { 400, 100 },  -- ChaneOfMisfire
     { 2750, 687 },  -- VirusOfVenomousSpider
@@ -189,7 +189,7 @@ Desc.Abilities = {
     { O.Apotropaic, -1, -1, -1, -1, -1, -1, -1, -1, -1 },  -- ApotropaicTalisman
     { O.Danger, -1, -1, -1, -1, -1, -1, -1, -1, -1 },  -- DangerousTalisman
     { O.Judgment, -1, -1, -1, -1, -1, -1, -1, -1, -1 },  -- Judgemender
-    { O.Recording, -1, -1, -1, -1, -1, -1, -1, -1, -1 },  -- HistoryEater
+    { O.Recording, -1, -1, -1, -1, -1, -1, -1, -1, -1 },  -- MemoryEater
     { O.Misery, -1, -1, -1, -1, -1, -1, -1, -1, -1 },  -- MiseryDorselDoll
     { O.Misfire, -1, -1, -1, -1, -1, -1, -1, -1, -1 },  -- ChaneOfMisfire
     { O.Weakening, -1, -1, -1, -1, -1, -1, -1, -1, -1 },  -- VirusOfVenomousSpider

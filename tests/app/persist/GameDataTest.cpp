@@ -233,6 +233,28 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"a name offset beyond the blob", kFirstPreset + 4 + 4, {0xF0, 0x00}},
                       Damage{"a member offset beyond the blob", kFirstPreset + 4 + 8, {0xFE, 0xFF}}));
 
+// A section with an empty head and lists but the player record blobs and one actor entry blob.
+std::vector<std::uint8_t> SectionOfBlobs(const std::vector<std::vector<std::uint8_t>>& records,
+                                         const std::vector<std::uint8_t>& entry) {
+    Serializer out;
+    const std::uint8_t head[48] = {};
+    out.WriteBlob(head, sizeof head);
+    out.WriteU32(0);
+    out.WriteU32(0);
+    const std::vector<std::uint8_t> raw(576);
+    out.WriteRaw(raw.data(), raw.size());
+    out.WriteU32(static_cast<std::uint32_t>(records.size()));
+    for (const std::vector<std::uint8_t>& record : records) {
+        out.WriteBlob(record.data(), record.size());
+    }
+    out.WriteU32(1);
+    out.WriteBlob(entry.data(), entry.size());
+    for (int list = 0; list < 4; ++list) {
+        out.WriteU32(0);
+    }
+    return out.Data();
+}
+
 TEST(GameDataSection, ACutSectionIsReportedAndShortRecordsKeepTheirPresets) {
     const std::vector<std::uint8_t> section = Section(FilledRecord());
     for (std::size_t length :
@@ -243,30 +265,24 @@ TEST(GameDataSection, ACutSectionIsReportedAndShortRecordsKeepTheirPresets) {
     }
 
     // A player record blob of 8 bytes and an actor entry blob of 3 bytes.
-    Serializer out;
-    const std::uint8_t head[48] = {};
-    out.WriteBlob(head, sizeof head);
-    out.WriteU32(0);
-    out.WriteU32(0);
-    const std::vector<std::uint8_t> raw(576);
-    out.WriteRaw(raw.data(), raw.size());
-    out.WriteU32(1);
-    const std::uint8_t record[8] = {40, 0, 0, 0, 1, 2, 3, 4};
-    out.WriteBlob(record, sizeof record);
-    out.WriteU32(1);
-    const std::uint8_t entry[3] = {7, 0, 2};
-    out.WriteBlob(entry, sizeof entry);
-    for (int list = 0; list < 4; ++list) {
-        out.WriteU32(0);
-    }
     GameData read;
-    Deserializer in(out.Data());
+    Deserializer in(SectionOfBlobs({{40, 0, 0, 0, 1, 2, 3, 4}}, {7, 0, 2}));
     EXPECT_TRUE(read.Deserialize(in));
     ASSERT_EQ(read.actorEntries.size(), 1u);
     EXPECT_EQ(read.actorEntries[0].actor_type, 7);
     EXPECT_EQ(read.actorEntries[0].tactic, 2);
     EXPECT_EQ(read.actorEntries[0].use_count, 0u);
     EXPECT_EQ(read.playerRecords[0].play_time, 0u);
+}
+
+TEST(GameDataSection, AnEmptyFirstPlayerRecordKeepsTheResetRecordsType) {
+    // Regression: every record was read into a zeroed one, so an empty first record became type 0.
+    GameData read;
+    Deserializer in(SectionOfBlobs({{}, {}}, {7}));
+    EXPECT_TRUE(read.Deserialize(in));
+    ASSERT_EQ(read.playerRecords.size(), 2u);
+    EXPECT_EQ(read.playerRecords[0].player_type, 40);
+    EXPECT_EQ(read.playerRecords[1].player_type, 0);
 }
 
 TEST(GameDataLibraryView, AnswersTheLibraryFromTheRecord) {

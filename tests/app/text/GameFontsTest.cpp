@@ -2,8 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "item/model/ItemTextTable.h"
+#include "platform/Text.h"
+#include "script/enums/ItemEnums.h"
 #include "support/CatalogueFixtures.h"
 #include "support/FontFixtures.h"
+#include "support/TempDirectory.h"
+#include "talos/FileArchiver/ResourceArchives.h"
+#include "talos/FontLib/CharKey.h"
 
 namespace {
 
@@ -58,6 +68,42 @@ TEST_F(GameFontsTest, ThePagesAreMadeAgainAfterADeviceReset) {
     ASSERT_TRUE(fonts.ReloadPages());
     EXPECT_EQ(maker.Uploads(), 2 * uploads);
     EXPECT_EQ(Sizes(), (std::vector<int>{10, 12, 14}));
+}
+
+// Regression: the fonts' character list left out the characters of the item tables, so 12 of the
+// weapon and shield names had no glyph. Every name and reading of every item kind draws in every
+// font of the build's catalogue.
+TEST_F(GameFontsTest, EveryItemNameOfTheBuildHasItsGlyphs) {
+    const char* gameDir = std::getenv("FESTA_GAME_DIR");
+    if (gameDir == nullptr) {
+        GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
+    }
+    ScopedBaseDirectory base(gameDir);
+    ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
+    ASSERT_TRUE(fonts.Load(1, &maker, &sprites));
+    std::set<std::string> missing;
+    for (int category = 0; category < eItemCategory::MaxItem; ++category) {
+        for (int kind = 0; GetItemTextStageCount(category, kind) > 0; ++kind) {
+            for (int stage = 0; stage < GetItemTextStageCount(category, kind); ++stage) {
+                const ItemText* text = GetItemText(category, kind, stage);
+                for (const std::string_view shown : {text->name, text->reading}) {
+                    Talos::FontLib::ForEachSjisChar(
+                        shown, [&](const Talos::FontLib::SjisChar& c, std::size_t at) {
+                            for (int font = 0; font < GameFonts::kCount; ++font) {
+                                if (c.key != Talos::FontLib::kSpaceKey &&
+                                    c.key != Talos::FontLib::kFullWidthSpaceKey &&
+                                    fonts.Get()[font].FindGlyph(c.key) == nullptr) {
+                                    missing.insert(platform::SjisToUtf8(shown.substr(at, c.length)));
+                                }
+                            }
+                        });
+                }
+            }
+        }
+    }
+    fonts.Release();
+    Talos::FileArchiver::CloseResourceArchives();
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
 }  // namespace

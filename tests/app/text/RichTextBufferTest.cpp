@@ -113,7 +113,8 @@ TEST_F(RichTextBufferTest, EachTagLaysOutAsItSays) {
         {"abc<color = 255, 0, 0>def</color>ghi",
          {{"abc", 0, 0, 0, kWhite, 0, 0}, {"def", 30, 0, 0, kRed, 0, 3}, {"ghi", 60, 0, 0, kWhite, 0, 6}}},
         {"<color=10>x", {{"x", 0, 0, 0, dim}}},
-        {"a<font=1>b</font>c", {{"a", 0, 0}, {"b", 10, -6, 1}, {"c", 30, 0}}},
+        // The offset halves truncating toward zero: (12 - 24 + 1) / 2 is -5, once shifted to -6.
+        {"a<font=1>b</font>c", {{"a", 0, 0}, {"b", 10, -5, 1}, {"c", 30, 0}}},
         {"a<font = 7>b", {{"a", 0, 0}, {"b", 10, 0}}},
         {"a<bold>b</bold>c", {{"abc", 0, 0}}},
         {"<ruby=\x82\xA9\x82\xF1\x82\xB6>\x8A\xBF\x8E\x9A</ruby>\x82\xC5\x82\xB7",  // かんじ, 漢字, です
@@ -123,7 +124,7 @@ TEST_F(RichTextBufferTest, EachTagLaysOutAsItSays) {
         {"<center>abcdefgh</center>", {{"abcdefgh", 10, 0}}},
         {"a<pitch=5>bc</pitch>d", {{"a", 0, 0}, {"bc", 10, 0}, {"d", 40, 0}}},
         {"<color=0,255,0>a<font=1>b</color>c</font>d",
-         {{"a", 0, 0, 0, kGreen}, {"b", 10, -6, 1, kGreen}, {"c", 30, -6, 1}, {"d", 50, 0}}},
+         {{"a", 0, 0, 0, kGreen}, {"b", 10, -5, 1, kGreen}, {"c", 30, -5, 1}, {"d", 50, 0}}},
         {"a<\x82\xA0>b", {{"a<\x82\xA0>b", 0, 0}}},  // a '<' before a two-byte character is text
         {"a<<b>c", {{"a<b>c", 0, 0}}},               // a doubled '<' is one
         {"abc<color", {{"abc", 0, 0}, {"", 30, 0, 0, kBlack}}},

@@ -25,8 +25,8 @@ void ExpectAll(const ItemAvailabilityContext& context, std::initializer_list<Cas
 
 TEST(ItemAvailability, SoloRoutesLeaveOutThePartnersItems) {
     ItemAvailabilityContext solo;
-    solo.playerActorType = eActorType::Gelda;
-    solo.solo = true;
+    solo.player.playerActorType = eActorType::Gelda;
+    solo.player.solo = true;
     ExpectAll(solo, {
                         {eItemCategory::Orb, eOrbType::WideRange, true},
                         {eItemCategory::Orb, eOrbType::Restoration, false},
@@ -38,14 +38,14 @@ TEST(ItemAvailability, SoloRoutesLeaveOutThePartnersItems) {
                         {eItemCategory::Card, eCardType::WarCryOfBoarLord, true},
                         {eItemCategory::Card, eCardType::TorrentFall, false},
                     });
-    solo.solo = false;
+    solo.player.solo = false;
     ExpectAll(solo, {{eItemCategory::Orb, eOrbType::WideRange, false},
                      {eItemCategory::Amulet, eAmuletType::Shimenawa, false}});
 }
 
 TEST(ItemAvailability, CharacterCardsNeedTheirPlayerCharacter) {
     ItemAvailabilityContext vendra;
-    vendra.playerActorType = eActorType::Vendra;
+    vendra.player.playerActorType = eActorType::Vendra;
     ExpectAll(vendra, {
                           {eItemCategory::Card, eCardType::HarvestPorridge, false},
                           {eItemCategory::Card, eCardType::FallingPillars, false},
@@ -60,7 +60,7 @@ TEST(ItemAvailability, TheDungeonsTableNamesKindsOrWholeCategories) {
     const UnavailableItem table[] = {{eItemCategory::Drug, eDrugType::Sake}, {eItemCategory::Tag, -1}};
     ItemAvailabilityContext context;
     context.unavailableItems = table;
-    context.playerActorType = eActorType::Floriel;
+    context.player.playerActorType = eActorType::Floriel;
     ExpectAll(context, {
                            {eItemCategory::Drug, eDrugType::Sake, true},
                            {eItemCategory::Drug, eDrugType::Tea, false},

@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "platform/Text.h"
 #include "script/enums/ItemEnums.h"
+#include "support/Utf8.h"
 
 namespace {
 
@@ -38,6 +40,14 @@ TEST(ItemTextTable, CatalogueNamesStopAtTheTraps) {
     EXPECT_EQ(GetCatalogueItemName(eTrapType::LandMine, 0, eItemCategory::Trap), nullptr);
     EXPECT_EQ(GetCatalogueItemName(eFoodType::MaxFood, 0, eItemCategory::Food), nullptr);
     EXPECT_EQ(GetCatalogueItemName(0, 0, -1), nullptr);
+}
+
+TEST(ItemTextTable, TheAmuletOfKindTwentyHasANameOfOurOwn) {
+    // Regression: the kind carried a name taken from elsewhere.
+    const ItemText* text = GetItemText(eItemCategory::Amulet, eAmuletType::MemoryEater, 0);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(platform::SjisToUtf8(text->name), Utf8(u8"記憶喰い"));
+    EXPECT_EQ(platform::SjisToUtf8(text->reading), Utf8(u8"【きおくぐい】"));
 }
 
 }  // namespace

@@ -81,3 +81,20 @@ TEST_F(DebugFontTest, TheFontIsMadeAgainByADeviceReset) {
 }
 
 }  // namespace
+
+TEST_F(DebugFontTest, TheOuterBeginTurnsAlphaBlendingOnAndTheOuterEndGivesTheBlendingBack) {
+    // Regression: Begin only counted, so text drawn in the batch blended as the device last did.
+    const platform::BlendState off{};
+    Device().SetBlend(off);
+    ITalosDebugFont* font = renderer_->GetDebugFont();
+    ASSERT_TRUE(font->Begin());
+    ASSERT_TRUE(font->Begin());
+    const platform::BlendState inBatch = Device().GetBlend();
+    EXPECT_TRUE(inBatch.enabled);
+    EXPECT_EQ(inBatch.source, platform::BlendFactor::SourceAlpha);
+    EXPECT_EQ(inBatch.destination, platform::BlendFactor::InverseSourceAlpha);
+    ASSERT_TRUE(font->End());
+    EXPECT_TRUE(Device().GetBlend().enabled) << "the inner End leaves the batch open";
+    ASSERT_TRUE(font->End());
+    EXPECT_FALSE(Device().GetBlend().enabled);
+}

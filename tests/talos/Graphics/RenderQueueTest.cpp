@@ -42,3 +42,18 @@ TEST(RenderQueue, RunningKeepsTheEntriesUntilTheNextClear) {
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(queue.Size(), 0U);
 }
+
+TEST(RenderQueue, ACallbackThatPushesLeavesTheWalkIntact) {
+    // Regression: the walk went by iterators over a vector, which a push during it reallocated.
+    TaRenderQueue queue;
+    std::string drawn;
+    for (char name = 'A'; name <= 'H'; ++name) {
+        queue.Push(1, [&, name] {
+            drawn += name;
+            queue.Push(0, [&] { drawn += '+'; });
+        });
+    }
+    queue.Run();
+    EXPECT_EQ(drawn, "HGFEDCBA") << "what the callbacks pushed waits for the next frame";
+    EXPECT_EQ(queue.Size(), 16U);
+}

@@ -67,7 +67,7 @@ TEST_F(RendererTextureMakerTest, CutInFramesOfTheGameDataLoadOnTheWorkerPool) {
         EXPECT_EQ(cutIn->GetCount(), 2u);
         const TextureRef frame = cutIn->TryGetTexture(1);
         ASSERT_NE(frame, nullptr);
-        EXPECT_EQ(frame->GetWidth(), 128u);
+        EXPECT_EQ(frame->GetWidth(), 1024u);
         EXPECT_EQ(cutIn->TryGetTexture(2), nullptr);
     }
     Talos::FileArchiver::CloseResourceArchives();

@@ -107,7 +107,12 @@ TEST(Delegator, ACallNeverRunFreesItsCopiesAndLeavesItsTargetAlone) {
 TEST(Delegator, NullTargetsRunNothing) {
     std::unique_ptr<Delegator> method(RunnableMethod<Target>::Create(nullptr, &Target::Nothing));
     method->Run();
+    // Regression: a null member on a live object was called, which is undefined behaviour.
+    Target target;
+    std::unique_ptr<Delegator> noMember(
+        RunnableMethod<Target>::Create(&target, static_cast<void (Target::*)()>(nullptr)));
+    noMember->Run();
+    EXPECT_EQ(target.total, 0);
     std::unique_ptr<Delegator> function(RunnableFunctoin<int, char>::Create<void(int, char)>(nullptr, 1, 2));
     function->Run();
-    SUCCEED();
 }

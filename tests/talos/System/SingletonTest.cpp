@@ -29,6 +29,8 @@ TEST(Singleton, StaticConstructionRequestIsTheLaterInstance) {
 }
 
 TEST(Singleton, ContendedCreationMakesOneInstance) {
+    // The count starts anew: a repeated run of the program once found the first run's instance.
+    Counted::constructed = 0;
     Talos::System::SetEngineRunning(true);
     std::vector<std::thread> threads;
     std::atomic<Counted*> seen[8] = {};

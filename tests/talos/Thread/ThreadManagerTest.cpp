@@ -91,3 +91,28 @@ TEST_F(ThreadManagerTest, WaitingAfterEndMainThreadReturnsAtOnce) {
     TaThreadManager::endMainThread();
     TaThreadManager::WaitUntilOnlyMainThread();
 }
+
+TEST_F(ThreadManagerTest, AfterEndMainThreadWaitsAndStopsStillCoverEveryThread) {
+    // Regression: the end left the manager "stopping" with an empty registry, so a thread started
+    // afterwards counted as none: the wait returned while it ran and StopAllThreads stopped nothing.
+    ASSERT_TRUE(TaThreadManager::StopAllThreads());
+    TaThreadManager::endMainThread();
+
+    TaThread waiter;
+    std::atomic<bool> waitedItsTime{false};
+    waiter.SetRunCallback([&] { waitedItsTime = waiter.WaitForStop(30); });
+    ASSERT_EQ(waiter.Start(), 0);
+    TaThreadManager::WaitUntilOnlyMainThread();
+    EXPECT_TRUE(waitedItsTime) << "the wait returned before the thread had ended";
+
+    TaThread looper;
+    std::atomic<bool> ended{false};
+    looper.SetRunCallback([&] {
+        while (looper.Checkpoint())
+            std::this_thread::yield();
+        ended = true;
+    });
+    ASSERT_EQ(looper.Start(), 0);
+    EXPECT_TRUE(TaThreadManager::StopAllThreads());
+    EXPECT_TRUE(ended);
+}

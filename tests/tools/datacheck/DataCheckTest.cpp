@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "support/TempDirectory.h"
+#include "tools/datacheck/GlyphCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -140,5 +141,18 @@ std::string FaultName(const ::testing::TestParamInfo<Fault>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneFaultEach, BrokenDataSet, ::testing::ValuesIn(kFaults), FaultName);
+
+TEST(DataCheck, ATextCharacterWithoutAGlyphIsReportedAtItsFileAndLine) {
+    // Regression: the fonts lacked 12 characters of the weapon and shield names and nothing said so.
+    TempDirectory copy;
+    copy.Write("text/items/weapon.tsv", Utf8(u8"# kind\tname\nLog\t凛の棍\nRod\tab\n"));
+    copy.Write("README.md", Utf8(u8"鴉 documents the folder"));
+    const fontbuild::CharacterSet glyphs = fontbuild::ParseCharacters(Utf8(u8"#kindnameLogRodab\t の"));
+    std::vector<datacheck::Diagnostic> found;
+    datacheck::CheckGlyphs(copy.Path(), glyphs, found);
+    const std::string file = (copy.Path() / "text/items/weapon.tsv").string();
+    EXPECT_EQ(Describe(found), file + Utf8(u8":2: \"凛\" has no glyph in the fonts\n") + file +
+                                   Utf8(u8":2: \"棍\" has no glyph in the fonts\n"));
+}
 
 }  // namespace

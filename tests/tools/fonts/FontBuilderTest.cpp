@@ -48,14 +48,18 @@ TEST(FontBuilder, TheBaseHoldsLevelOneKanjiAndTheKanaButNotLevelTwo) {
     }
 }
 
-TEST(FontBuilder, ScanningTakesTheSourcesCharactersThatShiftJisHas) {
+TEST(FontBuilder, ScanningTakesTheCharactersThatShiftJisHasOfEveryTextFile) {
+    // Regression: only .lua, .txt, .cpp and .h files were scanned, so the item names of the .tsv
+    // tables had no glyphs.
     TempDirectory dir;
     dir.Write("data/a.lua", Utf8(u8"text = \"鬱\""));
+    dir.Write("data/items/weapon.tsv", Utf8(u8"Log\t凛\n"));
     dir.Write("code/b.cpp", Utf8(u8"// µ → 😀"));
-    dir.Write("code/notes.md", Utf8(u8"鷗"));
+    dir.Write("code/picture.png", std::string("\x89PNG\0", 5) + Utf8(u8"彗"));  // no text: a NUL byte
+    dir.Write("code/packed.bin", "\x82\xA0");                                   // no UTF-8
     const CharacterSet found =
         fontbuild::ScanCharacters({dir.Path() / "data", dir.Path() / "code", dir.Path() / "none"});
-    EXPECT_EQ(found, (CharacterSet{U'\u9B31', U'\u2192'}));
+    EXPECT_EQ(found, (CharacterSet{U'\u9B31', U'\u2192', U'\u51DB'}));
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "command/MessageCommands.h"
+
+#include "app/text/LogWindow.h"
+#include "command/CommandServices.h"
+
+void CCmdLogMessage::Act() {
+    if (LogWindow* log = GetCommandServices().log) {
+        log->AddMessage(text_, backlogOnly_);
+    }
+}
+
+void CCmdPlayCutIn::Act() {
+    if (ICutInPlayer* cutIns = GetCommandServices().cutIns) {
+        cutIns->Play(cutIn_);
+    }
+}

@@ -1,0 +1,6 @@
+#include "command/WaitCommands.h"
+
+bool CCmdWait::Update(float dt) {
+    remaining_ -= dt;
+    return dt >= remaining_;
+}

@@ -1,0 +1,66 @@
+#include "dungeon/DungeonPresentations.h"
+
+#include <cstdio>
+
+#include "dungeon/DungeonResources.h"
+#include "script/LuaTable.h"
+#include "script/ScriptManager.h"
+#include "script/ScriptPackage.h"
+#include "script/enums/DrawEnums.h"
+#include "talos/FileArchiver/ResourceArchives.h"
+#include "talos/Graphics/RenderQueue.h"
+#include "talos/Graphics/TextureCache.h"
+
+namespace {
+
+// The slot of the visit's resources that holds entry 0 of the screen-effect catalogue.
+constexpr int kScreenEffectSlots = 11;
+
+}  // namespace
+
+DungeonPresentations::DungeonPresentations(Talos::Graphics::ITextureMaker& maker,
+                                           const DungeonResources& resources)
+    : cutInCatalogue_(std::make_unique<Talos::Graphics::TextureCache>(
+          maker, Talos::FileArchiver::MakeMemberCode(3, "cutin.cat"), true)),
+      cutIns_(std::make_unique<Talos::Graphics::CutInManager>(*cutInCatalogue_)),
+      banner_([&resources](int entry) { return resources.GetSlot(kScreenEffectSlots + entry); }) {}
+
+DungeonPresentations::~DungeonPresentations() {
+    cutIns_.reset();
+}
+
+void DungeonPresentations::Update(float dt, float scaledDt) {
+    cutIns_->Update(scaledDt);
+    banner_.Update(dt);
+}
+
+void DungeonPresentations::Draw(Talos::Graphics::TaRenderQueue& queue,
+                                Talos::Graphics::ITalosSpriteDraw& sprites) {
+    if (banner_.GetState() != Talos::Graphics::CFloorAnnounce::kIdle) {
+        queue.Push(eDrawPriority::FloorAnnounce, [this, &sprites] { banner_.Draw(sprites); });
+    }
+    if (cutIns_->IsPlaying()) {
+        queue.Push(eDrawPriority::CutInEffect, [this, &sprites] { cutIns_->Draw(sprites); });
+    }
+}
+
+void DungeonPresentations::ReleaseAllTextures() {
+    cutInCatalogue_->ReleaseAllTextures();
+}
+
+void DungeonPresentations::ReloadAll() {
+    cutInCatalogue_->ReloadAll();
+}
+
+int ReadFirstRouteIndex(ScriptManager& scripts) {
+    Talos::FileArchiver::TaArchiveManager routes;
+    if (!OpenScriptPackage(routes, "dungeon_desc.spk") || !RunScriptPackageEntry(scripts, routes, 0)) {
+        std::fprintf(stderr, "the route table cannot be read: no floor banner is shown\n");
+        return kNoRoute;
+    }
+    lua_State* L = scripts.GetState();
+    lua_getglobal(L, "eDungeon");
+    const int first = lua_istable(L, -1) ? GetLuaIntField("BeginId", L, kNoRoute) : kNoRoute;
+    lua_pop(L, 1);
+    return first;
+}

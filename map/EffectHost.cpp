@@ -1,0 +1,35 @@
+#include "map/EffectHost.h"
+
+#include "map/GameObjManager.h"
+#include "talos/Graphics/RendererTextureMaker.h"
+#include "talos/Graphics/TextureCache.h"
+
+EffectHost::~EffectHost() {
+    for (const auto& [type, entry] : entries_) {
+        if (entry != nullptr) {
+            catalogue_.Release(static_cast<std::uint32_t>(type));
+        }
+    }
+}
+
+void EffectHost::RemoveEffect(IGameObj& effect) {
+    manager_.RemoveObject(&effect);
+}
+
+Talos::Graphics::ITalosTexture* EffectHost::TryGetTexture(int effectType) {
+    if (FindEffectRow(effectType) == nullptr) {
+        return nullptr;
+    }
+    auto found = entries_.find(effectType);
+    if (found == entries_.end()) {
+        found =
+            entries_.emplace(effectType, catalogue_.Acquire(static_cast<std::uint32_t>(effectType))).first;
+    }
+    if (found->second == nullptr) {
+        return nullptr;
+    }
+    const Talos::Graphics::TextureRef texture = found->second->TryGetTexture(0);
+    const auto* ours = dynamic_cast<const Talos::Graphics::TaRendererTexture*>(texture.get());
+    // The entry keeps its texture alive while the host holds the entry.
+    return ours != nullptr ? ours->Get() : nullptr;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The cut-ins: a character's portrait swept across the screen in a motion trail over an animated
+// background (ids 0-7), a portrait with two bobbing side pieces over a looping background (id 8),
+// or a strip sliding in from the left edge (ids 9-14). Their pictures come from the grouped
+// catalogue "cutin.cat": entry n for ids 0-8, entry 9 for ids 9-14.
+
+#include <cstdint>
+#include <vector>
+
+#include "talos/Graphics/SpriteLayer.h"
+
+namespace Talos::Graphics {
+
+class ITalosSpriteDraw;
+class TextureCache;
+class TextureCacheEntry;
+
+inline constexpr int kCutInCount = 15;
+
+class CutInManager {
+public:
+    // The catalogue outlives the manager.
+    explicit CutInManager(TextureCache& catalogue) : catalogue_(catalogue) {}
+    CutInManager(const CutInManager&) = delete;
+    CutInManager& operator=(const CutInManager&) = delete;
+    ~CutInManager() { Unload(); }
+
+    // Replaces the playing cut-in with the id's layers; false (nothing changed) for an id outside
+    // 0-14.
+    bool Load(int id);
+    // Advances every layer; nothing while no cut-in is loaded.
+    void Update(float dt);
+    // Draws the layers (ids 0-7 with the trail fading copy by copy) and unloads the cut-in once
+    // its last layer has finished.
+    void Draw(ITalosSpriteDraw& sprites);
+    // Drops the layers and gives the pictures back; the id becomes -1.
+    void Unload();
+
+    int GetId() const { return id_; }
+    bool IsPlaying() const { return id_ >= 0; }
+    const std::vector<SpriteLayer>& GetLayers() const { return layers_; }
+
+private:
+    ITalosTexture* TextureOf(const SpriteLayer& layer) const;
+
+    TextureCache& catalogue_;
+    TextureCacheEntry* pictures_ = nullptr;
+    std::uint32_t entry_ = 0;
+    int id_ = -1;
+    std::vector<SpriteLayer> layers_;
+};
+
+// The layers of a cut-in as loaded: the base layer, then each group's copies with their keys
+// delayed copy by copy. Empty for an id outside 0-14.
+std::vector<SpriteLayer> BuildCutInLayers(int id);
+// The catalogue entry of a cut-in's pictures.
+std::uint32_t CutInEntry(int id);
+
+// The texture of a frame of a catalogue entry, or null while it is busy or missing. Never waits.
+ITalosTexture* TryGetEntryTexture(const TextureCacheEntry* entry, std::uint32_t frame);
+
+}  // namespace Talos::Graphics
