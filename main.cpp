@@ -1,6 +1,7 @@
 // The program entry: keeps the engine's process manager for the life of the process, starts the
 // application object's window thread and waits until that thread is asked to stop; destroying the
-// application object then stops every engine thread. The command line is not read.
+// application object then stops every engine thread. The exit status is the application's: 0
+// after a normal close, 1 after a failed start. The command line is not read.
 
 #include "app/MainApp.h"
 #include "talos/System/Singleton.h"
@@ -10,9 +11,12 @@ int main() {
     Talos::System::TaTalosManager manager;
     using Application = Talos::System::singleton<CMainApp>;
     CMainApp* application = Application::GetInstance();
+    int exitCode = 1;  // the window thread did not start
     if (application->Start() == 0) {
         application->WaitForStop(0);
+        application->StopAndJoin();
+        exitCode = application->GetExitCode();
     }
     Application::Destroy();
-    return 0;
+    return exitCode;
 }

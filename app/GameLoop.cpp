@@ -7,6 +7,7 @@
 #include "app/GameManager.h"
 #include "media/AudioSystem.h"
 #include "platform/Clock.h"
+#include "platform/Text.h"
 #include "talos/Graphics/SpriteDraw.h"
 #include "talos/Graphics/Texture.h"
 #include "talos/IO/FileUtility.h"
@@ -21,6 +22,7 @@ constexpr std::uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr int kScreenshotKey = 85;  // F12
 constexpr int kPngKey = 28;         // left Ctrl
 constexpr int kScreenshotSound = 58;
+constexpr char kScreenshotFailed[] = "スクリーンショットを保存できませんでした。";
 constexpr TaRect kWholeCanvas{0.0f, 0.0f, 1280.0f, 720.0f};
 
 }  // namespace
@@ -69,6 +71,7 @@ bool CGameManager::UpdateFrame() {
     if (keys_ != nullptr) {
         keys_->Update();
     }
+    NoteScreenshotKey();
     if (audio_ != nullptr) {
         audio_->Update(frameTime_);
     }
@@ -127,18 +130,48 @@ void CGameManager::CheckDevice() {
     host_->CheckDeviceState(gameThread_);
 }
 
-void CGameManager::SaveScreenshot() {
+// A press in a frame whose drawing is skipped (frame skip, a late frame) waits for the next drawn
+// frame, which shows the same scene: otherwise the shot would be lost. Every press counts, also a
+// second one between the same two polls (a slow frame, such as one that saved a shot), and Ctrl
+// counts as held when it was let go only since the last frame, as a quick Ctrl+F12 does.
+void CGameManager::NoteScreenshotKey() {
     Talos::InputSystem::TaKeyboardDevice* keyboard = input_ != nullptr ? input_->GetKeyboard() : nullptr;
-    if (keyboard == nullptr || !keyboard->IsPressed(kScreenshotKey)) {
+    if (keyboard == nullptr) {
         return;
     }
-    const bool png = keyboard->IsDown(kPngKey);
-    const std::filesystem::path folder = std::filesystem::path(Talos::IO::GetBaseDirectory()) / "snapshot";
-    SaveCanvas((folder / ScreenshotFileName(platform::ReadLocalTime(), png)).string(), png);
+    const int presses = keyboard->GetPressCount(kScreenshotKey);
+    const bool png = keyboard->IsDown(kPngKey) || keyboard->IsReleased(kPngKey);
+    pendingShots_.insert(pendingShots_.end(), static_cast<std::size_t>(presses), png);
+}
+
+void CGameManager::SaveScreenshot() {
+    if (pendingShots_.empty()) {
+        return;
+    }
+    for (const bool png : pendingShots_) {
+        SaveNextScreenshot(png);
+    }
+    pendingShots_.clear();
     frameTimer_.Reset();
     if (audio_ != nullptr) {
         audio_->PlaySe(kScreenshotSound);
     }
+}
+
+bool CGameManager::SaveNextScreenshot(bool png) {
+    const std::filesystem::path folder = std::filesystem::path(Talos::IO::GetBaseDirectory()) / "snapshot";
+    const platform::LocalTime time = platform::ReadLocalTime();
+    std::filesystem::path path;
+    int number = 1;
+    do {
+        path = folder / ScreenshotFileName(time, png, number++);
+    } while (Talos::IO::FileExists(path.string()));
+    if (SaveCanvas(path.string(), png)) {
+        return true;
+    }
+    platform::WriteErrorLine("the screenshot cannot be written to " + path.string());
+    messageLog_.AddMessage(kScreenshotFailed);
+    return false;
 }
 
 bool CGameManager::SaveCanvas(const std::string& path, bool png) {

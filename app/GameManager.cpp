@@ -20,6 +20,7 @@
 #include "script/LuaCommand.h"
 #include "script/ScriptManager.h"
 #include "talos/FileArchiver/ResourceArchives.h"
+#include "talos/IO/Path.h"
 #include "talos/InputSystem/InputSystem.h"
 #include "talos/System/Singleton.h"
 #include "ui/library/CharacterLibrary.h"
@@ -33,6 +34,11 @@ constexpr int kDataArchive = 5;
 constexpr TaViewport kCanvas{0, 0, 1280, 720};
 constexpr char kShadersOff[] = "シェーダーが使用できないので、設定がOFFになりました。";
 constexpr char kGraphicsFailed[] = "DirectGraphicsの初期化に失敗。";
+
+// A member of a resource archive as the user finds it: the archive's full path and the member.
+std::string MemberPath(int archive, const char* member) {
+    return Talos::IO::GetFullPath(Talos::FileArchiver::ResourceFileName(archive)) + " > " + member;
+}
 
 void ShowMessage(const char* caption, const char* text, platform::MessageBoxIcon icon) {
     platform::MessageBoxRequest request;
@@ -99,8 +105,10 @@ void CGameManager::SetClock(Talos::Timer::ITalosClock& clock) {
 
 bool CGameManager::Init(IGameHost& host) {
     host_ = &host;
+    failure_ = {};
     for (const StartupStep& step : StartupSteps()) {
         if (!RunStartupStep(step)) {
+            failure_.step = step.name;
             return false;
         }
     }
@@ -113,6 +121,18 @@ void CGameManager::Cleanup() {
         RunCleanupStep(step);
     }
     started_ = false;
+}
+
+bool CGameManager::Fail(std::string file, std::string reason) {
+    failure_.file = std::move(file);
+    failure_.reason = std::move(reason);
+    return false;
+}
+
+bool CGameManager::FailToLoadPackage(const Talos::FileArchiver::TaArchiveManager& archive,
+                                     const char* package) {
+    return Fail(MemberPath(kDataArchive, package),
+                archive.FindEntry(package) < 0 ? "missing" : "its scripts do not load");
 }
 
 bool CGameManager::InitAnimationSystem() {
@@ -140,7 +160,9 @@ void CGameManager::DeleteAnimationSystem() {
 }
 
 bool CGameManager::OpenArchives() {
-    return Talos::FileArchiver::OpenResourceArchives();
+    Talos::FileArchiver::ResourceArchiveFailure failure;
+    return Talos::FileArchiver::OpenResourceArchives(&failure) ||
+           Fail(std::move(failure.path), std::move(failure.reason));
 }
 
 bool CGameManager::CreateSceneController() {
@@ -163,15 +185,21 @@ bool CGameManager::InitGraphics() {
     graphics_ = CreateGraphics();
     const GameSetting& settings = GetSettings();
     DeviceParams params;
-    if (graphics_ == nullptr ||
-        !ChooseDeviceParams(host_->GetGameWindow(), graphics_->GetDirect3D(), settings.fullscreen,
+    if (graphics_ == nullptr) {
+        return Fail({}, "no graphics system");
+    }
+    if (!ChooseDeviceParams(host_->GetGameWindow(), graphics_->GetDirect3D(), settings.fullscreen,
                             settings.screenWidth, settings.screenHeight, params)) {
-        return false;
+        return Fail({}, "no display mode for " + std::to_string(settings.screenWidth) + " x " +
+                            std::to_string(settings.screenHeight));
     }
     params.requiredVertexShaderVersion = kVertexShader20;
     params.requiredPixelShaderVersion = kPixelShader20;
-    if (!CreateDevice(params) || TaFailed(graphics_->SetViewport(&kCanvas)) || !CreateRenderer()) {
-        return false;
+    if (!CreateDevice(params)) {
+        return Fail({}, "the drawing device cannot be created");
+    }
+    if (TaFailed(graphics_->SetViewport(&kCanvas)) || !CreateRenderer()) {
+        return Fail({}, "the renderer cannot be set up");
     }
     renderQueue_ = std::make_unique<TaRenderQueue>();
     return true;
@@ -205,7 +233,7 @@ bool CGameManager::CreateRenderer() {
 bool CGameManager::InitInput() {
     keys_ = CreateGameInput();
     if (keys_ == nullptr) {
-        return false;
+        return Fail({}, "the input devices (keyboard and game pad 0) cannot be opened");
     }
     input_ = Talos::InputSystem::TaInputSystem::GetInstance();
     LuaCommand::SetGameServices({&random_, [keys = keys_.get()] { keys->IgnoreUntilReleased(); }});
@@ -225,17 +253,22 @@ bool CGameManager::InitAudio() {
 bool CGameManager::LoadGameData() {
     ScriptManager scripts;
     if (!scripts.Open()) {
-        return false;
+        return Fail({}, "the script engine does not start");
     }
     RegisterGameDataLuaEnums(scripts.GetState());
     Talos::FileArchiver::TaArchiveManager* data = Talos::FileArchiver::GetResourceArchive(kDataArchive);
+    if (data == nullptr || !data->IsOpen()) {
+        return Fail(Talos::IO::GetFullPath(Talos::FileArchiver::ResourceFileName(kDataArchive)), "not open");
+    }
     if (!LoadItemCatalogue(data, scripts)) {
-        return false;
+        return FailToLoadPackage(*data, "item_desc.spk");
     }
     CreateItemServices();
     progress_.Reset();
-    return ActorDatabase::Instance().Load(data, scripts) &&
-           CharacterLibrary::GetInstance().Load(data, scripts);
+    if (!ActorDatabase::Instance().Load(data, scripts)) {
+        return FailToLoadPackage(*data, "actor.spk");
+    }
+    return CharacterLibrary::GetInstance().Load(data, scripts) || FailToLoadPackage(*data, "library.spk");
 }
 
 bool CGameManager::ApplySettings(int kind) {
@@ -262,7 +295,8 @@ bool CGameManager::ApplySettings(int kind) {
 
 bool CGameManager::LoadFonts() {
     fonts_.Release();
-    return fonts_.Load(GetSettings().fontTexType, textureMaker_.get(), spriteSink_.get());
+    return fonts_.Load(GetSettings().fontTexType, textureMaker_.get(), spriteSink_.get()) ||
+           Fail(MemberPath(GameFonts::kArchive, GameFonts::kCatalogue), fonts_.GetError());
 }
 
 bool CGameManager::ResetCarryOver() {
@@ -287,12 +321,12 @@ bool CGameManager::RequestDungeonScene() {
 }
 
 bool CGameManager::InitMessageLog() {
-    return messageLog_.Init(fonts_.Get(), GetSettings());
+    return messageLog_.Init(fonts_.Get(), GetSettings()) || Fail({}, "the message log cannot be set up");
 }
 
 bool CGameManager::StartGameThread() {
     gameThread_.SetRunCallback([this] { Run(); });
-    return gameThread_.Start() == 0;
+    return gameThread_.Start() == 0 || Fail({}, "the game thread does not start");
 }
 
 void CGameManager::StopGameThread() {

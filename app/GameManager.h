@@ -14,10 +14,12 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/GameHost.h"
 #include "app/Presentation.h"
 #include "app/ScreenFade.h"
+#include "app/StartupFailure.h"
 #include "app/persist/GameData.h"
 #include "app/persist/Saves.h"
 #include "app/text/GameFonts.h"
@@ -94,9 +96,10 @@ public:
     // Ends the scene and presents the canvas scaled into a 16:9 letterbox of the back buffer;
     // false when the scene cannot end or the present fails.
     bool Present();
-    // When F12 was pressed in this frame: the canvas saved into "snapshot" of the base directory,
-    // as PNG with the left Ctrl key held, as JPEG otherwise, named by the local time; then the
-    // frame timer starts afresh and sound effect 58 plays.
+    // For every press of F12 since the last drawn frame: the canvas saved into "snapshot" of the
+    // base directory, as PNG when the left Ctrl key was held, as JPEG otherwise, named by the local
+    // time (never replacing an earlier shot); then the frame timer starts afresh and sound effect 58
+    // plays. A shot that cannot be written is told on standard error and in the message log.
     void SaveScreenshot();
     // Game thread: writes the canvas (the last drawn frame) to the path as PNG or JPEG, creating
     // its folders; false when it cannot be written.
@@ -112,6 +115,8 @@ public:
     void SetFrameObserver(std::function<void(FramePoint)> observer) { frameObserver_ = std::move(observer); }
 
     bool IsStarted() const { return started_; }
+    // After a failed Init: the step that failed, with the file and the reason where it knows them.
+    const StartupFailure& GetStartupFailure() const { return failure_; }
     IGameHost& GetHost() const { return *host_; }
     GameSetting& GetSettings() const { return host_->GetSettings(); }
     Talos::SceneController::TaSceneController* GetSceneController() const { return sceneController_.get(); }
@@ -181,6 +186,10 @@ private:
     bool InitAnimationSystem();
     bool InitMessageLog();
     bool StartGameThread();
+    // Records the file and the reason of the failing step; false.
+    bool Fail(std::string file, std::string reason);
+    // Fail for a script package of the data archive that does not load.
+    bool FailToLoadPackage(const Talos::FileArchiver::TaArchiveManager& archive, const char* package);
     // The graphics steps.
     bool CreateDevice(Talos::Graphics::DeviceParams& params);
     bool CreateRenderer();
@@ -200,11 +209,16 @@ private:
     // The loop.
     void BeginLoop();
     void DrawFadeCover();
+    // Every frame: remembers a press of the screenshot key, whether or not the frame is drawn.
+    void NoteScreenshotKey();
+    // Saves the canvas as the next screenshot of this second; false when it cannot be written.
+    bool SaveNextScreenshot(bool png);
     // After a drawn frame: the device-loss handshake.
     void CheckDevice();
     std::shared_ptr<Talos::SceneController::TaSceneBase> TopScene() const;
 
     bool started_ = false;
+    StartupFailure failure_;
     IGameHost* host_ = nullptr;
     Talos::Timer::ITalosClock* clock_;
     std::unique_ptr<Talos::SceneController::TaSceneController> sceneController_;
@@ -229,5 +243,6 @@ private:
     std::unique_ptr<Talos::Graphics::ImageResourceManager> animationImages_;
     std::unique_ptr<AnimationSystem> animation_;
     FrameSkipCounter frameSkip_;
+    std::vector<bool> pendingShots_;  // one per press not yet saved: true for PNG
     std::function<void(FramePoint)> frameObserver_;
 };

@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
 #include "talos/IO/FileUtility.h"
+#include "talos/IO/Path.h"
 #include "talos/System/Singleton.h"
 #include "talos/Thread/ThreadManager.h"
 
@@ -61,25 +62,39 @@ bool CMainApp::TakeInstanceLock() {
             return true;
         case platform::InstanceLock::Result::HeldElsewhere:
             ShowError(kAlreadyRunning);
+            exitCode_ = 1;
             return false;
         case platform::InstanceLock::Result::Failed:
             break;
     }
-    ShowError(kStartFailed);
+    ReportStartFailure("the instance lock cannot be taken");
     return false;
 }
 
 void CMainApp::CreateDefaultConfig() {
     settings_.Load();
     settingsLoaded_ = true;
-    if (Talos::IO::FileExists(kConfigPath)) {
+    firstRun_ = !Talos::IO::FileExists(kConfigPath);
+    if (!firstRun_) {
         return;
     }
     settings_.frameSkip = MeasuredFrameSkip();
     settings_.fontTexType = 0;
     settings_.actorTexType = 0;
     settings_.movieQuality = 0;
-    settings_.Save();
+}
+
+void CMainApp::WriteSettings() {
+    if (!settings_.Save()) {
+        platform::WriteErrorLine("the settings cannot be written to " + Talos::IO::GetFullPath(kConfigPath));
+        exitCode_ = 1;
+    }
+}
+
+void CMainApp::ReportStartFailure(const std::string& why) {
+    ShowError(kStartFailed);
+    platform::WriteErrorLine(why);
+    exitCode_ = 1;
 }
 
 std::int32_t CMainApp::MeasuredFrameSkip() {
@@ -94,14 +109,20 @@ std::int32_t CMainApp::MeasuredFrameSkip() {
 }
 
 bool CMainApp::OnWindowCreated() {
+    windowCreated_ = true;
     platform::IWindow* window = GetPlatformWindow();
     window->GetPosition(savedPlacement_.x, savedPlacement_.y);
     window->GetClientSize(savedPlacement_.width, savedPlacement_.height);
     EnterSettingsWindowMode();
     // The screen saver and monitor power-saving never start while the game's window is open.
     window->AllowScreenSaver(false);
-    if (!services_->StartGame()) {
-        ShowError(kStartFailed);
+    const bool started = services_->StartGame();
+    dataFound_ = services_->FoundGameData();
+    if (firstRun_ && dataFound_) {
+        WriteSettings();
+    }
+    if (!started) {
+        ReportStartFailure(services_->DescribeStartFailure());
         return false;
     }
     return true;
@@ -190,9 +211,13 @@ bool CMainApp::OnCloseRequest() {
 }
 
 void CMainApp::OnShutdown() {
+    if (settingsLoaded_ && !windowCreated_) {
+        ReportStartFailure("start-up step OpenWindow failed: the window cannot be opened");
+    }
     services_->EndGame();
-    if (settingsLoaded_) {
-        settings_.Save();
+    // A second instance never loaded the settings; a start without the game's data writes none.
+    if (settingsLoaded_ && dataFound_) {
+        WriteSettings();
     }
 }
 

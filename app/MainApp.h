@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/GameHost.h"
 #include "app/GameSetting.h"
@@ -67,7 +68,8 @@ public:
     void OnShutdown() override;
 
     // Loads the settings; on the first run (no settings file) chooses the frame skip by the
-    // measured processor clock and writes the file.
+    // measured processor clock. The first run's file is written once the game's data is found, so
+    // that a start in the wrong folder leaves nothing behind.
     void CreateDefaultConfig();
     // Window thread: covers the screen at width x height with the cursor kept inside the window.
     void EnterFullscreen(int width, int height);
@@ -87,6 +89,9 @@ public:
     GameSetting& GetSettings() override { return settings_; }
     platform::IWindow* GetGameWindow() override { return GetPlatformWindow(); }
     bool AreSettingsLoaded() const { return settingsLoaded_; }
+    // The program's exit status: 0, or 1 once the start failed (another instance runs, the window
+    // or a start-up step failed) or the settings could not be written.
+    int GetExitCode() const { return exitCode_; }
     DeviceState GetDeviceState() const { return deviceState_; }
     int GetResetRetries() const { return resetRetries_; }
 
@@ -107,11 +112,20 @@ private:
     // Ends the handshake: nothing pending, the game thread going on.
     void FinishDeviceReset();
     void PostResetMessage();
+    // The start-up failure message, then the line that tells why on standard error; the exit
+    // status becomes a failure.
+    void ReportStartFailure(const std::string& why);
+    // Writes the settings file; a failure is told on standard error and fails the exit status.
+    void WriteSettings();
     // Applies the window mode of the settings with the cursor it goes with.
     void EnterSettingsWindowMode();
 
     GameSetting settings_;
     bool settingsLoaded_ = false;
+    bool firstRun_ = false;  // no settings file was found at start
+    bool windowCreated_ = false;
+    bool dataFound_ = false;  // the game's data files opened; the settings may be written
+    int exitCode_ = 0;
     WindowPlacement savedPlacement_;
     bool applicationActive_ = true;
     std::atomic<DeviceState> deviceState_{DeviceState::Normal};

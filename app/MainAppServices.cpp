@@ -3,6 +3,7 @@
 #include "app/DeviceChoice.h"
 #include "app/GameManager.h"
 #include "app/persist/Saves.h"
+#include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/System/Singleton.h"
 
 namespace {
@@ -17,6 +18,11 @@ public:
     explicit GameServices(IGameHost& host) : host_(host) {}
 
     bool StartGame() override { return GameManager::GetInstance()->Init(host_); }
+    bool FoundGameData() override { return Talos::FileArchiver::GetOpenedResourceArchiveCount() > 0; }
+    std::string DescribeStartFailure() override {
+        CGameManager* manager = GameManager::PeekInstance();
+        return manager != nullptr ? manager->GetStartupFailure().Describe() : std::string();
+    }
 
     void EndGame() override {
         if (CGameManager* manager = GameManager::PeekInstance()) {

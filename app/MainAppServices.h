@@ -3,6 +3,7 @@
 // clean-up, whether a run is in progress, the suspend save, and the graphics device around a reset.
 
 #include <memory>
+#include <string>
 
 class IGameHost;
 
@@ -20,6 +21,12 @@ public:
 
     // Creates the game manager and runs its start-up; false when a step fails.
     virtual bool StartGame() = 0;
+    // After StartGame: whether the game's data files were found and opened, even when a later step
+    // failed.
+    virtual bool FoundGameData() = 0;
+    // After a failed StartGame: one line that names the step, and the file and the reason where
+    // the step knows them.
+    virtual std::string DescribeStartFailure() = 0;
     // Cleans the game manager up (its game thread stopped and joined first) and destroys it;
     // nothing when there is none.
     virtual void EndGame() = 0;

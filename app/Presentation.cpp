@@ -30,9 +30,13 @@ Talos::Graphics::TaRect LetterboxRect(float width, float height) {
     return {left, 0.0f, width - left, height};
 }
 
-std::string ScreenshotFileName(const platform::LocalTime& time, bool png) {
-    char name[40];
-    std::snprintf(name, sizeof name, "%04d%02d%02d-%02d%02d%02d%s", time.year, time.month, time.day,
-                  time.hour, time.minute, time.second, png ? ".png" : ".jpg");
-    return name;
+std::string ScreenshotFileName(const platform::LocalTime& time, bool png, int number) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%04d%02d%02d-%02d%02d%02d", time.year, time.month, time.day, time.hour,
+                  time.minute, time.second);
+    std::string file = name;
+    if (number > 1) {
+        file += "-" + std::to_string(number);
+    }
+    return file + (png ? ".png" : ".jpg");
 }

@@ -24,5 +24,6 @@ private:
 // it fits at 16:9, centred, with bars above and below or left and right.
 Talos::Graphics::TaRect LetterboxRect(float width, float height);
 
-// The file name of a screenshot taken at the time: "yyyymmdd-hhmmss" and ".png" or ".jpg".
-std::string ScreenshotFileName(const platform::LocalTime& time, bool png);
+// The file name of a screenshot taken at the time: "yyyymmdd-hhmmss" and ".png" or ".jpg"; a
+// later shot of the same second takes a number n >= 2 as well: "yyyymmdd-hhmmss-n".
+std::string ScreenshotFileName(const platform::LocalTime& time, bool png, int number = 1);

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/ImageHeader.h"
+
 namespace platform {
 namespace {
 
@@ -28,13 +30,33 @@ void StartDecoders() {
     FreeSdlThreadDataAtThreadEnd();
 }
 
-// SDL's guess by the file's signature, then TGA, which has none.
-SDL_Surface* LoadSurface(const void* bytes, std::size_t size) {
-    const int length = static_cast<int>(size);
-    if (SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes, length), 1)) {
-        return surface;
+// The longest side of an image the game takes: as large as any texture it makes, and small enough
+// that a header claiming more cannot make the decoder reserve gigabytes.
+constexpr std::int64_t kMaxImageSide = 8192;
+
+const char* SdlTypeOf(ImageFormat format) {
+    switch (format) {
+        case ImageFormat::Png:
+            return "PNG";
+        case ImageFormat::Jpeg:
+            return "JPG";
+        case ImageFormat::Bmp:
+            return "BMP";
+        case ImageFormat::Tga:
+            break;
     }
-    return IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes, length), 1, "TGA");
+    return "TGA";
+}
+
+// The image decoded in the format its header names; null for a header that claims no size or one
+// beyond the longest side.
+SDL_Surface* LoadSurface(const void* bytes, std::size_t size) {
+    const std::optional<ImageHeader> header = ReadImageHeader(static_cast<const std::uint8_t*>(bytes), size);
+    if (!header || header->width <= 0 || header->height <= 0 || header->width > kMaxImageSide ||
+        header->height > kMaxImageSide) {
+        return nullptr;
+    }
+    return IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes, static_cast<int>(size)), 1, SdlTypeOf(header->format));
 }
 
 }  // namespace

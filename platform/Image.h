@@ -19,7 +19,8 @@ struct Image {
 
 enum class ImageFileKind : std::uint8_t { Bmp, Jpeg, Png };
 
-// The image the bytes hold; nothing when they are not a PNG, JPEG, BMP or TGA image that decodes.
+// The image the bytes hold; nothing when they are not a PNG, JPEG, BMP or TGA image that decodes,
+// or when its header claims a side longer than 8192 pixels.
 std::optional<Image> DecodeImage(const void* bytes, std::size_t size);
 
 // Writes the image to the path (UTF-8) in the kind's file format, replacing a file there; false

@@ -24,6 +24,8 @@ inline constexpr int kHatCentred = -1;
 
 // One state byte per scan code (platform/KeyCodes.h).
 using KeyboardState = std::array<std::uint8_t, kScanCodeCount>;
+// One count per scan code.
+using KeyPressCounts = std::array<std::uint8_t, kScanCodeCount>;
 
 struct MouseState {
     // Movement in client pixels and wheel notches (positive away from the user) since the previous
@@ -54,6 +56,9 @@ struct PadInfo {
 
 struct InputSnapshot {
     KeyboardState keys{};
+    // How many times each key went down since the previous poll (at most 255): two taps between
+    // two polls read as one press in `keys`, and as two here.
+    KeyPressCounts keyPresses{};
     MouseState mouse;
     // One entry per pad found when the input was opened; nothing once the pad was detached.
     std::vector<std::optional<PadState>> pads;

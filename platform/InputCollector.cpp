@@ -114,6 +114,9 @@ void InputCollector::OnKey(int usage, bool down) {
         return;
     }
     const int scanCode = ScanCodeOfKey(code);
+    if (down && live_.keys[scanCode] == 0 && keyPresses_[scanCode] < UINT8_MAX) {
+        ++keyPresses_[scanCode];  // a press, not the window's repeat of a held key
+    }
     live_.keys[scanCode] = StateByte(down);
     pressedKeys_[scanCode] |= StateByte(down);
 }
@@ -140,6 +143,7 @@ void InputCollector::OnMouseMotion(int x, int y) {
 void InputCollector::ReleaseKeysAndButtons() {
     live_.keys.fill(0);
     pressedKeys_.fill(0);
+    keyPresses_.fill(0);
     live_.mouse.buttons.fill(0);
     pressedButtons_.fill(0);
 }
@@ -167,6 +171,8 @@ const InputSnapshot& InputCollector::Poll() {
     std::lock_guard lock(mutex_);
     current_ = live_;
     MergePressed(current_.keys, pressedKeys_);
+    current_.keyPresses = keyPresses_;
+    keyPresses_.fill(0);
     MergePressed(current_.mouse.buttons, pressedButtons_);
     for (std::size_t pad = 0; pad < current_.pads.size(); ++pad) {
         if (current_.pads[pad]) {

@@ -43,6 +43,7 @@ private:
     InputSnapshot live_;
     // What went down since the previous poll.
     KeyboardState pressedKeys_{};
+    KeyPressCounts keyPresses_{};
     std::array<std::uint8_t, kMouseButtonCount> pressedButtons_{};
     std::vector<std::array<std::uint8_t, kPadButtonCount>> pressedPadButtons_;
     std::vector<PadInfo> padInfo_;

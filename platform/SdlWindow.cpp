@@ -85,6 +85,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     // the interrupt and termination signals.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (!KeepVideoSystem() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        WriteErrorLine(std::string("the video system does not start: ") + SDL_GetError());
         return nullptr;
     }
     // The drawing device's OpenGL context is made with the window, which SDL allows only for
@@ -95,6 +96,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
         SjisToUtf8(options.title).c_str(), options.x.value_or(SDL_WINDOWPOS_UNDEFINED),
         options.y.value_or(SDL_WINDOWPOS_UNDEFINED), options.clientWidth, options.clientHeight, flags);
     if (window == nullptr) {
+        WriteErrorLine(std::string("the window cannot be opened: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }

@@ -4,19 +4,11 @@
 #include "talos/FileArchiver/EntryBytes.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 
-namespace {
-
-constexpr std::uint8_t kFontArchive = 3;
-constexpr const char* kFontCatalogue = "font.cat";
-
-}  // namespace
-
 bool GameFonts::Load(int variant, Talos::Graphics::ITextureMaker* maker,
                      Talos::Graphics::ISpriteSink* sprites) {
     Release();
     catalogue_ = Talos::FileArchiver::OpenNestedArchive(
-        Talos::FileArchiver::MakeMemberCode(kFontArchive, kFontCatalogue),
-        Talos::FileArchiver::kGameArchiveKey);
+        Talos::FileArchiver::MakeMemberCode(kArchive, kCatalogue), Talos::FileArchiver::kGameArchiveKey);
     variant_ = variant;
     return ReadEntries([&](Talos::FontLib::CBmpFont& font, const Talos::FileArchiver::TaEntryBytes& entry) {
         font.SetRenderer(maker, sprites);
@@ -39,15 +31,18 @@ bool GameFonts::ReloadPages() {
 template <class Read>
 bool GameFonts::ReadEntries(Read read) {
     if (catalogue_ == nullptr) {
+        error_ = "the catalogue does not open";
         return false;
     }
     for (int i = 0; i < kCount; ++i) {
-        const Talos::FileArchiver::TaEntryBytes entry(*catalogue_,
-                                                      static_cast<std::uint32_t>(EntryOf(variant_, i)));
+        const int index = EntryOf(variant_, i);
+        const Talos::FileArchiver::TaEntryBytes entry(*catalogue_, static_cast<std::uint32_t>(index));
         if (!read(fonts_[i], entry)) {
+            error_ = "entry " + std::to_string(index) + " is no usable bitmap font";
             return false;
         }
     }
+    error_.clear();
     return true;
 }
 

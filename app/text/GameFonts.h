@@ -4,6 +4,7 @@
 // setting), font i is entry v + 2i.
 
 #include <memory>
+#include <string>
 
 #include "talos/FileArchiver/ArchiveManager.h"
 #include "talos/FontLib/BmpFont.h"
@@ -11,6 +12,9 @@
 class GameFonts {
 public:
     static constexpr int kCount = 3;
+    // The resource archive and the member that hold the catalogue.
+    static constexpr int kArchive = 3;
+    static constexpr const char* kCatalogue = "font.cat";
 
     GameFonts() = default;
     GameFonts(const GameFonts&) = delete;
@@ -28,6 +32,9 @@ public:
     // Releases the fonts and closes the catalogue.
     void Release();
 
+    // Why the last Load or ReloadPages failed ("entry 3 is no bitmap font"); empty after success.
+    const std::string& GetError() const { return error_; }
+
     // The three fonts, font 0 first.
     const Talos::FontLib::CBmpFont* Get() const { return fonts_; }
 
@@ -42,5 +49,6 @@ private:
 
     std::unique_ptr<Talos::FileArchiver::TaArchiveManager> catalogue_;
     int variant_ = 0;
+    std::string error_;
     Talos::FontLib::CBmpFont fonts_[kCount];
 };

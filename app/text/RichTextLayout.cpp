@@ -20,6 +20,17 @@ constexpr std::string_view kClosing[] = {"\x81\x76", "\x81\x6A", ""};
 // A ruby sits this far above the top of its base text.
 constexpr float kRubyRise = 12;
 
+// The largest row step, either way, that a layout holds: far beyond any screen, and small enough
+// that the rows of a record (at most 255) and the record's height stay well inside an int.
+constexpr std::int64_t kRowStepLimit = 0x7FFF;
+
+// The row step of a linespace tag's number: the buffer's own step plus the number, held to what
+// a layout holds.
+int RowStepOf(std::uint8_t lineStep, std::int32_t number) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{lineStep} + number, -kRowStepLimit, kRowStepLimit));
+}
+
 int LineHeightOf(const CBmpFont* font) {
     return font != nullptr ? font->GetLineHeight() : 0;
 }
@@ -263,7 +274,7 @@ void RichTextLayout::ApplyTag(const MarkupTag& tag) {
     } else if (name == "/align" || name == "/left" || name == "/center" || name == "/right") {
         CloseAlignment();
     } else if (name == "linespace" || name == "/linespace") {
-        carried_.rowStep = buffer_.lineStep + (name == "linespace" ? MarkupNumber(tag.value) : 0);
+        carried_.rowStep = RowStepOf(buffer_.lineStep, name == "linespace" ? MarkupNumber(tag.value) : 0);
     } else if (name == "pitch" || name == "/pitch") {
         StartBlock();
         Current().pitch = name == "pitch" ? ToInt16(MarkupNumber(tag.value)) : buffer_.pitch;

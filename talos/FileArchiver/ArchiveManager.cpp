@@ -7,6 +7,7 @@
 #include <new>
 
 #include "talos/IO/FileStreamIO.h"
+#include "talos/IO/FileUtility.h"
 #include "talos/IO/MemoryStreamReader.h"
 
 namespace Talos::FileArchiver {
@@ -57,7 +58,10 @@ bool TaArchiveManager::Open(const std::string& path, std::uint8_t key) {
         return false;
     }
     auto file = std::make_shared<IO::TaFileStreamIO>();
-    return file->Open(path) && Load(std::move(file), SourceKind::File, path, key);
+    if (!file->Open(path)) {
+        return Fail(IO::FileExists(path) ? "cannot be read" : "missing");
+    }
+    return Load(std::move(file), SourceKind::File, path, key);
 }
 
 bool TaArchiveManager::OpenFromMemory(const void* buffer, std::uint32_t size, std::uint8_t key) {
@@ -74,7 +78,7 @@ bool TaArchiveManager::OpenNested(TaArchiveManager* parent, const std::string& m
     }
     std::shared_ptr<IO::ITalosStreamReader> member = parent->OpenEntryStreamByName(memberName);
     if (!member) {
-        return false;
+        return Fail("no member of that name");
     }
     parent_ = parent;
     return Load(std::move(member), SourceKind::Parent, memberName, key);
@@ -87,19 +91,32 @@ bool TaArchiveManager::Load(std::shared_ptr<IO::ITalosStreamReader> source, Sour
     name_ = std::move(name);
     key_ = key;
     sourceSize_ = source_->GetSize();
+    openError_.clear();
     open_ = ReadHeaderAndTable() && TableFitsSource() && (!Has(kSolid) || InflateSolid());
     if (!open_) {
+        std::string error = std::move(openError_);
         Close();
+        openError_ = std::move(error);
     }
     return open_;
 }
 
+bool TaArchiveManager::Fail(std::string reason) {
+    openError_ = std::move(reason);
+    return false;
+}
+
 bool TaArchiveManager::ReadHeaderAndTable() {
     std::uint8_t header[kHeaderSize];
-    if (!source_->SeekToBegin() || !ReadExactly(*source_, header, kHeaderSize) ||
-        std::memcmp(header, kArchiveMagic, sizeof kArchiveMagic) != 0 ||
-        LoadU16(header + 4) != kArchiveVersion) {
-        return false;
+    if (!source_->SeekToBegin() || !ReadExactly(*source_, header, kHeaderSize)) {
+        return Fail("cut short before the end of its header");
+    }
+    if (std::memcmp(header, kArchiveMagic, sizeof kArchiveMagic) != 0) {
+        return Fail("not an archive (no TFR0 header)");
+    }
+    if (LoadU16(header + 4) != kArchiveVersion) {
+        return Fail("corrupt: archive version " + std::to_string(LoadU16(header + 4)) + " instead of " +
+                    std::to_string(kArchiveVersion));
     }
     flags_ = LoadU32(header + 8);
     return ReadTable(LoadU16(header + 6));
@@ -108,12 +125,9 @@ bool TaArchiveManager::ReadHeaderAndTable() {
 bool TaArchiveManager::ReadTable(std::uint16_t count) {
     const std::size_t stride = kRecordSize + (Has(kNamed) ? kNameBlockSize : 0);
     tableEnd_ = kHeaderSize + std::uint64_t{count} * stride;
-    if (tableEnd_ > sourceSize_) {
-        return false;
-    }
-    std::vector<std::uint8_t> table(tableEnd_ - kHeaderSize);
-    if (!ReadExactly(*source_, table.data(), table.size())) {
-        return false;
+    std::vector<std::uint8_t> table(tableEnd_ > sourceSize_ ? 0 : tableEnd_ - kHeaderSize);
+    if (tableEnd_ > sourceSize_ || !ReadExactly(*source_, table.data(), table.size())) {
+        return Fail("cut short inside its table of " + std::to_string(count) + " entries");
     }
     if (Has(kScrambled)) {
         DescrambleBytes(table.data(), table.size(), key_);
@@ -135,27 +149,29 @@ bool TaArchiveManager::ReadTable(std::uint16_t count) {
 // Every record must describe bytes that the source can hold: plain entries lie inside it,
 // compressed extents follow each other after the table, and no size exceeds what its zlib bytes
 // can inflate to.
-bool TaArchiveManager::TableFitsSource() const {
+bool TaArchiveManager::TableFitsSource() {
     const std::size_t count = entries_.size() - 1;
     if (Has(kSolid)) {
         std::uint64_t total = 0;
         for (std::size_t i = 0; i < count; ++i) {
             total += entries_[i].size;
         }
-        return total <= (sourceSize_ - tableEnd_) * kMaxInflateRatio;
+        return total <= (sourceSize_ - tableEnd_) * kMaxInflateRatio ||
+               Fail("corrupt: its entries need more bytes than its compressed block holds (cut short?)");
     }
     for (std::size_t i = 0; i < count; ++i) {
         const Entry& entry = entries_[i];
         if (!Has(kCompressed)) {
             if (entry.offset > sourceSize_ || entry.size > sourceSize_ - entry.offset) {
-                return false;
+                return Fail("corrupt at entry " + std::to_string(i) + ": it ends past the end of the file");
             }
             continue;
         }
         const std::uint32_t next = entries_[i + 1].offset;
         if (entry.offset < tableEnd_ || next < entry.offset ||
             entry.size > std::uint64_t{next - entry.offset} * kMaxInflateRatio) {
-            return false;
+            return Fail("corrupt at entry " + std::to_string(i) +
+                        ": its compressed bytes do not fit the file");
         }
     }
     return true;
@@ -172,10 +188,13 @@ bool TaArchiveManager::InflateSolid() {
     const std::uint64_t storedLength = sourceSize_ - tableEnd_;
     const std::unique_ptr<std::uint8_t[]> stored = Allocate(storedLength);
     std::unique_ptr<std::uint8_t[]> block = Allocate(total);
-    if (!stored || !block || !source_->Seek(static_cast<std::uint32_t>(tableEnd_)) ||
+    if (!stored || !block) {
+        return Fail("too large to load");
+    }
+    if (!source_->Seek(static_cast<std::uint32_t>(tableEnd_)) ||
         !ReadExactly(*source_, stored.get(), storedLength) ||
         !InflateExactly(stored.get(), storedLength, block.get(), total)) {
-        return false;
+        return Fail("corrupt: its compressed block does not inflate to its entries");
     }
     if (Has(kScrambled)) {
         DescrambleBytes(block.get(), total, key_);
@@ -312,6 +331,7 @@ void TaArchiveManager::Close() {
     memory_ = nullptr;
     open_ = false;
     name_.clear();
+    openError_.clear();
     key_ = 0;
     flags_ = 0;
     sourceSize_ = 0;

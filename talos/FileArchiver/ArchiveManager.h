@@ -57,6 +57,9 @@ public:
     void Close();
 
     bool IsOpen() const { return open_; }
+    // Why the last open failed, in words for the user ("missing", "cut short ...", "corrupt at entry
+    // 3 ..."); empty after an open that succeeded and before any.
+    const std::string& GetOpenError() const { return openError_; }
     // The file path or member name the archive was opened with (empty for memory).
     const std::string& GetName() const { return name_; }
     std::uint32_t GetEntryCount() const {
@@ -76,11 +79,13 @@ private:
               std::uint8_t key);
     bool ReadHeaderAndTable();
     bool ReadTable(std::uint16_t count);
-    bool TableFitsSource() const;
+    bool TableFitsSource();
     bool InflateSolid();
     bool ReadStored(std::uint32_t offset, std::uint32_t length, std::uint8_t* out) const;
     std::shared_ptr<IO::ITalosStreamReader> OpenSourceAgain() const;
     std::uint32_t StoredLength(std::uint32_t index) const;
+    // Records why the open fails; false.
+    bool Fail(std::string reason);
     bool Has(std::uint32_t flag) const { return (flags_ & flag) != 0; }
     bool InRange(std::uint32_t index) const { return open_ && index < GetEntryCount(); }
 
@@ -90,6 +95,7 @@ private:
     const void* memory_ = nullptr;
     bool open_ = false;
     std::string name_;
+    std::string openError_;
     std::uint8_t key_ = 0;
     std::uint32_t flags_ = 0;
     std::uint32_t sourceSize_ = 0;

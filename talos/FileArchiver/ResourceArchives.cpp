@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "talos/IO/Path.h"
+
 namespace Talos::FileArchiver {
 namespace {
 
@@ -66,20 +68,24 @@ constexpr MemberCodeRow kMemberCodes[kMemberCodeCount] = {
     {6, "voice.snd"},
 };
 
+}  // namespace
+
 std::string ResourceFileName(int index) {
     char name[32];
     std::snprintf(name, sizeof name, "resource%02d.dat", index);
     return name;
 }
 
-}  // namespace
-
-bool OpenResourceArchives() {
+bool OpenResourceArchives(ResourceArchiveFailure* failure) {
     CloseResourceArchives();
     ResourceSet& set = Set();
     set.archives = std::make_unique<std::array<TaArchiveManager, kResourceArchiveCount>>();
     for (int i = 0; i < kResourceArchiveCount; ++i) {
-        if (!(*set.archives)[i].Open(ResourceFileName(i), kGameArchiveKey)) {
+        TaArchiveManager& archive = (*set.archives)[i];
+        if (!archive.Open(ResourceFileName(i), kGameArchiveKey)) {
+            if (failure != nullptr) {
+                *failure = {IO::GetFullPath(ResourceFileName(i)), archive.GetOpenError()};
+            }
             return false;
         }
     }

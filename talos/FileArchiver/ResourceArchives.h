@@ -17,14 +17,22 @@ inline constexpr int kResourceArchiveCount = 7;
 // The number of codes in the member code table.
 inline constexpr int kMemberCodeCount = 42;
 
+// The archive of the set that did not open: its full path and why.
+struct ResourceArchiveFailure {
+    std::string path;
+    std::string reason;
+};
+
 // Opens the seven files in order with the game's archive key. At the first failure it stops and
-// returns false: the archives before it stay open and the opened count stays 0. A set opened
-// before is closed first.
-bool OpenResourceArchives();
+// returns false, describing the file in `failure` when given: the archives before it stay open and
+// the opened count stays 0. A set opened before is closed first.
+bool OpenResourceArchives(ResourceArchiveFailure* failure = nullptr);
 // Closes every archive of the set and frees it; nothing when there is none.
 void CloseResourceArchives();
 // 7 once the whole set opened, else 0.
 int GetOpenedResourceArchiveCount();
+// The file name of archive `index` of the set ("resource03.dat").
+std::string ResourceFileName(int index);
 // Archive `index` of the set, for loaders that open members themselves; null when the index lies
 // outside 0 ... 6 or no set exists.
 TaArchiveManager* GetResourceArchive(int index);

@@ -13,6 +13,7 @@ int ScanCodeOf(int code) {
 platform::KeyboardState& TaDI8KeyboardDevice::Current() {
     if (TakeClearRequest()) {
         buffers_[current_].fill(0);
+        presses_.fill(0);
     }
     return buffers_[current_];
 }
@@ -23,12 +24,14 @@ platform::KeyboardState& TaDI8KeyboardDevice::Previous() {
 }
 
 void TaDI8KeyboardDevice::Update() {
+    presses_.fill(0);  // counted once, in the update that takes them
     if (!IsActive() || Input() == nullptr) {
         return;
     }
     Current();  // a deactivation since the last poll clears the buffer that becomes the previous one
     current_ ^= 1;
     buffers_[current_] = Input()->Current().keys;
+    presses_ = Input()->Current().keyPresses;
 }
 
 void TaDI8KeyboardDevice::Clear() {
@@ -54,6 +57,12 @@ bool TaDI8KeyboardDevice::IsPressed(int code) {
 bool TaDI8KeyboardDevice::IsReleased(int code) {
     const int scan = ScanCodeOf(code);
     return scan >= 0 && !IsDownByte(Current()[scan]) && IsDownByte(Previous()[scan]);
+}
+
+int TaDI8KeyboardDevice::GetPressCount(int code) {
+    const int scan = ScanCodeOf(code);
+    Current();
+    return scan >= 0 ? presses_[scan] : 0;
 }
 
 const platform::KeyboardState& TaDI8KeyboardDevice::GetCurrentState() {

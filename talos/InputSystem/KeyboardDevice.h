@@ -17,6 +17,9 @@ public:
     int GetKind() const override { return kDeviceKeyboard; }
     int GetIndex() const override { return 0; }
     int GetKeyCount() override { return platform::kKeyCodeCount; }
+    // How many times the key went down between the last two polls: 2 for two taps that both fell
+    // between them, which IsPressed reads as one press. 0 for a code the keyboard does not have.
+    virtual int GetPressCount(int code) = 0;
 };
 
 class TaDI8KeyboardDevice final : public TaKeyboardDevice, public TaDI8DeviceLink {
@@ -36,6 +39,7 @@ public:
     bool IsDown(int code) override;
     bool IsPressed(int code) override;
     bool IsReleased(int code) override;
+    int GetPressCount(int code) override;
 
     // The current buffer: one byte per scan code.
     const platform::KeyboardState& GetCurrentState();
@@ -52,6 +56,7 @@ private:
     platform::KeyboardState& Previous();
 
     std::array<platform::KeyboardState, 2> buffers_{};
+    platform::KeyPressCounts presses_{};  // of the last poll taken
     int current_ = 0;
 };
 

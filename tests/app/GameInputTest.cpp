@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <set>
 #include <thread>
@@ -189,4 +190,35 @@ TEST_F(GameInput, KeysTypedIntoARealWindowReachTheButtons) {
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
     EXPECT_EQ(pressed, (std::set<int>{0, 5, 12}));
+}
+
+// Taps shorter than a frame, each pressed and released between two polls, under a real X server:
+// every one of them must read as one press of its button.
+TEST_F(GameInput, TapsShorterThanAFrameIntoARealWindowEachCountAsOnePress) {
+    if (std::getenv("DISPLAY") == nullptr || std::system("command -v xdotool > /dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "needs an X display and xdotool";
+    }
+    ScopedEnvironment driver("SDL_VIDEODRIVER", "x11");
+    Start("festa tap check");
+    constexpr int kTaps = 20;
+    std::string command = "xdotool search --sync --name '^festa tap check$' windowfocus --sync";
+    for (int tap = 0; tap < kTaps; ++tap) {
+        command += " keydown --delay 0 z keyup --delay 0 z sleep 0.15";
+    }
+    std::atomic<bool> typed = false;
+    int result = -1;
+    std::thread typist([&] {
+        result = std::system(command.c_str());
+        typed = true;
+    });
+    int presses = 0;
+    // Frames at 60 per second until ten frames after the last tap.
+    for (int framesAfter = 0; framesAfter < 10; framesAfter += typed ? 1 : 0) {
+        Frame();
+        presses += keys->IsPressed(5) ? 1 : 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    typist.join();
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(presses, kTaps);
 }

@@ -180,6 +180,8 @@ TEST(Presentation, TheCanvasKeeps16To9InsideTheBackBuffer) {
 TEST(Presentation, AScreenshotIsNamedByTheLocalTimeAndItsFormat) {
     EXPECT_EQ(ScreenshotFileName({2026, 1, 2, 3, 4, 5}, true), "20260102-030405.png");
     EXPECT_EQ(ScreenshotFileName({2026, 12, 31, 23, 59, 59}, false), "20261231-235959.jpg");
+    EXPECT_EQ(ScreenshotFileName({2026, 12, 31, 23, 59, 59}, false, 2), "20261231-235959-2.jpg");
+    EXPECT_EQ(ScreenshotFileName({2026, 1, 2, 3, 4, 5}, true, 12), "20260102-030405-12.png");
 }
 
 TEST(ScreenFadeTest, AFadeOutCoversAfterTheFirstFrameBeyondItsDurationAndStaysCovered) {

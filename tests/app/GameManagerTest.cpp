@@ -46,6 +46,7 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrderAndStopsAtTheFirstThatFails) {
         const std::size_t run = allPass ? kStartupOrder.size() : failing + 1;
         EXPECT_EQ(game.startup, std::vector<std::string>(kStartupOrder.begin(), kStartupOrder.begin() + run))
             << "failing at " << failing;
+        EXPECT_EQ(game.GetStartupFailure().step, allPass ? "" : kStartupOrder[failing]);
     }
 }
 
@@ -99,6 +100,8 @@ TEST_F(GraphicsStep, WithoutAnyDeviceTheStartUpFailsWithTheGraphicsMessage) {
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, "DirectGraphicsの初期化に失敗。");
     EXPECT_EQ(boxes.Shown()[0].caption, "Error");
+    EXPECT_EQ(game.GetStartupFailure().Describe(),
+              "start-up step InitGraphics failed: the drawing device cannot be created");
 }
 
 // The real start-up on the build's game data, the game thread left out.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 
 #include "app/GameManager.h"
@@ -81,12 +82,17 @@ PictureSummary Summarise(const std::filesystem::path& png) {
     return summary;
 }
 
-// "yyyymmdd-hhmmss.jpg" or ".png".
+// "yyyymmdd-hhmmss.jpg" or ".png", with "-n" before the extension for a later shot of a second.
 bool IsScreenshotName(const std::string& name) {
-    if (name.size() != 19 || name[8] != '-' || !(name.ends_with(".jpg") || name.ends_with(".png"))) {
+    if (name.size() < 19 || name[8] != '-' || !(name.ends_with(".jpg") || name.ends_with(".png"))) {
         return false;
     }
-    const std::string digits = name.substr(0, 8) + name.substr(9, 6);
+    const std::string number = name.substr(15, name.size() - 19);
+    if (!number.empty() && (number[0] != '-' || number.size() < 2)) {
+        return false;
+    }
+    const std::string digits =
+        name.substr(0, 8) + name.substr(9, 6) + (number.empty() ? "" : number.substr(1));
     return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
@@ -176,31 +182,72 @@ TEST_F(GamePlayTest, TheCrossMenuShowsWhileTheMenuButtonIsHeldAndTheStairMenuAsk
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "stair-menu-picture.png"));
 }
 
-// A press in a frame whose drawing is skipped (a late frame on a busy machine) takes no picture:
-// each key is pressed three times.
-TEST_F(GamePlayTest, F12SavesAJpegAndCtrlF12APngIntoTheSnapshotFolder) {
+// Presses used to be lost in frames whose drawing is skipped (frame skip 3 skips three frames in
+// four), a second tap between the same two polls was lost, a Ctrl+F12 whose Ctrl was let go before
+// the poll that saw F12 saved a JPEG, and shots of one second overwrote each other. Here every tap
+// lasts less than a frame (its press and release reach the same poll), and all fall within one
+// second of the game's clock.
+TEST_F(GamePlayTest, EveryTapOfF12OrCtrlF12SavesAShotOfItsOwnWhateverFramesAreSkipped) {
     PlayDriver::Options options;
-    for (std::uint32_t frame = 40; frame <= 80; frame += 20) {
+    options.config = "[Graphics]\nFrameSkip=3\n";
+    const std::uint32_t firstTap = 40;
+    int taps = 6;
+    for (std::uint32_t frame = firstTap; frame < firstTap + 5 * 6; frame += 5) {
         options.keys.push_back({frame, kF12, true});
-        options.keys.push_back({frame + 2, kF12, false});
-        options.keys.push_back({frame + 60, kLeftCtrl, true});
-        options.keys.push_back({frame + 61, kF12, true});
-        options.keys.push_back({frame + 63, kF12, false});
-        options.keys.push_back({frame + 64, kLeftCtrl, false});
+        options.keys.push_back({frame, kF12, false});
     }
+    const std::uint32_t doubleTap = firstTap + 5 * 6;
+    for (int tap = 0; tap < 2; ++tap, ++taps) {
+        options.keys.push_back({doubleTap, kF12, true});
+        options.keys.push_back({doubleTap, kF12, false});
+    }
+    const std::uint32_t pngTap = doubleTap + 5;
+    options.keys.push_back({pngTap, kLeftCtrl, true});
+    options.keys.push_back({pngTap, kF12, true});
+    options.keys.push_back({pngTap, kF12, false});
+    options.keys.push_back({pngTap, kLeftCtrl, false});
+    const std::uint32_t lateCtrlTap = pngTap + 5;
+    options.keys.push_back({lateCtrlTap - 1, kLeftCtrl, true});
+    options.keys.push_back({lateCtrlTap, kLeftCtrl, false});
+    options.keys.push_back({lateCtrlTap, kF12, true});
+    options.keys.push_back({lateCtrlTap, kF12, false});
     PlayDriver& driver = Start(std::move(options));
-    ASSERT_TRUE(driver.RunUntilFrame(180));
+    ASSERT_TRUE(driver.RunUntilFrame(lateCtrlTap + 10));
     const std::vector<std::string> files = driver.FilesIn("snapshot");
-    std::string png;
+    std::vector<std::string> pngs;
     int jpegs = 0;
     for (const std::string& file : files) {
         EXPECT_TRUE(IsScreenshotName(file)) << file;
         jpegs += file.ends_with(".jpg") ? 1 : 0;
-        png = file.ends_with(".png") ? file : png;
+        if (file.ends_with(".png")) {
+            pngs.push_back(file);
+        }
     }
-    EXPECT_GE(jpegs, 1);
-    ASSERT_FALSE(png.empty());
-    EXPECT_GT(Summarise(driver.GameFolder() / "snapshot" / png).lit, 0.9);
+    EXPECT_EQ(jpegs, taps);
+    ASSERT_EQ(pngs.size(), 2u);
+    EXPECT_GT(Summarise(driver.GameFolder() / "snapshot" / pngs[0]).lit, 0.9);
+}
+
+// A shot that could not be written used to fail without a word.
+TEST_F(GamePlayTest, AShotThatCannotBeWrittenSaysSoOnStandardErrorAndInTheLog) {
+    PlayDriver::Options options;
+    options.keys.push_back({40, kF12, true});
+    options.keys.push_back({41, kF12, false});
+    driver_ = std::make_unique<PlayDriver>(std::move(options));
+    PlayDriver& driver = *driver_;
+    // A file where the folder would go: nothing can be written below it, even by root.
+    std::ofstream(driver.GameFolder() / "snapshot") << "in the way";
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(driver.RunUntilFrame(60));
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(
+        errors.find("the screenshot cannot be written to " + (driver.GameFolder() / "snapshot").string()),
+        std::string::npos)
+        << errors;
+    const std::vector<std::string> lines = driver.LogLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], Utf8(u8"スクリーンショットを保存できませんでした。"));
 }
 
 TEST_F(GamePlayTest, ADeviceRestoreSuspendsTheGameThreadResetsTheDeviceAndTheFramesGoOn) {

@@ -16,19 +16,18 @@
 #include "support/ManualClock.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempDirectory.h"
-#include "talos/Thread/ThreadManager.h"
 
 using platform::MessageBoxAnswer;
 using platform::WindowEvent;
 using platform::WindowEventKind;
 using Talos::Thread::TaThread;
-using Talos::Thread::TaThreadManager;
 
 namespace {
 
 // What the recording services answer, and the calls they were given, in order.
 struct ServiceLog {
     bool startGame = true;
+    bool foundData = true;
     bool runInProgress = false;
     bool prepareReset = true;
     std::deque<CooperativeLevel> levels;  // answered first, then `level`
@@ -65,6 +64,10 @@ public:
     bool StartGame() override {
         log_->Note("StartGame");
         return log_->startGame;
+    }
+    bool FoundGameData() override { return log_->foundData; }
+    std::string DescribeStartFailure() override {
+        return "start-up step LoadGameData failed: actor.spk: missing";
     }
     void EndGame() override {
         if (log_->onEndGame) {
@@ -137,7 +140,13 @@ protected:
         app->PostEvent(Of(WindowEventKind::Activated));
         marker.Sync(*app);
     }
-    void WaitForTheEnd() { TaThreadManager::WaitUntilOnlyMainThread(); }
+    // Waits until the window thread has ended the game, then until it has ended itself (the
+    // settings are written last). Joined rather than waited for through the thread count, which
+    // counts one thread too many when the thread manager was first used on another thread.
+    void WaitForTheEnd() {
+        log->WaitFor("EndGame");
+        app->StopAndJoin();
+    }
     void AnswerBoxes(std::vector<MessageBoxAnswer> answers) {
         boxes = std::make_unique<platform::ScriptedMessageBoxes>(std::move(answers));
     }
@@ -170,9 +179,10 @@ TEST_F(MainAppTest, ASecondInstanceIsRefusedAndWritesNoSettings) {
     EXPECT_FALSE(std::filesystem::exists(ConfigFile()));
     EXPECT_EQ(measurements, 0U);
     EXPECT_EQ(log->Calls(), std::vector<std::string>{"EndGame"});
+    EXPECT_EQ(app->GetExitCode(), 1);
 }
 
-TEST_F(MainAppTest, TheFirstRunChoosesTheFrameSkipByTheMeasuredClockAndWritesTheSettings) {
+TEST_F(MainAppTest, TheFirstRunChoosesTheFrameSkipByTheMeasuredClock) {
     const struct {
         std::vector<std::optional<std::uint32_t>> readings;
         int frameSkip;
@@ -192,12 +202,13 @@ TEST_F(MainAppTest, TheFirstRunChoosesTheFrameSkipByTheMeasuredClockAndWritesThe
         measurements = 0;
         app->CreateDefaultConfig();
         EXPECT_EQ(measurements, c.measurements);
-        GameSetting written;
-        written.Load();
-        EXPECT_EQ(written.frameSkip, c.frameSkip);
-        EXPECT_EQ(written.fontTexType, 0);
-        EXPECT_EQ(written.actorTexType, 0);
-        EXPECT_EQ(written.movieQuality, 0);
+        const GameSetting& chosen = app->GetSettings();
+        EXPECT_EQ(chosen.frameSkip, c.frameSkip);
+        EXPECT_EQ(chosen.fontTexType, 0);
+        EXPECT_EQ(chosen.actorTexType, 0);
+        EXPECT_EQ(chosen.movieQuality, 0);
+        // Written only once the game's data is found.
+        EXPECT_FALSE(std::filesystem::exists(caseDir.Path() / "config.ini"));
     }
 
     // With the file present nothing is measured or written.
@@ -227,6 +238,18 @@ TEST_F(MainAppTest, ACloseOutsideARunQuitsAtOnceAndTheSettingsAreWrittenAfterThe
     const std::string written = dir.Read("config.ini");
     EXPECT_NE(written.find("FrameSkip=2"), std::string::npos);
     EXPECT_NE(written.find("BGMVolume="), std::string::npos);
+}
+
+// Settings that could not be written used to be lost without a word.
+TEST_F(MainAppTest, SettingsThatCannotBeWrittenAreToldOnStandardErrorAndFailTheExitStatus) {
+    std::filesystem::create_directory(ConfigFile());  // in the way of the file, even for root
+    StartApp();
+    testing::internal::CaptureStderr();
+    app->PostEvent(Of(WindowEventKind::CloseRequest));
+    WaitForTheEnd();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors, "the settings cannot be written to " + ConfigFile().string() + "\n");
+    EXPECT_EQ(app->GetExitCode(), 1);
 }
 
 TEST_F(MainAppTest, ACloseDuringARunAsksAndOnlyYesDeletesTheSuspendSaveAndQuits) {
@@ -264,14 +287,45 @@ TEST_F(MainAppTest, EscapeNeverCloses) {
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
-TEST_F(MainAppTest, AFailedGameStartShowsTheStartFailureAndShutsDownInOrder) {
-    log->startGame = false;
-    MakeApp();
-    ASSERT_EQ(app->Start(), 0);
-    WaitForTheEnd();
-    EXPECT_EQ(boxes->ShownTexts(), std::vector<std::string>{"アプリケーションの起動に失敗しました。"});
-    EXPECT_EQ(log->Calls(), (std::vector<std::string>{"StartGame", "EndGame"}));
-    EXPECT_TRUE(std::filesystem::exists(ConfigFile()));  // loaded, so written
+// A failed start used to say nothing of why, end with status 0, and write the first run's
+// settings into whatever folder it was started from.
+TEST_F(MainAppTest, AFailedGameStartTellsWhyFailsTheExitStatusAndWritesSettingsOnlyWhereTheDataIs) {
+    const struct {
+        bool startGame;
+        bool foundData;
+        bool settingsWritten;
+        int exitCode;
+    } cases[] = {
+        {true, true, true, 0},
+        {false, true, true, 1},    // the data opened, a later step failed
+        {false, false, false, 1},  // started from a folder without the game's data
+    };
+    for (const auto& c : cases) {
+        TempDirectory caseDir;
+        ScopedBaseDirectory caseBase(caseDir.Path());
+        log = std::make_shared<ServiceLog>();
+        log->startGame = c.startGame;
+        log->foundData = c.foundData;
+        boxes = std::make_unique<platform::ScriptedMessageBoxes>();
+        MakeApp();
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(app->Start(), 0);
+        if (c.startGame) {
+            log->WaitFor("StartGame");
+            app->PostEvent(Of(WindowEventKind::CloseRequest));
+        }
+        WaitForTheEnd();
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::filesystem::exists(caseDir.Path() / "config.ini"), c.settingsWritten) << c.foundData;
+        EXPECT_EQ(app->GetExitCode(), c.exitCode);
+        if (c.startGame) {
+            EXPECT_TRUE(boxes->Shown().empty());
+            continue;
+        }
+        EXPECT_EQ(boxes->ShownTexts(), std::vector<std::string>{"アプリケーションの起動に失敗しました。"});
+        EXPECT_EQ(log->Calls(), (std::vector<std::string>{"StartGame", "EndGame"}));
+        EXPECT_TRUE(errors.ends_with("\nstart-up step LoadGameData failed: actor.spk: missing\n")) << errors;
+    }
 }
 
 TEST_F(MainAppTest, ReactivationInFullScreenSuspendsTheGameThreadUntilTheResetResumesIt) {

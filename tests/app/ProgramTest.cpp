@@ -32,16 +32,53 @@ protected:
 
 }  // namespace
 
-TEST_F(ProgramTest, ASecondInstanceSaysSoEndsWithCodeZeroAndWritesNoSettings) {
+// A second instance used to end with status 0, as if it had run.
+TEST_F(ProgramTest, ASecondInstanceSaysSoFailsItsExitStatusAndWritesNoSettings) {
     std::unique_ptr<platform::InstanceLock> running;
     ASSERT_EQ(platform::InstanceLock::Take(kProductTitle, running), platform::InstanceLock::Result::Taken);
-    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(RunProgram(), 1);
     EXPECT_EQ(dir.Read("errors.txt"), Utf8(u8"Error: アプリケーションは既に起動しています。\n"));
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "config.ini"));
 }
 
-TEST_F(ProgramTest, WithoutItsArchivesTheProgramReportsTheFailedStartAndKeepsTheFirstRunSettings) {
-    EXPECT_EQ(RunProgram(), 0);
-    EXPECT_EQ(dir.Read("errors.txt"), Utf8(u8"Error: アプリケーションの起動に失敗しました。\n"));
-    EXPECT_NE(dir.Read("config.ini").find("FrameSkip="), std::string::npos);
+// A failed start used to print only the start-up failure message, end with status 0 and leave a
+// config.ini behind in whatever folder it was started from.
+TEST_F(ProgramTest, AStartWithMissingOrCutDataNamesTheStepTheFileAndTheReasonAndWritesNothing) {
+    const char* gameDir = std::getenv("FESTA_GAME_DIR");
+    ASSERT_NE(gameDir, nullptr);
+    const std::filesystem::path game(gameDir);
+    const std::string folder = dir.Path().string();
+    const struct {
+        const char* name;
+        const char* missing;    // the archive left out
+        const char* truncated;  // the archive cut to its first half
+        std::string reason;
+    } cases[] = {
+        {"an empty folder", "*", nullptr, folder + "/resource00.dat: missing"},
+        {"no fonts", "resource03.dat", nullptr, folder + "/resource03.dat: missing"},
+        {"no sounds", "resource06.dat", nullptr, folder + "/resource06.dat: missing"},
+        {"a cut map-chip archive", nullptr, "resource02.dat", folder + "/resource02.dat: corrupt at entry"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+            std::filesystem::remove(entry.path());
+        }
+        for (int i = 0; i < 7 && std::string(c.missing != nullptr ? c.missing : "") != "*"; ++i) {
+            const std::string name = "resource0" + std::to_string(i) + ".dat";
+            if (c.missing != nullptr && name == c.missing) {
+                continue;
+            }
+            std::filesystem::copy_file(game / name, dir.Path() / name);
+            if (c.truncated != nullptr && name == c.truncated) {
+                std::filesystem::resize_file(dir.Path() / name, std::filesystem::file_size(game / name) / 2);
+            }
+        }
+        EXPECT_EQ(RunProgram(), 1) << c.name;
+        const std::string errors = dir.Read("errors.txt");
+        EXPECT_TRUE(errors.starts_with(Utf8(u8"Error: アプリケーションの起動に失敗しました。\n")))
+            << c.name << ": " << errors;
+        EXPECT_NE(errors.find("start-up step OpenArchives failed: " + c.reason), std::string::npos)
+            << c.name << ": " << errors;
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() / "config.ini")) << c.name;
+    }
 }

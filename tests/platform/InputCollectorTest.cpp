@@ -85,6 +85,26 @@ TEST(InputCollector, KeysReadByScanCodeAndAPressShorterThanAPollReadsDownInOnePo
     EXPECT_EQ(second.keys[kScanS], kDown);
 }
 
+// Two taps between two polls used to read as one press, the second lost.
+TEST(InputCollector, EveryPressBetweenTwoPollsIsCountedButNotTheRepeatOfAHeldKey) {
+    InputCollector input;
+    for (int tap = 0; tap < 2; ++tap) {
+        input.OnWindowEvent(Key(WindowEventKind::KeyDown, kUsageUp));
+        input.OnWindowEvent(Key(WindowEventKind::KeyUp, kUsageUp));
+    }
+    input.OnWindowEvent(Key(WindowEventKind::KeyDown, 22));  // S, held and repeated by the window
+    WindowEvent repeat = Key(WindowEventKind::KeyDown, 22);
+    repeat.repeat = true;
+    input.OnWindowEvent(repeat);
+    const platform::InputSnapshot& first = input.Poll();
+    EXPECT_EQ(first.keyPresses[kScanUp], 2);
+    EXPECT_EQ(first.keyPresses[kScanS], 1);
+    input.OnWindowEvent(repeat);
+    const platform::InputSnapshot& second = input.Poll();
+    EXPECT_EQ(second.keyPresses[kScanUp], 0);
+    EXPECT_EQ(second.keyPresses[kScanS], 0);
+}
+
 TEST(InputCollector, MouseMovementAndWheelCountSinceThePreviousPollAndAWarpIsNoMovement) {
     InputCollector input;
     input.OnWindowEvent(Motion(100, 50));  // where the cursor entered: no movement yet

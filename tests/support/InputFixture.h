@@ -1,6 +1,6 @@
 #pragma once
-// Input on a running engine window (the engine window the devices join): after the test the input
-// singletons and the window are destroyed. DeviceFixture opens the window before each test.
+// Input on a running engine window (the engine window the devices join): after the test the window
+// and then the input singletons are destroyed. DeviceFixture opens the window before each test.
 
 #include <memory>
 
@@ -17,10 +17,12 @@ protected:
         window = std::make_unique<InputTestWindow>(std::move(onCreated), std::move(title));
         ASSERT_TRUE(window->Open());
     }
+    // The window's thread ends first: it takes SDL's events, pads' among them, until then, so the
+    // pads must not be shut before it.
     void TearDown() override {
+        window.reset();
         Talos::System::singleton<Talos::InputSystem::TaInputSystem>::Destroy();
         Talos::System::singleton<Talos::InputSystem::TaDI8GamePadManager>::Destroy();
-        window.reset();
         FreshThreadManager::TearDown();
     }
 

@@ -137,6 +137,27 @@ TEST_F(RichTextBufferTest, EachTagLaysOutAsItSays) {
     }
 }
 
+// A huge linespace number used to overflow the row step where it is added and multiplied by the
+// row; the step is now held at 32767 pixels either way.
+TEST_F(RichTextBufferTest, AHugeLineSpaceIsHeldToWhatALayoutHolds) {
+    buffer.maxRows = 3;
+    const struct {
+        const char* text;
+        float lastRowY;
+    } cases[] = {
+        {"<linespace=2147483647>a\nb", 32767},
+        {"<linespace=1000000000>a\nb\nc", 65534},
+        {"<linespace=-1000000000>a\nb\nc", -65534},
+        {"<linespace=30>a\nb\nc", 100},  // within the limit: the buffer's 20 plus 30
+    };
+    for (const auto& c : cases) {
+        buffer.Clear();
+        ASSERT_EQ(buffer.AddText(c.text, false), 1) << c.text;
+        const RichTextLine& line = *buffer.GetLine(0);
+        EXPECT_EQ(line.blocks[line.blockCount - 1].y, c.lastRowY) << c.text;
+    }
+}
+
 TEST_F(RichTextBufferTest, RevealLengthCountsTheTextBytesButNotTheRuby) {
     buffer.AddText("abc<color=255,0,0>def</color>ghi", false);
     EXPECT_EQ(buffer.GetLine(0)->revealLength, 9);
