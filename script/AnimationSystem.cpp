@@ -8,6 +8,7 @@
 #include "script/ScriptManager.h"
 #include "script/ScriptPackage.h"
 #include "talos/FileArchiver/ArchiveManager.h"
+#include "talos/Graphics/ImageResourceManager.h"
 #include "talos/Graphics/RenderQueue.h"
 
 using Talos::Graphics::AnimationImage;

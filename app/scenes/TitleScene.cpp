@@ -73,9 +73,7 @@ bool CTitleScene::Init() {
         }
     }
     OpenMovies();
-    sprites_ = std::make_unique<TitleSpriteGroups>([this](const TitleSpriteEntry& entry) {
-        return std::make_unique<CatalogueTitleSprite>(entry, entries_[entry.image], game_.GetSpriteSink());
-    });
+    sprites_ = std::make_unique<TitleSpriteGroups>();
     CarryOver& carryOver = CarryOver::Instance();
     skipOpening_ = carryOver.IsSet(CarryOver::kSkipOpening);
     carryOver.Clear(CarryOver::kSkipOpening);
@@ -272,7 +270,7 @@ void CTitleScene::DrawMovies() {
     }
 }
 
-void CTitleScene::DrawMenu() const {
+void CTitleScene::DrawMenu() {
     Talos::Graphics::ISpriteSink* sprites = game_.GetSpriteSink();
     if (sprites == nullptr) {
         return;
@@ -289,7 +287,9 @@ void CTitleScene::DrawMenu() const {
         sprites->DrawTexture(*texture, whole, whole);
     }
     sprites->ResetStates();
-    sprites_->Draw();
+    if (Talos::Graphics::ITalosRenderer* renderer = game_.GetRenderer()) {
+        sprites_->Draw(*renderer->GetSpriteDraw(), imageSource_);
+    }
 }
 
 bool CTitleScene::Terminate() {

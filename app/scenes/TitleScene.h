@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/scenes/TitleImageSource.h"
 #include "app/scenes/TitleSprites.h"
 #include "media/movie/MoviePlayer.h"
 #include "talos/Graphics/TextureCache.h"
@@ -69,7 +70,7 @@ private:
     // A movie counts as finished once it has ended, was stopped, or could not be opened.
     bool MovieFinished(int index) const;
     void DrawMovies();
-    void DrawMenu() const;
+    void DrawMenu();
     void ReleaseImages();
     bool FadeAtRest() const;
     bool SkipPressed() const;
@@ -77,6 +78,7 @@ private:
     CGameManager& game_;
     std::unique_ptr<Talos::Graphics::TextureCache> images_;
     std::array<Talos::Graphics::TextureCacheEntry*, kImageCount> entries_{};
+    TitleImageSource imageSource_{entries_};
     std::array<std::unique_ptr<MoviePlayer>, kMovieCount> movies_;
     std::unique_ptr<TitleSpriteGroups> sprites_;
     int subStep_ = 0;

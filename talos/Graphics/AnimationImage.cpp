@@ -319,17 +319,13 @@ void AnimationImage::Draw(ITalosSpriteDraw& sprites) const {
     Draw(sprites, ImageResourceManager::GetCurrent());
 }
 
-void AnimationImage::Draw(ITalosSpriteDraw& sprites, ImageResourceManager* images) const {
+void AnimationImage::Draw(ITalosSpriteDraw& sprites, IAnimationImageSource* images) const {
     if ((flags_ & kPlaying) == 0 || images == nullptr) {
-        return;
-    }
-    ImageResource* resource = images->Request(key_);
-    if (resource == nullptr) {
         return;
     }
     const int frame = FrameOfSet();
     const TextureRef texture =
-        frame >= 0 ? resource->TryGetTexture(static_cast<std::uint32_t>(frame)) : nullptr;
+        frame >= 0 ? images->TryGetFrame(key_, static_cast<std::uint32_t>(frame)) : nullptr;
     const auto* ours = dynamic_cast<const TaRendererTexture*>(texture.get());
     if (ours == nullptr) {
         return;

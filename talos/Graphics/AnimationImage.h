@@ -12,8 +12,8 @@
 
 namespace Talos::Graphics {
 
+class IAnimationImageSource;
 class ITalosSpriteDraw;
-class ImageResourceManager;
 
 // What a pose track drives (the scripts' table "Target").
 enum class eAnimTarget : std::uint8_t { PosX, PosY, Angle, ScaleX, ScaleY, Alpha, ClipU, ClipV };
@@ -130,8 +130,8 @@ public:
     // Draws the image with the published image-resource manager's picture; nothing unless playing,
     // or while the picture is missing, loading or busy. Never waits.
     void Draw(ITalosSpriteDraw& sprites) const;
-    // The same with a given manager.
-    void Draw(ITalosSpriteDraw& sprites, ImageResourceManager* images) const;
+    // The same with the picture of the given source.
+    void Draw(ITalosSpriteDraw& sprites, IAnimationImageSource* images) const;
 
     // Fields the script commands set.
     void SetKey(std::int32_t key) { key_ = key; }

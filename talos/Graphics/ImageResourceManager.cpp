@@ -153,6 +153,11 @@ bool ImageResourceManager::IsCancelling() {
     return cancelling_;
 }
 
+TextureRef ImageResourceManager::TryGetFrame(std::int32_t key, std::uint32_t frame) {
+    ImageResource* resource = Request(key);
+    return resource != nullptr ? resource->TryGetTexture(frame) : nullptr;
+}
+
 void ImageResourceManager::LoadImage(ImageResource* resource) {
     Slot& slot = slots_[resource->GetSlot()];
     if (slot.grouped) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "talos/FileArchiver/ArchiveManager.h"
+#include "talos/Graphics/AnimationImageSource.h"
 #include "talos/Graphics/TextureMaker.h"
 #include "talos/Thread/CriticalSection.h"
 #include "talos/Worker/WorkerThreadPool.h"
@@ -62,7 +63,7 @@ private:
     mutable Thread::TaCriticalSection lock_;
 };
 
-class ImageResourceManager {
+class ImageResourceManager : public IAnimationImageSource {
 public:
     static constexpr int kSlotCount = 3;
 
@@ -81,6 +82,8 @@ public:
     // The image set of the key, created empty with its load posted on the first request of the
     // key; null (nothing posted) when the key's slot is none of the three.
     ImageResource* Request(std::int32_t key);
+    // Frame n of the key's image set (requested first); null while it is loading or busy.
+    TextureRef TryGetFrame(std::int32_t key, std::uint32_t frame) override;
     // Decodes the frames of the set's entry into it; a missing entry gives a set without usable
     // frames. Run by the load tasks, and directly by ReloadAll.
     void LoadImage(ImageResource* resource);
