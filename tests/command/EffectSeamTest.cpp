@@ -26,6 +26,15 @@ public:
         return creation.objType == eGameObjType::Effect ? new CEffect(creation.kind, *host)
                                                         : FakeClasses::Construct(creation);
     }
+    GameObjCreation Describe(const IGameObj& object) const override {
+        if (const auto* effect = dynamic_cast<const CEffect*>(&object)) {
+            GameObjCreation creation;
+            creation.objType = eGameObjType::Effect;
+            creation.kind = effect->GetEffectType();
+            return creation;
+        }
+        return FakeClasses::Describe(object);
+    }
     IEffectHost* host = nullptr;
 };
 
