@@ -60,6 +60,7 @@ public:
         }
     }
     void RemoveEffect(IGameObj&) override {}
+    void Prepare(int) override {}
     ITalosTexture* TryGetTexture(int effectType) override {
         return TryGetEntryTexture(entries_[static_cast<std::size_t>(effectType)], 0);
     }

@@ -9,7 +9,9 @@
 #include "talos/Graphics/SpriteDraw.h"
 
 CEffect::CEffect(int effectType, IEffectHost& host)
-    : host_(host), effectType_(effectType), row_(FindEffectRow(effectType)) {}
+    : host_(host), effectType_(effectType), row_(FindEffectRow(effectType)) {
+    host_.Prepare(effectType_);
+}
 
 float CEffect::GetDuration(int effectType) {
     const EffectRow* row = FindEffectRow(effectType);

@@ -20,6 +20,9 @@ public:
     virtual ~IEffectHost() = default;
     // Sends the effect to the graveyard of the object manager.
     virtual void RemoveEffect(IGameObj& effect) = 0;
+    // Takes the effect type's picture when an effect of it is made, so that drawing never loads
+    // (a load takes the catalogue's lock, which must not wait inside the drawing).
+    virtual void Prepare(int effectType) = 0;
     // The effect type's picture, or null while it is not loaded or its lock is held elsewhere.
     // Never waits.
     virtual Talos::Graphics::ITalosTexture* TryGetTexture(int effectType) = 0;

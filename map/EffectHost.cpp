@@ -16,16 +16,15 @@ void EffectHost::RemoveEffect(IGameObj& effect) {
     manager_.RemoveObject(&effect);
 }
 
+void EffectHost::Prepare(int effectType) {
+    if (FindEffectRow(effectType) != nullptr && !entries_.contains(effectType)) {
+        entries_.emplace(effectType, catalogue_.Acquire(static_cast<std::uint32_t>(effectType)));
+    }
+}
+
 Talos::Graphics::ITalosTexture* EffectHost::TryGetTexture(int effectType) {
-    if (FindEffectRow(effectType) == nullptr) {
-        return nullptr;
-    }
-    auto found = entries_.find(effectType);
-    if (found == entries_.end()) {
-        found =
-            entries_.emplace(effectType, catalogue_.Acquire(static_cast<std::uint32_t>(effectType))).first;
-    }
-    if (found->second == nullptr) {
+    const auto found = entries_.find(effectType);
+    if (found == entries_.end() || found->second == nullptr) {
         return nullptr;
     }
     const Talos::Graphics::TextureRef texture = found->second->TryGetTexture(0);

@@ -24,6 +24,8 @@ public:
 
     void RemoveEffect(IGameObj& effect) override;
     // Takes the type's catalogue entry on its first use (loading it) and keeps it until the end.
+    void Prepare(int effectType) override;
+    // The picture of a prepared type; null for one never prepared.
     Talos::Graphics::ITalosTexture* TryGetTexture(int effectType) override;
 
 private:

@@ -178,8 +178,10 @@ TaResult TaRenderer::Setup(const DeviceParams* params) {
     return kTaOk;
 }
 
+// Runs at teardown, when nothing draws. It holds no lock of its own while the device works: drawing
+// takes the device's lock and then the registry's (a texture made while drawing registers itself),
+// so taking them the other way round here could deadlock; each release unregisters under the lock.
 void TaRenderer::ReleaseMembers() {
-    Thread::TaCriticalLock lock(lock_);
     if (platform::IDrawingDevice* device = Device(); device != nullptr && backBuffer_ != nullptr) {
         device->SetRenderTarget(backBuffer_);
     }

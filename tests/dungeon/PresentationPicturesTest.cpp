@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -169,11 +170,17 @@ TEST_F(PresentationPictures, CutInsMidPlay) {
 
 TEST_F(PresentationPictures, TheFloorBannerOfFloors7And123) {
     auto catalogue = std::make_unique<TextureCache>(*maker, MakeMemberCode(3, "screen_effects.cat"), false);
+    // The entries are taken before anything draws: a load inside the drawing would take the
+    // catalogue's lock under the device's.
+    std::map<int, const TextureCacheEntry*> entries;
     for (std::uint32_t entry = 2; entry <= 10; ++entry) {
-        ASSERT_NE(catalogue->Acquire(entry), nullptr);
+        entries[static_cast<int>(entry)] = catalogue->Acquire(entry);
+        ASSERT_NE(entries[static_cast<int>(entry)], nullptr);
     }
-    CFloorAnnounce banner(
-        [&catalogue](int entry) { return catalogue->Acquire(static_cast<std::uint32_t>(entry)); });
+    CFloorAnnounce banner([&entries](int entry) {
+        const auto found = entries.find(entry);
+        return found != entries.end() ? found->second : nullptr;
+    });
     for (int floor : {7, 123}) {
         FloorBannerContext context;
         context.dungeonIndex = 2;

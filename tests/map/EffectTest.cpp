@@ -15,6 +15,7 @@ namespace {
 class RecordingHost : public IEffectHost {
 public:
     void RemoveEffect(IGameObj& effect) override { removed.push_back(&effect); }
+    void Prepare(int) override {}
     Talos::Graphics::ITalosTexture* TryGetTexture(int) override { return nullptr; }
     std::vector<IGameObj*> removed;
 };
