@@ -3,25 +3,13 @@
 // requests recorded, fonts from the font fixtures, a recording sprite drawer and a fake window
 // skin; and a menu that answers what the test tells it to.
 
-#include <set>
 #include <vector>
 
 #include "support/FakeDrawing.h"
 #include "support/FontFixtures.h"
+#include "support/ScriptedButtons.h"
 #include "ui/menu/Menu.h"
 #include "ui/menu/MenuScreen.h"
-
-class ScriptedButtons final : public Talos::InputSystem::ITalosKeyBase {
-public:
-    void Clear() override { down.clear(); }
-    void ClearKey(int code) override { down.erase(code); }
-    bool IsDown(int code) override { return down.count(code) != 0; }
-    bool IsPressed(int) override { return false; }
-    bool IsReleased(int) override { return false; }
-    int GetKeyCount() override { return 256; }
-
-    std::set<int> down;
-};
 
 class FakeMenuScreen : public IMenuScreen {
 public:

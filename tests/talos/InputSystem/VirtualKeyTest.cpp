@@ -1,27 +1,14 @@
 #include "talos/InputSystem/VirtualKey.h"
 
+#include "support/ScriptedButtons.h"
+
 #include <gtest/gtest.h>
 
-#include <set>
 #include <vector>
 
-using Talos::InputSystem::ITalosKeyBase;
 using Talos::InputSystem::TaVirtualKey;
 
 namespace {
-
-// A device whose down codes the test sets.
-class Keys final : public ITalosKeyBase {
-public:
-    void Clear() override { down.clear(); }
-    void ClearKey(int code) override { down.erase(code); }
-    bool IsDown(int code) override { return down.count(code) != 0; }
-    bool IsPressed(int) override { return false; }
-    bool IsReleased(int) override { return false; }
-    int GetKeyCount() override { return 256; }
-
-    std::set<int> down;
-};
 
 constexpr int kUpArrow = 120;
 constexpr int kPadUp = 128;
@@ -44,8 +31,8 @@ struct GameLikeKeys {
         keys.Update();
     }
 
-    Keys keyboard;
-    Keys pad;
+    ScriptedButtons keyboard;
+    ScriptedButtons pad;
     TaVirtualKey keys;
 };
 
@@ -149,7 +136,7 @@ TEST(VirtualKey, IgnoringHidesEveryButtonUntilAnUpdateFindsNoneDown) {
 }
 
 TEST(VirtualKey, BindGrowsTheSetUpTo32ButtonsAndRefusesWhatItCannotBind) {
-    Keys keyboard;
+    ScriptedButtons keyboard;
     TaVirtualKey keys;
     EXPECT_FALSE(keys.AddDevice(nullptr));
     ASSERT_TRUE(keys.AddDevice(&keyboard));
