@@ -163,6 +163,10 @@ const char* CActor::FormatColoredNumber(int n) {
     return numberText_.c_str();
 }
 
+bool CActor::TryTalk(CActor& other) {
+    return status_.category == 0 && controller_ != nullptr && controller_->TalkToActor(other);
+}
+
 bool CActor::IsSameSide(const CActor& other) const {
     if (HasCondition(C::Scapegoat) || other.HasCondition(C::Scapegoat)) {
         return false;

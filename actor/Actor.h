@@ -6,10 +6,12 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "actor/ActorClips.h"
+#include "actor/ActorDatabase.h"
 #include "actor/ActorParts.h"
 #include "actor/ActorVoice.h"
 #include "actor/DamagePopup.h"
@@ -68,6 +70,24 @@ public:
     // The number of records of the type and category, and the record's talk script.
     int GetRankCount() const;
     const std::string& GetTalkScript() const;
+    // Only the player talks: its controller talks to the other actor; true when that started an
+    // action.
+    bool TryTalk(CActor& other);
+
+    // --- carried and dropped items ---
+    // Puts the item into the bag; a full bag sends it to the floor at the actor's cell (null then).
+    IItemImpl* AddItem(IItemImpl* item);
+    // Where the floor lets actors carry items: by chance an item of the floor's drop table (curse
+    // rolled), a power item, and with the record's own rate one of the record's drop table.
+    void GiveSpawnItems();
+    // The item the actor leaves behind, curse rolled (the record's own table with 10 %, else the
+    // floor's); null when nothing applies. The item lies nowhere yet.
+    IItemImpl* RollDrop() const;
+    // A row of the record's own drop table for the floor, or nothing.
+    std::optional<ActorDropRow> PickDropItem() const;
+    // The player's amulet may lose a TreasureSearch and then an EnemySearch seal, each with
+    // chance / 10000, saying so in the log.
+    void RollSealBreakage(int chance);
 
     // --- derived stats ---
     // Maximum hit points, power, attack, defence, the conditions of the record and the equipment,
@@ -225,6 +245,9 @@ private:
     // Sets a condition that the equipment or the record gives for good, or takes it off.
     void KeepPermanent(int type, bool keep);
     void UpdateWalkRate();
+    // The first free revive tag on the floor takes the fallen player (unless it steals or carries
+    // unpaid goods); false when none does.
+    bool ReviveOnTag();
     // The Dummy amulet (spent) or a Phoenix seal (lost) revives the actor; false when it has neither.
     bool ReviveByAmulet();
     void DrawConditionMarks(IActorCanvas& canvas, float x, float y) const;

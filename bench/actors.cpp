@@ -54,7 +54,7 @@ struct Items {
         if (!LoadItemCatalogue(&archive, scripts)) {
             throw std::runtime_error("the item catalogue does not load");
         }
-        CreateItemManagers({&random, &progress, {}, {}, {}});
+        CreateItemManagers({&random, &progress, {}, {}, {}, {}});
     }
     ~Items() {
         DestroyItemManagers();

@@ -39,7 +39,7 @@ struct ItemData {
         if (!LoadItemCatalogue(&archive, scripts)) {
             throw std::runtime_error("the item catalogue does not load");
         }
-        CreateItemManagers({&random, &progress, {}, {}, {}});
+        CreateItemManagers({&random, &progress, {}, {}, {}, {}});
     }
     ~ItemData() {
         DestroyItemManagers();

@@ -307,4 +307,29 @@ TEST_F(ActorObject, CarriedCallsRunAndCategoriesAreCollected) {
     EXPECT_FALSE(player->CollectInventoryByCategory(found, 1u << 2));
 }
 
+TEST_F(ActorObject, OnlyThePlayerTalks) {
+    class Talker : public IActorController {
+    public:
+        bool TalkToActor(CActor& other) override {
+            partners.push_back(&other);
+            return true;
+        }
+        std::vector<CActor*> partners;
+    };
+    auto player = Make(0, eActorCategory::Player);
+    auto partner = Make(0, eActorCategory::Friend);
+    auto neutral = Make(3, eActorCategory::NonPlayer);
+    auto talker = std::make_unique<Talker>();
+    Talker& said = *talker;
+    player->ReplaceController(std::move(talker));
+    EXPECT_TRUE(player->TryTalk(*neutral));
+    auto theirs = std::make_unique<Talker>();
+    Talker& unsaid = *theirs;
+    partner->ReplaceController(std::move(theirs));
+    EXPECT_FALSE(partner->TryTalk(*neutral));
+    EXPECT_EQ(said.partners, (std::vector<CActor*>{neutral.get()}));
+    EXPECT_TRUE(unsaid.partners.empty());
+    FreeRetiredActorParts();
+}
+
 }  // namespace

@@ -32,6 +32,8 @@ protected:
     GameData progress;
     std::vector<std::string> log;
     std::vector<int> shopDebts;
+    // The route's curse percentage.
+    int curseRate = 0;
 };
 
 // An actor as the items see it: equipment slots, a bag, barrage stocks and a status-refresh count.
