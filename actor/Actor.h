@@ -49,7 +49,8 @@ public:
     const char* GetName() const override;
     const char* GetDisplayName() const override;
     void Update(float dt) override;
-    void Draw(Talos::Graphics::TaRenderer*, const float[2]) override {}
+    // Draws through the renderer from the installed actor pictures (DrawTo).
+    void Draw(Talos::Graphics::TaRenderer* renderer, const float viewOrigin[2]) override;
     ObjRect GetBounds(const float position[2]) const override;
     bool IsMotionFinished() const override;
     void SetMotion(int clip) override;
@@ -180,6 +181,10 @@ public:
     // its figure (lifted while floating or hovering, faded while stealthy), its conditions' marks
     // and its category's gauge.
     void DrawTo(IActorCanvas& canvas, const float viewOrigin[2]) const;
+    // The pop-ups that show, over the actor's head in the pop-up font; through the renderer or a
+    // canvas.
+    void DrawPopups(Talos::Graphics::TaRenderer* renderer, const float viewOrigin[2]) const;
+    void DrawPopupsTo(IActorCanvas& canvas, const float viewOrigin[2]) const;
     // 1 in Mochel form, 2 disguised, 3 sheltered, else 0.
     int GetSpriteVariant() const;
     // Pixels the figure is raised by.
