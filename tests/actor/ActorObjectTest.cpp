@@ -245,6 +245,9 @@ TEST_F(ActorObject, NamesCarryTheColoursOfTheirSide) {
     EXPECT_STREQ(enemy->GetName(), "？？？");
     world.floorFlags = 0x08;
     EXPECT_STREQ(enemy->GetName(), "敵") << "a lit floor shows the stealthy";
+    world.disguiseName = "勇者";
+    enemy->GetStatus().stateFlags |= ActorDisguised;
+    EXPECT_STREQ(enemy->GetName(), "勇者") << "a disguise shows the player character's name";
 }
 
 TEST_F(ActorObject, SidesAndReplacedParts) {
