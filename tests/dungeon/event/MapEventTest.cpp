@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "app/persist/GameData.h"
+#include "dungeon/DelayedMessageQueue.h"
 #include "dungeon/event/EventImpl.h"
 #include "dungeon/event/MenuEvent.h"
+#include "dungeon/event/RunEventHost.h"
 #include "script/ScriptManager.h"
 #include "script/enums/DungeonEnums.h"
 #include "support/GameObjFakes.h"
+#include "support/MapFakes.h"
 #include "support/MenuFixtures.h"
 #include "ui/menu/MenuManager.h"
 
@@ -288,5 +292,47 @@ INSTANTIATE_TEST_SUITE_P(Modes, ScriptEventModes,
                                            ScriptCase{eEventMode::UseItem, {8, 12}, true, "item used"},
                                            ScriptCase{
                                                eEventMode::EquipItem, {8, 12}, true, "item equipped"}));
+
+class RunEventHostTest : public ::testing::Test, public MapParts {
+protected:
+    RunEventHost MakeHost() {
+        return RunEventHost(RunEventParts{.screen = screen,
+                                          .menus = menus,
+                                          .progress = progress,
+                                          .requestFlags = [this](std::uint32_t bits) { requested |= bits; },
+                                          .scripts = nullptr,
+                                          .story = nullptr,
+                                          .messages = &messages,
+                                          .actors = nullptr,
+                                          .unpaidShopTotal = {}});
+    }
+
+    FakeMenuScreen screen;
+    MenuManager menus{screen};
+    GameData progress;
+    std::uint32_t requested = 0;
+    DelayedMessageQueue messages{objects};
+};
+
+TEST_F(RunEventHostTest, MovingToADungeonStoresItAndEndsTheFloorOnlyForADungeonWithAPackage) {
+    RunEventHost host = MakeHost();
+    host.MoveToDungeon(29);
+    host.MoveToDungeon(-1);
+    EXPECT_EQ(progress.head.dungeon_index, 0);
+    EXPECT_EQ(requested, 0U);
+    host.MoveToDungeon(2);
+    EXPECT_EQ(progress.head.dungeon_index, 2);
+    EXPECT_EQ(requested, std::uint32_t{eGameFlags::NextDungeon});
+}
+
+TEST_F(RunEventHostTest, TheEventObjectIsInterruptedAtOnceAndWithoutActorsHasNoController) {
+    RunEventHost host = MakeHost();
+    TestObj* object = Actor({-1, -1});
+    host.Interrupt(object);
+    host.Interrupt(nullptr);
+    EXPECT_EQ(object->received, std::vector<int>{MessageInterrupt});
+    EXPECT_FALSE(host.HasController(object));
+    EXPECT_EQ(host.GetUnpaidShopTotal(), 0);
+}
 
 }  // namespace
