@@ -10,6 +10,7 @@
 
 #include "app/persist/GameData.h"
 #include "dungeon/DelayedMessageQueue.h"
+#include "dungeon/event/EventFiring.h"
 #include "dungeon/event/EventImpl.h"
 #include "dungeon/event/MenuEvent.h"
 #include "dungeon/event/RunEventHost.h"
@@ -292,6 +293,36 @@ INSTANTIATE_TEST_SUITE_P(Modes, ScriptEventModes,
                                            ScriptCase{eEventMode::UseItem, {8, 12}, true, "item used"},
                                            ScriptCase{
                                                eEventMode::EquipItem, {8, 12}, true, "item equipped"}));
+
+// Stepping fires only OnCell events; talking towards the cell fires Talk ones too.
+TEST_F(MapEventTest, CellEventsFireByHowTheActorMeetsTheCell) {
+    CCell cell(0, 0, 1, 0);
+    EXPECT_EQ(CreateCellEvent(host, &cell, actor, false), nullptr);
+    EXPECT_EQ(CreateCellEvent(host, nullptr, actor, true), nullptr);
+    cell.SetEvent(std::make_unique<EventRecord>(eEventType::Cashbox, eEventMode::Talk));
+    EXPECT_EQ(CreateCellEvent(host, &cell, actor, false), nullptr);
+    auto talked = CreateCellEvent(host, &cell, actor, true);
+    ASSERT_NE(talked, nullptr);
+    EXPECT_EQ(talked->GetObject(), &actor);
+    cell.SetEvent(std::make_unique<EventRecord>(eEventType::Storage, eEventMode::OnCell));
+    EXPECT_NE(CreateCellEvent(host, &cell, actor, false), nullptr);
+}
+
+TEST_F(MapEventTest, ObjectEventsCarryTheFiringCodesArgumentsAndStairsTheirKind) {
+    EXPECT_EQ(CreateObjectEvent(host, actor, eEventMode::TakeExp, 500, 3), nullptr);
+    actor.SetEvent(eEventMode::TakeExp,
+                   std::make_unique<EventRecord>(eEventType::CallScript, eEventMode::TakeExp));
+    auto gained = CreateObjectEvent(host, actor, eEventMode::TakeExp, 500, 3);
+    ASSERT_NE(gained, nullptr);
+    EXPECT_EQ(gained->GetRecord().argumentC, 500);
+    EXPECT_EQ(gained->GetRecord().argumentD, 3);
+    EXPECT_EQ(actor.GetEvent(eEventMode::TakeExp)->argumentC, 0);  // the stored record is unchanged
+
+    auto stairs = CreateStairEvent(host, actor, 1);
+    stairs->Begin();
+    stairs->Start();
+    EXPECT_EQ(host.menuOf[eMenuType::Stair]->openedWith, std::vector<int>{1});
+}
 
 class RunEventHostTest : public ::testing::Test, public MapParts {
 protected:
