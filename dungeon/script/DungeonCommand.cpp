@@ -1,10 +1,8 @@
 #include "dungeon/script/DungeonCommand.h"
 
-#include <cmath>
-#include <limits>
-
 #include "dungeon/script/DungeonScriptArgs.h"
 #include "map/GameObjManager.h"
+#include "script/LuaTable.h"
 
 namespace {
 
@@ -33,13 +31,7 @@ DungeonScriptWorld* DungeonCommand::WorldOf(lua_State* L) {
 }
 
 std::int32_t DungeonIntArgument(lua_State* L, int index) {
-    const lua_Number value = lua_tonumber(L, index);
-    if (std::isnan(value)) {
-        return 0;
-    }
-    constexpr lua_Number kLowest = std::numeric_limits<std::int32_t>::min();
-    constexpr lua_Number kHighest = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::nearbyint(std::fmin(std::fmax(value, kLowest), kHighest)));
+    return LuaRoundedIntArgument(L, index);
 }
 
 IGameObj* DungeonObjectArgument(lua_State* L, const DungeonScriptWorld& world, int index) {

@@ -98,45 +98,33 @@ int AddItemToStorage(lua_State* L) {
     return 0;
 }
 
-// The record of a weapon or shield kind; null for a kind outside the records.
-template <std::size_t N>
-const LevelTable* RecordOf(const std::array<LevelTable, N>& tables, int kind) {
-    return kind >= 0 && static_cast<std::size_t>(kind) < N ? &tables[kind] : nullptr;
+// The record of a weapon or shield kind in the progress record's tables; null for a kind outside
+// them.
+template <auto Tables>
+const LevelTable* RecordArgument(lua_State* L) {
+    GameData* progress = ProgressOf(L);
+    const int kind = DungeonIntArgument(L, 1);
+    const auto* tables = progress != nullptr ? &(progress->*Tables) : nullptr;
+    return tables != nullptr && kind >= 0 && static_cast<std::size_t>(kind) < tables->size()
+               ? &(*tables)[kind]
+               : nullptr;
 }
 
-int MaxRank(lua_State* L, const LevelTable* table) {
+// get_weapon_maxrank(kind), get_shield_maxrank(kind): 0 for a kind outside the records.
+template <auto Tables>
+int MaxRank(lua_State* L) {
+    const LevelTable* table = RecordArgument<Tables>(L);
     return PushInteger(L, table != nullptr ? table->top_rank : 0);
 }
 
-int MaxRevision(lua_State* L, const LevelTable* table) {
+// get_weapon_maxrevision(kind, rank) and the shield's: 0 for a kind or a rank outside the records.
+template <auto Tables>
+int MaxRevision(lua_State* L) {
+    const LevelTable* table = RecordArgument<Tables>(L);
     const int rank = DungeonIntArgument(L, 2);
     const bool inRecord =
         table != nullptr && rank >= 0 && static_cast<std::size_t>(rank) < table->levels.size();
     return PushInteger(L, inRecord ? table->levels[rank] : 0);
-}
-
-int GetWeaponMaxRank(lua_State* L) {
-    GameData* progress = ProgressOf(L);
-    return MaxRank(
-        L, progress != nullptr ? RecordOf(progress->weaponTables, DungeonIntArgument(L, 1)) : nullptr);
-}
-
-int GetWeaponMaxRevision(lua_State* L) {
-    GameData* progress = ProgressOf(L);
-    return MaxRevision(
-        L, progress != nullptr ? RecordOf(progress->weaponTables, DungeonIntArgument(L, 1)) : nullptr);
-}
-
-int GetShieldMaxRank(lua_State* L) {
-    GameData* progress = ProgressOf(L);
-    return MaxRank(
-        L, progress != nullptr ? RecordOf(progress->shieldTables, DungeonIntArgument(L, 1)) : nullptr);
-}
-
-int GetShieldMaxRevision(lua_State* L) {
-    GameData* progress = ProgressOf(L);
-    return MaxRevision(
-        L, progress != nullptr ? RecordOf(progress->shieldTables, DungeonIntArgument(L, 1)) : nullptr);
 }
 
 }  // namespace
@@ -149,9 +137,9 @@ const luaL_Reg kDungeonProgressFunctions[] = {
     {"set_global_flags_range", SetGlobalFlagsRange},
     {"player_has_item", PlayerHasItem},
     {"add_item_to_storage", AddItemToStorage},
-    {"get_weapon_maxrank", GetWeaponMaxRank},
-    {"get_weapon_maxrevision", GetWeaponMaxRevision},
-    {"get_shield_maxrank", GetShieldMaxRank},
-    {"get_shield_maxrevision", GetShieldMaxRevision},
+    {"get_weapon_maxrank", MaxRank<&GameData::weaponTables>},
+    {"get_weapon_maxrevision", MaxRevision<&GameData::weaponTables>},
+    {"get_shield_maxrank", MaxRank<&GameData::shieldTables>},
+    {"get_shield_maxrevision", MaxRevision<&GameData::shieldTables>},
     {nullptr, nullptr},
 };
