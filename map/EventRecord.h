@@ -19,7 +19,7 @@ struct EventRecord {
     std::int32_t argumentB = -1;  // item kind of a TakeItem event; the stair menu's argument
     std::int32_t argumentC = 0;   // filled by the code that fires the event
     std::int32_t argumentD = 0;
-    std::int32_t target = -1;  // target dungeon (ConfirmDialog); menu argument (ExtraRoute)
+    std::int32_t target = 0;  // target dungeon (ConfirmDialog); menu argument (ExtraRoute)
     std::int32_t routeArgument = 0;
     std::int16_t menuType = 0;
     std::int16_t menuArgument = 0;

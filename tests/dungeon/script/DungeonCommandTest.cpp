@@ -81,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"Dungeon.get_cell_type(2, 2)", "1"}, EdgeCase{"Dungeon.get_cell_type(-1, 0)", "-1"},
         EdgeCase{"Dungeon.get_layer_priority(0)", "-1"},
         EdgeCase{"Dungeon.get_layer_visibility(-1)", "false"}, EdgeCase{"Dungeon.get_npcs_handle(-3)", "-3"},
+        EdgeCase{"Dungeon.get_npcs_handle(-2.6)", "-3"},  // arguments round to the nearest integer
         EdgeCase{"Dungeon.get_npcs_handle(0)", "-1"}, EdgeCase{"Dungeon.get_boss_handle(2)", "-1"},
         EdgeCase{"Dungeon.get_global_value(128)", "0"}, EdgeCase{"Dungeon.get_global_value(-1)", "0"},
         EdgeCase{"Dungeon.get_global_flags(512)", "false"}, EdgeCase{"Dungeon.get_weapon_maxrank(45)", "0"},
