@@ -148,6 +148,7 @@ GLuint LinkProgram(GLuint vertexShader, GLuint pixelShader) {
     glBindAttribLocation(program, 0, "a_position");
     glBindAttribLocation(program, 1, "a_color");
     glBindAttribLocation(program, 2, "a_texcoord");
+    glBindAttribLocation(program, 3, "a_slot");
     glBindFragDataLocation(program, 0, "o_color");
     glLinkProgram(program);
     GLint linked = GL_FALSE;
@@ -165,6 +166,13 @@ GLuint LinkProgram(GLuint vertexShader, GLuint pixelShader) {
         const GLint location = glGetUniformLocation(program, name.c_str());
         if (location >= 0) {
             glUniform1i(location, unit);
+        }
+    }
+    for (int slot = 0; slot < kBatchTextures; ++slot) {
+        const std::string name = "t" + std::to_string(slot);
+        const GLint location = glGetUniformLocation(program, name.c_str());
+        if (location >= 0) {
+            glUniform1i(location, kBatchUnit + slot);
         }
     }
     glUseProgram(0);

@@ -15,12 +15,18 @@ inline constexpr int kFloatConstants = 32;
 inline constexpr int kIntConstants = 16;
 inline constexpr int kBoolConstants = 16;
 
-// The one vertex layout the device draws with; absent fields take white and (0, 0).
+// The one vertex layout the device draws with; absent fields take white and (0, 0). `slot` is the
+// place of the vertex's texture among the textures of its batch (-1: none).
 struct GlVertex {
     float x, y, z;
     std::uint32_t argb;
     float u, v;
+    std::int32_t slot;
 };
+
+// The texture units of a batch's textures: kBatchUnit, kBatchUnit + 1, ... (after the stages).
+inline constexpr int kBatchUnit = kTextureStages;
+inline constexpr int kBatchTextures = 8;
 
 class GlTexture final : public ITexture {
 public:
