@@ -792,7 +792,7 @@ GlDevice::Program& GlDevice::CurrentProgram() {
     GlShader* pixel = state_.pixelShader     ? state_.pixelShader.get()
                       : DrawsWithOwnStages() ? batchPixel_.get()
                                              : defaultPixel_.get();
-    const auto key = std::make_pair(vertex, pixel);
+    const auto key = std::make_pair(vertex->Serial(), pixel->Serial());
     const auto found = programs_.find(key);
     if (found != programs_.end()) {
         return found->second;

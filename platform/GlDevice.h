@@ -153,7 +153,8 @@ private:
     std::shared_ptr<GlShader> defaultVertex_;
     std::shared_ptr<GlShader> defaultPixel_;
     std::shared_ptr<GlShader> batchPixel_;
-    std::map<std::pair<GlShader*, GlShader*>, Program> programs_;
+    // The linked programs by the serials of their stages (a freed shader's address may be reused).
+    std::map<std::pair<std::uint64_t, std::uint64_t>, Program> programs_;
     // The state OpenGL was last given; nothing when it has to be given whole.
     std::optional<State> applied_;
     std::array<GLuint, kTextureStages> samplers_{};

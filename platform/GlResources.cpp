@@ -1,5 +1,7 @@
 #include "platform/GlResources.h"
 
+#include <atomic>
+
 #include <cstdio>
 #include <string>
 
@@ -134,6 +136,11 @@ std::shared_ptr<GlShader> GlShader::Compile(std::shared_ptr<GlContext> context, 
         return nullptr;
     }
     return std::shared_ptr<GlShader>(new GlShader(std::move(context), stage, shader));
+}
+
+std::uint64_t GlShader::NextSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
 }
 
 GlShader::~GlShader() {

@@ -82,14 +82,19 @@ public:
 
     ShaderStage Stage() const override { return stage_; }
     GLuint Name() const { return shader_; }
+    // A number no other shader of the process has, even after this one is gone (its address and
+    // its OpenGL name may be taken again).
+    std::uint64_t Serial() const { return serial_; }
 
 private:
     GlShader(std::shared_ptr<GlContext> context, ShaderStage stage, GLuint shader)
-        : context_(std::move(context)), stage_(stage), shader_(shader) {}
+        : context_(std::move(context)), stage_(stage), shader_(shader), serial_(NextSerial()) {}
+    static std::uint64_t NextSerial();
 
     std::shared_ptr<GlContext> context_;
     ShaderStage stage_;
     GLuint shader_;
+    std::uint64_t serial_;
 };
 
 // Links the two stages with the device's attribute places; 0 (the log written to stderr) when
