@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "map/CellGrid.h"
@@ -157,6 +158,13 @@ public:
     // The grid the object manager takes at its Init.
     CCellGrid& GetCells() { return cells_; }
     const std::vector<CRoom>& GetRooms() const { return rooms_; }
+    // Null outside the room list.
+    CRoom* GetRoom(int index) {
+        return index >= 0 && index < static_cast<int>(rooms_.size()) ? &rooms_[static_cast<std::size_t>(index)] : nullptr;
+    }
+    // The floor's rooms after a change of its layout during play (the cells' room indexes are the
+    // caller's business).
+    void ReplaceRooms(std::vector<CRoom> rooms) { rooms_ = std::move(rooms); }
     const std::vector<CLayer>& GetLayers() const { return layers_; }
     CLayer* GetFirstLayer() { return layers_.empty() ? nullptr : &layers_.front(); }
     int GetMapType() const { return mapType_; }
@@ -169,10 +177,13 @@ public:
     void SetPlayer(IGameObj* player) { player_ = player; }
     const std::vector<IGameObj*>& GetParty() const { return party_; }
     void AddPartyMember(IGameObj* partner) { party_.push_back(partner); }
+    std::vector<IGameObj*>& MutableParty() { return party_; }
     std::vector<std::uint32_t>& NpcHandles() { return npcHandles_; }
     std::vector<std::uint32_t>& BossHandles() { return bossHandles_; }
     // The item serial ids of the shop's wares read from a save, for the shop to relink.
     const std::vector<std::uint32_t>& GetShopWareIds() const { return shopWareIds_; }
+    // The item serial ids of the shop's wares, as the next save writes them.
+    void SetShopWareIds(std::vector<std::uint32_t> ids) { shopWareIds_ = std::move(ids); }
 
     const MapServices& GetServices() const { return services_; }
 
