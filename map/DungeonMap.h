@@ -169,6 +169,8 @@ public:
     CLayer* GetFirstLayer() { return layers_.empty() ? nullptr : &layers_.front(); }
     int GetMapType() const { return mapType_; }
     int GetFloorType() const { return floorType_; }
+    // A floor laid out elsewhere (AdoptFloor) takes its type (eFloorType) here.
+    void SetFloorType(int type) { floorType_ = type; }
     int GetGeneratorUsed() const { return generatorUsed_; }
     bool IsDim() const { return dimness_; }
     void SetDimness(bool dim) { dimness_ = dim; }

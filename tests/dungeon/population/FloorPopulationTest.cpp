@@ -1,0 +1,182 @@
+// Filling a new floor: the player and the party, the first enemies, reinforcements and the curse roll.
+#include <gtest/gtest.h>
+
+#include "PopulationFixture.h"
+#include "app/persist/GameData.h"
+#include "item/equipment/Equipment.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemManagers.h"
+#include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
+#include "script/enums/MapEnums.h"
+
+namespace {
+
+
+class FloorPopulationTest : public PopulationTest {
+protected:
+    // The floors of the fields, then the layout.
+    void SetUpFloors(const std::vector<std::string>& floorFields, const std::string& tables = "") {
+        std::vector<std::string> floors;
+        for (const std::string& fields : floorFields) {
+            floors.push_back("FloorDesc = { map_size = { 16, 10 }, player_point = { 3, 3 }, " + fields + " }");
+        }
+        LoadPackage(DungeonChunk(tables), floors);
+        SetUpLayout();
+    }
+    void SetUpFloor(const std::string& fields, const std::string& tables = "") { SetUpFloors({fields}, tables); }
+    void SetUpLayout() {
+        Layout("%%%%%%%%%%%%%%%%\n"
+               "%              %\n"
+               "% .....        %\n"
+               "% .....+#####  %\n"
+               "% .....     #  %\n"
+               "% .....     #  %\n"
+               "%          +#  %\n"
+               "%        ..... %\n"
+               "%        ..... %\n"
+               "%%%%%%%%%%%%%%%%\n",
+               {MakeRoom(eRoomType::Normal, 2, 2, 6, 5), MakeRoom(eRoomType::Normal, 9, 7, 13, 8)});
+    }
+};
+
+}  // namespace
+
+TEST_F(FloorPopulationTest, TheFirstFloorCreatesThePlayerAndThePartnersUnlessTheRouteIsSolo) {
+    SetUpFloor("");
+    struct Case {
+        bool solo;
+        int floorType;
+        std::size_t partnersOnMap;
+    };
+    for (const Case& c : {Case{false, eFloorType::Normal, 2}, Case{true, eFloorType::Normal, 0},
+                          Case{false, eFloorType::Stronghold, 0}}) {
+        SCOPED_TRACE(testing::Message() << "solo " << c.solo << ", floor type " << c.floorType);
+        objects.Clear(false);
+        objects.FlushGraveyard(nullptr);
+        map.SetPlayer(nullptr);
+        map.MutableParty().clear();
+        SetUpLayout();
+        map.SetFloorType(c.floorType);
+        world.solo = c.solo;
+        progress.partyTypes = {3, 5};
+        EXPECT_FALSE(population->PlacePlayerAndParty()) << "it created the player";
+        ASSERT_NE(map.GetPlayer(), nullptr);
+        EXPECT_EQ(map.GetPlayer()->GetCellPosition(), (TaPoint{3, 3}));
+        EXPECT_EQ(ActorsOf(eActorCategory::Friend).size(), c.partnersOnMap);
+        EXPECT_EQ(map.GetParty().size(), c.solo ? 0u : 2u);
+    }
+}
+
+TEST_F(FloorPopulationTest, ALaterFloorPlacesThePlayerAndTakesAFallenPartnerOffTheMap) {
+    SetUpFloor("");
+    IGameObj* player = PlacePlayer({10, 8});
+    IGameObj* standing = Actor({11, 8}, eActorCategory::Friend, 3);
+    IGameObj* fallen = Actor({12, 8}, eActorCategory::Friend, 5);
+    map.AddPartyMember(standing);
+    map.AddPartyMember(fallen);
+    world.hitPoints[fallen->GetId()] = 0;
+    EXPECT_TRUE(population->PlacePlayerAndParty());
+    EXPECT_EQ(player->GetCellPosition(), (TaPoint{3, 3}));
+    EXPECT_GE(map.GetRoomIndex(standing->GetCellPosition().x, standing->GetCellPosition().y), 0);
+    EXPECT_NE(fallen->GetFlags() & GameObjInactive, 0u);
+}
+
+TEST_F(FloorPopulationTest, FirstEnemiesAreCutToTheFreeSlotsAndDozeByTheirRate) {
+    struct Case {
+        int initial;
+        int maximum;
+        int already;
+        std::size_t expected;
+    };
+    const std::vector<Case> cases{{3, 8, 0, 3}, {5, 4, 2, 2}, {3, 2, 2, 0}};
+    std::vector<std::string> floors;
+    for (const Case& c : cases) {
+        floors.push_back("init_enemy_count = " + std::to_string(c.initial) + ", max_enemy_count = " +
+                         std::to_string(c.maximum) + ", enemies = { { 12, 1, 3, -1, -1, 0, 5, 0 } }");
+    }
+    SetUpFloors(floors);
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        const Case& c = cases[n];
+        SCOPED_TRACE(testing::Message() << c.initial << " of at most " << c.maximum);
+        objects.Clear(false);
+        objects.FlushGraveyard(nullptr);
+        SetUpLayout();
+        LoadFloor(static_cast<int>(n));
+        for (int i = 0; i < c.already; ++i) {
+            Actor({9 + i, 7}, eActorCategory::Enemy, 12);
+        }
+        world.dozingRate = 100;
+        population->PlaceNpcsAndEnemies();
+        const std::vector<IGameObj*> enemies = ActorsOf(eActorCategory::Enemy);
+        ASSERT_EQ(enemies.size(), c.expected + c.already);
+        for (std::size_t i = c.already; i < enemies.size(); ++i) {
+            EXPECT_TRUE(world.HasCondition(*enemies[i], eConditionType::Dozing));
+        }
+    }
+}
+
+TEST_F(FloorPopulationTest, AnEradicatedTypeNeverSpawnsNotEvenHiddenInAnItem) {
+    SetUpFloor("mimic_rate = 100", "ItemDropTable = { { eItemCategory.Food, eFoodType.Waffle, 5 } }");
+    package.BuildFloorDropTables(SpawnItems);
+    world.eradicated = CFloorPopulation::kDisguisingEnemy;
+    EXPECT_EQ(population->SpawnEnemy(CFloorPopulation::kDisguisingEnemy, 1, 1, {-1, -1}), nullptr);
+    world.eradicated = -1;
+    IGameObj* disguised = population->SpawnEnemy(CFloorPopulation::kDisguisingEnemy, 1, 1, {-1, -1});
+    ASSERT_NE(disguised, nullptr);
+    EXPECT_EQ(disguised->GetObjType(), static_cast<int>(eGameObjType::Item)) << "hidden in a food";
+    EXPECT_TRUE(ActorsOf(eActorCategory::Enemy).empty());
+}
+
+TEST_F(FloorPopulationTest, ReinforcementsComeEveryIntervalAndNeverInView) {
+    SetUpFloor("max_enemy_count = 9, enemy_pop_interval = 5, enemies = { { 12, 1, 3, -1, -1, 0, 5, 0 } }");
+    PlacePlayer({3, 3});
+    std::vector<int> arrivals;
+    for (int turn = 0; turn < 15; ++turn) {
+        const std::size_t before = ActorsOf(eActorCategory::Enemy).size();
+        population->SpawnReinforcements(turn);
+        if (ActorsOf(eActorCategory::Enemy).size() > before) {
+            arrivals.push_back(turn);
+        }
+    }
+    EXPECT_EQ(arrivals, (std::vector<int>{4, 9, 14}));
+
+    // With the whole floor on screen the newcomer is taken away the same turn.
+    camera.SetViewSize(30000, 30000);
+    camera.Reset(0, 0);
+    const std::size_t before = ActorsOf(eActorCategory::Enemy).size();
+    population->SpawnReinforcements(19);
+    EXPECT_EQ(ActorsOf(eActorCategory::Enemy).size(), before);
+    EXPECT_EQ(objects.GetGraveyard().Count(), 1);
+}
+
+TEST_F(FloorPopulationTest, TheCurseRollTurnsACorrectionOfPlusFourIntoMinusFourToPlusTwo) {
+    SetUpFloor("");
+    world.curseRate = 100;
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) {
+        auto* weapon = static_cast<CEquipmentImpl*>(GetDungeonItemManager()->CreateItem(eItemCategory::Weapon, 1));
+        ASSERT_TRUE(weapon->SetCorrection(4));
+        population->RollCurse(*weapon);
+        EXPECT_NE(weapon->Flags() & ItemFlag::Cursed, 0);
+        seen.insert(weapon->Correction());
+        GetDungeonItemManager()->RemoveItem(weapon, false);
+    }
+    EXPECT_EQ(*seen.begin(), -4);
+    EXPECT_EQ(*seen.rbegin(), 2);
+    IItemImpl* food = GetDungeonItemManager()->CreateItem(eItemCategory::Food, 0);
+    population->RollCurse(*food);
+    EXPECT_EQ(food->Flags() & ItemFlag::Cursed, 0) << "food is never cursed";
+}
+
+TEST_F(FloorPopulationTest, WeightedEntriesWithATotalOfZeroFallBackToADrawOverTheCount) {
+    CountingRandom draws{3};
+    EXPECT_EQ(PickWeightedEntry4({}, draws), -1);
+    const std::vector<MonsterHouseEnemy> unweighted{{1, 1, 1, 0}, {2, 1, 1, 0}, {3, 1, 1, 0}};
+    std::set<int> picked;
+    for (int i = 0; i < 50; ++i) {
+        picked.insert(PickWeightedEntry4(unweighted, draws));
+    }
+    EXPECT_EQ(picked, (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(PickWeightedEntry4({{1, 1, 1, 0}, {2, 1, 1, 7}}, draws), 1);
+}

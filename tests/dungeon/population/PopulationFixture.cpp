@@ -1,0 +1,178 @@
+#include "PopulationFixture.h"
+
+#include <gtest/gtest.h>
+
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemImpl.h"
+#include "item/model/ItemManagers.h"
+#include "script/enums/ActorEnums.h"
+#include "map/FloorText.h"
+#include "script/EnumRegistration.h"
+#include "script/enums/MapEnums.h"
+#include "tools/packer/ArchiveWriter.h"
+
+namespace {
+
+const TestObj& AsTest(const IGameObj& object) {
+    return static_cast<const TestObj&>(object);
+}
+
+}  // namespace
+
+int PopulationWorld::CategoryOf(const IGameObj& actor) const {
+    const auto changed = categories.find(actor.GetId());
+    return changed != categories.end() ? changed->second : AsTest(actor).creation_.category;
+}
+
+const IItemImpl* PopulationWorld::ContentOf(const IGameObj& item) const {
+    return item.GetObjType() == static_cast<int>(eGameObjType::Item) ? AsTest(item).creation_.content : nullptr;
+}
+int PopulationWorld::CategoryOf(const IItemImpl& content) const {
+    return content.Category();
+}
+int PopulationWorld::KindOf(const IItemImpl& content) const {
+    return content.Kind();
+}
+bool PopulationWorld::IsForSale(const IItemImpl& content) const {
+    return content.IsForSale();
+}
+int PopulationWorld::BuyPrice(const IItemImpl& content) const {
+    return content.GetBuyPrice();
+}
+int PopulationWorld::KindOf(const IGameObj& feature) const {
+    return AsTest(feature).creation_.kind;
+}
+int PopulationWorld::TypeOf(const IGameObj& actor) const {
+    return AsTest(actor).creation_.kind;
+}
+int PopulationWorld::HitPoints(const IGameObj& actor) const {
+    const auto found = hitPoints.find(actor.GetId());
+    return found == hitPoints.end() ? 10 : found->second;
+}
+void PopulationWorld::SetCategory(IGameObj& actor, int category) {
+    categories[actor.GetId()] = category;
+}
+std::vector<IItemImpl*> PopulationWorld::BagItems(const IGameObj& actor) const {
+    const auto found = bags.find(actor.GetId());
+    return found == bags.end() ? std::vector<IItemImpl*>{} : found->second;
+}
+bool PopulationWorld::AddToBag(IGameObj& actor, IItemImpl& item) {
+    std::vector<IItemImpl*>& bag = bags[actor.GetId()];
+    if (bag.size() >= 20) {
+        return false;
+    }
+    bag.push_back(&item);
+    item.SetPlace(ItemLocation::Bag, &bagHolder_);
+    return true;
+}
+
+PopulationTest::PopulationTest()
+    : objects(classes, textures),
+      map({&random, &objects, &camera, &world, &world, &world, &world}),
+      package(dungeonScripts, random) {
+    objects.Init(&map.GetCells());
+    camera.SetViewSize(300, 300);
+    camera.Reset(-10000, -10000);
+}
+
+void PopulationTest::SetUp() {
+    ItemWorld::SetUp();
+    if (IsSkipped()) {
+        return;
+    }
+    ASSERT_TRUE(dungeonScripts.Open());
+    ASSERT_TRUE(dungeonScripts.OpenTableLibrary());
+    RegisterDungeonLuaEnums(dungeonScripts.GetState());
+    population = std::make_unique<CFloorPopulation>(Services());
+    alterations = std::make_unique<CFloorAlterations>(Services(), population->GetShop());
+}
+
+void PopulationTest::TearDown() {
+    alterations.reset();
+    population.reset();
+    objects.Clear(false);
+    objects.FlushGraveyard(nullptr);
+    ItemWorld::TearDown();
+}
+
+ShopServices PopulationTest::Services() {
+    return {&map, &package, &progress, &world, &world, GetDungeonItemManager()};
+}
+
+void PopulationTest::LoadPackage(const std::string& dungeon, const std::vector<std::string>& floors) {
+    std::vector<packer::ArchiveEntry> entries{{"entry0.lua", {dungeon.begin(), dungeon.end()}}};
+    for (std::size_t i = 0; i < floors.size(); ++i) {
+        entries.push_back({"entry" + std::to_string(i + 1) + ".lua", {floors[i].begin(), floors[i].end()}});
+    }
+    const std::vector<std::uint8_t> spk = packer::BuildArchive(entries, {});
+    resourceBytes_ = packer::BuildArchive({{"dungeon01.spk", spk}}, {});
+    ASSERT_TRUE(resource_.OpenFromMemory(resourceBytes_.data(), static_cast<std::uint32_t>(resourceBytes_.size()),
+                                         Talos::FileArchiver::kGameArchiveKey));
+    ASSERT_TRUE(package.Open("dungeon01.spk", &resource_));
+    ASSERT_TRUE(package.LoadDungeonTables());
+    LoadFloor(0);
+}
+
+void PopulationTest::LoadFloor(int index) {
+    ASSERT_TRUE(package.LoadFloorScript(index));
+    world.floorIndex = index;
+}
+
+void PopulationTest::Layout(std::string_view text, std::vector<CRoom> rooms) {
+    std::optional<CCellGrid> grid = FloorFromText(text);
+    ASSERT_TRUE(grid.has_value()) << text;
+    map.AdoptFloor(std::move(*grid), std::move(rooms));
+    map.SetFloorType(eFloorType::Normal);
+}
+
+IGameObj* PopulationTest::Actor(TaPoint cell, int category, int type) {
+    IGameObj* actor = objects.CreateActor(1, category, type, 1, 0);
+    map.PlaceObject(cell.x, cell.y, *actor);
+    return actor;
+}
+
+IGameObj* PopulationTest::Floor(TaPoint cell, int category, int kind) {
+    IItemImpl* item = GetDungeonItemManager()->CreateItem(category, kind);
+    EXPECT_NE(item, nullptr);
+    return map.PlaceItem(cell, item, RPForce);
+}
+
+IGameObj* PopulationTest::PlacePlayer(TaPoint cell) {
+    IGameObj* player = Actor(cell, eActorCategory::Player, 40);
+    map.SetPlayer(player);
+    return player;
+}
+
+std::vector<IGameObj*> PopulationTest::ActorsOf(int category) const {
+    std::vector<IGameObj*> found;
+    for (IGameObj* actor : objects.GetObjects(eGameObjType::Actor)) {
+        if (world.CategoryOf(*actor) == category && (actor->GetFlags() & GameObjInactive) == 0) {
+            found.push_back(actor);
+        }
+    }
+    return found;
+}
+
+int PopulationTest::CountItems(int category) const {
+    int count = 0;
+    for (IGameObj* item : objects.GetObjects(eGameObjType::Item)) {
+        const IItemImpl* content = world.ContentOf(*item);
+        count += content != nullptr && content->Category() == category ? 1 : 0;
+    }
+    return count;
+}
+
+IItemImpl* PopulationTest::ItemAt(TaPoint cell) const {
+    const CCell* at = map.GetCell(cell.x, cell.y);
+    const IGameObj* item = at == nullptr ? nullptr : at->GetOccupant(eGameObjType::Item);
+    return item == nullptr ? nullptr : const_cast<IItemImpl*>(world.ContentOf(*item));
+}
+
+IGameObj* PopulationTest::ActorAt(TaPoint cell) const {
+    const CCell* at = map.GetCell(cell.x, cell.y);
+    return at == nullptr ? nullptr : at->GetOccupant(eGameObjType::Actor);
+}
+
+std::string DungeonChunk(const std::string& tables) {
+    return "DungeonDesc = {}\n" + tables;
+}
