@@ -173,6 +173,10 @@ IGameObj* PopulationTest::ActorAt(TaPoint cell) const {
     return at == nullptr ? nullptr : at->GetOccupant(eGameObjType::Actor);
 }
 
-std::string DungeonChunk(const std::string& tables) {
-    return "DungeonDesc = {}\n" + tables;
+std::string DungeonChunk(const std::string& tables, const std::string& descFields) {
+    return "DungeonDesc = { " + descFields + " }\n" + tables;
+}
+
+std::string FloorFields(const std::string& fields) {
+    return "FloorDesc = { map_size = { 16, 10 }, player_point = { -1, -1 }, " + fields + " }";
 }

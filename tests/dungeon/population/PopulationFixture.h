@@ -190,5 +190,7 @@ private:
     Talos::FileArchiver::TaArchiveManager resource_;
 };
 
-// A dungeon chunk whose spawn tables hold the given Lua text in place of the defaults.
-std::string DungeonChunk(const std::string& tables = "");
+// A dungeon chunk: DungeonDesc with the fields, then the tables (Lua text).
+std::string DungeonChunk(const std::string& tables = "", const std::string& descFields = "");
+// A floor chunk of the layout's size with the fields.
+std::string FloorFields(const std::string& fields = "");
