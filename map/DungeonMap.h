@@ -6,6 +6,7 @@
 // keeping the occupant slots in step, finds free cells, and answers the game's one visibility test.
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -184,8 +185,9 @@ public:
     std::vector<std::uint32_t>& BossHandles() { return bossHandles_; }
     // The item serial ids of the shop's wares read from a save, for the shop to relink.
     const std::vector<std::uint32_t>& GetShopWareIds() const { return shopWareIds_; }
-    // The item serial ids of the shop's wares, as the next save writes them.
-    void SetShopWareIds(std::vector<std::uint32_t> ids) { shopWareIds_ = std::move(ids); }
+    // Where the save takes the serial ids of the shop's wares from when it writes them (after the item
+    // section has numbered the items); without one it writes the ids read last.
+    void SetShopWareSource(std::function<std::vector<std::uint32_t>()> source) { shopWareSource_ = std::move(source); }
 
     const MapServices& GetServices() const { return services_; }
 
@@ -221,6 +223,7 @@ private:
     std::vector<std::uint32_t> npcHandles_;
     std::vector<std::uint32_t> bossHandles_;
     std::vector<std::uint32_t> shopWareIds_;
+    std::function<std::vector<std::uint32_t>()> shopWareSource_;
     std::unique_ptr<CMiniMap> minimap_;
     std::unique_ptr<VisualDimness> sightOverlay_;
 };

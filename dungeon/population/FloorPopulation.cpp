@@ -50,7 +50,13 @@ int PickWeightedEntry4(const std::vector<MonsterHouseEnemy>& entries,
 }
 
 CFloorPopulation::CFloorPopulation(const ShopServices& services)
-    : services_(services), random_(*services.map->GetServices().random), shop_(services), party_(services) {}
+    : services_(services), random_(*services.map->GetServices().random), shop_(services), party_(services) {
+    services_.map->SetShopWareSource([this] { return shop_.StockIds(); });
+}
+
+CFloorPopulation::~CFloorPopulation() {
+    services_.map->SetShopWareSource(nullptr);
+}
 
 bool CFloorPopulation::IsFloorType(int type) const {
     return services_.map->GetFloorType() == type;
@@ -76,7 +82,6 @@ void CFloorPopulation::PopulateNewFloor(const std::function<void()>& runFloorScr
         runFloorScripts();
     }
     shop_.CreateMerchandise(merchandise);
-    services_.map->SetShopWareIds(shop_.StockIds());
 }
 
 void CFloorPopulation::PopulateResumedFloor() {

@@ -31,7 +31,11 @@ public:
     static constexpr int kCollectTurn = 800;
     static constexpr int kWarpTrap = 17;
 
+    // Becomes the map's source of the shop's ware ids for its saves.
     explicit CFloorPopulation(const ShopServices& services);
+    CFloorPopulation(const CFloorPopulation&) = delete;
+    CFloorPopulation& operator=(const CFloorPopulation&) = delete;
+    ~CFloorPopulation();
 
     // The floor begin of a newly built floor, in order: the player and the party, the special rooms,
     // the neutral characters and the first enemies, the item groups 0 … 4, the terrain features, the
