@@ -6,8 +6,8 @@
 // keeping the occupant slots in step, finds free cells, and answers the game's one visibility test.
 
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -161,7 +161,9 @@ public:
     const std::vector<CRoom>& GetRooms() const { return rooms_; }
     // Null outside the room list.
     CRoom* GetRoom(int index) {
-        return index >= 0 && index < static_cast<int>(rooms_.size()) ? &rooms_[static_cast<std::size_t>(index)] : nullptr;
+        return index >= 0 && index < static_cast<int>(rooms_.size())
+                   ? &rooms_[static_cast<std::size_t>(index)]
+                   : nullptr;
     }
     // The floor's rooms after a change of its layout during play (the cells' room indexes are the
     // caller's business).
@@ -187,7 +189,9 @@ public:
     const std::vector<std::uint32_t>& GetShopWareIds() const { return shopWareIds_; }
     // Where the save takes the serial ids of the shop's wares from when it writes them (after the item
     // section has numbered the items); without one it writes the ids read last.
-    void SetShopWareSource(std::function<std::vector<std::uint32_t>()> source) { shopWareSource_ = std::move(source); }
+    void SetShopWareSource(std::function<std::vector<std::uint32_t>()> source) {
+        shopWareSource_ = std::move(source);
+    }
 
     const MapServices& GetServices() const { return services_; }
 

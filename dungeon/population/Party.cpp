@@ -5,6 +5,7 @@
 #include "app/persist/GameData.h"
 #include "dungeon/population/PopulationServices.h"
 #include "map/DungeonMap.h"
+#include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/MapEnums.h"
 
@@ -145,4 +146,67 @@ void CPartyRoster::EliminatePartners() {
     }
     services_.map->MutableParty().clear();
     services_.progress->partyTypes.clear();
+}
+
+bool CPartyRoster::IsListed(int type) const {
+    const std::vector<std::uint16_t>& types = services_.progress->partyTypes;
+    return std::find(types.begin(), types.end(), static_cast<std::uint16_t>(type)) != types.end();
+}
+
+void CPartyRoster::TellPlayerType(int type) {
+    services_.progress->SelectPlayerRecord(static_cast<std::int16_t>(type));
+    services_.progress->GetOrAddActorEntry(static_cast<std::int16_t>(EntryType(type)));
+}
+
+void CPartyRoster::AfterPlayerChange(int oldType, int newType) {
+    services_.actors->RenewPlayerTexture(oldType, newType);
+    services_.map->GetServices().objects->RefreshMimicName();
+}
+
+void CPartyRoster::SwapPlayer(IGameObj& partner) {
+    IGameObj* player = services_.map->GetPlayer();
+    IPopulationActors& actors = *services_.actors;
+    if (player == nullptr || &partner == player || actors.CategoryOf(partner) == eActorCategory::Player) {
+        return;
+    }
+    if (actors.CategoryOf(partner) == eActorCategory::Friend) {
+        std::erase(services_.map->MutableParty(), &partner);
+        actors.ReturnAccessory(partner);
+    }
+    const int oldType = actors.TypeOf(*player);
+    const int newType = actors.TypeOf(partner);
+    actors.RebuildAs(*player, newType);
+    actors.RebuildAs(partner, oldType);
+    if (IsListed(newType)) {
+        RemoveTypeFromList(newType);
+        services_.progress->AddActorType(static_cast<std::int16_t>(oldType));
+        CopyTactic(partner);
+    }
+    TellPlayerType(newType);
+    if (IsStronghold()) {
+        actors.ResetOnBase(*player);
+    }
+    AfterPlayerChange(oldType, newType);
+}
+
+void CPartyRoster::ChangePlayerType(int type) {
+    IGameObj* player = services_.map->GetPlayer();
+    IPopulationActors& actors = *services_.actors;
+    if (player == nullptr || actors.TypeOf(*player) == type) {
+        return;
+    }
+    const int oldType = actors.TypeOf(*player);
+    if (IsListed(type)) {
+        if (IGameObj* partner = FindPartyMember(type)) {
+            actors.RebuildAs(*partner, oldType);
+        }
+        std::replace(services_.progress->partyTypes.begin(), services_.progress->partyTypes.end(),
+                     static_cast<std::uint16_t>(type), static_cast<std::uint16_t>(oldType));
+    }
+    actors.RebuildAs(*player, type);
+    TellPlayerType(type);
+    if (IsStronghold() || services_.run->FloorIndex() == 0) {
+        actors.ResetOnBase(*player);
+    }
+    AfterPlayerChange(oldType, type);
 }

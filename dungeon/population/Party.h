@@ -26,12 +26,21 @@ public:
     void ClearParty();
     // Every partner leaves the floor, accessories kept; both lists are emptied.
     void EliminatePartners();
+    // The player becomes the partner's character and the partner the player's former one.
+    void SwapPlayer(IGameObj& partner);
+    // The player becomes a character of the type; a partner of that type takes the former one.
+    void ChangePlayerType(int type);
 
 private:
     bool IsStronghold() const;
     void CopyTactic(IGameObj& partner);
     void RemoveTypeFromList(int type);
     void LeaveFloor(IGameObj& partner);
+    bool IsListed(int type) const;
+    // The progress record's player type, its record and the type's actor entry.
+    void TellPlayerType(int type);
+    // The texture references and the mimic name after the player changed character.
+    void AfterPlayerChange(int oldType, int newType);
 
     ShopServices services_;
 };

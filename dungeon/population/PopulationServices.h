@@ -46,6 +46,14 @@ public:
     // The partner event (kind 20, mode 0) of a recruitable character, and its removal.
     virtual void SetPartnerEvent(IGameObj& actor) = 0;
     virtual void RemoveEvent(IGameObj& actor) = 0;
+    // Rebuilds the actor as the type (behaviour object, status, clips, texture, stats, attack methods,
+    // voice and motion); nothing when it already is of the type.
+    virtual void RebuildAs(IGameObj& actor, int type) = 0;
+    // The player on the base: conditions cleared, level 1, temporary values reset, the database
+    // record applied, stats recomputed and hit points full.
+    virtual void ResetOnBase(IGameObj& player) = 0;
+    // Every actor's reference to the player's texture: the old type's released, the new one's taken.
+    virtual void RenewPlayerTexture(int oldType, int newType) = 0;
     // The items in the bag, in bag order (at most 20).
     virtual std::vector<IItemImpl*> BagItems(const IGameObj& actor) const = 0;
     // Detaches the item from where it lies and appends it to the bag; false for a full bag.

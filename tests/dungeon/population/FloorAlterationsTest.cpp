@@ -67,17 +67,18 @@ TEST_F(FloorAlterationsTest, BreakingBesideALineOpensTheCellsAcrossTheDirection)
 }
 
 TEST_F(FloorAlterationsTest, AMergedFloorIsOneLitShopWithItsKeeperByTheStaircase) {
-    Layout("%%%%%%%%%%%%%%%%\n"
-           "%              %\n"
-           "% ...          %\n"
-           "% ...          %\n"
-           "%              %\n"
-           "%        ..... %\n"
-           "%        ..... %\n"
-           "%  #####+..... %\n"
-           "%        ..... %\n"
-           "%%%%%%%%%%%%%%%%\n",
-           {MakeRoom(eRoomType::Normal, 2, 2, 4, 3), MakeRoom(eRoomType::Normal, 9, 5, 13, 8)});
+    Layout(
+        "%%%%%%%%%%%%%%%%\n"
+        "%              %\n"
+        "% ...          %\n"
+        "% ...          %\n"
+        "%              %\n"
+        "%        ..... %\n"
+        "%        ..... %\n"
+        "%  #####+..... %\n"
+        "%        ..... %\n"
+        "%%%%%%%%%%%%%%%%\n",
+        {MakeRoom(eRoomType::Normal, 2, 2, 4, 3), MakeRoom(eRoomType::Normal, 9, 5, 13, 8)});
     map.SetDimness(true);
     PlacePlayer({3, 2});
     ASSERT_TRUE(population->MakeShopRoom(1));
@@ -172,4 +173,27 @@ TEST_F(FloorAlterationsTest, JoiningAListedTypeIsRefusedAndLeavingKeepsTheActorO
     EXPECT_TRUE(map.GetParty().empty());
     EXPECT_EQ(world.CategoryOf(*recruit), eActorCategory::NonPlayer);
     EXPECT_EQ(map.GetCell(3, 2)->GetOccupant(eGameObjType::Actor), recruit);
+}
+
+TEST_F(FloorAlterationsTest, ASwapWithAListedPartnerListsThePlayersFormerTypeInItsPlace) {
+    Walled();
+    IGameObj* player = PlacePlayer({4, 3});
+    progress.partyTypes = {30};
+    IGameObj* partner = Actor({3, 2}, eActorCategory::Friend, 30);
+    map.AddPartyMember(partner);
+    population->GetParty().SwapPlayer(*partner);
+    EXPECT_EQ(world.TypeOf(*player), 30);
+    EXPECT_EQ(world.TypeOf(*partner), 40);
+    EXPECT_EQ(progress.partyTypes, std::vector<std::uint16_t>{40});
+    EXPECT_TRUE(map.GetParty().empty());
+    EXPECT_EQ(progress.head.player_type, 30);
+    EXPECT_EQ(world.textureRenewals, (std::vector<std::pair<int, int>>{{40, 30}}));
+
+    // Changing back to the listed type hands the partner the former character.
+    map.AddPartyMember(partner);
+    population->GetParty().ChangePlayerType(40);
+    EXPECT_EQ(world.TypeOf(*player), 40);
+    EXPECT_EQ(world.TypeOf(*partner), 30);
+    EXPECT_EQ(progress.partyTypes, std::vector<std::uint16_t>{30});
+    EXPECT_EQ(world.baseResets.size(), 1u) << "floor index 0 resets the player";
 }

@@ -12,31 +12,34 @@
 
 namespace {
 
-
 class FloorPopulationTest : public PopulationTest {
 protected:
     // The floors of the fields, then the layout.
     void SetUpFloors(const std::vector<std::string>& floorFields, const std::string& tables = "") {
         std::vector<std::string> floors;
         for (const std::string& fields : floorFields) {
-            floors.push_back("FloorDesc = { map_size = { 16, 10 }, player_point = { 3, 3 }, " + fields + " }");
+            floors.push_back("FloorDesc = { map_size = { 16, 10 }, player_point = { 3, 3 }, " + fields +
+                             " }");
         }
         LoadPackage(DungeonChunk(tables), floors);
         SetUpLayout();
     }
-    void SetUpFloor(const std::string& fields, const std::string& tables = "") { SetUpFloors({fields}, tables); }
+    void SetUpFloor(const std::string& fields, const std::string& tables = "") {
+        SetUpFloors({fields}, tables);
+    }
     void SetUpLayout() {
-        Layout("%%%%%%%%%%%%%%%%\n"
-               "%              %\n"
-               "% .....        %\n"
-               "% .....+#####  %\n"
-               "% .....     #  %\n"
-               "% .....     #  %\n"
-               "%          +#  %\n"
-               "%        ..... %\n"
-               "%        ..... %\n"
-               "%%%%%%%%%%%%%%%%\n",
-               {MakeRoom(eRoomType::Normal, 2, 2, 6, 5), MakeRoom(eRoomType::Normal, 9, 7, 13, 8)});
+        Layout(
+            "%%%%%%%%%%%%%%%%\n"
+            "%              %\n"
+            "% .....        %\n"
+            "% .....+#####  %\n"
+            "% .....     #  %\n"
+            "% .....     #  %\n"
+            "%          +#  %\n"
+            "%        ..... %\n"
+            "%        ..... %\n"
+            "%%%%%%%%%%%%%%%%\n",
+            {MakeRoom(eRoomType::Normal, 2, 2, 6, 5), MakeRoom(eRoomType::Normal, 9, 7, 13, 8)});
     }
 };
 
@@ -155,7 +158,8 @@ TEST_F(FloorPopulationTest, TheCurseRollTurnsACorrectionOfPlusFourIntoMinusFourT
     world.curseRate = 100;
     std::set<int> seen;
     for (int i = 0; i < 200; ++i) {
-        auto* weapon = static_cast<CEquipmentImpl*>(GetDungeonItemManager()->CreateItem(eItemCategory::Weapon, 1));
+        auto* weapon =
+            static_cast<CEquipmentImpl*>(GetDungeonItemManager()->CreateItem(eItemCategory::Weapon, 1));
         ASSERT_TRUE(weapon->SetCorrection(4));
         population->RollCurse(*weapon);
         EXPECT_NE(weapon->Flags() & ItemFlag::Cursed, 0);

@@ -5,66 +5,11 @@
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
-#include "script/enums/ActorEnums.h"
 #include "map/FloorText.h"
 #include "script/EnumRegistration.h"
+#include "script/enums/ActorEnums.h"
 #include "script/enums/MapEnums.h"
 #include "tools/packer/ArchiveWriter.h"
-
-namespace {
-
-const TestObj& AsTest(const IGameObj& object) {
-    return static_cast<const TestObj&>(object);
-}
-
-}  // namespace
-
-int PopulationWorld::CategoryOf(const IGameObj& actor) const {
-    const auto changed = categories.find(actor.GetId());
-    return changed != categories.end() ? changed->second : AsTest(actor).creation_.category;
-}
-
-const IItemImpl* PopulationWorld::ContentOf(const IGameObj& item) const {
-    return item.GetObjType() == static_cast<int>(eGameObjType::Item) ? AsTest(item).creation_.content : nullptr;
-}
-int PopulationWorld::CategoryOf(const IItemImpl& content) const {
-    return content.Category();
-}
-int PopulationWorld::KindOf(const IItemImpl& content) const {
-    return content.Kind();
-}
-bool PopulationWorld::IsForSale(const IItemImpl& content) const {
-    return content.IsForSale();
-}
-int PopulationWorld::BuyPrice(const IItemImpl& content) const {
-    return content.GetBuyPrice();
-}
-int PopulationWorld::KindOf(const IGameObj& feature) const {
-    return AsTest(feature).creation_.kind;
-}
-int PopulationWorld::TypeOf(const IGameObj& actor) const {
-    return AsTest(actor).creation_.kind;
-}
-int PopulationWorld::HitPoints(const IGameObj& actor) const {
-    const auto found = hitPoints.find(actor.GetId());
-    return found == hitPoints.end() ? 10 : found->second;
-}
-void PopulationWorld::SetCategory(IGameObj& actor, int category) {
-    categories[actor.GetId()] = category;
-}
-std::vector<IItemImpl*> PopulationWorld::BagItems(const IGameObj& actor) const {
-    const auto found = bags.find(actor.GetId());
-    return found == bags.end() ? std::vector<IItemImpl*>{} : found->second;
-}
-bool PopulationWorld::AddToBag(IGameObj& actor, IItemImpl& item) {
-    std::vector<IItemImpl*>& bag = bags[actor.GetId()];
-    if (bag.size() >= 20) {
-        return false;
-    }
-    bag.push_back(&item);
-    item.SetPlace(ItemLocation::Bag, &bagHolder_);
-    return true;
-}
 
 PopulationTest::PopulationTest()
     : objects(classes, textures),
@@ -106,7 +51,8 @@ void PopulationTest::LoadPackage(const std::string& dungeon, const std::vector<s
     }
     const std::vector<std::uint8_t> spk = packer::BuildArchive(entries, {});
     resourceBytes_ = packer::BuildArchive({{"dungeon01.spk", spk}}, {});
-    ASSERT_TRUE(resource_.OpenFromMemory(resourceBytes_.data(), static_cast<std::uint32_t>(resourceBytes_.size()),
+    ASSERT_TRUE(resource_.OpenFromMemory(resourceBytes_.data(),
+                                         static_cast<std::uint32_t>(resourceBytes_.size()),
                                          Talos::FileArchiver::kGameArchiveKey));
     ASSERT_TRUE(package.Open("dungeon01.spk", &resource_));
     ASSERT_TRUE(package.LoadDungeonTables());

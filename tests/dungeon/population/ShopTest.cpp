@@ -142,7 +142,8 @@ TEST_F(ShopTest, TheChaseTurnsEnemiesIntoGuardRobotsAndMakesNoneWhenTheyAreEradi
         ASSERT_EQ(world.chases.size(), 1u);
         const std::size_t before = ActorsOf(eActorCategory::Enemy).size();
         world.chases[0]();
-        EXPECT_EQ(world.changes, (std::vector<std::pair<int, int>>{{enemy->GetId(), CShop::kGuardRobotType}}));
+        EXPECT_EQ(world.changes,
+                  (std::vector<std::pair<int, int>>{{enemy->GetId(), CShop::kGuardRobotType}}));
         const std::size_t robots = ActorsOf(eActorCategory::Enemy).size() - before;
         if (eradicated < 0) {
             EXPECT_GE(robots, 6u);
@@ -167,7 +168,8 @@ TEST_F(ShopTest, AJudgeInThePartyCallsTheJudgementInsteadOfTheChase) {
 TEST_F(ShopTest, TheScriptsWaresAreCheckedRowByRowAndTheGlobalIsCleared) {
     lua_State* state = Script(
         "function create_merchandise() return { { eItemCategory.Drug, eDrugType.GreenTea },"
-        " { -1, 3 }, { eItemCategory.Drug }, 'junk', { 99, 1 }, { eItemCategory.Food, eFoodType.Waffle } } end");
+        " { -1, 3 }, { eItemCategory.Drug }, 'junk', { 99, 1 }, { eItemCategory.Food, eFoodType.Waffle } } "
+        "end");
     Shop().CreateMerchandise(state);
     ASSERT_EQ(Shop().GetStock().size(), 2u);
     for (IItemImpl* ware : Shop().GetStock()) {
@@ -186,8 +188,9 @@ TEST_F(ShopTest, TheScriptsWaresAreCheckedRowByRowAndTheGlobalIsCleared) {
 }
 
 TEST_F(ShopTest, BuyingTheTwentyFirstItemLeavesTheWareInTheStockAndTheMoneyAsItWas) {
-    Shop().CreateMerchandise(Script("function create_merchandise() return { { eItemCategory.Drug, "
-                                    "eDrugType.GreenTea }, { eItemCategory.Drug, eDrugType.GreenTea } } end"));
+    Shop().CreateMerchandise(
+        Script("function create_merchandise() return { { eItemCategory.Drug, "
+               "eDrugType.GreenTea }, { eItemCategory.Drug, eDrugType.GreenTea } } end"));
     IItemImpl& ware = *Shop().GetStock()[0];
     progress.head.money = 100000;
     for (int i = 0; i < 20; ++i) {
@@ -211,7 +214,8 @@ TEST_F(ShopTest, StockIdsNamingItemsPlacedElsewhereAreSkipped) {
     IItemImpl& carried = TakeWare();
     Serializer numbering;  // the item section numbers the items as a save does
     GetDungeonItemManager()->Serialize(numbering);
-    Shop().RelinkStock({static_cast<std::uint32_t>(loose->SerialId()), static_cast<std::uint32_t>(carried.SerialId()),
+    Shop().RelinkStock({static_cast<std::uint32_t>(loose->SerialId()),
+                        static_cast<std::uint32_t>(carried.SerialId()),
                         static_cast<std::uint32_t>(loose->SerialId()), 123456u});
     ASSERT_EQ(Shop().GetStock().size(), 1u);
     EXPECT_EQ(Shop().GetStock()[0], loose);

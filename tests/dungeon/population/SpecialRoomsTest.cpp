@@ -27,7 +27,8 @@ const std::string kHouse =
     " items = { { eItemCategory.Drug, eDrugType.GreenTea, 5 } }, trap_count = { 2, 2 },"
     " traps = { { eItemCategory.Trap, eTrapType.LandMine, 5 } }, landform_count = { 0, 0 } } }\n"
     "ShopTable = { { item_count = {}, items = { { eItemCategory.Drug, eDrugType.GreenTea, 5 } } } }\n"
-    "TreasureTable = { { items = { { eItemCategory.Drug, eDrugType.GreenTea, 5 } }, landform_count = { 0, 0 } } }\n";
+    "TreasureTable = { { items = { { eItemCategory.Drug, eDrugType.GreenTea, 5 } }, landform_count = { 0, 0 "
+    "} } }\n";
 const std::string kChoices =
     "monsterhouse_rate_table = { { 0, 1, { 1, 0 } } }, shop_rate_table = { { 0, 1, { 1, 0 } } },"
     " treasure_rate_table = { { 0, 1, { 1, 0 } } }";
