@@ -23,16 +23,7 @@ constexpr const char* kWalled =
 
 class FloorAlterationsTest : public PopulationTest {
 protected:
-    void SetUp() override {
-        PopulationTest::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        LoadPackage(DungeonChunk("ShopTable = { { item_count = {}, items = { { eItemCategory.Drug, "
-                                 "eDrugType.GreenTea, 5 } } } }\n",
-                                 "shop_rate_table = { { 0, 1, { 1, 0 } } }"),
-                    {FloorFields()});
-    }
+    void SetUpFloor() override { LoadPackage(GreenTeaShopChunk(), {FloorFields()}); }
     void Walled() { Layout(kWalled, {MakeRoom(eRoomType::Normal, 3, 2, 5, 4)}); }
 };
 
@@ -67,18 +58,7 @@ TEST_F(FloorAlterationsTest, BreakingBesideALineOpensTheCellsAcrossTheDirection)
 }
 
 TEST_F(FloorAlterationsTest, AMergedFloorIsOneLitShopWithItsKeeperByTheStaircase) {
-    Layout(
-        "%%%%%%%%%%%%%%%%\n"
-        "%              %\n"
-        "% ...          %\n"
-        "% ...          %\n"
-        "%              %\n"
-        "%        ..... %\n"
-        "%        ..... %\n"
-        "%  #####+..... %\n"
-        "%        ..... %\n"
-        "%%%%%%%%%%%%%%%%\n",
-        {MakeRoom(eRoomType::Normal, 2, 2, 4, 3), MakeRoom(eRoomType::Normal, 9, 5, 13, 8)});
+    Layout(kTwoRoomFloor, TwoRooms());
     map.SetDimness(true);
     PlacePlayer({3, 2});
     ASSERT_TRUE(population->MakeShopRoom(1));

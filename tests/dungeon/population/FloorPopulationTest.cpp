@@ -15,7 +15,7 @@ namespace {
 class FloorPopulationTest : public PopulationTest {
 protected:
     // The floors of the fields, then the layout.
-    void SetUpFloors(const std::vector<std::string>& floorFields, const std::string& tables = "") {
+    void LoadFloors(const std::vector<std::string>& floorFields, const std::string& tables = "") {
         std::vector<std::string> floors;
         for (const std::string& fields : floorFields) {
             floors.push_back("FloorDesc = { map_size = { 16, 10 }, player_point = { 3, 3 }, " + fields +
@@ -24,8 +24,8 @@ protected:
         LoadPackage(DungeonChunk(tables), floors);
         SetUpLayout();
     }
-    void SetUpFloor(const std::string& fields, const std::string& tables = "") {
-        SetUpFloors({fields}, tables);
+    void LoadOneFloor(const std::string& fields, const std::string& tables = "") {
+        LoadFloors({fields}, tables);
     }
     void SetUpLayout() {
         Layout(
@@ -46,7 +46,7 @@ protected:
 }  // namespace
 
 TEST_F(FloorPopulationTest, TheFirstFloorCreatesThePlayerAndThePartnersUnlessTheRouteIsSolo) {
-    SetUpFloor("");
+    LoadOneFloor("");
     struct Case {
         bool solo;
         int floorType;
@@ -72,7 +72,7 @@ TEST_F(FloorPopulationTest, TheFirstFloorCreatesThePlayerAndThePartnersUnlessThe
 }
 
 TEST_F(FloorPopulationTest, ALaterFloorPlacesThePlayerAndTakesAFallenPartnerOffTheMap) {
-    SetUpFloor("");
+    LoadOneFloor("");
     IGameObj* player = PlacePlayer({10, 8});
     IGameObj* standing = Actor({11, 8}, eActorCategory::Friend, 3);
     IGameObj* fallen = Actor({12, 8}, eActorCategory::Friend, 5);
@@ -98,7 +98,7 @@ TEST_F(FloorPopulationTest, FirstEnemiesAreCutToTheFreeSlotsAndDozeByTheirRate) 
         floors.push_back("init_enemy_count = " + std::to_string(c.initial) + ", max_enemy_count = " +
                          std::to_string(c.maximum) + ", enemies = { { 12, 1, 3, -1, -1, 0, 5, 0 } }");
     }
-    SetUpFloors(floors);
+    LoadFloors(floors);
     for (std::size_t n = 0; n < cases.size(); ++n) {
         const Case& c = cases[n];
         SCOPED_TRACE(testing::Message() << c.initial << " of at most " << c.maximum);
@@ -120,7 +120,7 @@ TEST_F(FloorPopulationTest, FirstEnemiesAreCutToTheFreeSlotsAndDozeByTheirRate) 
 }
 
 TEST_F(FloorPopulationTest, AnEradicatedTypeNeverSpawnsNotEvenHiddenInAnItem) {
-    SetUpFloor("mimic_rate = 100", "ItemDropTable = { { eItemCategory.Food, eFoodType.Waffle, 5 } }");
+    LoadOneFloor("mimic_rate = 100", "ItemDropTable = { { eItemCategory.Food, eFoodType.Waffle, 5 } }");
     package.BuildFloorDropTables(SpawnItems);
     world.eradicated = CFloorPopulation::kDisguisingEnemy;
     EXPECT_EQ(population->SpawnEnemy(CFloorPopulation::kDisguisingEnemy, 1, 1, {-1, -1}), nullptr);
@@ -132,7 +132,7 @@ TEST_F(FloorPopulationTest, AnEradicatedTypeNeverSpawnsNotEvenHiddenInAnItem) {
 }
 
 TEST_F(FloorPopulationTest, ReinforcementsComeEveryIntervalAndNeverInView) {
-    SetUpFloor("max_enemy_count = 9, enemy_pop_interval = 5, enemies = { { 12, 1, 3, -1, -1, 0, 5, 0 } }");
+    LoadOneFloor("max_enemy_count = 9, enemy_pop_interval = 5, enemies = { { 12, 1, 3, -1, -1, 0, 5, 0 } }");
     PlacePlayer({3, 3});
     std::vector<int> arrivals;
     for (int turn = 0; turn < 15; ++turn) {
@@ -154,7 +154,7 @@ TEST_F(FloorPopulationTest, ReinforcementsComeEveryIntervalAndNeverInView) {
 }
 
 TEST_F(FloorPopulationTest, TheCurseRollTurnsACorrectionOfPlusFourIntoMinusFourToPlusTwo) {
-    SetUpFloor("");
+    LoadOneFloor("");
     world.curseRate = 100;
     std::set<int> seen;
     for (int i = 0; i < 200; ++i) {

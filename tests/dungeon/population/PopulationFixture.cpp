@@ -30,6 +30,7 @@ void PopulationTest::SetUp() {
     RegisterDungeonLuaEnums(dungeonScripts.GetState());
     population = std::make_unique<CFloorPopulation>(Services());
     alterations = std::make_unique<CFloorAlterations>(Services(), population->GetShop());
+    SetUpFloor();
 }
 
 void PopulationTest::TearDown() {
@@ -125,4 +126,26 @@ std::string DungeonChunk(const std::string& tables, const std::string& descField
 
 std::string FloorFields(const std::string& fields) {
     return "FloorDesc = { map_size = { 16, 10 }, player_point = { -1, -1 }, " + fields + " }";
+}
+
+const char* const kTwoRoomFloor =
+    "%%%%%%%%%%%%%%%%\n"
+    "%              %\n"
+    "% ...          %\n"
+    "% ...          %\n"
+    "%              %\n"
+    "%        ..... %\n"
+    "%        ..... %\n"
+    "%  #####+..... %\n"
+    "%        ..... %\n"
+    "%%%%%%%%%%%%%%%%\n";
+
+std::vector<CRoom> TwoRooms(eRoomType::Value first, eRoomType::Value second) {
+    return {MakeRoom(first, 2, 2, 4, 3), MakeRoom(second, 9, 5, 13, 8)};
+}
+
+std::string GreenTeaShopChunk() {
+    return DungeonChunk(
+        "ShopTable = { { item_count = {}, items = { { eItemCategory.Drug, eDrugType.GreenTea, 5 } } } }\n",
+        "shop_rate_table = { { 0, 1, { 1, 0 } } }");
 }

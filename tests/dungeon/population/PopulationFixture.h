@@ -24,8 +24,10 @@
 class PopulationTest : public ItemWorld {
 protected:
     PopulationTest();
+    // The world, then the suite's own floor (SetUpFloor) unless the built data set is missing.
     void SetUp() override;
     void TearDown() override;
+    virtual void SetUpFloor() {}
 
     // Packs the dungeon chunk and the floor chunks (floor i in entry i + 1), loads the tables and
     // floor 0; once per test (LoadFloor moves to another floor).
@@ -60,6 +62,14 @@ private:
     std::vector<std::uint8_t> resourceBytes_;
     Talos::FileArchiver::TaArchiveManager resource_;
 };
+
+// A floor of two rooms: room 0 at (2..4, 2..3), room 1 at (9..13, 5..8) with its one entrance on its
+// left at (8, 7).
+extern const char* const kTwoRoomFloor;
+std::vector<CRoom> TwoRooms(eRoomType::Value first = eRoomType::Normal,
+                            eRoomType::Value second = eRoomType::Normal);
+// A ShopTable of one row selling green tea, picked on every floor.
+std::string GreenTeaShopChunk();
 
 // A dungeon chunk: DungeonDesc with the fields, then the tables (Lua text).
 std::string DungeonChunk(const std::string& tables = "", const std::string& descFields = "");

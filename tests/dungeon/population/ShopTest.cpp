@@ -17,31 +17,11 @@
 
 namespace {
 
-// The shop at (9..13, 5..8) with its entrance at (8, 7); room 0 outside it.
-constexpr const char* kFloor =
-    "%%%%%%%%%%%%%%%%\n"
-    "%              %\n"
-    "% ...          %\n"
-    "% ...          %\n"
-    "%              %\n"
-    "%        ..... %\n"
-    "%        ..... %\n"
-    "%  #####+..... %\n"
-    "%        ..... %\n"
-    "%%%%%%%%%%%%%%%%\n";
-
 class ShopTest : public PopulationTest {
 protected:
-    void SetUp() override {
-        PopulationTest::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        LoadPackage(DungeonChunk("ShopTable = { { item_count = {}, items = { { eItemCategory.Drug, "
-                                 "eDrugType.GreenTea, 5 } } } }\n",
-                                 "shop_rate_table = { { 0, 1, { 1, 0 } } }"),
-                    {FloorFields()});
-        Layout(kFloor, {MakeRoom(eRoomType::Normal, 2, 2, 4, 3), MakeRoom(eRoomType::Normal, 9, 5, 13, 8)});
+    void SetUpFloor() override {
+        LoadPackage(GreenTeaShopChunk(), {FloorFields()});
+        Layout(kTwoRoomFloor, TwoRooms());
         player = PlacePlayer({10, 5});
         ASSERT_TRUE(population->MakeShopRoom(1));
     }

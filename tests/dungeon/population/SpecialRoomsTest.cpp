@@ -9,19 +9,6 @@
 
 namespace {
 
-// Room 0 at (2..4, 2..3), room 1 at (9..13, 5..8) with one entrance on its left at (8, 7).
-constexpr const char* kFloor =
-    "%%%%%%%%%%%%%%%%\n"
-    "%              %\n"
-    "% ...          %\n"
-    "% ...          %\n"
-    "%              %\n"
-    "%        ..... %\n"
-    "%        ..... %\n"
-    "%  #####+..... %\n"
-    "%        ..... %\n"
-    "%%%%%%%%%%%%%%%%\n";
-
 const std::string kHouse =
     "MonsterHouseTable = { { enemy_count = { 9, 9 }, enemys = { { 12, 1, 2, 5 } }, item_count = { 2, 2 },"
     " items = { { eItemCategory.Drug, eDrugType.GreenTea, 5 } }, trap_count = { 2, 2 },"
@@ -35,18 +22,9 @@ const std::string kChoices =
 
 class SpecialRoomsTest : public PopulationTest {
 protected:
-    void SetUp() override {
-        PopulationTest::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        LoadPackage(DungeonChunk(kHouse, kChoices), {FloorFields()});
-    }
+    void SetUpFloor() override { LoadPackage(DungeonChunk(kHouse, kChoices), {FloorFields()}); }
 
-    void UseRooms(std::vector<CRoom> rooms) { Layout(kFloor, std::move(rooms)); }
-    std::vector<CRoom> TwoRooms(eRoomType::Value second = eRoomType::Normal) {
-        return {MakeRoom(eRoomType::Normal, 2, 2, 4, 3), MakeRoom(second, 9, 5, 13, 8)};
-    }
+    void UseRooms(std::vector<CRoom> rooms) { Layout(kTwoRoomFloor, std::move(rooms)); }
 };
 
 }  // namespace
@@ -140,22 +118,17 @@ TEST_F(SpecialRoomsTest, ATreasureRoomGetsItsWarpTrapFirstThenAnItemOnEveryFreeC
 // A dungeon without monster houses, shops or treasures.
 class PlainRoomsTest : public PopulationTest {
 protected:
-    void SetUp() override {
-        PopulationTest::SetUp();
-        if (!IsSkipped()) {
-            LoadPackage(DungeonChunk(), {FloorFields()});
-        }
-    }
+    void SetUpFloor() override { LoadPackage(DungeonChunk(), {FloorFields()}); }
 };
 
 TEST_F(PlainRoomsTest, WithoutATableRowASpecialRoomFallsBackToNormal) {
-    Layout(kFloor, {MakeRoom(eRoomType::MonsterHouse, 2, 2, 4, 3), MakeRoom(eRoomType::Shop, 9, 5, 13, 8)});
+    Layout(kTwoRoomFloor, TwoRooms(eRoomType::MonsterHouse, eRoomType::Shop));
     EXPECT_FALSE(population->MakeMonsterHouse(0));
     EXPECT_FALSE(population->MakeShopRoom(1));
     EXPECT_EQ(map.GetRooms()[0].kind, eRoomType::Normal);
     EXPECT_EQ(map.GetRooms()[1].kind, eRoomType::Normal);
     // A floor without rooms has nothing to fill.
-    Layout(kFloor, {});
+    Layout(kTwoRoomFloor, {});
     EXPECT_TRUE(population->PopulateRooms(false));
     EXPECT_EQ(objects.GetObjects(eGameObjType::Item).Count(), 0);
 }
