@@ -66,10 +66,16 @@ int CFloorPopulation::FloorNumber() const {
     return services_.run->FloorIndex() + 1;
 }
 
-void CFloorPopulation::PopulateNewFloor(const std::function<void()>& runFloorScripts,
-                                        lua_State* merchandise) {
-    shop_.Clear();
+void CFloorPopulation::PopulateNewFloor(const std::function<void()>& runFloorScripts, lua_State* merchandise) {
     PlacePlayerAndParty();
+    PopulateFreshFloor();
+    if (runFloorScripts) {
+        runFloorScripts();
+    }
+    StockShop(merchandise);
+}
+
+void CFloorPopulation::PopulateFreshFloor() {
     PopulateRooms(false);
     PlaceNpcsAndEnemies();
     PlaceFloorItems(SpawnItems, kOutsideSpecialRooms);
@@ -78,9 +84,9 @@ void CFloorPopulation::PopulateNewFloor(const std::function<void()>& runFloorScr
     }
     PlaceFloorItems(SpawnTraps, 0);
     PlaceLandforms();
-    if (runFloorScripts) {
-        runFloorScripts();
-    }
+}
+
+void CFloorPopulation::StockShop(lua_State* merchandise) {
     shop_.CreateMerchandise(merchandise);
 }
 
@@ -92,6 +98,7 @@ void CFloorPopulation::PopulateResumedFloor() {
 
 bool CFloorPopulation::PlacePlayerAndParty() {
     CDungeonMap& map = *services_.map;
+    shop_.Clear();
     TaPoint start{services_.package->GetFloorDesc().playerX, services_.package->GetFloorDesc().playerY};
     if (map.GetPlayer() == nullptr) {
         IGameObj* player = map.CreateActor(1, services_.progress->head.player_type, eActorCategory::Player, 1,

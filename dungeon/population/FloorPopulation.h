@@ -37,14 +37,20 @@ public:
     CFloorPopulation& operator=(const CFloorPopulation&) = delete;
     ~CFloorPopulation();
 
-    // The floor begin of a newly built floor, in order: the player and the party, the special rooms,
-    // the neutral characters and the first enemies, the item groups 0 … 4, the terrain features, the
-    // floor scripts (the caller's), then the shop's wares from the script state.
+    // The floor begin of a newly built floor, in order: PlacePlayerAndParty, PopulateFreshFloor, the
+    // floor scripts (the caller's), then StockShop from the script state. The run controller may make
+    // the three calls itself around its own steps.
     void PopulateNewFloor(const std::function<void()>& runFloorScripts, lua_State* merchandise);
+    // The special rooms, the neutral characters and the first enemies, the item groups 0 … 4 and the
+    // terrain features.
+    void PopulateFreshFloor();
+    // The shop's wares from the floor script's "create_merchandise".
+    void StockShop(lua_State* merchandise);
     // The floor begin of a floor read from the suspend save: the shop set up again with its stock.
     void PopulateResumedFloor();
 
     // False when it created the player (first floor of a run), true when it placed the one it had.
+    // The shop of the floor before is forgotten first.
     bool PlacePlayerAndParty();
     bool PopulateRooms(bool shopsOnly);
     bool PlaceNpcsAndEnemies();

@@ -201,3 +201,23 @@ TEST_F(ShopTest, StockIdsNamingItemsPlacedElsewhereAreSkipped) {
     EXPECT_EQ(Shop().GetStock()[0], loose);
     EXPECT_EQ(carried.Location(), ItemLocation::Bag);
 }
+
+TEST_F(ShopTest, AResumedFloorOnlySetsItsShopUpAgainWithTheKeepersOnTheFloor) {
+    const int objectsBefore =
+        objects.GetObjects(eGameObjType::Actor).Count() + objects.GetObjects(eGameObjType::Item).Count();
+    Shop().Clear();
+    population->PopulateResumedFloor();
+    EXPECT_EQ(Shop().GetRoom(), 1);
+    ASSERT_EQ(Shop().GetKeepers().size(), 1u);
+    EXPECT_EQ(world.TypeOf(Shop().GetKeepers()[0].Keeper()), CShop::kOwnerType);
+    EXPECT_EQ(
+        objects.GetObjects(eGameObjType::Actor).Count() + objects.GetObjects(eGameObjType::Item).Count(),
+        objectsBefore);
+
+    // After a theft the floor's reinforcements are guard robots and no keeper is taken back.
+    world.theft = true;
+    population->PopulateResumedFloor();
+    EXPECT_TRUE(Shop().GetKeepers().empty());
+    ASSERT_EQ(package.GetFloorDesc().enemies.size(), 1u);
+    EXPECT_EQ(package.GetFloorDesc().enemies[0].type, CShop::kGuardRobotType);
+}
