@@ -13,8 +13,11 @@
 #include "landform/LandformFactory.h"
 #include "landform/LandformObjects.h"
 #include "landform/LandformTable.h"
+#include "map/CellGrid.h"
+#include "map/GameObjManager.h"
 #include "map/RecordIo.h"
 #include "script/enums/MapEnums.h"
+#include "support/PopulatedFloor.h"
 #include "support/ScriptedRandom.h"
 
 namespace {
@@ -228,4 +231,40 @@ TEST_F(LandformTest, TheSaveRecordKeepsPhasesSizesAndOffsets) {
     std::memcpy(&bytes[IGameObj::kRecordSize + 4 + 4], &notANumber, 4);
     Deserializer broken(bytes);
     EXPECT_FALSE(restored->Deserialize(broken));
+}
+
+// Regression: a saved feature whose kind has no behaviour must fail the object section rather than
+// leave a feature without behaviour on the floor.
+TEST_F(LandformTest, ASavedKindWithoutBehaviourMakesTheObjectSectionCorrupt) {
+    FloorObjectClasses classes;
+    classes.landformPlace = Place();
+    FakeTextures textures;
+    CCellGrid cells;
+    cells.Create(8, 8);
+    CGameObjManager objects(classes, textures);
+    objects.Init(&cells);
+    ASSERT_NE(objects.CreateLandform(eLandformType::Updraft), nullptr);
+    Serializer out;
+    objects.Serialize(out);
+
+    CGameObjManager restored(classes, textures);
+    restored.Init(&cells);
+    Deserializer whole(out.Data());
+    ASSERT_TRUE(restored.Deserialize(whole));
+    ASSERT_EQ(restored.GetObjects(eGameObjType::Landform).Count(), 1);
+    EXPECT_EQ(AsLandform(restored.GetObjects(eGameObjType::Landform).Head())->GetKind(),
+              eLandformType::Updraft);
+
+    std::vector<std::uint8_t> bytes = out.Data();
+    const std::uint32_t unknownKind = kLandformKindCount;
+    std::memcpy(&bytes[16], &unknownKind, 4);  // the creation header after the four block counts
+    CGameObjManager broken(classes, textures);
+    broken.Init(&cells);
+    Deserializer corrupt(bytes);
+    EXPECT_FALSE(broken.Deserialize(corrupt));
+    EXPECT_EQ(broken.GetObjects(eGameObjType::Landform).Count(), 0);
+    restored.Clear(false);
+    restored.FlushGraveyard(nullptr);
+    objects.Clear(false);
+    objects.FlushGraveyard(nullptr);
 }
