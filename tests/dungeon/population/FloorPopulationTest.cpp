@@ -5,6 +5,7 @@
 #include "app/persist/GameData.h"
 #include "item/equipment/Equipment.h"
 #include "item/model/DungeonItemManager.h"
+#include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -125,9 +126,11 @@ TEST_F(FloorPopulationTest, AnEradicatedTypeNeverSpawnsNotEvenHiddenInAnItem) {
     world.eradicated = CFloorPopulation::kDisguisingEnemy;
     EXPECT_EQ(population->SpawnEnemy(CFloorPopulation::kDisguisingEnemy, 1, 1, {-1, -1}), nullptr);
     world.eradicated = -1;
-    IGameObj* disguised = population->SpawnEnemy(CFloorPopulation::kDisguisingEnemy, 1, 1, {-1, -1});
+    IGameObj* disguised = population->SpawnEnemy(CFloorPopulation::kDisguisingEnemy, 1, 7, {-1, -1});
     ASSERT_NE(disguised, nullptr);
-    EXPECT_EQ(disguised->GetObjType(), static_cast<int>(eGameObjType::Item)) << "hidden in a food";
+    ASSERT_EQ(disguised->GetObjType(), static_cast<int>(eGameObjType::Item)) << "hidden in a food";
+    EXPECT_EQ(world.ContentOf(*disguised)->HiddenEnemyType(), CFloorPopulation::kDisguisingEnemy);
+    EXPECT_EQ(world.ContentOf(*disguised)->HiddenEnemyLevel(), 7);
     EXPECT_TRUE(ActorsOf(eActorCategory::Enemy).empty());
 }
 
