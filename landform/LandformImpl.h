@@ -4,6 +4,10 @@
 // list to fill; the answer of a reaction tells whether that list is to be played. The queries decide
 // movement, item placement and line traces on the map.
 
+#include <vector>
+
+#include "actor/DeadInfo.h"
+
 class CCommandController;
 class CLandform;
 class Deserializer;
@@ -27,8 +31,8 @@ public:
     // The behaviour's own part of the save record; nothing in the base.
     virtual void Serialize(Serializer&) const {}
     virtual bool Deserialize(Deserializer&) { return true; }
-    // The round's dead actors have been collected.
-    virtual void ForgetDead() {}
+    // The round's dead actors have been collected (a behaviour holding one of them lets go).
+    virtual void ForgetDead(const std::vector<DeadInfo>& /*dead*/) {}
 
     // Reactions: true when something was appended to the commands to be played.
     virtual bool OnItemLanded(CCommandController&, IItemImpl*, IGameObj* /*thrower*/, int /*flightLeft*/,
