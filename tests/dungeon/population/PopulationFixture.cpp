@@ -9,7 +9,7 @@
 #include "script/EnumRegistration.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/MapEnums.h"
-#include "tools/packer/ArchiveWriter.h"
+#include "support/PackageFixture.h"
 
 PopulationTest::PopulationTest()
     : objects(classes, textures),
@@ -46,12 +46,9 @@ ShopServices PopulationTest::Services() {
 }
 
 void PopulationTest::LoadPackage(const std::string& dungeon, const std::vector<std::string>& floors) {
-    std::vector<packer::ArchiveEntry> entries{{"entry0.lua", {dungeon.begin(), dungeon.end()}}};
-    for (std::size_t i = 0; i < floors.size(); ++i) {
-        entries.push_back({"entry" + std::to_string(i + 1) + ".lua", {floors[i].begin(), floors[i].end()}});
-    }
-    const std::vector<std::uint8_t> spk = packer::BuildArchive(entries, {});
-    resourceBytes_ = packer::BuildArchive({{"dungeon01.spk", spk}}, {});
+    std::vector<std::string> chunks{dungeon};
+    chunks.insert(chunks.end(), floors.begin(), floors.end());
+    resourceBytes_ = PackDungeonChunks(chunks);
     ASSERT_TRUE(resource_.OpenFromMemory(resourceBytes_.data(),
                                          static_cast<std::uint32_t>(resourceBytes_.size()),
                                          Talos::FileArchiver::kGameArchiveKey));
