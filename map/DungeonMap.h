@@ -170,6 +170,10 @@ public:
     void ReplaceRooms(std::vector<CRoom> rooms) { rooms_ = std::move(rooms); }
     const std::vector<CLayer>& GetLayers() const { return layers_; }
     CLayer* GetFirstLayer() { return layers_.empty() ? nullptr : &layers_.front(); }
+    // The tile layer of the index (in the floor description's order); null outside the list.
+    CLayer* GetLayer(int index) {
+        return index >= 0 && static_cast<std::size_t>(index) < layers_.size() ? &layers_[index] : nullptr;
+    }
     int GetMapType() const { return mapType_; }
     int GetFloorType() const { return floorType_; }
     // A floor laid out elsewhere (AdoptFloor) takes its type (eFloorType) here.
