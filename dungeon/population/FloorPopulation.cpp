@@ -5,7 +5,6 @@
 #include "app/persist/GameData.h"
 #include "dungeon/DungeonPackage.h"
 #include "dungeon/population/PopulationServices.h"
-#include "item/equipment/Equipment.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "map/GameObjManager.h"
@@ -66,7 +65,8 @@ int CFloorPopulation::FloorNumber() const {
     return services_.run->FloorIndex() + 1;
 }
 
-void CFloorPopulation::PopulateNewFloor(const std::function<void()>& runFloorScripts, lua_State* merchandise) {
+void CFloorPopulation::PopulateNewFloor(const std::function<void()>& runFloorScripts,
+                                        lua_State* merchandise) {
     PlacePlayerAndParty();
     PopulateFreshFloor();
     if (runFloorScripts) {
@@ -250,7 +250,7 @@ IGameObj* CFloorPopulation::SpawnDisguised(TaPoint position, int level) {
         // The item model keeps the hidden enemy's type and level, so that revealing it makes the same
         // enemy.
         item->SetHiddenEnemy(kDisguisingEnemy, level);
-        RollCurse(*item);
+        item->RollCurse();
     }
     return placed;
 }
@@ -305,7 +305,7 @@ bool CFloorPopulation::PlaceFloorItems(int group, int flags) {
         IGameObj* placed =
             PlaceRecord(PickWeighted(services_.package->GetFloorDropTable(group), random_), {-1, -1}, flags);
         if (placed != nullptr && (group == SpawnItems || group == SpawnPartner)) {
-            RollCurse(*const_cast<IItemImpl*>(items.ContentOf(*placed)));
+            const_cast<IItemImpl*>(items.ContentOf(*placed))->RollCurse();
         }
     }
     if (group == SpawnItems && IsFloorType(eFloorType::Normal)) {
@@ -331,22 +331,6 @@ bool CFloorPopulation::PlaceLandforms() {
         }
     }
     return true;
-}
-
-void CFloorPopulation::RollCurse(IItemImpl& item) {
-    if (!item.CanBeCursed() || item.Category() == eItemCategory::Food ||
-        item.Category() == eItemCategory::Drug) {
-        return;
-    }
-    if (static_cast<int>(random_.Next() % 100) >= services_.run->CurseRate()) {
-        return;
-    }
-    item.SetFlags(ItemFlag::Cursed);
-    auto* equipment = dynamic_cast<CEquipmentImpl*>(&item);
-    if (equipment != nullptr) {
-        const int correction = equipment->Correction();
-        equipment->SetCorrection(random_.NextInt(correction / 2, -correction));
-    }
 }
 
 void CFloorPopulation::SpawnReinforcements(int turn) {

@@ -60,8 +60,6 @@ public:
     IGameObj* SpawnEnemy(int type, int rank, int level, TaPoint position);
     // Null when a character of the type is already listed among the neutral characters.
     IGameObj* SpawnPartnerNpc(int type, TaPoint position);
-    // The curse roll of an item made for the floor.
-    void RollCurse(IItemImpl& item);
     // The turn manager, at the end of each turn, with the floor's turn count.
     void SpawnReinforcements(int turn);
 

@@ -81,7 +81,6 @@ public:
     virtual bool IsSoloRoute() const = 0;
     virtual bool CollectsPartners() const = 0;
     virtual bool IsSkinDive() const = 0;
-    virtual int CurseRate() const = 0;
     virtual int RouteMimicRate() const = 0;
     // The actor type the run has eradicated; negative for none.
     virtual int EradicatedType() const = 0;

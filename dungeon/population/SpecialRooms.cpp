@@ -188,7 +188,7 @@ void CFloorPopulation::PlaceMonsterHouseItems(const MonsterHouseDesc& desc,
         for (; used < places.size() && used < static_cast<std::size_t>(items); ++used) {
             IGameObj* placed = PlaceRecord(PickWeighted(rows, random_), places[used], 0);
             if (placed != nullptr) {
-                RollCurse(*const_cast<IItemImpl*>(contents.ContentOf(*placed)));
+                const_cast<IItemImpl*>(contents.ContentOf(*placed))->RollCurse();
             }
         }
     }
@@ -344,7 +344,7 @@ void CFloorPopulation::PlaceShopWares(const ShopDesc& desc, const CRoom& room) {
             if (ware->CanSell()) {
                 ware->SetForSale();
             }
-            RollCurse(*ware);
+            ware->RollCurse();
         }
     }
 }
@@ -420,7 +420,7 @@ bool CFloorPopulation::MakeTreasureRoom(int roomIndex) {
         for (const TaPoint cell : RoomCells(treasure, takesItem)) {
             IGameObj* placed = PlaceRecord(PickWeighted(rows, random_), cell, 0);
             if (placed != nullptr) {
-                RollCurse(*const_cast<IItemImpl*>(items.ContentOf(*placed)));
+                const_cast<IItemImpl*>(items.ContentOf(*placed))->RollCurse();
             }
         }
     }

@@ -71,7 +71,10 @@ PopulatedFloor::PopulatedFloor(const std::string& gameDir, Talos::Graphics::ITex
     if (!LoadItemCatalogue(&dataArchive, dataScripts)) {
         throw std::runtime_error("the item catalogue does not load");
     }
-    CreateItemManagers({&random, &progress, {}, {}, {}});
+    ItemServices services;
+    services.random = &random;
+    services.progress = &progress;
+    CreateItemManagers(services);
     if (!package.Open(DungeonPackageCode(kDungeon)) || !package.LoadDungeonTables()) {
         throw std::runtime_error("dungeon 1's package does not read");
     }

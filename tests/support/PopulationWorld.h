@@ -88,7 +88,6 @@ public:
     bool IsSoloRoute() const override { return solo; }
     bool CollectsPartners() const override { return false; }
     bool IsSkinDive() const override { return false; }
-    int CurseRate() const override { return curseRate; }
     int RouteMimicRate() const override { return 0; }
     int EradicatedType() const override { return eradicated; }
     bool SharesTactics() const override { return false; }
@@ -136,7 +135,6 @@ public:
     int dungeonIndex = 1;
     int floorIndex = 0;
     bool solo = false;
-    int curseRate = 0;
     int eradicated = -1;
     bool heavy = false;
     bool theft = false;

@@ -3,6 +3,7 @@
 
 #include "PopulationFixture.h"
 #include "app/persist/GameData.h"
+#include "dungeon/population/ScriptParty.h"
 #include "item/equipment/OtherItems.h"
 #include "map/FloorText.h"
 #include "script/enums/ActorEnums.h"
@@ -126,8 +127,9 @@ TEST_F(FloorAlterationsTest, PickingUpMoneyCapsItAndAFullBagLeavesTheItemLying) 
 TEST_F(FloorAlterationsTest, PartnersAreMadeNearThePlayerOnlyForTypesUpToNinetyTwo) {
     Walled();
     PlacePlayer({4, 3});
+    PopulationScriptParty script(population->GetParty(), world);
     for (int type : {93, -1}) {
-        EXPECT_EQ(population->GetParty().CreateFriend(type), nullptr) << type;
+        EXPECT_EQ(script.CreateFriend(type), nullptr) << type;
     }
     EXPECT_TRUE(map.GetParty().empty());
     IGameObj* partner = population->GetParty().CreateFriend(92);

@@ -156,24 +156,21 @@ TEST_F(FloorPopulationTest, ReinforcementsComeEveryIntervalAndNeverInView) {
     EXPECT_EQ(objects.GetGraveyard().Count(), 1);
 }
 
-TEST_F(FloorPopulationTest, TheCurseRollTurnsACorrectionOfPlusFourIntoMinusFourToPlusTwo) {
-    LoadOneFloor("");
-    world.curseRate = 100;
-    std::set<int> seen;
-    for (int i = 0; i < 200; ++i) {
-        auto* weapon =
-            static_cast<CEquipmentImpl*>(GetDungeonItemManager()->CreateItem(eItemCategory::Weapon, 1));
-        ASSERT_TRUE(weapon->SetCorrection(4));
-        population->RollCurse(*weapon);
-        EXPECT_NE(weapon->Flags() & ItemFlag::Cursed, 0);
-        seen.insert(weapon->Correction());
-        GetDungeonItemManager()->RemoveItem(weapon, false);
+TEST_F(FloorPopulationTest, TheCurseRollMeetsTheFloorsItemsButNotItsPowers) {
+    LoadOneFloor(
+        "",
+        "DropRangeTable = { items = { { { 1, 0 }, { 6, 6 } } }, power = { { { 1, 0 }, { 6, 6 } } } }\n"
+        "ItemDropTable = { { eItemCategory.Weapon, 1, 5, { 4, 4 } } }\n"
+        "PowerTable = { { eItemCategory.Power, 0, 5 } }\n");
+    curseRate = 100;
+    population->PlaceFloorItems(SpawnItems, CFloorPopulation::kOutsideSpecialRooms);
+    population->PlaceFloorItems(SpawnPower, CFloorPopulation::kOutsideSpecialRooms);
+    EXPECT_EQ(CountItems(eItemCategory::Weapon), 6);
+    EXPECT_EQ(CountItems(eItemCategory::Power), 6);
+    for (IGameObj* item : objects.GetObjects(eGameObjType::Item)) {
+        const IItemImpl* content = world.ContentOf(*item);
+        EXPECT_EQ((content->Flags() & ItemFlag::Cursed) != 0, content->Category() == eItemCategory::Weapon);
     }
-    EXPECT_EQ(*seen.begin(), -4);
-    EXPECT_EQ(*seen.rbegin(), 2);
-    IItemImpl* food = GetDungeonItemManager()->CreateItem(eItemCategory::Food, 0);
-    population->RollCurse(*food);
-    EXPECT_EQ(food->Flags() & ItemFlag::Cursed, 0) << "food is never cursed";
 }
 
 TEST_F(FloorPopulationTest, WeightedEntriesWithATotalOfZeroFallBackToADrawOverTheCount) {
