@@ -26,6 +26,24 @@ std::vector<std::string> LinesOf(const RichTextBuffer& buffer) {
 
 }  // namespace
 
+IGameObj* BattleClasses::Construct(const GameObjCreation& creation) {
+    return creation.objType == eGameObjType::Actor ? ActorClasses::Construct(creation)
+                                                   : FakeClasses::Construct(creation);
+}
+
+void BattleClasses::SetUp(IGameObj& object, const GameObjCreation& creation) {
+    if (creation.objType == eGameObjType::Actor) {
+        ActorClasses::SetUp(object, creation);
+    } else {
+        FakeClasses::SetUp(object, creation);
+    }
+}
+
+GameObjCreation BattleClasses::Describe(const IGameObj& object) const {
+    return object.GetObjType() == static_cast<int>(eGameObjType::Actor) ? ActorClasses::Describe(object)
+                                                                        : FakeClasses::Describe(object);
+}
+
 bool ActorMapSeam::IsAlive(const IGameObj& actor) const {
     return As(actor).GetStatus().hitPoints > 0;
 }

@@ -43,6 +43,14 @@ public:
     bool handDigging = false;
 };
 
+// Real actors; effects, items and terrain features as the map suites' test objects.
+class BattleClasses : public ActorClasses {
+public:
+    IGameObj* Construct(const GameObjCreation& creation) override;
+    void SetUp(IGameObj& object, const GameObjCreation& creation) override;
+    GameObjCreation Describe(const IGameObj& object) const override;
+};
+
 class BattleTest : public ActorTest {
 protected:
     void SetUp() override;
@@ -59,7 +67,7 @@ protected:
     // Updates the queue with dt until it is idle; the number of updates (limit + 1 when it never was).
     int PlayQueue(float dt, int limit = 10000);
 
-    ActorClasses classes;
+    BattleClasses classes;
     FakeTextures textures;
     std::unique_ptr<CGameObjManager> objects;
     ActorMapSeam mapActors;
