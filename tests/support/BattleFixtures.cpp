@@ -27,8 +27,14 @@ std::vector<std::string> LinesOf(const RichTextBuffer& buffer) {
 }  // namespace
 
 IGameObj* BattleClasses::Construct(const GameObjCreation& creation) {
-    return creation.objType == eGameObjType::Actor ? ActorClasses::Construct(creation)
-                                                   : FakeClasses::Construct(creation);
+    switch (creation.objType) {
+        case eGameObjType::Actor:
+            return ActorClasses::Construct(creation);
+        case eGameObjType::Effect:
+            return new StageObj(eGameObjType::Effect);
+        default:
+            return FakeClasses::Construct(creation);
+    }
 }
 
 void BattleClasses::SetUp(IGameObj& object, const GameObjCreation& creation) {
@@ -40,8 +46,17 @@ void BattleClasses::SetUp(IGameObj& object, const GameObjCreation& creation) {
 }
 
 GameObjCreation BattleClasses::Describe(const IGameObj& object) const {
-    return object.GetObjType() == static_cast<int>(eGameObjType::Actor) ? ActorClasses::Describe(object)
-                                                                        : FakeClasses::Describe(object);
+    switch (static_cast<eGameObjType>(object.GetObjType())) {
+        case eGameObjType::Actor:
+            return ActorClasses::Describe(object);
+        case eGameObjType::Effect: {
+            GameObjCreation creation;
+            creation.objType = eGameObjType::Effect;
+            return creation;
+        }
+        default:
+            return FakeClasses::Describe(object);
+    }
 }
 
 bool ActorMapSeam::IsAlive(const IGameObj& actor) const {

@@ -43,7 +43,8 @@ public:
     bool handDigging = false;
 };
 
-// Real actors; effects, items and terrain features as the map suites' test objects.
+// Real actors, effects whose clip plays (command fakes), items and terrain features as the map
+// suites' test objects.
 class BattleClasses : public ActorClasses {
 public:
     IGameObj* Construct(const GameObjCreation& creation) override;
