@@ -17,6 +17,7 @@
 #include "command/ShakeCommands.h"
 #include "command/SoundCommands.h"
 #include "dungeon/turn/TurnManager.h"
+#include "item/model/ItemImpl.h"
 #include "map/DungeonMap.h"
 #include "map/EffectTable.h"
 #include "map/GameObjManager.h"
@@ -632,7 +633,7 @@ void CStrikeAttack::ApplyToFacedCell() {
             }
             if (dug && Random().Next() % 100 < 5) {
                 PostMessage(SealBrokeLine(GetStrikeWorld().SealName(O::Digging)), false);
-                if (IActorItem* weapon = player->GetEquipment(SlotWeapon)) {
+                if (IItemImpl* weapon = player->GetEquipment(SlotWeapon)) {
                     weapon->RemoveSeal(O::Digging);
                 }
             }

@@ -31,6 +31,10 @@ IGameObj* BattleClasses::Construct(const GameObjCreation& creation) {
         case eGameObjType::Actor:
             return ActorClasses::Construct(creation);
         case eGameObjType::Effect:
+            if (effectHost != nullptr) {
+                effectHost->Prepare(creation.kind);
+                return new CEffect(creation.kind, *effectHost);
+            }
             return new StageObj(eGameObjType::Effect);
         default:
             return FakeClasses::Construct(creation);
@@ -52,6 +56,7 @@ GameObjCreation BattleClasses::Describe(const IGameObj& object) const {
         case eGameObjType::Effect: {
             GameObjCreation creation;
             creation.objType = eGameObjType::Effect;
+            creation.kind = effectHost != nullptr ? static_cast<const CEffect&>(object).GetEffectType() : 0;
             return creation;
         }
         default:
@@ -95,13 +100,18 @@ void BattleTest::SetUp() {
     fonts.Load(1, UniformFont(20, 24, chars, 20));
     fonts.Load(2, UniformFont(5, 8, chars, 5));
     ASSERT_TRUE(log.Init(fonts.fonts, GameSetting{}));
+    InstallEffects(effects);
+    SetStrikeWorld(&strikeWorld);
+}
+
+void BattleTest::InstallEffects(ICommandEffects& seam) {
+    services.reset();
     CommandServices installed;
     installed.actors = &actorSeam;
-    installed.effects = &effects;
+    installed.effects = &seam;
     installed.log = &log;
     installed.map = map.get();
     services = std::make_unique<ScopedCommandServices>(installed);
-    SetStrikeWorld(&strikeWorld);
 }
 
 void BattleTest::TearDown() {

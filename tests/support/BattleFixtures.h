@@ -15,6 +15,7 @@
 #include "dungeon/ActionManager.h"
 #include "dungeon/turn/TurnManager.h"
 #include "map/DungeonMap.h"
+#include "map/Effect.h"
 #include "map/GameObjManager.h"
 #include "support/ActorFixtures.h"
 #include "support/CommandFakes.h"
@@ -43,13 +44,15 @@ public:
     bool handDigging = false;
 };
 
-// Real actors, effects whose clip plays (command fakes), items and terrain features as the map
-// suites' test objects.
+// Real actors; real effects over a host when one is given, else effects whose clip plays (command
+// fakes); items and terrain features as the map suites' test objects.
 class BattleClasses : public ActorClasses {
 public:
     IGameObj* Construct(const GameObjCreation& creation) override;
     void SetUp(IGameObj& object, const GameObjCreation& creation) override;
     GameObjCreation Describe(const IGameObj& object) const override;
+
+    IEffectHost* effectHost = nullptr;
 };
 
 class BattleTest : public ActorTest {
@@ -67,6 +70,8 @@ protected:
     std::vector<std::string> BacklogLines();
     // Updates the queue with dt until it is idle; the number of updates (limit + 1 when it never was).
     int PlayQueue(float dt, int limit = 10000);
+    // The commands reach the effects through this seam from now on.
+    void InstallEffects(ICommandEffects& seam);
 
     BattleClasses classes;
     FakeTextures textures;

@@ -40,12 +40,15 @@ protected:
         player->GetStatus().facing = static_cast<std::uint8_t>(facing);
         return player;
     }
-    // The player's weapon carrying `count` copies of the seal.
-    FakeItem& Arm(CActor& player) {
-        FakeItem& weapon = items.Give(player, eItemCategory::Weapon);
-        weapon.value = 10;
+    // A weapon in the player's hand.
+    IItemImpl& Arm(CActor& player) {
+        IItemImpl& weapon = Give(player, eItemCategory::Weapon);
         player.EquipWeapon(&weapon, true);
         return weapon;
+    }
+    // The seal `count` times on the piece, and nothing else.
+    static void Seal(IItemImpl& piece, int seal, int count) {
+        SetSeals(piece, std::vector<int>(count, seal));
     }
     // Sets the strike up and runs it as the attack action does, without presenting it.
     void Prepare(CActor& user, IGameObj* target) {
@@ -113,13 +116,13 @@ TEST_F(Strike, BroadRangeSealsWidenTheSwingToFiveAndSevenDirections) {
     for (int d = 0; d < 8; ++d) {
         Place(3, eActorCategory::Enemy, {3 + kDirectionDx[d], 3 + kDirectionDy[d]});
     }
-    FakeItem& weapon = Arm(*player);
+    IItemImpl& weapon = Arm(*player);
     const struct {
         int seals;
         int reached;
     } kFans[] = {{0, 1}, {1, 3}, {2, 5}, {3, 7}, {5, 7}};
     for (const auto& fan : kFans) {
-        weapon.seals[O::BroadRange] = fan.seals;
+        Seal(weapon, O::BroadRange, fan.seals);
         Prepare(*player, nullptr);
         EXPECT_EQ(strike.GetAffected().size(), static_cast<std::size_t>(fan.reached))
             << fan.seals << " seals";
@@ -130,17 +133,17 @@ TEST_F(Strike, LengthenReachesTheSecondOfTwoEnemiesInARow) {
     CActor* player = PlayerAt({1, 3}, eDirectionType::East);
     Place(3, eActorCategory::Enemy, {2, 3});
     Place(3, eActorCategory::Enemy, {3, 3});
-    FakeItem& weapon = Arm(*player);
+    IItemImpl& weapon = Arm(*player);
     Prepare(*player, nullptr);
     EXPECT_EQ(strike.GetAffected().size(), 1U);
-    weapon.seals[O::Lengthen] = 1;
+    Seal(weapon, O::Lengthen, 1);
     Prepare(*player, nullptr);
     EXPECT_EQ(strike.GetAffected().size(), 2U);
 }
 
 TEST_F(Strike, DiggingBreaksTheWallStraightAheadButNeverADiagonalOne) {
     CActor* player = PlayerAt({5, 3}, eDirectionType::East);
-    Arm(*player).seals[O::Digging] = 1;
+    Seal(Arm(*player), O::Digging, 1);
     strike.Setup(player, nullptr, &commands);
     strike.ApplyToFacedCell();
     ASSERT_EQ(strikeWorld.broken.size(), 1U);
@@ -186,20 +189,20 @@ TEST_F(Strike, TotalLinesNeedSeveralHitsOnATargetAndTheAverageSeveralTargets) {
     CActor* player = PlayerAt({3, 3}, eDirectionType::East);
     Place(3, eActorCategory::Enemy, {4, 3});
     Place(3, eActorCategory::Enemy, {4, 2});
-    FakeItem& weapon = Arm(*player);
+    IItemImpl& weapon = Arm(*player);
 
     Prepare(*player, nullptr);
     strike.Execute();  // hidden: the lines go straight into the log
     EXPECT_FALSE(AnyContains(ScreenLines(), u8"合計"));
     EXPECT_FALSE(AnyContains(ScreenLines(), u8"平均"));
 
-    weapon.seals[O::BroadRange] = 1;
+    Seal(weapon, O::BroadRange, 1);
     Prepare(*player, nullptr);
     strike.Execute();
     EXPECT_TRUE(AnyContains(ScreenLines(), u8"平均"));
     EXPECT_FALSE(AnyContains(ScreenLines(), u8"合計"));
 
-    weapon.seals[O::BroadRange] = 0;
+    Seal(weapon, O::BroadRange, 0);
     strike.Setup(player, nullptr, &commands);
     strike.hits = 2;
     ASSERT_TRUE(strike.Prepare());

@@ -1,143 +1,138 @@
-// The player's strike on an enemy drawn from the build's actor and effect sheets at three moments:
-// the swing (the player lunging in its attack pose), the impact (the hit effect over the enemy in its
-// hurt pose) and the damage number rising over it. The pictures go to "strike-pictures/" in the
-// working folder for a look.
+// The player's strike on an enemy played by the real queue and drawn through the engine's renderer
+// on the offscreen canvas from the build's actor sheets, effect sheets and font, at three moments:
+// the swing (the player lunging in its attack pose), the impact (the hit effect over the enemy) and
+// the damage number rising over it. The pictures go to "strike-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "action/AttackAction.h"
 #include "actor/battle/StrikeAttack.h"
-#include "map/EffectTable.h"
+#include "command/EffectCommandSeam.h"
+#include "map/EffectHost.h"
 #include "map/Room.h"
-#include "platform/File.h"
 #include "script/enums/ActorEnums.h"
-#include "script/enums/EffectType.h"
-#include "support/ActorPictureCanvas.h"
 #include "support/BattleFixtures.h"
+#include "support/CataloguePictures.h"
 #include "support/TempDirectory.h"
 #include "talos/FileArchiver/ResourceArchives.h"
+#include "talos/Graphics/GraphicsTestSupport.h"
+#include "talos/Graphics/RendererSpriteSink.h"
+#include "talos/Graphics/RendererTextureMaker.h"
+
+using namespace graphics_test;
 
 namespace {
 
+constexpr std::uint32_t kBackground = 0xFF464A52u;
 constexpr float kFrame = 1.0f / 60;
-constexpr int kEffectArchive = 3;
 
-// Digits of five rows of three pixels, for the pop-up numbers.
-constexpr std::array<const char*, 10> kDigits = {
-    "111101101101111", "010110010010111", "111001111100111", "111001111001111", "101101111001001",
-    "111100111001111", "111100111101111", "111001001001001", "111101111101111", "111101111001111"};
-
-class StrikePicture : public BattleTest {
+class StrikePicture : public OffscreenGraphics {
 protected:
+    // The fight is a test of its own: its database, floor, queue and log live inside this one.
+    class Fight : public BattleTest {
+    public:
+        void TestBody() override {}
+        void Start() {
+            SetUp();
+            Layout(
+                "%%%%%%%%%%%%%\n%...........%\n%...........%\n%...........%\n%...........%\n"
+                "%...........%\n%%%%%%%%%%%%%\n",
+                {MakeRoom(eRoomType::Normal, 1, 1, 11, 5)});
+        }
+        using BattleTest::classes;
+        using BattleTest::InstallEffects;
+        using BattleTest::objects;
+        using BattleTest::Place;
+        using BattleTest::queue;
+        using BattleTest::TearDown;
+    };
+
     void SetUp() override {
+        OffscreenGraphics::SetUp();
         const char* gameDir = std::getenv("FESTA_GAME_DIR");
         if (gameDir == nullptr) {
             GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
         }
-        BattleTest::SetUp();
-        base_ = std::make_unique<ScopedBaseDirectory>(gameDir);
+        fight.Start();
+        base = std::make_unique<ScopedBaseDirectory>(gameDir);
         ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
-        Layout(
-            "%%%%%%%%%%%%%\n%...........%\n%...........%\n%...........%\n%...........%\n%...........%\n"
-            "%%%%%%%%%%%%%\n",
-            {MakeRoom(eRoomType::Normal, 1, 1, 11, 5)});
+        maker = std::make_unique<TaRendererTextureMaker>(*static_cast<TaRenderer*>(renderer_));
+        sink = std::make_unique<TaRendererSpriteSink>(Sprites());
+        pictures = std::make_unique<CataloguePictures>(*maker, *sink, std::initializer_list<int>{0, 5, 9});
+        ASSERT_TRUE(pictures->fontLoaded);
+        SetActorPictures(pictures.get());
+        effectSheets = std::make_unique<TextureCache>(
+            *maker, Talos::FileArchiver::MakeMemberCode(3, "effects.cat"), false);
+        host = std::make_unique<EffectHost>(*fight.objects, *effectSheets);
+        fight.classes.effectHost = host.get();
+        effectSeam = std::make_unique<CEffectCommandSeam>(*host);
+        fight.InstallEffects(*effectSeam);
     }
     void TearDown() override {
-        if (base_ != nullptr) {
+        if (base != nullptr) {
+            SetActorPictures(nullptr);
+            fight.TearDown();
+            effectSeam.reset();
+            host.reset();
+            effectSheets.reset();
+            pictures.reset();
             Talos::FileArchiver::CloseResourceArchives();
-            base_.reset();
-            BattleTest::TearDown();
+            base.reset();
+        }
+        OffscreenGraphics::TearDown();
+    }
+
+    // Frames of play until the presentation's clock reaches the time.
+    void PlayUntil(float time) {
+        while (clock < time) {
+            fight.queue.Update(kFrame);
+            fight.objects->Update(kFrame);
+            clock += kFrame;
         }
     }
 
-    // One frame of play: the queue, the actors and the impact advance.
-    void Frame(CActor& a, CActor& b) {
-        queue.Update(kFrame);
-        a.Update(kFrame);
-        b.Update(kFrame);
-        for (IGameObj* effect = objects->GetObjects(eGameObjType::Effect).Head(); effect != nullptr;
-             effect = GameObjList::Next(effect)) {
-            effect->Update(kFrame);
-        }
-        clock_ += kFrame;
-    }
-
-    void DrawImpact(PictureCanvas& canvas, const IGameObj& effect) {
-        const EffectRow& row = *FindEffectRow(eEffectType::hit_strike);
-        if (effect.GetMotion() < 0) {
-            return;  // not started yet
-        }
-        const int frame = static_cast<int>(effect.GetMotionTime() * row.framesPerSecond);
-        if (frame >= row.FrameCount()) {
-            return;  // played out
-        }
-        const int cell = row.frames[static_cast<std::size_t>(frame)];
-        const float left = static_cast<float>((cell % row.columns) * row.frameWidth);
-        const float top = static_cast<float>((cell / row.columns) * row.frameHeight);
-        const float w = row.frameWidth * effect.GetScale()[0];
-        const float h = row.frameHeight * effect.GetScale()[1];
-        const auto& at = effect.GetPixelPosition();
-        canvas.DrawCatalogueImage(kEffectArchive, "effects.cat", eEffectType::hit_strike,
-                                  {left, top, left + row.frameWidth, top + row.frameHeight},
-                                  {at[0] - w / 2, at[1] - h / 2 - 40, at[0] + w / 2, at[1] + h / 2 - 40},
-                                  {1, 1, 1, 1});
-    }
-
-    static void DrawPopups(PictureCanvas& canvas, const CActor& actor) {
-        for (const CDamagePopup& popup : actor.GetPopups()) {
-            if (!popup.IsShown()) {
-                continue;
-            }
-            const std::uint32_t argb = popup.Colour();
-            const datagen::Rgba colour{static_cast<std::uint8_t>(argb >> 16),
-                                       static_cast<std::uint8_t>(argb >> 8), static_cast<std::uint8_t>(argb),
-                                       static_cast<std::uint8_t>(255 * popup.Alpha())};
-            const std::string text = popup.text;
-            int x = static_cast<int>(actor.GetPixelPosition()[0]) - static_cast<int>(text.size()) * 8;
-            const int y =
-                static_cast<int>(actor.GetPixelPosition()[1] - CDamagePopup::kHeadHeight + 40 - popup.Rise());
-            for (char digit : text) {
-                if (digit >= '0' && digit <= '9') {
-                    const char* glyph = kDigits[static_cast<std::size_t>(digit - '0')];
-                    for (int i = 0; i < 15; ++i) {
-                        if (glyph[i] == '1') {
-                            canvas.picture.BlendRect(x + (i % 3) * 4, y + (i / 3) * 4, 4, 4, colour);
-                        }
-                    }
-                }
-                x += 16;
-            }
-        }
-    }
-
-    datagen::RgbaImage Snapshot(const std::string& name, const CActor& player, const CActor& enemy) {
-        PictureCanvas canvas(1300, 700);
+    Pixels Snapshot(const std::string& name) {
+        auto* renderer = static_cast<TaRenderer*>(renderer_);
         const float origin[2] = {0, 0};
-        player.DrawTo(canvas, origin);
-        enemy.DrawTo(canvas, origin);
-        for (IGameObj* effect = objects->GetObjects(eGameObjType::Effect).Head(); effect != nullptr;
-             effect = GameObjList::Next(effect)) {
-            DrawImpact(canvas, *effect);
+        BeginFrame(kBackground);
+        for (eGameObjType type : {eGameObjType::Actor, eGameObjType::Effect}) {
+            for (IGameObj* object = fight.objects->GetObjects(type).Head(); object != nullptr;
+                 object = GameObjList::Next(object)) {
+                object->Draw(renderer, origin);
+            }
         }
-        DrawPopups(canvas, enemy);
-        std::filesystem::create_directories("strike-pictures");
-        const std::vector<std::uint8_t> png = datagen::EncodePng(canvas.picture);
-        EXPECT_TRUE(
-            platform::WriteFileAtomically("strike-pictures/" + name + ".png", png.data(), png.size()));
-        return canvas.picture;
+        for (IGameObj* actor = fight.objects->GetObjects(eGameObjType::Actor).Head(); actor != nullptr;
+             actor = GameObjList::Next(actor)) {
+            static_cast<CActor*>(actor)->DrawPopups(renderer, origin);
+        }
+        EndFrame();
+        const std::filesystem::path folder = std::filesystem::absolute("strike-pictures");
+        std::filesystem::create_directories(folder);
+        const std::string path = (folder / (name + ".png")).string();
+        EXPECT_EQ(Textures().SaveTextureToFile(renderer_->GetRenderTargetTexture(), path.c_str(),
+                                               TaImageFileFormat::Png),
+                  kTaOk);
+        return Canvas();
     }
 
-    std::unique_ptr<ScopedBaseDirectory> base_;
-    float clock_ = 0;
+    Fight fight;
+    std::unique_ptr<ScopedBaseDirectory> base;
+    std::unique_ptr<TaRendererTextureMaker> maker;
+    std::unique_ptr<TaRendererSpriteSink> sink;
+    std::unique_ptr<CataloguePictures> pictures;
+    std::unique_ptr<TextureCache> effectSheets;
+    std::unique_ptr<EffectHost> host;
+    std::unique_ptr<CEffectCommandSeam> effectSeam;
+    float clock = 0;
 };
 
 TEST_F(StrikePicture, TheSwingTheImpactAndTheDamageNumber) {
-    CActor* player = Place(0, eActorCategory::Player, {5, 3});
-    CActor* enemy = Place(3, eActorCategory::Enemy, {6, 3});
+    CActor* player = fight.Place(0, eActorCategory::Player, {5, 3});
+    CActor* enemy = fight.Place(3, eActorCategory::Enemy, {6, 3});
     player->SetShadowVisible(true);
     enemy->SetShadowVisible(true);
     player->GetStatus().facing = eDirectionType::East;
@@ -146,26 +141,24 @@ TEST_F(StrikePicture, TheSwingTheImpactAndTheDamageNumber) {
     enemy->ChangeMotion(eDirectionType::West);
     const float restX = player->GetPixelPosition()[0];
     CStrikeAttack strike;
-    ASSERT_TRUE(queue.Push(new CAttackAction(player, enemy, &strike)));
+    ASSERT_TRUE(fight.queue.Push(new CAttackAction(player, enemy, &strike)));
     ASSERT_GT(strike.GetTotalDamage(), 0);
 
-    while (clock_ < 0.2f) {
-        Frame(*player, *enemy);
-    }
-    Snapshot("1-swing", *player, *enemy);
+    PlayUntil(0.2f);
+    const Pixels swing = Snapshot("1-swing");
     EXPECT_GT(player->GetPixelPosition()[0], restX);  // lunging toward the enemy
-    EXPECT_EQ(player->GetMotion() % 8, eDirectionType::East);
+    EXPECT_EQ(fight.objects->GetObjects(eGameObjType::Effect).Count(), 1);
+    EXPECT_LT(fight.objects->GetObjects(eGameObjType::Effect).Head()->GetMotion(), 0);  // not started yet
 
-    while (clock_ < 0.29f) {
-        Frame(*player, *enemy);
-    }
-    Snapshot("2-impact", *player, *enemy);
-    EXPECT_EQ(enemy->GetMotion(), 16 + eDirectionType::West);  // the hurt pose
+    PlayUntil(0.4f);
+    const Pixels impact = Snapshot("2-impact");
+    ASSERT_EQ(fight.objects->GetObjects(eGameObjType::Effect).Count(), 1);
+    EXPECT_GE(fight.objects->GetObjects(eGameObjType::Effect).Head()->GetMotion(), 0);
+    // The impact's disc covers the enemy's upper body, where the swing showed the figure's own colour.
+    EXPECT_NE(impact.At(650, 300), swing.At(650, 300));
 
-    while (clock_ < 0.7f) {
-        Frame(*player, *enemy);
-    }
-    Snapshot("3-damage-number", *player, *enemy);
+    PlayUntil(0.7f);
+    Snapshot("3-damage-number");
     ASSERT_FALSE(enemy->GetPopups().empty());
     EXPECT_EQ(std::string(enemy->GetPopups().front().text), std::to_string(strike.GetTotalDamage()));
 }
