@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "command/CommandController.h"
+#include "item/model/ItemImpl.h"
 #include "map/Room.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
 #include "support/BattleFixtures.h"
 
 namespace {
@@ -67,6 +69,26 @@ TEST_F(DamageBuilders, AHitThatChangesNoHitPointsWritesNoLine) {
     EXPECT_TRUE(ScreenLines().empty());
     LogDamageMessage(hurt, false);
     EXPECT_FALSE(ScreenLines().empty());
+}
+
+// The curse used to leave the drug it replaced in memory, unlinked from every list.
+TEST_F(DamageBuilders, ACursedDrugIsReplacedInItsPlaceAndOtherItemsAreFlagged) {
+    IItemImpl& drug = Give(*player, eItemCategory::Drug, 0);
+    IItemImpl* cursed = CurseItem(drug);
+    ASSERT_NE(cursed, nullptr);
+    EXPECT_EQ(cursed->Category(), eItemCategory::Drug);
+    EXPECT_EQ(cursed->Kind(), 24);
+    EXPECT_EQ(player->GetItemAt(0), cursed);
+
+    IItemImpl& weapon = Give(*player, eItemCategory::Weapon, 0);
+    EXPECT_EQ(CurseItem(weapon), &weapon);
+    EXPECT_TRUE(weapon.HasFlag(ItemFlag::Cursed));
+
+    IItemImpl& blessed = Give(*player, eItemCategory::Drug, 0);
+    blessed.SetFlags(ItemFlag::Protected);
+    EXPECT_EQ(CurseItem(blessed), &blessed);
+    EXPECT_EQ(blessed.Kind(), 0);
+    EXPECT_FALSE(blessed.HasFlag(ItemFlag::Cursed));
 }
 
 }  // namespace
