@@ -95,6 +95,15 @@ void Resolve(IGameObj* target, const AttackInfo& info, DamageResult& result) {
     target->ResolveAttack(info, result);
 }
 
+// A fresh result of the hit, shown at the delay, resolved by the target.
+DamageResult ResolveHit(IGameObj* target, const AttackInfo& info, int attackId, float delay) {
+    DamageResult result;
+    result.attackId = static_cast<std::int16_t>(attackId);
+    result.time = delay;
+    Resolve(target, info, result);
+    return result;
+}
+
 void AppendApply(CCommandController& commands, IGameObj* target, const DamageResult& result, float delay) {
     commands.Append(new CCmdCallFunction(RunnableFunctoin<IGameObj*, DamageResult>::Create(
                                              &CAttackMethod::ApplyResultToTarget, target, result),
@@ -209,10 +218,7 @@ bool ApplyDamageWithCommands(CCommandController& commands, CActor* attacker, IGa
     if (indefinite) {
         info.flags |= kIndefiniteCondition;
     }
-    DamageResult result;
-    result.attackId = static_cast<std::int16_t>(attackId);
-    result.time = delay;
-    Resolve(target, info, result);
+    const DamageResult result = ResolveHit(target, info, attackId, delay);
     if (result.landed == 0) {
         return false;
     }
@@ -243,9 +249,7 @@ bool ApplyDamageAndLog(CActor* attacker, IGameObj* target, int hitKind, int atta
         return false;
     }
     const AttackInfo info = ConditionHit(attacker, target, hitKind, condition, conditionParameter);
-    DamageResult result;
-    result.attackId = static_cast<std::int16_t>(attackId);
-    Resolve(target, info, result);
+    const DamageResult result = ResolveHit(target, info, attackId, 0);
     if (result.landed == 0) {
         return false;
     }
@@ -282,11 +286,7 @@ DamageResult ResolveStrikeHit(CActor* attacker, IGameObj* target, int hitKind, i
     context.attacker = attacker;
     context.target = target;
     info.damage = CalcStrikeDamage(context, static_cast<float>(power));
-    DamageResult result;
-    result.attackId = static_cast<std::int16_t>(attackId);
-    result.time = delay;
-    Resolve(target, info, result);
-    return result;
+    return ResolveHit(target, info, attackId, delay);
 }
 
 }  // namespace
@@ -382,11 +382,7 @@ DamageResult ResolveHeal(IGameObj* target, CActor* attacker, int hitKind, int at
                          float delay) {
     AttackInfo info = HitpointHit(attacker, target, hitKind, DamageStrike);
     info.heal = amount;
-    DamageResult result;
-    result.attackId = static_cast<std::int16_t>(attackId);
-    result.time = delay;
-    Resolve(target, info, result);
-    return result;
+    return ResolveHit(target, info, attackId, delay);
 }
 
 }  // namespace
