@@ -1,6 +1,9 @@
 #include "action/damage/DamageBuilders.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
@@ -14,6 +17,7 @@
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
 #include "command/TweenCommands.h"
+#include "command/WaitCommands.h"
 #include "dungeon/turn/TurnManager.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemContents.h"
@@ -647,4 +651,72 @@ void SpillSukimaContents(CCommandController& commands, IGameObj* container, TaPo
                      RunnableMethod<CGameObjManager, IGameObj*>::Create(
                          &objects, &CGameObjManager::RemoveObject, container),
                      delay);
+}
+
+namespace {
+
+// The actor that carries a hidden enemy until it takes that enemy's form.
+constexpr int kDisguisedEnemyType = 41;
+constexpr float kRevealDelay = 0.3f;
+
+// Whether a revealed enemy may come out on the cell: floor of a room, corridor, entrance or door,
+// nobody standing there, and a terrain feature on it that lets actors in.
+bool TakesRevealedEnemy(const CDungeonMap& map, const CCell* cell) {
+    if (cell == nullptr || !cell->IsFloor() || cell->GetOccupant(eGameObjType::Actor) != nullptr) {
+        return false;
+    }
+    const IGameObj* feature = cell->GetOccupant(eGameObjType::Landform);
+    const IMapLandforms* landforms = map.GetServices().landforms;
+    return feature == nullptr || landforms == nullptr || landforms->AllowsActor(*feature);
+}
+
+// The free cells of the ring at the distance around the centre.
+std::vector<TaPoint> FreeRing(const CDungeonMap& map, TaPoint centre, int distance) {
+    std::vector<TaPoint> cells;
+    for (int dy = -distance; dy <= distance; ++dy) {
+        for (int dx = -distance; dx <= distance; ++dx) {
+            const TaPoint cell{centre.x + dx, centre.y + dy};
+            if (std::max(std::abs(dx), std::abs(dy)) == distance &&
+                TakesRevealedEnemy(map, map.GetCell(cell.x, cell.y))) {
+                cells.push_back(cell);
+            }
+        }
+    }
+    return cells;
+}
+
+CActor* LetOutHiddenEnemy(CDungeonMap& map, const IItemImpl& item, TaPoint cell) {
+    std::vector<TaPoint> cells = FreeRing(map, cell, 1);
+    if (cells.empty()) {
+        cells = FreeRing(map, cell, 2);
+    }
+    if (cells.empty()) {
+        return nullptr;
+    }
+    const TaPoint place = cells[GetActorWorld().GetRandom().Next() % cells.size()];
+    CActor* enemy = AsActor(
+        map.CreateActor(0, kDisguisedEnemyType, eActorCategory::Enemy, item.HiddenEnemyLevel(), place, 0));
+    if (enemy == nullptr) {
+        return nullptr;
+    }
+    enemy->SetActionPoints(enemy->GetActionPoints() + enemy->GetActionSpeed());
+    enemy->Metamorphose(0, item.HiddenEnemyLevel(), item.HiddenEnemyType());
+    return enemy;
+}
+
+}  // namespace
+
+void RevealHiddenEnemy(CCommandController& commands, const IItemImpl& item, TaPoint cell, float delay) {
+    CDungeonMap* map = Map();
+    CActor* enemy = item.HasHiddenEnemy() && map != nullptr ? LetOutHiddenEnemy(*map, item, cell) : nullptr;
+    if (enemy == nullptr) {
+        AppendLine(commands, ItemVanishedLine(item.GetDisplayName()), delay, false);
+        return;
+    }
+    if (IsSeen(*enemy)) {
+        enemy->SetVisible(false);
+        PushTargetEffect(commands, enemy, delay, true);
+        commands.Append(new CCmdSetVisibility(enemy, true, delay + kRevealDelay));
+    }
+    AppendLine(commands, HiddenEnemyLine(item.GetDisplayName(), *enemy), delay, false);
 }

@@ -52,6 +52,10 @@ IItemImpl* CurseItem(IItemImpl& item);
 // ring of 16), each cursed first when the container was; an item that finds no cell is lost. Unpaid
 // wares that leave the shop are charged. Shown from the delay on.
 void SpillSukimaContents(CCommandController& commands, IGameObj* container, TaPoint cell, float delay);
+// An item that carries a hidden enemy lets it out on a free cell next to the given one (the ring of
+// 16 when the ring of 8 has none): the enemy takes the hidden type and level and appears under the
+// burst when seen. Without a hidden enemy or a free cell the item just vanishes.
+void RevealHiddenEnemy(CCommandController& commands, const IItemImpl& item, TaPoint cell, float delay);
 // Fills the records of a thrown or used item's hit by its category and resolves it on the target
 // (again on the object that took it when curse reflection turned it aside).
 void ApplyItemHit(CActor* attacker, IGameObj* target, AttackInfo& info, DamageResult& result,

@@ -101,3 +101,11 @@ std::string ItemLostLine(const std::string& itemName) {
 std::string ItemsFellLine(int count) {
     return Format("%d個のアイテムが地面に落ちた", count);
 }
+
+std::string ItemVanishedLine(const std::string& itemName) {
+    return Format("%sは消え去った", itemName.c_str());
+}
+
+std::string HiddenEnemyLine(const std::string& itemName, const IGameObj& actor) {
+    return Format("%sは%sだった！", itemName.c_str(), NameOf(actor));
+}

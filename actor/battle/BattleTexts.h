@@ -36,3 +36,6 @@ std::string CurseReflectedLine();
 std::string ItemFellLine(const std::string& itemName);
 std::string ItemLostLine(const std::string& itemName);
 std::string ItemsFellLine(int count);
+// "<item> vanished", and "<item> was <actor>!" when an enemy hid in it.
+std::string ItemVanishedLine(const std::string& itemName);
+std::string HiddenEnemyLine(const std::string& itemName, const IGameObj& actor);

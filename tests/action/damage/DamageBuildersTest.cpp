@@ -108,7 +108,7 @@ private:
     ItemContents contents_{*this};
 };
 
-class Spill : public DamageBuilders {
+class ItemBuilders : public DamageBuilders {
 protected:
     void SetUp() override {
         DamageBuilders::SetUp();
@@ -127,7 +127,7 @@ protected:
     static constexpr int kKinds = 15;
 };
 
-TEST_F(Spill, ThreeItemsOntoTwoFreeCellsLoseOne) {
+TEST_F(ItemBuilders, ThreeItemsOntoTwoFreeCellsLoseOne) {
     // A dead end: the container's cell and one more take items, nothing further is floor.
     Layout("%%%%%%\n%..%%%\n%%%%%%\n", {MakeRoom(eRoomType::Normal, 1, 1, 2, 1)});
     IItemImpl* box = Dungeon().CreateItem(eItemCategory::Sukima, 0);
@@ -149,6 +149,26 @@ TEST_F(Spill, ThreeItemsOntoTwoFreeCellsLoseOne) {
     const std::vector<std::string> screen = ScreenLines();
     ASSERT_EQ(screen.size(), 1U);  // the single item lines stay in the backlog
     EXPECT_NE(screen[0].find(Utf8(u8"2個のアイテムが地面に落ちた")), std::string::npos);
+}
+
+TEST_F(ItemBuilders, AnEnemyHiddenInAnItemComesOutBesideItOrTheItemVanishes) {
+    IItemImpl& plain = ItemWorld::Make(eItemCategory::Drug, 0);
+    RevealHiddenEnemy(commands, plain, {3, 1}, 0);
+    Play(commands);
+    EXPECT_EQ(Count(ScreenLines(), u8"は消え去った"), 1);
+
+    IItemImpl& carrier = ItemWorld::Make(eItemCategory::Drug, 1);
+    carrier.SetHiddenEnemy(3, 5);
+    CCommandController reveal;
+    RevealHiddenEnemy(reveal, carrier, {2, 1}, 0);
+    Play(reveal);
+    const IGameObj* standing = map->GetCell(3, 1)->GetOccupant(eGameObjType::Actor);
+    ASSERT_NE(standing, nullptr);  // the only free cell beside (2, 1), where the enemy stands
+    const auto* revealed = static_cast<const CActor*>(standing);
+    EXPECT_EQ(revealed->GetStatus().type, 3);
+    EXPECT_EQ(revealed->GetStatus().level, 5);
+    EXPECT_TRUE(revealed->IsVisible());
+    EXPECT_EQ(Count(ScreenLines(), u8"だった！"), 1);
 }
 
 }  // namespace
