@@ -1,6 +1,9 @@
 #include "landform/LandformObjects.h"
 
 #include "landform/LandformTable.h"
+#include "landform/kinds/FireImpl.h"
+#include "landform/kinds/PoisonswampImpl.h"
+#include "landform/kinds/PuddleImpl.h"
 #include "map/DungeonMap.h"
 
 CLandform* ConstructLandform(const LandformPlace& place, const GameObjCreation& creation) {
@@ -79,7 +82,17 @@ void LandformMapServices::Populate(IGameObj& feature) {
 
 void LandformMapServices::RemoveItself(IGameObj& feature) {
     CLandform* landform = AsLandform(&feature);
-    if (landform != nullptr && landform->GetMap() != nullptr) {
+    if (landform == nullptr || landform->GetImpl() == nullptr) {
+        return;
+    }
+    ILandformImpl* impl = landform->GetImpl();
+    if (auto* fire = dynamic_cast<CFireImpl*>(impl)) {
+        fire->Extinguish();
+    } else if (auto* puddle = dynamic_cast<CPuddleImpl*>(impl)) {
+        puddle->Remove();
+    } else if (auto* swamp = dynamic_cast<CPoisonswampImpl*>(impl)) {
+        swamp->Remove();
+    } else if (landform->GetMap() != nullptr) {
         landform->GetMap()->RemoveObject(feature);
     }
 }

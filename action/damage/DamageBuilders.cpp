@@ -46,7 +46,8 @@ bool IsSeen(const IGameObj& object) {
     return map == nullptr || map->IsVisible(object, object.GetCellPosition());
 }
 
-// A new effect on the object's cell at cell × 100 + the offset; null without an object manager.
+}  // namespace
+
 IGameObj* CreateEffectOn(const IGameObj& object, int type, float scale, float offsetX, float offsetY) {
     CDungeonMap* map = Map();
     CGameObjManager* objects = map != nullptr ? map->GetServices().objects : nullptr;
@@ -60,6 +61,8 @@ IGameObj* CreateEffectOn(const IGameObj& object, int type, float scale, float of
     }
     return effect;
 }
+
+namespace {
 
 int HitpointsOf(const IGameObj* object) {
     const CActor* actor = AsActor(object);
@@ -298,11 +301,14 @@ DamageResult ResolveStrikeHit(CActor* attacker, IGameObj* target, int hitKind, i
 }  // namespace
 
 bool ApplyStrikeDamageWithCommands(CCommandController& commands, CActor* attacker, IGameObj* target,
-                                   int hitKind, int attackId, int power, float delay) {
+                                   int hitKind, int attackId, int power, float delay, DamageResult* outcome) {
     if (target == nullptr) {
         return false;
     }
     const DamageResult result = ResolveStrikeHit(attacker, target, hitKind, attackId, power, delay);
+    if (outcome != nullptr) {
+        *outcome = result;
+    }
     AppendApply(commands, target, result, delay);
     if (result.landed == 0) {
         return false;
@@ -320,11 +326,15 @@ bool ApplyStrikeDamageWithCommands(CCommandController& commands, CActor* attacke
     return true;
 }
 
-bool ApplyStrikeDamageAndLog(CActor* attacker, IGameObj* target, int hitKind, int attackId, int power) {
+bool ApplyStrikeDamageAndLog(CActor* attacker, IGameObj* target, int hitKind, int attackId, int power,
+                             DamageResult* outcome) {
     if (target == nullptr) {
         return false;
     }
     const DamageResult result = ResolveStrikeHit(attacker, target, hitKind, attackId, power, 0);
+    if (outcome != nullptr) {
+        *outcome = result;
+    }
     CAttackMethod::ApplyResultToTarget(target, result);
     LogDamageMessage(result, false);
     ReportDeath(target, attacker, hitKind, static_cast<short>(attackId));

@@ -14,6 +14,8 @@ class CCommandController;
 class IGameObj;
 class IItemImpl;
 
+// A new effect on the object's cell at cell × 100 + the offset, scaled; null without an object manager.
+IGameObj* CreateEffectOn(const IGameObj& object, int type, float scale, float offsetX, float offsetY);
 // The burst of effect 47 with sound 21 on the object's cell; nothing for an unseen cell unless forced.
 void PushTargetEffect(CCommandController& commands, IGameObj* object, float delay, bool forced);
 // A victim without hit points is left in its hurt pose and its death registered with the turn manager.
@@ -29,10 +31,12 @@ bool ApplyDamageWithCommands(CCommandController& commands, CActor* attacker, IGa
                              bool indefinite, bool backlogOnly);
 bool ApplyDamageAndLog(CActor* attacker, IGameObj* target, int hitKind, int attackId, int condition,
                        int conditionParameter, bool backlogOnly);
-// A hit of fixed strike power; whether it landed.
+// A hit of fixed strike power; whether it landed. The resolved hit is copied to `outcome` when given.
 bool ApplyStrikeDamageWithCommands(CCommandController& commands, CActor* attacker, IGameObj* target,
-                                   int hitKind, int attackId, int power, float delay);
-bool ApplyStrikeDamageAndLog(CActor* attacker, IGameObj* target, int hitKind, int attackId, int power);
+                                   int hitKind, int attackId, int power, float delay,
+                                   DamageResult* outcome = nullptr);
+bool ApplyStrikeDamageAndLog(CActor* attacker, IGameObj* target, int hitKind, int attackId, int power,
+                             DamageResult* outcome = nullptr);
 // A hit with the method's kinds and numbers; the hit points lost, or −1 for a miss. The animations
 // are the caller's.
 int ApplyMethodDamageWithCommands(CAttackMethod& method, CCommandController& commands, CActor* attacker,

@@ -1,0 +1,37 @@
+#pragma once
+// What the terrain features ask of the parts of the game around them that are built elsewhere: the
+// drop, warp and revive actions, the partner spawned from a felled bamboo, and the water-loving
+// character's reactions to a puddle. The dungeon run installs its own; until then the drop lays the
+// item on the floor at once and the other calls do nothing.
+
+#include "talos/Primitive/Point.h"
+
+class CActor;
+class IGameObj;
+class IItemImpl;
+
+// When a puddle meets the water-loving character.
+enum class PuddleMoment { Appeared, AppearedNextTo, DriedUp };
+
+class ILandformOutside {
+public:
+    virtual ~ILandformOutside() = default;
+    // Pushes a drop action that lays the item (lying nowhere) on the cell or next to it.
+    virtual void PushDrop(TaPoint cell, IItemImpl& item);
+    // Pushes a warp action that sends the actor to a random place of the floor.
+    virtual void PushWarp(IGameObj&) {}
+    // Pushes a revive action: the fallen partner stands up again, the player its reviver, after the
+    // start delay in seconds.
+    virtual void PushRevive(IGameObj& /*partner*/, IGameObj& /*player*/, float /*delay*/) {}
+    // Whether a felled bamboo may let the bamboo partner join: the route collects partners, nobody
+    // of the party is of the type and the progress record knows it.
+    virtual bool MayCollectPartner(int /*actorType*/) const { return false; }
+    // The partner of the type appears as a neutral character on the cell.
+    virtual void SpawnPartnerNpc(int /*actorType*/, TaPoint) {}
+    // The water-loving character's own reaction to a puddle.
+    virtual void ReactToPuddle(CActor&, PuddleMoment) {}
+};
+
+// The installed calls; the plain ones before any is installed (null restores them).
+ILandformOutside& GetLandformOutside();
+void SetLandformOutside(ILandformOutside* outside);
