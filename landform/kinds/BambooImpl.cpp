@@ -15,7 +15,6 @@
 #include "script/enums/MapEnums.h"
 #include "talos/Random/RandomGenerator.h"
 
-
 using namespace LandformReactions;
 
 namespace {
@@ -83,8 +82,8 @@ bool CBambooImpl::OnCut(CCommandController& commands, IGameObj*) {
     if (IsGrown() && GetLandformOutside().MayCollectPartner(kBambooPartnerType) &&
         GetActorWorld().GetRandom().Next() % 100 < kPartnerChance) {
         PushTargetEffect(commands, &GetOwner(), 0, false);
-        commands.Append(
-            new CCmdCallFunction(RunnableFunctoin<TaPoint>::Create(&SpawnBambooPartner, cell), kPartnerDelay));
+        commands.Append(new CCmdCallFunction(RunnableFunctoin<TaPoint>::Create(&SpawnBambooPartner, cell),
+                                             kPartnerDelay));
     }
     return true;
 }
@@ -95,7 +94,7 @@ bool CBambooImpl::OnSearched(CCommandController& commands, IGameObj*) {
     }
     dug_ = true;
     const int kind = GetOwner().GetKind() == eLandformType::BambooShootChild ? eOtherType::ChildOfBambooShoot
-                                                                               : eOtherType::BambooShoot;
+                                                                             : eOtherType::BambooShoot;
     if (IItemImpl* shoot = NewItem(eItemCategory::Other, kind)) {
         Drop(GetOwner(), *shoot);
     }

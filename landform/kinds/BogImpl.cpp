@@ -4,8 +4,8 @@
 
 #include "action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
-#include "actor/battle/AttackMethod.h"
 #include "actor/ActorWorld.h"
+#include "actor/battle/AttackMethod.h"
 #include "app/persist/Serializer.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
@@ -58,8 +58,8 @@ bool CBogImpl::OnSteppedOn(CCommandController& commands, IGameObj* who) {
     }
     if (actor != nullptr) {
         if (IsSeen(*actor)) {
-            ApplyDamageWithCommands(commands, nullptr, actor, kHitKind, kAttackId, eConditionType::Bind, strength_, 0,
-                                    false, false);
+            ApplyDamageWithCommands(commands, nullptr, actor, kHitKind, kAttackId, eConditionType::Bind,
+                                    strength_, 0, false, false);
             return true;
         }
         ApplyDamageAndLog(nullptr, actor, kHitKind, kAttackId, eConditionType::Bind, strength_, false);

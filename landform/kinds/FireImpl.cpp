@@ -157,7 +157,8 @@ void CFireImpl::Extinguish() {
     }
     ForEachCellAround(*map, GetOwner().GetCellPosition(), [&](TaPoint cell) {
         bool stillWarm = false;
-        ForEachCellAround(*map, cell, [&](TaPoint next) { stillWarm = stillWarm || BurningFireAt(*map, next); });
+        ForEachCellAround(*map, cell,
+                          [&](TaPoint next) { stillWarm = stillWarm || BurningFireAt(*map, next); });
         if (!stillWarm) {
             CCell* warmed = map->GetCell(cell.x, cell.y);
             warmed->SetBorderFlags(warmed->GetBorderFlags() & ~CellNextToFire);
@@ -267,7 +268,8 @@ bool CFireImpl::SwallowItem(CCommandController& commands, IGameObj& itemObject, 
     return true;
 }
 
-bool CFireImpl::OnItemLanded(CCommandController& commands, IItemImpl* item, IGameObj* thrower, int, float delay) {
+bool CFireImpl::OnItemLanded(CCommandController& commands, IItemImpl* item, IGameObj* thrower, int,
+                             float delay) {
     if (item == nullptr || item->Location() != ItemLocation::Floor) {
         return false;
     }
@@ -325,8 +327,9 @@ void CFireImpl::BakeBag(CActor* actor) {
     if (actor == nullptr) {
         return;
     }
-    const bool protectedBag = !actor->HasCondition(eConditionType::Mochel) &&
-                              (actor->HasOrb(SlotAll, kItemProtectionSeal) || actor->HasOrb(SlotAll, kTakeInFireSeal));
+    const bool protectedBag =
+        !actor->HasCondition(eConditionType::Mochel) &&
+        (actor->HasOrb(SlotAll, kItemProtectionSeal) || actor->HasOrb(SlotAll, kTakeInFireSeal));
     if (protectedBag) {
         return;
     }

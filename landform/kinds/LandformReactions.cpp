@@ -114,7 +114,8 @@ void RemoveNow(CLandform& feature) {
 }
 
 void RemoveLater(CCommandController& commands, CLandform& feature, float delay) {
-    commands.Append(new CCmdCallFunction(RunnableFunctoin<CLandform*>::Create(&RemoveFeature, &feature), delay));
+    commands.Append(
+        new CCmdCallFunction(RunnableFunctoin<CLandform*>::Create(&RemoveFeature, &feature), delay));
 }
 
 void DestroyItemLater(CCommandController& commands, IGameObj& item, float delay) {

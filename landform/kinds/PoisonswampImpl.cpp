@@ -4,8 +4,8 @@
 
 #include "action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
-#include "actor/battle/AttackMethod.h"
 #include "actor/ActorWorld.h"
+#include "actor/battle/AttackMethod.h"
 #include "command/CallCommand.h"
 #include "command/CommandController.h"
 #include "item/model/FloorItem.h"
@@ -75,8 +75,8 @@ void Defer(CCommandController& commands, void (*call)(Arg*), Arg* argument) {
 void Strengthen(CCommandController& commands, CActor& actor, bool seen) {
     for (int condition : {eConditionType::Strong, eConditionType::Strengthening}) {
         if (seen) {
-            ApplyDamageWithCommands(commands, nullptr, &actor, kHitKind, kStrengthenAttack, condition, -1, 0, false,
-                                    false);
+            ApplyDamageWithCommands(commands, nullptr, &actor, kHitKind, kStrengthenAttack, condition, -1, 0,
+                                    false, false);
         } else {
             ApplyDamageAndLog(nullptr, &actor, kHitKind, kStrengthenAttack, condition, -1, false);
         }
@@ -190,7 +190,8 @@ bool CPoisonswampImpl::SwallowItem(CCommandController& commands, IGameObj& itemO
         poison = NewItem(eItemCategory::Drug, eDrugType::PoisonDrink);
     }
     Say(commands, true,
-        poison != nullptr ? Line(kTurnedLine, item->GetName(), poison->GetName()) : Line(kSankLine, item->GetName()));
+        poison != nullptr ? Line(kTurnedLine, item->GetName(), poison->GetName())
+                          : Line(kSankLine, item->GetName()));
     DestroyItemLater(commands, itemObject, 0);
     if (poison != nullptr) {
         Defer(commands, &RemoveSwamp, this);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "actor/Actor.h"
-#include "actor/battle/AttackMethod.h"
 #include "actor/ActorWorld.h"
+#include "actor/battle/AttackMethod.h"
 #include "app/persist/Serializer.h"
 #include "command/CallCommand.h"
 #include "command/CommandController.h"
@@ -102,7 +102,8 @@ bool CPuddleImpl::OnSteppedOn(CCommandController& commands, IGameObj* who) {
     }
     const IItemImpl* item = itemObject->Content();
     if (item != nullptr && item->Category() == eItemCategory::Food && item->CanRot()) {
-        commands.Append(new CCmdCallFunction(RunnableFunctoin<CItem*>::Create(&CPuddleImpl::Spoil, itemObject), 0));
+        commands.Append(
+            new CCmdCallFunction(RunnableFunctoin<CItem*>::Create(&CPuddleImpl::Spoil, itemObject), 0));
     }
     return true;
 }

@@ -16,7 +16,8 @@ void LandformKindsTest::SetUp() {
     place.pushAction = [this](CAction* action) { queue.Push(action); };
     classes.landformPlace = &place;
     SetLandformOutside(&outside);
-    Layout("%%%%%%%%%\n%.......%\n%.......%\n%.......%\n%%%%%%%%%\n", {MakeRoom(eRoomType::Normal, 1, 1, 7, 3)});
+    Layout("%%%%%%%%%\n%.......%\n%.......%\n%.......%\n%%%%%%%%%\n",
+           {MakeRoom(eRoomType::Normal, 1, 1, 7, 3)});
 }
 
 void LandformKindsTest::TearDown() {

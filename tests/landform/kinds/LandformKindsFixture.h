@@ -14,7 +14,9 @@ public:
     void PushWarp(IGameObj& actor) override { warps.push_back(&actor); }
     bool MayCollectPartner(int) const override { return collectsPartner; }
     void SpawnPartnerNpc(int type, TaPoint) override { spawned.push_back(type); }
-    void ReactToPuddle(CActor& actor, PuddleMoment moment) override { puddleCalls.push_back({&actor, moment}); }
+    void ReactToPuddle(CActor& actor, PuddleMoment moment) override {
+        puddleCalls.push_back({&actor, moment});
+    }
 
     struct Drop {
         TaPoint cell;
