@@ -6,8 +6,11 @@
 #include "landform/kinds/BambooImpl.h"
 #include "landform/kinds/BogImpl.h"
 #include "landform/kinds/FireImpl.h"
+#include "landform/kinds/ItemCatcherImpls.h"
 #include "landform/kinds/PoisonswampImpl.h"
 #include "landform/kinds/PuddleImpl.h"
+#include "landform/kinds/TreasureImpls.h"
+#include "landform/kinds/VisitImpls.h"
 #include "script/enums/MapEnums.h"
 
 namespace {
@@ -27,4 +30,15 @@ void RegisterLandformBehaviours() {
     Register<CBogImpl>(eLandformType::Bog);
     Register<CPuddleImpl>(eLandformType::Puddle);
     Register<CPoisonswampImpl>(eLandformType::Poisonswamp);
+    for (int kind = eLandformType::ClearSkyBasket; kind <= eLandformType::MistyRainBasket; ++kind) {
+        Register<CBasketImpl>(kind);
+    }
+    Register<CDepositImpl>(eLandformType::Deposit);
+    Register<CBlacksmithImpl>(eLandformType::Blacksmith);
+    Register<CBlacksmithImpl>(eLandformType::MetalBlacksmith);
+    Register<CFountainOfWonderImpl>(eLandformType::FountainOfWonder);
+    Register<CBoundingSukimaImpl>(eLandformType::BoundingSukima);
+    Register<CShrineImpl>(eLandformType::Shrine);
+    Register<CRelaxationSpotImpl>(eLandformType::RelaxationSpot);
+    Register<CFlowerBedImpl>(eLandformType::FlowerBed);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // What the terrain features ask of the parts of the game around them that are built elsewhere: the
-// drop, warp and revive actions, the partner spawned from a felled bamboo, and the water-loving
-// character's reactions to a puddle. The dungeon run installs its own; until then the drop lays the
-// item on the floor at once and the other calls do nothing.
+// drop, warp and revive actions, the partner spawned from a felled bamboo, the dungeon's item tables
+// of baskets and buried treasure, and the water-loving character's reactions to a puddle. The dungeon run
+// installs its own; until then the drop lays the item on the floor at once and the other calls do nothing.
 
+#include "dungeon/SpawnTables.h"
 #include "talos/Primitive/Point.h"
 
 class CActor;
@@ -28,6 +29,9 @@ public:
     virtual bool MayCollectPartner(int /*actorType*/) const { return false; }
     // The partner of the type appears as a neutral character on the cell.
     virtual void SpawnPartnerNpc(int /*actorType*/, TaPoint) {}
+    // The item rows a basket (its kind's table) or a buried treasure (the deposit table, else the
+    // floor items) chooses from, narrowed to the current floor.
+    virtual void CollectItemRows(int /*landformKind*/, ItemRowRefs& /*out*/) const {}
     // The water-loving character's own reaction to a puddle.
     virtual void ReactToPuddle(CActor&, PuddleMoment) {}
 };

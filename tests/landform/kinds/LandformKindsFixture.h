@@ -14,6 +14,7 @@ public:
     void PushWarp(IGameObj& actor) override { warps.push_back(&actor); }
     bool MayCollectPartner(int) const override { return collectsPartner; }
     void SpawnPartnerNpc(int type, TaPoint) override { spawned.push_back(type); }
+    void PushRevive(IGameObj& partner, IGameObj&, float) override { revives.push_back(&partner); }
     void ReactToPuddle(CActor& actor, PuddleMoment moment) override {
         puddleCalls.push_back({&actor, moment});
     }
@@ -24,6 +25,7 @@ public:
     };
     std::vector<Drop> drops;
     std::vector<IGameObj*> warps;
+    std::vector<IGameObj*> revives;
     std::vector<int> spawned;
     bool collectsPartner = false;
     std::vector<std::pair<CActor*, PuddleMoment>> puddleCalls;
