@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "landform/LandformFactory.h"
+#include "landform/kinds/AirCurrentImpls.h"
 #include "landform/kinds/BambooImpl.h"
 #include "landform/kinds/BogImpl.h"
 #include "landform/kinds/FireImpl.h"
 #include "landform/kinds/ItemCatcherImpls.h"
+#include "landform/kinds/PillarImpls.h"
 #include "landform/kinds/PoisonswampImpl.h"
 #include "landform/kinds/PuddleImpl.h"
 #include "landform/kinds/TreasureImpls.h"
@@ -41,4 +43,8 @@ void RegisterLandformBehaviours() {
     Register<CShrineImpl>(eLandformType::Shrine);
     Register<CRelaxationSpotImpl>(eLandformType::RelaxationSpot);
     Register<CFlowerBedImpl>(eLandformType::FlowerBed);
+    Register<CGreatPillarImpl>(eLandformType::GreatPillar);
+    Register<CIcicleImpl>(eLandformType::Icicle);
+    Register<CTurbulentAirImpl>(eLandformType::TurbulentAir);
+    Register<CUpdraftImpl>(eLandformType::Updraft);
 }

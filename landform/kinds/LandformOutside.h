@@ -19,6 +19,9 @@ public:
     virtual ~ILandformOutside() = default;
     // Pushes a drop action that lays the item (lying nowhere) on the cell or next to it.
     virtual void PushDrop(TaPoint cell, IItemImpl& item);
+    // Pushes a throw action: the item flies on from the cell in the direction with the range left.
+    virtual void PushThrow(IGameObj* /*thrower*/, IItemImpl& /*item*/, TaPoint /*from*/, int /*direction*/,
+                           int /*range*/) {}
     // Pushes a warp action that sends the actor to a random place of the floor.
     virtual void PushWarp(IGameObj&) {}
     // Pushes a revive action: the fallen partner stands up again, the player its reviver, after the
