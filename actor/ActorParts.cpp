@@ -13,10 +13,6 @@ std::unique_ptr<IActorController> CreateActorController(CActor&) {
     return std::make_unique<IActorController>();
 }
 
-std::unique_ptr<IActorImpl> CreateActorImpl(CActor&) {
-    return std::make_unique<IActorImpl>();
-}
-
 void RetireActorPart(std::unique_ptr<IActorController> controller) {
     if (controller != nullptr) {
         retiredControllers.push_back(std::move(controller));

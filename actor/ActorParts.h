@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "actor/behavior/ActorImpl.h"
+
 class CActor;
 class Serializer;
 class Deserializer;
@@ -39,27 +41,10 @@ public:
     std::uint8_t hungerWarning = 0;
 };
 
-class IActorImpl {
-public:
-    virtual ~IActorImpl() = default;
-    // Writes and reads the character's own saved state; nothing in the base.
-    virtual void Serialize(Serializer&) const {}
-    virtual bool Deserialize(Deserializer&) { return true; }
-    // Builds and clears the character's attack methods.
-    virtual void BuildAttackMethods() {}
-    virtual void ClearAttackMethods() {}
-    // Every frame.
-    virtual void Update(float) {}
-    // The round begins.
-    virtual void OnRoundStart() {}
-    // The actor falls; false averts the death.
-    virtual bool OnDying() { return true; }
-};
-
 // The controller of the actor's category; a do-nothing controller for every category until the
 // controllers exist.
 std::unique_ptr<IActorController> CreateActorController(CActor& actor);
-// The behaviour object of the actor's type.
+// The behaviour object of the actor's type (actor/behavior/CharacterFactory.cpp).
 std::unique_ptr<IActorImpl> CreateActorImpl(CActor& actor);
 
 // Keeps a replaced part alive until FreeRetiredActorParts.

@@ -1,0 +1,5 @@
+#include "actor/behavior/ActorImpl.h"
+
+bool IActorImpl::AttackStep() {
+    return false;
+}

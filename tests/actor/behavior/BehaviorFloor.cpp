@@ -1,0 +1,53 @@
+#include "BehaviorFloor.h"
+
+#include "map/Cell.h"
+#include "script/enums/ActorEnums.h"
+
+bool RecordingActions::PushMove(CActor& actor, CCell& cell) {
+    pushed.push_back({"move", &actor, {cell.GetX(), cell.GetY()}, nullptr, nullptr});
+    return true;
+}
+
+bool RecordingActions::PushAttack(CActor& actor, CActor* target, CAttackMethod& method) {
+    pushed.push_back({"attack", &actor, {-1, -1}, target, &method});
+    return true;
+}
+
+void BehaviorFloor::SetUp() {
+    ActorTest::SetUp();
+    floor = std::make_unique<MapParts>();
+    objects = std::make_unique<CGameObjManager>(classes, textures);
+}
+
+void BehaviorFloor::TearDown() {
+    services.reset();
+    objects.reset();
+    floor.reset();
+    ActorTest::TearDown();
+}
+
+void BehaviorFloor::Layout(std::string_view text, std::vector<CRoom> rooms) {
+    floor->Layout(text, std::move(rooms));
+    objects->Init(&floor->map.GetCells());
+    services.reset();
+    services =
+        std::make_unique<ScopedBehaviorServices>(BehaviorServices{&floor->map, objects.get(), &actions});
+}
+
+CActor* BehaviorFloor::Place(TaPoint cell, int category, int type) {
+    if (type < 0) {
+        type = category <= eActorCategory::Friend ? 0 : 3;
+    }
+    auto* actor = static_cast<CActor*>(objects->CreateActor(1, category, type, 0, 0));
+    floor->map.PlaceObject(cell.x, cell.y, *actor);
+    actor->SetCellPosition(cell.x, cell.y);  // came from nowhere else
+    if (category == eActorCategory::Player) {
+        floor->map.SetPlayer(actor);
+        world.player = actor;
+    }
+    return actor;
+}
+
+void BehaviorFloor::Walk(CActor& actor, TaPoint cell) {
+    floor->map.PutObject(actor, cell.x, cell.y);
+}
