@@ -29,7 +29,7 @@ TaPoint PositionOf(const CCell& cell) {
 
 }  // namespace
 
-IActorImpl::IActorImpl(CActor& owner) : owner_(owner), map_(GetBehaviorServices().map) {}
+IActorImpl::IActorImpl(CActor& owner) : owner_(owner), map_(GetActorWorld().GetMap()) {}
 
 IActorImpl::~IActorImpl() = default;
 

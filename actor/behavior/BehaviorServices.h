@@ -1,12 +1,12 @@
 #pragma once
-// What the behaviour objects and controllers reach of the floor around them: the current floor's
-// map, the object manager whose actor list orders every decision, and the action queue that their
-// steps and attacks go to. The dungeon run installs them for a floor; tests install their own.
+// What the behaviour objects and controllers reach of the floor around them beside the actor world
+// (which gives the map): the object manager whose actor list orders every decision, and the action
+// queue that their steps and attacks go to. The dungeon run installs them for a floor; tests install
+// their own.
 
 class CActor;
 class CAttackMethod;
 class CCell;
-class CDungeonMap;
 class CGameObjManager;
 
 // Makes the actions of a decision and pushes them onto the action queue.
@@ -20,7 +20,6 @@ public:
 };
 
 struct BehaviorServices {
-    CDungeonMap* map = nullptr;
     const CGameObjManager* objects = nullptr;
     IBehaviorActions* actions = nullptr;
 };

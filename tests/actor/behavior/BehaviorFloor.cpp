@@ -16,7 +16,6 @@ bool RecordingActions::PushAttack(CActor& actor, CActor* target, CAttackMethod& 
 void BehaviorFloor::SetUp() {
     ActorTest::SetUp();
     floor = std::make_unique<MapParts>();
-    objects = std::make_unique<CGameObjManager>(classes, textures);
 }
 
 void BehaviorFloor::TearDown() {
@@ -27,11 +26,14 @@ void BehaviorFloor::TearDown() {
 }
 
 void BehaviorFloor::Layout(std::string_view text, std::vector<CRoom> rooms) {
+    services.reset();
+    world.player = nullptr;
+    objects = std::make_unique<CGameObjManager>(classes, textures);
     floor->Layout(text, std::move(rooms));
     objects->Init(&floor->map.GetCells());
+    world.map = &floor->map;
     services.reset();
-    services =
-        std::make_unique<ScopedBehaviorServices>(BehaviorServices{&floor->map, objects.get(), &actions});
+    services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
 }
 
 CActor* BehaviorFloor::Place(TaPoint cell, int category, int type) {
@@ -50,4 +52,21 @@ CActor* BehaviorFloor::Place(TaPoint cell, int category, int type) {
 
 void BehaviorFloor::Walk(CActor& actor, TaPoint cell) {
     floor->map.PutObject(actor, cell.x, cell.y);
+}
+
+std::vector<TestMethod*> BehaviorFloor::Arm(CActor& actor, int basicRange, std::vector<int> skillRates) {
+    IActorImpl& impl = *actor.GetImpl();
+    impl.ClearAttackMethods();
+    std::vector<TestMethod*> methods;
+    auto basic = std::make_unique<TestMethod>();
+    basic->rangeType = basicRange;
+    methods.push_back(basic.get());
+    impl.AddMethod(std::move(basic));
+    int kind = 1;
+    for (int rate : skillRates) {
+        auto skill = std::make_unique<TestMethod>(kind++, rate);
+        methods.push_back(skill.get());
+        impl.AddMethod(std::move(skill));
+    }
+    return methods;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actor/Actor.h"
+#include "actor/battle/AttackMethod.h"
 #include "actor/behavior/BehaviorServices.h"
 #include "map/GameObjManager.h"
 #include "support/ActorFixtures.h"
@@ -29,18 +30,39 @@ public:
     std::vector<PushedAction> pushed;
 };
 
+// A method whose questions the test answers; it does nothing when used.
+class TestMethod : public CAttackMethod {
+public:
+    explicit TestMethod(int kind = 0, int rate = 0) : kind_(kind) { useRate = rate; }
+    int GetKind() const override { return kind_; }
+    bool Prepare() override { return true; }
+    void Execute() override {}
+    bool NeedsNoTarget() const override { return needsNoTarget; }
+    bool SearchAllGroups() const override { return searchesAllGroups; }
+
+    bool needsNoTarget = false;
+    bool searchesAllGroups = false;
+
+private:
+    int kind_;
+};
+
 class BehaviorFloor : public ActorTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Adopts the layout with its rooms and installs the services over it.
+    // Adopts the layout with its rooms and installs the services over it; the actors of an earlier
+    // layout are gone.
     void Layout(std::string_view text, std::vector<CRoom> rooms = {});
     // A new actor of the category standing on the cell (type 3 an enemy, 0 the player's and
     // partners' type), facing South; the player is the map's player.
     CActor* Place(TaPoint cell, int category, int type = -1);
     // Moves the actor to the cell as a step would, keeping the cell it came from.
     void Walk(CActor& actor, TaPoint cell);
+    // Replaces the actor's methods by a basic attack of the range type and the skills given; the
+    // methods as the behaviour object holds them.
+    std::vector<TestMethod*> Arm(CActor& actor, int basicRange, std::vector<int> skillRates = {});
 
     std::unique_ptr<MapParts> floor;
     ActorClasses classes;

@@ -1,5 +1,0 @@
-#include "actor/behavior/ActorImpl.h"
-
-bool IActorImpl::AttackStep() {
-    return false;
-}
