@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "actor/battle/AttackMethod.h"
+#include "talos/Primitive/Point.h"
 
 // The impact shown on a landed hit.
 struct StrikeEffect {

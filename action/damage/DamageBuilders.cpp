@@ -1,0 +1,459 @@
+#include "action/damage/DamageBuilders.h"
+
+#include <string>
+
+#include "actor/Actor.h"
+#include "actor/ActorWorld.h"
+#include "actor/battle/AttackMethod.h"
+#include "actor/battle/BattleTexts.h"
+#include "actor/battle/DamageFormulas.h"
+#include "command/CallCommand.h"
+#include "command/ClipCommands.h"
+#include "command/CommandController.h"
+#include "command/EffectCommands.h"
+#include "command/MessageCommands.h"
+#include "command/SoundCommands.h"
+#include "dungeon/turn/TurnManager.h"
+#include "item/model/ItemImpl.h"
+#include "map/DungeonMap.h"
+#include "map/GameObjManager.h"
+#include "script/enums/ActorEnums.h"
+#include "script/enums/EffectType.h"
+#include "script/enums/ItemEnums.h"
+
+namespace {
+
+constexpr int kBurstSound = 21;
+constexpr int kImpactSound = 5;
+constexpr int kHurtVoice = 1;
+// Bit 0 of an attack's flags: the condition lasts indefinitely.
+constexpr std::uint16_t kIndefiniteCondition = 0x1;
+
+CDungeonMap* Map() {
+    return GetActorWorld().GetMap();
+}
+
+bool IsSeen(const IGameObj& object) {
+    const CDungeonMap* map = Map();
+    return map == nullptr || map->IsVisible(object, object.GetCellPosition());
+}
+
+// A new effect on the object's cell at cell × 100 + the offset; null without an object manager.
+IGameObj* CreateEffectOn(const IGameObj& object, int type, float scale, float offsetX, float offsetY) {
+    CDungeonMap* map = Map();
+    CGameObjManager* objects = map != nullptr ? map->GetServices().objects : nullptr;
+    IGameObj* effect = objects != nullptr ? objects->CreateEffect(type) : nullptr;
+    if (effect != nullptr) {
+        const TaPoint cell = object.GetCellPosition();
+        effect->SetScale(scale, scale);
+        effect->SetDrawOffset(offsetX, offsetY);
+        effect->SetPixelPosition(static_cast<float>(cell.x * 100) + offsetX,
+                                 static_cast<float>(cell.y * 100) + offsetY);
+    }
+    return effect;
+}
+
+int HitpointsOf(const IGameObj* object) {
+    const CActor* actor = AsActor(object);
+    return actor != nullptr ? actor->GetStatus().hitPoints : 0;
+}
+
+std::string DamageLine(const DamageResult& result) {
+    if (result.target == nullptr) {
+        return std::string();
+    }
+    if (result.hitPointsLost >= 1) {
+        return result.attacker != nullptr
+                   ? DamageDealtLine(*result.attacker, *result.target, result.hitPointsLost)
+                   : DamageTakenLine(*result.target, result.hitPointsLost);
+    }
+    return result.hitPointsGained >= 1 ? HealedLine(*result.target, result.hitPointsGained) : std::string();
+}
+
+// The object that really took the hit: the result's target, else the one attacked.
+IGameObj* TakerOf(const DamageResult& result, IGameObj* attacked) {
+    return result.target != nullptr ? result.target : attacked;
+}
+
+// Once Slow holds, the actor's points of the round follow its new, slower speed.
+void RefreshSlowedPoints(IGameObj* target) {
+    CActor* actor = AsActor(target);
+    if (actor != nullptr && actor->HasCondition(eConditionType::Slow)) {
+        actor->SetActionPoints(actor->GetActionSpeed());
+    }
+}
+
+bool HasSlow(const IGameObj* target) {
+    const CActor* actor = AsActor(target);
+    return actor != nullptr && actor->HasCondition(eConditionType::Slow);
+}
+
+void Resolve(IGameObj* target, const AttackInfo& info, DamageResult& result) {
+    result.landed = 1;
+    target->ResolveAttack(info, result);
+}
+
+void AppendApply(CCommandController& commands, IGameObj* target, const DamageResult& result, float delay) {
+    commands.Append(new CCmdCallFunction(RunnableFunctoin<IGameObj*, DamageResult>::Create(
+                                             &CAttackMethod::ApplyResultToTarget, target, result),
+                                         delay));
+}
+
+void AppendReportDeath(CCommandController& commands, IGameObj* victim, IGameObj* killer, long hitKind,
+                       short attackId, float delay) {
+    commands.Append(new CCmdCallFunction(RunnableFunctoin<IGameObj*, IGameObj*, long, short>::Create(
+                                             &ReportDeath, victim, killer, hitKind, attackId),
+                                         delay));
+}
+
+void AppendLine(CCommandController& commands, const std::string& line, float delay, bool backlogOnly) {
+    if (!line.empty()) {
+        commands.Append(new CCmdLogMessage(line, delay, backlogOnly));
+    }
+}
+
+AttackInfo ConditionHit(CActor* attacker, IGameObj* target, int hitKind, int condition, int parameter) {
+    AttackInfo info;
+    info.attacker = attacker;
+    info.target = target;
+    info.hitKind = hitKind;
+    info.damageKind = DamageEffectOnly;
+    info.effectKind = EffectCondition;
+    info.condition = condition;
+    info.conditionParameter = static_cast<std::int16_t>(parameter);
+    return info;
+}
+
+AttackInfo HitpointHit(CActor* attacker, IGameObj* target, int hitKind, int damageKind) {
+    AttackInfo info;
+    info.attacker = attacker;
+    info.target = target;
+    info.hitKind = hitKind;
+    info.damageKind = damageKind;
+    info.effectKind = EffectHitPoints;
+    return info;
+}
+
+// The presentation of a condition hit that was turned into hit-point damage.
+void AppendConvertedHit(CCommandController& commands, CActor* attacker, IGameObj* taker,
+                        const DamageResult& result, int hitKind, int attackId, float delay) {
+    if (IsSeen(*taker)) {
+        if (IGameObj* effect = CreateEffectOn(*taker, eEffectType::hit_strike, 1.5f, 50, 30)) {
+            commands.Append(
+                new CCmdPlayEffect(effect, nullptr, false, delay, CCmdPlayEffect::kUntilClipEnds));
+        }
+    }
+    commands.Append(new CCmdDamageAnim(taker, false, delay));
+    commands.Append(new CCmdSystemVoice(taker, kHurtVoice, delay, false, false));
+    commands.Append(new CCmdPlaySE(kImpactSound, delay));
+    if (HitpointsOf(taker) > result.hitPointsLost) {
+        commands.Append(new CCmdIdleAnim(taker, delay + 0.4f, true));
+    }
+    if (result.hitPointsLost >= 1) {
+        AppendLine(commands, DamageLine(result), delay, false);
+    }
+    AppendReportDeath(commands, taker, attacker, hitKind, static_cast<short>(attackId), delay);
+}
+
+}  // namespace
+
+void PushTargetEffect(CCommandController& commands, IGameObj* object, float delay, bool forced) {
+    if (object == nullptr || (!forced && !IsSeen(*object))) {
+        return;
+    }
+    if (IGameObj* effect = CreateEffectOn(*object, eEffectType::Effect_LvUpSmoke, 2, 50, 25)) {
+        effect->SetMotionSpeed(1.5f);
+        commands.Append(new CCmdPlayOneShotEffect(effect, delay));
+    }
+    commands.Append(new CCmdPlaySE(kBurstSound, delay));
+}
+
+void ReportDeath(IGameObj* victim, IGameObj* killer, long hitKind, short attackId) {
+    CActor* actor = AsActor(victim);
+    if (actor == nullptr || actor->GetStatus().hitPoints > 0) {
+        return;
+    }
+    actor->PlayHurtClip(actor->GetStatus().facing & 7);
+    DeadInfo death;
+    death.victim = victim;
+    death.killer = killer;
+    death.visible = IsSeen(*victim) ? 1 : 0;
+    death.attackKind = static_cast<std::int32_t>(hitKind);
+    death.attackId = attackId;
+    if (TurnManager* turns = TurnManager::Instance()) {
+        turns->AddDeadInfo(death);
+    }
+}
+
+void PushDamageMessage(CCommandController& commands, const DamageResult& result, float delay,
+                       bool backlogOnly) {
+    AppendLine(commands, DamageLine(result), delay, backlogOnly);
+}
+
+void LogDamageMessage(const DamageResult& result, bool backlogOnly) {
+    const std::string line = DamageLine(result);
+    if (!line.empty()) {
+        PostMessage(line, backlogOnly);
+    }
+}
+
+bool ApplyDamageWithCommands(CCommandController& commands, CActor* attacker, IGameObj* target, int hitKind,
+                             int attackId, int condition, int conditionParameter, float delay,
+                             bool indefinite, bool backlogOnly) {
+    if (target == nullptr) {
+        return false;
+    }
+    AttackInfo info = ConditionHit(attacker, target, hitKind, condition, conditionParameter);
+    if (indefinite) {
+        info.flags |= kIndefiniteCondition;
+    }
+    DamageResult result;
+    result.attackId = static_cast<std::int16_t>(attackId);
+    result.time = delay;
+    Resolve(target, info, result);
+    if (result.landed == 0) {
+        return false;
+    }
+    IGameObj* taker = TakerOf(result, target);
+    const bool hadSlow = HasSlow(taker);
+    AppendApply(commands, taker, result, delay);
+    if (result.condition >= 0) {
+        if ((result.flags & DamageResult::CursedBack) != 0) {
+            AppendLine(commands, CurseReflectedLine(), delay, backlogOnly);
+        }
+        commands.Append(new CCmdDamageAnim(taker, false, delay));
+        commands.Append(new CCmdIdleAnim(taker, delay, true));
+        if (result.condition == eConditionType::Slow && !hadSlow) {
+            commands.Append(new CCmdCallFunction(
+                RunnableFunctoin<IGameObj*>::Create(&RefreshSlowedPoints, taker), delay));
+        }
+        AppendLine(commands, ConditionAppliedLine(result.condition, *taker), delay, backlogOnly);
+    }
+    if ((result.flags & DamageResult::Converted) != 0) {
+        AppendConvertedHit(commands, attacker, taker, result, hitKind, attackId, delay);
+    }
+    return true;
+}
+
+bool ApplyDamageAndLog(CActor* attacker, IGameObj* target, int hitKind, int attackId, int condition,
+                       int conditionParameter, bool backlogOnly) {
+    if (target == nullptr) {
+        return false;
+    }
+    const AttackInfo info = ConditionHit(attacker, target, hitKind, condition, conditionParameter);
+    DamageResult result;
+    result.attackId = static_cast<std::int16_t>(attackId);
+    Resolve(target, info, result);
+    if (result.landed == 0) {
+        return false;
+    }
+    IGameObj* taker = TakerOf(result, target);
+    const bool hadSlow = HasSlow(taker);
+    CAttackMethod::ApplyResultToTarget(taker, result);
+    if (result.condition >= 0) {
+        if ((result.flags & DamageResult::CursedBack) != 0) {
+            PostMessage(CurseReflectedLine(), backlogOnly);
+        }
+        if (result.condition == eConditionType::Slow && !hadSlow) {
+            RefreshSlowedPoints(taker);
+        }
+        const std::string line = ConditionAppliedLine(result.condition, *taker);
+        if (!line.empty()) {
+            PostMessage(line, backlogOnly);
+        }
+    }
+    if ((result.flags & DamageResult::Converted) != 0) {
+        if (result.hitPointsLost >= 1) {
+            LogDamageMessage(result, false);
+        }
+        ReportDeath(taker, attacker, hitKind, static_cast<short>(attackId));
+    }
+    return true;
+}
+
+namespace {
+
+DamageResult ResolveStrikeHit(CActor* attacker, IGameObj* target, int hitKind, int attackId, int power,
+                              float delay) {
+    AttackInfo info = HitpointHit(attacker, target, hitKind, DamageStrike);
+    DamageContext context;
+    context.attacker = attacker;
+    context.target = target;
+    info.damage = CalcStrikeDamage(context, static_cast<float>(power));
+    DamageResult result;
+    result.attackId = static_cast<std::int16_t>(attackId);
+    result.time = delay;
+    Resolve(target, info, result);
+    return result;
+}
+
+}  // namespace
+
+bool ApplyStrikeDamageWithCommands(CCommandController& commands, CActor* attacker, IGameObj* target,
+                                   int hitKind, int attackId, int power, float delay) {
+    if (target == nullptr) {
+        return false;
+    }
+    const DamageResult result = ResolveStrikeHit(attacker, target, hitKind, attackId, power, delay);
+    AppendApply(commands, target, result, delay);
+    if (result.landed == 0) {
+        return false;
+    }
+    AppendLine(commands, DamageLine(result), delay, false);
+    if (IsSeen(*target)) {
+        commands.Append(new CCmdDamageAnim(target, false, delay));
+        commands.Append(new CCmdSystemVoice(target, kHurtVoice, delay, false, false));
+        commands.Append(new CCmdPlaySE(kImpactSound, delay));
+        if (HitpointsOf(target) > result.hitPointsLost) {
+            commands.Append(new CCmdIdleAnim(target, delay + 0.2f, true));
+        }
+    }
+    AppendReportDeath(commands, target, attacker, hitKind, static_cast<short>(attackId), delay);
+    return true;
+}
+
+bool ApplyStrikeDamageAndLog(CActor* attacker, IGameObj* target, int hitKind, int attackId, int power) {
+    if (target == nullptr) {
+        return false;
+    }
+    const DamageResult result = ResolveStrikeHit(attacker, target, hitKind, attackId, power, 0);
+    CAttackMethod::ApplyResultToTarget(target, result);
+    LogDamageMessage(result, false);
+    ReportDeath(target, attacker, hitKind, static_cast<short>(attackId));
+    return result.landed != 0;
+}
+
+namespace {
+
+DamageResult ResolveMethodHit(CAttackMethod& method, CActor* attacker, IGameObj* target, float delay) {
+    AttackInfo info = HitpointHit(attacker, target, method.hitKind, method.damageKind);
+    DamageContext context;
+    context.attacker = attacker;
+    context.target = target;
+    context.method = &method;
+    info.damage = CalcDamage(context, method.damageKind);
+    const bool landed = method.damageKind == DamageStrike || CalcHitChance(context, method.hitKind);
+    DamageResult result;
+    result.attackId = static_cast<std::int16_t>(method.GetKind());
+    result.time = delay;
+    result.critical = context.critical;
+    result.landed = landed ? 1 : 0;
+    target->ResolveAttack(info, result);
+    return result;
+}
+
+}  // namespace
+
+int ApplyMethodDamageWithCommands(CAttackMethod& method, CCommandController& commands, CActor* attacker,
+                                  IGameObj* target, float delay, bool backlogOnly) {
+    if (target == nullptr) {
+        return -1;
+    }
+    const DamageResult result = ResolveMethodHit(method, attacker, target, delay);
+    AppendApply(commands, target, result, delay);
+    if (result.landed == 0) {
+        return -1;
+    }
+    AppendLine(commands, DamageLine(result), delay, backlogOnly);
+    AppendReportDeath(commands, target, attacker, method.hitKind, static_cast<short>(method.GetKind()),
+                      delay);
+    return result.hitPointsLost;
+}
+
+int ApplyMethodDamageAndLog(CAttackMethod& method, CActor* attacker, IGameObj* target, bool backlogOnly) {
+    if (target == nullptr) {
+        return -1;
+    }
+    const DamageResult result = ResolveMethodHit(method, attacker, target, 0);
+    CAttackMethod::ApplyResultToTarget(target, result);
+    if (result.landed == 0) {
+        return -1;
+    }
+    LogDamageMessage(result, backlogOnly);
+    ReportDeath(target, attacker, method.hitKind, static_cast<short>(method.GetKind()));
+    return result.hitPointsLost;
+}
+
+namespace {
+
+DamageResult ResolveHeal(IGameObj* target, CActor* attacker, int hitKind, int attackId, int amount,
+                         float delay) {
+    AttackInfo info = HitpointHit(attacker, target, hitKind, DamageStrike);
+    info.heal = amount;
+    DamageResult result;
+    result.attackId = static_cast<std::int16_t>(attackId);
+    result.time = delay;
+    Resolve(target, info, result);
+    return result;
+}
+
+}  // namespace
+
+bool ApplyFixedHealWithCommands(IGameObj* target, CCommandController& commands, CActor* attacker, int hitKind,
+                                int attackId, int amount, float delay, bool backlogOnly) {
+    if (amount <= 0 || target == nullptr) {
+        return true;
+    }
+    const DamageResult result = ResolveHeal(target, attacker, hitKind, attackId, amount, delay);
+    AppendApply(commands, target, result, delay);
+    if (result.hitPointsGained >= 1) {
+        AppendLine(commands, HealedLine(*target, result.hitPointsGained), delay, backlogOnly);
+    }
+    AppendReportDeath(commands, target, attacker, hitKind, static_cast<short>(attackId), delay);
+    return true;
+}
+
+bool ApplyFixedHealAndLog(IGameObj* target, CActor* attacker, int hitKind, int attackId, int amount) {
+    if (amount <= 0 || target == nullptr) {
+        return true;
+    }
+    const DamageResult result = ResolveHeal(target, attacker, hitKind, attackId, amount, 0);
+    CAttackMethod::ApplyResultToTarget(target, result);
+    if (result.hitPointsGained >= 1) {
+        PostMessage(HealedLine(*target, result.hitPointsGained), false);
+    }
+    ReportDeath(target, attacker, hitKind, static_cast<short>(attackId));
+    return true;
+}
+
+namespace {
+
+struct ItemHitKind {
+    int category;
+    int hitKind;
+    int idBase;
+};
+
+constexpr ItemHitKind kItemHitKinds[] = {
+    {eItemCategory::Food, 6, 183}, {eItemCategory::Drug, 7, 209},    {eItemCategory::Card, 8, 233},
+    {eItemCategory::Tag, 9, 272},  {eItemCategory::Sukima, 10, 297}, {eItemCategory::Trap, 11, 312},
+};
+
+}  // namespace
+
+void ApplyItemHit(CActor* attacker, IGameObj* target, AttackInfo& info, DamageResult& result,
+                  const IItemImpl& item) {
+    info.attacker = attacker;
+    info.target = target;
+    info.hitKind = 255;
+    info.damageKind = DamageEffectOnly;
+    info.effectKind = EffectCondition;
+    result.attackId = -1;
+    for (const ItemHitKind& row : kItemHitKinds) {
+        if (row.category == item.Category()) {
+            info.hitKind = row.hitKind;
+            result.attackId = static_cast<std::int16_t>(row.idBase + item.Kind());
+        }
+    }
+    if (target == nullptr) {
+        return;
+    }
+    Resolve(target, info, result);
+    if ((result.flags & DamageResult::CursedBack) != 0 && result.target != nullptr) {
+        info.condition = result.condition;
+        info.flags = static_cast<std::uint16_t>(result.info.flags & ~AttackInfo::Reflected);
+        info.target = result.target;
+        result.target->ResolveAttack(info, result);
+        result.flags |= DamageResult::CursedBack;
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The hits outside a weapon's or skill's own strike sequence: multi-target skills, spells, tags,
+// traps, foods, drugs and thrown items. Each resolves the hit on its target at once and then either
+// appends the standard presentation of it to a command list at a delay (the command forms; the
+// result itself is applied by a deferred call when the picture reaches it) or applies the result and
+// writes its lines at once (the immediate forms, where no presentation runs).
+
+#include "actor/battle/DamageRecords.h"
+
+class CActor;
+class CAttackMethod;
+class CCommandController;
+class IGameObj;
+class IItemImpl;
+
+// The burst of effect 47 with sound 21 on the object's cell; nothing for an unseen cell unless forced.
+void PushTargetEffect(CCommandController& commands, IGameObj* object, float delay, bool forced);
+// A victim without hit points is left in its hurt pose and its death registered with the turn manager.
+void ReportDeath(IGameObj* victim, IGameObj* killer, long hitKind, short attackId);
+// The result's damage or healing line (none when it changed no hit points).
+void PushDamageMessage(CCommandController& commands, const DamageResult& result, float delay,
+                       bool backlogOnly);
+void LogDamageMessage(const DamageResult& result, bool backlogOnly);
+
+// A condition hit (condition −1: none). False, appending nothing, when it did not land.
+bool ApplyDamageWithCommands(CCommandController& commands, CActor* attacker, IGameObj* target, int hitKind,
+                             int attackId, int condition, int conditionParameter, float delay,
+                             bool indefinite, bool backlogOnly);
+bool ApplyDamageAndLog(CActor* attacker, IGameObj* target, int hitKind, int attackId, int condition,
+                       int conditionParameter, bool backlogOnly);
+// A hit of fixed strike power; whether it landed.
+bool ApplyStrikeDamageWithCommands(CCommandController& commands, CActor* attacker, IGameObj* target,
+                                   int hitKind, int attackId, int power, float delay);
+bool ApplyStrikeDamageAndLog(CActor* attacker, IGameObj* target, int hitKind, int attackId, int power);
+// A hit with the method's kinds and numbers; the hit points lost, or −1 for a miss. The animations
+// are the caller's.
+int ApplyMethodDamageWithCommands(CAttackMethod& method, CCommandController& commands, CActor* attacker,
+                                  IGameObj* target, float delay, bool backlogOnly);
+int ApplyMethodDamageAndLog(CAttackMethod& method, CActor* attacker, IGameObj* target, bool backlogOnly);
+// Restores a fixed number of hit points; an amount below 1 does nothing. Always true.
+bool ApplyFixedHealWithCommands(IGameObj* target, CCommandController& commands, CActor* attacker, int hitKind,
+                                int attackId, int amount, float delay, bool backlogOnly);
+bool ApplyFixedHealAndLog(IGameObj* target, CActor* attacker, int hitKind, int attackId, int amount);
+// Fills the records of a thrown or used item's hit by its category and resolves it on the target
+// (again on the object that took it when curse reflection turned it aside).
+void ApplyItemHit(CActor* attacker, IGameObj* target, AttackInfo& info, DamageResult& result,
+                  const IItemImpl& item);
