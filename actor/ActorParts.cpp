@@ -9,10 +9,6 @@ std::vector<std::unique_ptr<IActorImpl>> retiredImpls;
 
 }  // namespace
 
-std::unique_ptr<IActorController> CreateActorController(CActor&) {
-    return std::make_unique<IActorController>();
-}
-
 void RetireActorPart(std::unique_ptr<IActorController> controller) {
     if (controller != nullptr) {
         retiredControllers.push_back(std::move(controller));

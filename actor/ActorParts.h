@@ -36,6 +36,22 @@ public:
     virtual void OnTurnStart() {}
     // Whether the actor is dashing (the player's controller): its moves then show only their last step.
     virtual bool IsDashing() const { return false; }
+    // The end of the actor's action or move.
+    virtual void OnTurnEnd() {}
+    // The actor entered or left a room (its index).
+    virtual void OnEnterRoom(int) {}
+    virtual void OnLeaveRoom(int) {}
+    // The party moved on to another floor.
+    virtual void OnFloorChange() {}
+    // The end-of-round upkeep: hunger and regeneration.
+    virtual void TurnUpkeep() {}
+    // Adds experience (clamped to its range); the level it reaches, the level itself unchanged.
+    virtual int AddExperience(int) { return 0; }
+    virtual void SetLevel(int) {}
+    // Back to level 0 of the rank with everything the record gives.
+    virtual void ResetStatus(int) {}
+    // Whether a step onto an item picks it up.
+    virtual bool PicksUpOnStep() const { return false; }
 
     // The player's hunger counter and hunger-warning level (0 above 20 fullness, 1 at 20 or less,
     // 2 at 10 or less, 3 at 0), saved with the player.

@@ -1,0 +1,15 @@
+#include "actor/behavior/QueuedActions.h"
+
+#include "action/AttackAction.h"
+#include "action/CellMoveAction.h"
+#include "actor/Actor.h"
+#include "dungeon/ActionManager.h"
+#include "map/Cell.h"
+
+bool QueuedActions::PushMove(CActor& actor, CCell& cell) {
+    return queue_.Push(new CCellMoveAction(&actor, TaPoint{cell.GetX(), cell.GetY()}));
+}
+
+bool QueuedActions::PushAttack(CActor& actor, CActor* target, CAttackMethod& method) {
+    return queue_.Push(new CAttackAction(&actor, target, &method));
+}
