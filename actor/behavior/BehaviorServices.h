@@ -9,6 +9,12 @@ class CAttackMethod;
 class CCell;
 class CGameObjManager;
 
+#include <cstdint>
+
+namespace Talos::InputSystem {
+class TaVirtualKey;
+}
+
 // Makes the actions of a decision and pushes them onto the action queue.
 class IBehaviorActions {
 public:
@@ -17,11 +23,41 @@ public:
     virtual bool PushMove(CActor& actor, CCell& cell) = 0;
     // An attack of the actor with one of its methods, on the target or on none; true when queued.
     virtual bool PushAttack(CActor& actor, CActor* target, CAttackMethod& method) = 0;
+    // The player changes places with the actor beside it; false until the swap action exists.
+    virtual bool PushSwap(CActor&, CActor&) { return false; }
+};
+
+// The menus the player's controller opens and waits on.
+class IPlayerMenus {
+public:
+    virtual ~IPlayerMenus() = default;
+    // Opens the menu of the number (eMenuType); −1 closes every menu.
+    virtual void Open(int menu) = 0;
+    virtual bool IsOpen() const = 0;
+    // Whether a menu that closed used the turn; the done flags are cleared.
+    virtual bool TakeDone() = 0;
+};
+
+// What the player's controller reads of the dungeon run.
+class IPlayerRun {
+public:
+    virtual ~IPlayerRun() = default;
+    // The route's time limit in minutes; 0 for none.
+    virtual int GetTimeLimitMinutes() const = 0;
+    // The run's play time in seconds.
+    virtual std::uint64_t GetPlayTimeSeconds() const = 0;
+    // The route's share of the maximum hit points the player regains a round.
+    virtual float GetHealingRatio() const = 0;
 };
 
 struct BehaviorServices {
     const CGameObjManager* objects = nullptr;
     IBehaviorActions* actions = nullptr;
+    // The player's buttons, the IDashSkewSwap setting, the menus and the run.
+    Talos::InputSystem::TaVirtualKey* keys = nullptr;
+    bool dashSkewSwap = false;
+    IPlayerMenus* menus = nullptr;
+    const IPlayerRun* run = nullptr;
 };
 
 // The installed services; all null until a floor installs them.

@@ -7,13 +7,14 @@
 #include "actor/behavior/EnemyController.h"
 #include "actor/behavior/FriendController.h"
 #include "actor/behavior/NpcController.h"
+#include "actor/behavior/PlayerController.h"
 
 #include "script/enums/ActorEnums.h"
 
 std::unique_ptr<IActorController> CreateActorController(CActor& actor) {
     switch (actor.GetStatus().category) {
         case eActorCategory::Player:
-            return std::make_unique<IActorController>();
+            return std::make_unique<CPlayerController>(actor);
         case eActorCategory::Friend:
             return std::make_unique<CFriendController>(actor);
         case eActorCategory::NonPlayer:

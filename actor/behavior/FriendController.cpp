@@ -177,12 +177,15 @@ void CFriendController::TurnUpkeep() {
     }
 }
 
-int CFriendController::AddExperience(int amount) {
-    ActorStatus& status = actor_.GetStatus();
+int AddExperienceTo(ActorStatus& status, int amount) {
     const long long experience = std::clamp(static_cast<long long>(status.experience) + amount, 0LL,
                                             static_cast<long long>(kMaxActorExperience));
     status.experience = static_cast<std::uint32_t>(experience);
     return LevelForExperience(status.experience);
+}
+
+int CFriendController::AddExperience(int amount) {
+    return AddExperienceTo(actor_.GetStatus(), amount);
 }
 
 void CFriendController::ApplyLevel(int level, bool force) {

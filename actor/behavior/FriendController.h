@@ -36,5 +36,9 @@ private:
     float regenCarry_ = 0;
 };
 
+struct ActorStatus;
+
 // The level that the experience reaches (1 … 99).
 int LevelForExperience(std::uint32_t experience);
+// Adds to the experience (held to 0 … its cap); the level it reaches, the level itself unchanged.
+int AddExperienceTo(ActorStatus& status, int amount);
