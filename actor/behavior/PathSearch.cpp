@@ -1,5 +1,6 @@
 #include "actor/behavior/PathSearch.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "map/Cell.h"
@@ -20,10 +21,27 @@ void SetFlags(CCell& cell, std::uint8_t set, std::uint8_t cleared) {
     cell.SetTransientFlags(static_cast<std::uint8_t>((cell.GetTransientFlags() | set) & ~cleared));
 }
 
-float StepCost(const PathContext& context, const CCell& cell, const CCell& goal, TaPoint avoid) {
-    float cost = context.actor != nullptr
-                     ? static_cast<float>(context.actor->GetAttribute(cell.GetTerrainClass()))
-                     : 1.0f;
+// The mover's movement value and corner passing per terrain class, read once per search: the
+// search asks them for every neighbour of every cell it opens.
+struct Mobility {
+    explicit Mobility(const IGameObj* actor) {
+        for (int terrain = 0; terrain < kTerrainClassCount; ++terrain) {
+            value[static_cast<std::size_t>(terrain)] = actor != nullptr ? actor->GetAttribute(terrain) : 1;
+            corner[static_cast<std::size_t>(terrain)] = actor == nullptr || actor->HasAttributeFlag(terrain);
+        }
+    }
+    int Value(const CCell& cell) const { return value[static_cast<std::size_t>(cell.GetTerrainClass())]; }
+    bool Corner(const CCell* cell) const {
+        return cell != nullptr && corner[static_cast<std::size_t>(cell->GetTerrainClass())];
+    }
+
+    std::array<int, kTerrainClassCount> value{};
+    std::array<bool, kTerrainClassCount> corner{};
+};
+
+// The cost of stepping onto the cell, whose movement value for the mover is given.
+float StepCost(int movementValue, const CCell& cell, const CCell& goal, TaPoint avoid) {
+    float cost = static_cast<float>(movementValue);
     if (cell.GetOccupant(eGameObjType::Actor) != nullptr && &cell != &goal) {
         cost += 10;
     }
@@ -36,11 +54,19 @@ float StepCost(const PathContext& context, const CCell& cell, const CCell& goal,
     return cost;
 }
 
-bool MaySearch(const PathContext& context, const CCell& from, const CCell& to) {
+// CCell::CanEnterFrom ignoring occupants, from the mover's values read once.
+// A diagonal step's corners are the neighbours of `from` beside its direction.
+bool MaySearch(const PathContext& context, const Mobility& mobility, const CCell& from, int direction,
+               const CCell& to, int movementValue) {
     if (context.actor == nullptr) {
         return true;
     }
-    if (!CCell::CanEnterFrom(true, *context.actor, *context.map, &to, {from.GetX(), from.GetY()})) {
+    if (movementValue <= 0) {
+        return false;
+    }
+    if (direction % 2 == 1 &&
+        (!mobility.Corner(from.GetNeighbour(static_cast<eDirectionType::Value>(direction - 1))) ||
+         !mobility.Corner(from.GetNeighbour(static_cast<eDirectionType::Value>((direction + 1) % 8))))) {
         return false;
     }
     return !context.restrictToSight ||
@@ -69,6 +95,7 @@ bool FindPath(PathContext& context, TaPoint start, TaPoint goal, TaPoint avoid) 
     if (first == nullptr || target == nullptr || first == target) {
         return false;
     }
+    const Mobility mobility(context.actor);
     first->pathEstimate = Manhattan(*first, *target);
     SetFlags(*first, CellPathOpen, 0);
     open->Push(first);
@@ -80,12 +107,17 @@ bool FindPath(PathContext& context, TaPoint start, TaPoint goal, TaPoint avoid) 
         }
         for (int d = 0; d < eDirectionType::MaxDirection; ++d) {
             CCell* next = cell->GetNeighbour(static_cast<eDirectionType::Value>(d));
-            if (next == nullptr || !MaySearch(context, *cell, *next)) {
+            if (next == nullptr) {
                 continue;
             }
-            const float cost = cell->pathCost + StepCost(context, *next, *target, avoid);
+            // The cheap tests first: every test here only skips the neighbour.
+            const int movementValue = mobility.Value(*next);
+            const float cost = cell->pathCost + StepCost(movementValue, *next, *target, avoid);
             const bool wasOpen = HasFlag(*next, CellPathOpen);
             if ((wasOpen || HasFlag(*next, CellPathClosed)) && cost >= next->pathCost) {
+                continue;
+            }
+            if (!MaySearch(context, mobility, *cell, d, *next, movementValue)) {
                 continue;
             }
             SetFlags(*next, 0, CellPathClosed);
