@@ -47,7 +47,7 @@ const char* NumberColourOf(int category) {
 
 }  // namespace
 
-CActor::CActor() : conditions_(*this), bag_(GetActorItemModel().CreateBag(*this)) {}
+CActor::CActor() : conditions_(*this) {}
 
 CActor::~CActor() {
     for (int slot = SlotWeapon; slot <= SlotAmulet; ++slot) {
@@ -161,6 +161,10 @@ const char* CActor::FormatColoredNumber(int n) {
         numberText_ = std::string(NumberColourOf(status_.category)) + numberText_ + "</color>";
     }
     return numberText_.c_str();
+}
+
+bool CActor::TryTalk(CActor& other) {
+    return status_.category == 0 && controller_ != nullptr && controller_->TalkToActor(other);
 }
 
 bool CActor::IsSameSide(const CActor& other) const {

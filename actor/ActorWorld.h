@@ -1,15 +1,18 @@
 #pragma once
 // What an actor reads of the floor and the run around it: the terrain feature under a cell, the
-// floor's flags and the game speed. The dungeon run installs its own; until then actors see a
-// plain floor.
+// floor's flags and drop tables, the game speed. The dungeon run installs its own; until then
+// actors see a plain floor.
 
 #include <string>
 
+#include "actor/ActorDatabase.h"
+#include "dungeon/SpawnTables.h"
 #include "talos/Primitive/Point.h"
 #include "talos/Random/RandomGenerator.h"
 
 class CActor;
 class CDungeonMap;
+class IItemImpl;
 
 class IActorWorld {
 public:
@@ -47,6 +50,35 @@ public:
     virtual int PlayVoice(int) { return -1; }
     // The game's shared generator, which every roll of the battle rules draws from.
     virtual Talos::Random::ITalosRandomGenerator& GetRandom() { return random_; }
+
+    // The floor description's enable_dropitem: whether actors carry and leave items.
+    virtual bool AllowsItemDrops() const { return true; }
+    // The dungeon's drop table of the group (eSpawnGroup: SpawnItems, SpawnPower …) narrowed to
+    // the floor; null for none.
+    virtual const ItemRowRefs* GetFloorDropTable(int) const { return nullptr; }
+    // What an actor's own drop table needs: the floor number, the generator and the kinds the
+    // dungeon does not allow.
+    virtual DropContext GetDropContext() {
+        DropContext context;
+        context.random = &GetRandom();
+        return context;
+    }
+    // Lays an item that found no room in a bag at the cell (or the nearest cell that takes it); a
+    // floor that cannot take it deletes it.
+    virtual void DropItem(IItemImpl& item, TaPoint cell);
+
+    // The cell of the first terrain feature of the kind (eLandformType) on the floor whose cell
+    // holds no actor; false for none.
+    virtual bool FindFreeLandform(int, TaPoint&) const { return false; }
+    // Takes the terrain feature on the cell off the floor.
+    virtual void RemoveLandformAt(TaPoint) {}
+    // Puts the actor on the cell (its place on the map and its position).
+    virtual void PlaceActor(CActor& actor, TaPoint cell);
+    // The price of the unpaid shop goods the party carries.
+    virtual int GetUnpaidTotal() const { return 0; }
+    // The party's face strip shows the partner's face for the seconds and adds the hit points it
+    // lost to its damage count.
+    virtual void ShowPartnerFace(CActor&, float, int) {}
 
 private:
     Talos::Random::TaSFMTRandomGenerator random_;

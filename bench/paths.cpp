@@ -13,7 +13,6 @@
 #include "map/Cell.h"
 #include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
-#include "script/enums/OrbType.h"
 #include "support/ActorFixtures.h"
 #include "support/FloorFixtures.h"
 #include "support/MapFakes.h"
@@ -64,14 +63,12 @@ struct StandardFloor {
         parts.map.AdoptFloor(std::move(generated.cells), std::move(rooms));
         objects.Init(&parts.map.GetCells());
         world.map = &parts.map;
-        SetActorItemModel(&items);
         SetActorWorld(&world);
         services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{&objects, &actions});
         FindFarthestRooms();
     }
     ~StandardFloor() {
         services.reset();
-        SetActorItemModel(nullptr);
         SetActorWorld(nullptr);
         FreeRetiredActorParts();
     }
@@ -98,7 +95,6 @@ struct StandardFloor {
     }
 
     MapParts parts;
-    FakeItemModel items;
     TestWorld world;
     ActorClasses classes;
     FakeTextures textures;
@@ -150,10 +146,6 @@ void BM_RoundOfChasers(benchmark::State& state) {
         const TaPoint start = Centre(rooms.front());
         CActor* player = floor.Place(eActorCategory::Player, start);
         player->ReplaceController(std::make_unique<RestingPlayer>());
-        // The Gather seal makes the player known to every enemy, wherever it stands.
-        FakeItem& amulet = floor.items.Give(*player, 2);
-        amulet.seals[eOrbType::Gather] = 1;
-        player->EquipAmulet(&amulet, true);
         floor.parts.map.SetPlayer(player);
         floor.world.player = player;
         placed.push_back({player, start});
@@ -163,7 +155,10 @@ void BM_RoundOfChasers(benchmark::State& state) {
             const int k = i / others;
             const int width = room.right - room.left + 1;
             const TaPoint cell{room.left + k % width, room.top + k / width};
-            placed.push_back({floor.Place(eActorCategory::Enemy, cell), cell});
+            CActor* chaser = floor.Place(eActorCategory::Enemy, cell);
+            // Seeing the whole floor, every chaser knows where the player is.
+            chaser->GetStatus().stable |= 1U << eStableState::FloorView;
+            placed.push_back({chaser, cell});
         }
     }
     floor.turns.Init(false, 0);

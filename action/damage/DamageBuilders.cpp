@@ -14,7 +14,9 @@
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
 #include "dungeon/turn/TurnManager.h"
+#include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
+#include "item/model/ItemManagers.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
@@ -456,4 +458,44 @@ void ApplyItemHit(CActor* attacker, IGameObj* target, AttackInfo& info, DamageRe
         result.target->ResolveAttack(info, result);
         result.flags |= DamageResult::CursedBack;
     }
+}
+
+namespace {
+
+// The kinds a curse turns foods and drugs into.
+constexpr int kSpoiledFood = 5;
+constexpr int kSpoiledSpoiledFood = 6;
+constexpr int kCursedDrug = 24;
+
+// The kind the item turns into when cursed; −1 when it keeps its kind.
+int CursedKindOf(const IItemImpl& item) {
+    if (item.Category() == eItemCategory::Food && item.CanRot()) {
+        return item.Kind() == kSpoiledFood ? kSpoiledSpoiledFood : kSpoiledFood;
+    }
+    return item.Category() == eItemCategory::Drug ? kCursedDrug : -1;
+}
+
+}  // namespace
+
+IItemImpl* CurseItem(IItemImpl& item) {
+    if (!item.CanBeCursed() || item.HasFlag(ItemFlag::Protected)) {
+        return &item;
+    }
+    const int kind = CursedKindOf(item);
+    if (kind < 0) {
+        item.SetFlags(ItemFlag::Cursed);
+        return &item;
+    }
+    CDungeonItemManager* manager = GetDungeonItemManager();
+    IItemImpl* replacement = manager != nullptr ? manager->CreateItem(item.Category(), kind) : nullptr;
+    if (replacement == nullptr) {
+        return &item;
+    }
+    if (replacement->Category() != item.Category() || replacement->Kind() != kind) {
+        manager->RemoveItem(replacement, false);  // only the fallback could be made
+        return &item;
+    }
+    replacement->SwapPlaces(item);
+    manager->RemoveItem(&item, false);
+    return replacement;
 }

@@ -41,6 +41,11 @@ int ApplyMethodDamageAndLog(CAttackMethod& method, CActor* attacker, IGameObj* t
 bool ApplyFixedHealWithCommands(IGameObj* target, CCommandController& commands, CActor* attacker, int hitKind,
                                 int attackId, int amount, float delay, bool backlogOnly);
 bool ApplyFixedHealAndLog(IGameObj* target, CActor* attacker, int hitKind, int attackId, int amount);
+// Curses an item: a food that can rot turns into its spoiled kind and a drug into the cursed drug,
+// each replacement taking the old item's place (the old item is deleted, nothing refers to it any
+// more); any other item that can be cursed gets the cursed flag. A protected item, or one that
+// cannot be cursed or replaced, stays as it is. Answers the item now in that place.
+IItemImpl* CurseItem(IItemImpl& item);
 // Fills the records of a thrown or used item's hit by its category and resolves it on the target
 // (again on the object that took it when curse reflection turned it aside).
 void ApplyItemHit(CActor* attacker, IGameObj* target, AttackInfo& info, DamageResult& result,

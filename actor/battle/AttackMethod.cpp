@@ -51,6 +51,10 @@ void PostMessage(std::string_view text, bool backlogOnly) {
 
 CAttackMethod::CAttackMethod() : map_(GetActorWorld().GetMap()) {}
 
+CDungeonMap* CAttackMethod::GetMap() const {
+    return map_ != nullptr ? map_ : GetActorWorld().GetMap();
+}
+
 void CAttackMethod::Setup(CActor* user, IGameObj* target, CCommandController* commands) {
     user_ = user;
     target_ = target;
@@ -58,7 +62,7 @@ void CAttackMethod::Setup(CActor* user, IGameObj* target, CCommandController* co
 }
 
 bool CAttackMethod::IsSeen(const IGameObj& object) const {
-    return map_ == nullptr || map_->IsVisible(object, object.GetCellPosition());
+    return GetMap() == nullptr || GetMap()->IsVisible(object, object.GetCellPosition());
 }
 
 bool CAttackMethod::IsShown() const {
@@ -79,11 +83,12 @@ bool CAttackMethod::IsShown() const {
 
 bool CAttackMethod::WithinReach(const IGameObj& target, const IGameObj& user) const {
     return reach == kUnlimitedReach ||
-           (map_ != nullptr && map_->IsNear(user.GetCellPosition(), target.GetCellPosition(), reach));
+           (GetMap() != nullptr && GetMap()->IsNear(user.GetCellPosition(), target.GetCellPosition(), reach));
 }
 
 bool CAttackMethod::IsInRange(const IGameObj* target, const IGameObj* user) const {
-    if (target == nullptr || user == nullptr || map_ == nullptr) {
+    const CDungeonMap* map = GetMap();
+    if (target == nullptr || user == nullptr || map == nullptr) {
         return false;
     }
     const TaPoint from = user->GetCellPosition();
@@ -96,8 +101,8 @@ bool CAttackMethod::IsInRange(const IGameObj* target, const IGameObj* user) cons
                 return false;
             }
             return (flags & MethodIgnoresCorners) != 0 ||
-                   CCell::IsNeighbourBothCornersOpen(map_->GetCell(to.x, to.y), map_->GetCell(from.x, from.y),
-                                                     *map_);
+                   CCell::IsNeighbourBothCornersOpen(map->GetCell(to.x, to.y), map->GetCell(from.x, from.y),
+                                                     *map);
         case RangeLine:
             return IsInLineRange(*target, *user);
         case RangeSquare:
@@ -105,7 +110,7 @@ bool CAttackMethod::IsInRange(const IGameObj* target, const IGameObj* user) cons
         case RangeDiamond:
             return WithinReach(*target, *user) && std::abs(dx) + std::abs(dy) <= range;
         case RangeInSight:
-            return map_->IsNear(from, to, 1);
+            return map->IsNear(from, to, 1);
         case RangeAnywhere:
             return true;
         default:
@@ -127,11 +132,12 @@ bool CAttackMethod::IsInLineRange(const IGameObj& target, const IGameObj& user) 
     if ((flags & MethodIgnoresCorners) != 0) {
         return true;
     }
+    const CDungeonMap& map = *GetMap();
     const auto direction = static_cast<eDirectionType::Value>(PointToDirection(dx, dy));
-    const CCell* cell = map_->GetCell(from.x, from.y);
+    const CCell* cell = map.GetCell(from.x, from.y);
     while (cell != nullptr) {
         const CCell* next = cell->GetNeighbour(direction);
-        if (!CCell::CanStepTo(next, cell, *map_)) {
+        if (!CCell::CanStepTo(next, cell, map)) {
             return false;
         }
         if (next->GetX() == to.x && next->GetY() == to.y) {
@@ -171,7 +177,8 @@ void CAttackMethod::StopPlayerDash(IGameObj* hit) const {
     if (actor->GetStatus().category == eActorCategory::Player) {
         SendMessageNow(hit, MessageInterrupt);
     } else if (actor->GetStatus().category == eActorCategory::Friend && IsSeen(*actor)) {
-        SendMessageNow(map_ != nullptr ? map_->GetPlayer() : GetActorWorld().GetPlayer(), MessageInterrupt);
+        SendMessageNow(GetMap() != nullptr ? GetMap()->GetPlayer() : GetActorWorld().GetPlayer(),
+                       MessageInterrupt);
     }
 }
 

@@ -103,7 +103,8 @@ public:
     void PushLogMessage(std::string_view text, bool backlogOnly, float at);
 
     void SetMap(CDungeonMap* map) { map_ = map; }
-    CDungeonMap* GetMap() const { return map_; }
+    // The map given at construction (or set), else the actor world's current one.
+    CDungeonMap* GetMap() const;
     CActor* GetUser() const { return user_; }
     IGameObj* GetTarget() const { return target_; }
     CCommandController* GetCommands() const { return commands_; }

@@ -17,6 +17,7 @@
 #include "command/ShakeCommands.h"
 #include "command/SoundCommands.h"
 #include "dungeon/turn/TurnManager.h"
+#include "item/model/ItemImpl.h"
 #include "map/DungeonMap.h"
 #include "map/EffectTable.h"
 #include "map/GameObjManager.h"
@@ -44,6 +45,9 @@ constexpr float kCriticalShake = 40;
 // The actor state flag of an actor that has already dropped an item to a strike.
 constexpr std::uint16_t kDroppedFlag = 0x80;
 constexpr int kExemptWeakeningTypes[] = {31, 66};
+// The fire feature the TakeInFire seal swallows, and the actor type whose power it takes.
+constexpr int kFireLandform = 2;
+constexpr int kFireEaterType = 35;
 
 float EffectDuration(int effect) {
     const EffectRow* row = FindEffectRow(effect);
@@ -559,6 +563,11 @@ void CStrikeAttack::ApplyWeaponHealing(const DamageResult& result) {
     if (player->HasOrb(SlotWeapon, O::Heal)) {
         heal += Random().NextInt(3, 5);
     }
+    if (player->HasOrb(SlotAll, O::TakeInFire)) {
+        const int taken = TakeInFire(AsActor(result.target));
+        heal += static_cast<int>(std::round(static_cast<float>(taken) * 0.05f *
+                                            static_cast<float>(player->GetStatus().maxHitPoints)));
+    }
     if (heal < 1) {
         return;
     }
@@ -569,6 +578,35 @@ void CStrikeAttack::ApplyWeaponHealing(const DamageResult& result) {
     gain.info.effectKind = EffectHitPoints;
     player->ApplyResult(gain);
     PostMessage(HealedLine(*player, heal), true);
+}
+
+int CStrikeAttack::TakeInFire(CActor* struck) {
+    CDungeonMap* map = GetMap();
+    const TaPoint at = GetUser()->GetCellPosition();
+    const CCell* cell = map != nullptr ? map->GetCell(at.x, at.y) : nullptr;
+    const IMapLandforms* landforms = map != nullptr ? map->GetServices().landforms : nullptr;
+    int count = 0;
+    if (cell != nullptr && landforms != nullptr) {
+        std::vector<const CCell*> cells{cell};
+        if ((cell->GetBorderFlags() & CellNextToFire) != 0) {
+            for (int d = 0; d < eDirectionType::MaxDirection; ++d) {
+                cells.push_back(cell->GetNeighbour(static_cast<eDirectionType::Value>(d)));
+            }
+        }
+        for (const CCell* around : cells) {
+            IGameObj* feature = around != nullptr ? around->GetOccupant(eGameObjType::Landform) : nullptr;
+            if (feature != nullptr && landforms->KindOf(*feature) == kFireLandform) {
+                map->DestroyLandformObject(*feature);
+                ++count;
+            }
+        }
+    }
+    if (struck != nullptr && struck->GetStatus().type == kFireEaterType) {
+        struck->SetBasePower(std::max(struck->GetStatus().basePower - 1, 1));
+        struck->RecalcStats();
+        ++count;
+    }
+    return count;
 }
 
 bool CStrikeAttack::DigFacedCell(TaPoint cell, bool destruction) {
@@ -632,7 +670,7 @@ void CStrikeAttack::ApplyToFacedCell() {
             }
             if (dug && Random().Next() % 100 < 5) {
                 PostMessage(SealBrokeLine(GetStrikeWorld().SealName(O::Digging)), false);
-                if (IActorItem* weapon = player->GetEquipment(SlotWeapon)) {
+                if (IItemImpl* weapon = player->GetEquipment(SlotWeapon)) {
                     weapon->RemoveSeal(O::Digging);
                 }
             }

@@ -115,6 +115,8 @@ private:
     void ApplyWeakening(CActor& target);
     void ApplySealCondition(CActor& target, int condition, int seal);
     bool DigFacedCell(TaPoint cell, bool destruction);
+    // The player's TakeInFire seal swallows the fire around it (and a fire eater's power); the count.
+    int TakeInFire(CActor* struck);
 
     int targetCount_ = 0;
     int totalDamage_ = 0;

@@ -60,7 +60,7 @@ public:
     bool PushSwap(int direction, bool dashHeld);
     // Talks to the actor; a partner or neutral without a talk script only answers, which spends no
     // turn (false).
-    bool TalkToActor(CActor& actor);
+    bool TalkToActor(CActor& actor) override;
     // The barrage of the chosen level, paid from its power counter.
     bool FireBarrage();
 

@@ -99,9 +99,7 @@ TEST_F(ControllerTest, PartnersRegainOnePercentAtMostOnePointEightDoubledByVital
         UseHall();
         CActor* partner = Place({1, 1}, Category::Friend);
         if (c.vitality) {
-            FakeItem& amulet = items.Give(*partner, 2);
-            amulet.seals[eOrbType::VitalityUp] = 1;
-            partner->EquipAmulet(&amulet, true);
+            partner->EquipAmulet(&GiveAmulet(*partner, {eOrbType::VitalityUp}), true);
         }
         partner->GetStatus().maxHitPoints = static_cast<std::uint16_t>(c.maxHp);
         partner->GetStatus().hitPoints = 1;

@@ -29,10 +29,9 @@ protected:
         return chosen != nullptr ? chosen->actor : nullptr;
     }
     void WearAmulet(CActor& actor, int up, int down) {
-        FakeItem& amulet = items.Give(actor, 2);
-        amulet.seals[eOrbType::UseSkillUP] = up;
-        amulet.seals[eOrbType::UseSkillDown] = down;
-        actor.EquipAmulet(&amulet, true);
+        std::vector<int> seals(static_cast<std::size_t>(up), eOrbType::UseSkillUP);
+        seals.insert(seals.end(), static_cast<std::size_t>(down), eOrbType::UseSkillDown);
+        actor.EquipAmulet(&GiveAmulet(actor, seals), true);
     }
 };
 

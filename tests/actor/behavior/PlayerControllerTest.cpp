@@ -9,6 +9,7 @@
 #include "dungeon/turn/TurnManager.h"
 #include "map/Cell.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/ScriptedButtons.h"
 #include "talos/InputSystem/VirtualKey.h"
@@ -212,9 +213,10 @@ TEST_F(PlayerControllerTest, HungerTakesOneFullnessEveryTenTurnsFiveWithABigEate
     };
     for (const Case& c : {Case{0, 0, 10}, Case{1, 0, 5}, Case{0, 2, 20}}) {
         SCOPED_TRACE(c.turnsPerPoint);
-        FakeItem& weapon = items.Give(*player, 0);
-        weapon.seals[eOrbType::BigEater] = c.bigEater;
-        weapon.seals[eOrbType::SmallEater] = c.smallEater;
+        IItemImpl& weapon = Give(*player, eItemCategory::Weapon);
+        std::vector<int> seals(static_cast<std::size_t>(c.bigEater), eOrbType::BigEater);
+        seals.insert(seals.end(), static_cast<std::size_t>(c.smallEater), eOrbType::SmallEater);
+        SetSeals(weapon, seals);
         player->EquipWeapon(&weapon, true);
         player->GetStatus().fullness = 100;
         Controller().hungerCounter = 0;

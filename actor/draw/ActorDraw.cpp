@@ -6,8 +6,11 @@
 #include <string>
 
 #include "actor/Actor.h"
-#include "actor/ActorCanvas.h"
 #include "actor/condition/ConditionTable.h"
+#include "actor/draw/ActorCanvas.h"
+#include "actor/draw/RendererActorCanvas.h"
+#include "talos/Graphics/Renderer.h"
+#include "talos/Graphics/RendererSpriteSink.h"
 
 namespace {
 
@@ -90,12 +93,13 @@ void CActor::DrawTo(IActorCanvas& canvas, const float viewOrigin[2]) const {
     const auto& scale = GetScale();
     if ((status_.stateFlags & ActorShadow) != 0) {
         const float side = kShadowSide * kShadowScale * scale[0];
-        canvas.DrawActorImage(0, {0, 0, kShadowSide, kShadowSide},
+        canvas.DrawActorImage(0, 0, {0, 0, kShadowSide, kShadowSide},
                               {x - side / 2, y - side / 4, x + side / 2, y + side / 4}, {1, 1, 1, alpha});
     }
     const int frame = std::clamp(static_cast<int>(std::floor(currentClip_->fps * motionTime_)), 0,
                                  currentClip_->frameCount - 1);
     const int cell = currentClip_->cells[static_cast<std::size_t>(frame)];
+    const int page = currentClip_->pages[static_cast<std::size_t>(frame)];
     const float width = currentClip_->frameWidth;
     const float height = currentClip_->frameHeight;
     const float column = static_cast<float>(cell % currentClip_->perRow);
@@ -106,13 +110,37 @@ void CActor::DrawTo(IActorCanvas& canvas, const float viewOrigin[2]) const {
     const bool faded = HasCondition(C::Stealth) || HasCondition(C::StealthEx);
     const auto tint = GetTint();
     const int image = GetSpriteVariant() == 1 ? kTransformedImage : status_.texture;
-    canvas.DrawActorImage(image, {column * width, row * height, (column + 1) * width, (row + 1) * height},
+    canvas.DrawActorImage(image, page,
+                          {column * width, row * height, (column + 1) * width, (row + 1) * height},
                           {x - drawWidth / 2, top, x + drawWidth / 2, top + drawHeight},
                           {tint[2] / 255.0f, tint[1] / 255.0f, tint[0] / 255.0f, faded ? alpha / 3 : alpha});
     DrawConditionMarks(canvas, x, y);
     if ((status_.stateFlags & ActorNoGauge) == 0) {
         DrawGauge(canvas, x, y);
     }
+}
+
+void CActor::Draw(Talos::Graphics::TaRenderer* renderer, const float viewOrigin[2]) {
+    if (renderer == nullptr || renderer->GetSpriteDraw() == nullptr) {
+        return;
+    }
+    Talos::Graphics::TaRendererSpriteSink sprites(*renderer->GetSpriteDraw());
+    RendererActorCanvas canvas(sprites, GetActorPictures());
+    DrawTo(canvas, viewOrigin);
+}
+
+void CActor::DrawPopups(Talos::Graphics::TaRenderer* renderer, const float viewOrigin[2]) const {
+    if (renderer == nullptr || renderer->GetSpriteDraw() == nullptr) {
+        return;
+    }
+    Talos::Graphics::TaRendererSpriteSink sprites(*renderer->GetSpriteDraw());
+    RendererActorCanvas canvas(sprites, GetActorPictures());
+    DrawPopupsTo(canvas, viewOrigin);
+}
+
+void CActor::DrawPopupsTo(IActorCanvas& canvas, const float viewOrigin[2]) const {
+    CDamagePopup::DrawAll(popups_, canvas, GetPixelPosition()[0] - viewOrigin[0],
+                          GetPixelPosition()[1] - viewOrigin[1]);
 }
 
 void CActor::DrawConditionMarks(IActorCanvas& canvas, float x, float y) const {
