@@ -35,6 +35,7 @@ public:
         return map_.PutObject(actor, cell.GetX(), cell.GetY());
     }
     bool PushAttack(CActor&, CActor*, CAttackMethod&) override { return true; }
+    bool PushCaution(CActor&, int) override { return true; }
 
 private:
     CDungeonMap& map_;

@@ -25,6 +25,8 @@ public:
     virtual bool PushAttack(CActor& actor, CActor* target, CAttackMethod& method) = 0;
     // The player changes places with the actor beside it; false until the swap action exists.
     virtual bool PushSwap(CActor&, CActor&) { return false; }
+    // The time limit's warning (level 0) or time-up (1) for the player.
+    virtual bool PushCaution(CActor& player, int level) = 0;
 };
 
 // The menus the player's controller opens and waits on.
@@ -48,6 +50,8 @@ public:
     virtual std::uint64_t GetPlayTimeSeconds() const = 0;
     // The route's share of the maximum hit points the player regains a round.
     virtual float GetHealingRatio() const = 0;
+    // The time ran out: the party is thrown onward to the next floor, and the run counts it.
+    virtual void ThrowToNextFloor() = 0;
 };
 
 struct BehaviorServices {
@@ -57,7 +61,7 @@ struct BehaviorServices {
     Talos::InputSystem::TaVirtualKey* keys = nullptr;
     bool dashSkewSwap = false;
     IPlayerMenus* menus = nullptr;
-    const IPlayerRun* run = nullptr;
+    IPlayerRun* run = nullptr;
 };
 
 // The installed services; all null until a floor installs them.

@@ -405,14 +405,20 @@ bool CPlayerController::ChooseAction() {
 }
 
 bool CPlayerController::HandleMessage(DelayedMessage& message) {
-    if (message.kind == 0) {
-        if (dashing_ == 0) {
-            return false;
+    switch (message.kind) {
+        case 0:
+            if (dashing_ == 0) {
+                return false;
+            }
+            StopDash();
+            return true;
+        case 2: {
+            IBehaviorActions* actions = GetBehaviorServices().actions;
+            return actions != nullptr && actions->PushCaution(player_, message.payload);
         }
-        StopDash();
-        return true;
+        default:
+            return false;
     }
-    return false;
 }
 
 void CPlayerController::OnFloorChange() {

@@ -1,6 +1,7 @@
 #include "actor/behavior/QueuedActions.h"
 
 #include "action/AttackAction.h"
+#include "action/CautionAction.h"
 #include "action/CellMoveAction.h"
 #include "actor/Actor.h"
 #include "dungeon/ActionManager.h"
@@ -12,4 +13,8 @@ bool QueuedActions::PushMove(CActor& actor, CCell& cell) {
 
 bool QueuedActions::PushAttack(CActor& actor, CActor* target, CAttackMethod& method) {
     return queue_.Push(new CAttackAction(&actor, target, &method));
+}
+
+bool QueuedActions::PushCaution(CActor& player, int level) {
+    return queue_.Push(new CCautionAction(&player, level));
 }

@@ -12,6 +12,7 @@ public:
 
     bool PushMove(CActor& actor, CCell& cell) override;
     bool PushAttack(CActor& actor, CActor* target, CAttackMethod& method) override;
+    bool PushCaution(CActor& player, int level) override;
 
 private:
     CActionManager& queue_;

@@ -13,6 +13,11 @@ bool RecordingActions::PushAttack(CActor& actor, CActor* target, CAttackMethod& 
     return true;
 }
 
+bool RecordingActions::PushCaution(CActor& player, int level) {
+    pushed.push_back({"caution " + std::to_string(level), &player, {-1, -1}, nullptr, nullptr});
+    return true;
+}
+
 void BehaviorFloor::SetUp() {
     ActorTest::SetUp();
     floor = std::make_unique<MapParts>();

@@ -26,6 +26,7 @@ class RecordingActions : public IBehaviorActions {
 public:
     bool PushMove(CActor& actor, CCell& cell) override;
     bool PushAttack(CActor& actor, CActor* target, CAttackMethod& method) override;
+    bool PushCaution(CActor& player, int level) override;
 
     std::vector<PushedAction> pushed;
 };

@@ -38,9 +38,11 @@ public:
     int GetTimeLimitMinutes() const override { return limit; }
     std::uint64_t GetPlayTimeSeconds() const override { return seconds; }
     float GetHealingRatio() const override { return 0; }
+    void ThrowToNextFloor() override { ++thrown; }
 
     int limit = 0;
     std::uint64_t seconds = 0;
+    int thrown = 0;
 };
 
 // A room (1..5, 1..3) with a corridor leaving east from its entrance (6, 2) that branches at (9, 2).
