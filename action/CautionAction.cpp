@@ -7,6 +7,7 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
+#include "actor/battle/AttackMethod.h"
 #include "actor/behavior/BehaviorServices.h"
 #include "command/MessageCommands.h"
 #include "command/PlacementCommands.h"
@@ -75,7 +76,7 @@ void CCautionAction::LoseBelongings(CActor& player) {
     for (IItemImpl* item : lost) {
         char line[256];
         std::snprintf(line, sizeof line, "%sは地面に落ちた", item->GetDisplayName().c_str());
-        GetActorWorld().WriteLog(line);
+        PostMessage(line, false);
         player.Inventory().Remove(item);
         GetDungeonItemManager()->RemoveItem(item, false);
     }

@@ -344,7 +344,7 @@ bool CPlayerController::TalkToActor(CActor& actor) {
     if (player_.HasCondition(C::Silence)) {
         char text[128];
         std::snprintf(text, sizeof text, "%sは口が使えない！", player_.GetDisplayName());
-        GetActorWorld().WriteLog(text);
+        PostMessage(text, false);
         return false;
     }
     const int category = actor.GetStatus().category;
@@ -378,7 +378,7 @@ bool CPlayerController::FireBarrage() {
         refusal = "不発印の影響で弾幕が撃てない！";
     }
     if (refusal != nullptr) {
-        GetActorWorld().WriteLog(refusal);
+        PostMessage(refusal, false);
         if (Talos::InputSystem::TaVirtualKey* keys = GetBehaviorServices().keys) {
             keys->IgnoreUntilReleased();
         }

@@ -6,6 +6,7 @@
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/DeadInfo.h"
+#include "actor/battle/AttackMethod.h"
 #include "actor/behavior/BehaviorServices.h"
 #include "actor/behavior/PlayerController.h"
 #include "dungeon/turn/TurnManager.h"
@@ -45,7 +46,7 @@ void RegisterDeath(CActor& player, int cause) {
 }  // namespace
 
 void CPlayerController::Announce(const char* text) {
-    GetActorWorld().WriteLog(text);
+    PostMessage(text, false);
     StopDash();
 }
 
