@@ -70,6 +70,8 @@ std::unique_ptr<IActorImpl> CreateActorImpl(CActor& actor);
 // Keeps a replaced part alive until FreeRetiredActorParts.
 void RetireActorPart(std::unique_ptr<IActorController> controller);
 void RetireActorPart(std::unique_ptr<IActorImpl> impl);
+// An attack method a behaviour object let go of: a queued attack may still use it.
+void RetireActorPart(std::unique_ptr<CAttackMethod> method);
 // Frees every retired part; the action queue calls it when it has no action left.
 void FreeRetiredActorParts();
 // The number of parts waiting to be freed.

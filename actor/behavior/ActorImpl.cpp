@@ -1,6 +1,7 @@
 #include "actor/behavior/ActorImpl.h"
 
 #include "actor/Actor.h"
+#include "actor/ActorParts.h"
 #include "actor/ActorWorld.h"
 #include "actor/DeadInfo.h"
 #include "actor/battle/AttackMethod.h"
@@ -40,6 +41,10 @@ void IActorImpl::AddMethod(std::unique_ptr<CAttackMethod> method) {
 }
 
 void IActorImpl::ClearAttackMethods() {
+    // A queued attack may still hold a method: it waits with the retired parts until the queue is idle.
+    for (std::unique_ptr<CAttackMethod>& method : methods_) {
+        RetireActorPart(std::move(method));
+    }
     methods_.clear();
     ResetDecision();
 }

@@ -100,7 +100,8 @@ public:
     virtual bool ClassifyAsEnemy(TargetClass& out, const CActor& other) const;
 
     // --- the decisions ---
-    // Deletes every method and does what ResetDecision does.
+    // Lets go of every method (retired until the action queue is idle) and does what ResetDecision
+    // does.
     void ClearAttackMethods();
     // The actor's judgement is disturbed (confused, blind, silenced …, or a partner wearing Seal).
     bool IsImpaired() const;

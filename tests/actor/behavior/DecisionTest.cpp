@@ -214,3 +214,20 @@ TEST_F(DecisionTest, TheDecisionMemorySavesAsTwentyOneBytesAndReadsCellsOffTheMa
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DecisionTest, ClearedMethodsOutliveTheClearUntilTheRetiredPartsAreFreed) {
+    // Regression guard: an attack still queued used a method its owner had already deleted.
+    UseHall();
+    CActor* enemy = Place({4, 2}, Category::Enemy);
+    Arm(*enemy, RangeAdjacent, {10});
+    FreeRetiredActorParts();
+    Impl(*enemy).ClearAttackMethods();
+    EXPECT_EQ(CountRetiredActorParts(), 2);
+    EXPECT_TRUE(Impl(*enemy).GetMethods().empty());
+    FreeRetiredActorParts();
+    EXPECT_EQ(CountRetiredActorParts(), 0);
+}
+
+}  // namespace
