@@ -143,6 +143,10 @@ const char* CActor::GetName() const {
     if ((status_.stateFlags & ActorMochelForm) != 0) {
         return kMochelName;
     }
+    if ((status_.stateFlags & ActorDisguised) != 0) {
+        disguiseName_ = GetActorWorld().GetDisguiseName();
+        return disguiseName_.c_str();
+    }
     return status_.displayName.c_str();
 }
 

@@ -187,6 +187,9 @@ public:
     void DrawPopupsTo(IActorCanvas& canvas, const float viewOrigin[2]) const;
     // 1 in Mochel form, 2 disguised, 3 sheltered, else 0.
     int GetSpriteVariant() const;
+    // For a menu preview: whether every frame of clip n lies on a page the current sprite's image
+    // has (a clip without frames is; a number outside the table is not).
+    bool IsClipDrawable(int clip) const;
     // Pixels the figure is raised by.
     float GetLift() const;
     // A neutral character with something to say shows the talk balloon.
@@ -255,6 +258,11 @@ private:
     bool ReviveOnTag();
     // The Dummy amulet (spent) or a Phoenix seal (lost) revives the actor; false when it has neither.
     bool ReviveByAmulet();
+    // The actor image of the sprite variant (Mochel form, disguise or its own).
+    int GetSpriteImage() const;
+    // The shadow and the figure, or the Sheltered figure, at the screen position.
+    void DrawFigure(IActorCanvas& canvas, float x, float y) const;
+    void DrawShelter(IActorCanvas& canvas, float x, float y) const;
     void DrawConditionMarks(IActorCanvas& canvas, float x, float y) const;
     void DrawGauge(IActorCanvas& canvas, float x, float y) const;
     void AdvanceClip(float dt);
@@ -281,5 +289,6 @@ private:
     CInventory bag_{*this};
     std::string customName_;
     mutable std::string nameBuffer_;
+    mutable std::string disguiseName_;
     std::string numberText_;
 };

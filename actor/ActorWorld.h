@@ -41,6 +41,10 @@ public:
     virtual void WriteLog(const std::string&) {}
     // The floor's sight rule hides the names of the actors.
     virtual bool HidesNames() const { return false; }
+    // The name (Shift-JIS) and actor image a disguised actor shows: the player character's, as the
+    // object manager keeps them.
+    virtual std::string GetDisguiseName() const { return {}; }
+    virtual int GetDisguiseImage() const { return 0; }
     // The floor flags of the dungeon run (0x08 lit, 0x10 no amnesia, 0x20 no floating).
     virtual int GetFloorFlags() const { return 0; }
     virtual bool IsBossFloor() const { return false; }

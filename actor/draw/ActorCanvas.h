@@ -19,6 +19,8 @@ public:
     // the destination rectangle (screen pixels), modulated by the tint.
     virtual void DrawActorImage(int image, int page, const ObjRect& source, const ObjRect& destination,
                                 ActorTint tint) = 0;
+    // The same for image 0 of the floor items' image set (the Sheltered figure).
+    virtual void DrawItemImage(const ObjRect& source, const ObjRect& destination, ActorTint tint) = 0;
     // The same for image `image` (0..3) of the status sheets.
     virtual void DrawStatusImage(int image, const ObjRect& source, const ObjRect& destination,
                                  ActorTint tint) = 0;

@@ -15,6 +15,8 @@ public:
     virtual ~IActorPictures() = default;
     // Actor image `image` (0 the shadow sheet); null while it is not loaded.
     virtual const Talos::Graphics::TextureCacheEntry* ActorImage(int) const { return nullptr; }
+    // Image 0 of the floor items' image set; null while not loaded.
+    virtual const Talos::Graphics::TextureCacheEntry* ItemImage() const { return nullptr; }
     // Status sheet 0..3 (icons, gauge, level tag, digits and balloon); null while not loaded.
     virtual const Talos::Graphics::TextureCacheEntry* StatusImage(int) const { return nullptr; }
     // The font of the pop-ups; null draws no text.

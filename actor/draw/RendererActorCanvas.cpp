@@ -30,6 +30,10 @@ void RendererActorCanvas::DrawActorImage(int image, int page, const ObjRect& sou
     DrawPiece(pictures_.ActorImage(image), page, source, destination, tint);
 }
 
+void RendererActorCanvas::DrawItemImage(const ObjRect& source, const ObjRect& destination, ActorTint tint) {
+    DrawPiece(pictures_.ItemImage(), 0, source, destination, tint);
+}
+
 void RendererActorCanvas::DrawStatusImage(int image, const ObjRect& source, const ObjRect& destination,
                                           ActorTint tint) {
     DrawPiece(pictures_.StatusImage(image), 0, source, destination, tint);

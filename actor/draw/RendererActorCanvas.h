@@ -16,6 +16,7 @@ public:
 
     void DrawActorImage(int image, int page, const ObjRect& source, const ObjRect& destination,
                         ActorTint tint) override;
+    void DrawItemImage(const ObjRect& source, const ObjRect& destination, ActorTint tint) override;
     void DrawStatusImage(int image, const ObjRect& source, const ObjRect& destination,
                          ActorTint tint) override;
     void DrawText(std::string_view text, float x, float y, std::uint32_t argb) override;

@@ -45,6 +45,9 @@ TEST_F(ActorObject, ActorsComeBackFromTheSuspendSave) {
         IItemImpl& weapon = Give(*player, eItemCategory::Weapon);
         Give(*player, eItemCategory::Food);
         player->EquipWeapon(&weapon, true);
+        // Regression: a saved equipped mark on a piece the slots do not name stayed after the load,
+        // so that taking that piece off later took the worn weapon off.
+        Give(*player, eItemCategory::Weapon).SetFlags(ItemFlag::Equipped);
         player->GetConditions().SetCondition(C::Slow, 7);
         player->GetController()->hungerCounter = 12;
         player->GetController()->hungerWarning = 2;
@@ -71,10 +74,11 @@ TEST_F(ActorObject, ActorsComeBackFromTheSuspendSave) {
     const CActor& enemy = static_cast<const CActor&>(**++it);
     EXPECT_EQ(player.GetStatus().hitPoints, 40);
     EXPECT_EQ(player.GetStatus().maxHitPoints, 100) << "the load recalculates";
-    EXPECT_EQ(player.Inventory().Items().size(), 2u);
+    ASSERT_EQ(player.Inventory().Items().size(), 3u);
     ASSERT_NE(player.GetEquipment(SlotWeapon), nullptr);
     EXPECT_EQ(player.GetEquipment(SlotWeapon)->SerialId(), weaponSerial);
     EXPECT_TRUE(player.GetEquipment(SlotWeapon)->HasFlag(ItemFlag::Equipped));
+    EXPECT_FALSE(player.GetItemAt(2)->HasFlag(ItemFlag::Equipped));
     EXPECT_TRUE(player.HasCondition(C::Slow));
     EXPECT_EQ(player.GetStatus().speedType, eSpeedType::Slow);
     EXPECT_EQ(player.GetController()->hungerCounter, 12);
@@ -242,6 +246,9 @@ TEST_F(ActorObject, NamesCarryTheColoursOfTheirSide) {
     EXPECT_STREQ(enemy->GetName(), "？？？");
     world.floorFlags = 0x08;
     EXPECT_STREQ(enemy->GetName(), "敵") << "a lit floor shows the stealthy";
+    world.disguiseName = "勇者";
+    enemy->GetStatus().stateFlags |= ActorDisguised;
+    EXPECT_STREQ(enemy->GetName(), "勇者") << "a disguise shows the player character's name";
 }
 
 TEST_F(ActorObject, SidesAndReplacedParts) {

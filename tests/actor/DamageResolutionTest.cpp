@@ -26,11 +26,21 @@ public:
     bool IsLastBatchable() const override { return false; }
 };
 
-// A floor that keeps its log lines.
+// A floor that keeps its log lines and the partner faces its face strip shows.
 class LoggingWorld : public TestWorld {
 public:
     void WriteLog(const std::string& line) override { lines.push_back(line); }
+    void ShowPartnerFace(CActor& partner, float seconds, int damage) override {
+        faces.push_back({&partner, seconds, damage});
+    }
+    struct Face {
+        CActor* partner;
+        float seconds;
+        int damage;
+        bool operator==(const Face&) const = default;
+    };
     std::vector<std::string> lines;
+    std::vector<Face> faces;
 };
 
 // Hits resolved on actors; the reactions they queue are read from a turn manager of an empty floor
@@ -184,6 +194,17 @@ TEST_F(DamageResolution, APartnerCountersWithItsSeals) {
     const auto reactions = Reactions();
     ASSERT_EQ(reactions.size(), 1u) << "75 % with two seals";
     EXPECT_EQ(reactions[0].kind, 2);
+}
+
+TEST_F(DamageResolution, AHurtOrAfflictedPartnerShowsItsFace) {
+    auto enemy = Make(3, eActorCategory::Enemy);
+    auto partner = Make(0, eActorCategory::Friend);
+    auto player = Make(0, eActorCategory::Player);
+    partner->ApplyResult(Hit(*enemy, *partner, 6));
+    partner->ApplyResult(Condition(*enemy, *partner, C::Confusion));
+    player->ApplyResult(Hit(*enemy, *player, 6));
+    EXPECT_EQ(logging.faces,
+              (std::vector<LoggingWorld::Face>{{partner.get(), 2.1f, 6}, {partner.get(), 2.1f, 0}}));
 }
 
 TEST_F(DamageResolution, MasochistSealsHealAsTheyHurt) {

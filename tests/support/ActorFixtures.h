@@ -42,6 +42,8 @@ class TestWorld : public IActorWorld {
 public:
     int LandformKindAt(TaPoint cell) const override;
     bool HidesNames() const override { return hidesNames; }
+    std::string GetDisguiseName() const override { return disguiseName; }
+    int GetDisguiseImage() const override { return disguiseImage; }
     int GetFloorFlags() const override { return floorFlags; }
     bool IsBossFloor() const override { return bossFloor; }
     float GetGameSpeed() const override { return gameSpeed; }
@@ -79,6 +81,8 @@ public:
     // The floor's drop tables by group (eSpawnGroup).
     std::map<int, ItemRows> dropTables;
     bool itemDrops = true;
+    std::string disguiseName;
+    int disguiseImage = 0;
     std::vector<IItemImpl*> dropped;
     int unpaid = 0;
 

@@ -1,7 +1,7 @@
 #pragma once
-// The pictures actors draw with in the picture tests: the build's actor catalogue and status sheets
-// through texture caches, and the game's first font for the pop-ups. The resource archives must be
-// open.
+// The pictures actors draw with in the picture tests: the build's actor catalogue, status sheets and
+// floor item sheet through texture caches, and the game's first font for the pop-ups. The resource
+// archives must be open.
 
 #include <initializer_list>
 #include <map>
@@ -12,7 +12,7 @@
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/Graphics/TextureCache.h"
 
-// Acquires the actor images listed, every status sheet and the font at construction.
+// Acquires the actor images listed, every status sheet, the item sheet and the font at construction.
 class CataloguePictures : public IActorPictures {
 public:
     CataloguePictures(Talos::Graphics::ITextureMaker& maker, Talos::Graphics::ISpriteSink& sprites,
@@ -20,7 +20,10 @@ public:
         : actors_(std::make_unique<Talos::Graphics::TextureCache>(
               maker, Talos::FileArchiver::MakeMemberCode(0, "actor_dds.cat"), false)),
           status_(std::make_unique<Talos::Graphics::TextureCache>(
-              maker, Talos::FileArchiver::MakeMemberCode(3, "status_effects.cat"), false)) {
+              maker, Talos::FileArchiver::MakeMemberCode(3, "status_effects.cat"), false)),
+          items_(std::make_unique<Talos::Graphics::TextureCache>(
+              maker, Talos::FileArchiver::MakeMemberCode(3, "object_item.cat"), true)) {
+        itemImage_ = items_->Acquire(0);
         for (int image : images) {
             actorImages_[image] = actors_->Acquire(static_cast<std::uint32_t>(image));
         }
@@ -34,6 +37,7 @@ public:
         const auto found = actorImages_.find(image);
         return found == actorImages_.end() ? nullptr : found->second;
     }
+    const Talos::Graphics::TextureCacheEntry* ItemImage() const override { return itemImage_; }
     const Talos::Graphics::TextureCacheEntry* StatusImage(int sheet) const override {
         const auto found = statusImages_.find(sheet);
         return found == statusImages_.end() ? nullptr : found->second;
@@ -47,6 +51,8 @@ public:
 private:
     std::unique_ptr<Talos::Graphics::TextureCache> actors_;
     std::unique_ptr<Talos::Graphics::TextureCache> status_;
+    std::unique_ptr<Talos::Graphics::TextureCache> items_;
+    Talos::Graphics::TextureCacheEntry* itemImage_ = nullptr;
     std::map<int, Talos::Graphics::TextureCacheEntry*> actorImages_;
     std::map<int, Talos::Graphics::TextureCacheEntry*> statusImages_;
     GameFonts fonts_;

@@ -46,6 +46,7 @@ protected:
         using ActorTest::Make;
         using ActorTest::SetUp;
         using ActorTest::TearDown;
+        using ActorTest::world;
     };
 
     void SetUp() override {
@@ -110,6 +111,12 @@ TEST_F(ActorPicture, AFloorOfActorsShowsFiguresShadowsGaugesTagsAndPopups) {
     CActor& sleeper = Place(66, eActorCategory::Enemy, {10, 2}, 3);
     sleeper.GetConditions().SetCondition(C::Sleep, -1);
     sleeper.ChangeMotion(4);
+    // An enemy disguised as the player character, and one sheltered in the floor items' picture.
+    floor.world.disguiseImage = 5;
+    Place(3, eActorCategory::Enemy, {4, 6}, 2).GetStatus().stateFlags |= ActorDisguised;
+    CActor& sheltered = Place(3, eActorCategory::Enemy, {6, 6}, 2);
+    sheltered.GetStatus().stateFlags |= ActorSheltered;
+    sheltered.SetAnchor(0.5f, 1.0f);  // as the object manager anchors every actor
 
     const float origin[2] = {0, 0};
     BeginFrame(kBackground);
@@ -146,6 +153,28 @@ TEST_F(ActorPicture, AFloorOfActorsShowsFiguresShadowsGaugesTagsAndPopups) {
         }
     }
     EXPECT_TRUE(textShown) << "the enemy's damage number in white over its head";
+    EXPECT_FALSE(Near(canvas.At(450, 690 - 58), kBackground, 8)) << "the disguised enemy shows a figure";
+    int cutPixels = 0;
+    for (int y = 690 - 100; y < 690; y += 4) {
+        for (int x = 650 - 50; x < 650 + 50; x += 4) {
+            cutPixels += Near(canvas.At(x, y), kBackground, 8) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(cutPixels, 50) << "the sheltered enemy shows the cut of the items' picture above its cell";
+}
+
+TEST_F(ActorPicture, AClipIsDrawableOnlyOnPagesItsImageHas) {
+    CActor& player = Place(0, eActorCategory::Player, {2, 3});
+    EXPECT_TRUE(player.IsClipDrawable(0));
+    EXPECT_FALSE(player.IsClipDrawable(-1));
+    EXPECT_FALSE(player.IsClipDrawable(player.GetClipCount()));
+    ClipRecord second =
+        player.GetCurrentClipRecord() != nullptr ? *player.GetCurrentClipRecord() : ClipRecord{};
+    std::fill(second.pages.begin(), second.pages.end(), std::uint16_t{1});
+    player.SetClip(60, second);
+    EXPECT_FALSE(player.IsClipDrawable(60)) << "the sheet has one page";
+    player.SetClip(61, ClipRecord{});
+    EXPECT_TRUE(player.IsClipDrawable(61)) << "a clip without frames";
 }
 
 }  // namespace
