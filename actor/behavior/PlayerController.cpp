@@ -113,6 +113,9 @@ bool CPlayerController::DecidePlayerAction(float) {
         case Menu:
             next = StateMenu();
             break;
+        case Dashing:
+            next = StateDash();
+            break;
         default:
             break;
     }
@@ -177,7 +180,11 @@ int CPlayerController::StateNormal() {
         if (PushSwap(direction, dashHeld)) {
             return Decided;
         }
-        if (PushMove(direction)) {
+        if (ButtonDown(RoomDashButton())) {
+            if (StartRoomDash(direction)) {
+                return Decided;
+            }
+        } else if (PushMove(direction)) {
             if (dashHeld) {
                 StartDash(direction);
             }
@@ -216,6 +223,9 @@ void CPlayerController::StartDash(int direction) {
 void CPlayerController::StopDash() {
     dashing_ = 0;
     dashDirection_ = -1;
+    dashCarriesOver_ = 0;
+    dashStopNext_ = 0;
+    roomDashTarget_ = nullptr;
     player_.ChangeMotion(player_.GetStatus().facing);
 }
 
@@ -269,6 +279,15 @@ int CPlayerController::StateMenu() {
 }
 
 void CPlayerController::OnTurnStart() {
+    if (dashCarriesOver_ != 0) {
+        if (dashStopNext_ != 0) {
+            StopDash();
+            state_ = Normal;
+        } else {
+            state_ = Dashing;
+        }
+        return;
+    }
     state_ = Normal;
     const CDungeonMap* map = player_.GetImpl()->GetMap();
     if (lastAttackedCell_ != nullptr && map != nullptr) {
@@ -407,7 +426,7 @@ bool CPlayerController::ChooseAction() {
 bool CPlayerController::HandleMessage(DelayedMessage& message) {
     switch (message.kind) {
         case 0:
-            if (dashing_ == 0) {
+            if (dashing_ == 0 && dashCarriesOver_ == 0) {
                 return false;
             }
             StopDash();
@@ -423,7 +442,8 @@ bool CPlayerController::HandleMessage(DelayedMessage& message) {
 
 void CPlayerController::OnFloorChange() {
     state_ = Normal;
-    stateChanged_ = diagonalOnly_ = dashing_ = directionLock_ = 0;
+    stateChanged_ = diagonalOnly_ = dashing_ = directionLock_ = dashCarriesOver_ = dashStopNext_ = 0;
+    roomDashTarget_ = nullptr;
     dashDirection_ = -1;
     lastAttackedCell_ = nullptr;
     lastAttackedId_ = -1;

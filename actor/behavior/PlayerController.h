@@ -12,8 +12,8 @@ class CCell;
 
 class CPlayerController final : public IActorController {
 public:
-    // The states of the input machine (3, the room dash's, comes with the room dash).
-    enum eState : int { Normal = 0, TurnInPlace = 1, Menu = 2, Decided = 4 };
+    // The states of the input machine.
+    enum eState : int { Normal = 0, TurnInPlace = 1, Menu = 2, Dashing = 3, Decided = 4 };
     // The virtual buttons.
     enum eButton : int {
         Up = 0,
@@ -67,6 +67,11 @@ public:
     // Whether a running dash stops before its next step.
     bool MustStopDash() const;
     void StopDash();
+    // Starts a dash across the room toward the opening, item or event that lies best in the
+    // direction (from a corridor, into the room); false when the first step fails.
+    bool StartRoomDash(int direction);
+    // The room dash's target cell; null for none.
+    const CCell* GetRoomDashTarget() const { return roomDashTarget_; }
 
     int GetState() const { return state_; }
     int GetBarrageLevel() const { return barrageLevel_; }
@@ -76,6 +81,12 @@ private:
     int StateNormal();
     int StateTurnInPlace();
     int StateMenu();
+    int StateDash();
+    // The step toward the room dash's target, or beside it; −1 when arrived or blocked.
+    int RoomDashDirection() const;
+    const CCell* FindRoomDashTarget(int direction) const;
+    // A found trap (or any on a lit floor) lies on the cell.
+    bool HoldsRevealedTrap(const CCell* cell) const;
     // The direction the buttons give (diagonals at once, a single button once held long enough; in
     // place, held exactly that long); −1 for none.
     int DirectionInput(bool exactHold) const;
@@ -101,6 +112,9 @@ private:
     std::uint8_t dashing_ = 0;
     std::uint8_t directionLock_ = 0;
     std::int8_t dashDirection_ = -1;
+    std::uint8_t dashCarriesOver_ = 0;
+    std::uint8_t dashStopNext_ = 0;
+    const CCell* roomDashTarget_ = nullptr;
     int barrageLevel_ = 0;
     const CCell* lastAttackedCell_ = nullptr;
     std::int32_t lastAttackedId_ = -1;

@@ -207,6 +207,28 @@ TEST_F(PlayerControllerTest, ADashRunsOnTurnAfterTurnUntilTheBranchOrTheEntrance
     }
 }
 
+TEST_F(PlayerControllerTest, ARoomDashRunsToTheOpeningThatLiesBestInItsDirection) {
+    floor->map.PutObject(*player, 2, 2);
+    ASSERT_GT(Hold({B::RoomDash, B::Right}, 10), 0);
+    ASSERT_NE(Controller().GetRoomDashTarget(), nullptr);
+    EXPECT_EQ(Controller().GetRoomDashTarget()->GetX(), 5);  // the cell before the entrance
+    std::vector<int> steps = {actions.pushed.back().cell.x};
+    for (int turn = 0; turn < 6; ++turn) {
+        floor->map.PutObject(*player, actions.pushed.back().cell.x, actions.pushed.back().cell.y);
+        Controller().OnTurnStart();
+        if (!Frame({})) {
+            break;
+        }
+        steps.push_back(actions.pushed.back().cell.x);
+    }
+    EXPECT_EQ(steps, (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(Controller().GetRoomDashTarget(), nullptr);
+    // Confused, the room dash does not start.
+    Release();
+    ASSERT_TRUE(player->GetConditions().SetCondition(eConditionType::Confusion, -1));
+    EXPECT_FALSE(Controller().StartRoomDash(eDirectionType::West));
+}
+
 TEST_F(PlayerControllerTest, HungerTakesOneFullnessEveryTenTurnsFiveWithABigEaterTwentyWithASmallEater) {
     struct Case {
         int bigEater;
