@@ -15,17 +15,10 @@
 #include "script/enums/ActorEnums.h"
 #include "support/ActorFixtures.h"
 #include "support/FloorFixtures.h"
+#include "support/IdleTurnQueue.h"
 #include "support/MapFakes.h"
 
 namespace {
-
-class InstantQueue : public ITurnQueue {
-public:
-    bool HasPendingActions() const override { return false; }
-    bool Update(float) override { return true; }
-    void Clear() override {}
-    bool IsLastBatchable() const override { return false; }
-};
 
 // Moves and attacks take effect at once, with nothing to present.
 class InstantActions : public IBehaviorActions {
@@ -101,7 +94,7 @@ struct StandardFloor {
     FakeTextures textures;
     CGameObjManager objects;
     InstantActions actions;
-    InstantQueue queue;
+    IdleTurnQueue queue;
     TurnManager turns;
     std::unique_ptr<ScopedBehaviorServices> services;
     TaPoint from{};

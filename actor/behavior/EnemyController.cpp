@@ -19,14 +19,34 @@ void FillHitPoints(CActor& actor) {
 
 }  // namespace
 
-int CEnemyController::ThinkAttack() {
-    IActorImpl& impl = *actor_.GetImpl();
-    const int willAttack = impl.WillAttack();
+std::optional<int> CEnemyController::ConditionAttack(int willAttack) const {
     if (const std::optional<int> confused = ConfusedAttackAnswer(actor_, willAttack)) {
-        return *confused;
+        return confused;
     }
     if (actor_.HasCondition(C::Berserk) || actor_.HasCondition(C::Silence)) {
         return willAttack;
+    }
+    return std::nullopt;
+}
+
+std::optional<CCell*> CEnemyController::ConditionStep(bool silenceRules) const {
+    if (actor_.HasCondition(C::Blind)) {
+        return StepRandom(actor_);
+    }
+    if (actor_.HasCondition(C::Confusion) || actor_.HasCondition(C::Scapegoat)) {
+        return ConfusedStep(actor_);
+    }
+    if (actor_.HasCondition(C::Berserk) || (silenceRules && actor_.HasCondition(C::Silence))) {
+        return StepToDestination(actor_);
+    }
+    return std::nullopt;
+}
+
+int CEnemyController::ThinkAttack() {
+    IActorImpl& impl = *actor_.GetImpl();
+    const int willAttack = impl.WillAttack();
+    if (const std::optional<int> ruled = ConditionAttack(willAttack)) {
+        return *ruled;
     }
     const int own = impl.DecideAttack();
     return own >= 0 ? own : willAttack;
@@ -34,17 +54,8 @@ int CEnemyController::ThinkAttack() {
 
 bool CEnemyController::ThinkMove() {
     IActorImpl& impl = *actor_.GetImpl();
-    CCell* step = nullptr;
-    if (actor_.HasCondition(C::Blind)) {
-        step = StepRandom(actor_);
-    } else if (actor_.HasCondition(C::Confusion) || actor_.HasCondition(C::Scapegoat)) {
-        step = ConfusedStep(actor_);
-    } else if (actor_.HasCondition(C::Berserk) || actor_.HasCondition(C::Silence)) {
-        step = StepToDestination(actor_);
-    } else {
-        return impl.MoveStep();
-    }
-    return step != nullptr ? PushStep(actor_, step) : impl.MoveStep();
+    const std::optional<CCell*> step = ConditionStep(true);
+    return step && *step != nullptr ? PushStep(actor_, *step) : impl.MoveStep();
 }
 
 bool CEnemyController::ChooseAction() {

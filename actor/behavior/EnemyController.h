@@ -3,7 +3,11 @@
 // wanders, berserk and silence follow the decision alone), then the behaviour object decides. A
 // wandering enemy heads for another entrance of every room it enters.
 
+#include <optional>
+
 #include "actor/ActorParts.h"
+
+class CCell;
 
 class CEnemyController : public IActorController {
 public:
@@ -21,5 +25,13 @@ public:
     void ResetStatus(int rank) override;
 
 protected:
+    // The condition rules of the attack question: under confusion the decision's answer only one
+    // turn in four, under berserk or silence the decision's answer; none when no condition rules.
+    std::optional<int> ConditionAttack(int willAttack) const;
+    // The step the conditions impose: blind at random, confused mostly at random, berserk (and
+    // silenced, when that counts) toward the destination; none when no condition rules, a null cell
+    // when the ruling condition finds no step.
+    std::optional<CCell*> ConditionStep(bool silenceRules) const;
+
     CActor& actor_;
 };

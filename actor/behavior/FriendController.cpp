@@ -73,11 +73,8 @@ bool CFriendController::IsCloseToLeader(const CCell& cell) const {
 int CFriendController::ThinkAttack() {
     IActorImpl& impl = *actor_.GetImpl();
     const int willAttack = impl.WillAttack();
-    if (const std::optional<int> confused = ConfusedAttackAnswer(actor_, willAttack)) {
-        return *confused;
-    }
-    if (actor_.HasCondition(C::Berserk) || actor_.HasCondition(C::Silence)) {
-        return willAttack;
+    if (const std::optional<int> ruled = ConditionAttack(willAttack)) {
+        return *ruled;
     }
     const int own = impl.DecideAttack();
     const CDungeonMap* map = impl.GetMap();
@@ -119,12 +116,8 @@ CCell* CFriendController::FollowStep() {
 bool CFriendController::ThinkMove() {
     IActorImpl& impl = *actor_.GetImpl();
     CCell* step = nullptr;
-    if (actor_.HasCondition(C::Blind)) {
-        step = StepRandom(actor_);
-    } else if (actor_.HasCondition(C::Confusion) || actor_.HasCondition(C::Scapegoat)) {
-        step = ConfusedStep(actor_);
-    } else if (actor_.HasCondition(C::Berserk)) {
-        step = StepToDestination(actor_);
+    if (const std::optional<CCell*> ruled = ConditionStep(false)) {
+        step = *ruled;
     } else {
         switch (actor_.GetStatus().tactics) {
             case FollowLeader: {

@@ -11,6 +11,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
+#include "support/IdleTurnQueue.h"
 #include "support/ScriptedButtons.h"
 #include "talos/InputSystem/VirtualKey.h"
 
@@ -265,17 +266,8 @@ TEST_F(PlayerControllerTest, StarvationWarnsThreeTimesThenSilentlyCostsAHitPoint
     EXPECT_EQ(player->GetStatus().hitPoints, 5);
 }
 
-// A queue with nothing in it, for a turn manager that only collects deaths.
-class IdleQueue : public ITurnQueue {
-public:
-    bool HasPendingActions() const override { return false; }
-    bool Update(float) override { return true; }
-    void Clear() override {}
-    bool IsLastBatchable() const override { return false; }
-};
-
 TEST_F(PlayerControllerTest, TheTimeLimitKillsThePlayerEvenInAMenu) {
-    IdleQueue queue;
+    IdleTurnQueue queue;
     TurnManager turns(*objects, queue, nullptr, nullptr);
     EXPECT_FALSE(Frame({B::MenuButton}));  // opens the cross menu and waits on it
     ASSERT_EQ(menus.opened, (std::vector<int>{0}));
