@@ -1,6 +1,9 @@
 #include "action/damage/DamageBuilders.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
@@ -13,8 +16,11 @@
 #include "command/EffectCommands.h"
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
+#include "command/TweenCommands.h"
+#include "command/WaitCommands.h"
 #include "dungeon/turn/TurnManager.h"
 #include "item/model/DungeonItemManager.h"
+#include "item/model/ItemContents.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "map/DungeonMap.h"
@@ -93,6 +99,15 @@ bool HasSlow(const IGameObj* target) {
 void Resolve(IGameObj* target, const AttackInfo& info, DamageResult& result) {
     result.landed = 1;
     target->ResolveAttack(info, result);
+}
+
+// A fresh result of the hit, shown at the delay, resolved by the target.
+DamageResult ResolveHit(IGameObj* target, const AttackInfo& info, int attackId, float delay) {
+    DamageResult result;
+    result.attackId = static_cast<std::int16_t>(attackId);
+    result.time = delay;
+    Resolve(target, info, result);
+    return result;
 }
 
 void AppendApply(CCommandController& commands, IGameObj* target, const DamageResult& result, float delay) {
@@ -209,10 +224,7 @@ bool ApplyDamageWithCommands(CCommandController& commands, CActor* attacker, IGa
     if (indefinite) {
         info.flags |= kIndefiniteCondition;
     }
-    DamageResult result;
-    result.attackId = static_cast<std::int16_t>(attackId);
-    result.time = delay;
-    Resolve(target, info, result);
+    const DamageResult result = ResolveHit(target, info, attackId, delay);
     if (result.landed == 0) {
         return false;
     }
@@ -243,9 +255,7 @@ bool ApplyDamageAndLog(CActor* attacker, IGameObj* target, int hitKind, int atta
         return false;
     }
     const AttackInfo info = ConditionHit(attacker, target, hitKind, condition, conditionParameter);
-    DamageResult result;
-    result.attackId = static_cast<std::int16_t>(attackId);
-    Resolve(target, info, result);
+    const DamageResult result = ResolveHit(target, info, attackId, 0);
     if (result.landed == 0) {
         return false;
     }
@@ -282,11 +292,7 @@ DamageResult ResolveStrikeHit(CActor* attacker, IGameObj* target, int hitKind, i
     context.attacker = attacker;
     context.target = target;
     info.damage = CalcStrikeDamage(context, static_cast<float>(power));
-    DamageResult result;
-    result.attackId = static_cast<std::int16_t>(attackId);
-    result.time = delay;
-    Resolve(target, info, result);
-    return result;
+    return ResolveHit(target, info, attackId, delay);
 }
 
 }  // namespace
@@ -382,11 +388,7 @@ DamageResult ResolveHeal(IGameObj* target, CActor* attacker, int hitKind, int at
                          float delay) {
     AttackInfo info = HitpointHit(attacker, target, hitKind, DamageStrike);
     info.heal = amount;
-    DamageResult result;
-    result.attackId = static_cast<std::int16_t>(attackId);
-    result.time = delay;
-    Resolve(target, info, result);
-    return result;
+    return ResolveHit(target, info, attackId, delay);
 }
 
 }  // namespace
@@ -498,4 +500,223 @@ IItemImpl* CurseItem(IItemImpl& item) {
     replacement->SwapPlaces(item);
     manager->RemoveItem(&item, false);
     return replacement;
+}
+
+namespace {
+
+constexpr int kBreakSound = 50;
+constexpr float kSpillHop = 0.15f;
+constexpr float kSpillHeight = 40;
+// The object flag of an item still flying to its cell.
+constexpr std::uint32_t kFlyingItem = 0x02;
+
+// The cells a spill tries, from the container's cell outward, each ring clockwise from the north.
+constexpr TaPoint kSpillCells[] = {{0, 0},  {0, -1},  {1, -1},  {1, 0},  {1, 1},  {0, 1},  {-1, 1},
+                                   {-1, 0}, {-1, -1}, {0, -2},  {1, -2}, {2, -2}, {2, -1}, {2, 0},
+                                   {2, 1},  {2, 2},   {1, 2},   {0, 2},  {-1, 2}, {-2, 2}, {-2, 1},
+                                   {-2, 0}, {-2, -1}, {-2, -2}, {-1, -2}};
+
+bool IsShopCell(const CDungeonMap& map, TaPoint cell) {
+    const int room = map.GetRoomIndex(cell.x, cell.y);
+    return room >= 0 && room < static_cast<int>(map.GetRooms().size()) &&
+           map.GetRooms()[static_cast<std::size_t>(room)].kind == eRoomType::Shop;
+}
+
+bool HasShop(const CDungeonMap& map) {
+    for (const CRoom& room : map.GetRooms()) {
+        if (room.kind == eRoomType::Shop) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// An unpaid ware that leaves the shop adds its price to the bill, which runs the theft check.
+void ChargeUnpaid(CDungeonMap& map, IItemImpl& item) {
+    if (!item.IsForSale() || !HasShop(map) || item.GetBuyPrice() == 0 || map.GetServices().run == nullptr) {
+        return;
+    }
+    map.GetServices().run->AddShopDebt(item.GetBuyPrice());
+    item.ClearForSale();
+}
+
+std::array<float, 2> PixelOn(TaPoint cell, const IGameObj& object) {
+    const std::array<float, 2>& offset = object.GetDrawOffset();
+    return {static_cast<float>(cell.x * 100) + offset[0], static_cast<float>(cell.y * 100) + offset[1]};
+}
+
+// The next cell of the order from `next` on that takes the item; the order's end when none does.
+std::size_t FindSpillCell(const CDungeonMap& map, const IItemImpl& item, TaPoint centre, std::size_t next) {
+    for (; next < std::size(kSpillCells); ++next) {
+        const TaPoint cell{centre.x + kSpillCells[next].x, centre.y + kSpillCells[next].y};
+        if (CCell::AcceptsItem(&item, map.GetCell(cell.x, cell.y), map)) {
+            return next;
+        }
+    }
+    return next;
+}
+
+void AppendObjectCall(CCommandController& commands, Delegator* call, float at) {
+    commands.Append(new CCmdCallFunction(call, at));
+}
+
+// Shows an item object at the delay and hops it from the start to its place; the time its line comes.
+float AppendFall(CCommandController& commands, IGameObj& object, std::array<float, 2> from,
+                 std::array<float, 2> to, bool seen, float delay) {
+    AppendObjectCall(commands, RunnableMethod<IGameObj, bool>::Create(&object, &IGameObj::SetVisible, true),
+                     delay);
+    if (!seen) {
+        return delay;
+    }
+    commands.Append(new CCmdParabolicMove(&object, from, to, kSpillHeight, delay, delay + kSpillHop));
+    return delay + kSpillHop;
+}
+
+}  // namespace
+
+void SpillSukimaContents(CCommandController& commands, IGameObj* container, TaPoint cell, float delay) {
+    CDungeonMap* map = Map();
+    const IMapItems* items = map != nullptr ? map->GetServices().items : nullptr;
+    IItemImpl* box = items != nullptr && container != nullptr
+                         ? const_cast<IItemImpl*>(items->ContentOf(*container))
+                         : nullptr;
+    ItemContents* contents = box != nullptr ? box->Contents() : nullptr;
+    if (contents == nullptr) {
+        return;
+    }
+    CGameObjManager& objects = *map->GetServices().objects;
+    const std::array<float, 2> start = PixelOn(cell, *container);
+    const bool containerSeen = map->IsVisible(*container, cell);
+    if (containerSeen) {
+        commands.Append(new CCmdPlaySE(kBreakSound, delay));
+        if (IGameObj* effect = CreateEffectOn(*container, eEffectType::HollowCrumble, 1, 50, -45)) {
+            commands.Append(
+                new CCmdPlayEffect(effect, nullptr, false, delay, CCmdPlayEffect::kUntilClipEnds));
+        }
+        delay += 0.12f;
+    }
+    map->InactivateObject(*container);
+    const bool backlogOnly = contents->Items().size() > 1;
+    const bool cursed = box->HasFlag(ItemFlag::Cursed);
+    std::size_t next = 0;
+    int fallen = 0;
+    while (IItemImpl* taken = contents->TakeAt(0)) {
+        IItemImpl* item = cursed ? CurseItem(*taken) : taken;
+        next = FindSpillCell(*map, *item, cell, next);
+        if (next < std::size(kSpillCells)) {
+            const TaPoint place{cell.x + kSpillCells[next].x, cell.y + kSpillCells[next].y};
+            ++next;
+            IGameObj* object = map->PlaceItem(place, item, RPForce);
+            if (object == nullptr) {
+                continue;
+            }
+            object->SetVisible(false);
+            object->SetFlags(kFlyingItem);
+            const bool seen = containerSeen || map->IsVisible(*object, place);
+            const float line = AppendFall(commands, *object, start, PixelOn(place, *object), seen, delay);
+            AppendLine(commands, ItemFellLine(item->GetDisplayName()), line, backlogOnly);
+            AppendObjectCall(
+                commands,
+                RunnableMethod<IGameObj, std::uint32_t>::Create(object, &IGameObj::ClearFlags, kFlyingItem),
+                line);
+            AppendObjectCall(commands,
+                             RunnableMethod<IGameObj, eGameObjPriority>::Create(
+                                 object, &IGameObj::SetPriority, eGameObjPriority::DepthSorted),
+                             line);
+            ++fallen;
+            if (!IsShopCell(*map, place)) {
+                ChargeUnpaid(*map, *item);
+            }
+            continue;
+        }
+        ChargeUnpaid(*map, *item);
+        IGameObj* object = objects.CreateItem(item);
+        if (object == nullptr) {
+            continue;
+        }
+        object->SetVisible(false);
+        const float line = AppendFall(commands, *object, start, start, containerSeen, delay);
+        AppendLine(commands, ItemLostLine(item->GetDisplayName()), line, backlogOnly);
+        // The object's end hands its item to the dungeon item manager, which deletes it.
+        AppendObjectCall(commands,
+                         RunnableMethod<CGameObjManager, IGameObj*>::Create(
+                             &objects, &CGameObjManager::RemoveObject, object),
+                         line);
+    }
+    if (fallen >= 1) {
+        AppendLine(commands, ItemsFellLine(fallen), delay + kSpillHop, false);
+    }
+    ChargeUnpaid(*map, *box);
+    AppendObjectCall(commands,
+                     RunnableMethod<CGameObjManager, IGameObj*>::Create(
+                         &objects, &CGameObjManager::RemoveObject, container),
+                     delay);
+}
+
+namespace {
+
+// The actor that carries a hidden enemy until it takes that enemy's form.
+constexpr int kDisguisedEnemyType = 41;
+constexpr float kRevealDelay = 0.3f;
+
+// Whether a revealed enemy may come out on the cell: floor of a room, corridor, entrance or door,
+// nobody standing there, and a terrain feature on it that lets actors in.
+bool TakesRevealedEnemy(const CDungeonMap& map, const CCell* cell) {
+    if (cell == nullptr || !cell->IsFloor() || cell->GetOccupant(eGameObjType::Actor) != nullptr) {
+        return false;
+    }
+    const IGameObj* feature = cell->GetOccupant(eGameObjType::Landform);
+    const IMapLandforms* landforms = map.GetServices().landforms;
+    return feature == nullptr || landforms == nullptr || landforms->AllowsActor(*feature);
+}
+
+// The free cells of the ring at the distance around the centre.
+std::vector<TaPoint> FreeRing(const CDungeonMap& map, TaPoint centre, int distance) {
+    std::vector<TaPoint> cells;
+    for (int dy = -distance; dy <= distance; ++dy) {
+        for (int dx = -distance; dx <= distance; ++dx) {
+            const TaPoint cell{centre.x + dx, centre.y + dy};
+            if (std::max(std::abs(dx), std::abs(dy)) == distance &&
+                TakesRevealedEnemy(map, map.GetCell(cell.x, cell.y))) {
+                cells.push_back(cell);
+            }
+        }
+    }
+    return cells;
+}
+
+CActor* LetOutHiddenEnemy(CDungeonMap& map, const IItemImpl& item, TaPoint cell) {
+    std::vector<TaPoint> cells = FreeRing(map, cell, 1);
+    if (cells.empty()) {
+        cells = FreeRing(map, cell, 2);
+    }
+    if (cells.empty()) {
+        return nullptr;
+    }
+    const TaPoint place = cells[GetActorWorld().GetRandom().Next() % cells.size()];
+    CActor* enemy = AsActor(
+        map.CreateActor(0, kDisguisedEnemyType, eActorCategory::Enemy, item.HiddenEnemyLevel(), place, 0));
+    if (enemy == nullptr) {
+        return nullptr;
+    }
+    enemy->SetActionPoints(enemy->GetActionPoints() + enemy->GetActionSpeed());
+    enemy->Metamorphose(0, item.HiddenEnemyLevel(), item.HiddenEnemyType());
+    return enemy;
+}
+
+}  // namespace
+
+void RevealHiddenEnemy(CCommandController& commands, const IItemImpl& item, TaPoint cell, float delay) {
+    CDungeonMap* map = Map();
+    CActor* enemy = item.HasHiddenEnemy() && map != nullptr ? LetOutHiddenEnemy(*map, item, cell) : nullptr;
+    if (enemy == nullptr) {
+        AppendLine(commands, ItemVanishedLine(item.GetDisplayName()), delay, false);
+        return;
+    }
+    if (IsSeen(*enemy)) {
+        enemy->SetVisible(false);
+        PushTargetEffect(commands, enemy, delay, true);
+        commands.Append(new CCmdSetVisibility(enemy, true, delay + kRevealDelay));
+    }
+    AppendLine(commands, HiddenEnemyLine(item.GetDisplayName(), *enemy), delay, false);
 }

@@ -6,6 +6,7 @@
 // writes its lines at once (the immediate forms, where no presentation runs).
 
 #include "actor/battle/DamageRecords.h"
+#include "talos/Primitive/Point.h"
 
 class CActor;
 class CAttackMethod;
@@ -46,6 +47,15 @@ bool ApplyFixedHealAndLog(IGameObj* target, CActor* attacker, int hitKind, int a
 // more); any other item that can be cursed gets the cursed flag. A protected item, or one that
 // cannot be cursed or replaced, stays as it is. Answers the item now in that place.
 IItemImpl* CurseItem(IItemImpl& item);
+// A gap container lying on the floor breaks at its cell: it leaves the map, and its items fall one
+// by one onto the first cells around that take them (the cell itself, then the ring of 8, then the
+// ring of 16), each cursed first when the container was; an item that finds no cell is lost. Unpaid
+// wares that leave the shop are charged. Shown from the delay on.
+void SpillSukimaContents(CCommandController& commands, IGameObj* container, TaPoint cell, float delay);
+// An item that carries a hidden enemy lets it out on a free cell next to the given one (the ring of
+// 16 when the ring of 8 has none): the enemy takes the hidden type and level and appears under the
+// burst when seen. Without a hidden enemy or a free cell the item just vanishes.
+void RevealHiddenEnemy(CCommandController& commands, const IItemImpl& item, TaPoint cell, float delay);
 // Fills the records of a thrown or used item's hit by its category and resolves it on the target
 // (again on the object that took it when curse reflection turned it aside).
 void ApplyItemHit(CActor* attacker, IGameObj* target, AttackInfo& info, DamageResult& result,

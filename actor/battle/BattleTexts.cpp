@@ -89,3 +89,23 @@ std::string ConditionAppliedLine(int condition, const IGameObj& target) {
 std::string CurseReflectedLine() {
     return "呪詛返しが発動した！";
 }
+
+std::string ItemFellLine(const std::string& itemName) {
+    return Format("%sは地面に落ちた", itemName.c_str());
+}
+
+std::string ItemLostLine(const std::string& itemName) {
+    return Format("%sはなくなってしまった", itemName.c_str());
+}
+
+std::string ItemsFellLine(int count) {
+    return Format("%d個のアイテムが地面に落ちた", count);
+}
+
+std::string ItemVanishedLine(const std::string& itemName) {
+    return Format("%sは消え去った", itemName.c_str());
+}
+
+std::string HiddenEnemyLine(const std::string& itemName, const IGameObj& actor) {
+    return Format("%sは%sだった！", itemName.c_str(), NameOf(actor));
+}

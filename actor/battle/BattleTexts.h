@@ -31,3 +31,11 @@ std::string HitResultLine(const IGameObj& attacker, const IGameObj& target, int 
 std::string ConditionAppliedLine(int condition, const IGameObj& target);
 // "The curse came back!".
 std::string CurseReflectedLine();
+// The lines of a gap container breaking on the floor: "<item> fell to the ground", "<item> was
+// lost", "<n> items fell to the ground".
+std::string ItemFellLine(const std::string& itemName);
+std::string ItemLostLine(const std::string& itemName);
+std::string ItemsFellLine(int count);
+// "<item> vanished", and "<item> was <actor>!" when an enemy hid in it.
+std::string ItemVanishedLine(const std::string& itemName);
+std::string HiddenEnemyLine(const std::string& itemName, const IGameObj& actor);

@@ -49,6 +49,15 @@ constexpr int kExemptWeakeningTypes[] = {31, 66};
 constexpr int kFireLandform = 2;
 constexpr int kFireEaterType = 35;
 
+// The line of a landed result; empty without a user or target, or when the hit changed nothing.
+std::string HitLine(const CActor* user, const IGameObj* target, const DamageResult& result) {
+    if (user == nullptr || target == nullptr) {
+        return std::string();
+    }
+    return HitResultLine(*user, *target, result.info.damageKind, result.info.effectKind, result.hitPointsLost,
+                         result.hitPointsGained);
+}
+
 float EffectDuration(int effect) {
     const EffectRow* row = FindEffectRow(effect);
     return row != nullptr ? row->Duration() : 0;
@@ -419,33 +428,40 @@ void CStrikeAttack::PushImpactEffect(IGameObj* target, bool critical, float at, 
 
 void CStrikeAttack::PushHitMessage(CActor* user, IGameObj* target, const DamageResult& result,
                                    bool backlogOnly, float at) {
-    if (user == nullptr || target == nullptr) {
-        return;
-    }
-    const std::string line = HitResultLine(*user, *target, result.info.damageKind, result.info.effectKind,
-                                           result.hitPointsLost, result.hitPointsGained);
-    if (!line.empty()) {
+    if (const std::string line = HitLine(user, target, result); !line.empty()) {
         PushLogMessage(line, backlogOnly, at);
     }
 }
 
-void CStrikeAttack::PushTotalMessages(float at) {
+std::vector<std::string> CStrikeAttack::TotalLines() const {
+    std::vector<std::string> lines;
     if ((hits <= 1 && strikes <= 1) || GetUser() == nullptr) {
-        return;
+        return lines;
     }
     for (const StrikeTarget& record : targets_) {
         if (AsActor(record.target) != nullptr && record.landedHits > 1) {
-            PushLogMessage(TotalDamageLine(*GetUser(), *record.target, record.damage), false, at);
+            lines.push_back(TotalDamageLine(*GetUser(), *record.target, record.damage));
         }
+    }
+    return lines;
+}
+
+std::string CStrikeAttack::AverageLine() const {
+    const bool anyActor = std::any_of(targets_.begin(), targets_.end(), [](const StrikeTarget& record) {
+        return AsActor(record.target) != nullptr;
+    });
+    return targetCount_ >= 2 && anyActor ? AverageDamageLine(averageDamage_) : std::string();
+}
+
+void CStrikeAttack::PushTotalMessages(float at) {
+    for (const std::string& line : TotalLines()) {
+        PushLogMessage(line, false, at);
     }
 }
 
 void CStrikeAttack::PushAverageMessage(float at) {
-    const bool anyActor = std::any_of(targets_.begin(), targets_.end(), [](const StrikeTarget& record) {
-        return AsActor(record.target) != nullptr;
-    });
-    if (targetCount_ >= 2 && anyActor) {
-        PushLogMessage(AverageDamageLine(averageDamage_), false, at);
+    if (const std::string line = AverageLine(); !line.empty()) {
+        PushLogMessage(line, false, at);
     }
 }
 
@@ -496,33 +512,20 @@ void CStrikeAttack::ExecuteHidden() {
 
 void CStrikeAttack::LogHitMessage(CActor* user, IGameObj* target, const DamageResult& result,
                                   bool backlogOnly) {
-    if (user == nullptr || target == nullptr) {
-        return;
-    }
-    const std::string line = HitResultLine(*user, *target, result.info.damageKind, result.info.effectKind,
-                                           result.hitPointsLost, result.hitPointsGained);
-    if (!line.empty()) {
+    if (const std::string line = HitLine(user, target, result); !line.empty()) {
         PostMessage(line, backlogOnly);
     }
 }
 
 void CStrikeAttack::LogTotalMessages() {
-    if ((hits <= 1 && strikes <= 1) || GetUser() == nullptr) {
-        return;
-    }
-    for (const StrikeTarget& record : targets_) {
-        if (AsActor(record.target) != nullptr && record.landedHits > 1) {
-            PostMessage(TotalDamageLine(*GetUser(), *record.target, record.damage), false);
-        }
+    for (const std::string& line : TotalLines()) {
+        PostMessage(line, false);
     }
 }
 
 void CStrikeAttack::LogAverageMessage() {
-    const bool anyActor = std::any_of(targets_.begin(), targets_.end(), [](const StrikeTarget& record) {
-        return AsActor(record.target) != nullptr;
-    });
-    if (targetCount_ >= 2 && anyActor) {
-        PostMessage(AverageDamageLine(averageDamage_), false);
+    if (const std::string line = AverageLine(); !line.empty()) {
+        PostMessage(line, false);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "actor/battle/AttackMethod.h"
@@ -106,6 +107,9 @@ private:
     DamageResult RollOnFeature(IGameObj& feature, float time);
     void PresentTarget(const StrikeTarget& record, bool multi);
     bool IsMulti() const;
+    // The total-damage lines (several hits on one actor) and the average line (several targets).
+    std::vector<std::string> TotalLines() const;
+    std::string AverageLine() const;
     void PushTotalMessages(float at);
     void PushAverageMessage(float at);
     void LogTotalMessages();

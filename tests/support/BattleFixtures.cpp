@@ -36,6 +36,8 @@ IGameObj* BattleClasses::Construct(const GameObjCreation& creation) {
                 return new CEffect(creation.kind, *effectHost);
             }
             return new StageObj(eGameObjType::Effect);
+        case eGameObjType::Item:
+            return new CItem(itemPlace);
         default:
             return FakeClasses::Construct(creation);
     }
@@ -44,6 +46,9 @@ IGameObj* BattleClasses::Construct(const GameObjCreation& creation) {
 void BattleClasses::SetUp(IGameObj& object, const GameObjCreation& creation) {
     if (creation.objType == eGameObjType::Actor) {
         ActorClasses::SetUp(object, creation);
+    } else if (creation.objType == eGameObjType::Item) {
+        static_cast<CItem&>(object).AttachImpl(creation.content);
+        static_cast<CItem&>(object).SetUp();
     } else {
         FakeClasses::SetUp(object, creation);
     }
@@ -57,6 +62,12 @@ GameObjCreation BattleClasses::Describe(const IGameObj& object) const {
             GameObjCreation creation;
             creation.objType = eGameObjType::Effect;
             creation.kind = effectHost != nullptr ? static_cast<const CEffect&>(object).GetEffectType() : 0;
+            return creation;
+        }
+        case eGameObjType::Item: {
+            GameObjCreation creation;
+            creation.objType = eGameObjType::Item;
+            creation.content = static_cast<const CItem&>(object).Content();
             return creation;
         }
         default:
@@ -90,8 +101,10 @@ void BattleTest::SetUp() {
     ActorTest::SetUp();
     objects = std::make_unique<CGameObjManager>(classes, textures);
     map = std::make_unique<CDungeonMap>(
-        MapServices{&mapRandom, objects.get(), nullptr, &mapActors, &mapWorld, &mapWorld, &mapWorld});
+        MapServices{&mapRandom, objects.get(), nullptr, &mapActors, &mapItems, &mapWorld, &mapWorld});
     objects->Init(&map->GetCells());
+    classes.itemPlace.map = map.get();
+    classes.itemPlace.objects = objects.get();
     world.map = map.get();
     queue.SetMap(map.get());
     turns = std::make_unique<TurnManager>(*objects, queue, nullptr, &gameFlags);

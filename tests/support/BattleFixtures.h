@@ -14,6 +14,8 @@
 #include "command/CommandServices.h"
 #include "dungeon/ActionManager.h"
 #include "dungeon/turn/TurnManager.h"
+#include "item/model/FloorItem.h"
+#include "item/model/ItemMapServices.h"
 #include "map/DungeonMap.h"
 #include "map/Effect.h"
 #include "map/GameObjManager.h"
@@ -44,15 +46,18 @@ public:
     bool handDigging = false;
 };
 
-// Real actors; real effects over a host when one is given, else effects whose clip plays (command
-// fakes); items and terrain features as the map suites' test objects.
+// Real actors and floor items; real effects over a host when one is given, else effects whose clip
+// plays (command fakes); terrain features as the map suites' test objects.
 class BattleClasses : public ActorClasses {
 public:
     IGameObj* Construct(const GameObjCreation& creation) override;
     void SetUp(IGameObj& object, const GameObjCreation& creation) override;
     GameObjCreation Describe(const IGameObj& object) const override;
+    // A floor item hands its content to the item manager itself when it goes.
+    void ReleaseContent(IGameObj&) override {}
 
     IEffectHost* effectHost = nullptr;
+    FloorItemPlace itemPlace;
 };
 
 class BattleTest : public ActorTest {
@@ -77,6 +82,7 @@ protected:
     FakeTextures textures;
     std::unique_ptr<CGameObjManager> objects;
     ActorMapSeam mapActors;
+    ItemMapServices mapItems;
     FakeMapWorld mapWorld;
     CountingRandom mapRandom{7};
     std::unique_ptr<CDungeonMap> map;

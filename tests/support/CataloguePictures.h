@@ -1,6 +1,6 @@
 #pragma once
 // The pictures actors draw with in the picture tests: the build's actor catalogue, status sheets and
-// floor item sheet through texture caches, and the game's first font for the pop-ups. The resource
+// item atlas through texture caches, and the game's first font for the pop-ups. The resource
 // archives must be open.
 
 #include <initializer_list>
@@ -12,7 +12,7 @@
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/Graphics/TextureCache.h"
 
-// Acquires the actor images listed, every status sheet, the item sheet and the font at construction.
+// Acquires the actor images listed, every status sheet and the font at construction.
 class CataloguePictures : public IActorPictures {
 public:
     CataloguePictures(Talos::Graphics::ITextureMaker& maker, Talos::Graphics::ISpriteSink& sprites,

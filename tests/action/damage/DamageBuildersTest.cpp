@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "command/CommandController.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemContents.h"
+#include "item/model/ItemFactory.h"
 #include "item/model/ItemImpl.h"
+#include "item/model/PlainItem.h"
 #include "map/Room.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/BattleFixtures.h"
+#include "support/Utf8.h"
 
 namespace {
 
@@ -89,6 +96,79 @@ TEST_F(DamageBuilders, ACursedDrugIsReplacedInItsPlaceAndOtherItemsAreFlagged) {
     EXPECT_EQ(CurseItem(blessed), &blessed);
     EXPECT_EQ(blessed.Kind(), 0);
     EXPECT_FALSE(blessed.HasFlag(ItemFlag::Cursed));
+}
+
+// A gap container of the family still to come: it holds up to ten items.
+class TestGapContainer : public CPlainItemImpl {
+public:
+    TestGapContainer() { contents_.SetCapacity(10); }
+    ItemContents* Contents() override { return &contents_; }
+
+private:
+    ItemContents contents_{*this};
+};
+
+class ItemBuilders : public DamageBuilders {
+protected:
+    void SetUp() override {
+        DamageBuilders::SetUp();
+        RegisterItemClass(eItemCategory::Sukima, 0, kKinds - 1, &ConstructItem<TestGapContainer>);
+    }
+    void TearDown() override {
+        RegisterItemClass(eItemCategory::Sukima, 0, kKinds - 1, &ConstructItem<CPlainItemImpl>);
+        DamageBuilders::TearDown();
+    }
+    static int Count(const std::vector<std::string>& lines, std::u8string_view text) {
+        const std::string part = Utf8(text);
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(part) != std::string::npos;
+        }));
+    }
+    static constexpr int kKinds = 15;
+};
+
+TEST_F(ItemBuilders, ThreeItemsOntoTwoFreeCellsLoseOne) {
+    // A dead end: the container's cell and one more take items, nothing further is floor.
+    Layout("%%%%%%\n%..%%%\n%%%%%%\n", {MakeRoom(eRoomType::Normal, 1, 1, 2, 1)});
+    IItemImpl* box = Dungeon().CreateItem(eItemCategory::Sukima, 0);
+    ASSERT_NE(box->Contents(), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(box->Contents()->Insert(ItemWorld::Make(eItemCategory::Drug, i)));
+    }
+    IGameObj* lying = map->PlaceItem({1, 1}, box, 0);
+    ASSERT_NE(lying, nullptr);
+
+    SpillSukimaContents(commands, lying, {1, 1}, 0);
+    Play(commands);
+    EXPECT_NE(map->GetCell(1, 1)->GetOccupant(eGameObjType::Item), nullptr);
+    EXPECT_NE(map->GetCell(2, 1)->GetOccupant(eGameObjType::Item), nullptr);
+    EXPECT_EQ(objects->FindObject(lying->GetId()), nullptr);  // the container went
+    const std::vector<std::string> backlog = BacklogLines();
+    EXPECT_EQ(Count(backlog, u8"は地面に落ちた"), 2);
+    EXPECT_EQ(Count(backlog, u8"はなくなってしまった"), 1);
+    const std::vector<std::string> screen = ScreenLines();
+    ASSERT_EQ(screen.size(), 1U);  // the single item lines stay in the backlog
+    EXPECT_NE(screen[0].find(Utf8(u8"2個のアイテムが地面に落ちた")), std::string::npos);
+}
+
+TEST_F(ItemBuilders, AnEnemyHiddenInAnItemComesOutBesideItOrTheItemVanishes) {
+    IItemImpl& plain = ItemWorld::Make(eItemCategory::Drug, 0);
+    RevealHiddenEnemy(commands, plain, {3, 1}, 0);
+    Play(commands);
+    EXPECT_EQ(Count(ScreenLines(), u8"は消え去った"), 1);
+
+    IItemImpl& carrier = ItemWorld::Make(eItemCategory::Drug, 1);
+    carrier.SetHiddenEnemy(3, 5);
+    CCommandController reveal;
+    RevealHiddenEnemy(reveal, carrier, {2, 1}, 0);
+    Play(reveal);
+    const IGameObj* standing = map->GetCell(3, 1)->GetOccupant(eGameObjType::Actor);
+    ASSERT_NE(standing, nullptr);  // the only free cell beside (2, 1), where the enemy stands
+    const auto* revealed = static_cast<const CActor*>(standing);
+    EXPECT_EQ(revealed->GetStatus().type, 3);
+    EXPECT_EQ(revealed->GetStatus().level, 5);
+    EXPECT_TRUE(revealed->IsVisible());
+    EXPECT_EQ(Count(ScreenLines(), u8"だった！"), 1);
 }
 
 }  // namespace
