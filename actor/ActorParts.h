@@ -11,6 +11,7 @@
 #include "actor/behavior/ActorImpl.h"
 
 class CActor;
+class IActorCanvas;
 class Serializer;
 class Deserializer;
 struct DelayedMessage;
@@ -54,6 +55,10 @@ public:
     virtual bool PicksUpOnStep() const { return false; }
     // The player talks to the other actor; true when that pushed an action.
     virtual bool TalkToActor(CActor&) { return false; }
+    // What the controller draws behind the figure and in front of it (the worn pieces), at the
+    // actor's screen position with the clip's frame index.
+    virtual void DrawBehind(IActorCanvas&, float, float, int) {}
+    virtual void DrawInFront(IActorCanvas&, float, float, int) {}
 
     // The player's hunger counter and hunger-warning level (0 above 20 fullness, 1 at 20 or less,
     // 2 at 10 or less, 3 at 0), saved with the player.

@@ -19,6 +19,7 @@
 
 class CActor;
 class CAttackMethod;
+class IActorCanvas;
 class CCell;
 class CDungeonMap;
 struct DeadInfo;
@@ -62,6 +63,9 @@ public:
     // The actor was placed on the map.
     virtual void OnAppear() {}
     virtual void Update(float) {}
+    // What the character draws behind its figure and in front of it, at its screen position.
+    virtual void DrawBehind(IActorCanvas&, float, float) {}
+    virtual void DrawInFront(IActorCanvas&, float, float) {}
     virtual void OnRoundStart() {}
     // The end of the actor's turn.
     virtual void OnUpkeep() {}
