@@ -8,6 +8,8 @@ class CActor;
 class CAttackMethod;
 class CCell;
 class CGameObjManager;
+class IGameObj;
+struct EventRecord;
 
 #include <cstdint>
 
@@ -27,6 +29,9 @@ public:
     virtual bool PushSwap(CActor&, CActor&) { return false; }
     // The time limit's warning (level 0) or time-up (1) for the player.
     virtual bool PushCaution(CActor& player, int level) = 0;
+    // The event of the record, fired by the actor for the object it belongs to (the actor itself for a
+    // cell's), with the partner the actor faces (may be null); false when nothing was queued.
+    virtual bool PushEvent(CActor&, const EventRecord&, IGameObj*, IGameObj*) { return false; }
 };
 
 // The menus the player's controller opens and waits on.

@@ -15,6 +15,7 @@
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/DungeonEnums.h"
 #include "script/enums/OrbType.h"
 #include "talos/InputSystem/VirtualKey.h"
 
@@ -204,14 +205,21 @@ int CPlayerController::AttackOrTalk() {
     auto* other = front != nullptr ? static_cast<CActor*>(front->GetOccupant(eGameObjType::Actor)) : nullptr;
     const bool talkable = other != nullptr && (other->GetStatus().category == eActorCategory::Friend ||
                                                other->GetStatus().category == eActorCategory::NonPlayer);
+    const EventRecord* talkEvent = front != nullptr ? front->GetEvent() : nullptr;
+    if (talkEvent != nullptr && talkEvent->mode == eEventMode::Talk) {
+        return ButtonPressed(Attack) && PushEvent(*talkEvent, &player_, nullptr) ? Decided : -1;
+    }
     if (!talkable) {
         PushAttack(other);
         return Decided;
     }
-    if (ButtonPressed(Attack) && TalkToActor(*other)) {
-        return Decided;
+    if (ButtonPressed(Attack)) {
+        const EventRecord* actorEvent = other->GetEvent(eEventMode::Actor);
+        if (actorEvent != nullptr ? PushEvent(*actorEvent, other, other) : TalkToActor(*other)) {
+            return Decided;
+        }
     }
-    return -1;  // a talk that spent nothing: the buttons go on to movement
+    return -1;  // a talk or event that spent nothing: the buttons go on to movement
 }
 
 void CPlayerController::StartDash(int direction) {
@@ -336,6 +344,11 @@ bool CPlayerController::PushAttack(CActor* target) {
     }
     return !impl.GetMethods().empty() && actions != nullptr &&
            actions->PushAttack(player_, target, *impl.GetMethods().front());
+}
+
+bool CPlayerController::PushEvent(const EventRecord& record, IGameObj* object, IGameObj* partner) {
+    IBehaviorActions* actions = GetBehaviorServices().actions;
+    return actions != nullptr && actions->PushEvent(player_, record, object, partner);
 }
 
 bool CPlayerController::PushSwap(int direction, bool dashHeld) {

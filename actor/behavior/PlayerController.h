@@ -9,6 +9,8 @@
 #include "actor/ActorParts.h"
 
 class CCell;
+class IGameObj;
+struct EventRecord;
 
 class CPlayerController final : public IActorController {
 public:
@@ -56,6 +58,9 @@ public:
     bool PushMove(int direction);
     // The basic attack on the actor in front (or at nothing); remembers whom it attacked.
     bool PushAttack(CActor* target);
+    // Fires the event of the record for the object (the player for a cell's event), facing the
+    // partner; false when nothing was queued.
+    bool PushEvent(const EventRecord& record, IGameObj* object, IGameObj* partner);
     // Changes places with the partner (or, holding dash, the neutral character) in the direction.
     bool PushSwap(int direction, bool dashHeld);
     // Talks to the actor; a partner or neutral without a talk script only answers, which spends no

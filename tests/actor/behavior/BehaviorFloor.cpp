@@ -18,6 +18,11 @@ bool RecordingActions::PushCaution(CActor& player, int level) {
     return true;
 }
 
+bool RecordingActions::PushEvent(CActor& actor, const EventRecord&, IGameObj*, IGameObj* partner) {
+    pushed.push_back({"event", &actor, {-1, -1}, dynamic_cast<CActor*>(partner), nullptr});
+    return true;
+}
+
 void BehaviorFloor::SetUp() {
     ActorTest::SetUp();
     floor = std::make_unique<MapParts>();

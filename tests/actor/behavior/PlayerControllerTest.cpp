@@ -9,6 +9,7 @@
 #include "dungeon/turn/TurnManager.h"
 #include "map/Cell.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/IdleTurnQueue.h"
@@ -142,6 +143,18 @@ TEST_F(PlayerControllerTest, TheAttackButtonStrikesWhatStandsInFrontAndTalkingTo
     EXPECT_TRUE(actions.pushed.empty());
     EXPECT_EQ(Controller().GetState(), B::Normal);
     EXPECT_EQ(partner->GetStatus().facing, eDirectionType::West);  // it turned to the player
+}
+
+TEST_F(PlayerControllerTest, TheAttackButtonFiresATalkEventOfTheCellInFrontOnlyWhenPressed) {
+    floor->map.GetCell(4, 2)->SetEvent(std::make_unique<EventRecord>(0, eEventMode::Talk));
+    player->GetStatus().facing = eDirectionType::East;
+    EXPECT_TRUE(Frame({B::Attack}));
+    ASSERT_EQ(actions.pushed.size(), 1u);
+    EXPECT_EQ(actions.pushed.back().kind, "event");
+    Controller().OnTurnStart();
+    EXPECT_FALSE(Frame({B::Attack}));  // held, not pressed: nothing, and no strike at the event
+    EXPECT_FALSE(Frame({B::Attack}));
+    EXPECT_EQ(actions.pushed.size(), 1u);
 }
 
 TEST_F(PlayerControllerTest, AttackAndDashTogetherRestUnlessStarving) {
