@@ -49,7 +49,7 @@ protected:
     FakeMenuScreen screen;
     MenuManager menus{screen};
     GameData progress;
-    RunEventHost host{RunEventParts{screen, menus, progress, {}}};
+    RunEventHost host{RunEventParts{screen, menus, progress, {}, nullptr, nullptr, nullptr, nullptr, {}}};
     std::vector<std::string> steps;
 };
 
