@@ -2,6 +2,7 @@
 
 #include "landform/LandformTable.h"
 #include "landform/kinds/FireImpl.h"
+#include "landform/kinds/LandTagImpls.h"
 #include "landform/kinds/PoisonswampImpl.h"
 #include "landform/kinds/PuddleImpl.h"
 #include "map/DungeonMap.h"
@@ -92,6 +93,8 @@ void LandformMapServices::RemoveItself(IGameObj& feature) {
         puddle->Remove();
     } else if (auto* swamp = dynamic_cast<CPoisonswampImpl*>(impl)) {
         swamp->Remove();
+    } else if (auto* sanctuary = dynamic_cast<CSanctuaryTagImpl*>(impl)) {
+        sanctuary->End();
     } else if (landform->GetMap() != nullptr) {
         landform->GetMap()->RemoveObject(feature);
     }

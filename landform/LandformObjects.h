@@ -27,8 +27,8 @@ public:
     bool LetsLinesPass(const IGameObj& feature) const override;
     // The behaviour's Populate.
     void Populate(IGameObj& feature) override;
-    // A fire, puddle or poison swamp undoes its effects on the cells and actors around it as it goes;
-    // every other feature simply leaves the map (CDungeonMap::RemoveObject).
+    // A fire, puddle, poison swamp or sanctuary undoes its effects on the cells and actors around it as it
+    // goes; every other feature simply leaves the map (CDungeonMap::RemoveObject).
     void RemoveItself(IGameObj& feature) override;
 };
 

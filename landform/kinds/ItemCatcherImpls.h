@@ -7,16 +7,26 @@
 
 #include "landform/LandformImpl.h"
 
-class CBlacksmithImpl final : public ILandformImpl {
+// A catcher that serves one item: afterwards items may lie on it until it is gone.
+class COneItemCatcherImpl : public ILandformImpl {
 public:
-    explicit CBlacksmithImpl(CLandform& owner) : ILandformImpl(owner) {}
+    using ILandformImpl::ILandformImpl;
+
+    bool AcceptsItems() const override { return used_; }
+    bool LetsItemsPass() const override { return false; }
+    bool CatchesItems() const override { return true; }
+
+protected:
+    bool used_ = false;
+};
+
+class CBlacksmithImpl final : public COneItemCatcherImpl {
+public:
+    using COneItemCatcherImpl::COneItemCatcherImpl;
 
     void SetupAppearance() override;
     bool OnItemLanded(CCommandController& commands, IItemImpl* item, IGameObj* thrower, int flightLeft,
                       float delay) override;
-    bool AcceptsItems() const override { return used_; }
-    bool LetsItemsPass() const override { return false; }
-    bool CatchesItems() const override { return true; }
     bool LetsLinesPass() const override { return false; }
 
     // A weapon or shield gains the smith's bonus (held within its limits); every item is then
@@ -24,24 +34,15 @@ public:
     void Forge(IItemImpl* item);
     // 1 to 3 from the draw (4 in 7: 1, 1 in 7: 2, 2 in 7: 3), 3 more at a metal smith.
     int Bonus(std::uint32_t draw) const;
-
-private:
-    bool used_ = false;
 };
 
-class CFountainOfWonderImpl final : public ILandformImpl {
+class CFountainOfWonderImpl final : public COneItemCatcherImpl {
 public:
-    explicit CFountainOfWonderImpl(CLandform& owner) : ILandformImpl(owner) {}
+    using COneItemCatcherImpl::COneItemCatcherImpl;
 
     void SetupAppearance() override;
     bool OnItemLanded(CCommandController& commands, IItemImpl* item, IGameObj* thrower, int flightLeft,
                       float delay) override;
-    bool AcceptsItems() const override { return used_; }
-    bool LetsItemsPass() const override { return false; }
-    bool CatchesItems() const override { return true; }
-
-private:
-    bool used_ = false;
 };
 
 class CBoundingSukimaImpl final : public ILandformImpl {

@@ -8,6 +8,7 @@
 #include "landform/kinds/BogImpl.h"
 #include "landform/kinds/FireImpl.h"
 #include "landform/kinds/ItemCatcherImpls.h"
+#include "landform/kinds/LandTagImpls.h"
 #include "landform/kinds/PillarImpls.h"
 #include "landform/kinds/PoisonswampImpl.h"
 #include "landform/kinds/PuddleImpl.h"
@@ -16,6 +17,16 @@
 #include "script/enums/MapEnums.h"
 
 namespace {
+
+// The tags whose item simply acts on the actor that steps on them.
+constexpr int kDefaultTags[] = {
+    eLandformType::AccelarateTag,    eLandformType::DecelerateTag,      eLandformType::FreezeTag,
+    eLandformType::LevelUpTag,       eLandformType::LevelDownTag,       eLandformType::SilenceTag,
+    eLandformType::MimicTag,         eLandformType::MetamorphoseTag,    eLandformType::CounterGrudgeTag,
+    eLandformType::CounterCurse,     eLandformType::UniversalRemedyTag, eLandformType::MagicalTag,
+    eLandformType::Old10000,         eLandformType::PowerlessTag,       eLandformType::SoftenTag,
+    eLandformType::DispelBreakerTag,
+};
 
 template <typename Impl>
 void Register(int kind) {
@@ -47,4 +58,12 @@ void RegisterLandformBehaviours() {
     Register<CIcicleImpl>(eLandformType::Icicle);
     Register<CTurbulentAirImpl>(eLandformType::TurbulentAir);
     Register<CUpdraftImpl>(eLandformType::Updraft);
+    Register<CLandTrapImpl>(eLandformType::Trap);
+    for (int kind : kDefaultTags) {
+        Register<CLandTagImpl>(kind);
+    }
+    Register<CThunderBoldTagImpl>(eLandformType::ThunderBoldTag);
+    Register<CSanctuaryTagImpl>(eLandformType::SanctuaryTag);
+    Register<CWhiteTagImpl>(eLandformType::WhiteTag);
+    Register<CReviveTagImpl>(eLandformType::ReviveTag);
 }

@@ -1,13 +1,17 @@
 #pragma once
 // What the terrain features ask of the parts of the game around them that are built elsewhere: the
-// drop, warp and revive actions, the partner spawned from a felled bamboo, the dungeon's item tables
-// of baskets and buried treasure, and the water-loving character's reactions to a puddle. The dungeon run
+// drop, throw, warp, knock-back and revive actions, the tag items' effects, the partner spawned from a
+// felled bamboo, the dungeon's item tables of baskets and buried treasure, and the water-loving
+// character's reactions to a puddle. The dungeon run
 // installs its own; until then the drop lays the item on the floor at once and the other calls do nothing.
+
+#include <vector>
 
 #include "dungeon/SpawnTables.h"
 #include "talos/Primitive/Point.h"
 
 class CActor;
+class CCommandController;
 class IGameObj;
 class IItemImpl;
 
@@ -35,6 +39,18 @@ public:
     // The item rows a basket (its kind's table) or a buried treasure (the deposit table, else the
     // floor items) chooses from, narrowed to the current floor.
     virtual void CollectItemRows(int /*landformKind*/, ItemRowRefs& /*out*/) const {}
+    // The tag item acts on the target as a stuck tag does; false when it refused (the tag stays).
+    virtual bool ActivateTag(CCommandController&, IItemImpl& /*tag*/, IGameObj* /*player*/,
+                             IGameObj& /*target*/, float /*delay*/) {
+        return false;
+    }
+    // The tag item's effect on the target with a strength (a thunder tag's neighbours add to it).
+    virtual void TagEffect(CCommandController&, IItemImpl& /*tag*/, IGameObj* /*player*/,
+                           IGameObj& /*target*/, int /*strength*/, float /*delay*/) {}
+    // Pushes a knock-back action by the source that blows each actor away from the centre (a group
+    // action), seal protection ignored.
+    virtual void PushBlowAway(IGameObj* /*source*/, const std::vector<IGameObj*>& /*actors*/,
+                              TaPoint /*centre*/) {}
     // The water-loving character's own reaction to a puddle.
     virtual void ReactToPuddle(CActor&, PuddleMoment) {}
 };

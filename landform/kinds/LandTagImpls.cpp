@@ -1,0 +1,223 @@
+#include "landform/kinds/LandTagImpls.h"
+
+#include "action/damage/DamageBuilders.h"
+#include "actor/Actor.h"
+#include "actor/ActorWorld.h"
+#include "actor/battle/AttackMethod.h"
+#include "app/persist/Serializer.h"
+#include "command/CallCommand.h"
+#include "command/ClipCommands.h"
+#include "command/CommandController.h"
+#include "dungeon/turn/TurnManager.h"
+#include "item/model/FloorItem.h"
+#include "item/model/ItemFactory.h"
+#include "item/model/ItemImpl.h"
+#include "landform/Landform.h"
+#include "landform/LandformObjects.h"
+#include "landform/kinds/LandformOutside.h"
+#include "landform/kinds/LandformReactions.h"
+#include "map/Cell.h"
+#include "map/DungeonMap.h"
+#include "map/GameObjManager.h"
+#include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
+#include "script/enums/MapEnums.h"
+#include "talos/Random/RandomGenerator.h"
+
+using namespace LandformReactions;
+
+namespace {
+
+constexpr int kBaitHitKind = 12;
+
+void SizeGround(CLandform& feature, int size) {
+    feature.GroundTrack().drawWidth = static_cast<std::int16_t>(size);
+    feature.GroundTrack().drawHeight = static_cast<std::int16_t>(size);
+}
+
+IGameObj* Player() {
+    return GetActorWorld().GetPlayer();
+}
+
+// The tags that lend a thunder tag their strength: every land tag but the dispel breaker.
+bool LendsThunder(const CLandform* feature) {
+    return feature != nullptr && feature->GetKind() >= eLandformType::AccelarateTag &&
+           feature->GetKind() <= eLandformType::SoftenTag;
+}
+
+CCell* CellAt(const CDungeonMap* map, TaPoint cell) {
+    return map == nullptr ? nullptr : const_cast<CDungeonMap*>(map)->GetCell(cell.x, cell.y);
+}
+
+void MarkWind(CCell* cell, bool on) {
+    if (cell != nullptr) {
+        cell->SetBorderFlags(on ? cell->GetBorderFlags() | CellWindMark
+                                : cell->GetBorderFlags() & ~CellWindMark);
+    }
+}
+
+}  // namespace
+
+CLandTagImpl::CLandTagImpl(CLandform& owner) : ILandformImpl(owner) {}
+
+CLandTagImpl::~CLandTagImpl() = default;
+
+void CLandTagImpl::SetupAppearance() {
+    SizeGround(GetOwner(), 110);
+    const int kind = GetOwner().GetKind() - kFirstTagKind;
+    tag_ = CreateItemImpl(eItemCategory::Tag, kind);
+    if (tag_ != nullptr && !tag_->SetKind(kind, eItemCategory::Tag)) {
+        tag_.reset();
+    }
+}
+
+bool CLandTagImpl::OnSteppedOn(CCommandController& commands, IGameObj* who) {
+    if (AsActor(who) == nullptr || tag_ == nullptr ||
+        !GetLandformOutside().ActivateTag(commands, *tag_, Player(), *who, 0)) {
+        return false;
+    }
+    RemoveLater(commands, GetOwner(), 0);
+    return true;
+}
+
+bool CThunderBoldTagImpl::OnSteppedOn(CCommandController& commands, IGameObj* who) {
+    if (AsActor(who) == nullptr) {
+        return false;
+    }
+    int strength = 1;
+    const CDungeonMap* map = GetOwner().GetMap();
+    ForEachNeighbour(GetOwner().GetCellPosition(), [&](TaPoint near) {
+        const CCell* cell = CellAt(map, near);
+        CLandform* tag = cell == nullptr ? nullptr : AsLandform(cell->GetOccupant(eGameObjType::Landform));
+        if (LendsThunder(tag)) {
+            ++strength;
+            RemoveLater(commands, *tag, 0);
+        }
+    });
+    if (GetTagItem() != nullptr) {
+        GetLandformOutside().TagEffect(commands, *GetTagItem(), Player(), *who, strength, 0);
+    }
+    RemoveLater(commands, GetOwner(), 0);
+    return true;
+}
+
+bool CWhiteTagImpl::OnSteppedOn(CCommandController& commands, IGameObj* who) {
+    if (AsActor(who) == nullptr) {
+        return false;
+    }
+    PushTargetEffect(commands, who, 0, false);
+    if (IsSeen(*who)) {
+        commands.Append(new CCmdIdleAnim(who, 0, true));
+    }
+    RemoveLater(commands, GetOwner(), 0);
+    return true;
+}
+
+void CSanctuaryTagImpl::SetupAppearance() {
+    CLandTagImpl::SetupAppearance();
+    turns_ = static_cast<std::int16_t>(GetActorWorld().GetRandom().NextInt(6, 10));
+}
+
+void CSanctuaryTagImpl::Serialize(Serializer& out) const {
+    out.WriteU8(barrier_ ? 1 : 0);
+    out.WriteU8(active_ ? 1 : 0);
+    out.WriteU16(static_cast<std::uint16_t>(turns_));
+}
+
+bool CSanctuaryTagImpl::Deserialize(Deserializer& in) {
+    if (in.Remaining() < 4) {
+        return false;
+    }
+    barrier_ = in.ReadU8() != 0;
+    active_ = in.ReadU8() != 0;
+    turns_ = static_cast<std::int16_t>(in.ReadU16());
+    return true;
+}
+
+void CSanctuaryTagImpl::SetActive(IGameObj* user, bool on) {
+    active_ = on;
+    const CDungeonMap* map = GetOwner().GetMap();
+    const TaPoint at = GetOwner().GetCellPosition();
+    std::vector<IGameObj*> blown;
+    if (on) {
+        barrier_ = true;
+        SizeGround(GetOwner(), 330);
+        ForEachNeighbour(at, [&](TaPoint near) {
+            MarkWind(CellAt(map, near), true);
+            if (IGameObj* actor = ActorOn(near)) {
+                blown.push_back(actor);
+            }
+        });
+        if (!blown.empty()) {
+            GetLandformOutside().PushBlowAway(user, blown, at);
+        }
+        return;
+    }
+    barrier_ = false;
+    SizeGround(GetOwner(), 110);
+    MarkWind(CellAt(map, at), true);
+    if (IGameObj* actor = ActorOn(at); actor != nullptr && user != nullptr) {
+        GetLandformOutside().PushBlowAway(user, {actor}, user->GetCellPosition());
+    }
+}
+
+bool CSanctuaryTagImpl::OnTurnPassed(CCommandController& commands, IGameObj*) {
+    if (turns_ > 1) {
+        --turns_;
+        return false;
+    }
+    commands.Append(
+        new CCmdCallFunction(RunnableMethod<CSanctuaryTagImpl>::Create(this, &CSanctuaryTagImpl::End), 0));
+    return true;
+}
+
+void CSanctuaryTagImpl::End() {
+    if (turns_ <= 0) {
+        return;
+    }
+    CDungeonMap* map = GetOwner().GetMap();
+    const TaPoint at = GetOwner().GetCellPosition();
+    MarkWind(CellAt(map, at), false);
+    if (active_) {
+        ForEachNeighbour(at, [&](TaPoint near) { MarkWind(CellAt(map, near), false); });
+    }
+    if (map != nullptr) {
+        map->InactivateObject(GetOwner());
+        if (CGameObjManager* objects = map->GetServices().objects) {
+            objects->RemoveObject(&GetOwner());
+        }
+    }
+    turns_ = 0;
+}
+
+void CLandTrapImpl::SetupAppearance() {
+    SizeGround(GetOwner(), 110);
+}
+
+bool CLandTrapImpl::OnSteppedOn(CCommandController& commands, IGameObj* who) {
+    CActor* enemy = AsActor(who);
+    if (enemy == nullptr || enemy->GetStatus().category != eActorCategory::Enemy) {
+        return false;
+    }
+    const TaPoint at = GetOwner().GetCellPosition();
+    const CCell* cell = CellAt(GetOwner().GetMap(), at);
+    IGameObj* bait = cell == nullptr ? nullptr : cell->GetOccupant(eGameObjType::Item);
+    const CItem* itemObject = AsItemObject(bait);
+    const IItemImpl* food = itemObject == nullptr ? nullptr : itemObject->Content();
+    if (food == nullptr || food->Category() != eItemCategory::Food || food->IsForSale()) {
+        return false;
+    }
+    DeadInfo death;
+    death.victim = enemy;
+    death.killer = Player();
+    death.visible = IsSeen(*enemy) ? 1 : 0;
+    death.attackKind = kBaitHitKind;
+    death.attackId = kAttackId;
+    death.flags = 1;
+    if (TurnManager* turns = TurnManager::Instance()) {
+        turns->AddDeadInfo(death);
+    }
+    RemoveLater(commands, GetOwner(), 0);
+    GetOwner().GetMap()->DestroyItemObject(*bait);
+    return true;
+}
