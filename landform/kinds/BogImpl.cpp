@@ -72,7 +72,7 @@ bool CBogImpl::OnSteppedOn(CCommandController& commands, IGameObj* who) {
     if (item->Category() == eItemCategory::Drug && item->Kind() == eDrugType::NaturalWater) {
         strength_ = std::min(strength_ + kWaterStrength, kMaxStrength);
     }
-    Say(commands, true, Line(kSankLine, item->GetDisplayName()));
+    Say(commands, true, Line(kSankLine, item->GetName()));
     DestroyItemLater(commands, *itemObject, 0);
     return true;
 }

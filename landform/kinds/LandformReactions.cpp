@@ -6,6 +6,7 @@
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
+#include "app/text/RichTextMarkup.h"
 #include "command/CallCommand.h"
 #include "command/CommandController.h"
 #include "command/EffectCommands.h"
@@ -74,15 +75,15 @@ bool IsPartyMember(const CActor& actor) {
 }
 
 std::string Line(const char* format, const std::string& name) {
-    return Formatted(format, name.c_str());
+    return Formatted(format, EscapeMarkup(name).c_str());
 }
 
 std::string Line(const char* format, const std::string& first, const std::string& second) {
-    return Formatted(format, first.c_str(), second.c_str());
+    return Formatted(format, EscapeMarkup(first).c_str(), EscapeMarkup(second).c_str());
 }
 
 std::string Line(const char* format, const std::string& name, int number) {
-    return Formatted(format, name.c_str(), number);
+    return Formatted(format, EscapeMarkup(name).c_str(), number);
 }
 
 void Say(CCommandController& commands, bool seen, const std::string& line, float delay) {

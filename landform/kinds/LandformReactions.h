@@ -36,7 +36,7 @@ void ForEachNeighbour(TaPoint centre, Visit visit) {
 }
 
 // The format filled with one name, or with two names, or with a name and a number; names enter the
-// mark-up only as arguments.
+// mark-up only as arguments, escaped (a name a player gave may hold '<').
 std::string Line(const char* format, const std::string& name);
 std::string Line(const char* format, const std::string& first, const std::string& second);
 std::string Line(const char* format, const std::string& name, int number);
