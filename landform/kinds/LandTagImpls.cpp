@@ -101,6 +101,44 @@ bool CThunderBoldTagImpl::OnSteppedOn(CCommandController& commands, IGameObj* wh
     return true;
 }
 
+bool CReplaceTagImpl::OnSteppedOn(CCommandController& commands, IGameObj* who) {
+    const CDungeonMap* map = GetOwner().GetMap();
+    CGameObjManager* objects = map == nullptr ? nullptr : map->GetServices().objects;
+    if (AsActor(who) == nullptr || objects == nullptr) {
+        return false;
+    }
+    std::vector<CLandform*> others;
+    for (IGameObj* object : objects->GetObjects(eGameObjType::Landform)) {
+        CLandform* tag = AsLandform(object);
+        if (tag != nullptr && tag != &GetOwner() && tag->GetKind() == eLandformType::ReplaceTag) {
+            others.push_back(tag);
+        }
+    }
+    if (others.empty()) {
+        return false;
+    }
+    if (GetLandformOutside().FloorHasShop()) {
+        GetLandformOutside().PushWarp(*who);
+        RemoveLater(commands, GetOwner(), 0);
+        return true;
+    }
+    CLandform* partner = others[GetActorWorld().GetRandom().Next() % others.size()];
+    GetLandformOutside().PushWarpTo(*who, partner->GetCellPosition());
+    RemoveLater(commands, GetOwner(), 0);
+    RemoveLater(commands, *partner, 0);
+    return true;
+}
+
+bool CBlowOutTagImpl::OnSteppedOn(CCommandController& commands, IGameObj* who) {
+    CActor* actor = AsActor(who);
+    if (actor == nullptr) {
+        return false;
+    }
+    GetLandformOutside().PushKnockBack(Player(), *actor, (actor->GetStatus().facing - 4) & 7);
+    RemoveLater(commands, GetOwner(), 0);
+    return true;
+}
+
 bool CWhiteTagImpl::OnSteppedOn(CCommandController& commands, IGameObj* who) {
     if (AsActor(who) == nullptr) {
         return false;

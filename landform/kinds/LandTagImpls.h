@@ -32,6 +32,20 @@ public:
     bool OnSteppedOn(CCommandController& commands, IGameObj* who) override;
 };
 
+// Swaps the stepper onto another replace tag of the floor (any cell on a floor with a shop).
+class CReplaceTagImpl final : public CLandTagImpl {
+public:
+    using CLandTagImpl::CLandTagImpl;
+    bool OnSteppedOn(CCommandController& commands, IGameObj* who) override;
+};
+
+// Blows the stepper back the way it came.
+class CBlowOutTagImpl final : public CLandTagImpl {
+public:
+    using CLandTagImpl::CLandTagImpl;
+    bool OnSteppedOn(CCommandController& commands, IGameObj* who) override;
+};
+
 class CWhiteTagImpl final : public CLandTagImpl {
 public:
     using CLandTagImpl::CLandTagImpl;

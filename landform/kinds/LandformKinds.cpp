@@ -65,5 +65,7 @@ void RegisterLandformBehaviours() {
     Register<CThunderBoldTagImpl>(eLandformType::ThunderBoldTag);
     Register<CSanctuaryTagImpl>(eLandformType::SanctuaryTag);
     Register<CWhiteTagImpl>(eLandformType::WhiteTag);
+    Register<CReplaceTagImpl>(eLandformType::ReplaceTag);
+    Register<CBlowOutTagImpl>(eLandformType::BlowOutTag);
     Register<CReviveTagImpl>(eLandformType::ReviveTag);
 }

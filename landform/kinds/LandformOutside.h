@@ -28,6 +28,13 @@ public:
                            int /*range*/) {}
     // Pushes a warp action that sends the actor to a random place of the floor.
     virtual void PushWarp(IGameObj&) {}
+    // Pushes a warp action that sends the actor to the cell.
+    virtual void PushWarpTo(IGameObj&, TaPoint) {}
+    // Pushes a knock-back action by the source that blows the actor in the direction, seal protection
+    // honoured.
+    virtual void PushKnockBack(IGameObj* /*source*/, IGameObj& /*actor*/, int /*direction*/) {}
+    // Whether the floor has a shop.
+    virtual bool FloorHasShop() const { return false; }
     // Pushes a revive action: the fallen partner stands up again, the player its reviver, after the
     // start delay in seconds.
     virtual void PushRevive(IGameObj& /*partner*/, IGameObj& /*player*/, float /*delay*/) {}

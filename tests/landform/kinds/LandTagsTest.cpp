@@ -9,6 +9,7 @@
 #include "item/model/ItemImpl.h"
 #include "landform/kinds/LandTagImpls.h"
 #include "map/Cell.h"
+#include "map/DirectionType.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
@@ -28,7 +29,14 @@ public:
         blown.insert(blown.end(), actors.begin(), actors.end());
     }
 
+    void PushWarpTo(IGameObj& actor, TaPoint cell) override { warpsTo.push_back({&actor, cell}); }
+    void PushKnockBack(IGameObj*, IGameObj&, int direction) override { knockBacks.push_back(direction); }
+    bool FloorHasShop() const override { return shop; }
+
     bool acts = true;
+    bool shop = false;
+    std::vector<std::pair<IGameObj*, TaPoint>> warpsTo;
+    std::vector<int> knockBacks;
     std::vector<int> activated;
     std::vector<int> strengths;
     std::vector<IGameObj*> blown;
@@ -147,6 +155,37 @@ TEST_F(LandTagsTest, TheBlankTagOnlyVanishesAndTheReviveTagWaits) {
     EXPECT_TRUE(Step(*blank, enemy));
     EXPECT_FALSE(OnMap(blank));
     EXPECT_TRUE(tags.activated.empty());
+}
+
+TEST_F(LandTagsTest, AReplaceTagSwapsTheStepperOntoAnotherOneOrStaysAlone) {
+    CActor* enemy = Place(3, eActorCategory::Enemy, {2, 2});
+    CLandform* first = Feature(eLandformType::ReplaceTag, {2, 2});
+    EXPECT_FALSE(Step(*first, enemy)) << "no other replace tag";
+    EXPECT_TRUE(OnMap(first));
+
+    CLandform* second = Feature(eLandformType::ReplaceTag, {6, 3});
+    tags.shop = true;
+    EXPECT_TRUE(Step(*first, enemy));
+    EXPECT_EQ(tags.warps, std::vector<IGameObj*>{enemy}) << "a floor with a shop: a random cell";
+    EXPECT_FALSE(OnMap(first));
+    EXPECT_TRUE(OnMap(second));
+
+    CLandform* third = Feature(eLandformType::ReplaceTag, {2, 1});
+    tags.shop = false;
+    EXPECT_TRUE(Step(*third, enemy));
+    ASSERT_EQ(tags.warpsTo.size(), 1U);
+    EXPECT_EQ(tags.warpsTo[0].second, (TaPoint{6, 3}));
+    EXPECT_FALSE(OnMap(third));
+    EXPECT_FALSE(OnMap(second));
+}
+
+TEST_F(LandTagsTest, ABlowOutTagBlowsTheStepperBackTheWayItFaced) {
+    CActor* enemy = Place(3, eActorCategory::Enemy, {3, 2});
+    enemy->GetStatus().facing = eDirectionType::East;
+    CLandform* tag = Feature(eLandformType::BlowOutTag, {3, 2});
+    EXPECT_TRUE(Step(*tag, enemy));
+    EXPECT_EQ(tags.knockBacks, std::vector<int>{eDirectionType::West});
+    EXPECT_FALSE(OnMap(tag));
 }
 
 }  // namespace
