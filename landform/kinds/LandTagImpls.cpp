@@ -1,5 +1,6 @@
 #include "landform/kinds/LandTagImpls.h"
 
+#include "action/InstantMessage.h"
 #include "action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
@@ -8,6 +9,7 @@
 #include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/CommandController.h"
+#include "dungeon/DelayedMessageQueue.h"
 #include "dungeon/turn/TurnManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemFactory.h"
@@ -29,6 +31,9 @@ using namespace LandformReactions;
 namespace {
 
 constexpr int kBaitHitKind = 12;
+constexpr int kBurnSound = 23;
+const char* const kEngulfedLine = "%sは炎につつまれた！";
+const char* const kInvokedLine = "%sは起動した";
 
 void SizeGround(CLandform& feature, int size) {
     feature.GroundTrack().drawWidth = static_cast<std::int16_t>(size);
@@ -135,6 +140,81 @@ bool CBlowOutTagImpl::OnSteppedOn(CCommandController& commands, IGameObj* who) {
         return false;
     }
     GetLandformOutside().PushKnockBack(Player(), *actor, (actor->GetStatus().facing - 4) & 7);
+    RemoveLater(commands, GetOwner(), 0);
+    return true;
+}
+
+bool CBurnOutTagImpl::OnSteppedOn(CCommandController& commands, IGameObj* who) {
+    CActor* actor = AsActor(who);
+    if (actor == nullptr || IsPartyMember(*actor)) {
+        return false;
+    }
+    RemoveLater(commands, GetOwner(), 0);
+    struct BurnPoint {
+        int dx, dy;
+        float delay;
+    };
+    std::vector<BurnPoint> points{{0, 0, 0}};
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            points.push_back({dx, dy, 0.1f});
+        }
+    }
+    for (const BurnPoint edge : {BurnPoint{-2, 0, 0.2f}, {2, 0, 0.2f}, {0, -2, 0.2f}, {0, 2, 0.2f}}) {
+        points.push_back(edge);
+    }
+    const CDungeonMap* map = GetOwner().GetMap();
+    const TaPoint centre = actor->GetCellPosition();
+    bool anySeen = false;
+    for (const BurnPoint& point : points) {
+        const TaPoint cell{centre.x + point.dx, centre.y + point.dy};
+        if (CellAt(map, cell) == nullptr) {
+            continue;  // outside the map
+        }
+        const bool seen = map->IsVisible(GetOwner(), cell);
+        anySeen = anySeen || seen;
+        if (GetTagItem() != nullptr) {
+            GetLandformOutside().BurnCell(commands, *GetTagItem(), Player(), cell, seen ? point.delay : 0);
+        }
+    }
+    if (anySeen) {
+        PlaySound(commands, kBurnSound);
+    }
+    Say(commands, true, Line(kEngulfedLine, actor->GetDisplayName()));
+    return true;
+}
+
+bool CInvokeTagImpl::OnSteppedOn(CCommandController& commands, IGameObj* who) {
+    CActor* actor = AsActor(who);
+    const int category = actor == nullptr ? -1 : actor->GetStatus().category;
+    if (category != eActorCategory::Enemy && category != eActorCategory::Boss) {
+        return false;
+    }
+    const TaPoint at = GetOwner().GetCellPosition();
+    const CCell* cell = CellAt(GetOwner().GetMap(), at);
+    IGameObj* lying = cell == nullptr ? nullptr : cell->GetOccupant(eGameObjType::Item);
+    CItem* itemObject = AsItemObject(lying);
+    IItemImpl* item = itemObject == nullptr ? nullptr : itemObject->Content();
+    if (item == nullptr) {
+        return false;
+    }
+    if (item->HasHiddenEnemy()) {
+        RevealHiddenEnemy(commands, *item, at, 0);
+    } else if (item->Category() == eItemCategory::Drug || item->Category() == eItemCategory::Card) {
+        Say(commands, true, Line(kInvokedLine, itemObject->GetDisplayName()));
+        if (item->Category() == eItemCategory::Drug) {
+            GetLandformOutside().ThrownHit(commands, *item, Player(), *actor);
+        } else {
+            GetLandformOutside().UseCard(commands, *item, *actor);
+        }
+    } else {
+        return false;
+    }
+    if (IsSeen(*actor)) {
+        commands.Append(new CCmdIdleAnim(actor, 0, true));
+        SendMessageNow(Player(), MessageInterrupt);
+    }
+    DestroyItemLater(commands, *lying, 0);
     RemoveLater(commands, GetOwner(), 0);
     return true;
 }

@@ -46,6 +46,21 @@ public:
     bool OnSteppedOn(CCommandController& commands, IGameObj* who) override;
 };
 
+// Sets the stepper's surroundings on fire (only actors outside the party set it off).
+class CBurnOutTagImpl final : public CLandTagImpl {
+public:
+    using CLandTagImpl::CLandTagImpl;
+    bool OnSteppedOn(CCommandController& commands, IGameObj* who) override;
+};
+
+// Sets off the drug or card lying on it, or lets out the enemy hiding in the item, when an enemy
+// steps on it.
+class CInvokeTagImpl final : public CLandTagImpl {
+public:
+    using CLandTagImpl::CLandTagImpl;
+    bool OnSteppedOn(CCommandController& commands, IGameObj* who) override;
+};
+
 class CWhiteTagImpl final : public CLandTagImpl {
 public:
     using CLandTagImpl::CLandTagImpl;

@@ -67,5 +67,7 @@ void RegisterLandformBehaviours() {
     Register<CWhiteTagImpl>(eLandformType::WhiteTag);
     Register<CReplaceTagImpl>(eLandformType::ReplaceTag);
     Register<CBlowOutTagImpl>(eLandformType::BlowOutTag);
+    Register<CBurnOutTagImpl>(eLandformType::BurnOutTag);
+    Register<CInvokeTagImpl>(eLandformType::InvokeTag);
     Register<CReviveTagImpl>(eLandformType::ReviveTag);
 }

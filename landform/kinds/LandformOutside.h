@@ -54,6 +54,13 @@ public:
     // The tag item's effect on the target with a strength (a thunder tag's neighbours add to it).
     virtual void TagEffect(CCommandController&, IItemImpl& /*tag*/, IGameObj* /*player*/,
                            IGameObj& /*target*/, int /*strength*/, float /*delay*/) {}
+    // The burn-out tag item sets the cell on fire from the delay on.
+    virtual void BurnCell(CCommandController&, IItemImpl& /*tag*/, IGameObj* /*player*/, TaPoint,
+                          float /*delay*/) {}
+    // A drug acts on the target as if the player had thrown it there; a card is used by the target.
+    virtual void ThrownHit(CCommandController&, IItemImpl& /*drug*/, IGameObj* /*player*/,
+                           IGameObj& /*target*/) {}
+    virtual void UseCard(CCommandController&, IItemImpl& /*card*/, IGameObj& /*user*/) {}
     // Pushes a knock-back action by the source that blows each actor away from the centre (a group
     // action), seal protection ignored.
     virtual void PushBlowAway(IGameObj* /*source*/, const std::vector<IGameObj*>& /*actors*/,

@@ -33,7 +33,16 @@ public:
     void PushKnockBack(IGameObj*, IGameObj&, int direction) override { knockBacks.push_back(direction); }
     bool FloorHasShop() const override { return shop; }
 
+    void BurnCell(CCommandController&, IItemImpl&, IGameObj*, TaPoint cell, float) override {
+        burned.push_back(cell);
+    }
+    void ThrownHit(CCommandController&, IItemImpl& drug, IGameObj*, IGameObj&) override {
+        invoked.push_back(&drug);
+    }
+
     bool acts = true;
+    std::vector<TaPoint> burned;
+    std::vector<IItemImpl*> invoked;
     bool shop = false;
     std::vector<std::pair<IGameObj*, TaPoint>> warpsTo;
     std::vector<int> knockBacks;
@@ -185,6 +194,34 @@ TEST_F(LandTagsTest, ABlowOutTagBlowsTheStepperBackTheWayItFaced) {
     CLandform* tag = Feature(eLandformType::BlowOutTag, {3, 2});
     EXPECT_TRUE(Step(*tag, enemy));
     EXPECT_EQ(tags.knockBacks, std::vector<int>{eDirectionType::West});
+    EXPECT_FALSE(OnMap(tag));
+}
+
+TEST_F(LandTagsTest, ABurnOutTagBurnsItsPointsInsideTheMapAndSparesTheParty) {
+    CActor* partner = Place(0, eActorCategory::Friend, {3, 2});
+    CLandform* tag = Feature(eLandformType::BurnOutTag, {3, 2});
+    EXPECT_FALSE(Step(*tag, partner));
+    EXPECT_TRUE(tags.burned.empty());
+    CActor* enemy = Place(3, eActorCategory::Enemy, {1, 1});
+    CLandform* corner = Feature(eLandformType::BurnOutTag, {1, 1});
+    EXPECT_TRUE(Step(*corner, enemy));
+    // Of the 14 points around (1, 1) on the 9 x 5 grid, (-1, 1) and (1, -1) lie outside it.
+    EXPECT_EQ(tags.burned.size(), 12U);
+    EXPECT_FALSE(OnMap(corner));
+}
+
+TEST_F(LandTagsTest, AnInvokeTagSetsOffOnlyADrugOrACardLyingOnIt) {
+    CActor* enemy = Place(3, eActorCategory::Enemy, {3, 2});
+    CLandform* tag = Feature(eLandformType::InvokeTag, {3, 2});
+    EXPECT_FALSE(Step(*tag, enemy)) << "nothing lies on it";
+    IGameObj* weapon = FloorItem(eItemCategory::Weapon, 0, {3, 2});
+    EXPECT_FALSE(Step(*tag, enemy));
+    EXPECT_TRUE(OnMap(tag));
+    map->RemoveObject(*weapon);
+    IGameObj* drug = FloorItem(eItemCategory::Drug, 0, {3, 2});
+    EXPECT_TRUE(Step(*tag, enemy));
+    EXPECT_EQ(tags.invoked.size(), 1U);
+    EXPECT_FALSE(OnMap(drug));
     EXPECT_FALSE(OnMap(tag));
 }
 
