@@ -21,6 +21,7 @@
 #include "map/Cell.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "map/Room.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
@@ -34,6 +35,19 @@ constexpr int kBaitHitKind = 12;
 constexpr int kBurnSound = 23;
 const char* const kEngulfedLine = "%sは炎につつまれた！";
 const char* const kInvokedLine = "%sは起動した";
+const char* const kScatteredLine = "%sはあっちこっちにいろんなものを落としてしまった";
+const char* const kDroppedLine = "%sは%sを落とした";
+// Categories 0 to 9: what the item-drop tag shakes out of the bag.
+constexpr std::uint32_t kScatteredCategories = 1023;
+
+void DropAt(TaPoint cell, IItemImpl* item) {
+    GetLandformOutside().PushDrop(cell, *item);
+}
+
+void DropLater(CCommandController& commands, TaPoint cell, IItemImpl* item) {
+    commands.Append(new CCmdCallFunction(RunnableFunctoin<TaPoint, IItemImpl*>::Create(&DropAt, cell, item),
+                                         CItemDropTagImpl::kDropDelay));
+}
 
 void SizeGround(CLandform& feature, int size) {
     feature.GroundTrack().drawWidth = static_cast<std::int16_t>(size);
@@ -217,6 +231,67 @@ bool CInvokeTagImpl::OnSteppedOn(CCommandController& commands, IGameObj* who) {
     DestroyItemLater(commands, *lying, 0);
     RemoveLater(commands, GetOwner(), 0);
     return true;
+}
+
+bool CItemDropTagImpl::OnSteppedOn(CCommandController& commands, IGameObj* who) {
+    CActor* actor = AsActor(who);
+    if (actor == nullptr || actor->GetStatus().category == eActorCategory::Friend) {
+        return false;
+    }
+    PushTargetEffect(commands, actor, 0, false);
+    if (actor->GetStatus().category == eActorCategory::Player) {
+        ScatterBag(commands, *actor);
+    } else {
+        DropOne(commands, *actor);
+    }
+    RemoveLater(commands, GetOwner(), 0);
+    return true;
+}
+
+void CItemDropTagImpl::ScatterBag(CCommandController& commands, CActor& player) {
+    std::vector<IItemImpl*> items;
+    CDungeonMap* map = GetOwner().GetMap();
+    if (map == nullptr || !player.CollectInventoryByCategory(items, kScatteredCategories)) {
+        return;
+    }
+    if (IsSeen(player)) {
+        commands.Append(new CCmdIdleAnim(&player, 0, true));
+    }
+    for (IItemImpl* item : items) {
+        // A floor without rooms keeps the item in the bag.
+        const CRoom* room = map->GetRoom(map->RandomRoomIndex());
+        if (room == nullptr) {
+            continue;
+        }
+        std::vector<TaPoint> cells;
+        for (int y = room->top; y <= room->bottom; ++y) {
+            for (int x = room->left; x <= room->right; ++x) {
+                if (CCell::AcceptsItem(item, map->GetCell(x, y), *map)) {
+                    cells.push_back({x, y});
+                }
+            }
+        }
+        if (cells.empty()) {
+            continue;
+        }
+        const TaPoint cell = cells[GetActorWorld().GetRandom().Next() % cells.size()];
+        player.Inventory().Remove(item);
+        DropLater(commands, cell, item);
+    }
+    Say(commands, true, Line(kScatteredLine, player.GetDisplayName()));
+}
+
+void CItemDropTagImpl::DropOne(CCommandController& commands, CActor& actor) {
+    IItemImpl* item =
+        GetTagItem() == nullptr ? nullptr : GetLandformOutside().TakeDropItem(*GetTagItem(), actor);
+    if (item == nullptr) {
+        return;
+    }
+    if (IsSeen(actor)) {
+        commands.Append(new CCmdIdleAnim(&actor, 0, true));
+    }
+    Say(commands, true, Line(kDroppedLine, actor.GetDisplayName(), item->GetName()));
+    DropLater(commands, actor.GetCellPosition(), item);
 }
 
 bool CWhiteTagImpl::OnSteppedOn(CCommandController& commands, IGameObj* who) {

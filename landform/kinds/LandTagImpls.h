@@ -9,6 +9,8 @@
 
 #include "landform/LandformImpl.h"
 
+class CActor;
+
 class CLandTagImpl : public ILandformImpl {
 public:
     static constexpr int kFirstTagKind = 22;
@@ -59,6 +61,20 @@ class CInvokeTagImpl final : public CLandTagImpl {
 public:
     using CLandTagImpl::CLandTagImpl;
     bool OnSteppedOn(CCommandController& commands, IGameObj* who) override;
+};
+
+// Shakes the carried items out of the player all over the floor, or one item out of another actor
+// (partners never set it off).
+class CItemDropTagImpl final : public CLandTagImpl {
+public:
+    static constexpr float kDropDelay = 0.2f;
+
+    using CLandTagImpl::CLandTagImpl;
+    bool OnSteppedOn(CCommandController& commands, IGameObj* who) override;
+
+private:
+    void ScatterBag(CCommandController& commands, CActor& player);
+    void DropOne(CCommandController& commands, CActor& actor);
 };
 
 class CWhiteTagImpl final : public CLandTagImpl {

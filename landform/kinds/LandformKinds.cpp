@@ -69,5 +69,6 @@ void RegisterLandformBehaviours() {
     Register<CBlowOutTagImpl>(eLandformType::BlowOutTag);
     Register<CBurnOutTagImpl>(eLandformType::BurnOutTag);
     Register<CInvokeTagImpl>(eLandformType::InvokeTag);
+    Register<CItemDropTagImpl>(eLandformType::ItemDropTag);
     Register<CReviveTagImpl>(eLandformType::ReviveTag);
 }

@@ -57,6 +57,9 @@ public:
     // The burn-out tag item sets the cell on fire from the delay on.
     virtual void BurnCell(CCommandController&, IItemImpl& /*tag*/, IGameObj* /*player*/, TaPoint,
                           float /*delay*/) {}
+    // The item an actor outside the party drops on an item-drop tag (the tag item makes it), unless it
+    // has dropped one before; null then. The item lies nowhere.
+    virtual IItemImpl* TakeDropItem(IItemImpl& /*tag*/, CActor& /*who*/) { return nullptr; }
     // A drug acts on the target as if the player had thrown it there; a card is used by the target.
     virtual void ThrownHit(CCommandController&, IItemImpl& /*drug*/, IGameObj* /*player*/,
                            IGameObj& /*target*/) {}

@@ -225,4 +225,22 @@ TEST_F(LandTagsTest, AnInvokeTagSetsOffOnlyADrugOrACardLyingOnIt) {
     EXPECT_FALSE(OnMap(tag));
 }
 
+TEST_F(LandTagsTest, AnItemDropTagScattersThePlayersBagOverTheRoomsButSparesPartners) {
+    CActor* player = Place(0, eActorCategory::Player, {3, 2});
+    CActor* partner = Place(0, eActorCategory::Friend, {5, 2});
+    IItemImpl& first = Give(*player, eItemCategory::Drug, 0);
+    Give(*player, eItemCategory::Food, 0);
+    CLandform* spared = Feature(eLandformType::ItemDropTag, {5, 2});
+    EXPECT_FALSE(Step(*spared, partner));
+    CLandform* tag = Feature(eLandformType::ItemDropTag, {3, 2});
+    EXPECT_TRUE(Step(*tag, player));
+    ASSERT_EQ(tags.drops.size(), 2U);
+    EXPECT_EQ(tags.drops[0].item, &first);
+    EXPECT_EQ(player->GetItemAt(0), nullptr);
+    for (const auto& drop : tags.drops) {
+        EXPECT_TRUE(drop.cell.x >= 1 && drop.cell.x <= 7 && drop.cell.y >= 1 && drop.cell.y <= 3);
+    }
+    EXPECT_FALSE(OnMap(tag));
+}
+
 }  // namespace
