@@ -1,0 +1,43 @@
+#pragma once
+// The base of every drug: drunk by its user, or thrown at an actor that then takes the same
+// effect with the thrower as its source. Each kind implements its effect; the base holds the
+// catalogue operations and the steps several kinds share.
+
+#include "item/model/PlainItem.h"
+
+class CActor;
+class CCommandController;
+
+class CDrugImpl : public CPlainItemImpl {
+public:
+    void RefreshSealCapacity() override;
+    std::string GetReading() const override;
+    std::string GetDescription() const override;
+    void Use(ItemCommandList& commands, IItemOwner* user, IItemImpl* target, float delay) override;
+    void OnThrownHit(ItemCommandList& commands, IItemOwner* thrower, IGameObj* hit, float delay) override;
+    bool InitFromCatalogue() override;
+
+    // The kind's effect on the target; the source is the thrower, null when drunk.
+    virtual void DrinkEffect(CCommandController& commands, CActor* source, CActor& target, float delay) = 0;
+    // What a WideRange share passes from the player to a partner besides the heal.
+    virtual void SecondEffect(CCommandController& /*commands*/, CActor& /*user*/, CActor& /*partner*/,
+                              float /*delay*/) {}
+
+    // The attack id of the kind's hits, heals and deaths; −1 for the kinds that have none.
+    int AttackId() const;
+
+protected:
+    // The player drinking (or hit) below or at its maximum fullness gains 5, 15 with Edacity.
+    static void PushFullnessGain(CCommandController& commands, const CActor& target, float delay);
+    // The player's WideRange seals pass `amount` hit points (none when 0) and SecondEffect to the
+    // partners they reach, with the seal's line even when none is near.
+    void ShareWithWideRange(CCommandController& commands, CActor& user, int amount, float delay);
+    // Whether the effect on the target is shown: the target, or the thrower, is seen.
+    static bool IsShown(const CActor* source, const CActor& target);
+    // The poison creature dies of the drug, with the line.
+    void Destroy(CCommandController& commands, CActor* source, CActor& target, const char* format,
+                 float delay);
+    // The poison creature loses a level, with the line.
+    static void Weaken(CCommandController& commands, CActor* source, CActor& target, const char* format,
+                       float delay);
+};
