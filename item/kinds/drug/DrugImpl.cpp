@@ -2,6 +2,7 @@
 
 #include "action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
+#include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
 #include "actor/battle/BattleTexts.h"
 #include "command/CallCommand.h"
@@ -27,9 +28,19 @@ constexpr const char* kUnknownDescription = "鑑定されていないので\nな
 constexpr int kSplashSound = 43;
 constexpr int kShareSound = 36;
 constexpr int kHurtVoice = 1;
+constexpr int kSealBreakPercent = 5;
+// The floor flag of clear sight: stealthy actors count as seen and every trap shows.
+constexpr int kClearSight = 0x08;
 
 const ConsumableDesc* RowOf(int kind) {
     return GetConsumableDesc(eItemCategory::Drug, kind);
+}
+
+// TrapSearch counts only in the amulet's own seal list, not among its built-in seals.
+bool AmuletOwnSeal(const CActor& actor, int seal) {
+    const IItemImpl* amulet = actor.Amulet();
+    return !actor.SealsSuppressed() && HasItemDescTable(eItemCategory::Orb) && amulet != nullptr &&
+           amulet->HasSeal(seal);
 }
 
 }  // namespace
@@ -78,6 +89,13 @@ void CDrugImpl::Use(ItemCommandList& commands, IItemOwner* user, IItemImpl*, flo
         return;
     }
     DrinkEffect(*presentation, nullptr, *drinker, delay);
+    if (drinker->GetStatus().category == eActorCategory::Player &&
+        AmuletOwnSeal(*drinker, eOrbType::TrapSearch)) {
+        ApplyWhenShown(*presentation, IsSeen(*drinker),
+                       RunnableFunctoin<CActor*>::Create(
+                           +[](CActor* actor) { RevealTraps(*actor); }, drinker),
+                       delay);
+    }
 }
 
 void CDrugImpl::OnThrownHit(ItemCommandList& commands, IItemOwner* thrower, IGameObj* hit, float delay) {
@@ -96,6 +114,38 @@ void CDrugImpl::OnThrownHit(ItemCommandList& commands, IItemOwner* thrower, IGam
         }
     }
     DrinkEffect(*presentation, source, *target, delay);
+}
+
+void CDrugImpl::RevealTraps(CActor& actor) {
+    IActorWorld& world = GetActorWorld();
+    const bool wasClear = (world.GetFloorFlags() & kClearSight) != 0;
+    world.RaiseFloorFlags(kClearSight);
+    if (wasClear || actor.GetStatus().category != eActorCategory::Player ||
+        !AmuletOwnSeal(actor, eOrbType::TrapSearch) || world.GetRandom().Next() % 100 >= kSealBreakPercent) {
+        return;
+    }
+    PostMessage(SealBrokeLine(KindName(eItemCategory::Orb, eOrbType::TrapSearch)), false);
+    actor.Amulet()->RemoveSeal(eOrbType::TrapSearch);
+}
+
+void CDrugImpl::ConditionHit(CCommandController& commands, CActor* source, CActor& target, int condition,
+                             float delay) {
+    if (IsShown(source, target)) {
+        ApplyDamageWithCommands(commands, source, &target, eItemCategory::Drug, AttackId(), condition, -1,
+                                delay, false, false);
+    } else {
+        ApplyDamageAndLog(source, &target, eItemCategory::Drug, AttackId(), condition, -1, false);
+    }
+}
+
+void CDrugImpl::StrikeHit(CCommandController& commands, CActor* source, CActor& target, int power,
+                          float delay) {
+    if (IsShown(source, target)) {
+        ApplyStrikeDamageWithCommands(commands, source, &target, eItemCategory::Drug, AttackId(), power,
+                                      delay);
+    } else {
+        ApplyStrikeDamageAndLog(source, &target, eItemCategory::Drug, AttackId(), power);
+    }
 }
 
 bool CDrugImpl::IsShown(const CActor* source, const CActor& target) {
@@ -167,4 +217,19 @@ void CDrugImpl::Weaken(CCommandController& commands, CActor* source, CActor& tar
         commands.Append(new CCmdIdleAnim(&target, delay + 0.2f, true));
     }
     ReportWhenShown(commands, shown, Format(format, NameOf(target)), delay);
+}
+
+bool IsPoisonCreature(const CActor& target) {
+    const int type = target.GetStatus().type;
+    return type == eActorType::Pollika || type == eActorType::Lothra;
+}
+
+bool CanLosePower(const CActor& target) {
+    return target.GetStatus().basePower > 1 && !CarriesSeal(target, eOrbType::Antibody) &&
+           !CarriesSeal(target, eOrbType::Healthy);
+}
+
+bool IsSusceptiblePoisonCreature(const CActor& target) {
+    return IsPoisonCreature(target) && target.GetStatus().category != eActorCategory::Boss &&
+           !target.HasCondition(eConditionType::Silence);
 }

@@ -25,6 +25,9 @@ public:
 
     // The attack id of the kind's hits, heals and deaths; −1 for the kinds that have none.
     int AttackId() const;
+    // The floor's clear sight: stealthy actors and traps show. The first time on a floor, the
+    // player's TrapSearch seal may break (5 %).
+    static void RevealTraps(CActor& actor);
 
 protected:
     // The player drinking (or hit) below or at its maximum fullness gains 5, 15 with Edacity.
@@ -34,6 +37,11 @@ protected:
     void ShareWithWideRange(CCommandController& commands, CActor& user, int amount, float delay);
     // Whether the effect on the target is shown: the target, or the thrower, is seen.
     static bool IsShown(const CActor* source, const CActor& target);
+    // The condition put on the target by the drug's hit (shown or made at once).
+    void ConditionHit(CCommandController& commands, CActor* source, CActor& target, int condition,
+                      float delay);
+    // A hit of the strike power on the target (shown or made at once).
+    void StrikeHit(CCommandController& commands, CActor* source, CActor& target, int power, float delay);
     // The poison creature dies of the drug, with the line.
     void Destroy(CCommandController& commands, CActor* source, CActor& target, const char* format,
                  float delay);
@@ -41,3 +49,10 @@ protected:
     static void Weaken(CCommandController& commands, CActor* source, CActor& target, const char* format,
                        float delay);
 };
+
+// Whether the actor is one of the poison creatures (types 31 and 66).
+bool IsPoisonCreature(const CActor& target);
+// A poison creature that is not a boss and not silenced.
+bool IsSusceptiblePoisonCreature(const CActor& target);
+// Whether the target's power can fall: above 1 and no Antibody or Healthy carried.
+bool CanLosePower(const CActor& target);

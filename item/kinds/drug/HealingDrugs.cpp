@@ -23,11 +23,6 @@ constexpr const char* kPowerRestoredLine = "%sはちからが回復した！";
 constexpr const char* kDisinfectedLine = "%sは消毒された！";
 constexpr const char* kWeakenedLine = "%sは毒気が抜けた！";
 
-bool IsPoisonCreature(const CActor& actor) {
-    const int type = actor.GetStatus().type;
-    return type == eActorType::Pollika || type == eActorType::Lothra;
-}
-
 bool HasAilment(const CActor& actor) {
     for (int type = 0; type < eConditionType::MaxCondition; ++type) {
         if (IsAilment(type) && actor.HasCondition(type)) {
@@ -52,19 +47,20 @@ void RaiseMaximum(CActor* actor, int base, int hitPoints) {
     actor->SetHitpoint(hitPoints);
 }
 
-// At or above the maximum the drink raises the maximum by `raise` and keeps the actor full (a
-// value above the maximum from a save counts as full, so the line is never left unset).
-void PushMaximumRaise(CCommandController& commands, bool shown, CActor& target, int raise, float delay) {
-    const ActorStatus& status = target.GetStatus();
-    ApplyWhenShown(commands, shown,
-                   RunnableFunctoin<CActor*, int, int>::Create(
-                       &RaiseMaximum, &target, status.baseMaxHitPoints + raise, status.maxHitPoints + raise),
-                   delay);
-    ReportWhenShown(commands, shown, Format(kMaximumRaisedLine, NameOf(target), raise), delay);
-}
-
 bool IsFull(const CActor& actor) {
     return actor.GetStatus().hitPoints >= actor.GetStatus().maxHitPoints;
+}
+
+// Raises the maximum hit points by `raise`; an actor at full hit points stays full. Hit points at or
+// above the maximum (from a save) count as full, so the drink's line is never left unset.
+void PushMaximumRaise(CCommandController& commands, bool shown, CActor& target, int raise, float delay) {
+    const ActorStatus& status = target.GetStatus();
+    const int hitPoints = IsFull(target) ? status.maxHitPoints + raise : status.hitPoints;
+    ApplyWhenShown(commands, shown,
+                   RunnableFunctoin<CActor*, int, int>::Create(&RaiseMaximum, &target,
+                                                               status.baseMaxHitPoints + raise, hitPoints),
+                   delay);
+    ReportWhenShown(commands, shown, Format(kMaximumRaisedLine, NameOf(target), raise), delay);
 }
 
 void PushHeal(CCommandController& commands, bool shown, CActor* source, CActor& target, int attackId,
@@ -145,8 +141,7 @@ void Dokudami::DrinkEffect(CCommandController& commands, CActor* source, CActor&
 void Antidote::DrinkEffect(CCommandController& commands, CActor* source, CActor& target, float delay) {
     PushFullnessGain(commands, target, delay);
     const ActorStatus& status = target.GetStatus();
-    if (IsPoisonCreature(target) && status.category != eActorCategory::Boss &&
-        !target.HasCondition(eConditionType::Silence)) {
+    if (IsSusceptiblePoisonCreature(target)) {
         const bool last = status.level == 1 || (status.level == 0 && status.rank == 0);
         if (last) {
             Destroy(commands, source, target, kDisinfectedLine, delay);
