@@ -32,10 +32,6 @@ constexpr int kSealBreakPercent = 5;
 // The floor flag of clear sight: stealthy actors count as seen and every trap shows.
 constexpr int kClearSight = 0x08;
 
-const ConsumableDesc* RowOf(int kind) {
-    return GetConsumableDesc(eItemCategory::Drug, kind);
-}
-
 // TrapSearch counts only in the amulet's own seal list, not among its built-in seals.
 bool AmuletOwnSeal(const CActor& actor, int seal) {
     const IItemImpl* amulet = actor.Amulet();
@@ -44,12 +40,6 @@ bool AmuletOwnSeal(const CActor& actor, int seal) {
 }
 
 }  // namespace
-
-void CDrugImpl::RefreshSealCapacity() {
-    const ConsumableDesc* row = RowOf(Kind());
-    SetSealCapacity(row != nullptr ? static_cast<int>(row->seals.size()) : 0);
-    IItemImpl::RefreshSealCapacity();
-}
 
 std::string CDrugImpl::GetReading() const {
     const bool hidden = HasFlag(ItemFlag::Unidentified) || HasFlag(ItemFlag::Unappraised) ||
@@ -61,15 +51,6 @@ std::string CDrugImpl::GetDescription() const {
     const bool hidden = HasFlag(ItemFlag::Unidentified) || HasFlag(ItemFlag::Unappraised) ||
                         HiddenKindName(Category(), Kind()) != nullptr;
     return hidden ? kUnknownDescription : KindDescription(Category(), Kind());
-}
-
-bool CDrugImpl::InitFromCatalogue() {
-    const ConsumableDesc* row = RowOf(Kind());
-    MutableSeals().clear();
-    if (row != nullptr) {
-        MutableSeals().assign(row->seals.begin(), row->seals.end());
-    }
-    return true;
 }
 
 int CDrugImpl::AttackId() const {

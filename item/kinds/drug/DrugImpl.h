@@ -3,19 +3,17 @@
 // effect with the thrower as its source. Each kind implements its effect; the base holds the
 // catalogue operations and the steps several kinds share.
 
-#include "item/model/PlainItem.h"
+#include "item/kinds/effects/ConsumableItem.h"
 
 class CActor;
 class CCommandController;
 
-class CDrugImpl : public CPlainItemImpl {
+class CDrugImpl : public CConsumableImpl {
 public:
-    void RefreshSealCapacity() override;
     std::string GetReading() const override;
     std::string GetDescription() const override;
     void Use(ItemCommandList& commands, IItemOwner* user, IItemImpl* target, float delay) override;
     void OnThrownHit(ItemCommandList& commands, IItemOwner* thrower, IGameObj* hit, float delay) override;
-    bool InitFromCatalogue() override;
 
     // The kind's effect on the target; the source is the thrower, null when drunk.
     virtual void DrinkEffect(CCommandController& commands, CActor* source, CActor& target, float delay) = 0;

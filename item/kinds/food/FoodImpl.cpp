@@ -24,10 +24,6 @@ constexpr int kFoodHit = eItemCategory::Food;
 constexpr int kRecoverySound = 36;
 constexpr int kMaxFullnessCap = 200;
 
-const ConsumableDesc* RowOf(int kind) {
-    return GetConsumableDesc(eItemCategory::Food, kind);
-}
-
 // The kinds that are already baked or spoiled and refuse curses, baking or rotting.
 struct FoodState {
     int kind;
@@ -80,21 +76,6 @@ void Line(CCommandController& commands, const std::string& text, float time) {
 void PushFoodRecoveryEffect(CCommandController& commands, const CActor& actor, float time) {
     PushEffectOn(commands, actor, eEffectType::ryoyaku_ryokucha_on_the_rock, -10, time);
     commands.Append(new CCmdPlaySE(kRecoverySound, time));
-}
-
-void CFoodImpl::RefreshSealCapacity() {
-    const ConsumableDesc* row = RowOf(Kind());
-    SetSealCapacity(row != nullptr ? static_cast<int>(row->seals.size()) : 0);
-    IItemImpl::RefreshSealCapacity();
-}
-
-bool CFoodImpl::InitFromCatalogue() {
-    const ConsumableDesc* row = RowOf(Kind());
-    MutableSeals().clear();
-    if (row != nullptr) {
-        MutableSeals().assign(row->seals.begin(), row->seals.end());
-    }
-    return true;
 }
 
 bool CFoodImpl::CanBeCursed() const {

@@ -3,20 +3,18 @@
 // partners with CherryPicking nibble a share, and a partner who loves sweets catches a thrown one.
 // The kinds with an effect of their own derive from it and eat first.
 
-#include "item/model/PlainItem.h"
+#include "item/kinds/effects/ConsumableItem.h"
 
 class CActor;
 class CCommandController;
 
-class CFoodImpl : public CPlainItemImpl {
+class CFoodImpl : public CConsumableImpl {
 public:
-    void RefreshSealCapacity() override;
     std::string GetDisplayName() const override { return GetName(); }
     std::string GetReading() const override { return KindReading(Category(), Kind()); }
     const char* GetPlayerName() const override { return nullptr; }
     void Use(ItemCommandList& commands, IItemOwner* user, IItemImpl* target, float delay) override;
     void OnThrownHit(ItemCommandList& commands, IItemOwner* thrower, IGameObj* hit, float delay) override;
-    bool InitFromCatalogue() override;
     bool CanBeCursed() const override;
     bool CanBake() const override;
     // A protected food never rots, nor do the baked and spoiled kinds.

@@ -11,6 +11,7 @@
 #include "actor/Actor.h"
 #include "command/CommandController.h"
 #include "command/ItemCommandAdapter.h"
+#include "item/kinds/drug/LevelChange.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "map/Room.h"
@@ -20,6 +21,17 @@
 #include "support/BattleFixtures.h"
 #include "support/Utf8.h"
 
+// Records the level changes the items ask for.
+class RecordedLevelChanges : public ILevelChanges {
+public:
+    void Push(CActor& actor, std::int64_t change) override {
+        actors.push_back(&actor);
+        changes.push_back(change);
+    }
+    std::vector<CActor*> actors;
+    std::vector<std::int64_t> changes;
+};
+
 class ConsumableTest : public BattleTest {
 protected:
     void SetUp() override {
@@ -27,9 +39,15 @@ protected:
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
+        InstallLevelChanges(&levels);
         Layout("%%%%%%%%%%%\n%.....%...%\n%.....%...%\n%%%%%%%%%%%\n",
                {MakeRoom(eRoomType::Normal, 1, 1, 5, 2), MakeRoom(eRoomType::Normal, 7, 1, 3, 2)});
         player = Place(0, eActorCategory::Player, {2, 1});
+    }
+
+    void TearDown() override {
+        InstallLevelChanges(nullptr);
+        BattleTest::TearDown();
     }
 
     IItemImpl& Item(int category, int kind) {
@@ -37,6 +55,8 @@ protected:
         EXPECT_NE(item, nullptr);
         return *item;
     }
+    IItemImpl& Drug(int kind) { return Item(eItemCategory::Drug, kind); }
+    IItemImpl& Food(int kind) { return Item(eItemCategory::Food, kind); }
     // The item used by the user, its presentation appended (to a fresh list) and played.
     void UseItem(IItemImpl& item, CActor& user) {
         commands.Clear();
@@ -83,5 +103,6 @@ protected:
 
     CActor* player = nullptr;
     CCommandController commands;
+    RecordedLevelChanges levels;
     std::size_t marked = 0;
 };

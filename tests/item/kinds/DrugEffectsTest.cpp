@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "ConsumableFixture.h"
-#include "item/kinds/drug/LevelChange.h"
 #include "script/enums/OrbType.h"
 
 namespace {
@@ -12,31 +11,18 @@ using C = eConditionType;
 using D = eDrugType;
 using O = eOrbType;
 
-class LevelLog : public ILevelChanges {
-public:
-    void Push(CActor&, std::int64_t change) override { changes.push_back(change); }
-    std::vector<std::int64_t> changes;
-};
-
 class DrugEffects : public ConsumableTest {
 protected:
     void SetUp() override {
         ConsumableTest::SetUp();
-        InstallLevelChanges(&levels);
         enemy = Place(3, eActorCategory::Enemy, {3, 1});
     }
-    void TearDown() override {
-        InstallLevelChanges(nullptr);
-        ConsumableTest::TearDown();
-    }
-    IItemImpl& Drug(int kind) { return Item(eItemCategory::Drug, kind); }
     static void SetPower(CActor& actor, int power, int maximum) {
         actor.GetStatus().baseMaxPower = static_cast<std::uint8_t>(maximum);
         actor.GetStatus().basePower = static_cast<std::uint8_t>(power);
         actor.RecalcPower();
     }
 
-    LevelLog levels;
     CActor* enemy = nullptr;
 };
 

@@ -4,7 +4,6 @@
 
 #include "ConsumableFixture.h"
 #include "item/kinds/drug/DrugImpl.h"
-#include "item/kinds/drug/LevelChange.h"
 #include "script/enums/OrbType.h"
 
 namespace {
@@ -12,27 +11,7 @@ namespace {
 using D = eDrugType;
 using O = eOrbType;
 
-// Records the level changes the drugs ask for.
-class RecordedLevelChanges : public ILevelChanges {
-public:
-    void Push(CActor& actor, std::int64_t change) override { changes.push_back({&actor, change}); }
-    std::vector<std::pair<CActor*, std::int64_t>> changes;
-};
-
-class DrugTest : public ConsumableTest {
-protected:
-    void SetUp() override {
-        ConsumableTest::SetUp();
-        InstallLevelChanges(&levels);
-    }
-    void TearDown() override {
-        InstallLevelChanges(nullptr);
-        ConsumableTest::TearDown();
-    }
-    IItemImpl& Drug(int kind) { return Item(eItemCategory::Drug, kind); }
-
-    RecordedLevelChanges levels;
-};
+using DrugTest = ConsumableTest;
 
 TEST_F(DrugTest, EveryKindCarriesItsAttackId) {
     const std::vector<std::pair<int, int>> cases = {{D::GreenTea, 209},      {D::DetonatingPowder, 226},
@@ -125,9 +104,8 @@ TEST_F(DrugTest, TheAntidoteDestroysOrWeakensAPoisonCreature) {
     old->SetActionPoints(100);
     Hit(Drug(D::Antidote), player, *old);
     EXPECT_EQ(turns->GetDeaths().size(), 1U);
-    ASSERT_EQ(levels.changes.size(), 1U);
-    EXPECT_EQ(levels.changes[0].first, old);
-    EXPECT_EQ(levels.changes[0].second, -20);
+    EXPECT_EQ(levels.actors, std::vector<CActor*>{old});
+    EXPECT_EQ(levels.changes, std::vector<std::int64_t>{-20});
     EXPECT_EQ(old->GetActionPoints(), 0);
     EXPECT_EQ(Lines(u8"は毒気が抜けた！"), 1);
 }
@@ -238,7 +216,7 @@ TEST_F(DrugTest, LevelChangesFollowTheActorsSide) {
         actor->GetStatus().experience = c.experience;
         levels.changes.clear();
         c.raise ? RaiseLevel(*actor) : LowerLevel(*actor);
-        const std::int64_t change = levels.changes.empty() ? 0 : levels.changes[0].second;
+        const std::int64_t change = levels.changes.empty() ? 0 : levels.changes[0];
         EXPECT_EQ(change, c.change) << c.category << " at " << c.level;
         if (c.category == eActorCategory::Enemy && c.level == 0) {
             EXPECT_EQ(actor->GetStatus().level, 1);

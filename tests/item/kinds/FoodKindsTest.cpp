@@ -4,7 +4,6 @@
 
 #include "ConsumableFixture.h"
 #include "actor/ExperienceTable.h"
-#include "item/kinds/drug/LevelChange.h"
 #include "script/enums/OrbType.h"
 
 namespace {
@@ -12,25 +11,11 @@ namespace {
 using C = eConditionType;
 using F = eFoodType;
 
-class LevelLog : public ILevelChanges {
-public:
-    void Push(CActor&, std::int64_t change) override { changes.push_back(change); }
-    std::vector<std::int64_t> changes;
-};
-
 class FoodKinds : public ConsumableTest {
 protected:
-    void SetUp() override {
-        ConsumableTest::SetUp();
-        InstallLevelChanges(&levels);
-    }
-    void TearDown() override {
-        InstallLevelChanges(nullptr);
-        ConsumableTest::TearDown();
-    }
     void Eat(int kind) {
         MarkLog();
-        UseItem(Item(eItemCategory::Food, kind), *player);
+        UseItem(Food(kind), *player);
     }
     // Power, level and hit points decide which misfortunes can strike.
     void Weaken(int power, int level, int hp) {
@@ -40,8 +25,6 @@ protected:
         player->GetStatus().experience = kLevelExperience[static_cast<std::size_t>(level - 1)];
         player->SetHitpoint(hp);
     }
-
-    LevelLog levels;
 };
 
 TEST_F(FoodKinds, JunkWaffleTakesThreeLevelsOrThreePower) {
@@ -62,9 +45,9 @@ TEST_F(FoodKinds, JunkWaffleTakesThreeLevelsOrThreePower) {
 }
 
 TEST_F(FoodKinds, BurntWaffleStrikesWithUpToThreeDistinctMisfortunes) {
-    const std::vector<const char8_t*> misfortunes = {u8"体にちからがはいらない……", u8"もうダメかもしれない……",
-                                                     u8"おかしなものが見えはじめた……", u8"すこし錯乱している！",
-                                                     u8"体が重くて歩くのも面倒だ……", u8"走馬灯が見えてきた……"};
+    const std::vector<const char8_t*> misfortunes = {
+        u8"体にちからがはいらない……", u8"もうダメかもしれない……",     u8"おかしなものが見えはじめた……",
+        u8"すこし錯乱している！",     u8"体が重くて歩くのも面倒だ……", u8"走馬灯が見えてきた……"};
     const auto struck = [&] {
         int count = 0;
         for (const char8_t* line : misfortunes) {
@@ -157,7 +140,7 @@ TEST_F(FoodKinds, HarvestMoonParfaitRaisesTheMaximumHitpointsBy15) {
 TEST_F(FoodKinds, TheShortCakeDefeatsTheCakeLoverAtOnce) {
     CActor* lover = Place(3, eActorCategory::Enemy, {3, 1});
     lover->GetStatus().type = eActorType::Corlis;
-    Hit(Item(eItemCategory::Food, F::EchigoShort), player, *lover);
+    Hit(Food(F::EchigoShort), player, *lover);
     ASSERT_EQ(turns->GetDeaths().size(), 1U);
     EXPECT_EQ(turns->GetDeaths()[0].victim, lover);
     EXPECT_EQ(turns->GetDeaths()[0].attackId, 191);

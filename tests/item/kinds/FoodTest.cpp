@@ -13,7 +13,6 @@ using O = eOrbType;
 
 class FoodTest : public ConsumableTest {
 protected:
-    IItemImpl& Food(int kind) { return Item(eItemCategory::Food, kind); }
     void Eat(int kind, int fullness, int maximum) {
         player->GetStatus().maxFullness = static_cast<std::uint16_t>(maximum);
         player->GetStatus().fullness = static_cast<std::uint16_t>(fullness);
