@@ -44,6 +44,8 @@ ItemConstructor DrugConstructor(int kind) {
             return ConstructItem<SleepingDrink>;
         case eDrugType::SlowmoDrink:
             return ConstructItem<SlowmoDrink>;
+        case eDrugType::DetonatingPowder:
+            return ConstructItem<DetonatingPowder>;
         case eDrugType::Konowata:
             return ConstructItem<Konowata>;
         case eDrugType::Sake:

@@ -4,12 +4,15 @@
 
 #include "action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
+#include "actor/ActorWorld.h"
 #include "actor/battle/BattleTexts.h"
 #include "command/CallCommand.h"
 #include "command/CommandController.h"
 #include "command/MessageCommands.h"
+#include "item/kinds/drug/Detonation.h"
 #include "item/kinds/drug/LevelChange.h"
 #include "item/kinds/effects/ConsumableEffects.h"
+#include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/OrbType.h"
@@ -40,6 +43,11 @@ void Lower(CActor* actor) {
 
 void Reveal(CActor* actor) {
     CDrugImpl::RevealTraps(*actor);
+}
+
+// The blast's strength and cause travel by value: the powder itself is gone when it goes off.
+void Explode(CActor* actor, int x, int y, int attackId) {
+    PushDetonation(*actor, {x, y}, 1, attackId);
 }
 
 bool IsLastLevel(const CActor& actor) {
@@ -139,6 +147,18 @@ void EyeDrops::DrinkEffect(CCommandController& commands, CActor* source, CActor&
         ApplyWhenShown(commands, IsShown(source, target), RunnableFunctoin<CActor*>::Create(&Reveal, &target),
                        delay);
     }
+}
+
+void DetonatingPowder::DrinkEffect(CCommandController& commands, CActor*, CActor& target, float delay) {
+    PushFullnessGain(commands, target, delay);
+    const CDungeonMap* map = GetActorWorld().GetMap();
+    const TaPoint cell = target.GetCellPosition();
+    if (map == nullptr || map->GetCell(cell.x, cell.y) == nullptr) {
+        return;
+    }
+    commands.Append(new CCmdCallFunction(
+        RunnableFunctoin<CActor*, int, int, int>::Create(&Explode, &target, cell.x, cell.y, AttackId()),
+        delay));
 }
 
 void Konowata::DrinkEffect(CCommandController& commands, CActor*, CActor& target, float delay) {

@@ -1,6 +1,7 @@
 #pragma once
 // The drugs with effects of their own: strength, level up and down, plain water that some actor
-// types react to, eye drops that clear the floor's sight, and the fish guts that fill the stomach.
+// types react to, eye drops that clear the floor's sight, the powder that explodes and the fish guts
+// that fill the stomach.
 
 #include "item/kinds/drug/DrugImpl.h"
 
@@ -30,6 +31,12 @@ private:
 
 class EyeDrops final : public CDrugImpl {
 public:
+    void DrinkEffect(CCommandController& commands, CActor* source, CActor& target, float delay) override;
+};
+
+class DetonatingPowder final : public CDrugImpl {
+public:
+    // Sets off an explosion at the target's cell when the picture reaches the delay.
     void DrinkEffect(CCommandController& commands, CActor* source, CActor& target, float delay) override;
 };
 

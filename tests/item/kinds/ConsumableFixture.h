@@ -11,6 +11,7 @@
 #include "actor/Actor.h"
 #include "command/CommandController.h"
 #include "command/ItemCommandAdapter.h"
+#include "item/kinds/drug/Detonation.h"
 #include "item/kinds/drug/LevelChange.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
@@ -47,6 +48,7 @@ protected:
 
     void TearDown() override {
         InstallLevelChanges(nullptr);
+        InstallDetonations(nullptr);
         BattleTest::TearDown();
     }
 

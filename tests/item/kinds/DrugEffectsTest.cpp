@@ -113,4 +113,32 @@ TEST_F(DrugEffects, TrapSearchRevealsTrapsAndMayBreakOnlyOnce) {
     EXPECT_EQ(amulet.CountSeal(O::TrapSearch), 1);
 }
 
+class RecordedDetonations : public IDetonations {
+public:
+    void Push(CActor& actor, TaPoint cell, int strength, int attackId) override {
+        pushed.push_back({&actor, cell.x, cell.y, strength, attackId});
+    }
+    struct Blast {
+        CActor* actor;
+        int x, y, strength, attackId;
+    };
+    std::vector<Blast> pushed;
+};
+
+// The powder goes off where it hit once the picture gets there; thrown, it makes no splash.
+TEST_F(DrugEffects, ThePowderExplodesAtTheTargetsCell) {
+    RecordedDetonations blasts;
+    InstallDetonations(&blasts);
+    Hit(Drug(D::DetonatingPowder), player, *enemy, false);
+    EXPECT_EQ(commands.GetCount(), 1U);
+    EXPECT_TRUE(blasts.pushed.empty());
+    Play();
+    ASSERT_EQ(blasts.pushed.size(), 1U);
+    EXPECT_EQ(blasts.pushed[0].actor, enemy);
+    EXPECT_EQ(blasts.pushed[0].x, 3);
+    EXPECT_EQ(blasts.pushed[0].y, 1);
+    EXPECT_EQ(blasts.pushed[0].strength, 1);
+    EXPECT_EQ(blasts.pushed[0].attackId, 226);
+}
+
 }  // namespace
