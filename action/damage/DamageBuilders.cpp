@@ -41,13 +41,14 @@ CDungeonMap* Map() {
     return GetActorWorld().GetMap();
 }
 
+}  // namespace
+
 bool IsSeen(const IGameObj& object) {
     const CDungeonMap* map = Map();
     return map == nullptr || map->IsVisible(object, object.GetCellPosition());
 }
 
-}  // namespace
-
+// A new effect on the object's cell at cell × 100 + the offset; null without an object manager.
 IGameObj* CreateEffectOn(const IGameObj& object, int type, float scale, float offsetX, float offsetY) {
     CDungeonMap* map = Map();
     CGameObjManager* objects = map != nullptr ? map->GetServices().objects : nullptr;

@@ -64,11 +64,6 @@ CActor* ActorOn(TaPoint cell) {
     return at == nullptr ? nullptr : AsActor(at->GetOccupant(eGameObjType::Actor));
 }
 
-bool IsSeen(const IGameObj& object) {
-    const CDungeonMap* map = GetActorWorld().GetMap();
-    return map == nullptr || map->IsVisible(object, object.GetCellPosition());
-}
-
 bool IsPartyMember(const CActor& actor) {
     const int category = actor.GetStatus().category;
     return category == eActorCategory::Player || category == eActorCategory::Friend;

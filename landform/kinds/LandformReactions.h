@@ -20,8 +20,6 @@ namespace LandformReactions {
 CItem* AsItemObject(IGameObj* object);
 // The actor standing on the cell, or null.
 CActor* ActorOn(TaPoint cell);
-// Whether the object's cell is in the player's sight (always, before a floor is played).
-bool IsSeen(const IGameObj& object);
 bool IsPartyMember(const CActor& actor);
 // The eight cells around the centre that lie on the map.
 template <typename Visit>
