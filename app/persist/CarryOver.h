@@ -1,7 +1,8 @@
 #pragma once
 // The process-wide state that outlives the scenes: the start flags word, which tells a new dungeon
-// scene whether it reads the saves. Set on the window thread before the game thread starts, used
-// on the game thread after.
+// scene whether it reads the saves, and where a run that ended goes next. The flags are set on the
+// window thread before the game thread starts, everything is used on the game thread after. Nothing
+// here is saved.
 
 #include <cstdint>
 
@@ -14,11 +15,13 @@ struct CarryOver {
     static CarryOver& Instance();
 
     // Every field at its reset value.
-    void Reset() { startFlags = 0; }
+    void Reset() { *this = CarryOver{}; }
 
     bool IsSet(std::uint32_t bit) const { return (startFlags & bit) != 0; }
     void Set(std::uint32_t bit) { startFlags |= bit; }
     void Clear(std::uint32_t bit) { startFlags &= ~bit; }
 
     std::uint32_t startFlags = 0;
+    std::int16_t endedDungeon = -1;  // the dungeon index of the run that ended last
+    std::int16_t nextDungeon = 0;    // where the visit goes when it leaves
 };
