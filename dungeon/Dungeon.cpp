@@ -8,6 +8,7 @@
 #include "app/persist/CarryOver.h"
 #include "app/persist/Serializer.h"
 #include "dungeon/MapPainter.h"
+#include "dungeon/run/LoadingScreen.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "script/EnumRegistration.h"
@@ -291,6 +292,9 @@ void CDungeon::CountPlayTime(float dt) {
 
 void CDungeon::Draw() {
     if (!cycle_.IsFloorReady()) {
+        if (cycle_.GetPhase() == kFloorBegin) {
+            game_.GetRenderQueue()->Push(eDrawPriority::HeadupDisplay, [this] { DrawLoading(); });
+        }
         return;
     }
     map_->Draw(*painter_);
@@ -298,6 +302,15 @@ void CDungeon::Draw() {
     presentations_->Draw(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw());
     if (AnimationSystem* animation = game_.GetAnimation()) {
         animation->DrawClips(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw());
+    }
+}
+
+void CDungeon::DrawLoading() const {
+    const Talos::Graphics::TextureCacheEntry* image =
+        resources_->GetSlot(DungeonResources::kLoadingScreenSlot);
+    if (const Talos::Graphics::TextureRef picture = image != nullptr ? image->TryGetTexture(0) : nullptr) {
+        DrawLoadingScreen(*game_.GetSpriteSink(), *picture, cycle_.GetLoadingTurn(),
+                          cycle_.GetLoadingSlowTurn());
     }
 }
 

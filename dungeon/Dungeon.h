@@ -86,7 +86,8 @@ public:
     void Update(float dt);
     // Every frame: once the floor is ready, its tile layers and the interface pass (in the floor
     // play and leave phases the status panel, then the menus while they are open, else the on-screen
-    // log and the partners' faces; the guide bar last) into the render queue.
+    // log and the partners' faces; the guide bar last) into the render queue; while a floor begins,
+    // the loading screen.
     void Draw();
     // Tears the visit down: the display, the map, the images, the script manager; the run record
     // reset. Nothing when already done.
@@ -145,6 +146,8 @@ private:
     // What the floor banner shows of the visit: the dungeon, the floor and its zone, the player.
     Talos::Graphics::FloorBannerContext BannerContext() const;
     void DrawInterface() const;
+    // While a floor begins: the loading screen.
+    void DrawLoading() const;
 
     // Empties what a refused suspend save left half read and sends the player to the base.
     void DiscardSuspendedRun();
