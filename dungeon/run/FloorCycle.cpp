@@ -29,10 +29,10 @@ void FloorCycle::Update(float dt, float scaledDt) {
     std::int32_t next = -1;
     switch (phase_) {
         case kFloorBegin:
-            next = FloorBegin();
             if (step_ != kSetUp) {
                 AdvanceLoadingTimers(dt);
             }
+            next = FloorBegin();
             break;
         case kFloorPlay:
             next = FloorPlay(scaledDt);

@@ -48,7 +48,10 @@ public:
     void StockShopAndChooseMusic() override { Note("[shop and music]"); }
     void RestoreResumedFloor() override { Note("[restore resumed floor]"); }
     void InitTurns(bool resumed) override { Note(resumed ? "[turns resumed]" : "[turns fresh]"); }
-    bool StepTurns(float) override { return cycle != nullptr && cycle->GetGameFlags() != 0; }
+    bool StepTurns(float dt) override {
+        turnTime = dt;
+        return cycle != nullptr && cycle->GetGameFlags() != 0;
+    }
     void FocusOnPlayer() override {}
     void PresentFloor() override { Note("[present]"); }
     void DeliverPrizes() override {}
@@ -94,6 +97,7 @@ public:
     int floor = 0;
     int floorCount = 6;
     int menuOpenFrames = 0;
+    float turnTime = 0;
 };
 
 class FloorCycleTest : public ::testing::Test {
@@ -146,6 +150,16 @@ TEST_F(FloorCycleTest, AFloorThatCannotBeBuiltIsNeverPlayedNorSaved) {
     EXPECT_EQ(cycle.GetPhase(), FloorCycle::kFloorBegin);
     EXPECT_FALSE(cycle.IsFloorReady());
     EXPECT_THAT(std::vector<std::string>{"[autosave running]"}, ::testing::Not(IsSubsetOf(run.log)));
+}
+
+TEST_F(FloorCycleTest, TheTurnsRunOnTheScaledTimeAndTheLoadingIndicatorOnThePlainTime) {
+    cycle.Update(0.25f, 0.5f);  // the floor is set up
+    cycle.Update(0.25f, 0.5f);
+    EXPECT_FLOAT_EQ(cycle.GetLoadingTurn(), 0.25f);
+    EXPECT_FLOAT_EQ(cycle.GetLoadingSlowTurn(), 0.25f);
+    Frames(8);
+    cycle.Update(0.25f, 0.5f);
+    EXPECT_FLOAT_EQ(run.turnTime, 0.5f);
 }
 
 TEST_F(FloorCycleTest, TheGameFlagsAreClearedWhenPlayBegins) {
