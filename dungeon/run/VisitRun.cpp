@@ -11,6 +11,7 @@
 #include "dungeon/route/ResultRecord.h"
 #include "dungeon/route/RouteDesc.h"
 #include "dungeon/run/AutoSave.h"
+#include "dungeon/run/ClearRewards.h"
 #include "dungeon/run/FloorSeams.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/DungeonItemManager.h"
@@ -169,6 +170,29 @@ void VisitRun::FocusOnPlayer() {
 
 void VisitRun::PresentFloor() {
     dungeon_.StartFloorBanner();
+}
+
+void VisitRun::DeliverPrizes() {
+    CarryOver& carryOver = CarryOver::Instance();
+    if (carryOver.rewards.empty()) {
+        return;
+    }
+    LogWindow& log = game_.GetMessageLog();
+    RewardDelivery delivery{*GetDungeonItemManager(), *GetStorageItemManager(),
+                            [&log](const std::string& line) { log.AddMessage(line); }, nullptr,
+                            dungeon_.GetRoutes().Find(carryOver.endedDungeon)};
+    SendRewardsToStorage(carryOver, delivery);
+}
+
+void VisitRun::CollectClearPrizes() {
+    const RouteDesc* route = Route();
+    if (route == nullptr) {
+        return;
+    }
+    // The player's bag joins the run with the actors; until then it holds nothing of the conditions.
+    const CarriedCount carried = [](int, int) { return 0; };
+    BuildClearRewards(*route, game_.GetProgress().IsGlobalFlagSet(route->routeFlags[1]), carried,
+                      game_.GetRandom(), CarryOver::Instance());
 }
 
 bool VisitRun::AutoSave(bool runInProgress) {

@@ -55,14 +55,14 @@ public:
     bool StepTurns(float dt) override;
     void FocusOnPlayer() override;
     void PresentFloor() override;
-    void DeliverPrizes() override {}
+    void DeliverPrizes() override;
     bool AutoSave(bool runInProgress) override;
     void ShowPlayGuide() override;
     void HideGuide() override;
     void StopCamera() override;
     void StopMusic() override;
     int RouteFloorCount() const override;
-    void CollectClearPrizes() override {}
+    void CollectClearPrizes() override;
     void ClearFloorPresentation(bool emptyLog) override;
     void CountFloorStatistics(std::uint32_t gameFlags) override;
     void GoToNextDungeon() override;
