@@ -9,6 +9,7 @@
 #include "app/persist/Serializer.h"
 #include "dungeon/MapPainter.h"
 #include "dungeon/run/LoadingScreen.h"
+#include "dungeon/run/PartyCarry.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "script/EnumRegistration.h"
@@ -115,6 +116,7 @@ void CDungeon::UpgradeSaveData(std::uint32_t version) {
 
 bool CDungeon::LoadSuspendSave(Deserializer& body) {
     CarryOver::Instance().Reset();
+    GetPartyCarry().ClearSnapshots();
     record_ = DungeonStatistics{};
     ClearFloor(false);
     CDungeonItemManager& items = *GetDungeonItemManager();

@@ -9,6 +9,7 @@
 #include "app/persist/Saves.h"
 #include "app/persist/Serializer.h"
 #include "dungeon/Dungeon.h"
+#include "platform/MessageBox.h"
 #include "script/enums/DungeonEnums.h"
 #include "support/GameFolder.h"
 
@@ -153,6 +154,17 @@ TEST_F(VisitRunTest, ACutOrOutOfRangeSuspendSaveIsRefusedAndTheRunStartsAtTheBas
         ASSERT_TRUE(refused->SetupDungeon()) << c.what;
         EXPECT_TRUE(PlayUntilFloorIsPlayed(*refused)) << c.what;
     }
+}
+
+TEST_F(VisitRunTest, ASaveThatCannotBeWrittenIsShownOnceAndPlayGoesOn) {
+    std::filesystem::remove_all(folder.Path() / "save");
+    folder.Write("save", "a file where the save folder goes");
+    const platform::ScriptedMessageBoxes boxes;
+    std::unique_ptr<CDungeon> visit = Visit();
+    ASSERT_TRUE(visit->SetupDungeon());
+    EXPECT_TRUE(PlayUntilFloorIsPlayed(*visit));
+    EXPECT_EQ(boxes.ShownTexts(), std::vector<std::string>{"セーブに失敗しました。"});
+    EXPECT_EQ(boxes.Shown()[0].caption, "ころころ大迷宮フェスタEX");
 }
 
 }  // namespace
