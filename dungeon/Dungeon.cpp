@@ -13,6 +13,7 @@
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "script/EnumRegistration.h"
+#include "script/enums/ActorEnums.h"
 #include "script/enums/DrawEnums.h"
 #include "script/enums/ItemEnums.h"
 
@@ -100,10 +101,15 @@ bool CDungeon::SetupDungeon() {
 }
 
 void CDungeon::UpgradeSaveData(std::uint32_t version) {
+    GameData& progress = game_.GetProgress();
+    const auto unknown = [](std::uint16_t type) { return type >= eActorType::MaxActor; };
+    if (std::erase_if(progress.partyTypes, unknown) + std::erase_if(progress.placementTypes, unknown) > 0) {
+        std::fprintf(stderr,
+                     "the progress save names actor types the game does not have: they left the party\n");
+    }
     if (version == 0 || version > kLastRetiringVersion) {
         return;
     }
-    GameData& progress = game_.GetProgress();
     for (const std::int16_t type : kRetiredPartners) {
         RemoveActorType(progress, type);
     }

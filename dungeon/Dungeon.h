@@ -63,8 +63,9 @@ public:
     // from the dungeon's icon sheet, and the screen left covered so that the floor begin reveals
     // the floor. False when the dungeon's package or its tables do not read.
     bool SetupDungeon();
-    // After the progress save of that format version was read at start (0: none was read): a save
-    // of version 1 or 2 loses the partners that left the game, their actor entries and their place
+    // After the progress save of that format version was read at start (0: none was read): party and
+    // placement entries of actor types the game does not have are dropped (reported); a save of
+    // version 1 or 2 loses the partners that left the game, their actor entries and their place
     // in the party (types 40, 87, 52, 22, 15, and unless the visit is in the tutorial, dungeon 1,
     // also 84, 85, 86, 27, 55, 57, 72, 88, 89, 90, 36, 38, 49, 26).
     void UpgradeSaveData(std::uint32_t version);

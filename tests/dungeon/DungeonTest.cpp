@@ -172,4 +172,17 @@ TEST(DungeonUpgrade, AnOlderSaveLosesThePartnersThatLeftTheGame) {
     }
 }
 
+// A save naming an actor type past the actor table put an index out of range into the party.
+TEST(DungeonUpgrade, PartyEntriesOfUnknownActorTypesAreDropped) {
+    ManualClock clock(1);
+    CGameManager game(clock);
+    GameData& progress = game.GetProgress();
+    progress.partyTypes = {7, 93, 500, 92};
+    progress.placementTypes = {65535, 3};
+    CDungeon dungeon(game);
+    dungeon.UpgradeSaveData(3);
+    EXPECT_EQ(progress.partyTypes, (std::vector<std::uint16_t>{7, 92}));
+    EXPECT_EQ(progress.placementTypes, std::vector<std::uint16_t>{3});
+}
+
 }  // namespace
