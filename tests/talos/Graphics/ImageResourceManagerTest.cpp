@@ -131,7 +131,10 @@ TEST_F(ImageResourceManagerTest, DestructionWaitsForTheLoadThatRuns) {
     EXPECT_FALSE(destroyed);
     maker.OpenGate();
     destroy.join();
-    EXPECT_TRUE(pool.IsIdle());
+    // The worker counts itself idle only after the task has told the manager it ended, so the
+    // pool is waited for rather than asked; a task outliving the manager would touch freed memory.
+    pool.WaitUntilIdle();
+    EXPECT_EQ(maker.Decodes(), 1);
 }
 
 TEST_F(ImageResourceManagerTest, LoadsThePoolDropsUnrunAreNotWaitedFor) {
