@@ -269,7 +269,11 @@ void CDungeon::ClearFloor(bool keepParty) {
     GetDungeonItemManager()->EndFloor();
     record_.run_amount = 0;
     record_.floor_turns = 0;
-    record_.padding_58 = 0;
+    record_.floor_flags = 0;
+    record_.floor_music = DungeonStatistics{}.floor_music;
+    record_.monster_house_row = DungeonStatistics{}.monster_house_row;
+    record_.dungeon_effect = 0;
+    record_.effect_variant = 0;
     resources_->ReleaseFloorMapChips();
     cycle_.MarkFloorCleared();
 }

@@ -135,6 +135,8 @@ void VisitRun::StockShopAndChooseMusic() {
     if (population_ != nullptr) {
         population_->StockShop();
     }
+    const int music = dungeon_.GetResources()->GetPackage().GetFloorDesc().bgm;
+    dungeon_.GetRecord().floor_music = static_cast<std::uint8_t>(music >= 0 && music < 0xFF ? music : 0xFF);
 }
 
 void VisitRun::RestoreResumedFloor() {
@@ -169,7 +171,21 @@ void VisitRun::FocusOnPlayer() {
 }
 
 void VisitRun::PresentFloor() {
+    PlayFloorMusic();
     dungeon_.StartFloorBanner();
+}
+
+void VisitRun::PlayFloorMusic() {
+    AudioSystem* audio = game_.GetAudio();
+    if (audio == nullptr) {
+        return;
+    }
+    const int music = dungeon_.GetRecord().floor_music;
+    if (music < kNoMusicFrom) {
+        audio->PlayBgm(music);
+    } else {
+        audio->StopBgm(1.0f);
+    }
 }
 
 void VisitRun::DeliverPrizes() {

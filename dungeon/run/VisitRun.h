@@ -78,7 +78,12 @@ public:
     void LeaveDungeon(std::uint32_t gameFlags) override;
 
 private:
+    // Music ids from this one on stop the music.
+    static constexpr int kNoMusicFrom = 128;
+
     const RouteDesc* Route() const;
+    // The run record's floor music, or the music stopped for none.
+    void PlayFloorMusic();
     void RequestNewVisit();
 
     CGameManager& game_;

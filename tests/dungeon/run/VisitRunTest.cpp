@@ -87,6 +87,7 @@ TEST_F(VisitRunTest, FreshFloorsRunEverySetUpFunctionAndResumedOnesOnlyTheirFlag
     ASSERT_TRUE(visit->SetupDungeon());
     ASSERT_TRUE(PlayUntilFloorIsPlayed(*visit));
     EXPECT_EQ(PhasesRun(*visit), fresh);
+    EXPECT_EQ(visit->GetRecord().floor_music, 34);  // the floor's bgm_id
     Request(*visit, eGameFlags::NextFloor);
     ASSERT_TRUE(PlayUntilFloorIsPlayed(*visit, 1));
     EXPECT_EQ(PhasesRun(*visit), fresh);
@@ -113,6 +114,7 @@ TEST_F(VisitRunTest, FreshFloorsRunEverySetUpFunctionAndResumedOnesOnlyTheirFlag
     EXPECT_FALSE(game.GetProgress().IsRunInProgress());
     ASSERT_TRUE(PlayUntilFloorIsPlayed(*resumed, 1));
     EXPECT_EQ(PhasesRun(*resumed), (std::vector<std::string>{"setup_flags", "setup", "prologue"}));
+    EXPECT_EQ(resumed->GetRecord().floor_music, 34);  // kept from the save
     std::vector<int> resumedCells;
     for (const CCell& cell : resumed->GetMap()->GetCells().Cells()) {
         resumedCells.push_back(cell.GetKind());
