@@ -26,14 +26,8 @@ protected:
         ASSERT_NE(dungeon, nullptr);
     }
 
-    // Frames of a visit outside the game's loop, the fade moved with them, until its floor is shown
-    // (at most ten seconds).
     bool RevealFloor(CDungeon& visit) {
-        for (int frame = 0; frame < 600 && !visit.IsFloorReady(); ++frame) {
-            game.GetFade().Update(1 / 60.0f);
-            visit.Update(1 / 60.0f);
-        }
-        return visit.IsFloorReady();
+        return RunVisitUntil(visit, [&visit] { return visit.IsFloorReady(); });
     }
 
     const TextureCacheEntry* MapChips() const {

@@ -1,6 +1,5 @@
 #include "dungeon/run/AutoSave.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,8 +8,6 @@
 #include "app/persist/GameData.h"
 
 namespace {
-
-using ::testing::ElementsAre;
 
 struct SaveCase {
     bool progressWrites;

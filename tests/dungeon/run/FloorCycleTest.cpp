@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +15,6 @@
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsSubsetOf;
 
 // A visit whose fades finish at once and whose steps are written into one log, phase functions by
 // their names and the other steps in brackets.
@@ -100,6 +100,32 @@ public:
     float turnTime = 0;
 };
 
+// A fresh floor's begin, from its chunk to its reveal.
+std::vector<std::string> FreshFloorBegin(int floor) {
+    return {"[load floor " + std::to_string(floor) + "]",
+            "[coroutine]",
+            "setup_flags",
+            "[build]",
+            "[place party]",
+            "[restore party]",
+            "[populate]",
+            "init",
+            "retrieve_items",
+            "supply_items",
+            "[shop and music]",
+            "[turns fresh]",
+            "setup",
+            "[autosave running]",
+            "[fade out]",
+            "prologue (scene)",
+            "[present]"};
+}
+
+std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 class FloorCycleTest : public ::testing::Test {
 protected:
     FloorCycleTest() { run.cycle = &cycle; }
@@ -127,11 +153,7 @@ protected:
 
 TEST_F(FloorCycleTest, AFreshFloorRunsEverySetUpFunctionThenAutosavesBeforeThePrologue) {
     Frames(8);
-    EXPECT_THAT(run.log,
-                ElementsAre("[load floor 0]", "[coroutine]", "setup_flags", "[build]", "[place party]",
-                            "[restore party]", "[populate]", "init", "retrieve_items", "supply_items",
-                            "[shop and music]", "[turns fresh]", "setup", "[autosave running]", "[fade out]",
-                            "prologue (scene)", "[present]"));
+    EXPECT_EQ(run.log, FreshFloorBegin(0));
     EXPECT_EQ(cycle.GetPhase(), FloorCycle::kFloorPlay);
     EXPECT_TRUE(cycle.IsFloorReady());
 }
@@ -149,7 +171,7 @@ TEST_F(FloorCycleTest, AFloorThatCannotBeBuiltIsNeverPlayedNorSaved) {
     Frames(20);
     EXPECT_EQ(cycle.GetPhase(), FloorCycle::kFloorBegin);
     EXPECT_FALSE(cycle.IsFloorReady());
-    EXPECT_THAT(std::vector<std::string>{"[autosave running]"}, ::testing::Not(IsSubsetOf(run.log)));
+    EXPECT_EQ(std::find(run.log.begin(), run.log.end(), "[autosave running]"), run.log.end());
 }
 
 TEST_F(FloorCycleTest, TheTurnsRunOnTheScaledTimeAndTheLoadingIndicatorOnThePlainTime) {
@@ -171,12 +193,9 @@ TEST_F(FloorCycleTest, TheGameFlagsAreClearedWhenPlayBegins) {
 
 TEST_F(FloorCycleTest, NextFloorRunsTheEpilogueOnAFreshCoroutineAndBeginsTheFloorBelow) {
     EndFloorWith(eGameFlags::NextFloor);
-    EXPECT_THAT(run.log,
-                ElementsAre("[fade out]", "[coroutine]", "epilogue (scene)", "[statistics]", "retrieve_items",
-                            "[floor 1]", "[load floor 1]", "[coroutine]", "setup_flags", "[build]",
-                            "[place party]", "[restore party]", "[populate]", "init", "retrieve_items",
-                            "supply_items", "[shop and music]", "[turns fresh]", "setup",
-                            "[autosave running]", "[fade out]", "prologue (scene)", "[present]"));
+    EXPECT_EQ(run.log, Then({"[fade out]", "[coroutine]", "epilogue (scene)", "[statistics]",
+                             "retrieve_items", "[floor 1]"},
+                            FreshFloorBegin(1)));
 }
 
 // Each request that ends a floor, in a table: what the cycle does from the end of the turns on.
@@ -204,24 +223,12 @@ INSTANTIATE_TEST_SUITE_P(
                  5,
                  {"[clear prizes]", "[fade out]", "[coroutine]", "epilogue (scene)", "[statistics]",
                   "[end run 6]", "[stop music]", "[result 6]", "[result screen]", "[leave]"}},
-        FloorEnd{"PrevFloorFromTheFirstFloor",
-                 eGameFlags::PrevFloor,
-                 0,
-                 {"[fade out]",     "[statistics]",       "retrieve_items",   "[floor 0 back]",
-                  "[load floor 0]", "[coroutine]",        "setup_flags",      "[build]",
-                  "[place party]",  "[restore party]",    "[populate]",       "init",
-                  "retrieve_items", "supply_items",       "[shop and music]", "[turns fresh]",
-                  "setup",          "[autosave running]", "[fade out]",       "prologue (scene)",
-                  "[present]"}},
-        FloorEnd{"PrevFloorFromTheThirdFloor",
-                 eGameFlags::PrevFloor,
-                 2,
-                 {"[fade out]",     "[statistics]",       "retrieve_items",   "[floor 1 back]",
-                  "[load floor 1]", "[coroutine]",        "setup_flags",      "[build]",
-                  "[place party]",  "[restore party]",    "[populate]",       "init",
-                  "retrieve_items", "supply_items",       "[shop and music]", "[turns fresh]",
-                  "setup",          "[autosave running]", "[fade out]",       "prologue (scene)",
-                  "[present]"}},
+        FloorEnd{
+            "PrevFloorFromTheFirstFloor", eGameFlags::PrevFloor, 0,
+            Then({"[fade out]", "[statistics]", "retrieve_items", "[floor 0 back]"}, FreshFloorBegin(0))},
+        FloorEnd{
+            "PrevFloorFromTheThirdFloor", eGameFlags::PrevFloor, 2,
+            Then({"[fade out]", "[statistics]", "retrieve_items", "[floor 1 back]"}, FreshFloorBegin(1))},
         // Suspending saves with the mark cleared and closes the program: no ending function, no statistics.
         FloorEnd{"Suspend", eGameFlags::Suspend, 1, {"[fade out]", "[autosave suspended]", "[close]"}},
         FloorEnd{"GiveUp",

@@ -33,18 +33,12 @@ protected:
         EXPECT_TRUE(visit->Init());
         return visit;
     }
-    // Frames of the visit outside the game's loop, the fade moved with them, until the floor is
-    // played (at most twenty seconds).
+    // Until the floor of the visit is played.
     bool PlayUntilFloorIsPlayed(CDungeon& visit, int floor = 0) {
-        for (int frame = 0; frame < 1200; ++frame) {
-            if (visit.IsFloorReady() && visit.GetPhase() == CDungeon::kFloorPlay &&
-                visit.GetRecord().floor_index == floor) {
-                return true;
-            }
-            game.GetFade().Update(1 / 60.0f);
-            visit.Update(1 / 60.0f);
-        }
-        return false;
+        return RunVisitUntil(visit, [&] {
+            return visit.IsFloorReady() && visit.GetPhase() == CDungeon::kFloorPlay &&
+                   visit.GetRecord().floor_index == floor;
+        });
     }
     // A request of the stairs or a menu once the floor's play has begun (its first frame clears them).
     void Request(CDungeon& visit, std::uint32_t flags) {
