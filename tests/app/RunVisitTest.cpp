@@ -1,7 +1,7 @@
 // A whole visit played headless: the base, the first two floors of dungeon 1, suspending, starting
 // the program again, resuming and giving up. The floors are left through the stair menu's and the
 // route question's requests (the menus' RequestFlags), as the stairs and the question on the base
-// raise them.
+// raise them. The pictures of the floors go to "run-pictures/" in the working folder for a look.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -96,6 +96,8 @@ protected:
         return names;
     }
 
+    // Where the pictures go: the working folder of the test, not the game's.
+    const std::filesystem::path pictures_ = std::filesystem::absolute("run-pictures");
     TempDirectory kept_;
 };
 
@@ -111,8 +113,10 @@ TEST_F(RunVisitTest, BaseFloorsSuspendRestartResumeAndGiveUp) {
 
         Request(driver, eGameFlags::NextDungeon, kFirstDungeon);  // the route question into dungeon 1
         ASSERT_TRUE(PlayUntilFloor(driver, kFirstDungeon, 0));
+        EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "dungeon1-floor1.png"));
         Request(driver, eGameFlags::NextFloor);  // the stairs
         ASSERT_TRUE(PlayUntilFloor(driver, kFirstDungeon, 1));
+        EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "dungeon1-floor2.png"));
 
         Request(driver, eGameFlags::Suspend);
         // Suspending saves and closes the program by itself.
@@ -131,6 +135,7 @@ TEST_F(RunVisitTest, BaseFloorsSuspendRestartResumeAndGiveUp) {
     PlayDriver driver(restart);
     ASSERT_TRUE(driver.Boot());
     ASSERT_TRUE(PlayUntilFloor(driver, kFirstDungeon, 1));  // resumed on the floor it was suspended on
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "dungeon1-floor2-resumed.png"));
     RunState resumed = State(driver);
     EXPECT_EQ(resumed.loads, 1u);
     EXPECT_TRUE(resumed.runInProgress);  // the resumed floor's begin saved again
