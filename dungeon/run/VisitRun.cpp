@@ -13,6 +13,7 @@
 #include "dungeon/run/AutoSave.h"
 #include "dungeon/run/ClearRewards.h"
 #include "dungeon/run/FloorSeams.h"
+#include "dungeon/run/PartyCarry.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
@@ -331,6 +332,8 @@ bool VisitRun::IsMenuOpen() const {
 
 void VisitRun::LeaveDungeon(std::uint32_t) {
     CallPhase("retrieve_items");
+    GetDungeonItemManager()->DropPending();
+    GetPartyCarry().ClearSnapshots();
     dungeon_.ClearFloor(false);
     ReleaseFloorCoroutine();
     dungeon_.GetRecord() = DungeonStatistics{};
@@ -344,5 +347,10 @@ const RouteDesc* VisitRun::Route() const {
 }
 
 void VisitRun::RequestNewVisit() {
+    std::uint16_t& target = game_.GetProgress().head.dungeon_index;
+    if (target != 0 && dungeon_.GetRoutes().Find(target) == nullptr) {
+        std::fprintf(stderr, "dungeon %d has no route: the run goes to the base\n", target);
+        target = 0;
+    }
     game_.GetSceneController()->ChangeScene(kDungeonScene);
 }

@@ -84,6 +84,8 @@ private:
     const RouteDesc* Route() const;
     // The run record's floor music, or the music stopped for none.
     void PlayFloorMusic();
+    // Asks for a new dungeon scene, which visits the progress record's dungeon; a dungeon without
+    // a route (a script's or a route's bad target) is replaced by the base.
     void RequestNewVisit();
 
     CGameManager& game_;

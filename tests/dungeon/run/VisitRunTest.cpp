@@ -152,6 +152,15 @@ TEST_F(VisitRunTest, ACutOrOutOfRangeSuspendSaveIsRefusedAndTheRunStartsAtTheBas
     }
 }
 
+TEST_F(VisitRunTest, ATargetDungeonWithoutARouteSendsTheRunToTheBase) {
+    std::unique_ptr<CDungeon> visit = Visit();
+    ASSERT_TRUE(visit->SetupDungeon());
+    ASSERT_TRUE(PlayUntilFloorIsPlayed(*visit));
+    Request(*visit, eGameFlags::NextDungeon);
+    game.GetProgress().head.dungeon_index = 77;  // named by a script or a route
+    EXPECT_TRUE(RunVisitUntil(*visit, [this] { return game.GetProgress().head.dungeon_index == 0; }));
+}
+
 TEST_F(VisitRunTest, ASaveThatCannotBeWrittenIsShownOnceAndPlayGoesOn) {
     std::filesystem::remove_all(folder.Path() / "save");
     folder.Write("save", "a file where the save folder goes");
