@@ -110,6 +110,7 @@ public:
     // The requests that end the floor (eGameFlags), raised by menus and events.
     std::uint32_t GetGameFlags() const { return cycle_.GetGameFlags(); }
     void RequestGameFlags(std::uint32_t flags) { cycle_.RequestGameFlags(flags); }
+    void ClearGameFlags(std::uint32_t flags) { cycle_.ClearGameFlags(flags); }
     const RouteTable& GetRoutes() const { return routes_; }
     // The current dungeon's route record; null when the table has none.
     const RouteDesc* GetRouteDesc() const { return routes_.Find(record_.dungeon_index); }

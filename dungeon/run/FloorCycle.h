@@ -31,6 +31,7 @@ public:
     // Requests that end the floor (eGameFlags), raised by scripts, menus, events and the turns.
     std::uint32_t GetGameFlags() const { return gameFlags_; }
     void RequestGameFlags(std::uint32_t flags) { gameFlags_ |= flags; }
+    void ClearGameFlags(std::uint32_t flags) { gameFlags_ &= ~flags; }
     // The floor is drawn only once it is ready.
     bool IsFloorReady() const { return floorReady_; }
     // The loading indicator's two timers: one turn a second, one turn in four seconds.

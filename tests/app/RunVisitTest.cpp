@@ -27,6 +27,7 @@ struct RunState {
     int phase = -1;
     bool runInProgress = false;
     std::uint32_t loads = 0;
+    std::uint32_t illegalLoads = 0;
     const RouteRankings::Ranking* ranking = nullptr;
     ResultRecord best;
 };
@@ -52,6 +53,7 @@ protected:
                 state.floor = dungeon->GetRecord().floor_index;
                 state.phase = dungeon->GetPhase();
                 state.loads = dungeon->GetRecord().load_count;
+                state.illegalLoads = dungeon->GetRecord().illegal_load_count;
             }
         });
         return state;
@@ -138,6 +140,7 @@ TEST_F(RunVisitTest, BaseFloorsSuspendRestartResumeAndGiveUp) {
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "dungeon1-floor2-resumed.png"));
     RunState resumed = State(driver);
     EXPECT_EQ(resumed.loads, 1u);
+    EXPECT_EQ(resumed.illegalLoads, 0u);  // it was suspended, not closed mid-run
     EXPECT_TRUE(resumed.runInProgress);  // the resumed floor's begin saved again
 
     Request(driver, eGameFlags::GiveUp);
