@@ -73,6 +73,12 @@ bool CDungeon::Init() {
     services.run = this;
     map_ = std::make_unique<CDungeonMap>(services);
     objects_->Init(&map_->GetCells());
+    actions_.SetMap(map_.get());
+    messages_ = std::make_unique<DelayedMessageQueue>(*objects_);
+    turnManager_ =
+        std::make_unique<TurnManager>(*objects_, actions_, messages_.get(), cycle_.GetGameFlagsWord());
+    turns_ = std::make_unique<RunTurns>(*turnManager_);
+    run_.SetTurns(turns_.get());
     painter_ = std::make_unique<CMapPainter>(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw(),
                                              camera_, *resources_);
     presentations_ = std::make_unique<DungeonPresentations>(*maker, *resources_);
@@ -93,7 +99,7 @@ bool CDungeon::SetupDungeon() {
     map_->CreateGenerators(resources_->GetPackage());
     firstRouteIndex_ = routes_.Count() > 0 ? routes_.GetBeginId() : kNoRoute;
     presentations_->GetBanner().Build(BannerContext());
-    menus_->Setup(nullptr);
+    menus_->Setup(&actions_);
     game_.GetMessageLog().SetDrawContext(game_.GetSpriteSink(),
                                          resources_->GetSlot(DungeonResources::kLogIconSlot));
     game_.GetFade().Start(ScreenFade::kCovered, 0, 0, 0, 0);
@@ -184,9 +190,8 @@ void CDungeon::PrepareItemFilter() {
     }
 }
 
-void CDungeon::SetFloorSeams(IFloorPopulation* population, IFloorTurns* turns) {
+void CDungeon::SetFloorPopulation(IFloorPopulation* population) {
     run_.SetPopulation(population);
-    run_.SetTurns(turns);
 }
 
 bool CDungeon::RouteForbidsCorridors() const {
@@ -264,7 +269,8 @@ void CDungeon::ClearFloor(bool keepParty) {
         map_->SetPlayer(nullptr);
     }
     objects_->Clear(keepParty);
-    objects_->FlushGraveyard(nullptr);
+    ClearActionsAndFlushGraveyard(actions_, *objects_, messages_.get());
+    messages_->Clear();
     map_->Clear();
     GetDungeonItemManager()->EndFloor();
     record_.run_amount = 0;
@@ -315,6 +321,7 @@ void CDungeon::Draw() {
     if (AnimationSystem* animation = game_.GetAnimation()) {
         animation->DrawClips(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw());
     }
+    actions_.SubmitDraw();
 }
 
 void CDungeon::DrawLoading() const {
@@ -345,7 +352,7 @@ void CDungeon::Terminate() {
     run_.ReleaseFloorCoroutine();
     if (objects_ != nullptr) {
         objects_->Clear(false);
-        objects_->FlushGraveyard(nullptr);
+        ClearActionsAndFlushGraveyard(actions_, *objects_, messages_.get());
     }
     LogWindow& log = game_.GetMessageLog();
     log.AttachDisplay(nullptr);
@@ -354,6 +361,10 @@ void CDungeon::Terminate() {
     logDisplay_.reset();
     presentations_.reset();
     painter_.reset();
+    run_.SetTurns(nullptr);
+    turns_.reset();
+    turnManager_.reset();
+    messages_.reset();
     map_.reset();
     objects_.reset();
     resources_.reset();

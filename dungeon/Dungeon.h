@@ -17,6 +17,8 @@
 
 #include "app/persist/Saves.h"
 #include "app/text/LogDisplay.h"
+#include "dungeon/ActionManager.h"
+#include "dungeon/DelayedMessageQueue.h"
 #include "dungeon/DungeonCamera.h"
 #include "dungeon/DungeonMenus.h"
 #include "dungeon/DungeonPresentations.h"
@@ -26,6 +28,7 @@
 #include "dungeon/route/ResultRecord.h"
 #include "dungeon/route/RouteDesc.h"
 #include "dungeon/run/FloorCycle.h"
+#include "dungeon/run/RunTurns.h"
 #include "dungeon/run/VisitObjects.h"
 #include "dungeon/run/VisitRun.h"
 #include "map/DungeonMap.h"
@@ -55,8 +58,9 @@ public:
 
     // Builds the visit's objects: the run record reset, the script manager open with the table
     // library and the dungeon enumerations, the route table, the image slots' holder, the camera
-    // (view 1280 x 720, spring 10, velocity factor 1), the object manager, the map and the on-screen
-    // log's display. False when a part cannot be built (the graphics or the script state).
+    // (view 1280 x 720, spring 10, velocity factor 1), the object manager, the map, the action
+    // queue, the delayed messages, the turn manager and the on-screen log's display. False when a part cannot
+    // be built (the graphics or the script state).
     bool Init();
     // After Init (and after the saves were read): the dungeon of the progress record's dungeon
     // index with its package, tables, images and generators, the message log drawing its icons
@@ -117,9 +121,11 @@ public:
     // The record of the last run that ended in this visit.
     const ResultRecord& GetLastResult() const { return lastResult_; }
     void SetLastResult(const ResultRecord& result) { lastResult_ = result; }
-    // The seams of the floor's population and turns (null: none); they outlive the visit.
-    void SetFloorSeams(IFloorPopulation* population, IFloorTurns* turns);
+    // The floor's population (null: none), which outlives the visit.
+    void SetFloorPopulation(IFloorPopulation* population);
     CGameObjManager* GetObjects() const { return objects_.get(); }
+    CActionManager& GetActions() { return actions_; }
+    TurnManager* GetTurnManager() const { return turnManager_.get(); }
     CDungeonMap* GetMap() const { return map_.get(); }
     const CDungeonCamera& GetCamera() const { return camera_; }
     DungeonResources* GetResources() const { return resources_.get(); }
@@ -165,6 +171,10 @@ private:
     NoObjectClasses objectClasses_;
     NoObjectTextures objectTextures_;
     std::unique_ptr<CGameObjManager> objects_;
+    CActionManager actions_;
+    std::unique_ptr<DelayedMessageQueue> messages_;
+    std::unique_ptr<TurnManager> turnManager_;
+    std::unique_ptr<RunTurns> turns_;
     std::unique_ptr<CDungeonMap> map_;
     std::unique_ptr<CMapPainter> painter_;
     std::unique_ptr<LogDisplay> logDisplay_;

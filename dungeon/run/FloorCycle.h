@@ -32,6 +32,8 @@ public:
     std::uint32_t GetGameFlags() const { return gameFlags_; }
     void RequestGameFlags(std::uint32_t flags) { gameFlags_ |= flags; }
     void ClearGameFlags(std::uint32_t flags) { gameFlags_ &= ~flags; }
+    // The word itself, for the turns that read it.
+    const std::uint32_t* GetGameFlagsWord() const { return &gameFlags_; }
     // The floor is drawn only once it is ready.
     bool IsFloorReady() const { return floorReady_; }
     // The loading indicator's two timers: one turn a second, one turn in four seconds.

@@ -1,7 +1,8 @@
 #pragma once
 // The parts of a floor that other parts of the game fill in, as the run controller calls them: the
 // floor's population (the player, the party, creatures, items, terrain features and the shop) and
-// its turns. A visit without one of them plays its floors without it.
+// its turns (the visit's turn manager, dungeon/run/RunTurns.h). A visit without a population plays
+// its floors without one.
 
 #include <cstdint>
 

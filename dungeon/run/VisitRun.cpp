@@ -153,7 +153,8 @@ void VisitRun::InitTurns(bool resumed) {
 }
 
 bool VisitRun::StepTurns(float dt) {
-    if (turns_ != nullptr) {
+    // A floor without a player has no one to take a turn: it ends as soon as a request is raised.
+    if (turns_ != nullptr && dungeon_.GetMap()->GetPlayer() != nullptr) {
         const int ended = turns_->Step(dt);
         if (dungeon_.GetMap()->GetFloorType() != eFloorType::Stronghold) {
             dungeon_.GetRecord().floor_turns =
@@ -161,7 +162,6 @@ bool VisitRun::StepTurns(float dt) {
         }
         return ended >= 0;
     }
-    // Without turns the floor ends as soon as a request is raised, as the turns end it between phases.
     return dungeon_.GetGameFlags() != 0;
 }
 
