@@ -1,21 +1,25 @@
 #pragma once
 // An actor: every living figure on a floor (the player, partners, neutral characters, enemies and
 // bosses). It carries its status block, conditions, controller and behaviour object, three
-// equipment slots and its bag, its clip table and the timers of its sprite.
+// equipment slots and its bag, its clip table and the timers of its sprite. To the items it is the
+// owner of its bag and of what it wears.
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "actor/ActorClips.h"
-#include "actor/ActorItems.h"
+#include "actor/ActorDatabase.h"
 #include "actor/ActorParts.h"
 #include "actor/ActorVoice.h"
 #include "actor/DamagePopup.h"
 #include "actor/DeadInfo.h"
 #include "actor/condition/ConditionController.h"
 #include "actor/status/ActorStatus.h"
+#include "item/carry/Inventory.h"
+#include "item/model/ItemOwner.h"
 #include "map/GameObj.h"
 
 // Equipment slots as the seal queries name them; −1 is all three.
@@ -23,7 +27,7 @@ enum eEquipSlot : int { SlotAll = -1, SlotWeapon = 0, SlotShield = 1, SlotAmulet
 
 class IActorCanvas;
 
-class CActor : public IGameObj {
+class CActor : public IGameObj, public IItemOwner {
 public:
     CActor();
     ~CActor() override;
@@ -45,7 +49,8 @@ public:
     const char* GetName() const override;
     const char* GetDisplayName() const override;
     void Update(float dt) override;
-    void Draw(Talos::Graphics::TaRenderer*, const float[2]) override {}
+    // Draws through the renderer from the installed actor pictures (DrawTo).
+    void Draw(Talos::Graphics::TaRenderer* renderer, const float viewOrigin[2]) override;
     ObjRect GetBounds(const float position[2]) const override;
     bool IsMotionFinished() const override;
     void SetMotion(int clip) override;
@@ -62,15 +67,33 @@ public:
     void Metamorphose(int rank, int level, int type);
     // The carried items, but the worn ones, whose category bit (1 << category) is in the mask; true
     // when any was found.
-    bool CollectInventoryByCategory(std::vector<IActorItem*>& out, std::uint32_t categoryMask) const;
+    bool CollectInventoryByCategory(std::vector<IItemImpl*>& out, std::uint32_t categoryMask) const;
     // The number of records of the type and category, and the record's talk script.
     int GetRankCount() const;
     const std::string& GetTalkScript() const;
+    // Only the player talks: its controller talks to the other actor; true when that started an
+    // action.
+    bool TryTalk(CActor& other);
+
+    // --- carried and dropped items ---
+    // Puts the item into the bag; a full bag sends it to the floor at the actor's cell (null then).
+    IItemImpl* AddItem(IItemImpl* item);
+    // Where the floor lets actors carry items: by chance an item of the floor's drop table (curse
+    // rolled), a power item, and with the record's own rate one of the record's drop table.
+    void GiveSpawnItems();
+    // The item the actor leaves behind, curse rolled (the record's own table with 10 %, else the
+    // floor's); null when nothing applies. The item lies nowhere yet.
+    IItemImpl* RollDrop() const;
+    // A row of the record's own drop table for the floor, or nothing.
+    std::optional<ActorDropRow> PickDropItem() const;
+    // The player's amulet may lose a TreasureSearch and then an EnemySearch seal, each with
+    // chance / 10000, saying so in the log.
+    void RollSealBreakage(int chance);
 
     // --- derived stats ---
     // Maximum hit points, power, attack, defence, the conditions of the record and the equipment,
     // and the speed type, in that order; answers the speed type.
-    int RecalcStats();
+    int RecalcStats() override;
     void RecalcMaxHitpoint();
     int RecalcPower();
     void RecalcAttack();
@@ -94,15 +117,35 @@ public:
     // --- equipment ---
     // The item goes into its slot when it lies in this actor's bag and its category fits; the old
     // one comes off either way.
-    void EquipWeapon(IActorItem* item, bool recalculate);
-    void EquipShield(IActorItem* item, bool recalculate);
-    void EquipAmulet(IActorItem* item, bool recalculate);
+    void EquipWeapon(IItemImpl* item, bool recalculate);
+    void EquipShield(IItemImpl* item, bool recalculate);
+    void EquipAmulet(IItemImpl* item, bool recalculate);
     void UnequipWeapon(bool recalculate) { Unequip(SlotWeapon, recalculate); }
     void UnequipShield(bool recalculate) { Unequip(SlotShield, recalculate); }
     void UnequipAmulet(bool recalculate) { Unequip(SlotAmulet, recalculate); }
     void UnequipAll();
-    IActorItem* GetEquipment(int slot) const { return equipment_[static_cast<std::size_t>(slot)]; }
-    IActorBag& GetBag() const { return *bag_; }
+    IItemImpl* GetEquipment(int slot) const { return equipment_[static_cast<std::size_t>(slot)]; }
+    const CInventory& Inventory() const { return bag_; }
+    // Item n of the bag, or null.
+    IItemImpl* GetItemAt(int n) const;
+
+    // --- the items' side (IItemOwner): an item equipped or taken off by the item model comes
+    // here; the slot already holding the item, or already empty, changes nothing ---
+    CInventory& Inventory() override { return bag_; }
+    int ActorType() const override { return status_.type; }
+    void EquipWeapon(IItemImpl& weapon) override;
+    void EquipShield(IItemImpl& shield) override;
+    void EquipAmulet(IItemImpl& amulet) override;
+    void UnequipWeapon() override;
+    void UnequipShield() override;
+    IItemImpl* TakeAmulet() override;
+    IItemImpl* Weapon() const override { return equipment_[SlotWeapon]; }
+    IItemImpl* Shield() const override { return equipment_[SlotShield]; }
+    IItemImpl* Amulet() const override { return equipment_[SlotAmulet]; }
+    bool SealsSuppressed() const override;
+    int CountEquipmentOrb(int seal) const override { return CountEquipmentOrb(seal, SlotAll); }
+    int BarrageStock(int level) const override;
+    void SetBarrageStock(int level, int value) override;
 
     // --- relations and names ---
     bool IsSameSide(const CActor& other) const;
@@ -138,8 +181,15 @@ public:
     // its figure (lifted while floating or hovering, faded while stealthy), its conditions' marks
     // and its category's gauge.
     void DrawTo(IActorCanvas& canvas, const float viewOrigin[2]) const;
+    // The pop-ups that show, over the actor's head in the pop-up font; through the renderer or a
+    // canvas.
+    void DrawPopups(Talos::Graphics::TaRenderer* renderer, const float viewOrigin[2]) const;
+    void DrawPopupsTo(IActorCanvas& canvas, const float viewOrigin[2]) const;
     // 1 in Mochel form, 2 disguised, 3 sheltered, else 0.
     int GetSpriteVariant() const;
+    // For a menu preview: whether every frame of clip n lies on a page the current sprite's image
+    // has (a clip without frames is; a number outside the table is not).
+    bool IsClipDrawable(int clip) const;
     // Pixels the figure is raised by.
     float GetLift() const;
     // A neutral character with something to say shows the talk balloon.
@@ -197,14 +247,22 @@ public:
     static constexpr int kMaxHungerWarning = 6;
 
 private:
-    void Equip(int slot, int category, IActorItem* item, bool recalculate);
+    void Equip(int slot, int category, IItemImpl* item, bool recalculate);
     void Unequip(int slot, bool recalculate);
-    int SumOverSlots(int slot, int (*count)(const IActorItem&, int), int orb) const;
+    int SumOverSlots(int slot, int (*count)(const IItemImpl&, int), int orb) const;
     // Sets a condition that the equipment or the record gives for good, or takes it off.
     void KeepPermanent(int type, bool keep);
     void UpdateWalkRate();
+    // The first free revive tag on the floor takes the fallen player (unless it steals or carries
+    // unpaid goods); false when none does.
+    bool ReviveOnTag();
     // The Dummy amulet (spent) or a Phoenix seal (lost) revives the actor; false when it has neither.
     bool ReviveByAmulet();
+    // The actor image of the sprite variant (Mochel form, disguise or its own).
+    int GetSpriteImage() const;
+    // The shadow and the figure, or the Sheltered figure, at the screen position.
+    void DrawFigure(IActorCanvas& canvas, float x, float y) const;
+    void DrawShelter(IActorCanvas& canvas, float x, float y) const;
     void DrawConditionMarks(IActorCanvas& canvas, float x, float y) const;
     void DrawGauge(IActorCanvas& canvas, float x, float y) const;
     void AdvanceClip(float dt);
@@ -227,9 +285,10 @@ private:
     float hoverPhase_ = 0;
     ActorVoice voice_;
     std::deque<CDamagePopup> popups_;
-    std::array<IActorItem*, 3> equipment_{};
-    std::unique_ptr<IActorBag> bag_;
+    std::array<IItemImpl*, 3> equipment_{};
+    CInventory bag_{*this};
     std::string customName_;
     mutable std::string nameBuffer_;
+    mutable std::string disguiseName_;
     std::string numberText_;
 };

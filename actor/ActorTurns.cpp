@@ -6,7 +6,22 @@
 #include "actor/ActorActions.h"
 #include "actor/ActorWorld.h"
 #include "dungeon/turn/TurnManager.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemImpl.h"
+#include "item/model/ItemManagers.h"
+#include "script/enums/MapEnums.h"
 #include "script/enums/OrbType.h"
+
+namespace {
+
+// The chance (in 10000) of a search seal breaking at the end of a round.
+constexpr int kRoundEndBreakage = 200;
+// Floor flag of the run: a theft is under way.
+constexpr int kFloorTheft = 0x02;
+// Seconds before the revival on a revive tag starts.
+constexpr float kTagReviveDelay = 1.0f;
+
+}  // namespace
 
 void CActor::SetActionPoints(int points) {
     actionPoints_ = static_cast<std::int16_t>(std::clamp(points, 0, 32767));
@@ -34,6 +49,7 @@ void CActor::UpdateCurrentRoom() {
 void CActor::EndTurn() {
     conditions_.TickDurations();
     RecalcStats();
+    RollSealBreakage(kRoundEndBreakage);
 }
 
 bool CActor::ResolveReaction(const TurnReaction& reaction) {
@@ -60,15 +76,29 @@ bool CActor::ResolveDeath(const DeadInfo& death) {
     if (!conditions_.OnDeath(death) || (impl_ != nullptr && !impl_->OnDying())) {
         return false;
     }
-    if (ReviveByAmulet()) {
+    if (ReviveOnTag() || ReviveByAmulet()) {
         return false;
     }
     status_.hitPoints = 0;
     return true;
 }
 
+bool CActor::ReviveOnTag() {
+    IActorWorld& world = GetActorWorld();
+    TaPoint cell;
+    // A thief, or a player carrying unpaid goods, is not taken.
+    if (status_.category != 0 || (world.GetFloorFlags() & kFloorTheft) != 0 || world.GetUnpaidTotal() != 0 ||
+        !world.FindFreeLandform(eLandformType::ReviveTag, cell)) {
+        return false;
+    }
+    world.PlaceActor(*this, cell);
+    world.RemoveLandformAt(cell);
+    GetActorActions().PushRevive(*this, kTagReviveDelay, false);
+    return true;
+}
+
 bool CActor::ReviveByAmulet() {
-    IActorItem* amulet = equipment_[SlotAmulet];
+    IItemImpl* amulet = equipment_[SlotAmulet];
     if (amulet == nullptr) {
         return false;
     }
@@ -76,7 +106,10 @@ bool CActor::ReviveByAmulet() {
         // The stand-in amulet is spent on the revival.
         GetActorActions().PushRevive(*this, 0, false);
         UnequipAmulet(true);
-        GetActorItemModel().DestroyItem(*this, *amulet);
+        bag_.Remove(amulet);
+        if (CDungeonItemManager* items = GetDungeonItemManager()) {
+            items->RemoveItem(amulet, false);
+        }
         TurnManager* turns = TurnManager::Instance();
         if (status_.category == 0 && turns != nullptr) {
             turns->ClearSpeedPoints();

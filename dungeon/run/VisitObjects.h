@@ -1,6 +1,8 @@
 #pragma once
 // The object classes and textures of a visit until the actor, item and terrain classes supply
 // theirs: they make no objects, so a suspend save holding objects is refused, and take no textures.
+// The fuzz targets' floors use them too.
+// The fuzz targets' floors use them too.
 
 #include "map/GameObjClasses.h"
 

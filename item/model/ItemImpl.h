@@ -138,6 +138,9 @@ public:
     bool HasSeal(int seal) const { return CountSeal(seal) > 0; }
     void RemoveSealAt(int position);
     void RemoveSeal(int seal);
+    // Appends the seal to the attached list without the capacity and orb rules (a seal the
+    // equipment learns from the races it meets); nothing once the list holds kMaxSealCapacity.
+    void AppendSeal(int seal);
     // Whether the seal may not join this item's seals for the orb rules (exclusions, stack limit).
     bool IsSealBlocked(int seal) const;
 
@@ -148,6 +151,10 @@ public:
     const std::string& BuildDisplayName();
     // Clears Frozen on the item and everything inside it; true when any was frozen.
     bool Thaw();
+    // The route's curse roll for an item made for the floor: with the curse percentage the item
+    // becomes cursed (a weapon or shield also gets a lower correction). Foods, drugs and the kinds
+    // that refuse curses never are.
+    void RollCurse();
 
     int Category() const { return category_; }
     int Kind() const { return kind_; }

@@ -5,8 +5,11 @@
 #include "actor/battle/DamageRecords.h"
 #include "actor/condition/CounterHolders.h"
 #include "dungeon/turn/TurnManager.h"
+#include "item/equipment/Equipment.h"
 #include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
+#include "script/enums/MapEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/ActorFixtures.h"
 
@@ -23,11 +26,21 @@ public:
     bool IsLastBatchable() const override { return false; }
 };
 
-// A floor that keeps its log lines.
+// A floor that keeps its log lines and the partner faces its face strip shows.
 class LoggingWorld : public TestWorld {
 public:
     void WriteLog(const std::string& line) override { lines.push_back(line); }
+    void ShowPartnerFace(CActor& partner, float seconds, int damage) override {
+        faces.push_back({&partner, seconds, damage});
+    }
+    struct Face {
+        CActor* partner;
+        float seconds;
+        int damage;
+        bool operator==(const Face&) const = default;
+    };
     std::vector<std::string> lines;
+    std::vector<Face> faces;
 };
 
 // Hits resolved on actors; the reactions they queue are read from a turn manager of an empty floor
@@ -116,8 +129,8 @@ TEST_F(DamageResolution, TheConvertSealTurnsAConditionIntoAStrike) {
     auto enemy = Make(3, eActorCategory::Enemy);
     auto player = Make(0, eActorCategory::Player);
     player->SetHitpoint(40);
-    FakeItem& shield = items.Give(*player, 1);
-    shield.seals[O::Convert] = 1;
+    IItemImpl& shield = Give(*player, eItemCategory::Shield);
+    SetSeals(shield, {O::Convert});
     player->EquipShield(&shield, true);
     const DamageResult result = Condition(*enemy, *player, C::Confusion);
     EXPECT_TRUE(result.flags & DamageResult::Converted);
@@ -126,7 +139,7 @@ TEST_F(DamageResolution, TheConvertSealTurnsAConditionIntoAStrike) {
     EXPECT_EQ(result.condition, -1);
 
     player->SetHitpoint(10);
-    shield.seals[O::Convert] = 2;
+    SetSeals(shield, {O::Convert, O::Convert});
     player->RecalcStats();
     EXPECT_EQ(Condition(*enemy, *player, C::Confusion).hitPointsLost, 5)
         << "ceil of 10 × 0.4 in single precision";
@@ -148,10 +161,10 @@ TEST_F(DamageResolution, TheCurseHolderTakesWhatIsAimedAtThePlayer) {
 TEST_F(DamageResolution, CountersReflectAShareOfTheWound) {
     auto enemy = Make(3, eActorCategory::Enemy);
     auto player = Make(0, eActorCategory::Player);
-    FakeItem& shield = items.Give(*player, 1);
+    IItemImpl& shield = Give(*player, eItemCategory::Shield);
     player->EquipShield(&shield, true);
     for (const auto& [seals, reflected] : {std::pair{1, 1}, std::pair{3, 3}}) {
-        shield.seals[O::Counter] = seals;
+        SetSeals(shield, std::vector<int>(static_cast<std::size_t>(seals), O::Counter));
         Hit(*enemy, *player, 7);
         const auto reactions = Reactions();
         ASSERT_EQ(reactions.size(), 1u) << seals;
@@ -173,8 +186,7 @@ TEST_F(DamageResolution, CountersReflectAShareOfTheWound) {
 TEST_F(DamageResolution, APartnerCountersWithItsSeals) {
     auto enemy = Make(3, eActorCategory::Enemy);
     auto partner = Make(0, eActorCategory::Friend);
-    FakeItem& amulet = items.Give(*partner, 2);
-    amulet.seals[O::CounterAttack] = 2;
+    IItemImpl& amulet = GiveAmulet(*partner, {O::CounterAttack, O::CounterAttack});
     partner->EquipAmulet(&amulet, true);
     logging.random.Queue({74, 75});
     Hit(*enemy, *partner, 3);
@@ -184,11 +196,22 @@ TEST_F(DamageResolution, APartnerCountersWithItsSeals) {
     EXPECT_EQ(reactions[0].kind, 2);
 }
 
+TEST_F(DamageResolution, AHurtOrAfflictedPartnerShowsItsFace) {
+    auto enemy = Make(3, eActorCategory::Enemy);
+    auto partner = Make(0, eActorCategory::Friend);
+    auto player = Make(0, eActorCategory::Player);
+    partner->ApplyResult(Hit(*enemy, *partner, 6));
+    partner->ApplyResult(Condition(*enemy, *partner, C::Confusion));
+    player->ApplyResult(Hit(*enemy, *player, 6));
+    EXPECT_EQ(logging.faces,
+              (std::vector<LoggingWorld::Face>{{partner.get(), 2.1f, 6}, {partner.get(), 2.1f, 0}}));
+}
+
 TEST_F(DamageResolution, MasochistSealsHealAsTheyHurt) {
     auto enemy = Make(3, eActorCategory::Enemy);
     auto player = Make(0, eActorCategory::Player);
-    FakeItem& shield = items.Give(*player, 1);
-    shield.innate[O::Masochist] = 1;
+    IItemImpl& shield = Give(*player, eItemCategory::Shield);
+    SetSeals(shield, {}, {O::Masochist});
     player->EquipShield(&shield, true);
     player->ApplyResult(Hit(*enemy, *player, 10));
     EXPECT_EQ(player->GetStatus().hitPoints, 91);
@@ -219,16 +242,15 @@ TEST_F(DamageResolution, AWeatherWeaponLearnsTheSealOfTheRaceItStrikes) {
     auto player = Make(0, eActorCategory::Player);
     auto enemy = Make(3, eActorCategory::Enemy);
     enemy->GetStatus().race = 1u << eActorRace::Fairy;
-    FakeItem& weapon = items.Give(*player, 0);
-    for (int orb : {O::Weather, O::Hit, O::Avoid, O::Light}) {
-        weapon.AppendSeal(orb);
-    }
+    auto& weapon = static_cast<CEquipmentImpl&>(Give(*player, eItemCategory::Weapon));
+    weapon.AddLevel(40);
+    SetSeals(weapon, {O::Weather, O::Ear, O::God, O::Spirit});
     player->EquipWeapon(&weapon, true);
     enemy->ApplyResult(Hit(*player, *enemy, 4));
-    EXPECT_EQ(weapon.order, (std::vector<int>{O::Hit, O::Avoid, O::Light, O::Fairy}))
+    EXPECT_EQ(weapon.Seals(), (std::vector<std::int16_t>{O::Ear, O::God, O::Spirit, O::Fairy}))
         << "the first seal makes room; the weapon no longer learns without it";
     enemy->ApplyResult(Hit(*player, *enemy, 4));
-    EXPECT_EQ(weapon.order.size(), 4u);
+    EXPECT_EQ(weapon.Seals().size(), 4u);
 }
 
 TEST_F(DamageResolution, DummyAndPhoenixAmuletsAvertADeath) {
@@ -239,18 +261,15 @@ TEST_F(DamageResolution, DummyAndPhoenixAmuletsAvertADeath) {
     } revivals;
     SetActorActions(&revivals);
     auto player = Make(0, eActorCategory::Player);
-    FakeItem& dummy = items.Give(*player, 2);
-    dummy.innate[O::Dummy] = 1;
+    IItemImpl& dummy = GiveAmulet(*player, {}, {O::Dummy});
     player->EquipAmulet(&dummy, true);
     DeadInfo death;
     death.victim = player.get();
     EXPECT_FALSE(player->ResolveDeath(death));
     EXPECT_EQ(player->GetEquipment(SlotAmulet), nullptr);
-    EXPECT_EQ(items.destroyed, (std::vector<const IActorItem*>{&dummy}));
+    EXPECT_TRUE(player->Inventory().Items().empty()) << "the spent amulet is gone";
 
-    FakeItem& phoenix = items.Give(*player, 2);
-    phoenix.AppendSeal(O::Phoenix);
-    phoenix.AppendSeal(O::Phoenix);
+    IItemImpl& phoenix = GiveAmulet(*player, {O::Phoenix, O::Phoenix});
     player->EquipAmulet(&phoenix, true);
     EXPECT_FALSE(player->ResolveDeath(death));
     EXPECT_EQ(player->GetEquipment(SlotAmulet), &phoenix);
@@ -261,6 +280,64 @@ TEST_F(DamageResolution, DummyAndPhoenixAmuletsAvertADeath) {
     EXPECT_TRUE(player->ResolveDeath(death));
     EXPECT_EQ(player->GetStatus().hitPoints, 0);
     SetActorActions(nullptr);
+}
+
+TEST_F(DamageResolution, AFreeReviveTagTakesTheFallenPlayerUnlessItOwesTheShop) {
+    class Revivals : public IActorActions {
+    public:
+        void PushRevive(CActor&, float delay, bool) override { delays.push_back(delay); }
+        std::vector<float> delays;
+    } revivals;
+    SetActorActions(&revivals);
+    auto player = Make(0, eActorCategory::Player);
+    auto enemy = Make(3, eActorCategory::Enemy);
+    enemy->MoveTo({4, 4});
+    logging.actors = {enemy.get()};
+    logging.landforms[{4, 4}] = eLandformType::ReviveTag;  // taken by the enemy standing on it
+    logging.landforms[{6, 2}] = eLandformType::ReviveTag;
+    DeadInfo death;
+    death.victim = player.get();
+
+    logging.unpaid = 300;
+    logging.floorFlags = 0;
+    EXPECT_TRUE(player->ResolveDeath(death)) << "unpaid goods keep the tag away";
+    logging.unpaid = 0;
+    logging.floorFlags = 0x02;
+    EXPECT_TRUE(player->ResolveDeath(death)) << "so does a theft under way";
+    EXPECT_TRUE(enemy->ResolveDeath(death)) << "only the player is taken";
+    logging.floorFlags = 0;
+    EXPECT_FALSE(player->ResolveDeath(death));
+    EXPECT_EQ(player->GetCellPosition(), (TaPoint{6, 2}));
+    EXPECT_EQ(logging.landforms.count({6, 2}), 0u) << "the tag is used up";
+    EXPECT_EQ(logging.landforms.count({4, 4}), 1u);
+    EXPECT_EQ(revivals.delays, (std::vector<float>{1.0f}));
+    SetActorActions(nullptr);
+}
+
+TEST_F(DamageResolution, SearchSealsBreakAtTheRoundsEndAndWhenThePlayerSuffers) {
+    auto player = Make(0, eActorCategory::Player);
+    auto enemy = Make(3, eActorCategory::Enemy);
+    IItemImpl& amulet = GiveAmulet(*player, {O::TreasureSearch, O::TreasureSearch, O::EnemySearch});
+    player->EquipAmulet(&amulet, true);
+    logging.random.Queue({199, 200});
+    player->EndTurn();
+    EXPECT_EQ(amulet.CountSeal(O::TreasureSearch), 1) << "199 in 10000 breaks one, never both";
+    EXPECT_EQ(amulet.CountSeal(O::EnemySearch), 1) << "200 does not";
+    ASSERT_EQ(logging.lines.size(), 1u);
+    EXPECT_EQ(logging.lines[0],
+              "<icon = 8>" + KindName(eItemCategory::Orb, O::TreasureSearch) + "印は壊れてしまった");
+
+    logging.random.Queue({2500, 2499});
+    player->ApplyResult(Hit(*enemy, *player, 3));
+    EXPECT_EQ(amulet.CountSeal(O::TreasureSearch), 1);
+    EXPECT_EQ(amulet.CountSeal(O::EnemySearch), 0) << "a wound breaks with 2500 in 10000";
+
+    auto partner = Make(0, eActorCategory::Friend);
+    IItemImpl& theirs = GiveAmulet(*partner, {O::TreasureSearch});
+    partner->EquipAmulet(&theirs, true);
+    logging.random.Queue({0});
+    partner->EndTurn();
+    EXPECT_EQ(theirs.CountSeal(O::TreasureSearch), 1) << "a partner's amulet never breaks";
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ protected:
     GameData progress;
     std::vector<std::string> log;
     std::vector<int> shopDebts;
+    // The route's curse percentage.
+    int curseRate = 0;
 };
 
 // An actor as the items see it: equipment slots, a bag, barrage stocks and a status-refresh count.
@@ -49,7 +51,10 @@ public:
     IItemImpl* Weapon() const override { return weapon_; }
     IItemImpl* Shield() const override { return shield_; }
     IItemImpl* Amulet() const override { return amulet_; }
-    void RecalcStats() override { ++recalcs; }
+    int RecalcStats() override {
+        ++recalcs;
+        return 0;
+    }
     bool SealsSuppressed() const override { return mochel; }
     int CountEquipmentOrb(int seal) const override;
     int BarrageStock(int level) const override { return stocks[level]; }
