@@ -10,6 +10,7 @@
 #include "dungeon/MapPainter.h"
 #include "dungeon/run/LoadingScreen.h"
 #include "dungeon/run/PartyCarry.h"
+#include "dungeon/script/DungeonCommand.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "script/EnumRegistration.h"
@@ -50,21 +51,28 @@ CDungeon::~CDungeon() {
 
 bool CDungeon::Init() {
     record_ = DungeonStatistics{};
-    scripts_ = std::make_unique<ScriptManager>();
     Talos::Graphics::ITextureMaker* maker = game_.GetTextureMaker();
-    if (maker == nullptr || game_.GetRenderQueue() == nullptr || !scripts_->Open() ||
-        !scripts_->OpenTableLibrary()) {
+    if (maker == nullptr || game_.GetRenderQueue() == nullptr) {
         return false;
     }
-    RegisterDungeonLuaEnums(scripts_->GetState());
-    if (!routes_.Open() || !routes_.Load(*scripts_)) {
-        std::fprintf(stderr,
-                     "the route table cannot be read: the routes have no rules, no floor banner is shown\n");
-    }
-    resources_ = std::make_unique<DungeonResources>(*scripts_, game_.GetRandom(), *maker);
     camera_ = CDungeonCamera{};
     camera_.SetViewSize(kViewWidth, kViewHeight);
     camera_.SetSpring(kCameraSpring, kCameraVelocity);
+    BuildFloorObjects();
+    if (!OpenScripts()) {
+        return false;
+    }
+    resources_ = std::make_unique<DungeonResources>(*scripts_, game_.GetRandom(), *maker);
+    painter_ = std::make_unique<CMapPainter>(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw(),
+                                             camera_, *resources_);
+    presentations_ = std::make_unique<DungeonPresentations>(*maker, *resources_);
+    logDisplay_ = std::make_unique<LogDisplay>(game_.GetMessageLog().GetOnScreen(), game_.GetSettings());
+    game_.GetMessageLog().AttachDisplay(logDisplay_.get());
+    menus_ = std::make_unique<DungeonMenus>(game_, *this, *resources_);
+    return true;
+}
+
+void CDungeon::BuildFloorObjects() {
     objects_ = std::make_unique<CGameObjManager>(objectClasses_, objectTextures_);
     MapServices services;
     services.random = &game_.GetRandom();
@@ -79,12 +87,21 @@ bool CDungeon::Init() {
         std::make_unique<TurnManager>(*objects_, actions_, messages_.get(), cycle_.GetGameFlagsWord());
     turns_ = std::make_unique<RunTurns>(*turnManager_);
     run_.SetTurns(turns_.get());
-    painter_ = std::make_unique<CMapPainter>(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw(),
-                                             camera_, *resources_);
-    presentations_ = std::make_unique<DungeonPresentations>(*maker, *resources_);
-    logDisplay_ = std::make_unique<LogDisplay>(game_.GetMessageLog().GetOnScreen(), game_.GetSettings());
-    game_.GetMessageLog().AttachDisplay(logDisplay_.get());
-    menus_ = std::make_unique<DungeonMenus>(game_, *this, *resources_);
+}
+
+bool CDungeon::OpenScripts() {
+    scripts_ = std::make_unique<ScriptManager>();
+    const DungeonScriptWorld world{scriptRun_,          *map_,        *objects_,
+                                   game_.GetProgress(), scriptParty_, scriptItems_};
+    if (!scripts_->AddCommand(std::make_unique<DungeonCommand>(world)) || !scripts_->Open() ||
+        !scripts_->OpenTableLibrary()) {
+        return false;
+    }
+    RegisterDungeonLuaEnums(scripts_->GetState());
+    if (!routes_.Open() || !routes_.Load(*scripts_)) {
+        std::fprintf(stderr,
+                     "the route table cannot be read: the routes have no rules, no floor banner is shown\n");
+    }
     return true;
 }
 

@@ -31,6 +31,7 @@
 #include "dungeon/run/RunTurns.h"
 #include "dungeon/run/VisitObjects.h"
 #include "dungeon/run/VisitRun.h"
+#include "dungeon/run/VisitScriptWorld.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "map/MapServices.h"
@@ -56,11 +57,11 @@ public:
     // Terminates a visit that was not terminated.
     ~CDungeon() override;
 
-    // Builds the visit's objects: the run record reset, the script manager open with the table
-    // library and the dungeon enumerations, the route table, the image slots' holder, the camera
-    // (view 1280 x 720, spring 10, velocity factor 1), the object manager, the map, the action
-    // queue, the delayed messages, the turn manager and the on-screen log's display. False when a part cannot
-    // be built (the graphics or the script state).
+    // Builds the visit's objects: the run record reset, the script manager open with the Dungeon
+    // table, the table library and the dungeon enumerations, the route table, the image slots' holder, the
+    // camera (view 1280 x 720, spring 10, velocity factor 1), the object manager, the map, the action queue,
+    // the delayed messages, the turn manager and the on-screen log's display. False when a part cannot be
+    // built (the graphics or the script state).
     bool Init();
     // After Init (and after the saves were read): the dungeon of the progress record's dungeon
     // index with its package, tables, images and generators, the message log drawing its icons
@@ -157,6 +158,11 @@ private:
     // While a floor begins: the loading screen.
     void DrawLoading() const;
 
+    // The object manager, the map, the action queue, the delayed messages and the turns.
+    void BuildFloorObjects();
+    // The script manager with the Dungeon table over the visit, open with the table library and
+    // the dungeon enumerations, and the route table read into it. False when it cannot open.
+    bool OpenScripts();
     // Empties what a refused suspend save left half read and sends the player to the base.
     void DiscardSuspendedRun();
     // The record read from a save names a dungeon and a floor of the route table.
@@ -184,6 +190,9 @@ private:
     std::uint8_t stateFlags_ = 0;
     ResultRecord lastResult_;
     VisitRun run_{game_, *this};
+    VisitScriptRun scriptRun_{game_, *this};
+    NoScriptParty scriptParty_;
+    VisitScriptItems scriptItems_;
     FloorCycle cycle_{run_};
     float playTimeFraction_ = 0;
 };
