@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class IGameObj;
 class IItemOwner;
 class ItemCommandList;
 class ItemContents;
@@ -103,6 +104,10 @@ public:
     virtual bool CanBake() const { return false; }
     // Whether the item is a trap not yet found (drawn and revealed only when traps are shown).
     virtual bool IsUndiscoveredTrap() const { return false; }
+    // The item lying on the floor is stepped on (a trap goes off); forced by the item menu or a skill.
+    virtual void OnStepped(IGameObj& /*who*/, bool /*forced*/) {}
+    // A strike at the cell of the floor item that holds this item (a trap is found).
+    virtual void OnStruck(IGameObj& /*floorItem*/) {}
     // Whether the food may rot in a bag; false for everything but the foods that can.
     virtual bool CanRot() const { return false; }
     virtual void SetHiddenEnemy(int type, int level);
