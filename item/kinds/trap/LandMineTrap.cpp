@@ -92,11 +92,12 @@ void CLandMineTrap::Explode(CCommandController& commands, CActor& victim, float 
     for (int direction = 0; direction < 8; ++direction) {
         const auto facing = static_cast<eDirectionType::Value>(direction);
         const TaPoint cell{centre.x + DirectionDx(facing), centre.y + DirectionDy(facing)};
-        if (map == nullptr || map->GetCell(cell.x, cell.y) == nullptr) {
+        const CCell* place = map != nullptr ? map->GetCell(cell.x, cell.y) : nullptr;
+        if (place == nullptr) {
             continue;
         }
-        if (CActor* neighbour = GetActorWorld().ActorAt(cell)) {
-            BlastActor(commands, *neighbour, start, end);
+        if (IGameObj* neighbour = place->GetOccupant(eGameObjType::Actor)) {
+            BlastActor(commands, static_cast<CActor&>(*neighbour), start, end);
         }
         commands.Append(new CCmdCallFunction(
             RunnableMethod<CLandMineTrap, TaPoint>::Create(this, &CLandMineTrap::BlastCell, cell), end));
@@ -147,13 +148,16 @@ void CLandMineTrap::BlastActor(CCommandController& commands, CActor& actor, floa
     attack.hitKind = kTrapHitKind;
     attack.damageKind = DamageBlast;
     attack.effectKind = EffectHitPoints;
+    attack.finalStrike = 1;
+    attack.flags = 0;
     DamageContext context;
     context.target = target;
     attack.damage = CalcBlastDamage(context);
     DamageResult result;
-    target->ResolveAttack(attack, result);
     result.attackId = kAttackId;
     result.time = start;
+    result.landed = 1;
+    target->ResolveAttack(attack, result);
     if (result.landed == 0) {
         return;
     }
