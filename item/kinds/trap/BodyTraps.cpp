@@ -13,25 +13,13 @@
 
 namespace {
 
-constexpr int kTrapHitKind = 11;
-constexpr int kFirstTrapAttackId = 312;
 constexpr int kOpeningSound = 40;
 constexpr int kBindTurns = 10;
-
-CActor* AsActor(IGameObj* object) {
-    return object != nullptr && object->GetObjType() == static_cast<int>(eGameObjType::Actor)
-               ? static_cast<CActor*>(object)
-               : nullptr;
-}
-
-int AttackId(int kind) {
-    return kFirstTrapAttackId + kind;
-}
 
 }  // namespace
 
 bool CFallingTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = AsActor(object);
+    CActor* victim = VictimActor(object);
     if (victim == nullptr) {
         return false;
     }
@@ -44,13 +32,13 @@ bool CFallingTrap::Trigger(CCommandController& commands, IGameObj* object) {
         scene.OneShot("hit_strike", 0, 30, 1.5f, 0);
     }
     const int power = GetActorWorld().GetRandom().NextInt(5, 10);
-    ApplyStrikeDamageWithCommands(commands, nullptr, victim, kTrapHitKind, AttackId(Kind()), power, 0);
+    ApplyStrikeDamageWithCommands(commands, nullptr, victim, kTrapHitKind, AttackId(), power, 0);
     QueueRemoval(commands);
     return true;
 }
 
 bool CDrunkenTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = AsActor(object);
+    CActor* victim = VictimActor(object);
     if (victim == nullptr) {
         return false;
     }
@@ -68,14 +56,14 @@ bool CDrunkenTrap::Trigger(CCommandController& commands, IGameObj* object) {
         scene.OneShot("TrapInOut", 99, -220, 1.8f, 0.0333f);
         scene.OneShot("TrapInOut", 99, -220, 1.8f, delay);
     }
-    ApplyDamageWithCommands(commands, nullptr, victim, kTrapHitKind, AttackId(Kind()), eConditionType::Drunk,
-                            -1, delay, false, false);
+    ApplyDamageWithCommands(commands, nullptr, victim, kTrapHitKind, AttackId(), eConditionType::Drunk, -1,
+                            delay, false, false);
     QueueRemoval(commands);
     return true;
 }
 
 bool CLegHoldTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = AsActor(object);
+    CActor* victim = VictimActor(object);
     if (victim == nullptr) {
         return false;
     }
@@ -95,21 +83,21 @@ bool CLegHoldTrap::Trigger(CCommandController& commands, IGameObj* object) {
         scene.Sound(eSEType::SE0123, 1.6667f);
         scene.Close(delay);
     }
-    ApplyDamageWithCommands(commands, nullptr, victim, kTrapHitKind, AttackId(Kind()), eConditionType::Bind,
+    ApplyDamageWithCommands(commands, nullptr, victim, kTrapHitKind, AttackId(), eConditionType::Bind,
                             kBindTurns, delay, false, false);
     QueueRemoval(commands);
     return true;
 }
 
 bool CSleepTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = AsActor(object);
+    CActor* victim = VictimActor(object);
     if (victim == nullptr) {
         return false;
     }
     if (!TrapScene::IsSeen(*victim)) {
         // Unseen, everything happens at once and nothing is presented.
         LogCaughtMessage(*victim);
-        ApplyDamageAndLog(nullptr, victim, kTrapHitKind, AttackId(Kind()), eConditionType::Sleep, -1, false);
+        ApplyDamageAndLog(nullptr, victim, kTrapHitKind, AttackId(), eConditionType::Sleep, -1, false);
         RemoveNow();
         return false;
     }
@@ -125,8 +113,8 @@ bool CSleepTrap::Trigger(CCommandController& commands, IGameObj* object) {
     scene.OneShot("baksui", 0, -85, 8.0f, 0.5f);
     scene.Sound(eSEType::SE0608, 0.5f);
     scene.Close(kDelay);
-    ApplyDamageWithCommands(commands, nullptr, victim, kTrapHitKind, AttackId(Kind()), eConditionType::Sleep,
-                            -1, kDelay, false, false);
+    ApplyDamageWithCommands(commands, nullptr, victim, kTrapHitKind, AttackId(), eConditionType::Sleep, -1,
+                            kDelay, false, false);
     QueueRemoval(commands);
     return true;
 }
@@ -137,7 +125,7 @@ bool CWarpTrap::InitFromCatalogue() {
 }
 
 bool CWarpTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = AsActor(object);
+    CActor* victim = VictimActor(object);
     CDungeonMap* map = GetActorWorld().GetMap();
     if (victim == nullptr || map == nullptr) {
         return false;

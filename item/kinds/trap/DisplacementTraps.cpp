@@ -17,17 +17,8 @@
 
 namespace {
 
-constexpr int kTrapHitKind = 11;
-constexpr int kBlowAttackId = 318;
-constexpr int kPitfallAttackId = 320;
 constexpr float kLandingTime = 2.2f;
 constexpr float kPitfallDelay = 2.4333f;
-
-CActor* AsActor(IGameObj* object) {
-    return object != nullptr && object->GetObjType() == static_cast<int>(eGameObjType::Actor)
-               ? static_cast<CActor*>(object)
-               : nullptr;
-}
 
 bool IsPlayer(const CActor& actor) {
     return actor.GetStatus().category == eActorCategory::Player;
@@ -93,7 +84,7 @@ std::optional<TaPoint> CBlastTrap::PickLandingCell(CDungeonMap& map, const CActo
 }
 
 bool CBlastTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = AsActor(object);
+    CActor* victim = VictimActor(object);
     CDungeonMap* map = GetActorWorld().GetMap();
     if (victim == nullptr || map == nullptr) {
         return false;
@@ -160,7 +151,7 @@ void CBlastTrap::LandAt(CActor* victim, TaPoint start, TaPoint landing) {
 }
 
 bool CBlowTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = AsActor(object);
+    CActor* victim = VictimActor(object);
     if (victim == nullptr) {
         return false;
     }
@@ -180,13 +171,13 @@ bool CBlowTrap::Trigger(CCommandController& commands, IGameObj* object) {
         scene.Sound(5, wind.hit);
     }
     // Straight backward, away from the way the victim faces.
-    GetTrapWorld().BlowOut(*victim, (facing + 4) & 7, kBlowAttackId);
+    GetTrapWorld().BlowOut(*victim, (facing + 4) & 7, AttackId());
     QueueRemoval(commands);
     return true;
 }
 
 bool CPitfallTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = AsActor(object);
+    CActor* victim = VictimActor(object);
     if (victim == nullptr) {
         return false;
     }
@@ -231,8 +222,7 @@ bool CPitfallTrap::Trigger(CCommandController& commands, IGameObj* object) {
             new CCmdCallFunction(RunnableFunctoin<IGameObj*>::Create(&LeaveFloor, victim), delay));
     } else {
         const int power = victim->GetStatus().maxHitPoints * 75 / 100;
-        ApplyStrikeDamageWithCommands(commands, nullptr, victim, kTrapHitKind, kPitfallAttackId, power,
-                                      delay);
+        ApplyStrikeDamageWithCommands(commands, nullptr, victim, kTrapHitKind, AttackId(), power, delay);
     }
     QueueRemoval(commands);
     return true;

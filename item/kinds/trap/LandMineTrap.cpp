@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int kTrapHitKind = 11;
-constexpr int kAttackId = 312;
 constexpr float kSwarmStep = 0.1f;
 constexpr float kFlight = 0.2333f;
 constexpr float kBlazeTime = 1.1333f;
@@ -154,7 +152,7 @@ void CLandMineTrap::BlastActor(CCommandController& commands, CActor& actor, floa
     context.target = target;
     attack.damage = CalcBlastDamage(context);
     DamageResult result;
-    result.attackId = kAttackId;
+    result.attackId = AttackId();
     result.time = start;
     result.landed = 1;
     target->ResolveAttack(attack, result);
@@ -176,7 +174,7 @@ void CLandMineTrap::BlastActor(CCommandController& commands, CActor& actor, floa
     commands.Append(new CCmdCallFunction(
         RunnableMethod<CActor, const DamageResult&>::Create(target, &CActor::ApplyResult, result), start));
     if (remaining <= 0) {
-        ReportDeath(target, nullptr, kTrapHitKind, kAttackId);
+        ReportDeath(target, nullptr, kTrapHitKind, AttackId());
         return;
     }
     if (target->GetStatus().category == eActorCategory::Player) {

@@ -16,31 +16,25 @@
 
 namespace {
 
-constexpr int kTrapHitKind = 11;
-constexpr int kFirstTrapAttackId = 312;
 constexpr int kHungerLoss = 10;
-
-CActor* AsActor(IGameObj* object) {
-    return object != nullptr && object->GetObjType() == static_cast<int>(eGameObjType::Actor)
-               ? static_cast<CActor*>(object)
-               : nullptr;
-}
 
 std::string LossLine(const CActor& victim, const char* what, int amount) {
     return std::string(victim.GetDisplayName()) + "は" + what + "が<color = 255, 130, 140>" +
            std::to_string(amount) + "</color>さがった！";
 }
 
-// The condition hit of a status trap: no attacker, the trap's damage kind and attack id.
-void HitWithCondition(CCommandController& commands, CActor& victim, int kind, int condition, float delay) {
-    ApplyDamageWithCommands(commands, nullptr, &victim, kTrapHitKind, kFirstTrapAttackId + kind, condition,
-                            -1, delay, false, false);
+// The condition hit of a status trap: no attacker, the trap's damage kind and the attack id.
+void HitWithCondition(CCommandController& commands, CActor& victim, int attackId, int condition,
+                      float delay) {
+    constexpr int kTrapHitKind = 11;
+    ApplyDamageWithCommands(commands, nullptr, &victim, kTrapHitKind, attackId, condition, -1, delay, false,
+                            false);
 }
 
 }  // namespace
 
 bool CHungerTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = AsActor(object);
+    CActor* victim = VictimActor(object);
     if (victim == nullptr) {
         return false;
     }
@@ -63,14 +57,14 @@ bool CHungerTrap::Trigger(CCommandController& commands, IGameObj* object) {
         // The line names the full loss even when less was left.
         commands.Append(new CCmdLogMessage(LossLine(*victim, "まんぷく", kHungerLoss), delay, false));
     } else {
-        HitWithCondition(commands, *victim, Kind(), eConditionType::Debility, delay);
+        HitWithCondition(commands, *victim, AttackId(), eConditionType::Debility, delay);
     }
     QueueRemoval(commands);
     return true;
 }
 
 bool CPoisonTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = AsActor(object);
+    CActor* victim = VictimActor(object);
     if (victim == nullptr) {
         return false;
     }
@@ -111,7 +105,7 @@ bool CPoisonTrap::Trigger(CCommandController& commands, IGameObj* object) {
 }
 
 bool CConfusionTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = AsActor(object);
+    CActor* victim = VictimActor(object);
     if (victim == nullptr) {
         return false;
     }
@@ -132,14 +126,14 @@ bool CConfusionTrap::Trigger(CCommandController& commands, IGameObj* object) {
         scene.Close(delay);
     }
     const bool player = victim->GetStatus().category == eActorCategory::Player;
-    HitWithCondition(commands, *victim, Kind(), player ? eConditionType::Trip : eConditionType::Confusion,
+    HitWithCondition(commands, *victim, AttackId(), player ? eConditionType::Trip : eConditionType::Confusion,
                      delay);
     QueueRemoval(commands);
     return true;
 }
 
 bool CSlowTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = AsActor(object);
+    CActor* victim = VictimActor(object);
     if (victim == nullptr) {
         return false;
     }
@@ -157,7 +151,7 @@ bool CSlowTrap::Trigger(CCommandController& commands, IGameObj* object) {
         delay = 2.5333f;
         scene.Close(delay);
     }
-    HitWithCondition(commands, *victim, Kind(), eConditionType::Slow, delay);
+    HitWithCondition(commands, *victim, AttackId(), eConditionType::Slow, delay);
     QueueRemoval(commands);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "item/kinds/trap/TrapClasses.h"
 
+#include "item/kinds/trap/BelongingTraps.h"
 #include "item/kinds/trap/BodyTraps.h"
 #include "item/kinds/trap/DisplacementTraps.h"
 #include "item/kinds/trap/LandMineTrap.h"
@@ -25,7 +26,10 @@ void RegisterTrapClasses() {
         Register<CSlowTrap>(eTrapType::Slow);
         Register<CBlastTrap>(eTrapType::Blast);
         Register<CBlowTrap>(eTrapType::Blow);
+        Register<CRottenTrap>(eTrapType::Rotten);
         Register<CPitfallTrap>(eTrapType::Pitfall);
+        Register<CSlipOnTrap>(eTrapType::SlipOn);
+        Register<CRustTrap>(eTrapType::Rust);
         Register<CFallingTrap>(eTrapType::Falling);
         Register<CDrunkenTrap>(eTrapType::Drunken);
         Register<CWarpTrap>(eTrapType::Warp);

@@ -53,12 +53,13 @@ std::uint32_t NextRandom() {
     return GetActorWorld().GetRandom().Next();
 }
 
-const CActor* AsActor(const IGameObj& object) {
-    return object.GetObjType() == static_cast<int>(eGameObjType::Actor) ? static_cast<const CActor*>(&object)
-                                                                        : nullptr;
-}
-
 }  // namespace
+
+CActor* CTrapImpl::VictimActor(IGameObj* object) {
+    return object != nullptr && object->GetObjType() == static_cast<int>(eGameObjType::Actor)
+               ? static_cast<CActor*>(object)
+               : nullptr;
+}
 
 int CTrapImpl::TriggerRate(int kind, bool foundOrClearSight) {
     if (kind < 0 || kind >= eTrapType::MaxTrap) {
@@ -125,7 +126,7 @@ bool CTrapImpl::RollTrigger(const CActor& actor) const {
 }
 
 void CTrapImpl::OnStepped(IGameObj& who, bool forced) {
-    const CActor* actor = AsActor(who);
+    const CActor* actor = VictimActor(&who);
     if (actor == nullptr || (!forced && actor->GetStatus().category != eActorCategory::Player)) {
         return;
     }

@@ -51,6 +51,14 @@ public:
     bool IsForced() const { return forced_; }
 
 protected:
+    // The damage kind of every trap hit, and the attack id of the first kind (each kind adds its own).
+    static constexpr int kTrapHitKind = 11;
+    static constexpr int kFirstTrapAttackId = 312;
+
+    // The victim as an actor; null for another object.
+    static CActor* VictimActor(IGameObj* object);
+    int AttackId() const { return kFirstTrapAttackId + Kind(); }
+
     // The caught line "<victim> caught in <trap>", as a command at 0 s or into the log at once.
     void PushCaughtMessage(const IGameObj& victim, CCommandController& commands);
     void LogCaughtMessage(const IGameObj& victim);

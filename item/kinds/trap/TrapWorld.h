@@ -12,6 +12,7 @@ class CAction;
 class CDungeonCamera;
 class CActor;
 class IGameObj;
+class IItemImpl;
 
 // Where and how a trap sprite is made: the pixel point, its scale on both axes and its drawing
 // priority.
@@ -47,6 +48,13 @@ public:
     // Blows the actor away in the direction with the blow-out action (no attacker, the trap's damage
     // kind and attack id, hurt by an obstacle, a floating actor caught by a landform).
     virtual void BlowOut(CActor& /*actor*/, int /*direction*/, int /*attackId*/) {}
+    // Pushes the level action: experience for a partner, levels (or a rank) for others.
+    virtual void PushLevelChange(CActor& /*actor*/, int /*amount*/) {}
+    // Pushes the drop action of the item around the actor.
+    virtual void DropItem(CActor& /*actor*/, IItemImpl& /*item*/) {}
+    // The actor loses its drop item: dropped at its feet when heavy, else thrown in the direction;
+    // false when it has none left.
+    virtual bool ShedDropItem(CActor& /*actor*/, int /*direction*/) { return false; }
     // The level gain a drug gives (the poison trap's gift to the kinds that thrive on it).
     virtual void RaiseLevel(CActor* /*actor*/) {}
 };

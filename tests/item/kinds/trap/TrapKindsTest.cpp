@@ -4,6 +4,7 @@
 
 #include "TrapFixture.h"
 #include "command/CommandController.h"
+#include "item/equipment/Equipment.h"
 #include "item/kinds/trap/DisplacementTraps.h"
 #include "item/model/FloorItem.h"
 #include "map/Room.h"
@@ -182,6 +183,72 @@ TEST_F(TrapKinds, ALandMineKillsTheEnemyBesideThePlayerAndLeavesThePlayerOne) {
     EXPECT_EQ(player->GetStatus().hitPoints, 1);
     EXPECT_TRUE(LoggedPart(u8"は爆発した！"));
     EXPECT_EQ(std::count(trapWorld.sprites.begin(), trapWorld.sprites.end(), "bakudan"), 8);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrapKinds, RustWearsTheWeaponDownUnlessItIsProtectedOrAtItsMinimum) {
+    IItemImpl& weapon = Give(*player, eItemCategory::Weapon);
+    player->EquipWeapon(&weapon, true);
+    auto& piece = dynamic_cast<CEquipmentImpl&>(weapon);
+    SetStrength(weapon, 5, 0);
+    world.random.Queue({99});
+    Fire(Lay(T::Rust, {5, 2}), *player);
+    EXPECT_EQ(piece.Correction(), -1);
+    EXPECT_TRUE(LoggedPart(u8"は攻撃力が１さがった！"));
+
+    SetStrength(weapon, 5, piece.GetMinCorrection());
+    world.random.Queue({99});
+    Fire(Lay(T::Rust, {5, 2}), *player);
+    EXPECT_EQ(piece.Correction(), piece.GetMinCorrection());
+
+    SetStrength(weapon, 5, 0);
+    weapon.SetFlags(ItemFlag::Protected);
+    world.random.Queue({99});
+    Fire(Lay(T::Rust, {5, 2}), *player);
+    EXPECT_EQ(piece.Correction(), 0);
+    EXPECT_TRUE(Logged(u8"しかし何も起きなかった"));
+
+    // Any other victim is weakened on the weapon side (a true coin) or softened.
+    CActor* enemy = Place(3, eActorCategory::Enemy, {6, 2});
+    world.random.Queue({1, 99});
+    Fire(Lay(T::Rust, {5, 2}), *enemy);
+    EXPECT_TRUE(enemy->HasCondition(C::Weaken) || enemy->HasCondition(C::Soften));
+}
+
+TEST_F(TrapKinds, TwoStrippingSealsKeepTheEquipmentAndNoneLosesItAll) {
+    IItemImpl& weapon = Give(*player, eItemCategory::Weapon);
+    IItemImpl& shield = Give(*player, eItemCategory::Shield);
+    player->EquipWeapon(&weapon, true);
+    player->EquipShield(&shield, true);
+    SetSeals(shield, {eOrbType::StrippingRes, eOrbType::StrippingRes});
+    world.random.Queue({99, 99});
+    Fire(Lay(T::SlipOn, {5, 2}), *player);
+    EXPECT_EQ(player->Weapon(), &weapon);
+    EXPECT_TRUE(Logged(u8"しかし何も起きなかった"));
+
+    SetSeals(shield, {});
+    world.random.Queue({0, 99});
+    Fire(Lay(T::SlipOn, {5, 2}), *player);
+    EXPECT_EQ(player->Weapon(), nullptr);
+    EXPECT_EQ(player->Shield(), nullptr);
+    EXPECT_TRUE(Logged(u8"全ての装備がはずれてしまった！"));
+}
+
+TEST_F(TrapKinds, RotSparesAPlayerWithoutFoodAndALevelOneEnemy) {
+    world.random.Queue({99});
+    Fire(Lay(T::Rotten, {5, 2}), *player);
+    EXPECT_TRUE(Logged(u8"しかし何も起きなかった"));
+
+    CActor* enemy = Place(3, eActorCategory::Enemy, {6, 2});
+    enemy->GetStatus().level = 1;
+    enemy->GetStatus().rank = 0;
+    const std::size_t lines = BacklogLines().size();
+    world.random.Queue({99});
+    Fire(Lay(T::Rotten, {5, 2}), *enemy);
+    EXPECT_EQ(BacklogLines().size(), lines + 2);  // the caught line and the nothing line
 }
 
 }  // namespace
