@@ -104,10 +104,6 @@ public:
     virtual bool CanBake() const { return false; }
     // Whether the item is a trap not yet found (drawn and revealed only when traps are shown).
     virtual bool IsUndiscoveredTrap() const { return false; }
-    // The item lying on the floor is stepped on (a trap goes off); forced by the item menu or a skill.
-    virtual void OnStepped(IGameObj& /*who*/, bool /*forced*/) {}
-    // A strike at the cell of the floor item that holds this item (a trap is found).
-    virtual void OnStruck(IGameObj& /*floorItem*/) {}
     // Whether the food may rot in a bag; false for everything but the foods that can.
     virtual bool CanRot() const { return false; }
     virtual void SetHiddenEnemy(int type, int level);
@@ -117,6 +113,10 @@ public:
     virtual void AfterCreate() {}
     // The contents of a gap container; null for every other item.
     virtual ItemContents* Contents() { return nullptr; }
+    // The item lying on the floor is stepped on (a trap goes off); forced by the item menu or a skill.
+    virtual void OnStepped(IGameObj& /*who*/, bool /*forced*/) {}
+    // A strike at the cell of the floor item that holds this item (a trap is found).
+    virtual void OnStruck(IGameObj& /*floorItem*/) {}
     const ItemContents* Contents() const { return const_cast<IItemImpl*>(this)->Contents(); }
 
     // Makes the item a kind of a category; false (to be discarded) for an impossible kind.

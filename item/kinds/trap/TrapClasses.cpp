@@ -3,6 +3,7 @@
 #include "item/kinds/trap/BelongingTraps.h"
 #include "item/kinds/trap/BodyTraps.h"
 #include "item/kinds/trap/DisplacementTraps.h"
+#include "item/kinds/trap/FreezeTrap.h"
 #include "item/kinds/trap/LandMineTrap.h"
 #include "item/kinds/trap/StatusTraps.h"
 #include "item/model/ItemFactory.h"
@@ -35,6 +36,7 @@ void RegisterTrapClasses() {
         Register<CWarpTrap>(eTrapType::Warp);
         Register<CLegHoldTrap>(eTrapType::LegHold);
         Register<CSleepTrap>(eTrapType::Sleep);
+        Register<CFreezeTrap>(eTrapType::Freeze);
         return true;
     }();
     (void)registered;

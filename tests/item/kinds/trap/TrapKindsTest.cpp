@@ -252,3 +252,28 @@ TEST_F(TrapKinds, RotSparesAPlayerWithoutFoodAndALevelOneEnemy) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TrapKinds, FreezeIcesLooseBagItemsOfThePlayerAndSlowsAnybodyElse) {
+    IItemImpl& worn = Give(*player, eItemCategory::Weapon);
+    player->EquipWeapon(&worn, true);
+    IItemImpl& first = Give(*player, eItemCategory::Shield);
+    IItemImpl& second = Give(*player, eItemCategory::Weapon);
+    // Shuffle draw 0 keeps the order; NextInt(1, 3) from draw 2 asks for three, two are there.
+    world.random.Queue({0, 2, 99});
+    Fire(Lay(T::Freeze, {5, 2}), *player);
+    EXPECT_FALSE(worn.HasFlag(ItemFlag::Frozen));
+    EXPECT_TRUE(first.HasFlag(ItemFlag::Frozen));
+    EXPECT_TRUE(second.HasFlag(ItemFlag::Frozen));
+    EXPECT_TRUE(LoggedPart(u8"は氷漬けになった！"));
+
+    CActor* enemy = Place(3, eActorCategory::Enemy, {6, 2});
+    world.unseen.insert({6, 2});
+    CCommandController commands;
+    world.random.Queue({99});
+    EXPECT_FALSE(Lay(T::Freeze, {6, 2}).Trigger(commands, enemy));  // unseen: all at once
+    EXPECT_TRUE(enemy->HasCondition(C::Slow));
+}
+
+}  // namespace
