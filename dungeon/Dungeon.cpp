@@ -168,6 +168,7 @@ std::int32_t CDungeon::FloorBegin() {
                 return -1;
             }
             gameFlags_ = 0;
+            menus_->BindPlayer();
             menus_->ShowGuideSet(MenuManager::kGuideSetPlay);
             return kFloorPlay;
         default:

@@ -4,16 +4,20 @@
 // fonts, the sprite drawer, the window skin of the visit's images) and of the run (its figures and
 // floor-ending requests). Menu mode hides the minimap; the run owns its shown flag.
 //
-// The visit has no actors or items yet: there is no player for the status panel, the player
-// suffers nothing, the party is empty, nothing lies underfoot and no one-use staircase departs.
+// The player and the partners come from the floor's party: the map's player and party list unless
+// another party is handed over; without a player there is no status panel, the player suffers
+// nothing and nothing lies underfoot. The visit has no action queue yet, so no one-use staircase
+// departs, and it reads no route records, so no dungeon has a time limit.
 //
 // Game thread only.
 
 #include <optional>
 #include "dungeon/DungeonResources.h"
 
+#include "ui/hud/FloorParty.h"
 #include "ui/hud/GuideBar.h"
 #include "ui/hud/HeadupDisplay.h"
+#include "ui/hud/MapFloorParty.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/menu/MenuRun.h"
 #include "ui/menu/MenuScreen.h"
@@ -41,6 +45,12 @@ public:
     // Drawn last of the interface.
     void DrawGuideBar() const { guideBar_.Draw(); }
 
+    // The floor's party from now on, in place of the map's (null: the map's again); it outlives
+    // the menus or is handed over again.
+    void SetParty(const IFloorParty* party) { party_ = party != nullptr ? party : &mapParty_; }
+    // At each floor's begin: the floor's player bound to every menu.
+    void BindPlayer();
+
     MenuManager& GetManager() { return manager_; }
     HeadupDisplay& GetStatusPanel() { return statusPanel_; }
     GuideBar& GetGuideBar() { return guideBar_; }
@@ -61,20 +71,22 @@ public:
     RunFigures GetFigures() const override;
     int GetDungeonIndex() const override;
     void RequestFlags(std::uint32_t flags) override;
-    bool PlayerHasCondition(const CActor*, int) const override { return false; }
-    bool AnyPartyMemberStanding() const override { return false; }
-    UnderfootItem GetItemUnderfoot(const CActor*) const override { return {}; }
+    bool PlayerHasCondition(const CActor* player, int condition) const override;
+    bool AnyPartyMemberStanding() const override;
+    UnderfootItem GetItemUnderfoot(const CActor* player) const override;
     void PushOneUseStaircase(CActor*) override {}
     CMiniMap* GetMiniMap() override;
     FacecutStrip& GetFaceStrip() override { return faces_; }
-    std::vector<FaceMember> GetPartyFaces() const override { return {}; }
-    // What the status panel shows of the floor's player; nothing without one.
-    std::optional<HudView> GetHudView() const { return std::nullopt; }
+    std::vector<FaceMember> GetPartyFaces() const override;
+    // What the status panel shows of the floor's player and the run; nothing without a player.
+    std::optional<HudView> GetHudView() const;
 
 private:
     CGameManager& game_;
     CDungeon& dungeon_;
     const DungeonResources& resources_;
+    MapFloorParty mapParty_;
+    const IFloorParty* party_ = &mapParty_;
     bool minimapShown_ = true;
     GuideBar guideBar_;
     HeadupDisplay statusPanel_;
