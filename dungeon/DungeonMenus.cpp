@@ -48,6 +48,7 @@ void DungeonMenus::Setup(CActionManager* actions) {
 
 void DungeonMenus::BindPlayer() {
     manager_.Bind(party_->GetPlayer());
+    faces_.TakeParty(GetPartyFaces());
 }
 
 bool DungeonMenus::PlayerHasCondition(const CActor* player, int condition) const {

@@ -48,7 +48,8 @@ public:
     // The floor's party from now on, in place of the map's (null: the map's again); it outlives
     // the menus or is handed over again.
     void SetParty(const IFloorParty* party) { party_ = party != nullptr ? party : &mapParty_; }
-    // At each floor's begin: the floor's player bound to every menu.
+    // At each floor's begin: the floor's player bound to every menu, and the party's faces
+    // brought in when they are pinned.
     void BindPlayer();
 
     MenuManager& GetManager() { return manager_; }
