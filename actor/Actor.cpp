@@ -47,7 +47,7 @@ const char* NumberColourOf(int category) {
 
 }  // namespace
 
-CActor::CActor() : conditions_(*this), bag_(GetActorItemModel().CreateBag(*this)) {}
+CActor::CActor() : conditions_(*this) {}
 
 CActor::~CActor() {
     for (int slot = SlotWeapon; slot <= SlotAmulet; ++slot) {

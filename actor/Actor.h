@@ -1,7 +1,8 @@
 #pragma once
 // An actor: every living figure on a floor (the player, partners, neutral characters, enemies and
 // bosses). It carries its status block, conditions, controller and behaviour object, three
-// equipment slots and its bag, its clip table and the timers of its sprite.
+// equipment slots and its bag, its clip table and the timers of its sprite. To the items it is the
+// owner of its bag and of what it wears.
 
 #include <deque>
 #include <memory>
@@ -9,13 +10,14 @@
 #include <vector>
 
 #include "actor/ActorClips.h"
-#include "actor/ActorItems.h"
 #include "actor/ActorParts.h"
 #include "actor/ActorVoice.h"
 #include "actor/DamagePopup.h"
 #include "actor/DeadInfo.h"
 #include "actor/condition/ConditionController.h"
 #include "actor/status/ActorStatus.h"
+#include "item/carry/Inventory.h"
+#include "item/model/ItemOwner.h"
 #include "map/GameObj.h"
 
 // Equipment slots as the seal queries name them; −1 is all three.
@@ -23,7 +25,7 @@ enum eEquipSlot : int { SlotAll = -1, SlotWeapon = 0, SlotShield = 1, SlotAmulet
 
 class IActorCanvas;
 
-class CActor : public IGameObj {
+class CActor : public IGameObj, public IItemOwner {
 public:
     CActor();
     ~CActor() override;
@@ -62,7 +64,7 @@ public:
     void Metamorphose(int rank, int level, int type);
     // The carried items, but the worn ones, whose category bit (1 << category) is in the mask; true
     // when any was found.
-    bool CollectInventoryByCategory(std::vector<IActorItem*>& out, std::uint32_t categoryMask) const;
+    bool CollectInventoryByCategory(std::vector<IItemImpl*>& out, std::uint32_t categoryMask) const;
     // The number of records of the type and category, and the record's talk script.
     int GetRankCount() const;
     const std::string& GetTalkScript() const;
@@ -70,7 +72,7 @@ public:
     // --- derived stats ---
     // Maximum hit points, power, attack, defence, the conditions of the record and the equipment,
     // and the speed type, in that order; answers the speed type.
-    int RecalcStats();
+    int RecalcStats() override;
     void RecalcMaxHitpoint();
     int RecalcPower();
     void RecalcAttack();
@@ -94,15 +96,35 @@ public:
     // --- equipment ---
     // The item goes into its slot when it lies in this actor's bag and its category fits; the old
     // one comes off either way.
-    void EquipWeapon(IActorItem* item, bool recalculate);
-    void EquipShield(IActorItem* item, bool recalculate);
-    void EquipAmulet(IActorItem* item, bool recalculate);
+    void EquipWeapon(IItemImpl* item, bool recalculate);
+    void EquipShield(IItemImpl* item, bool recalculate);
+    void EquipAmulet(IItemImpl* item, bool recalculate);
     void UnequipWeapon(bool recalculate) { Unequip(SlotWeapon, recalculate); }
     void UnequipShield(bool recalculate) { Unequip(SlotShield, recalculate); }
     void UnequipAmulet(bool recalculate) { Unequip(SlotAmulet, recalculate); }
     void UnequipAll();
-    IActorItem* GetEquipment(int slot) const { return equipment_[static_cast<std::size_t>(slot)]; }
-    IActorBag& GetBag() const { return *bag_; }
+    IItemImpl* GetEquipment(int slot) const { return equipment_[static_cast<std::size_t>(slot)]; }
+    const CInventory& Inventory() const { return bag_; }
+    // Item n of the bag, or null.
+    IItemImpl* GetItemAt(int n) const;
+
+    // --- the items' side (IItemOwner): an item equipped or taken off by the item model comes
+    // here; the slot already holding the item, or already empty, changes nothing ---
+    CInventory& Inventory() override { return bag_; }
+    int ActorType() const override { return status_.type; }
+    void EquipWeapon(IItemImpl& weapon) override;
+    void EquipShield(IItemImpl& shield) override;
+    void EquipAmulet(IItemImpl& amulet) override;
+    void UnequipWeapon() override;
+    void UnequipShield() override;
+    IItemImpl* TakeAmulet() override;
+    IItemImpl* Weapon() const override { return equipment_[SlotWeapon]; }
+    IItemImpl* Shield() const override { return equipment_[SlotShield]; }
+    IItemImpl* Amulet() const override { return equipment_[SlotAmulet]; }
+    bool SealsSuppressed() const override;
+    int CountEquipmentOrb(int seal) const override { return CountEquipmentOrb(seal, SlotAll); }
+    int BarrageStock(int level) const override;
+    void SetBarrageStock(int level, int value) override;
 
     // --- relations and names ---
     bool IsSameSide(const CActor& other) const;
@@ -197,9 +219,9 @@ public:
     static constexpr int kMaxHungerWarning = 6;
 
 private:
-    void Equip(int slot, int category, IActorItem* item, bool recalculate);
+    void Equip(int slot, int category, IItemImpl* item, bool recalculate);
     void Unequip(int slot, bool recalculate);
-    int SumOverSlots(int slot, int (*count)(const IActorItem&, int), int orb) const;
+    int SumOverSlots(int slot, int (*count)(const IItemImpl&, int), int orb) const;
     // Sets a condition that the equipment or the record gives for good, or takes it off.
     void KeepPermanent(int type, bool keep);
     void UpdateWalkRate();
@@ -227,8 +249,8 @@ private:
     float hoverPhase_ = 0;
     ActorVoice voice_;
     std::deque<CDamagePopup> popups_;
-    std::array<IActorItem*, 3> equipment_{};
-    std::unique_ptr<IActorBag> bag_;
+    std::array<IItemImpl*, 3> equipment_{};
+    CInventory bag_{*this};
     std::string customName_;
     mutable std::string nameBuffer_;
     std::string numberText_;

@@ -7,6 +7,7 @@
 #include "actor/ActorDatabase.h"
 #include "dungeon/DelayedMessageQueue.h"
 #include "dungeon/turn/TurnManager.h"
+#include "item/model/ItemImpl.h"
 
 bool CActor::HandleMessage(DelayedMessage& message) {
     if (message.kind == MessageDeferredCall) {
@@ -29,18 +30,17 @@ void CActor::Metamorphose(int rank, int level, int type) {
     status_.level = static_cast<std::uint8_t>(std::clamp(level, 0, 99));
     ChangeType(type, true);
     SetActionPoints(0);
-    bag_->Clear();
+    bag_.Clear();
     if (TurnManager* turns = TurnManager::Instance()) {
         turns->QueueSteppedActor(*this);
     }
 }
 
-bool CActor::CollectInventoryByCategory(std::vector<IActorItem*>& out, std::uint32_t categoryMask) const {
+bool CActor::CollectInventoryByCategory(std::vector<IItemImpl*>& out, std::uint32_t categoryMask) const {
     out.clear();
-    for (int i = 0; i < bag_->Count(); ++i) {
-        IActorItem* item = bag_->At(i);
+    for (IItemImpl* item : bag_.Items()) {
         const bool worn = std::find(equipment_.begin(), equipment_.end(), item) != equipment_.end();
-        const int category = item->GetCategory();
+        const int category = item->Category();
         if (!worn && category >= 0 && category < 32 && (categoryMask >> category & 1U) != 0) {
             out.push_back(item);
         }

@@ -4,6 +4,9 @@
 
 #include "actor/Actor.h"
 #include "app/persist/Serializer.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemImpl.h"
+#include "item/model/ItemManagers.h"
 #include "map/RecordIo.h"
 
 namespace {
@@ -15,9 +18,9 @@ constexpr std::int32_t kEmptySlot = -1;
 void CActor::Serialize(Serializer& out) const {
     IGameObj::Serialize(out);
     status_.Serialize(out);
-    bag_->Save(out);
-    for (const IActorItem* item : equipment_) {
-        WriteI32(out, item != nullptr ? item->GetSerialId() : kEmptySlot);
+    bag_.Save(out);
+    for (const IItemImpl* item : equipment_) {
+        WriteI32(out, item != nullptr ? item->SerialId() : kEmptySlot);
     }
     if (impl_ != nullptr) {
         impl_->Serialize(out);
@@ -38,11 +41,14 @@ bool CActor::LoadEquipment(Deserializer& in) {
         id = ReadI32(in);
     }
     Unequip(SlotAmulet, false);
-    const IActorItemModel& model = GetActorItemModel();
-    // A missing item or one of another category leaves its slot empty.
-    EquipWeapon(ids[0] == kEmptySlot ? nullptr : model.FindItem(ids[0]), false);
-    EquipShield(ids[1] == kEmptySlot ? nullptr : model.FindItem(ids[1]), false);
-    EquipAmulet(ids[2] == kEmptySlot ? nullptr : model.FindItem(ids[2]), false);
+    const CDungeonItemManager* items = GetDungeonItemManager();
+    const auto find = [items](std::int32_t id) {
+        return id == kEmptySlot || items == nullptr ? nullptr : items->FindBySerial(id);
+    };
+    // A missing item, one of another category or one outside this actor's bag leaves its slot empty.
+    EquipWeapon(find(ids[0]), false);
+    EquipShield(find(ids[1]), false);
+    EquipAmulet(find(ids[2]), false);
     return true;
 }
 
@@ -66,7 +72,7 @@ bool CActor::LoadPlayerBytes(Deserializer& in) {
 }
 
 bool CActor::Deserialize(Deserializer& in) {
-    if (!IGameObj::Deserialize(in) || !status_.Deserialize(in) || !bag_->Load(in) || !LoadEquipment(in)) {
+    if (!IGameObj::Deserialize(in) || !status_.Deserialize(in) || !bag_.Load(in) || !LoadEquipment(in)) {
         return false;
     }
     if (impl_ == nullptr) {

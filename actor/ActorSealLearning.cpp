@@ -5,13 +5,14 @@
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/BattleRolls.h"
+#include "item/model/ItemImpl.h"
 #include "script/enums/OrbType.h"
 
 namespace {
 
 // Appends one of the candidate seals the piece lacks, drawn at random, dropping the piece's first
 // seal when it holds four or more.
-void LearnOneOf(const CActor& wearer, IActorItem& piece, int slot, const std::vector<int>& candidates) {
+void LearnOneOf(const CActor& wearer, IItemImpl& piece, int slot, const std::vector<int>& candidates) {
     std::vector<int> missing;
     for (int orb : candidates) {
         if (orb >= 0 && !wearer.HasOrb(slot, orb)) {
@@ -21,8 +22,8 @@ void LearnOneOf(const CActor& wearer, IActorItem& piece, int slot, const std::ve
     if (missing.empty()) {
         return;
     }
-    if (piece.CountAttachedSeals() >= 4) {
-        piece.RemoveFirstSeal();
+    if (piece.Seals().size() >= 4) {
+        piece.RemoveSealAt(0);
     }
     piece.AppendSeal(missing[GetActorWorld().GetRandom().Next() % missing.size()]);
 }
@@ -43,7 +44,7 @@ std::vector<int> RaceSeals(const CActor& actor, int (*table)(int), int floatSeal
 }  // namespace
 
 void CActor::LearnKillerSeal(const CActor& target) {
-    IActorItem* weapon = equipment_[SlotWeapon];
+    IItemImpl* weapon = equipment_[SlotWeapon];
     if (status_.category != 0 || weapon == nullptr || !HasOrb(SlotWeapon, eOrbType::Weather)) {
         return;
     }
@@ -52,7 +53,7 @@ void CActor::LearnKillerSeal(const CActor& target) {
 }
 
 void CActor::LearnGuardSeal(const CActor& attacker) {
-    IActorItem* shield = equipment_[SlotShield];
+    IItemImpl* shield = equipment_[SlotShield];
     if (status_.category != 0 || shield == nullptr || !HasOrb(SlotShield, eOrbType::GetTolerance)) {
         return;
     }

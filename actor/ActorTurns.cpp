@@ -6,6 +6,9 @@
 #include "actor/ActorActions.h"
 #include "actor/ActorWorld.h"
 #include "dungeon/turn/TurnManager.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemImpl.h"
+#include "item/model/ItemManagers.h"
 #include "script/enums/OrbType.h"
 
 void CActor::SetActionPoints(int points) {
@@ -68,7 +71,7 @@ bool CActor::ResolveDeath(const DeadInfo& death) {
 }
 
 bool CActor::ReviveByAmulet() {
-    IActorItem* amulet = equipment_[SlotAmulet];
+    IItemImpl* amulet = equipment_[SlotAmulet];
     if (amulet == nullptr) {
         return false;
     }
@@ -76,7 +79,10 @@ bool CActor::ReviveByAmulet() {
         // The stand-in amulet is spent on the revival.
         GetActorActions().PushRevive(*this, 0, false);
         UnequipAmulet(true);
-        GetActorItemModel().DestroyItem(*this, *amulet);
+        bag_.Remove(amulet);
+        if (CDungeonItemManager* items = GetDungeonItemManager()) {
+            items->RemoveItem(amulet, false);
+        }
         TurnManager* turns = TurnManager::Instance();
         if (status_.category == 0 && turns != nullptr) {
             turns->ClearSpeedPoints();

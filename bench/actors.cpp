@@ -1,17 +1,28 @@
 // A round of turns on a floor of 30 actors whose controllers attack without presentation, beside a
-// round of an empty floor; physical damage between equipped actors, beside the generator's draws
-// that it rests on.
+// round of an empty floor; physical damage between actors equipped with the built catalogue's
+// weapons and shields, beside the generator's draws that it rests on.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include <stdexcept>
+
 #include "actor/Actor.h"
 #include "actor/battle/DamageFormulas.h"
+#include "app/persist/GameData.h"
 #include "dungeon/turn/TurnManager.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemCatalogue.h"
+#include "item/model/ItemCatalogueLoader.h"
+#include "item/model/ItemManagers.h"
 #include "map/GameObjManager.h"
+#include "script/EnumRegistration.h"
+#include "script/ScriptManager.h"
+#include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/ActorFixtures.h"
+#include "talos/FileArchiver/ArchiveFormat.h"
 
 namespace {
 
@@ -31,9 +42,40 @@ public:
     bool ChooseAction() override { return true; }
 };
 
+// The built data set's item catalogue and both item managers, for the process's length.
+struct Items {
+    Items() {
+        random.Seed(5);
+        if (!archive.Open(FESTA_BENCH_GAME_DIR "/resource05.dat", Talos::FileArchiver::kGameArchiveKey) ||
+            !scripts.Open()) {
+            throw std::runtime_error("the sample data set does not open");
+        }
+        RegisterGameDataLuaEnums(scripts.GetState());
+        if (!LoadItemCatalogue(&archive, scripts)) {
+            throw std::runtime_error("the item catalogue does not load");
+        }
+        CreateItemManagers({&random, &progress, {}, {}, {}});
+    }
+    ~Items() {
+        DestroyItemManagers();
+        ReleaseItemCatalogue();
+    }
+    // A new catalogue piece with one seal in the actor's bag.
+    static IItemImpl& Give(CActor& actor, int category, int seal) {
+        IItemImpl* item = GetDungeonItemManager()->CreateItem(category, 0);
+        item->AppendSeal(seal);
+        actor.Inventory().AddItem(item);
+        return *item;
+    }
+
+    Talos::FileArchiver::TaArchiveManager archive;
+    ScriptManager scripts;
+    Talos::Random::TaSFMTRandomGenerator random;
+    GameData progress;
+};
+
 struct Floor {
     explicit Floor(int actorCount) : objects(classes, textures), turns(objects, queue, nullptr, nullptr) {
-        SetActorItemModel(&items);
         SetActorWorld(&world);
         for (int i = 0; i < actorCount; ++i) {
             auto* actor = static_cast<CActor*>(objects.CreateActor(5, i == 0 ? 0 : 3, 3, 0, 0));
@@ -43,7 +85,6 @@ struct Floor {
         turns.Init(false, 0);
     }
     ~Floor() {
-        SetActorItemModel(nullptr);
         SetActorWorld(nullptr);
         FreeRetiredActorParts();
     }
@@ -54,7 +95,6 @@ struct Floor {
         }
     }
 
-    FakeItemModel items;
     TestWorld world;
     ActorClasses classes;
     FakeTextures textures;
@@ -73,6 +113,7 @@ void BM_RoundOfThirtyActors(benchmark::State& state) {
 BENCHMARK(BM_RoundOfThirtyActors)->Arg(30)->Arg(0);
 
 void BM_PhysicalDamage(benchmark::State& state) {
+    static Items items;
     Floor floor(0);
     Talos::Random::TaSFMTRandomGenerator random;
     random.Seed(7);
@@ -90,12 +131,8 @@ void BM_PhysicalDamage(benchmark::State& state) {
     floor.classes.SetUp(*target, {eGameObjType::Actor, 0, 0, 0, 10});
     for (CActor* actor : {attacker.get(), target.get()}) {
         actor->MoveTo({1, 1});
-        FakeItem& weapon = floor.items.Give(*actor, 0);
-        weapon.value = 60;
-        weapon.seals[eOrbType::Ear] = 1;
-        FakeItem& shield = floor.items.Give(*actor, 1);
-        shield.value = 30;
-        shield.seals[eOrbType::AntiEar] = 1;
+        IItemImpl& weapon = Items::Give(*actor, eItemCategory::Weapon, eOrbType::Ear);
+        IItemImpl& shield = Items::Give(*actor, eItemCategory::Shield, eOrbType::AntiEar);
         actor->EquipWeapon(&weapon, false);
         actor->EquipShield(&shield, true);
     }

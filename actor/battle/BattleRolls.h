@@ -3,6 +3,7 @@
 // seal counts of one equipment slot.
 
 #include "actor/Actor.h"
+#include "item/equipment/Equipment.h"
 #include "talos/Random/RandomGenerator.h"
 
 namespace battle {
@@ -25,6 +26,10 @@ inline int Seals(const CActor& actor, int slot, int orb) {
 }
 inline bool Has(const CActor& actor, int slot, int orb) {
     return actor.HasOrb(slot, orb);
+}
+// The weapon or shield in the slot; null for an empty slot or another kind of item.
+inline const CEquipmentImpl* EquipmentIn(const CActor& actor, int slot) {
+    return dynamic_cast<const CEquipmentImpl*>(actor.GetEquipment(slot));
 }
 inline bool IsActorObject(const IGameObj* object) {
     return object != nullptr && object->GetObjType() == static_cast<int>(eGameObjType::Actor);

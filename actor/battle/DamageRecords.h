@@ -8,7 +8,7 @@
 class IGameObj;
 class CActor;
 class CAttackMethod;
-class IActorItem;
+class IItemImpl;
 
 // Damage kinds of the formulas and the two kinds without computed damage.
 enum eDamageKind : int {
@@ -65,6 +65,6 @@ struct DamageContext {
     CActor* attacker = nullptr;
     IGameObj* target = nullptr;
     const CAttackMethod* method = nullptr;
-    const IActorItem* item = nullptr;
+    const IItemImpl* item = nullptr;
     std::uint8_t critical = 0;
 };

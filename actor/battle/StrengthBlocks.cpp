@@ -22,10 +22,8 @@ float StrongFactor(const CActor& actor) {
 }
 
 float WeaponAttackOf(const CActor* actor) {
-    if (actor == nullptr || actor->GetEquipment(SlotWeapon) == nullptr) {
-        return 0;
-    }
-    return GetActorItemModel().CalcWeaponAttack(*actor, *actor->GetEquipment(SlotWeapon));
+    const CEquipmentImpl* weapon = actor != nullptr ? EquipmentIn(*actor, SlotWeapon) : nullptr;
+    return weapon != nullptr ? CalcWeaponAttack(*actor, *weapon) : 0.0f;
 }
 
 // The player-side attack value W: the player's weapon, or the partner's attack with its share of
@@ -91,8 +89,8 @@ float CalcSkillAttackStrength(const CActor& actor) {
 }
 
 float CalcEquippedShieldDefense(const CActor& actor) {
-    const IActorItem* shield = actor.GetEquipment(SlotShield);
-    return shield == nullptr ? 0.0f : GetActorItemModel().CalcShieldDefense(actor, *shield);
+    const CEquipmentImpl* shield = EquipmentIn(actor, SlotShield);
+    return shield == nullptr ? 0.0f : CalcShieldDefense(actor, *shield);
 }
 
 float CalcDefenseStrength(const CActor& actor, float guard) {
@@ -129,11 +127,11 @@ int GetFaithShieldPercent(const CActor& actor) {
 }
 
 int CalcWeaponBonusPoints(const CActor& actor) {
-    const IActorItem* weapon = actor.GetEquipment(SlotWeapon);
+    const CEquipmentImpl* weapon = EquipmentIn(actor, SlotWeapon);
     if (actor.HasCondition(C::Mochel) || weapon == nullptr) {
         return 0;
     }
-    int points = (weapon->GetCorrection() + 19) / 20 + (weapon->GetBaseStrength() + 9) / 10;
+    int points = (weapon->Correction() + 19) / 20 + (weapon->Base() + 9) / 10;
     points += CountOver(actor, {{O::AttackBooster, 1}, {O::AttackBoosterMid, 2}, {O::AttackBoosterHigh, 3}});
     return points + RollAddPoints(actor, O::AddDamege);
 }

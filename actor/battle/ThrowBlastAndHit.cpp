@@ -6,6 +6,7 @@
 #include "actor/battle/AttackMethod.h"
 #include "actor/battle/BattleRolls.h"
 #include "actor/battle/DamageFormulas.h"
+#include "item/equipment/OtherItems.h"
 #include "map/DirectionType.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
@@ -25,13 +26,15 @@ const CActor* AsActor(const IGameObj* object) {
 }
 
 // Thrown money and the other "other" items: a fixed amount.
-int OtherItemDamage(const IActorItem& item, const CActor& target, const CActor* attacker) {
-    if (item.IsCursed() || target.GetStatus().HasRace(eActorRace::ExtraBoss)) {
+int OtherItemDamage(const IItemImpl& item, const CActor& target, const CActor* attacker) {
+    if (item.HasFlag(ItemFlag::Cursed) || target.GetStatus().HasRace(eActorRace::ExtraBoss)) {
         return 1;
     }
-    int damage = item.GetKind() == eOtherType::Money          ? item.GetAmount() / 10
-                 : item.GetKind() == eOtherType::EndowedMoney ? item.GetAmount() / 100
-                                                              : 1;
+    const auto* money = dynamic_cast<const Money*>(&item);
+    const int amount = money != nullptr ? money->Amount() : 0;
+    int damage = item.Kind() == eOtherType::Money          ? amount / 10
+                 : item.Kind() == eOtherType::EndowedMoney ? amount / 100
+                                                           : 1;
     if (damage <= 0) {
         damage = 1;
     }
@@ -51,19 +54,22 @@ struct ItemStrength {
     int final = -1;
 };
 
-ItemStrength ThrownStrength(const IActorItem& item, const CActor& target, const CActor* attacker) {
-    switch (item.GetCategory()) {
+ItemStrength ThrownStrength(const IItemImpl& item, const CActor& target, const CActor* attacker) {
+    switch (item.Category()) {
         case I::Weapon:
-        case I::Shield:
-            return {static_cast<float>(item.GetCorrection()) * 0.5f +
-                    static_cast<float>(item.GetBaseStrength())};
+        case I::Shield: {
+            const auto* piece = dynamic_cast<const CEquipmentImpl*>(&item);
+            return piece == nullptr ? ItemStrength{}
+                                    : ItemStrength{static_cast<float>(piece->Correction()) * 0.5f +
+                                                   static_cast<float>(piece->Base())};
+        }
         case I::Amulet:
             return {static_cast<float>(Random().NextInt(1, 5))};
         case I::Drug:
         case I::Tag:
         case I::Trap:
         case I::Power:
-            return {0, item.IsCursed() ? 1 : 0};
+            return {0, item.HasFlag(ItemFlag::Cursed) ? 1 : 0};
         case I::Other:
             return {0, OtherItemDamage(item, target, attacker)};
         default:
@@ -101,7 +107,7 @@ int StrikeChance(const CActor& attacker, const CActor& target, int kind) {
     if (target.GetStatus().category == 0) {
         p -= TruncToInt(target.GetOrbFactor(O::Avoid, 10, 5, SlotShield));
         const int light = Seals(target, SlotShield, O::Light);
-        const int b = 30 - target.GetBag().Count() * (6 - light);
+        const int b = 30 - static_cast<int>(target.Inventory().Items().size()) * (6 - light);
         if (light > 0 && b > 0) {
             p -= b;
         }
@@ -136,7 +142,7 @@ int CalcThrownItemDamage(DamageContext& context) {
     if (context.item == nullptr || target == nullptr) {
         return 1;
     }
-    const IActorItem& item = *context.item;
+    const IItemImpl& item = *context.item;
     const ItemStrength strength = ThrownStrength(item, *target, context.attacker);
     if (strength.final >= 0) {
         return strength.final;
@@ -168,13 +174,13 @@ int CalcThrownItemDamage(DamageContext& context) {
     if (x >= 1.5f) {
         float m = CalcAttackerFactor(attacker, *target);
         int bonus = CalcPermilleBonus(attacker, *target);
-        const int category = item.GetCategory();
+        const int category = item.Category();
         if (status.category == 0 && Seals(attacker, SlotAll, O::ThrowingWeapons) > category) {
             bonus += Random().NextInt(2000, 3000);
         } else {
             m *= category == I::Weapon ? 0.75f : category == I::Shield ? 0.5f : 0.25f;
         }
-        if (item.IsCursed()) {
+        if (item.HasFlag(ItemFlag::Cursed)) {
             m *= 0.5f;
         }
         x = static_cast<float>(bonus) * 0.001f * m * x;

@@ -151,6 +151,12 @@ void IItemImpl::RemoveSeal(int seal) {
     RefreshSealCapacity();
 }
 
+void IItemImpl::AppendSeal(int seal) {
+    if (seals_.size() < static_cast<std::size_t>(kMaxSealCapacity)) {
+        seals_.push_back(static_cast<std::int16_t>(seal));
+    }
+}
+
 bool IItemImpl::IsSealBlocked(int seal) const {
     const OrbDesc* row = GetOrbDesc(seal);
     if (row == nullptr) {

@@ -138,6 +138,9 @@ public:
     bool HasSeal(int seal) const { return CountSeal(seal) > 0; }
     void RemoveSealAt(int position);
     void RemoveSeal(int seal);
+    // Appends the seal to the attached list without the capacity and orb rules (a seal the
+    // equipment learns from the races it meets); nothing once the list holds kMaxSealCapacity.
+    void AppendSeal(int seal);
     // Whether the seal may not join this item's seals for the orb rules (exclusions, stack limit).
     bool IsSealBlocked(int seal) const;
 

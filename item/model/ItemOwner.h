@@ -1,6 +1,6 @@
 #pragma once
 // What the items need of the actor that carries them: its equipment slots, its status refresh,
-// its barrage stocks and its type. The actor class implements it; until then tests use a double.
+// its barrage stocks and its type. The actor class implements it; the item tests use a double.
 
 class CInventory;
 class IItemImpl;
@@ -25,7 +25,8 @@ public:
     virtual IItemImpl* Weapon() const = 0;
     virtual IItemImpl* Shield() const = 0;
     virtual IItemImpl* Amulet() const = 0;
-    virtual void RecalcStats() = 0;
+    // Recomputes the status; answers the speed type it ends with.
+    virtual int RecalcStats() = 0;
 
     // While the condition Mochel is active no equipment seal counts.
     virtual bool SealsSuppressed() const = 0;

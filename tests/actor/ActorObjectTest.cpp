@@ -3,9 +3,11 @@
 #include "actor/ActorObjects.h"
 #include "app/persist/Serializer.h"
 #include "dungeon/DelayedMessageQueue.h"
+#include "item/model/DungeonItemManager.h"
 #include "map/GameObjManager.h"
 #include "map/RecordIo.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
 #include "support/ActorFixtures.h"
 
 namespace {
@@ -17,6 +19,17 @@ protected:
     CActor* Create(CGameObjManager& manager, int category, int type, int level = 1) {
         return static_cast<CActor*>(manager.CreateActor(level, category, type, 0, 0));
     }
+    // The suspend save writes the dungeon items (numbering them) before the objects that refer to
+    // them, and reads them back first.
+    std::vector<std::uint8_t> SaveItems() {
+        Serializer out;
+        Dungeon().Serialize(out);
+        return out.Data();
+    }
+    bool LoadItems(const std::vector<std::uint8_t>& bytes) {
+        Deserializer in(bytes);
+        return Dungeon().Deserialize(in) && in.AtEnd();
+    }
 
     ActorClasses classes;
     FakeTextures textures;
@@ -24,11 +37,13 @@ protected:
 
 TEST_F(ActorObject, ActorsComeBackFromTheSuspendSave) {
     Serializer out;
+    std::vector<std::uint8_t> items;
+    std::int32_t weaponSerial = -1;
     {
         CGameObjManager manager(classes, textures);
         CActor* player = Create(manager, eActorCategory::Player, 0, 5);
-        FakeItem& weapon = items.Give(*player, 0);
-        items.Give(*player, 3);
+        IItemImpl& weapon = Give(*player, eItemCategory::Weapon);
+        Give(*player, eItemCategory::Food);
         player->EquipWeapon(&weapon, true);
         player->GetConditions().SetCondition(C::Slow, 7);
         player->GetController()->hungerCounter = 12;
@@ -39,9 +54,12 @@ TEST_F(ActorObject, ActorsComeBackFromTheSuspendSave) {
         player->ChangeMotion(2);
         CActor* enemy = Create(manager, eActorCategory::Enemy, 3, 7);
         enemy->SetHitpoint(11);
+        items = SaveItems();
+        weaponSerial = weapon.SerialId();
         manager.Serialize(out);
         player->UnequipAll();
     }
+    ASSERT_TRUE(LoadItems(items));
     CGameObjManager manager(classes, textures);
     Deserializer in(out.Data());
     ASSERT_TRUE(manager.Deserialize(in));
@@ -53,9 +71,10 @@ TEST_F(ActorObject, ActorsComeBackFromTheSuspendSave) {
     const CActor& enemy = static_cast<const CActor&>(**++it);
     EXPECT_EQ(player.GetStatus().hitPoints, 40);
     EXPECT_EQ(player.GetStatus().maxHitPoints, 100) << "the load recalculates";
-    EXPECT_EQ(player.GetBag().Count(), 2);
+    EXPECT_EQ(player.Inventory().Items().size(), 2u);
     ASSERT_NE(player.GetEquipment(SlotWeapon), nullptr);
-    EXPECT_EQ(player.GetEquipment(SlotWeapon)->GetSerialId(), 1);
+    EXPECT_EQ(player.GetEquipment(SlotWeapon)->SerialId(), weaponSerial);
+    EXPECT_TRUE(player.GetEquipment(SlotWeapon)->HasFlag(ItemFlag::Equipped));
     EXPECT_TRUE(player.HasCondition(C::Slow));
     EXPECT_EQ(player.GetStatus().speedType, eSpeedType::Slow);
     EXPECT_EQ(player.GetController()->hungerCounter, 12);
@@ -70,56 +89,96 @@ TEST_F(ActorObject, ActorsComeBackFromTheSuspendSave) {
 // Each corruption is written over the player's record, counted from the start of its status block.
 TEST_F(ActorObject, CorruptActorRecordsFailTheLoad) {
     Serializer out;
+    std::vector<std::uint8_t> items;
     std::size_t statusAt = 0;
     {
         CGameObjManager manager(classes, textures);
         CActor* player = Create(manager, eActorCategory::Player, 0);
-        items.Give(*player, 0);
-        items.Give(*player, 1);
+        Give(*player, eItemCategory::Weapon);
+        Give(*player, eItemCategory::Shield);
+        items = SaveItems();
         manager.Serialize(out);
         statusAt = 4 + 20 + IGameObj::kRecordSize;
     }
     const std::size_t bagAt = statusAt + ActorStatus::kRecordSize;
     const std::size_t hungerAt = bagAt + 4 + 8 + 12 + ConditionController::kRecordSize;
+    const std::uint8_t firstId = out.Data()[bagAt + 4];
     const struct {
         const char* what;
         std::size_t offset;
         std::uint8_t value;
     } cases[] = {
-        {"type", statusAt + 0, 93},    {"category", statusAt + 1, 5},    {"texture", statusAt + 5, 0x10},
-        {"facing", statusAt + 46, 8},  {"bag count", bagAt, 21},         {"same id twice", bagAt + 8, 1},
-        {"unknown id", bagAt + 4, 99}, {"hunger counter", hungerAt, 20}, {"hunger warning", hungerAt + 1, 7},
+        {"type", statusAt + 0, 93},       {"category", statusAt + 1, 5},
+        {"texture", statusAt + 5, 0x10},  {"facing", statusAt + 46, 8},
+        {"bag count", bagAt, 21},         {"same id twice", bagAt + 8, firstId},
+        {"hunger counter", hungerAt, 20}, {"hunger warning", hungerAt + 1, 7},
     };
     for (const auto& c : cases) {
         std::vector<std::uint8_t> bytes = out.Data();
         ASSERT_LT(c.offset, bytes.size()) << c.what;
         bytes[c.offset] = c.value;
+        ASSERT_TRUE(LoadItems(items));
         CGameObjManager manager(classes, textures);
         Deserializer in(bytes);
         EXPECT_FALSE(manager.Deserialize(in)) << c.what;
         EXPECT_EQ(manager.GetObjects(eGameObjType::Actor).Count(), 0) << c.what;
     }
     std::vector<std::uint8_t> bytes = out.Data();
-    Deserializer intact(bytes);
-    CGameObjManager manager(classes, textures);
-    EXPECT_TRUE(manager.Deserialize(intact));
+    {
+        ASSERT_TRUE(LoadItems(items));
+        Deserializer intact(bytes);
+        CGameObjManager manager(classes, textures);
+        EXPECT_TRUE(manager.Deserialize(intact));
+    }
+
+    // An id the item manager no longer knows is left out of the bag; the record still loads.
+    bytes[bagAt + 8] = 0xEE;
+    ASSERT_TRUE(LoadItems(items));
+    Deserializer unknown(bytes);
+    CGameObjManager again(classes, textures);
+    ASSERT_TRUE(again.Deserialize(unknown));
+    const auto& loaded = static_cast<const CActor&>(**again.GetObjects(eGameObjType::Actor).begin());
+    EXPECT_EQ(loaded.Inventory().Items().size(), 1u);
 }
 
 TEST_F(ActorObject, EquipmentMustLieInTheBagAndFitTheSlot) {
     auto player = Make(0, eActorCategory::Player);
     auto other = Make(0, eActorCategory::Friend);
-    FakeItem& theirs = items.Give(*other, 0);
-    FakeItem& shield = items.Give(*player, 1);
-    FakeItem& weapon = items.Give(*player, 0);
+    IItemImpl& theirs = Give(*other, eItemCategory::Weapon);
+    IItemImpl& shield = Give(*player, eItemCategory::Shield);
+    IItemImpl& weapon = Give(*player, eItemCategory::Weapon);
     player->EquipWeapon(&weapon, true);
     player->EquipWeapon(&theirs, true);
     EXPECT_EQ(player->GetEquipment(SlotWeapon), nullptr);
-    EXPECT_FALSE(weapon.equipped);
+    EXPECT_FALSE(weapon.HasFlag(ItemFlag::Equipped));
+    EXPECT_FALSE(theirs.HasFlag(ItemFlag::Equipped));
     player->EquipWeapon(&shield, true);
     EXPECT_EQ(player->GetEquipment(SlotWeapon), nullptr);
     player->EquipShield(&shield, true);
     EXPECT_EQ(player->GetEquipment(SlotShield), &shield);
-    EXPECT_TRUE(shield.equipped);
+    EXPECT_TRUE(shield.HasFlag(ItemFlag::Equipped));
+}
+
+// The item model equips and takes off through the actor: the slots and the items' flags stay in
+// step whichever side starts.
+TEST_F(ActorObject, TheItemsAndTheSlotsAgreeWhicheverSideActs) {
+    auto player = Make(0, eActorCategory::Player);
+    IItemImpl& weapon = Give(*player, eItemCategory::Weapon);
+    IItemImpl& amulet = GiveAmulet(*player, {});
+    weapon.Equip();
+    amulet.Equip();
+    EXPECT_EQ(player->GetEquipment(SlotWeapon), &weapon);
+    EXPECT_EQ(player->GetEquipment(SlotAmulet), &amulet);
+    player->Inventory().Remove(&weapon);
+    EXPECT_EQ(player->GetEquipment(SlotWeapon), nullptr) << "an item leaving the bag comes off";
+    EXPECT_FALSE(weapon.HasFlag(ItemFlag::Equipped));
+    amulet.Unequip();
+    EXPECT_EQ(player->GetEquipment(SlotAmulet), nullptr);
+    player->EquipAmulet(&amulet, true);
+    player->UnequipAll();
+    EXPECT_FALSE(amulet.HasFlag(ItemFlag::Equipped));
+    EXPECT_EQ(player->GetItemAt(0), &amulet);
+    EXPECT_EQ(player->GetItemAt(1), nullptr);
 }
 
 TEST_F(ActorObject, ClipsFollowTheCategoryTheFormAndSleep) {
@@ -212,14 +271,14 @@ TEST_F(ActorObject, SidesAndReplacedParts) {
 TEST_F(ActorObject, MetamorphosisTakesOnTheNewTypeAtOnce) {
     auto enemy = Make(3, eActorCategory::Enemy, 4);
     enemy->SetActionPoints(150);
-    items.Give(*enemy, 3);
+    Give(*enemy, eItemCategory::Food);
     enemy->Metamorphose(5, 120, 66);
     EXPECT_EQ(enemy->GetStatus().type, 66);
     EXPECT_EQ(enemy->GetStatus().rank, 0) << "an enemy keeps to its type's records";
     EXPECT_EQ(enemy->GetStatus().level, 99);
     EXPECT_EQ(enemy->GetStatus().texture, 13);
     EXPECT_EQ(enemy->GetActionPoints(), 0);
-    EXPECT_EQ(enemy->GetBag().Count(), 0);
+    EXPECT_TRUE(enemy->Inventory().Items().empty());
     EXPECT_EQ(enemy->GetStatus().hitPoints, enemy->GetStatus().maxHitPoints);
 }
 
@@ -238,11 +297,11 @@ TEST_F(ActorObject, CarriedCallsRunAndCategoriesAreCollected) {
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(message.call, nullptr);
 
-    FakeItem& weapon = items.Give(*player, 0);
-    items.Give(*player, 0);
-    items.Give(*player, 3);
+    IItemImpl& weapon = Give(*player, eItemCategory::Weapon);
+    Give(*player, eItemCategory::Weapon);
+    Give(*player, eItemCategory::Food);
     player->EquipWeapon(&weapon, true);
-    std::vector<IActorItem*> found;
+    std::vector<IItemImpl*> found;
     EXPECT_TRUE(player->CollectInventoryByCategory(found, 1u << 0));
     EXPECT_EQ(found.size(), 1u) << "the worn weapon is left out";
     EXPECT_FALSE(player->CollectInventoryByCategory(found, 1u << 2));

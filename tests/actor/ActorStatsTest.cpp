@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/ActorFixtures.h"
@@ -14,19 +15,16 @@ class ActorStats : public ActorTest {};
 
 TEST_F(ActorStats, LifeSealsRaiseThePlayersAndThePartnersMaximumHitPoints) {
     auto player = Make(0, eActorCategory::Player);
-    FakeItem& weapon = items.Give(*player, 0);
-    weapon.seals[O::LifeBooster] = 1;
-    weapon.innate[O::LifeBooster] = 1;
-    FakeItem& shield = items.Give(*player, 1);
-    shield.seals[O::LifeBoosterSmall] = 1;
+    IItemImpl& weapon = Give(*player, eItemCategory::Weapon);
+    SetSeals(weapon, {O::LifeBooster}, {O::LifeBooster});
+    IItemImpl& shield = Give(*player, eItemCategory::Shield);
+    SetSeals(shield, {O::LifeBoosterSmall});
     player->EquipWeapon(&weapon, false);
     player->EquipShield(&shield, true);
     EXPECT_EQ(player->GetStatus().maxHitPoints, 176);
 
     auto partner = Make(0, eActorCategory::Friend);
-    FakeItem& amulet = items.Give(*partner, 2);
-    amulet.seals[O::LifeBoosterHigh] = 1;
-    amulet.innate[O::LifeUpMid] = 1;
+    IItemImpl& amulet = GiveAmulet(*partner, {O::LifeBoosterHigh}, {O::LifeUpMid});
     partner->EquipAmulet(&amulet, true);
     EXPECT_EQ(partner->GetStatus().maxHitPoints, 170);
     ASSERT_TRUE(partner->GetConditions().SetCondition(C::Neurotoxin, -1));
@@ -36,8 +34,7 @@ TEST_F(ActorStats, LifeSealsRaiseThePlayersAndThePartnersMaximumHitPoints) {
 
 TEST_F(ActorStats, ThePartnersSealPenaltyAndBonusesLapseUnderMochel) {
     auto partner = Make(0, eActorCategory::Friend);
-    FakeItem& amulet = items.Give(*partner, 2);
-    amulet.seals[O::Seal] = 1;
+    IItemImpl& amulet = GiveAmulet(*partner, {O::Seal});
     partner->EquipAmulet(&amulet, true);
     EXPECT_EQ(partner->GetStatus().attack, 150);
     EXPECT_EQ(partner->GetStatus().defence, 30);
@@ -107,13 +104,11 @@ TEST_F(ActorStats, SpeedFollowsTheSpeedConditionsInTheirOrder) {
 
 TEST_F(ActorStats, AmuletSealsGiveThePartnerItsPermanentConditions) {
     auto partner = Make(0, eActorCategory::Friend);
-    FakeItem& amulet = items.Give(*partner, 2);
-    amulet.seals[O::Levitation] = 1;
-    amulet.innate[O::LongLasting] = 1;
+    IItemImpl& amulet = GiveAmulet(*partner, {O::Levitation}, {O::LongLasting});
     partner->EquipAmulet(&amulet, true);
     EXPECT_TRUE(partner->GetConditions().IsPermanent(C::Float));
     EXPECT_TRUE(partner->HasCondition(C::StandLongUse));
-    amulet.seals[O::WeightUp] = 1;
+    amulet.AppendSeal(O::WeightUp);
     partner->RecalcStats();
     EXPECT_FALSE(partner->HasCondition(C::Float)) << "WeightUp wins over Levitation";
     partner->UnequipAmulet(true);

@@ -5,8 +5,10 @@
 #include "actor/battle/DamageRecords.h"
 #include "actor/condition/CounterHolders.h"
 #include "dungeon/turn/TurnManager.h"
+#include "item/equipment/Equipment.h"
 #include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/ActorFixtures.h"
 
@@ -116,8 +118,8 @@ TEST_F(DamageResolution, TheConvertSealTurnsAConditionIntoAStrike) {
     auto enemy = Make(3, eActorCategory::Enemy);
     auto player = Make(0, eActorCategory::Player);
     player->SetHitpoint(40);
-    FakeItem& shield = items.Give(*player, 1);
-    shield.seals[O::Convert] = 1;
+    IItemImpl& shield = Give(*player, eItemCategory::Shield);
+    SetSeals(shield, {O::Convert});
     player->EquipShield(&shield, true);
     const DamageResult result = Condition(*enemy, *player, C::Confusion);
     EXPECT_TRUE(result.flags & DamageResult::Converted);
@@ -126,7 +128,7 @@ TEST_F(DamageResolution, TheConvertSealTurnsAConditionIntoAStrike) {
     EXPECT_EQ(result.condition, -1);
 
     player->SetHitpoint(10);
-    shield.seals[O::Convert] = 2;
+    SetSeals(shield, {O::Convert, O::Convert});
     player->RecalcStats();
     EXPECT_EQ(Condition(*enemy, *player, C::Confusion).hitPointsLost, 5)
         << "ceil of 10 × 0.4 in single precision";
@@ -148,10 +150,10 @@ TEST_F(DamageResolution, TheCurseHolderTakesWhatIsAimedAtThePlayer) {
 TEST_F(DamageResolution, CountersReflectAShareOfTheWound) {
     auto enemy = Make(3, eActorCategory::Enemy);
     auto player = Make(0, eActorCategory::Player);
-    FakeItem& shield = items.Give(*player, 1);
+    IItemImpl& shield = Give(*player, eItemCategory::Shield);
     player->EquipShield(&shield, true);
     for (const auto& [seals, reflected] : {std::pair{1, 1}, std::pair{3, 3}}) {
-        shield.seals[O::Counter] = seals;
+        SetSeals(shield, std::vector<int>(static_cast<std::size_t>(seals), O::Counter));
         Hit(*enemy, *player, 7);
         const auto reactions = Reactions();
         ASSERT_EQ(reactions.size(), 1u) << seals;
@@ -173,8 +175,7 @@ TEST_F(DamageResolution, CountersReflectAShareOfTheWound) {
 TEST_F(DamageResolution, APartnerCountersWithItsSeals) {
     auto enemy = Make(3, eActorCategory::Enemy);
     auto partner = Make(0, eActorCategory::Friend);
-    FakeItem& amulet = items.Give(*partner, 2);
-    amulet.seals[O::CounterAttack] = 2;
+    IItemImpl& amulet = GiveAmulet(*partner, {O::CounterAttack, O::CounterAttack});
     partner->EquipAmulet(&amulet, true);
     logging.random.Queue({74, 75});
     Hit(*enemy, *partner, 3);
@@ -187,8 +188,8 @@ TEST_F(DamageResolution, APartnerCountersWithItsSeals) {
 TEST_F(DamageResolution, MasochistSealsHealAsTheyHurt) {
     auto enemy = Make(3, eActorCategory::Enemy);
     auto player = Make(0, eActorCategory::Player);
-    FakeItem& shield = items.Give(*player, 1);
-    shield.innate[O::Masochist] = 1;
+    IItemImpl& shield = Give(*player, eItemCategory::Shield);
+    SetSeals(shield, {}, {O::Masochist});
     player->EquipShield(&shield, true);
     player->ApplyResult(Hit(*enemy, *player, 10));
     EXPECT_EQ(player->GetStatus().hitPoints, 91);
@@ -219,16 +220,15 @@ TEST_F(DamageResolution, AWeatherWeaponLearnsTheSealOfTheRaceItStrikes) {
     auto player = Make(0, eActorCategory::Player);
     auto enemy = Make(3, eActorCategory::Enemy);
     enemy->GetStatus().race = 1u << eActorRace::Fairy;
-    FakeItem& weapon = items.Give(*player, 0);
-    for (int orb : {O::Weather, O::Hit, O::Avoid, O::Light}) {
-        weapon.AppendSeal(orb);
-    }
+    auto& weapon = static_cast<CEquipmentImpl&>(Give(*player, eItemCategory::Weapon));
+    weapon.AddLevel(40);
+    SetSeals(weapon, {O::Weather, O::Ear, O::God, O::Spirit});
     player->EquipWeapon(&weapon, true);
     enemy->ApplyResult(Hit(*player, *enemy, 4));
-    EXPECT_EQ(weapon.order, (std::vector<int>{O::Hit, O::Avoid, O::Light, O::Fairy}))
+    EXPECT_EQ(weapon.Seals(), (std::vector<std::int16_t>{O::Ear, O::God, O::Spirit, O::Fairy}))
         << "the first seal makes room; the weapon no longer learns without it";
     enemy->ApplyResult(Hit(*player, *enemy, 4));
-    EXPECT_EQ(weapon.order.size(), 4u);
+    EXPECT_EQ(weapon.Seals().size(), 4u);
 }
 
 TEST_F(DamageResolution, DummyAndPhoenixAmuletsAvertADeath) {
@@ -239,18 +239,15 @@ TEST_F(DamageResolution, DummyAndPhoenixAmuletsAvertADeath) {
     } revivals;
     SetActorActions(&revivals);
     auto player = Make(0, eActorCategory::Player);
-    FakeItem& dummy = items.Give(*player, 2);
-    dummy.innate[O::Dummy] = 1;
+    IItemImpl& dummy = GiveAmulet(*player, {}, {O::Dummy});
     player->EquipAmulet(&dummy, true);
     DeadInfo death;
     death.victim = player.get();
     EXPECT_FALSE(player->ResolveDeath(death));
     EXPECT_EQ(player->GetEquipment(SlotAmulet), nullptr);
-    EXPECT_EQ(items.destroyed, (std::vector<const IActorItem*>{&dummy}));
+    EXPECT_TRUE(player->Inventory().Items().empty()) << "the spent amulet is gone";
 
-    FakeItem& phoenix = items.Give(*player, 2);
-    phoenix.AppendSeal(O::Phoenix);
-    phoenix.AppendSeal(O::Phoenix);
+    IItemImpl& phoenix = GiveAmulet(*player, {O::Phoenix, O::Phoenix});
     player->EquipAmulet(&phoenix, true);
     EXPECT_FALSE(player->ResolveDeath(death));
     EXPECT_EQ(player->GetEquipment(SlotAmulet), &phoenix);

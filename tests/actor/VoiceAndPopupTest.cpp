@@ -94,9 +94,8 @@ TEST_F(Voices, EnemiesAndSilencedActorsNeverSpeak) {
 TEST_F(Voices, ThePlayerBorrowsTheVoicesItsSealsLend) {
     auto player = Make(0, eActorCategory::Player);
     EXPECT_FALSE(player->GetVoice().Play(100, 2)) << "type 0 has no row of its own";
-    FakeItem& amulet = items.Give(*player, 2);
-    amulet.seals[145] = 1;  // VoiceChange03: type 45
-    amulet.seals[152] = 1;  // VoiceChange10: type 25
+    // VoiceChange03 lends type 45's voices, VoiceChange10 type 25's.
+    IItemImpl& amulet = GiveAmulet(*player, {145, 152});
     player->EquipAmulet(&amulet, true);
     voices.random.Queue({0, 1});
     ASSERT_TRUE(player->GetVoice().Play(100, 6));

@@ -6,97 +6,61 @@
 #include "actor/ActorDatabase.h"
 #include "actor/ActorObjects.h"
 #include "app/persist/Serializer.h"
-#include "map/RecordIo.h"
+#include "item/equipment/Equipment.h"
+#include "item/model/ByteSpan.h"
+#include "script/enums/ItemEnums.h"
 
-IActorItem* FakeBag::At(int n) const {
-    return n >= 0 && n < Count() ? items_[static_cast<std::size_t>(n)] : nullptr;
+SealedAmulet::SealedAmulet(std::vector<int> attached, std::vector<int> innate, int kind)
+    : innate_(std::move(innate)) {
+    SetKind(kind, eItemCategory::Amulet);
+    MutableSeals().assign(attached.begin(), attached.end());
 }
 
-bool FakeBag::Add(IActorItem* item) {
-    if (Count() >= kCapacity) {
-        return false;
+void SealedAmulet::RefreshSealCapacity() {
+    SetSealCapacity(kMaxSealCapacity);
+    IItemImpl::RefreshSealCapacity();
+}
+
+int SealedAmulet::CountEffectiveSeal(int seal) const {
+    return static_cast<int>(std::count(innate_.begin(), innate_.end(), seal));
+}
+
+void SetSeals(IItemImpl& piece, const std::vector<int>& attached, const std::vector<int>& innate) {
+    auto& equipment = dynamic_cast<CEquipmentImpl&>(piece);
+    std::vector<std::uint8_t> head(equipment.RecordSize());
+    equipment.WriteRecord(head);
+    std::vector<std::uint8_t> extra(equipment.GetExtraSize());
+    equipment.WriteExtra(extra);
+    std::vector<std::uint8_t> record(head.begin(), head.begin() + kItemRecordHeadSize);
+    record[9] = static_cast<std::uint8_t>(attached.size());
+    PutU16(record, 10, attached.empty() ? 0 : static_cast<std::uint16_t>(kItemRecordHeadSize));
+    for (int seal : attached) {
+        record.push_back(static_cast<std::uint8_t>(seal));
+        record.push_back(static_cast<std::uint8_t>(seal >> 8));
     }
-    items_.push_back(item);
-    return true;
-}
-
-void FakeBag::Save(Serializer& out) const {
-    out.WriteU32(static_cast<std::uint32_t>(items_.size()));
-    for (const IActorItem* item : items_) {
-        WriteI32(out, item->GetSerialId());
+    extra.resize(8);
+    PutU16(extra, 4, innate.empty() ? 0 : 8);
+    PutU16(extra, 6, static_cast<std::uint16_t>(innate.size()));
+    for (int seal : innate) {
+        extra.push_back(static_cast<std::uint8_t>(seal));
+        extra.push_back(static_cast<std::uint8_t>(seal >> 8));
     }
+    const std::int32_t serial = equipment.SerialId();
+    const ItemLocation location = equipment.Location();
+    ItemHolder* const owner = equipment.Owner();
+    ASSERT_TRUE(equipment.ReadRecord(record));
+    ASSERT_TRUE(equipment.ReadExtra(extra));
+    equipment.SetSerialId(serial);
+    equipment.SetPlace(location, owner);
 }
 
-bool FakeBag::Load(Deserializer& in) {
-    items_.clear();
-    if (in.Remaining() < 4) {
-        return false;
-    }
-    const std::uint32_t count = in.ReadU32();
-    if (count > static_cast<std::uint32_t>(kCapacity) || in.Remaining() < 4 * count) {
-        return false;
-    }
-    std::set<std::int32_t> seen;
-    std::vector<IActorItem*> read;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const std::int32_t serial = ReadI32(in);
-        IActorItem* item = model_.FindItem(serial);
-        if (item == nullptr || !seen.insert(serial).second) {
-            return false;
-        }
-        read.push_back(item);
-    }
-    items_ = std::move(read);
-    for (IActorItem* item : items_) {
-        static_cast<FakeItem*>(item)->owner = &owner_;
-    }
-    return true;
-}
-
-IActorItem* FakeItemModel::FindItem(std::int32_t serial) const {
-    for (const auto& item : items) {
-        if (item->serial == serial) {
-            return item.get();
-        }
-    }
-    return nullptr;
-}
-
-float FakeItemModel::CalcWeaponAttack(const CActor& actor, const IActorItem& weapon) const {
-    return actor.HasCondition(eConditionType::Mochel) ? 0 : static_cast<const FakeItem&>(weapon).value;
-}
-
-float FakeItemModel::CalcShieldDefense(const CActor& actor, const IActorItem& shield) const {
-    return actor.HasCondition(eConditionType::Mochel) ? 0 : static_cast<const FakeItem&>(shield).value;
-}
-
-int FakeItem::CountAttachedSeals() const {
-    return static_cast<int>(order.size());
-}
-
-void FakeItem::AppendSeal(int orb) {
-    order.push_back(orb);
-    ++seals[static_cast<std::size_t>(orb)];
-}
-
-void FakeItem::RemoveFirstSeal() {
-    if (!order.empty()) {
-        --seals[static_cast<std::size_t>(order.front())];
-        order.erase(order.begin());
-    }
-}
-
-void FakeItem::RemoveSeal(int orb) {
-    const auto found = std::find(order.begin(), order.end(), orb);
-    if (found != order.end()) {
-        order.erase(found);
-        --seals[static_cast<std::size_t>(orb)];
-    }
-}
-
-void FakeItemModel::DestroyItem(CActor&, IActorItem& item) {
-    destroyed.push_back(&item);
-    static_cast<FakeItem&>(item).owner = nullptr;
+void SetStrength(IItemImpl& piece, int base, int correction) {
+    auto& equipment = dynamic_cast<CEquipmentImpl&>(piece);
+    std::vector<std::uint8_t> extra(equipment.GetExtraSize());
+    equipment.WriteExtra(extra);
+    extra[2] = static_cast<std::uint8_t>(correction);
+    extra[3] = static_cast<std::uint8_t>(base);
+    ASSERT_TRUE(equipment.ReadExtra(extra));
 }
 
 CActor* TestWorld::ActorAt(TaPoint cell) const {
@@ -108,12 +72,16 @@ CActor* TestWorld::ActorAt(TaPoint cell) const {
     return nullptr;
 }
 
-FakeItem& FakeItemModel::Give(CActor& actor, int category) {
-    items.push_back(std::make_unique<FakeItem>(category, static_cast<std::int32_t>(items.size() + 1)));
-    FakeItem& item = *items.back();
-    item.owner = &actor;
-    actor.GetBag().Add(&item);
+IItemImpl& ActorTest::Give(CActor& actor, int category, int kind) {
+    IItemImpl& item = ItemWorld::Make(category, kind);
+    EXPECT_EQ(actor.Inventory().AddItem(&item), &item);
     return item;
+}
+
+IItemImpl& ActorTest::GiveAmulet(CActor& actor, std::vector<int> attached, std::vector<int> innate) {
+    amulets.push_back(std::make_unique<SealedAmulet>(std::move(attached), std::move(innate)));
+    EXPECT_EQ(actor.Inventory().AddItem(amulets.back().get()), amulets.back().get());
+    return *amulets.back();
 }
 
 int TestWorld::LandformKindAt(TaPoint cell) const {
@@ -141,22 +109,24 @@ std::map<int, std::string> ActorTest::Chunks() const {
 }
 
 void ActorTest::SetUp() {
-    GameDataScripts::SetUp();
+    ItemWorld::SetUp();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
     std::vector<std::string> chunks = EmptyChunks(ActorDatabase::kTypeCount);
     for (const auto& [type, chunk] : Chunks()) {
         chunks[static_cast<std::size_t>(type)] = chunk;
     }
-    ScriptArchive archive({{"actor.spk", chunks}});
-    ASSERT_TRUE(ActorDatabase::Instance().Load(archive.Get(), scripts));
-    SetActorItemModel(&items);
+    ScriptArchive actors({{"actor.spk", chunks}});
+    ASSERT_TRUE(ActorDatabase::Instance().Load(actors.Get(), scripts));
     SetActorWorld(&world);
 }
 
 void ActorTest::TearDown() {
     ActorDatabase::Instance().Clear();
-    SetActorItemModel(nullptr);
     SetActorWorld(nullptr);
     FreeRetiredActorParts();
+    ItemWorld::TearDown();
 }
 
 std::unique_ptr<CActor> ActorTest::Make(int type, int category, int level, int rank) {

@@ -1,6 +1,6 @@
 #pragma once
-// Actors for the tests: a small actor database loaded into the game's instance, items and bags that
-// stand in for the item model, and a floor whose terrain, flags and random draws a test sets.
+// Actors for the tests: a small actor database loaded into the game's instance, the built item
+// catalogue with both item managers, and a floor whose terrain, flags and random draws a test sets.
 
 #include <gtest/gtest.h>
 
@@ -11,88 +11,32 @@
 #include <vector>
 
 #include "actor/Actor.h"
-#include "actor/ActorItems.h"
 #include "actor/ActorWorld.h"
+#include "item/model/PlainItem.h"
 #include "script/enums/OrbType.h"
 #include "support/GameDataScripts.h"
 #include "support/GameObjFakes.h"
+#include "support/ItemFixtures.h"
 #include "support/ScriptedRandom.h"
 
-class FakeItem : public IActorItem {
+// An amulet of the family still to come: it keeps the seals it is given (capacity 20) and grants
+// innate seals of its own, as the accessories' abilities will.
+class SealedAmulet : public CPlainItemImpl {
 public:
-    FakeItem(int category, std::int32_t serial) : category(category), serial(serial) {}
-    int GetCategory() const override { return category; }
-    int CountSeal(int orb) const override { return Count(seals, orb); }
-    int CountInnateSeal(int orb) const override { return Count(innate, orb); }
-    std::int32_t GetSerialId() const override { return serial; }
-    int GetKind() const override { return kind; }
-    bool IsCursed() const override { return cursed; }
-    int GetCorrection() const override { return correction; }
-    int GetBaseStrength() const override { return baseStrength; }
-    int GetAmount() const override { return amount; }
-    bool IsInBagOf(const CActor& actor) const override { return owner == &actor; }
-    void SetEquipped(bool on) override { equipped = on; }
-    int CountAttachedSeals() const override;
-    void AppendSeal(int orb) override;
-    void RemoveFirstSeal() override;
-    void RemoveSeal(int orb) override;
-
-    int category;
-    std::int32_t serial;
-    // Copies per seal id, and the order they were attached in.
-    std::array<int, eOrbType::MaxOrb> seals{};
-    std::array<int, eOrbType::MaxOrb> innate{};
-    std::vector<int> order;
-    const CActor* owner = nullptr;
-    bool equipped = false;
-    int kind = 0;
-    bool cursed = false;
-    int correction = 0;
-    int baseStrength = 0;
-    int amount = 0;
-    // The attack or defence value the item model computes for the worn item.
-    float value = 0;
+    SealedAmulet(std::vector<int> attached, std::vector<int> innate, int kind = 0);
+    void RefreshSealCapacity() override;
+    int CountEffectiveSeal(int seal) const override;
+    bool HasEffectiveSeal(int seal) const override { return CountEffectiveSeal(seal) > 0; }
 
 private:
-    static int Count(const std::array<int, eOrbType::MaxOrb>& counts, int orb) {
-        return orb >= 0 && orb < eOrbType::MaxOrb ? counts[static_cast<std::size_t>(orb)] : 0;
-    }
+    std::vector<int> innate_;
 };
 
-class FakeItemModel;
-
-class FakeBag : public IActorBag {
-public:
-    FakeBag(FakeItemModel& model, CActor& owner) : model_(model), owner_(owner) {}
-    int Count() const override { return static_cast<int>(items_.size()); }
-    IActorItem* At(int n) const override;
-    bool Add(IActorItem* item) override;
-    void Clear() override { items_.clear(); }
-    void Save(Serializer& out) const override;
-    bool Load(Deserializer& in) override;
-
-private:
-    FakeItemModel& model_;
-    CActor& owner_;
-    std::vector<IActorItem*> items_;
-};
-
-// Items live in the model; a bag refers to them by serial id.
-class FakeItemModel : public IActorItemModel {
-public:
-    std::unique_ptr<IActorBag> CreateBag(CActor& owner) override {
-        return std::make_unique<FakeBag>(*this, owner);
-    }
-    IActorItem* FindItem(std::int32_t serial) const override;
-    float CalcWeaponAttack(const CActor& actor, const IActorItem& weapon) const override;
-    float CalcShieldDefense(const CActor& actor, const IActorItem& shield) const override;
-    void DestroyItem(CActor& owner, IActorItem& item) override;
-    std::vector<const IActorItem*> destroyed;
-    // A new item of the category, put into the actor's bag.
-    FakeItem& Give(CActor& actor, int category);
-
-    std::vector<std::unique_ptr<FakeItem>> items;
-};
+// Gives a weapon or shield exactly these attached and innate seals, as its saved record does; its
+// place, flags and serial number stay, its capacity is that of its stage and level.
+void SetSeals(IItemImpl& piece, const std::vector<int>& attached, const std::vector<int>& innate = {});
+// Gives a weapon or shield this base attack or defence and this correction, as its saved record does.
+void SetStrength(IItemImpl& piece, int base, int correction);
 
 class TestWorld : public IActorWorld {
 public:
@@ -135,8 +79,9 @@ public:
 };
 
 // Chunk i of the test database describes actor type i; the types a chunk leaves out have only the
-// fallback record. Installs the fake item model and the test world for the test's length.
-class ActorTest : public GameDataScripts {
+// fallback record. Items come from the built catalogue (the test is skipped without the build's game
+// directory); the test world is installed for the test's length.
+class ActorTest : public ItemWorld {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -145,7 +90,11 @@ protected:
 
     // A set-up actor of the type, category and level, standing on cell (1, 1).
     std::unique_ptr<CActor> Make(int type, int category, int level = 1, int rank = 0);
+    // A new catalogue item of the kind in the actor's bag.
+    IItemImpl& Give(CActor& actor, int category, int kind = 0);
+    // A new amulet with the seals in the actor's bag; the test owns it.
+    IItemImpl& GiveAmulet(CActor& actor, std::vector<int> attached, std::vector<int> innate = {});
 
-    FakeItemModel items;
     TestWorld world;
+    std::vector<std::unique_ptr<SealedAmulet>> amulets;
 };

@@ -49,7 +49,10 @@ public:
     IItemImpl* Weapon() const override { return weapon_; }
     IItemImpl* Shield() const override { return shield_; }
     IItemImpl* Amulet() const override { return amulet_; }
-    void RecalcStats() override { ++recalcs; }
+    int RecalcStats() override {
+        ++recalcs;
+        return 0;
+    }
     bool SealsSuppressed() const override { return mochel; }
     int CountEquipmentOrb(int seal) const override;
     int BarrageStock(int level) const override { return stocks[level]; }

@@ -3,18 +3,18 @@
 #include <algorithm>
 
 #include "actor/Actor.h"
+#include "item/equipment/Equipment.h"
 
 namespace {
 
 // The corrected value of a worn piece, as the item model computes it; 0 for an empty slot.
 int WornValue(const CActor& actor, int slot) {
-    const IActorItem* piece = actor.GetEquipment(slot);
+    const auto* piece = dynamic_cast<const CEquipmentImpl*>(actor.GetEquipment(slot));
     if (piece == nullptr) {
         return 0;
     }
-    const IActorItemModel& model = GetActorItemModel();
-    return static_cast<int>(slot == SlotWeapon ? model.CalcWeaponAttack(actor, *piece)
-                                               : model.CalcShieldDefense(actor, *piece));
+    return static_cast<int>(slot == SlotWeapon ? CalcWeaponAttack(actor, *piece)
+                                               : CalcShieldDefense(actor, *piece));
 }
 
 }  // namespace

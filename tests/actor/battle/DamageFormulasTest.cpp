@@ -7,6 +7,7 @@
 
 #include "actor/battle/AttackMethod.h"
 #include "actor/battle/BattleRolls.h"
+#include "item/equipment/OtherItems.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
@@ -28,11 +29,13 @@ protected:
         context.method = method;
         return context;
     }
-    // A player at level 1 with a weapon of attack value 100.
-    std::unique_ptr<CActor> ArmedPlayer(FakeItem** weapon = nullptr) {
+    // A player at level 1 with a weapon of attack value 100: base 50, one AttackBooster seal and a
+    // correction of 98 counted half.
+    std::unique_ptr<CActor> ArmedPlayer(IItemImpl** weapon = nullptr) {
         auto player = Make(0, eActorCategory::Player);
-        FakeItem& item = items.Give(*player, eItemCategory::Weapon);
-        item.value = 100;
+        IItemImpl& item = Give(*player, eItemCategory::Weapon);
+        SetStrength(item, 50, 98);
+        SetSeals(item, {O::AttackBooster});
         player->EquipWeapon(&item, true);
         if (weapon != nullptr) {
             *weapon = &item;
@@ -105,11 +108,12 @@ TEST_F(Formulas, MultipleAttackSealsShareTheStrike) {
     auto enemy = Make(3, eActorCategory::NonPlayer);
     CAttackMethod method;
     method.flags = MethodIgnoresDefence;
-    FakeItem* weapon = nullptr;
+    IItemImpl* weapon = nullptr;
     auto player = ArmedPlayer(&weapon);
     DamageContext plain = Context(*player, *enemy, &method);
     EXPECT_EQ(CalcDamage(plain, DamagePhysical), 18);
-    weapon->seals[O::MultipleAttack] = 2;  // factor 4: share 1/4 + 0.1
+    // Two MultipleAttack seals: factor 4, a share of 1/4 + 0.1.
+    SetSeals(*weapon, {O::AttackBooster, O::MultipleAttack, O::MultipleAttack});
     DamageContext shared = Context(*player, *enemy, &method);
     EXPECT_EQ(CalcDamage(shared, DamagePhysical), 6);
 }
@@ -145,14 +149,13 @@ TEST_F(Formulas, FixedStrikesBlastsAndThrownItems) {
     boss->GetStatus().race |= 1u << eActorRace::ExtraBoss;
     EXPECT_EQ(CalcDamage(onBoss, DamageBlast), 0);
 
-    FakeItem drug(eItemCategory::Drug, 50);
+    IItemImpl& drug = ItemWorld::Make(eItemCategory::Drug, 0);
     context.item = &drug;
     EXPECT_EQ(CalcDamage(context, DamageThrown), 0);
-    drug.cursed = true;
+    drug.SetFlags(ItemFlag::Cursed);
     EXPECT_EQ(CalcDamage(context, DamageThrown), 1);
-    FakeItem money(eItemCategory::Other, 51);
-    money.kind = eOtherType::Money;
-    money.amount = 1000;
+    auto& money = dynamic_cast<Money&>(ItemWorld::Make(eItemCategory::Other, eOtherType::Money));
+    money.SetAmount(1000);
     context.item = &money;
     EXPECT_EQ(CalcDamage(context, DamageThrown), 100);
 

@@ -7,6 +7,7 @@
 #include "actor/condition/ConditionTable.h"
 #include "app/persist/Serializer.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/ActorFixtures.h"
 
@@ -40,8 +41,8 @@ TEST_F(Conditions, TripAndSleepTurnIntoTheirStrongerForms) {
     ASSERT_TRUE(player->GetConditions().SetCondition(C::Trip, -1));
     EXPECT_TRUE(player->HasCondition(C::Trip));
 
-    FakeItem& shield = items.Give(*player, 1);
-    shield.innate[O::Hibernation] = 1;
+    IItemImpl& shield = Give(*player, eItemCategory::Shield);
+    SetSeals(shield, {}, {O::Hibernation});
     player->EquipShield(&shield, true);
     ASSERT_TRUE(player->GetConditions().SetCondition(C::Sleep, -1));
     EXPECT_TRUE(player->HasCondition(C::Hibernation));
@@ -112,8 +113,8 @@ TEST_F(Conditions, TheSidesAndSealsKeepConditionsOff) {
 
     // One Health seal resists with 15 %: a draw of 14 resists, 15 does not.
     auto guarded = Make(0, eActorCategory::Player);
-    FakeItem& shield = items.Give(*guarded, 1);
-    shield.seals[O::Health] = 1;
+    IItemImpl& shield = Give(*guarded, eItemCategory::Shield);
+    SetSeals(shield, {O::Health});
     guarded->EquipShield(&shield, true);
     world.random.Queue({14, 15});
     EXPECT_FALSE(guarded->GetConditions().SetCondition(C::Confusion, -1));

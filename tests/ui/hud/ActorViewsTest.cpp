@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "item/equipment/Equipment.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/ActorFixtures.h"
@@ -27,15 +28,18 @@ TEST_F(ActorViews, ThePanelShowsThePlayersNumbersAndTheValuesOfItsWornPieces) {
     EXPECT_EQ(view.selectedShot, 2);
     EXPECT_EQ(view.shotPoints, (std::array{12, 3, 60, 0}));
 
-    FakeItem& sword = items.Give(*player, eItemCategory::Weapon);
-    sword.value = 17;
-    FakeItem& shield = items.Give(*player, eItemCategory::Shield);
-    shield.value = -3;  // a shield cursed below zero shows a negative defence
+    IItemImpl& sword = Give(*player, eItemCategory::Weapon);
+    IItemImpl& shield = Give(*player, eItemCategory::Shield);
+    SetStrength(sword, 17, 3);
+    SetStrength(shield, 2, -9);
     player->EquipWeapon(&sword, true);
     player->EquipShield(&shield, true);
     view = HudPlayerOf(*player);
-    EXPECT_EQ(view.attack, 17);
-    EXPECT_EQ(view.defence, -3);
+    const auto& weapon = dynamic_cast<const CEquipmentImpl&>(sword);
+    const auto& guard = dynamic_cast<const CEquipmentImpl&>(shield);
+    EXPECT_GT(view.attack, 0);
+    EXPECT_EQ(view.attack, static_cast<int>(CalcWeaponAttack(*player, weapon)));
+    EXPECT_EQ(view.defence, static_cast<int>(CalcShieldDefense(*player, guard)));
 }
 
 TEST_F(ActorViews, TheFacesFollowThePartyAndOnlyStandingPartnersCount) {
