@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/images/RectPixels.h"
 #include "ui/draw/Digits.h"
 #include "ui/draw/ItemEntryLayout.h"
 
@@ -13,19 +14,6 @@ using Talos::Graphics::TaRect;
 
 constexpr datagen::Rgba kInk{20, 20, 28, 255};
 constexpr datagen::Rgba kWhite{255, 255, 255, 255};
-
-int L(const TaRect& r) {
-    return static_cast<int>(r.left);
-}
-int T(const TaRect& r) {
-    return static_cast<int>(r.top);
-}
-int W(const TaRect& r) {
-    return static_cast<int>(r.right - r.left);
-}
-int H(const TaRect& r) {
-    return static_cast<int>(r.bottom - r.top);
-}
 
 void Text(fontbuild::FontFace& face, datagen::RgbaImage& image, std::u8string_view text, const TaRect& r,
           datagen::Rgba colour) {
