@@ -5,8 +5,9 @@
 #include <algorithm>
 
 #include "item/equipment/Equipment.h"
+#include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
-#include "support/ItemFixtures.h"
+#include "support/ActorFixtures.h"
 #include "support/MenuFixtures.h"
 #include "ui/draw/Digits.h"
 
@@ -43,13 +44,15 @@ TEST(ItemIconRect, SpecialKindsAndFrozenItemsHaveIconsOfTheirOwn) {
     }
 }
 
-class ItemEntry : public ItemWorld {
+// The built item catalogue and actors of the test database, whose bags hold catalogue items.
+class ItemEntry : public ActorTest {
 protected:
     std::vector<DrawnQuad>& Draw(const IItemImpl& item, const IItemOwner* owner) {
         screen.Quads().clear();
         DrawItemEntry(&item, Canvas(), owner, 40, 254, Talos::Graphics::kWhite);
         return screen.Quads();
     }
+    IItemImpl& NewItem(int category, int kind) { return ItemWorld::Make(category, kind); }
     ItemEntryCanvas Canvas() { return {screen.GetSprites(), menu, screen.fonts.fonts}; }
     // The quads drawn from the menu texture with the source.
     int CountFromMenu(const TaRect& source) {
@@ -65,6 +68,14 @@ protected:
             }));
     }
 
+    // Glyphs drawn from the second line's column on (the catalogue's names draw none in the
+    // fixture's fonts).
+    int CountGlyphsRightOf(float left) {
+        return static_cast<int>(std::count_if(
+            screen.Quads().begin(), screen.Quads().end(),
+            [&](const DrawnQuad& q) { return q.texture != "menu" && q.destination.left >= left; }));
+    }
+
     FakeMenuScreen screen;
     FakeTexture menu{"menu", 1024, 1024};
     static constexpr TaRect kEquipped{64, 0, 88, 24};
@@ -74,7 +85,7 @@ protected:
 };
 
 TEST_F(ItemEntry, AWeaponShowsItsLevelAsLabelAndDigitsOrAsTheMarkFrom100On) {
-    auto& weapon = dynamic_cast<CEquipmentImpl&>(Make(eItemCategory::Weapon, 0));
+    auto& weapon = dynamic_cast<CEquipmentImpl&>(NewItem(eItemCategory::Weapon, 0));
     weapon.Identify();
     struct Case {
         int addLevels;
@@ -91,7 +102,7 @@ TEST_F(ItemEntry, AWeaponShowsItsLevelAsLabelAndDigitsOrAsTheMarkFrom100On) {
 }
 
 TEST_F(ItemEntry, UnpaidWareShowsItsPriceEvenUnidentified) {
-    IItemImpl& drug = Make(eItemCategory::Drug, 0);
+    IItemImpl& drug = NewItem(eItemCategory::Drug, 0);
     drug.SetFlags(ItemFlag::Unidentified | ItemFlag::ForSale);
     ASSERT_GT(drug.GetBuyPrice(), 0);
     Draw(drug, nullptr);
@@ -110,7 +121,7 @@ TEST_F(ItemEntry, UnpaidWareShowsItsPriceEvenUnidentified) {
 TEST_F(ItemEntry, TheEquippedMarkNeedsTheOwnersBagAndAnUnknownPieceHidesItsCurse) {
     FakeOwner owner;
     FakeOwner stranger;
-    IItemImpl& weapon = Make(eItemCategory::Weapon, 0);
+    IItemImpl& weapon = NewItem(eItemCategory::Weapon, 0);
     weapon.Identify();
     weapon.SetFlags(ItemFlag::Cursed);
     ASSERT_NE(owner.bag.AddItem(&weapon), nullptr);
@@ -125,14 +136,25 @@ TEST_F(ItemEntry, TheEquippedMarkNeedsTheOwnersBagAndAnUnknownPieceHidesItsCurse
     Draw(weapon, &owner);
     EXPECT_EQ(CountFromMenu(kCursed), 0);
     // A drug shows its curse whatever is known of it.
-    IItemImpl& drug = Make(eItemCategory::Drug, 0);
+    IItemImpl& drug = NewItem(eItemCategory::Drug, 0);
     drug.SetFlags(ItemFlag::Unidentified | ItemFlag::Cursed);
     Draw(drug, nullptr);
     EXPECT_EQ(CountFromMenu(kCursed), 1);
 }
 
+TEST_F(ItemEntry, ASecondLineNamesThePartnerWhoseBagHoldsTheItem) {
+    std::unique_ptr<CActor> partner = Make(0, eActorCategory::Friend);
+    std::unique_ptr<CActor> player = Make(0, eActorCategory::Player);
+    partner->GetStatus().displayName = "Pal";
+    player->GetStatus().displayName = "Me";
+    Draw(Give(*partner, eItemCategory::Weapon), partner.get());
+    EXPECT_EQ(CountGlyphsRightOf(40 + 150), 3);
+    Draw(Give(*player, eItemCategory::Weapon), player.get());
+    EXPECT_EQ(CountGlyphsRightOf(40 + 150), 0);
+}
+
 TEST_F(ItemEntry, TheNameColourFollowsTheFirstStateThatHolds) {
-    IItemImpl& weapon = Make(eItemCategory::Weapon, 0);
+    IItemImpl& weapon = NewItem(eItemCategory::Weapon, 0);
     weapon.Identify();
     const auto colour = [&] {
         const Talos::Graphics::DrawColor c = ItemNameColor(weapon);
@@ -150,9 +172,11 @@ TEST_F(ItemEntry, TheNameColourFollowsTheFirstStateThatHolds) {
 TEST_F(ItemEntry, NothingIsDrawnForNoItemAndASlotEntryOnlyForSpecialAccessoriesAndOrbs) {
     DrawItemEntry(nullptr, Canvas(), nullptr, 0, 0, Talos::Graphics::kWhite);
     EXPECT_TRUE(screen.Quads().empty());
-    DrawEquipSlotEntry(&Make(eItemCategory::Weapon, 0), Canvas(), 0, 0, Talos::Graphics::kWhite, true, "x");
+    DrawEquipSlotEntry(&NewItem(eItemCategory::Weapon, 0), Canvas(), 0, 0, Talos::Graphics::kWhite, true,
+                       "x");
     EXPECT_TRUE(screen.Quads().empty());
-    DrawEquipSlotEntry(&Make(eItemCategory::Orb, 3), Canvas(), 240, 578, Talos::Graphics::kWhite, true, "x");
+    DrawEquipSlotEntry(&NewItem(eItemCategory::Orb, 3), Canvas(), 240, 578, Talos::Graphics::kWhite, true,
+                       "x");
     EXPECT_EQ(CountFromMenu({752, 710, 804, 762}), 1);  // an orb of any kind
     EXPECT_EQ(CountFromMenu(kEquipped), 1);
 }
