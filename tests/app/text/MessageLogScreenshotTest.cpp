@@ -11,9 +11,8 @@
 #include "app/text/LogDisplay.h"
 #include "app/text/LogWindow.h"
 #include "app/text/RichTextMarkup.h"
+#include "support/BuiltFonts.h"
 #include "support/TempDirectory.h"
-#include "talos/FileArchiver/ArchiveFormat.h"
-#include "talos/FileArchiver/EntryBytes.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/FontLib/BmpFont.h"
 #include "talos/Graphics/GraphicsTestSupport.h"
@@ -23,12 +22,10 @@
 
 using namespace graphics_test;
 using Talos::FileArchiver::MakeMemberCode;
-using Talos::FontLib::CBmpFont;
 
 namespace {
 
 constexpr std::uint32_t kBackground = 0xFF1C2430u;
-constexpr int kOutlined = 1;  // FontTexType
 
 // The message log's screen: its fonts and icon sheet from the game directory, and its messages.
 class MessageLogScreenshotTest : public OffscreenGraphics {
@@ -43,11 +40,11 @@ protected:
         ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
         maker = std::make_unique<TaRendererTextureMaker>(*static_cast<TaRenderer*>(renderer_));
         sink = std::make_unique<TaRendererSpriteSink>(Sprites());
-        LoadFonts();
+        built.Load(*maker, *sink);
         menus = std::make_unique<TextureCache>(*maker, MakeMemberCode(3, "menu_dungeon.cat"), false);
         iconSheet = menus->Acquire(8);
         ASSERT_NE(iconSheet, nullptr);
-        ASSERT_TRUE(log.Init(fonts, settings));
+        ASSERT_TRUE(log.Init(built.fonts, settings));
         log.SetDrawContext(sink.get(), iconSheet);
         display = std::make_unique<LogDisplay>(log.GetOnScreen(), settings);
         log.AttachDisplay(display.get());
@@ -61,25 +58,10 @@ protected:
             menus->Release(8);
         }
         menus.reset();
-        for (CBmpFont& font : fonts) {
-            font.Release();
-        }
+        built.Release();
         Talos::FileArchiver::CloseResourceArchives();
         base.reset();
         OffscreenGraphics::TearDown();
-    }
-
-    void LoadFonts() {
-        std::unique_ptr<Talos::FileArchiver::TaArchiveManager> catalogue =
-            Talos::FileArchiver::OpenNestedArchive(MakeMemberCode(3, "font.cat"),
-                                                   Talos::FileArchiver::kGameArchiveKey);
-        ASSERT_NE(catalogue, nullptr);
-        for (int i = 0; i < 3; ++i) {
-            const Talos::FileArchiver::TaEntryBytes entry(*catalogue,
-                                                          static_cast<std::uint32_t>(kOutlined + 2 * i));
-            fonts[i].SetRenderer(maker.get(), sink.get());
-            ASSERT_TRUE(fonts[i].Load(entry.Data(), entry.Size())) << "font " << i;
-        }
     }
 
     // Adds the messages and lets the log come to rest.
@@ -133,7 +115,7 @@ protected:
     TempDirectory temp;
     std::unique_ptr<TaRendererTextureMaker> maker;
     std::unique_ptr<TaRendererSpriteSink> sink;
-    CBmpFont fonts[3];
+    BuiltFonts built;
     std::unique_ptr<TextureCache> menus;
     TextureCacheEntry* iconSheet = nullptr;
     GameSetting settings;
