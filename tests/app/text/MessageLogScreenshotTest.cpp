@@ -11,6 +11,7 @@
 #include "app/text/LogDisplay.h"
 #include "app/text/LogWindow.h"
 #include "app/text/RichTextMarkup.h"
+#include "support/BuiltDataPicture.h"
 #include "support/BuiltFonts.h"
 #include "support/TempDirectory.h"
 #include "talos/FileArchiver/ResourceArchives.h"
@@ -28,18 +29,13 @@ namespace {
 constexpr std::uint32_t kBackground = 0xFF1C2430u;
 
 // The message log's screen: its fonts and icon sheet from the game directory, and its messages.
-class MessageLogScreenshotTest : public OffscreenGraphics {
+class MessageLogScreenshotTest : public BuiltDataPicture {
 protected:
     void SetUp() override {
-        OffscreenGraphics::SetUp();
-        const char* gameDir = std::getenv("FESTA_GAME_DIR");
-        if (gameDir == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
+        BuiltDataPicture::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        base = std::make_unique<ScopedBaseDirectory>(gameDir);
-        ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
-        maker = std::make_unique<TaRendererTextureMaker>(*static_cast<TaRenderer*>(renderer_));
-        sink = std::make_unique<TaRendererSpriteSink>(Sprites());
         built.Load(*maker, *sink);
         menus = std::make_unique<TextureCache>(*maker, MakeMemberCode(3, "menu_dungeon.cat"), false);
         iconSheet = menus->Acquire(8);
@@ -59,9 +55,7 @@ protected:
         }
         menus.reset();
         built.Release();
-        Talos::FileArchiver::CloseResourceArchives();
-        base.reset();
-        OffscreenGraphics::TearDown();
+        BuiltDataPicture::TearDown();
     }
 
     // Adds the messages and lets the log come to rest.
@@ -111,10 +105,7 @@ protected:
         return false;
     }
 
-    std::unique_ptr<ScopedBaseDirectory> base;
     TempDirectory temp;
-    std::unique_ptr<TaRendererTextureMaker> maker;
-    std::unique_ptr<TaRendererSpriteSink> sink;
     BuiltFonts built;
     std::unique_ptr<TextureCache> menus;
     TextureCacheEntry* iconSheet = nullptr;

@@ -3,19 +3,15 @@
 // "ui-pictures/item_rows.png" in the working folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "item/equipment/Equipment.h"
 #include "script/enums/ItemEnums.h"
+#include "support/BuiltDataPicture.h"
 #include "support/BuiltFonts.h"
 #include "support/ItemFixtures.h"
-#include "support/TempDirectory.h"
 #include "talos/FileArchiver/ResourceArchives.h"
-#include "talos/Graphics/GraphicsTestSupport.h"
-#include "talos/Graphics/RendererSpriteSink.h"
-#include "talos/Graphics/RendererTextureMaker.h"
 #include "talos/Graphics/TextureCache.h"
 #include "ui/draw/ItemEntry.h"
 
@@ -26,28 +22,14 @@ namespace {
 
 constexpr std::uint32_t kBackground = 0xFF1C2430u;
 
-class ItemEntryPicture : public OffscreenGraphics {
+class ItemEntryPicture : public BuiltDataPicture {
 protected:
-    // The item world is a test of its own: its catalogue and managers live inside this one.
-    class World : public ItemWorld {
-    public:
-        void TestBody() override {}
-        using ItemWorld::Make;
-        using ItemWorld::SetUp;
-        using ItemWorld::TearDown;
-    };
-
     void SetUp() override {
-        OffscreenGraphics::SetUp();
-        const char* gameDir = std::getenv("FESTA_GAME_DIR");
-        if (gameDir == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
+        BuiltDataPicture::SetUp();
+        if (IsSkipped()) {
+            return;
         }
         world.SetUp();
-        base = std::make_unique<ScopedBaseDirectory>(gameDir);
-        ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
-        maker = std::make_unique<TaRendererTextureMaker>(*static_cast<TaRenderer*>(renderer_));
-        sink = std::make_unique<TaRendererSpriteSink>(Sprites());
         built.Load(*maker, *sink);
         menus = std::make_unique<TextureCache>(*maker, MakeMemberCode(3, "menu_dungeon.cat"), false);
         skin = menus->Acquire(0);
@@ -59,16 +41,11 @@ protected:
         }
         menus.reset();
         built.Release();
-        Talos::FileArchiver::CloseResourceArchives();
-        base.reset();
         world.TearDown();
-        OffscreenGraphics::TearDown();
+        BuiltDataPicture::TearDown();
     }
 
-    World world;
-    std::unique_ptr<ScopedBaseDirectory> base;
-    std::unique_ptr<TaRendererTextureMaker> maker;
-    std::unique_ptr<TaRendererSpriteSink> sink;
+    EmbeddedItemWorld world;
     BuiltFonts built;
     std::unique_ptr<TextureCache> menus;
     TextureCacheEntry* skin = nullptr;
@@ -111,12 +88,7 @@ TEST_F(ItemEntryPicture, RowsShowIconsMarksLevelsPricesAndNamesInTheirColours) {
     DrawItemRecordName(record, built.fonts[1], 725, 97, Talos::Graphics::kWhite, 2);
     EndFrame();
 
-    const std::filesystem::path folder = std::filesystem::absolute("ui-pictures");
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "item_rows.png").string();
-    EXPECT_EQ(Textures().SaveTextureToFile(renderer_->GetRenderTargetTexture(), path.c_str(),
-                                           TaImageFileFormat::Png),
-              kTaOk);
+    SavePicture("ui-pictures", "item_rows.png");
     const Pixels picture = Canvas();
     for (int row = 0; row < static_cast<int>(std::size(rows)); ++row) {
         // Each row's icon disc at its centre, and its name beside it.
