@@ -143,6 +143,10 @@ const char* CActor::GetName() const {
     if ((status_.stateFlags & ActorMochelForm) != 0) {
         return kMochelName;
     }
+    if ((status_.stateFlags & ActorDisguised) != 0) {
+        disguiseName_ = GetActorWorld().GetDisguiseName();
+        return disguiseName_.c_str();
+    }
     return status_.displayName.c_str();
 }
 
@@ -161,6 +165,10 @@ const char* CActor::FormatColoredNumber(int n) {
         numberText_ = std::string(NumberColourOf(status_.category)) + numberText_ + "</color>";
     }
     return numberText_.c_str();
+}
+
+bool CActor::TryTalk(CActor& other) {
+    return status_.category == 0 && controller_ != nullptr && controller_->TalkToActor(other);
 }
 
 bool CActor::IsSameSide(const CActor& other) const {

@@ -6,10 +6,12 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "actor/ActorClips.h"
+#include "actor/ActorDatabase.h"
 #include "actor/ActorParts.h"
 #include "actor/ActorVoice.h"
 #include "actor/DamagePopup.h"
@@ -47,7 +49,8 @@ public:
     const char* GetName() const override;
     const char* GetDisplayName() const override;
     void Update(float dt) override;
-    void Draw(Talos::Graphics::TaRenderer*, const float[2]) override {}
+    // Draws through the renderer from the installed actor pictures (DrawTo).
+    void Draw(Talos::Graphics::TaRenderer* renderer, const float viewOrigin[2]) override;
     ObjRect GetBounds(const float position[2]) const override;
     bool IsMotionFinished() const override;
     void SetMotion(int clip) override;
@@ -68,6 +71,24 @@ public:
     // The number of records of the type and category, and the record's talk script.
     int GetRankCount() const;
     const std::string& GetTalkScript() const;
+    // Only the player talks: its controller talks to the other actor; true when that started an
+    // action.
+    bool TryTalk(CActor& other);
+
+    // --- carried and dropped items ---
+    // Puts the item into the bag; a full bag sends it to the floor at the actor's cell (null then).
+    IItemImpl* AddItem(IItemImpl* item);
+    // Where the floor lets actors carry items: by chance an item of the floor's drop table (curse
+    // rolled), a power item, and with the record's own rate one of the record's drop table.
+    void GiveSpawnItems();
+    // The item the actor leaves behind, curse rolled (the record's own table with 10 %, else the
+    // floor's); null when nothing applies. The item lies nowhere yet.
+    IItemImpl* RollDrop() const;
+    // A row of the record's own drop table for the floor, or nothing.
+    std::optional<ActorDropRow> PickDropItem() const;
+    // The player's amulet may lose a TreasureSearch and then an EnemySearch seal, each with
+    // chance / 10000, saying so in the log.
+    void RollSealBreakage(int chance);
 
     // --- derived stats ---
     // Maximum hit points, power, attack, defence, the conditions of the record and the equipment,
@@ -160,8 +181,15 @@ public:
     // its figure (lifted while floating or hovering, faded while stealthy), its conditions' marks
     // and its category's gauge.
     void DrawTo(IActorCanvas& canvas, const float viewOrigin[2]) const;
+    // The pop-ups that show, over the actor's head in the pop-up font; through the renderer or a
+    // canvas.
+    void DrawPopups(Talos::Graphics::TaRenderer* renderer, const float viewOrigin[2]) const;
+    void DrawPopupsTo(IActorCanvas& canvas, const float viewOrigin[2]) const;
     // 1 in Mochel form, 2 disguised, 3 sheltered, else 0.
     int GetSpriteVariant() const;
+    // For a menu preview: whether every frame of clip n lies on a page the current sprite's image
+    // has (a clip without frames is; a number outside the table is not).
+    bool IsClipDrawable(int clip) const;
     // Pixels the figure is raised by.
     float GetLift() const;
     // A neutral character with something to say shows the talk balloon.
@@ -225,8 +253,16 @@ private:
     // Sets a condition that the equipment or the record gives for good, or takes it off.
     void KeepPermanent(int type, bool keep);
     void UpdateWalkRate();
+    // The first free revive tag on the floor takes the fallen player (unless it steals or carries
+    // unpaid goods); false when none does.
+    bool ReviveOnTag();
     // The Dummy amulet (spent) or a Phoenix seal (lost) revives the actor; false when it has neither.
     bool ReviveByAmulet();
+    // The actor image of the sprite variant (Mochel form, disguise or its own).
+    int GetSpriteImage() const;
+    // The shadow and the figure, or the Sheltered figure, at the screen position.
+    void DrawFigure(IActorCanvas& canvas, float x, float y) const;
+    void DrawShelter(IActorCanvas& canvas, float x, float y) const;
     void DrawConditionMarks(IActorCanvas& canvas, float x, float y) const;
     void DrawGauge(IActorCanvas& canvas, float x, float y) const;
     void AdvanceClip(float dt);
@@ -253,5 +289,6 @@ private:
     CInventory bag_{*this};
     std::string customName_;
     mutable std::string nameBuffer_;
+    mutable std::string disguiseName_;
     std::string numberText_;
 };

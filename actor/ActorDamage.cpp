@@ -19,6 +19,11 @@ namespace {
 using C = eConditionType;
 using O = eOrbType;
 
+// The chance (in 10000) of a search seal breaking when the player is hurt or afflicted.
+constexpr int kHurtBreakage = 2500;
+// How long a hurt or afflicted partner's face shows in the party's face strip.
+constexpr float kFaceSeconds = 2.1f;
+
 CActor* AsActor(IGameObj* object) {
     return object != nullptr && object->GetObjType() == static_cast<int>(eGameObjType::Actor)
                ? static_cast<CActor*>(object)
@@ -157,6 +162,12 @@ void CActor::ApplyResult(const DamageResult& result) {
                     if ((result.flags & DamageResult::Indefinite) != 0 && HasCondition(result.condition)) {
                         conditions_.GetSlot(result.condition).flags |= ConditionSlot::Indefinite;
                     }
+                    if (IsAilment(result.condition)) {
+                        RollSealBreakage(kHurtBreakage);
+                    }
+                    if (status_.category == 1) {
+                        GetActorWorld().ShowPartnerFace(*this, kFaceSeconds, 0);
+                    }
                 }
                 RecalcStats();
             }
@@ -171,10 +182,14 @@ void CActor::ApplyResult(const DamageResult& result) {
                 }
             } else {
                 ApplyHitpointLoss(result, show, 0);
+                if (status_.category == 1) {
+                    GetActorWorld().ShowPartnerFace(*this, kFaceSeconds, result.hitPointsLost);
+                }
                 if (CActor* attacker = AsActor(result.attacker); attacker != nullptr && attacker != this) {
                     attacker->LearnKillerSeal(*this);
                     LearnGuardSeal(*attacker);
                 }
+                RollSealBreakage(kHurtBreakage);
             }
             break;
         case EffectPower:

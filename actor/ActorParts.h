@@ -32,6 +32,8 @@ public:
     virtual bool ChooseAction() { return false; }
     // The actor's turn begins.
     virtual void OnTurnStart() {}
+    // The player talks to the other actor; true when that pushed an action.
+    virtual bool TalkToActor(CActor&) { return false; }
 
     // The player's hunger counter and hunger-warning level (0 above 20 fullness, 1 at 20 or less,
     // 2 at 10 or less, 3 at 0), saved with the player.

@@ -31,6 +31,7 @@ void CActor::Metamorphose(int rank, int level, int type) {
     ChangeType(type, true);
     SetActionPoints(0);
     bag_.Clear();
+    GiveSpawnItems();
     if (TurnManager* turns = TurnManager::Instance()) {
         turns->QueueSteppedActor(*this);
     }

@@ -8,6 +8,7 @@
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "map/RecordIo.h"
+#include "script/enums/ItemEnums.h"
 
 namespace {
 
@@ -41,6 +42,13 @@ bool CActor::LoadEquipment(Deserializer& in) {
         id = ReadI32(in);
     }
     Unequip(SlotAmulet, false);
+    // The slots alone say what is worn: a saved mark on a piece they do not name would make the item
+    // model take off the wrong piece later.
+    for (IItemImpl* item : bag_.Items()) {
+        if (item->Category() <= eItemCategory::Amulet) {
+            item->ClearFlags(ItemFlag::Equipped);
+        }
+    }
     const CDungeonItemManager* items = GetDungeonItemManager();
     const auto find = [items](std::int32_t id) {
         return id == kEmptySlot || items == nullptr ? nullptr : items->FindBySerial(id);

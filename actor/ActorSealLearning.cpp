@@ -1,11 +1,15 @@
-// The weapon and shield seals that learn from the races they meet.
+// The seals the equipment gains and loses in play: weapons and shields learn from the races they
+// meet, the player's search seals may break.
 
+#include <cstdio>
 #include <vector>
 
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/BattleRolls.h"
 #include "item/model/ItemImpl.h"
+#include "item/model/PlainItem.h"
+#include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
 
 namespace {
@@ -59,4 +63,21 @@ void CActor::LearnGuardSeal(const CActor& attacker) {
     }
     LearnOneOf(*this, *shield, SlotShield, RaceSeals(attacker, battle::RaceToGuardOrb, eOrbType::AntiFloat));
     RecalcStats();
+}
+
+void CActor::RollSealBreakage(int chance) {
+    IItemImpl* amulet = equipment_[SlotAmulet];
+    if (status_.category != 0 || amulet == nullptr) {
+        return;
+    }
+    IActorWorld& world = GetActorWorld();
+    for (const int seal : {eOrbType::TreasureSearch, eOrbType::EnemySearch}) {
+        if (amulet->HasSeal(seal) && static_cast<int>(world.GetRandom().Next() % 10000) < chance) {
+            char line[256];
+            std::snprintf(line, sizeof line, "<icon = 8>%s印は壊れてしまった",
+                          KindName(eItemCategory::Orb, seal).c_str());
+            world.WriteLog(line);
+            amulet->RemoveSeal(seal);
+        }
+    }
 }

@@ -9,7 +9,19 @@
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
+#include "script/enums/MapEnums.h"
 #include "script/enums/OrbType.h"
+
+namespace {
+
+// The chance (in 10000) of a search seal breaking at the end of a round.
+constexpr int kRoundEndBreakage = 200;
+// Floor flag of the run: a theft is under way.
+constexpr int kFloorTheft = 0x02;
+// Seconds before the revival on a revive tag starts.
+constexpr float kTagReviveDelay = 1.0f;
+
+}  // namespace
 
 void CActor::SetActionPoints(int points) {
     actionPoints_ = static_cast<std::int16_t>(std::clamp(points, 0, 32767));
@@ -37,6 +49,7 @@ void CActor::UpdateCurrentRoom() {
 void CActor::EndTurn() {
     conditions_.TickDurations();
     RecalcStats();
+    RollSealBreakage(kRoundEndBreakage);
 }
 
 bool CActor::ResolveReaction(const TurnReaction& reaction) {
@@ -63,10 +76,24 @@ bool CActor::ResolveDeath(const DeadInfo& death) {
     if (!conditions_.OnDeath(death) || (impl_ != nullptr && !impl_->OnDying())) {
         return false;
     }
-    if (ReviveByAmulet()) {
+    if (ReviveOnTag() || ReviveByAmulet()) {
         return false;
     }
     status_.hitPoints = 0;
+    return true;
+}
+
+bool CActor::ReviveOnTag() {
+    IActorWorld& world = GetActorWorld();
+    TaPoint cell;
+    // A thief, or a player carrying unpaid goods, is not taken.
+    if (status_.category != 0 || (world.GetFloorFlags() & kFloorTheft) != 0 || world.GetUnpaidTotal() != 0 ||
+        !world.FindFreeLandform(eLandformType::ReviveTag, cell)) {
+        return false;
+    }
+    world.PlaceActor(*this, cell);
+    world.RemoveLandformAt(cell);
+    GetActorActions().PushRevive(*this, kTagReviveDelay, false);
     return true;
 }
 

@@ -1,11 +1,25 @@
 #include "actor/ActorWorld.h"
 
+#include "actor/Actor.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemManagers.h"
+
 namespace {
 
 IActorWorld plainFloor;
 IActorWorld* installed = &plainFloor;
 
 }  // namespace
+
+void IActorWorld::DropItem(IItemImpl& item, TaPoint) {
+    if (CDungeonItemManager* items = GetDungeonItemManager()) {
+        items->RemoveItem(&item, false);
+    }
+}
+
+void IActorWorld::PlaceActor(CActor& actor, TaPoint cell) {
+    actor.MoveTo(cell);
+}
 
 IActorWorld& GetActorWorld() {
     return *installed;

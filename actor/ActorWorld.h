@@ -1,14 +1,17 @@
 #pragma once
 // What an actor reads of the floor and the run around it: the terrain feature under a cell, the
-// floor's flags and the game speed. The dungeon run installs its own; until then actors see a
-// plain floor.
+// floor's flags and drop tables, the game speed. The dungeon run installs its own; until then
+// actors see a plain floor.
 
 #include <string>
 
+#include "actor/ActorDatabase.h"
+#include "dungeon/SpawnTables.h"
 #include "talos/Primitive/Point.h"
 #include "talos/Random/RandomGenerator.h"
 
 class CActor;
+class IItemImpl;
 
 class IActorWorld {
 public:
@@ -35,6 +38,10 @@ public:
     virtual void WriteLog(const std::string&) {}
     // The floor's sight rule hides the names of the actors.
     virtual bool HidesNames() const { return false; }
+    // The name (Shift-JIS) and actor image a disguised actor shows: the player character's, as the
+    // object manager keeps them.
+    virtual std::string GetDisguiseName() const { return {}; }
+    virtual int GetDisguiseImage() const { return 0; }
     // The floor flags of the dungeon run (0x08 lit, 0x10 no amnesia, 0x20 no floating).
     virtual int GetFloorFlags() const { return 0; }
     virtual bool IsBossFloor() const { return false; }
@@ -44,6 +51,35 @@ public:
     virtual int PlayVoice(int) { return -1; }
     // The game's shared generator, which every roll of the battle rules draws from.
     virtual Talos::Random::ITalosRandomGenerator& GetRandom() { return random_; }
+
+    // The floor description's enable_dropitem: whether actors carry and leave items.
+    virtual bool AllowsItemDrops() const { return true; }
+    // The dungeon's drop table of the group (eSpawnGroup: SpawnItems, SpawnPower …) narrowed to
+    // the floor; null for none.
+    virtual const ItemRowRefs* GetFloorDropTable(int) const { return nullptr; }
+    // What an actor's own drop table needs: the floor number, the generator and the kinds the
+    // dungeon does not allow.
+    virtual DropContext GetDropContext() {
+        DropContext context;
+        context.random = &GetRandom();
+        return context;
+    }
+    // Lays an item that found no room in a bag at the cell (or the nearest cell that takes it); a
+    // floor that cannot take it deletes it.
+    virtual void DropItem(IItemImpl& item, TaPoint cell);
+
+    // The cell of the first terrain feature of the kind (eLandformType) on the floor whose cell
+    // holds no actor; false for none.
+    virtual bool FindFreeLandform(int, TaPoint&) const { return false; }
+    // Takes the terrain feature on the cell off the floor.
+    virtual void RemoveLandformAt(TaPoint) {}
+    // Puts the actor on the cell (its place on the map and its position).
+    virtual void PlaceActor(CActor& actor, TaPoint cell);
+    // The price of the unpaid shop goods the party carries.
+    virtual int GetUnpaidTotal() const { return 0; }
+    // The party's face strip shows the partner's face for the seconds and adds the hit points it
+    // lost to its damage count.
+    virtual void ShowPartnerFace(CActor&, float, int) {}
 
 private:
     Talos::Random::TaSFMTRandomGenerator random_;

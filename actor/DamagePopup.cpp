@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "actor/draw/ActorCanvas.h"
+
 void CDamagePopup::Format() {
     if (kind == PopupMiss) {
         std::snprintf(text, sizeof text, "%s", "ミス");
@@ -36,4 +38,15 @@ void CDamagePopup::UpdateAll(std::deque<CDamagePopup>& queue, float dt) {
         popup.timer += dt;
     }
     std::erase_if(queue, [](const CDamagePopup& popup) { return popup.timer >= popup.delay + kLifetime; });
+}
+
+void CDamagePopup::DrawAll(const std::deque<CDamagePopup>& queue, IActorCanvas& canvas, float x, float y) {
+    for (const CDamagePopup& popup : queue) {
+        if (!popup.IsShown()) {
+            continue;
+        }
+        const auto alpha = static_cast<std::uint32_t>(popup.Alpha() * 255.0f + 0.5f);
+        const std::uint32_t colour = (popup.Colour() & 0x00FFFFFFu) | alpha << 24;
+        canvas.DrawText(popup.text, x - popup.width, y - kHeadHeight - popup.Rise(), colour);
+    }
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <deque>
 
+class IActorCanvas;
+
 enum ePopupType : int { PopupDamage = 0, PopupHeal = 1, PopupMiss = 2, PopupPower = 3, PopupMoney = 4 };
 
 struct CDamagePopup {
@@ -30,4 +32,7 @@ struct CDamagePopup {
 
     // Advances every record and drops those past their lifetime.
     static void UpdateAll(std::deque<CDamagePopup>& queue, float dt);
+    // The records that show, drawn in the pop-up font over an actor at screen position (x, y): each
+    // ends at x, rises from 170 pixels above y and fades in its colour.
+    static void DrawAll(const std::deque<CDamagePopup>& queue, IActorCanvas& canvas, float x, float y);
 };

@@ -6,23 +6,15 @@
 #include <memory>
 #include <vector>
 
-#include <stdexcept>
-
 #include "actor/Actor.h"
 #include "actor/battle/DamageFormulas.h"
-#include "app/persist/GameData.h"
 #include "dungeon/turn/TurnManager.h"
 #include "item/model/DungeonItemManager.h"
-#include "item/model/ItemCatalogue.h"
-#include "item/model/ItemCatalogueLoader.h"
-#include "item/model/ItemManagers.h"
 #include "map/GameObjManager.h"
-#include "script/EnumRegistration.h"
-#include "script/ScriptManager.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/ActorFixtures.h"
-#include "talos/FileArchiver/ArchiveFormat.h"
+#include "support/ItemData.h"
 
 namespace {
 
@@ -42,37 +34,13 @@ public:
     bool ChooseAction() override { return true; }
 };
 
-// The built data set's item catalogue and both item managers, for the process's length.
-struct Items {
-    Items() {
-        random.Seed(5);
-        if (!archive.Open(FESTA_BENCH_GAME_DIR "/resource05.dat", Talos::FileArchiver::kGameArchiveKey) ||
-            !scripts.Open()) {
-            throw std::runtime_error("the sample data set does not open");
-        }
-        RegisterGameDataLuaEnums(scripts.GetState());
-        if (!LoadItemCatalogue(&archive, scripts)) {
-            throw std::runtime_error("the item catalogue does not load");
-        }
-        CreateItemManagers({&random, &progress, {}, {}, {}});
-    }
-    ~Items() {
-        DestroyItemManagers();
-        ReleaseItemCatalogue();
-    }
-    // A new catalogue piece with one seal in the actor's bag.
-    static IItemImpl& Give(CActor& actor, int category, int seal) {
-        IItemImpl* item = GetDungeonItemManager()->CreateItem(category, 0);
-        item->AppendSeal(seal);
-        actor.Inventory().AddItem(item);
-        return *item;
-    }
-
-    Talos::FileArchiver::TaArchiveManager archive;
-    ScriptManager scripts;
-    Talos::Random::TaSFMTRandomGenerator random;
-    GameData progress;
-};
+// A new catalogue piece with one seal in the actor's bag.
+IItemImpl& Give(CActor& actor, int category, int seal) {
+    IItemImpl* item = GetDungeonItemManager()->CreateItem(category, 0);
+    item->AppendSeal(seal);
+    actor.Inventory().AddItem(item);
+    return *item;
+}
 
 struct Floor {
     explicit Floor(int actorCount) : objects(classes, textures), turns(objects, queue, nullptr, nullptr) {
@@ -113,7 +81,7 @@ void BM_RoundOfThirtyActors(benchmark::State& state) {
 BENCHMARK(BM_RoundOfThirtyActors)->Arg(30)->Arg(0);
 
 void BM_PhysicalDamage(benchmark::State& state) {
-    static Items items;
+    ItemData::Data();
     Floor floor(0);
     Talos::Random::TaSFMTRandomGenerator random;
     random.Seed(7);
@@ -131,8 +99,8 @@ void BM_PhysicalDamage(benchmark::State& state) {
     floor.classes.SetUp(*target, {eGameObjType::Actor, 0, 0, 0, 10});
     for (CActor* actor : {attacker.get(), target.get()}) {
         actor->MoveTo({1, 1});
-        IItemImpl& weapon = Items::Give(*actor, eItemCategory::Weapon, eOrbType::Ear);
-        IItemImpl& shield = Items::Give(*actor, eItemCategory::Shield, eOrbType::AntiEar);
+        IItemImpl& weapon = Give(*actor, eItemCategory::Weapon, eOrbType::Ear);
+        IItemImpl& shield = Give(*actor, eItemCategory::Shield, eOrbType::AntiEar);
         actor->EquipWeapon(&weapon, false);
         actor->EquipShield(&shield, true);
     }

@@ -3,8 +3,6 @@
 // the save container's own cost (compression, check and scrambling) for the same bodies.
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
-
 #include "app/persist/GameData.h"
 #include "app/persist/SaveFile.h"
 #include "app/persist/Serializer.h"
@@ -13,12 +11,10 @@
 #include "item/equipment/OtherItems.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemCatalogue.h"
-#include "item/model/ItemCatalogueLoader.h"
 #include "item/model/ItemManagers.h"
-#include "script/EnumRegistration.h"
-#include "script/ScriptManager.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
+#include "support/ItemData.h"
 #include "talos/FileArchiver/ArchiveFormat.h"
 #include "talos/Random/RandomGenerator.h"
 
@@ -27,34 +23,8 @@ namespace {
 constexpr int kStorageEntries = 2560;
 constexpr int kDungeonItems = 2000;
 
-// The data set's item catalogue and both managers, for the life of the program.
-struct ItemData {
-    ItemData() {
-        random.Seed(5);
-        if (!archive.Open(FESTA_BENCH_GAME_DIR "/resource05.dat", Talos::FileArchiver::kGameArchiveKey) ||
-            !scripts.Open()) {
-            throw std::runtime_error("the sample data set does not open");
-        }
-        RegisterGameDataLuaEnums(scripts.GetState());
-        if (!LoadItemCatalogue(&archive, scripts)) {
-            throw std::runtime_error("the item catalogue does not load");
-        }
-        CreateItemManagers({&random, &progress, {}, {}, {}});
-    }
-    ~ItemData() {
-        DestroyItemManagers();
-        ReleaseItemCatalogue();
-    }
-
-    Talos::FileArchiver::TaArchiveManager archive;
-    ScriptManager scripts;
-    Talos::Random::TaSFMTRandomGenerator random;
-    GameData progress;
-};
-
 ItemData& Data() {
-    static ItemData data;
-    return data;
+    return ItemData::Data();
 }
 
 // A weapon of its own for each entry: 45 kinds at 57 levels.

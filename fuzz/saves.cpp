@@ -21,7 +21,7 @@ namespace {
 
 void ReadItemSections(const std::vector<std::uint8_t>& bytes, std::uint32_t version) {
     static Talos::Random::TaSFMTRandomGenerator random;
-    CreateItemManagers({&random, nullptr, {}, {}, {}});
+    CreateItemManagers({&random, nullptr, {}, {}, {}, {}});
     Deserializer storage(bytes);
     storage.SetVersion(version);
     GetStorageItemManager()->Deserialize(storage);

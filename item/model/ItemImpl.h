@@ -151,6 +151,10 @@ public:
     const std::string& BuildDisplayName();
     // Clears Frozen on the item and everything inside it; true when any was frozen.
     bool Thaw();
+    // The route's curse roll for an item made for the floor: with the curse percentage the item
+    // becomes cursed (a weapon or shield also gets a lower correction). Foods, drugs and the kinds
+    // that refuse curses never are.
+    void RollCurse();
 
     int Category() const { return category_; }
     int Kind() const { return kind_; }

@@ -23,6 +23,8 @@ struct ItemServices {
     std::function<void(int)> addShopDebt;
     // The current route's mask of unidentified categories (bit 1 << category).
     std::function<std::uint32_t()> unidentifiedCategories;
+    // The current route's curse percentage for items made for a floor; none: no item is cursed.
+    std::function<int()> curseRate;
 };
 
 // Makes both managers when they do not exist yet.

@@ -45,6 +45,9 @@ TEST_F(ActorObject, ActorsComeBackFromTheSuspendSave) {
         IItemImpl& weapon = Give(*player, eItemCategory::Weapon);
         Give(*player, eItemCategory::Food);
         player->EquipWeapon(&weapon, true);
+        // Regression: a saved equipped mark on a piece the slots do not name stayed after the load,
+        // so that taking that piece off later took the worn weapon off.
+        Give(*player, eItemCategory::Weapon).SetFlags(ItemFlag::Equipped);
         player->GetConditions().SetCondition(C::Slow, 7);
         player->GetController()->hungerCounter = 12;
         player->GetController()->hungerWarning = 2;
@@ -71,10 +74,11 @@ TEST_F(ActorObject, ActorsComeBackFromTheSuspendSave) {
     const CActor& enemy = static_cast<const CActor&>(**++it);
     EXPECT_EQ(player.GetStatus().hitPoints, 40);
     EXPECT_EQ(player.GetStatus().maxHitPoints, 100) << "the load recalculates";
-    EXPECT_EQ(player.Inventory().Items().size(), 2u);
+    ASSERT_EQ(player.Inventory().Items().size(), 3u);
     ASSERT_NE(player.GetEquipment(SlotWeapon), nullptr);
     EXPECT_EQ(player.GetEquipment(SlotWeapon)->SerialId(), weaponSerial);
     EXPECT_TRUE(player.GetEquipment(SlotWeapon)->HasFlag(ItemFlag::Equipped));
+    EXPECT_FALSE(player.GetItemAt(2)->HasFlag(ItemFlag::Equipped));
     EXPECT_TRUE(player.HasCondition(C::Slow));
     EXPECT_EQ(player.GetStatus().speedType, eSpeedType::Slow);
     EXPECT_EQ(player.GetController()->hungerCounter, 12);
@@ -241,6 +245,9 @@ TEST_F(ActorObject, NamesCarryTheColoursOfTheirSide) {
     EXPECT_STREQ(enemy->GetName(), "？？？");
     world.floorFlags = 0x08;
     EXPECT_STREQ(enemy->GetName(), "敵") << "a lit floor shows the stealthy";
+    world.disguiseName = "勇者";
+    enemy->GetStatus().stateFlags |= ActorDisguised;
+    EXPECT_STREQ(enemy->GetName(), "勇者") << "a disguise shows the player character's name";
 }
 
 TEST_F(ActorObject, SidesAndReplacedParts) {
@@ -305,6 +312,31 @@ TEST_F(ActorObject, CarriedCallsRunAndCategoriesAreCollected) {
     EXPECT_TRUE(player->CollectInventoryByCategory(found, 1u << 0));
     EXPECT_EQ(found.size(), 1u) << "the worn weapon is left out";
     EXPECT_FALSE(player->CollectInventoryByCategory(found, 1u << 2));
+}
+
+TEST_F(ActorObject, OnlyThePlayerTalks) {
+    class Talker : public IActorController {
+    public:
+        bool TalkToActor(CActor& other) override {
+            partners.push_back(&other);
+            return true;
+        }
+        std::vector<CActor*> partners;
+    };
+    auto player = Make(0, eActorCategory::Player);
+    auto partner = Make(0, eActorCategory::Friend);
+    auto neutral = Make(3, eActorCategory::NonPlayer);
+    auto talker = std::make_unique<Talker>();
+    Talker& said = *talker;
+    player->ReplaceController(std::move(talker));
+    EXPECT_TRUE(player->TryTalk(*neutral));
+    auto theirs = std::make_unique<Talker>();
+    Talker& unsaid = *theirs;
+    partner->ReplaceController(std::move(theirs));
+    EXPECT_FALSE(partner->TryTalk(*neutral));
+    EXPECT_EQ(said.partners, (std::vector<CActor*>{neutral.get()}));
+    EXPECT_TRUE(unsaid.partners.empty());
+    FreeRetiredActorParts();
 }
 
 }  // namespace

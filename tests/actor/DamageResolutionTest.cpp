@@ -9,6 +9,7 @@
 #include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
+#include "script/enums/MapEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/ActorFixtures.h"
 
@@ -25,11 +26,21 @@ public:
     bool IsLastBatchable() const override { return false; }
 };
 
-// A floor that keeps its log lines.
+// A floor that keeps its log lines and the partner faces its face strip shows.
 class LoggingWorld : public TestWorld {
 public:
     void WriteLog(const std::string& line) override { lines.push_back(line); }
+    void ShowPartnerFace(CActor& partner, float seconds, int damage) override {
+        faces.push_back({&partner, seconds, damage});
+    }
+    struct Face {
+        CActor* partner;
+        float seconds;
+        int damage;
+        bool operator==(const Face&) const = default;
+    };
     std::vector<std::string> lines;
+    std::vector<Face> faces;
 };
 
 // Hits resolved on actors; the reactions they queue are read from a turn manager of an empty floor
@@ -185,6 +196,17 @@ TEST_F(DamageResolution, APartnerCountersWithItsSeals) {
     EXPECT_EQ(reactions[0].kind, 2);
 }
 
+TEST_F(DamageResolution, AHurtOrAfflictedPartnerShowsItsFace) {
+    auto enemy = Make(3, eActorCategory::Enemy);
+    auto partner = Make(0, eActorCategory::Friend);
+    auto player = Make(0, eActorCategory::Player);
+    partner->ApplyResult(Hit(*enemy, *partner, 6));
+    partner->ApplyResult(Condition(*enemy, *partner, C::Confusion));
+    player->ApplyResult(Hit(*enemy, *player, 6));
+    EXPECT_EQ(logging.faces,
+              (std::vector<LoggingWorld::Face>{{partner.get(), 2.1f, 6}, {partner.get(), 2.1f, 0}}));
+}
+
 TEST_F(DamageResolution, MasochistSealsHealAsTheyHurt) {
     auto enemy = Make(3, eActorCategory::Enemy);
     auto player = Make(0, eActorCategory::Player);
@@ -258,6 +280,64 @@ TEST_F(DamageResolution, DummyAndPhoenixAmuletsAvertADeath) {
     EXPECT_TRUE(player->ResolveDeath(death));
     EXPECT_EQ(player->GetStatus().hitPoints, 0);
     SetActorActions(nullptr);
+}
+
+TEST_F(DamageResolution, AFreeReviveTagTakesTheFallenPlayerUnlessItOwesTheShop) {
+    class Revivals : public IActorActions {
+    public:
+        void PushRevive(CActor&, float delay, bool) override { delays.push_back(delay); }
+        std::vector<float> delays;
+    } revivals;
+    SetActorActions(&revivals);
+    auto player = Make(0, eActorCategory::Player);
+    auto enemy = Make(3, eActorCategory::Enemy);
+    enemy->MoveTo({4, 4});
+    logging.actors = {enemy.get()};
+    logging.landforms[{4, 4}] = eLandformType::ReviveTag;  // taken by the enemy standing on it
+    logging.landforms[{6, 2}] = eLandformType::ReviveTag;
+    DeadInfo death;
+    death.victim = player.get();
+
+    logging.unpaid = 300;
+    logging.floorFlags = 0;
+    EXPECT_TRUE(player->ResolveDeath(death)) << "unpaid goods keep the tag away";
+    logging.unpaid = 0;
+    logging.floorFlags = 0x02;
+    EXPECT_TRUE(player->ResolveDeath(death)) << "so does a theft under way";
+    EXPECT_TRUE(enemy->ResolveDeath(death)) << "only the player is taken";
+    logging.floorFlags = 0;
+    EXPECT_FALSE(player->ResolveDeath(death));
+    EXPECT_EQ(player->GetCellPosition(), (TaPoint{6, 2}));
+    EXPECT_EQ(logging.landforms.count({6, 2}), 0u) << "the tag is used up";
+    EXPECT_EQ(logging.landforms.count({4, 4}), 1u);
+    EXPECT_EQ(revivals.delays, (std::vector<float>{1.0f}));
+    SetActorActions(nullptr);
+}
+
+TEST_F(DamageResolution, SearchSealsBreakAtTheRoundsEndAndWhenThePlayerSuffers) {
+    auto player = Make(0, eActorCategory::Player);
+    auto enemy = Make(3, eActorCategory::Enemy);
+    IItemImpl& amulet = GiveAmulet(*player, {O::TreasureSearch, O::TreasureSearch, O::EnemySearch});
+    player->EquipAmulet(&amulet, true);
+    logging.random.Queue({199, 200});
+    player->EndTurn();
+    EXPECT_EQ(amulet.CountSeal(O::TreasureSearch), 1) << "199 in 10000 breaks one, never both";
+    EXPECT_EQ(amulet.CountSeal(O::EnemySearch), 1) << "200 does not";
+    ASSERT_EQ(logging.lines.size(), 1u);
+    EXPECT_EQ(logging.lines[0],
+              "<icon = 8>" + KindName(eItemCategory::Orb, O::TreasureSearch) + "印は壊れてしまった");
+
+    logging.random.Queue({2500, 2499});
+    player->ApplyResult(Hit(*enemy, *player, 3));
+    EXPECT_EQ(amulet.CountSeal(O::TreasureSearch), 1);
+    EXPECT_EQ(amulet.CountSeal(O::EnemySearch), 0) << "a wound breaks with 2500 in 10000";
+
+    auto partner = Make(0, eActorCategory::Friend);
+    IItemImpl& theirs = GiveAmulet(*partner, {O::TreasureSearch});
+    partner->EquipAmulet(&theirs, true);
+    logging.random.Queue({0});
+    partner->EndTurn();
+    EXPECT_EQ(theirs.CountSeal(O::TreasureSearch), 1) << "a partner's amulet never breaks";
 }
 
 }  // namespace

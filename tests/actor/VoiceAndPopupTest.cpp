@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "actor/draw/ActorCanvas.h"
 #include "media/VoiceTable.h"
 #include "script/enums/ActorEnums.h"
 #include "support/ActorFixtures.h"
@@ -127,6 +128,45 @@ TEST_F(Voices, PopupsShowAfterTheirDelayRiseAndLeave) {
     EXPECT_NEAR(enemy->GetPopups().front().Rise(), 40, 0.01);
     enemy->Update(0.01f);
     EXPECT_TRUE(enemy->GetPopups().empty());
+}
+
+// Keeps the texts drawn.
+class TextCanvas : public IActorCanvas {
+public:
+    struct Text {
+        std::string text;
+        float x, y;
+        std::uint32_t argb;
+    };
+    void DrawActorImage(int, int, const ObjRect&, const ObjRect&, ActorTint) override {}
+    void DrawItemImage(const ObjRect&, const ObjRect&, ActorTint) override {}
+    void DrawStatusImage(int, const ObjRect&, const ObjRect&, ActorTint) override {}
+    void DrawText(std::string_view text, float x, float y, std::uint32_t argb) override {
+        texts.push_back({std::string(text), x, y, argb});
+    }
+    std::vector<Text> texts;
+};
+
+TEST_F(Voices, PopupsAreDrawnOverTheHeadInTheirColourAsTheyFade) {
+    auto enemy = Make(3, eActorCategory::Enemy);
+    enemy->SetPixelPosition(450, 390);
+    enemy->AddPopup(PopupHeal, 7, 0.5f);
+    enemy->AddPopup(PopupPower, 3, 0);
+    const float origin[2] = {100, 40};
+    TextCanvas before;
+    enemy->Update(0.25f);
+    enemy->DrawPopupsTo(before, origin);
+    ASSERT_EQ(before.texts.size(), 1u) << "the delayed one waits";
+    EXPECT_EQ(before.texts[0].text, "3P");
+    enemy->Update(0.75f);
+    TextCanvas after;
+    enemy->DrawPopupsTo(after, origin);
+    ASSERT_EQ(after.texts.size(), 1u) << "the power gain has gone after its second";
+    const TextCanvas::Text& heal = after.texts[0];
+    EXPECT_EQ(heal.text, "7");
+    EXPECT_FLOAT_EQ(heal.x, 350 - 10) << "it ends at the actor";
+    EXPECT_FLOAT_EQ(heal.y, 350 - 170 - 30) << "half-way up its 40 pixels at t = 0.5";
+    EXPECT_EQ(heal.argb, 0xBF8DF5A1u) << "its green at 1 - t * t = 0.75";
 }
 
 }  // namespace

@@ -84,6 +84,29 @@ IItemImpl& ActorTest::GiveAmulet(CActor& actor, std::vector<int> attached, std::
     return *amulets.back();
 }
 
+const ItemRowRefs* TestWorld::GetFloorDropTable(int group) const {
+    const auto found = dropTables.find(group);
+    if (found == dropTables.end()) {
+        return nullptr;
+    }
+    ItemRowRefs& rows = refs_[group];
+    rows.clear();
+    for (const ItemSpawnRow& row : found->second) {
+        rows.push_back(&row);
+    }
+    return &rows;
+}
+
+bool TestWorld::FindFreeLandform(int kind, TaPoint& cell) const {
+    for (const auto& [place, landform] : landforms) {
+        if (landform == kind && ActorAt({place.first, place.second}) == nullptr) {
+            cell = {place.first, place.second};
+            return true;
+        }
+    }
+    return false;
+}
+
 int TestWorld::LandformKindAt(TaPoint cell) const {
     const auto found = landforms.find({cell.x, cell.y});
     return found == landforms.end() ? -1 : found->second;

@@ -42,6 +42,8 @@ class TestWorld : public IActorWorld {
 public:
     int LandformKindAt(TaPoint cell) const override;
     bool HidesNames() const override { return hidesNames; }
+    std::string GetDisguiseName() const override { return disguiseName; }
+    int GetDisguiseImage() const override { return disguiseImage; }
     int GetFloorFlags() const override { return floorFlags; }
     bool IsBossFloor() const override { return bossFloor; }
     float GetGameSpeed() const override { return gameSpeed; }
@@ -54,6 +56,12 @@ public:
     bool IsMissEnabled() const override { return missEnabled; }
     int GetMoney() const override { return money; }
     void SpendMoney(int amount) override { money -= amount; }
+    bool AllowsItemDrops() const override { return itemDrops; }
+    const ItemRowRefs* GetFloorDropTable(int group) const override;
+    void DropItem(IItemImpl& item, TaPoint) override { dropped.push_back(&item); }
+    bool FindFreeLandform(int kind, TaPoint& cell) const override;
+    void RemoveLandformAt(TaPoint cell) override { landforms.erase({cell.x, cell.y}); }
+    int GetUnpaidTotal() const override { return unpaid; }
 
     std::map<std::pair<int, int>, int> landforms;
     std::set<std::pair<int, int>> corridors;
@@ -68,6 +76,16 @@ public:
     bool bossFloor = false;
     float gameSpeed = 1.0f;
     ScriptedRandom random;
+    // The floor's drop tables by group (eSpawnGroup).
+    std::map<int, ItemRows> dropTables;
+    bool itemDrops = true;
+    std::string disguiseName;
+    int disguiseImage = 0;
+    std::vector<IItemImpl*> dropped;
+    int unpaid = 0;
+
+private:
+    mutable std::map<int, ItemRowRefs> refs_;
 };
 
 // The object classes of a floor that holds only actors.

@@ -19,6 +19,7 @@ void ItemWorld::SetUp() {
     services.progress = &progress;
     services.log = [this](const std::string& line) { log.push_back(line); };
     services.addShopDebt = [this](int amount) { shopDebts.push_back(amount); };
+    services.curseRate = [this] { return curseRate; };
     CreateItemManagers(services);
 }
 

@@ -32,6 +32,8 @@ protected:
     GameData progress;
     std::vector<std::string> log;
     std::vector<int> shopDebts;
+    // The route's curse percentage.
+    int curseRate = 0;
 };
 
 // The item world inside another test (a picture test), which sets it up and tears it down.

@@ -6,8 +6,13 @@
 #include <string>
 
 #include "actor/Actor.h"
-#include "actor/ActorCanvas.h"
+#include "actor/ActorWorld.h"
 #include "actor/condition/ConditionTable.h"
+#include "actor/draw/ActorCanvas.h"
+#include "actor/draw/RendererActorCanvas.h"
+#include "talos/Graphics/Renderer.h"
+#include "talos/Graphics/RendererSpriteSink.h"
+#include "talos/Graphics/TextureCache.h"
 
 namespace {
 
@@ -15,6 +20,9 @@ using C = eConditionType;
 
 constexpr float kShadowScale = 0.6640625f;
 constexpr float kShadowSide = 256;
+// The Sheltered figure: a fixed cut of the floor items' image at a fixed scale.
+constexpr ObjRect kShelterPiece{896, 0, 1024, 128};
+constexpr float kShelterScale = 0.78125f;
 constexpr float kFloatLift = 20;
 
 // The status sheets and the pieces cut from them.
@@ -70,6 +78,36 @@ int CActor::GetSpriteVariant() const {
     return (status_.stateFlags & ActorSheltered) != 0 ? 3 : 0;
 }
 
+int CActor::GetSpriteImage() const {
+    switch (GetSpriteVariant()) {
+        case 1:
+            return kTransformedImage;
+        case 2:
+            return GetActorWorld().GetDisguiseImage();
+        default:
+            return status_.texture;
+    }
+}
+
+bool CActor::IsClipDrawable(int clip) const {
+    if (clip < 0 || clip >= GetClipCount()) {
+        return false;
+    }
+    const Talos::Graphics::TextureCacheEntry* image = GetActorPictures().ActorImage(GetSpriteImage());
+    const std::uint32_t pages = image == nullptr ? 0 : image->GetCount();
+    const std::vector<std::uint16_t>& framePages = clips_[static_cast<std::size_t>(clip)].pages;
+    return std::all_of(framePages.begin(), framePages.end(),
+                       [pages](std::uint16_t page) { return page < pages; });
+}
+
+void CActor::DrawShelter(IActorCanvas& canvas, float x, float y) const {
+    const float side = (kShelterPiece.right - kShelterPiece.left) * kShelterScale;
+    const float left = x - side * GetAnchor()[0];
+    const float top = y - side * GetAnchor()[1];
+    canvas.DrawItemImage(kShelterPiece, {left, top, left + side, top + side},
+                         {1, 1, 1, static_cast<float>(GetAlpha()) / 255.0f});
+}
+
 float CActor::GetLift() const {
     if ((status_.stateFlags & ActorNoLift) != 0) {
         return 0;
@@ -86,16 +124,29 @@ void CActor::DrawTo(IActorCanvas& canvas, const float viewOrigin[2]) const {
     }
     const float x = GetPixelPosition()[0] - viewOrigin[0];
     const float y = GetPixelPosition()[1] - viewOrigin[1];
+    if (GetSpriteVariant() == 3) {
+        DrawShelter(canvas, x, y);
+    } else {
+        DrawFigure(canvas, x, y);
+    }
+    DrawConditionMarks(canvas, x, y);
+    if ((status_.stateFlags & ActorNoGauge) == 0) {
+        DrawGauge(canvas, x, y);
+    }
+}
+
+void CActor::DrawFigure(IActorCanvas& canvas, float x, float y) const {
     const float alpha = static_cast<float>(GetAlpha()) / 255.0f;
     const auto& scale = GetScale();
     if ((status_.stateFlags & ActorShadow) != 0) {
         const float side = kShadowSide * kShadowScale * scale[0];
-        canvas.DrawActorImage(0, {0, 0, kShadowSide, kShadowSide},
+        canvas.DrawActorImage(0, 0, {0, 0, kShadowSide, kShadowSide},
                               {x - side / 2, y - side / 4, x + side / 2, y + side / 4}, {1, 1, 1, alpha});
     }
     const int frame = std::clamp(static_cast<int>(std::floor(currentClip_->fps * motionTime_)), 0,
                                  currentClip_->frameCount - 1);
     const int cell = currentClip_->cells[static_cast<std::size_t>(frame)];
+    const int page = currentClip_->pages[static_cast<std::size_t>(frame)];
     const float width = currentClip_->frameWidth;
     const float height = currentClip_->frameHeight;
     const float column = static_cast<float>(cell % currentClip_->perRow);
@@ -105,14 +156,34 @@ void CActor::DrawTo(IActorCanvas& canvas, const float viewOrigin[2]) const {
     const float top = y - drawHeight - GetLift();
     const bool faded = HasCondition(C::Stealth) || HasCondition(C::StealthEx);
     const auto tint = GetTint();
-    const int image = GetSpriteVariant() == 1 ? kTransformedImage : status_.texture;
-    canvas.DrawActorImage(image, {column * width, row * height, (column + 1) * width, (row + 1) * height},
+    const int image = GetSpriteImage();
+    canvas.DrawActorImage(image, page,
+                          {column * width, row * height, (column + 1) * width, (row + 1) * height},
                           {x - drawWidth / 2, top, x + drawWidth / 2, top + drawHeight},
                           {tint[2] / 255.0f, tint[1] / 255.0f, tint[0] / 255.0f, faded ? alpha / 3 : alpha});
-    DrawConditionMarks(canvas, x, y);
-    if ((status_.stateFlags & ActorNoGauge) == 0) {
-        DrawGauge(canvas, x, y);
+}
+
+void CActor::Draw(Talos::Graphics::TaRenderer* renderer, const float viewOrigin[2]) {
+    if (renderer == nullptr || renderer->GetSpriteDraw() == nullptr) {
+        return;
     }
+    Talos::Graphics::TaRendererSpriteSink sprites(*renderer->GetSpriteDraw());
+    RendererActorCanvas canvas(sprites, GetActorPictures());
+    DrawTo(canvas, viewOrigin);
+}
+
+void CActor::DrawPopups(Talos::Graphics::TaRenderer* renderer, const float viewOrigin[2]) const {
+    if (renderer == nullptr || renderer->GetSpriteDraw() == nullptr) {
+        return;
+    }
+    Talos::Graphics::TaRendererSpriteSink sprites(*renderer->GetSpriteDraw());
+    RendererActorCanvas canvas(sprites, GetActorPictures());
+    DrawPopupsTo(canvas, viewOrigin);
+}
+
+void CActor::DrawPopupsTo(IActorCanvas& canvas, const float viewOrigin[2]) const {
+    CDamagePopup::DrawAll(popups_, canvas, GetPixelPosition()[0] - viewOrigin[0],
+                          GetPixelPosition()[1] - viewOrigin[1]);
 }
 
 void CActor::DrawConditionMarks(IActorCanvas& canvas, float x, float y) const {

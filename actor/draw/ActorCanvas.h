@@ -1,0 +1,29 @@
+#pragma once
+// Where an actor draws itself: pieces of the actor catalogue's images and of the status sheets
+// (the condition icons, the partner gauge, the level tag, the digits and the talk balloon), and
+// the texts of its pop-ups. The renderer (RendererActorCanvas.h) or a test's picture answers it.
+
+#include <cstdint>
+#include <string_view>
+
+#include "map/GameObj.h"
+
+struct ActorTint {
+    float r = 1, g = 1, b = 1, a = 1;
+};
+
+class IActorCanvas {
+public:
+    virtual ~IActorCanvas() = default;
+    // The source rectangle of page `page` of actor image `image` (0 the shadow sheet) drawn into
+    // the destination rectangle (screen pixels), modulated by the tint.
+    virtual void DrawActorImage(int image, int page, const ObjRect& source, const ObjRect& destination,
+                                ActorTint tint) = 0;
+    // The same for image 0 of the floor items' image set (the Sheltered figure).
+    virtual void DrawItemImage(const ObjRect& source, const ObjRect& destination, ActorTint tint) = 0;
+    // The same for image `image` (0..3) of the status sheets.
+    virtual void DrawStatusImage(int image, const ObjRect& source, const ObjRect& destination,
+                                 ActorTint tint) = 0;
+    // A Shift-JIS text in the pop-up font, its top left at (x, y), in the ARGB colour.
+    virtual void DrawText(std::string_view text, float x, float y, std::uint32_t argb) = 0;
+};

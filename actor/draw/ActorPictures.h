@@ -1,0 +1,28 @@
+#pragma once
+// What the renderer draws an actor from: the actor catalogue's images the object manager acquired,
+// the four status sheets of the visit and the game's pop-up font. The dungeon run installs its
+// own; until then nothing is drawn.
+
+namespace Talos::FontLib {
+class CBmpFont;
+}
+namespace Talos::Graphics {
+class TextureCacheEntry;
+}
+
+class IActorPictures {
+public:
+    virtual ~IActorPictures() = default;
+    // Actor image `image` (0 the shadow sheet); null while it is not loaded.
+    virtual const Talos::Graphics::TextureCacheEntry* ActorImage(int) const { return nullptr; }
+    // Image 0 of the floor items' image set; null while not loaded.
+    virtual const Talos::Graphics::TextureCacheEntry* ItemImage() const { return nullptr; }
+    // Status sheet 0..3 (icons, gauge, level tag, digits and balloon); null while not loaded.
+    virtual const Talos::Graphics::TextureCacheEntry* StatusImage(int) const { return nullptr; }
+    // The font of the pop-ups; null draws no text.
+    virtual const Talos::FontLib::CBmpFont* PopupFont() const { return nullptr; }
+};
+
+// The installed pictures; none before one is installed (null restores that).
+const IActorPictures& GetActorPictures();
+void SetActorPictures(const IActorPictures* pictures);

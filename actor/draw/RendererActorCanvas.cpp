@@ -1,0 +1,47 @@
+#include "actor/draw/RendererActorCanvas.h"
+
+#include "talos/FontLib/BmpFont.h"
+#include "talos/Graphics/TextureCache.h"
+
+namespace {
+
+float Channel(std::uint32_t argb, int shift) {
+    return static_cast<float>((argb >> shift) & 0xFFu) / 255.0f;
+}
+
+}  // namespace
+
+void RendererActorCanvas::DrawPiece(const Talos::Graphics::TextureCacheEntry* picture, int page,
+                                    const ObjRect& source, const ObjRect& destination, ActorTint tint) {
+    if (picture == nullptr || page < 0) {
+        return;
+    }
+    const Talos::Graphics::TextureRef texture = picture->TryGetTexture(static_cast<std::uint32_t>(page));
+    if (texture == nullptr) {
+        return;
+    }
+    sprites_.SetColor({tint.r, tint.g, tint.b, tint.a});
+    sprites_.DrawTexture(*texture, {destination.left, destination.top, destination.right, destination.bottom},
+                         {source.left, source.top, source.right, source.bottom});
+}
+
+void RendererActorCanvas::DrawActorImage(int image, int page, const ObjRect& source,
+                                         const ObjRect& destination, ActorTint tint) {
+    DrawPiece(pictures_.ActorImage(image), page, source, destination, tint);
+}
+
+void RendererActorCanvas::DrawItemImage(const ObjRect& source, const ObjRect& destination, ActorTint tint) {
+    DrawPiece(pictures_.ItemImage(), 0, source, destination, tint);
+}
+
+void RendererActorCanvas::DrawStatusImage(int image, const ObjRect& source, const ObjRect& destination,
+                                          ActorTint tint) {
+    DrawPiece(pictures_.StatusImage(image), 0, source, destination, tint);
+}
+
+void RendererActorCanvas::DrawText(std::string_view text, float x, float y, std::uint32_t argb) {
+    if (const Talos::FontLib::CBmpFont* font = pictures_.PopupFont()) {
+        font->DrawText(text, x, y, {Channel(argb, 16), Channel(argb, 8), Channel(argb, 0), Channel(argb, 24)},
+                       Talos::FontLib::CBmpFont::kNoBound, 0, 0);
+    }
+}

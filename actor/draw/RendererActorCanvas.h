@@ -1,0 +1,30 @@
+#pragma once
+// The actor canvas of the renderer: the pieces come from the installed pictures and go through the
+// sprite drawer; a picture not loaded yet draws nothing that frame, never waits.
+
+#include "actor/draw/ActorCanvas.h"
+#include "actor/draw/ActorPictures.h"
+#include "talos/Graphics/SpriteSink.h"
+
+class RendererActorCanvas : public IActorCanvas {
+public:
+    // Both outlive the canvas.
+    RendererActorCanvas(Talos::Graphics::ISpriteSink& sprites, const IActorPictures& pictures)
+        : sprites_(sprites), pictures_(pictures) {}
+    // Leaves the sprite drawer's colour opaque white.
+    ~RendererActorCanvas() override { sprites_.SetColor(Talos::Graphics::kWhite); }
+
+    void DrawActorImage(int image, int page, const ObjRect& source, const ObjRect& destination,
+                        ActorTint tint) override;
+    void DrawItemImage(const ObjRect& source, const ObjRect& destination, ActorTint tint) override;
+    void DrawStatusImage(int image, const ObjRect& source, const ObjRect& destination,
+                         ActorTint tint) override;
+    void DrawText(std::string_view text, float x, float y, std::uint32_t argb) override;
+
+private:
+    void DrawPiece(const Talos::Graphics::TextureCacheEntry* picture, int page, const ObjRect& source,
+                   const ObjRect& destination, ActorTint tint);
+
+    Talos::Graphics::ISpriteSink& sprites_;
+    const IActorPictures& pictures_;
+};

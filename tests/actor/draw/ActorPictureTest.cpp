@@ -1,0 +1,228 @@
+// A floor with the player, a partner, a neutral character and three kinds of enemy drawn through the
+// engine's renderer on the offscreen canvas, from the build's actor sheets, status sheets and font,
+// with pop-ups over two of them. The picture goes to "actor-pictures/actors.png" in the working folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "actor/draw/ActorPictures.h"
+#include "app/text/GameFonts.h"
+#include "script/enums/ActorEnums.h"
+#include "support/ActorFixtures.h"
+#include "support/TempDirectory.h"
+#include "talos/FileArchiver/ResourceArchives.h"
+#include "talos/Graphics/GraphicsTestSupport.h"
+#include "talos/Graphics/RendererSpriteSink.h"
+#include "talos/Graphics/RendererTextureMaker.h"
+#include "talos/Graphics/TextureCache.h"
+
+using namespace graphics_test;
+
+namespace {
+
+using C = eConditionType;
+
+constexpr std::uint32_t kBackground = 0xFF464A52u;
+
+int Red(std::uint32_t argb) {
+    return static_cast<int>((argb >> 16) & 0xFF);
+}
+int Green(std::uint32_t argb) {
+    return static_cast<int>((argb >> 8) & 0xFF);
+}
+
+// The build's actor catalogue and status sheets through texture caches, and the game's first font.
+class CataloguePictures : public IActorPictures {
+public:
+    CataloguePictures(ITextureMaker& maker, ISpriteSink& sprites, std::initializer_list<int> images)
+        : actors_(std::make_unique<TextureCache>(
+              maker, Talos::FileArchiver::MakeMemberCode(0, "actor_dds.cat"), false)),
+          status_(std::make_unique<TextureCache>(
+              maker, Talos::FileArchiver::MakeMemberCode(3, "status_effects.cat"), false)),
+          items_(std::make_unique<TextureCache>(
+              maker, Talos::FileArchiver::MakeMemberCode(3, "object_item.cat"), true)) {
+        itemImage_ = items_->Acquire(0);
+        for (int image : images) {
+            actorImages_[image] = actors_->Acquire(static_cast<std::uint32_t>(image));
+        }
+        for (int sheet = 0; sheet < 4; ++sheet) {
+            statusImages_[sheet] = status_->Acquire(static_cast<std::uint32_t>(sheet));
+        }
+        fontLoaded = fonts_.Load(0, &maker, &sprites);
+    }
+
+    const TextureCacheEntry* ActorImage(int image) const override {
+        const auto found = actorImages_.find(image);
+        return found == actorImages_.end() ? nullptr : found->second;
+    }
+    const TextureCacheEntry* ItemImage() const override { return itemImage_; }
+    const TextureCacheEntry* StatusImage(int sheet) const override {
+        const auto found = statusImages_.find(sheet);
+        return found == statusImages_.end() ? nullptr : found->second;
+    }
+    const Talos::FontLib::CBmpFont* PopupFont() const override {
+        return fontLoaded ? &fonts_.Get()[0] : nullptr;
+    }
+
+    bool fontLoaded = false;
+
+private:
+    std::unique_ptr<TextureCache> actors_;
+    std::unique_ptr<TextureCache> status_;
+    std::unique_ptr<TextureCache> items_;
+    TextureCacheEntry* itemImage_ = nullptr;
+    std::map<int, TextureCacheEntry*> actorImages_;
+    std::map<int, TextureCacheEntry*> statusImages_;
+    GameFonts fonts_;
+};
+
+class ActorPicture : public OffscreenGraphics {
+protected:
+    // The actors' world is a test of its own: its database, items and floor live inside this one.
+    class Floor : public ActorTest {
+    public:
+        void TestBody() override {}
+        std::map<int, std::string> Chunks() const override {
+            auto chunks = ActorTest::Chunks();
+            chunks[1] = R"(Status = { friend = { name = "仲間", texture = 20, hp = 60 } })";
+            chunks[2] = R"(Status = { npc = { name = "住人", texture = 30, hovering = true } })";
+            return chunks;
+        }
+        using ActorTest::Make;
+        using ActorTest::SetUp;
+        using ActorTest::TearDown;
+        using ActorTest::world;
+    };
+
+    void SetUp() override {
+        OffscreenGraphics::SetUp();
+        const char* gameDir = std::getenv("FESTA_GAME_DIR");
+        if (gameDir == nullptr) {
+            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
+        }
+        floor.SetUp();
+        base = std::make_unique<ScopedBaseDirectory>(gameDir);
+        ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
+        maker = std::make_unique<TaRendererTextureMaker>(*static_cast<TaRenderer*>(renderer_));
+        sink = std::make_unique<TaRendererSpriteSink>(Sprites());
+        pictures = std::make_unique<CataloguePictures>(*maker, *sink,
+                                                       std::initializer_list<int>{0, 5, 9, 12, 13, 20, 30});
+        ASSERT_TRUE(pictures->fontLoaded);
+        SetActorPictures(pictures.get());
+    }
+    void TearDown() override {
+        SetActorPictures(nullptr);
+        actors.clear();
+        pictures.reset();
+        Talos::FileArchiver::CloseResourceArchives();
+        base.reset();
+        floor.TearDown();
+        OffscreenGraphics::TearDown();
+    }
+
+    CActor& Place(int type, int category, TaPoint cell, int level = 1) {
+        actors.push_back(floor.Make(type, category, level));
+        CActor& actor = *actors.back();
+        actor.MoveTo(cell);
+        actor.SetPixelPosition(cell.x * 100 + 50.0f, cell.y * 100 + 90.0f);
+        actor.SetShadowVisible(true);
+        return actor;
+    }
+
+    Floor floor;
+    std::unique_ptr<ScopedBaseDirectory> base;
+    std::unique_ptr<TaRendererTextureMaker> maker;
+    std::unique_ptr<TaRendererSpriteSink> sink;
+    std::unique_ptr<CataloguePictures> pictures;
+    std::vector<std::unique_ptr<CActor>> actors;
+};
+
+TEST_F(ActorPicture, AFloorOfActorsShowsFiguresShadowsGaugesTagsAndPopups) {
+    CActor& player = Place(0, eActorCategory::Player, {2, 3});
+    player.AddPopup(PopupHeal, 25, 0);
+    CActor& partner = Place(1, eActorCategory::Friend, {3, 4});
+    partner.SetHitpoint(15);
+    CActor& neutral = Place(2, eActorCategory::NonPlayer, {6, 2});
+    neutral.SetTalkMarker(true);
+    neutral.Update(0.5f);
+    CActor& enemy = Place(3, eActorCategory::Enemy, {8, 3}, 5);
+    enemy.GetStatus().facing = 6;
+    enemy.ChangeMotion(6);
+    enemy.GetConditions().SetCondition(C::Confusion, -1);
+    enemy.AddPopup(PopupDamage, 128, 0);
+    enemy.AddPopup(PopupMiss, 0, 0.2f);
+    enemy.Update(0.25f);
+    Place(31, eActorCategory::Enemy, {9, 5}, 12);
+    CActor& sleeper = Place(66, eActorCategory::Enemy, {10, 2}, 3);
+    sleeper.GetConditions().SetCondition(C::Sleep, -1);
+    sleeper.ChangeMotion(4);
+    // An enemy disguised as the player character, and one sheltered in the floor items' picture.
+    floor.world.disguiseImage = 5;
+    Place(3, eActorCategory::Enemy, {4, 6}, 2).GetStatus().stateFlags |= ActorDisguised;
+    CActor& sheltered = Place(3, eActorCategory::Enemy, {6, 6}, 2);
+    sheltered.GetStatus().stateFlags |= ActorSheltered;
+    sheltered.SetAnchor(0.5f, 1.0f);  // as the object manager anchors every actor
+
+    const float origin[2] = {0, 0};
+    BeginFrame(kBackground);
+    for (const auto& actor : actors) {
+        actor->Draw(static_cast<TaRenderer*>(renderer_), origin);
+    }
+    for (const auto& actor : actors) {
+        actor->DrawPopups(static_cast<TaRenderer*>(renderer_), origin);
+    }
+    EndFrame();
+
+    const std::filesystem::path folder = std::filesystem::absolute("actor-pictures");
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "actors.png").string();
+    EXPECT_EQ(Textures().SaveTextureToFile(renderer_->GetRenderTargetTexture(), path.c_str(),
+                                           TaImageFileFormat::Png),
+              kTaOk);
+
+    // The player's body shows its own colour, not the floor's; the partner's gauge warns of its low
+    // hit points; the enemies carry their level tags; the neutral character floats above its cell;
+    // the pop-ups stand over the heads.
+    const Pixels canvas = Canvas();
+    EXPECT_FALSE(Near(canvas.At(250, 390 - 58), kBackground, 8));
+    EXPECT_GT(Red(canvas.At(350 - 38, 490 - 168)), 180) << "the warning strip";
+    const std::uint32_t tag = canvas.At(850 + 30, 390 - 12);
+    EXPECT_GT(Red(tag), 200) << "the tag tinted red";
+    EXPECT_LT(Green(tag), 160);
+    EXPECT_GT(neutral.GetLift(), 5.0f);
+    EXPECT_EQ(player.GetLift(), 0.0f);
+    bool textShown = false;
+    for (int y = 390 - 200; y < 390 - 160 && !textShown; ++y) {
+        for (int x = 850 - 40; x < 850; ++x) {
+            textShown = textShown || Near(canvas.At(x, y), 0xFFFFFFFFu, 40);
+        }
+    }
+    EXPECT_TRUE(textShown) << "the enemy's damage number in white over its head";
+    EXPECT_FALSE(Near(canvas.At(450, 690 - 58), kBackground, 8)) << "the disguised enemy shows a figure";
+    int cutPixels = 0;
+    for (int y = 690 - 100; y < 690; y += 4) {
+        for (int x = 650 - 50; x < 650 + 50; x += 4) {
+            cutPixels += Near(canvas.At(x, y), kBackground, 8) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(cutPixels, 50) << "the sheltered enemy shows the cut of the items' picture above its cell";
+}
+
+TEST_F(ActorPicture, AClipIsDrawableOnlyOnPagesItsImageHas) {
+    CActor& player = Place(0, eActorCategory::Player, {2, 3});
+    EXPECT_TRUE(player.IsClipDrawable(0));
+    EXPECT_FALSE(player.IsClipDrawable(-1));
+    EXPECT_FALSE(player.IsClipDrawable(player.GetClipCount()));
+    ClipRecord second =
+        player.GetCurrentClipRecord() != nullptr ? *player.GetCurrentClipRecord() : ClipRecord{};
+    std::fill(second.pages.begin(), second.pages.end(), std::uint16_t{1});
+    player.SetClip(60, second);
+    EXPECT_FALSE(player.IsClipDrawable(60)) << "the sheet has one page";
+    player.SetClip(61, ClipRecord{});
+    EXPECT_TRUE(player.IsClipDrawable(61)) << "a clip without frames";
+}
+
+}  // namespace
