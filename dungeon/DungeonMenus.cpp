@@ -51,6 +51,12 @@ void DungeonMenus::BindPlayer() {
     faces_.TakeParty(GetPartyFaces());
 }
 
+void DungeonMenus::ShowPartnerFace(const CActor& partner, float seconds, int damage) {
+    const int type = partner.GetStatus().type;
+    faces_.ShowFace(type, seconds);
+    faces_.AddRecentDamage(type, damage);
+}
+
 bool DungeonMenus::PlayerHasCondition(const CActor* player, int condition) const {
     return player != nullptr && player->HasCondition(condition);
 }

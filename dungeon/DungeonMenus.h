@@ -52,6 +52,11 @@ public:
     // brought in when they are pinned.
     void BindPlayer();
 
+    // A partner hit for `damage` hit points (0 for a condition): its hurt face for `seconds`, coming
+    // in unless it shows, and the damage added to its recent share. The run's actor world forwards
+    // the actors' ShowPartnerFace here.
+    void ShowPartnerFace(const CActor& partner, float seconds, int damage);
+
     MenuManager& GetManager() { return manager_; }
     HeadupDisplay& GetStatusPanel() { return statusPanel_; }
     GuideBar& GetGuideBar() { return guideBar_; }

@@ -150,6 +150,13 @@ TEST_F(DungeonTest, TheMenusReadTheFloorsPlayerAndPartners) {
     EXPECT_TRUE(underfoot.present);
     EXPECT_EQ(underfoot.category, eItemCategory::Stair);
     EXPECT_EQ(underfoot.kind, 1);
+
+    // A hit partner's face: its hurt face and the damage's share.
+    menus.ShowPartnerFace(party.Partner(1), FacecutStrip::kHurtSeconds, 5);
+    const FacecutStrip::Slot* slot = menus.GetFaceStrip().SlotOf(24);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_FLOAT_EQ(slot->hurtTimer, FacecutStrip::kHurtSeconds);
+    EXPECT_EQ(slot->recentDamage, 5);
     menus.SetParty(nullptr);
 }
 
