@@ -5,33 +5,9 @@
 #include <vector>
 
 #include "app/persist/Serializer.h"
+#include "fuzz/NoObjects.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
-
-namespace {
-
-class NoClasses : public IGameObjClasses {
-public:
-    IGameObj* Construct(const GameObjCreation&) override { return nullptr; }
-    void SetUp(IGameObj&, const GameObjCreation&) override {}
-    GameObjCreation Describe(const IGameObj&) const override { return {}; }
-    int LandformTextureOf(int) const override { return 0; }
-    MimicModel PlayerCharacter() const override { return {}; }
-    bool StaysWithParty(const IGameObj&) const override { return false; }
-    bool IsEnemy(const IGameObj&) const override { return false; }
-    void ReleaseContent(IGameObj&) override {}
-    void RelinkActors(const GameObjList&) override {}
-};
-
-class NoTextures : public IGameObjTextures {
-public:
-    void Acquire(eObjCatalogue, int) override {}
-    void Release(eObjCatalogue, int) override {}
-    void ReloadAll() override {}
-    void ReleaseAll() override {}
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     NoClasses classes;

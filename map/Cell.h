@@ -3,8 +3,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 #include "map/DirectionType.h"
+#include "map/EventRecord.h"
 #include "map/GameObj.h"
 #include "map/SerializeObject.h"
 #include "script/enums/MapEnums.h"
@@ -111,6 +114,12 @@ public:
     IGameObj* GetOccupant(eGameObjType type) const { return occupants_[static_cast<int>(type)]; }
     void SetOccupant(eGameObjType type, IGameObj* object) { occupants_[static_cast<int>(type)] = object; }
 
+    // The cell's event (mode OnCell or Talk), owned by the cell; null when it has none. Setting one
+    // replaces and frees the previous record.
+    const EventRecord* GetEvent() const { return event_.get(); }
+    void SetEvent(std::unique_ptr<EventRecord> event) { event_ = std::move(event); }
+    void RemoveEvent() { event_.reset(); }
+
     // Scratch values of the path search.
     float pathCost = 0;
     float pathEstimate = 0;
@@ -130,4 +139,5 @@ private:
     std::uint8_t seen_ = 0;
     std::uint8_t transientFlags_ = 0;
     std::array<IGameObj*, MaxGameObjType> occupants_{};
+    std::unique_ptr<EventRecord> event_;
 };

@@ -159,6 +159,10 @@ public:
     const std::vector<CRoom>& GetRooms() const { return rooms_; }
     const std::vector<CLayer>& GetLayers() const { return layers_; }
     CLayer* GetFirstLayer() { return layers_.empty() ? nullptr : &layers_.front(); }
+    // The tile layer of the index (in the floor description's order); null outside the list.
+    CLayer* GetLayer(int index) {
+        return index >= 0 && static_cast<std::size_t>(index) < layers_.size() ? &layers_[index] : nullptr;
+    }
     int GetMapType() const { return mapType_; }
     int GetFloorType() const { return floorType_; }
     int GetGeneratorUsed() const { return generatorUsed_; }

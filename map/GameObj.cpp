@@ -1,6 +1,7 @@
 #include "map/GameObj.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "map/RecordIo.h"
 
@@ -67,6 +68,20 @@ void SetGameObjIdCounter(std::uint32_t value) {
 
 IGameObj::IGameObj()
     : id_(static_cast<std::int32_t>((*boundCounter)++ & kIdMask)), attributes_(kDefaultAttributeWords) {}
+
+const EventRecord* IGameObj::GetEvent(int mode) const {
+    return mode >= 0 && mode < kEventModeCount ? events_[mode].get() : nullptr;
+}
+
+EventRecord* IGameObj::GetEvent(int mode) {
+    return mode >= 0 && mode < kEventModeCount ? events_[mode].get() : nullptr;
+}
+
+void IGameObj::SetEvent(int mode, std::unique_ptr<EventRecord> event) {
+    if (mode >= 0 && mode < kEventModeCount) {
+        events_[mode] = std::move(event);
+    }
+}
 
 void IGameObj::Serialize(Serializer& out) const {
     WriteI32(out, id_);

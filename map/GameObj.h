@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
+#include "map/EventRecord.h"
 #include "map/SerializeObject.h"
 #include "talos/Primitive/Point.h"
 
@@ -126,6 +128,15 @@ public:
     void SetAttributeWord(int terrainClass, std::uint32_t word);
     void SetTint(std::uint8_t blue, std::uint8_t green, std::uint8_t red);
 
+    // The object's events, one per object event mode (Actor, TakeItem, TakeDamage, TakeExp, UseItem,
+    // EquipItem); a mode outside 0 .. 5 has none and takes none. Setting one replaces and frees the
+    // previous record of its mode.
+    static constexpr int kEventModeCount = 6;
+    const EventRecord* GetEvent(int mode) const;
+    EventRecord* GetEvent(int mode);
+    void SetEvent(int mode, std::unique_ptr<EventRecord> event);
+    void RemoveEvent(int mode) { SetEvent(mode, nullptr); }
+
     std::int32_t GetId() const { return id_; }
     eGameObjPriority GetPriority() const { return priority_; }
     TaPoint GetCellPosition() const { return cell_; }
@@ -177,6 +188,7 @@ private:
     std::uint8_t tintRed_ = 255;
     std::uint32_t flags_ = 0;
     std::array<std::uint32_t, kTerrainClassCount> attributes_;
+    std::array<std::unique_ptr<EventRecord>, kEventModeCount> events_;
 
     // The manager's list that holds the object, and the links through it.
     GameObjList* list_ = nullptr;

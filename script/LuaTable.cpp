@@ -105,6 +105,17 @@ lua_Number ReadNumber(lua_State* L, const EntryKey& key) {
     return value;
 }
 
+// The argument held to 32 bits and made whole by `toWhole`; 0 for a value that is no number.
+std::int32_t WholeArgument(lua_State* L, int index, lua_Number (*toWhole)(lua_Number)) {
+    const lua_Number value = lua_tonumber(L, index);
+    if (std::isnan(value)) {
+        return 0;
+    }
+    constexpr lua_Number kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr lua_Number kHighest = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(toWhole(std::fmin(std::fmax(value, kLowest), kHighest)));
+}
+
 }  // namespace
 
 bool IsLuaIntegral(lua_State* L, int index) {
@@ -194,11 +205,9 @@ std::unique_ptr<char[]> PopLuaStringCopy(lua_State* L) {
 }
 
 std::int32_t LuaIntArgument(lua_State* L, int index) {
-    const lua_Number value = lua_tonumber(L, index);
-    if (std::isnan(value)) {
-        return 0;
-    }
-    constexpr lua_Number kLowest = std::numeric_limits<std::int32_t>::min();
-    constexpr lua_Number kHighest = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::trunc(std::fmin(std::fmax(value, kLowest), kHighest)));
+    return WholeArgument(L, index, [](lua_Number value) { return std::trunc(value); });
+}
+
+std::int32_t LuaRoundedIntArgument(lua_State* L, int index) {
+    return WholeArgument(L, index, [](lua_Number value) { return std::nearbyint(value); });
 }

@@ -21,6 +21,8 @@ int GetLuaIntAt(int index, lua_State* L, int defaultValue);
 // The argument at the stack index as a 32-bit integer: truncated, clamped to the range, 0 for a
 // value that is no number.
 std::int32_t LuaIntArgument(lua_State* L, int index);
+// The same rounded to the nearest integer (halves to even), as Lua's own integer conversion does.
+std::int32_t LuaRoundedIntArgument(lua_State* L, int index);
 
 // A string field is assigned to `text`, nil empties it, any other type leaves it unchanged.
 void GetLuaStringField(const char* name, std::string& text, lua_State* L);

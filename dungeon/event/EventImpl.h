@@ -1,0 +1,47 @@
+#pragma once
+// A fired map event: the event record turned into the object that runs it as an action runs (the
+// event action calls Begin when pushed, Start when it begins, IsFinished every frame and End when
+// it finishes). Each kind keeps its own copy of the record.
+
+#include <memory>
+
+#include "dungeon/event/EventHost.h"
+#include "map/EventRecord.h"
+
+class IGameObj;
+
+class IEventImpl {
+public:
+    // The event object is the object the event belongs to, or for a cell's event the actor that
+    // fired it; it may be null.
+    IEventImpl(IEventHost& host, IGameObj* object, const EventRecord& record)
+        : host_(host), object_(object), record_(record) {}
+    IEventImpl(const IEventImpl&) = delete;
+    IEventImpl& operator=(const IEventImpl&) = delete;
+    virtual ~IEventImpl() = default;
+
+    // Prepares the event; true when there is something to present.
+    virtual bool Begin() = 0;
+    // The action has begun.
+    virtual void Start() {}
+    // Polled every frame until true.
+    virtual bool IsFinished(float dt) = 0;
+    // The action finishes.
+    virtual void End() {}
+
+    IGameObj* GetObject() const { return object_; }
+    const EventRecord& GetRecord() const { return record_; }
+
+protected:
+    IEventHost& host_;
+    IGameObj* object_;
+    EventRecord record_;
+};
+
+// The event object of a record's kind (eEventType); null for a kind outside the table.
+std::unique_ptr<IEventImpl> CreateEventImpl(IEventHost& host, const EventRecord& record, IGameObj* object);
+
+// The notice shown instead of leaving the base while the shop's bill is unpaid.
+inline constexpr const char* kUnpaidBillNotice = "灯古堂の精算が済んでいないため\n神社から出れません。";
+// The refusal's sound effect.
+inline constexpr int kRefusalSe = 3;

@@ -1,0 +1,77 @@
+// The map events the data set's base sets up: its floor script's "setup" attaches them through
+// the Dungeon table, and the stairs' question leads into the first dungeon.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/persist/GameData.h"
+#include "dungeon/DungeonPackage.h"
+#include "dungeon/event/EventImpl.h"
+#include "dungeon/script/DungeonCommand.h"
+#include "script/EnumRegistration.h"
+#include "script/ScriptManager.h"
+#include "script/enums/DungeonEnums.h"
+#include "support/DungeonScriptFakes.h"
+#include "support/TempDirectory.h"
+#include "talos/FileArchiver/ResourceArchives.h"
+#include "talos/Random/RandomGenerator.h"
+
+namespace {
+
+constexpr int kBase = 0;
+constexpr int kFirstDungeon = 2;
+
+class BaseEventsTest : public ::testing::Test, public MapParts {
+protected:
+    void SetUp() override {
+        const char* gameDir = std::getenv("FESTA_GAME_DIR");
+        if (gameDir == nullptr) {
+            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
+        }
+        base_ = std::make_unique<ScopedBaseDirectory>(gameDir);
+        ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
+        scripts.AddCommand(std::make_unique<DungeonCommand>(
+            DungeonScriptWorld{run, map, objects, progress, party, items}));
+        ASSERT_TRUE(scripts.Open());
+        ASSERT_TRUE(scripts.OpenTableLibrary());
+        RegisterDungeonLuaEnums(scripts.GetState());
+        package = std::make_unique<DungeonPackage>(scripts, random);
+        ASSERT_TRUE(package->Open(DungeonPackageCode(kBase)));
+        ASSERT_TRUE(package->LoadDungeonTables());
+        map.CreateGenerators(*package);
+        ASSERT_TRUE(package->LoadFloorScript(0));
+        ASSERT_TRUE(map.Build());
+    }
+    void TearDown() override {
+        package.reset();
+        Talos::FileArchiver::CloseResourceArchives();
+    }
+
+    std::unique_ptr<ScopedBaseDirectory> base_;
+    FakeRun run;
+    GameData progress;
+    FakeParty party{*this};
+    FakeItems items{world};
+    ScriptManager scripts;
+    Talos::Random::TaSFMTRandomGenerator random;
+    std::unique_ptr<DungeonPackage> package;
+};
+
+TEST_F(BaseEventsTest, TheStairsAskBeforeLeavingForTheFirstDungeon) {
+    LuaCoroutine* floor = scripts.CreateCoroutine();
+    ASSERT_TRUE(CallLuaGlobalIfFunction(floor, "setup"));
+    scripts.ReleaseCoroutine(floor);
+    const CCell* stairs = map.GetCell(26, 16);
+    ASSERT_NE(stairs, nullptr);
+    EXPECT_TRUE(stairs->IsFloor());
+    const EventRecord* event = stairs->GetEvent();
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->type, eEventType::ConfirmDialog);
+    EXPECT_EQ(event->mode, eEventMode::OnCell);
+    EXPECT_EQ(event->target, kFirstDungeon);
+    EXPECT_EQ(event->GetQuestion(), "ダンジョンへ出発しますか？");
+    EXPECT_FALSE(DungeonPackageCode(event->target).empty());
+}
+
+}  // namespace
