@@ -9,6 +9,7 @@
 #include <memory>
 
 class CActor;
+class IActorCanvas;
 class Serializer;
 class Deserializer;
 struct DelayedMessage;
@@ -34,6 +35,10 @@ public:
     virtual void OnTurnStart() {}
     // The player talks to the other actor; true when that pushed an action.
     virtual bool TalkToActor(CActor&) { return false; }
+    // What the controller draws behind the figure and in front of it (the worn pieces), at the
+    // actor's screen position with the clip's frame index.
+    virtual void DrawBehind(IActorCanvas&, float, float, int) {}
+    virtual void DrawInFront(IActorCanvas&, float, float, int) {}
 
     // The player's hunger counter and hunger-warning level (0 above 20 fullness, 1 at 20 or less,
     // 2 at 10 or less, 3 at 0), saved with the player.
@@ -56,6 +61,9 @@ public:
     virtual void OnRoundStart() {}
     // The actor falls; false averts the death.
     virtual bool OnDying() { return true; }
+    // What the character draws behind its figure and in front of it, at its screen position.
+    virtual void DrawBehind(IActorCanvas&, float, float) {}
+    virtual void DrawInFront(IActorCanvas&, float, float) {}
 };
 
 // The controller of the actor's category; a do-nothing controller for every category until the

@@ -2,8 +2,10 @@
 // offscreen OpenGL: 300 effects, the floor banner, a cut-in and six clips of 20 animation images,
 // updated and then drawn through the render queue. "Presentations" counts the game thread's CPU
 // time of a frame from the update to the end of the scene, for all parts or one; "EmptyFrame", its
-// peer, the same frame with an empty queue. Every quad is a draw call of its own. Run with
-// SDL_VIDEODRIVER=offscreen where there is no display.
+// peer, the same frame with an empty queue. "OneTextureBatches" draws the same frame with the
+// device sending consecutive quads together only while they share a texture, as it did before it
+// gathered quads of up to eight textures into one draw. Run with SDL_VIDEODRIVER=offscreen where
+// there is no display.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -234,6 +236,20 @@ void BM_Presentations(benchmark::State& state) {
     RunFrames(state, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_Presentations)->Arg(Scene::kAll)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+
+void BM_OneTextureBatches(benchmark::State& state) {
+    platform::IDrawingDevice& device = *TheScene().stage.graphics->GetDevice();
+    device.SetTextureBatching(false);
+    RunFrames(state, static_cast<int>(state.range(0)));
+    device.SetTextureBatching(true);
+}
+BENCHMARK(BM_OneTextureBatches)
+    ->Arg(Scene::kAll)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_EmptyFrame(benchmark::State& state) {
     RunFrames(state, 0);

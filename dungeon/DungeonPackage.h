@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "dungeon/DungeonDesc.h"
 #include "dungeon/SpawnTables.h"
@@ -67,6 +68,8 @@ public:
     // row about `percent` of all spawns: percent × W ÷ (100 − percent) for the weights' sum W, or the
     // percent itself when W is 0 or the percent 100 or more.
     void AddEnemyRow(int percent, int type, int level);
+    // Makes the rows the floor's only enemies (a shop's guard robots after a theft).
+    void ReplaceEnemies(std::vector<EnemyRow> rows) { floor_.enemies = std::move(rows); }
     // Floor drop table `table` (0 … 5): references to the rows of that dungeon table on this floor, in
     // table order; a Boss floor leaves out the Pitfall and Taboo traps.
     void BuildFloorDropTables(int table);

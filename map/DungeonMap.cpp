@@ -424,7 +424,7 @@ void CDungeonMap::Serialize(Serializer& out) const {
     }
     WriteIds(out, npcHandles_);
     WriteIds(out, bossHandles_);
-    WriteIds(out, shopWareIds_);
+    WriteIds(out, shopWareSource_ ? shopWareSource_() : shopWareIds_);
 }
 
 bool CDungeonMap::Deserialize(Deserializer& in) {

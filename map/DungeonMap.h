@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "map/CellGrid.h"
@@ -157,6 +159,15 @@ public:
     // The grid the object manager takes at its Init.
     CCellGrid& GetCells() { return cells_; }
     const std::vector<CRoom>& GetRooms() const { return rooms_; }
+    // Null outside the room list.
+    CRoom* GetRoom(int index) {
+        return index >= 0 && index < static_cast<int>(rooms_.size())
+                   ? &rooms_[static_cast<std::size_t>(index)]
+                   : nullptr;
+    }
+    // The floor's rooms after a change of its layout during play (the cells' room indexes are the
+    // caller's business).
+    void ReplaceRooms(std::vector<CRoom> rooms) { rooms_ = std::move(rooms); }
     const std::vector<CLayer>& GetLayers() const { return layers_; }
     CLayer* GetFirstLayer() { return layers_.empty() ? nullptr : &layers_.front(); }
     // The tile layer of the index (in the floor description's order); null outside the list.
@@ -165,6 +176,8 @@ public:
     }
     int GetMapType() const { return mapType_; }
     int GetFloorType() const { return floorType_; }
+    // A floor laid out elsewhere (AdoptFloor) takes its type (eFloorType) here.
+    void SetFloorType(int type) { floorType_ = type; }
     int GetGeneratorUsed() const { return generatorUsed_; }
     bool IsDim() const { return dimness_; }
     void SetDimness(bool dim) { dimness_ = dim; }
@@ -173,10 +186,16 @@ public:
     void SetPlayer(IGameObj* player) { player_ = player; }
     const std::vector<IGameObj*>& GetParty() const { return party_; }
     void AddPartyMember(IGameObj* partner) { party_.push_back(partner); }
+    std::vector<IGameObj*>& MutableParty() { return party_; }
     std::vector<std::uint32_t>& NpcHandles() { return npcHandles_; }
     std::vector<std::uint32_t>& BossHandles() { return bossHandles_; }
     // The item serial ids of the shop's wares read from a save, for the shop to relink.
     const std::vector<std::uint32_t>& GetShopWareIds() const { return shopWareIds_; }
+    // Where the save takes the serial ids of the shop's wares from when it writes them (after the item
+    // section has numbered the items); without one it writes the ids read last.
+    void SetShopWareSource(std::function<std::vector<std::uint32_t>()> source) {
+        shopWareSource_ = std::move(source);
+    }
 
     const MapServices& GetServices() const { return services_; }
 
@@ -212,6 +231,7 @@ private:
     std::vector<std::uint32_t> npcHandles_;
     std::vector<std::uint32_t> bossHandles_;
     std::vector<std::uint32_t> shopWareIds_;
+    std::function<std::vector<std::uint32_t>()> shopWareSource_;
     std::unique_ptr<CMiniMap> minimap_;
     std::unique_ptr<VisualDimness> sightOverlay_;
 };

@@ -142,6 +142,10 @@ public:
     // false when the fields lack a position or the count is not positive.
     virtual bool Draw(PrimitiveKind kind, unsigned fields, const void* vertices, int primitiveCount) = 0;
 
+    // Whether draws that differ only in the first stage's texture may be sent to the graphics
+    // system together (on from the start; off sends them one texture at a time, for measuring).
+    virtual void SetTextureBatching(bool on) { (void)on; }
+
     // Keeps a copy of the drawing state (target, viewport, scissor, switches, blending, stage
     // operations, textures, filters, transforms, shaders) to be put back by PopState.
     virtual void PushState() = 0;

@@ -12,12 +12,15 @@ constexpr const char* kDefaultVertexStage = R"(#version 330 core
 in vec3 a_position;
 in vec4 a_color;
 in vec2 a_texcoord;
+in int a_slot;
 uniform mat4 u_transform;
 out vec4 v_color;
 out vec2 v_texcoord;
+flat out int v_slot;
 void main() {
     v_color = a_color;
     v_texcoord = a_texcoord;
+    v_slot = a_slot;
     gl_Position = u_transform * vec4(a_position, 1.0);
 }
 )";
@@ -43,6 +46,54 @@ vec4 Combine(int op, vec4 t, vec4 d) {
 }
 void main() {
     vec4 t = u_textured ? texture(s0, v_texcoord) : vec4(1.0);
+    vec3 rgb = Combine(u_colorOp, t, v_color).rgb;
+    float a = Combine(u_alphaOp, t, v_color).a;
+    if (u_alphaTest && floor(a * 255.0 + 0.5) < u_alphaReference) discard;
+    o_color = vec4(rgb, a);
+}
+)";
+
+// The same first stage for a batch whose draws have textures of their own: each vertex reads the
+// texture of its slot (t0 ... t7 on the units after the stages), or opaque white for slot -1.
+constexpr const char* kBatchPixelStage = R"(#version 330 core
+in vec4 v_color;
+in vec2 v_texcoord;
+flat in int v_slot;
+uniform sampler2D t0;
+uniform sampler2D t1;
+uniform sampler2D t2;
+uniform sampler2D t3;
+uniform sampler2D t4;
+uniform sampler2D t5;
+uniform sampler2D t6;
+uniform sampler2D t7;
+uniform int u_colorOp;
+uniform int u_alphaOp;
+uniform bool u_alphaTest;
+uniform float u_alphaReference;
+out vec4 o_color;
+vec4 Combine(int op, vec4 t, vec4 d) {
+    if (op == 0) return t * d;
+    if (op == 1) return min(t + d, vec4(1.0));
+    if (op == 2) return vec4(t.rgb * t.a, t.a);
+    if (op == 3) return t;
+    return d;
+}
+vec4 SlotTexel() {
+    switch (v_slot) {
+        case 0: return textureLod(t0, v_texcoord, 0.0);
+        case 1: return textureLod(t1, v_texcoord, 0.0);
+        case 2: return textureLod(t2, v_texcoord, 0.0);
+        case 3: return textureLod(t3, v_texcoord, 0.0);
+        case 4: return textureLod(t4, v_texcoord, 0.0);
+        case 5: return textureLod(t5, v_texcoord, 0.0);
+        case 6: return textureLod(t6, v_texcoord, 0.0);
+        case 7: return textureLod(t7, v_texcoord, 0.0);
+    }
+    return vec4(1.0);
+}
+void main() {
+    vec4 t = SlotTexel();
     vec3 rgb = Combine(u_colorOp, t, v_color).rgb;
     float a = Combine(u_alphaOp, t, v_color).a;
     if (u_alphaTest && floor(a * 255.0 + 0.5) < u_alphaReference) discard;
@@ -126,7 +177,7 @@ Matrix4 ClipAdjustment(int width, int height) {
 
 // The vertex of `fields` at `at` in the device's one layout.
 GlVertex ReadVertex(const std::uint8_t* at, unsigned fields) {
-    GlVertex vertex{0, 0, 0, 0xFFFFFFFFu, 0, 0};
+    GlVertex vertex{0, 0, 0, 0xFFFFFFFFu, 0, 0, -1};
     std::memcpy(&vertex.x, at, 12);
     at += 12;
     if (fields & kVertexNormal) {
@@ -212,9 +263,10 @@ bool GlDevice::Initialise() {
     }
     defaultVertex_ = GlShader::Compile(context_, ShaderStage::Vertex, kDefaultVertexStage);
     defaultPixel_ = GlShader::Compile(context_, ShaderStage::Pixel, kDefaultPixelStage);
+    batchPixel_ = GlShader::Compile(context_, ShaderStage::Pixel, kBatchPixelStage);
     backBuffer_ = GlTexture::Create(context_, setup_.backBufferWidth, setup_.backBufferHeight,
                                     setup_.backBufferFormat, TextureUse::RenderTarget, true);
-    if (!defaultVertex_ || !defaultPixel_ || !backBuffer_) {
+    if (!defaultVertex_ || !defaultPixel_ || !batchPixel_ || !backBuffer_) {
         return false;
     }
     glGenVertexArrays(1, &vertexArray_);
@@ -229,8 +281,14 @@ bool GlDevice::Initialise() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(GlVertex),
                           reinterpret_cast<const void*>(offsetof(GlVertex, u)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribIPointer(3, 1, GL_INT, sizeof(GlVertex),
+                           reinterpret_cast<const void*>(offsetof(GlVertex, slot)));
     glBindVertexArray(0);
     glGenSamplers(kTextureStages, samplers_.data());
+    for (int slot = 0; slot < kBatchTextures; ++slot) {
+        glBindSampler(kBatchUnit + slot, samplers_[0]);  // a batch's textures sample as stage 0 does
+    }
     SDL_GL_SetSwapInterval(setup_.interval == SwapInterval::Immediate ? 0 : 1);
     state_.target = backBuffer_;
     state_.viewport = Viewport{0, 0, setup_.backBufferWidth, setup_.backBufferHeight, 0.0f, 1.0f};
@@ -485,7 +543,11 @@ bool GlDevice::SetTexture(int stage, std::shared_ptr<ITexture> texture) {
     }
     std::lock_guard lock(context_->Mutex());
     if (gl != state_.textures[stage]) {
-        Changing();
+        // The own stages draw each vertex with the texture of its slot: the first stage's texture
+        // changes within a batch.
+        if (stage != 0 || !DrawsWithOwnStages()) {
+            Changing();
+        }
         state_.textures[stage] = std::move(gl);
     }
     return true;
@@ -578,19 +640,59 @@ bool GlDevice::Draw(PrimitiveKind kind, unsigned fields, const void* vertices, i
         Flush();
         batchMode_ = mode;
     }
+    const std::int32_t slot = BatchSlot();
     const auto* bytes = static_cast<const std::uint8_t*>(vertices);
     const int stride = VertexStride(fields);
+    const auto add = [&](int i) {
+        GlVertex vertex = ReadVertex(bytes + i * stride, fields);
+        vertex.slot = slot;
+        batch_.push_back(vertex);
+    };
     if (kind == PrimitiveKind::TriangleFan && primitiveCount == 2) {
         // The quad of every sprite, without building the general order.
         for (const int i : {0, 1, 2, 0, 2, 3}) {
-            batch_.push_back(ReadVertex(bytes + i * stride, fields));
+            add(i);
         }
         return true;
     }
     for (const int i : ListOrder(kind, primitiveCount)) {
-        batch_.push_back(ReadVertex(bytes + i * stride, fields));
+        add(i);
     }
     return true;
+}
+
+std::int32_t GlDevice::BatchSlot() {
+    const std::shared_ptr<GlTexture>& texture = state_.textures[0];
+    if (!DrawsWithOwnStages() || texture == nullptr) {
+        return texture != nullptr ? 0 : -1;
+    }
+    auto found = std::find(batchTextures_.begin(), batchTextures_.end(), texture);
+    if (found == batchTextures_.end()) {
+        if (batchTextures_.size() == static_cast<std::size_t>(kBatchTextures)) {
+            Flush();
+        }
+        batchTextures_.push_back(texture);
+        found = batchTextures_.end() - 1;
+    }
+    return static_cast<std::int32_t>(found - batchTextures_.begin());
+}
+
+void GlDevice::BindBatchTextures() {
+    for (std::size_t slot = 0; slot < batchTextures_.size(); ++slot) {
+        const GLuint name = batchTextures_[slot]->Name();
+        if (boundBatch_[slot] != name) {
+            glActiveTexture(GL_TEXTURE0 + kBatchUnit + static_cast<GLenum>(slot));
+            glBindTexture(GL_TEXTURE_2D, name);
+            boundBatch_[slot] = name;
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlDevice::SetTextureBatching(bool on) {
+    std::lock_guard lock(context_->Mutex());
+    Changing();
+    textureBatching_ = on;
 }
 
 void GlDevice::PushState() {
@@ -617,6 +719,8 @@ void GlDevice::ApplyTarget() {
 void GlDevice::ApplyState() {
     if (context_->TakeDisturbed()) {
         applied_.reset();
+        boundProgram_ = 0;
+        boundBatch_.fill(0);
     }
     const State* last = applied_ ? &*applied_ : nullptr;
     if (last == nullptr || last->target != state_.target || !SameViewport(last->viewport, state_.viewport)) {
@@ -683,16 +787,19 @@ void GlDevice::ApplyRaster() {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-const GlDevice::Program& GlDevice::CurrentProgram() {
+GlDevice::Program& GlDevice::CurrentProgram() {
     GlShader* vertex = state_.vertexShader ? state_.vertexShader.get() : defaultVertex_.get();
-    GlShader* pixel = state_.pixelShader ? state_.pixelShader.get() : defaultPixel_.get();
-    const auto key = std::make_pair(vertex, pixel);
+    GlShader* pixel = state_.pixelShader     ? state_.pixelShader.get()
+                      : DrawsWithOwnStages() ? batchPixel_.get()
+                                             : defaultPixel_.get();
+    const auto key = std::make_pair(vertex->Serial(), pixel->Serial());
     const auto found = programs_.find(key);
     if (found != programs_.end()) {
         return found->second;
     }
     Program program;
     program.name = LinkProgram(vertex->Name(), pixel->Name());
+    boundProgram_ = 0;  // linking leaves no program in use
     if (program.name != 0) {
         program.transform = glGetUniformLocation(program.name, "u_transform");
         program.textured = glGetUniformLocation(program.name, "u_textured");
@@ -710,29 +817,48 @@ const GlDevice::Program& GlDevice::CurrentProgram() {
     return programs_.emplace(key, program).first->second;
 }
 
-void GlDevice::LoadUniforms(const Program& program) {
+void GlDevice::LoadUniforms(Program& program) {
     const Matrix4 transform =
         Multiply(Multiply(Multiply(state_.transforms[0], state_.transforms[1]), state_.transforms[2]),
                  ClipAdjustment(state_.viewport.width, state_.viewport.height));
-    glUniformMatrix4fv(program.transform, 1, GL_FALSE, transform.data());
-    glUniform1i(program.textured, state_.textures[0] ? 1 : 0);
-    glUniform1i(program.colorOp, static_cast<GLint>(state_.colorOp));
-    glUniform1i(program.alphaOp, static_cast<GLint>(state_.alphaOp));
-    glUniform1i(program.alphaTest, state_.raster.alphaTest ? 1 : 0);
-    glUniform1f(program.alphaReference, state_.raster.alphaReference);
+    const Program::Loaded now{transform,
+                              state_.textures[0] ? 1 : 0,
+                              static_cast<GLint>(state_.colorOp),
+                              static_cast<GLint>(state_.alphaOp),
+                              state_.raster.alphaTest ? 1 : 0,
+                              static_cast<float>(state_.raster.alphaReference),
+                              state_.constants};
+    const Program::Loaded* last = program.loaded ? &*program.loaded : nullptr;
+    if (last == nullptr || last->transform != now.transform) {
+        glUniformMatrix4fv(program.transform, 1, GL_FALSE, now.transform.data());
+    }
+    const auto setInt = [last](GLint place, GLint Program::Loaded::*field, const Program::Loaded& values) {
+        if (last == nullptr || last->*field != values.*field) {
+            glUniform1i(place, values.*field);
+        }
+    };
+    setInt(program.textured, &Program::Loaded::textured, now);
+    setInt(program.colorOp, &Program::Loaded::colorOp, now);
+    setInt(program.alphaOp, &Program::Loaded::alphaOp, now);
+    setInt(program.alphaTest, &Program::Loaded::alphaTest, now);
+    if (last == nullptr || last->alphaReference != now.alphaReference) {
+        glUniform1f(program.alphaReference, now.alphaReference);
+    }
     for (int stage = 0; stage < 2; ++stage) {
         const Constants& constants = state_.constants[stage];
         const std::array<GLint, 3>& places = program.constants[stage];
-        if (places[0] >= 0) {
+        const Constants* before = last != nullptr ? &last->constants[stage] : nullptr;
+        if (places[0] >= 0 && (before == nullptr || before->floats != constants.floats)) {
             glUniform4fv(places[0], kFloatConstants, constants.floats.data());
         }
-        if (places[1] >= 0) {
+        if (places[1] >= 0 && (before == nullptr || before->ints != constants.ints)) {
             glUniform4iv(places[1], kIntConstants, constants.ints.data());
         }
-        if (places[2] >= 0) {
+        if (places[2] >= 0 && (before == nullptr || before->bools != constants.bools)) {
             glUniform1iv(places[2], kBoolConstants, constants.bools.data());
         }
     }
+    program.loaded = now;
 }
 
 void GlDevice::Flush() {
@@ -740,20 +866,25 @@ void GlDevice::Flush() {
         return;
     }
     GlContext::Scope scope(*context_);
-    const Program& program = CurrentProgram();
+    Program& program = CurrentProgram();
     if (program.name != 0) {
         ApplyState();
-        glUseProgram(program.name);
+        // Program, vertex array and buffer stay bound between batches: binding them again makes
+        // OpenGL check the whole pipeline anew, which costs more than a small batch's drawing.
+        if (boundProgram_ != program.name) {
+            glUseProgram(program.name);
+            glBindVertexArray(vertexArray_);
+            glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+            boundProgram_ = program.name;
+        }
         LoadUniforms(program);
-        glBindVertexArray(vertexArray_);
-        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+        BindBatchTextures();
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(GlVertex)),
                      batch_.data(), GL_STREAM_DRAW);
         glDrawArrays(batchMode_, 0, static_cast<GLsizei>(batch_.size()));
-        glBindVertexArray(0);
-        glUseProgram(0);
     }
     batch_.clear();
+    batchTextures_.clear();
 }
 
 }  // namespace platform

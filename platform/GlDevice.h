@@ -3,7 +3,9 @@
 // size, copied into the window's framebuffer (scaled to it) when presented; render targets are
 // textures with framebuffer objects of their own. Every target holds its rows from the top down, so
 // a picture reads back as it was drawn. Draws that follow each other with the same state are
-// gathered and sent to OpenGL together, in the order they were made.
+// gathered and sent to OpenGL together, in the order they were made; while the device's own
+// stages draw, the gathered draws may also differ in their first stage's texture (up to eight
+// textures a batch, each vertex naming its own).
 
 #include <map>
 #include <memory>
@@ -61,6 +63,7 @@ public:
     bool SetIntConstants(ShaderStage stage, int start, const std::int32_t* values, int count) override;
     bool SetBoolConstants(ShaderStage stage, int start, const std::int32_t* values, int count) override;
     bool Draw(PrimitiveKind kind, unsigned fields, const void* vertices, int primitiveCount) override;
+    void SetTextureBatching(bool on) override;
     void PushState() override;
     void PopState() override;
 
@@ -113,11 +116,28 @@ private:
         GLint alphaTest = -1;
         GLint alphaReference = -1;
         std::array<std::array<GLint, 3>, 2> constants{};  // float, int, bool registers of each stage
+        // What the uniforms were last given; nothing before the first batch.
+        struct Loaded {
+            Matrix4 transform;
+            GLint textured, colorOp, alphaOp, alphaTest;
+            float alphaReference;
+            std::array<Constants, 2> constants;
+        };
+        std::optional<Loaded> loaded;
     };
     // The program of the current shader stages, linked on first use; name 0 when it does not link.
-    const Program& CurrentProgram();
-    void LoadUniforms(const Program& program);
+    Program& CurrentProgram();
+    // Gives the program the uniforms of the state that differ from what it holds.
+    void LoadUniforms(Program& program);
     void BlitBackBufferToWindow();
+    // Whether the device's own stages draw, which take each vertex's texture from its slot.
+    bool DrawsWithOwnStages() const {
+        return textureBatching_ && !state_.vertexShader && !state_.pixelShader;
+    }
+    // The slot of the first stage's texture in the batch, taken when new (the batch drawn first
+    // when its slots are full); 0 or -1 (no texture) when the stages are not the own ones.
+    std::int32_t BatchSlot();
+    void BindBatchTextures();
     // Copies `count` registers of `width` values each into the registers from `start`; false when
     // they leave the array.
     template <class Value, std::size_t Size>
@@ -132,15 +152,21 @@ private:
     std::vector<State> savedStates_;
     std::shared_ptr<GlShader> defaultVertex_;
     std::shared_ptr<GlShader> defaultPixel_;
-    std::map<std::pair<GlShader*, GlShader*>, Program> programs_;
+    std::shared_ptr<GlShader> batchPixel_;
+    // The linked programs by the serials of their stages (a freed shader's address may be reused).
+    std::map<std::pair<std::uint64_t, std::uint64_t>, Program> programs_;
     // The state OpenGL was last given; nothing when it has to be given whole.
     std::optional<State> applied_;
     std::array<GLuint, kTextureStages> samplers_{};
     GLuint vertexArray_ = 0;
+    bool textureBatching_ = true;
+    GLuint boundProgram_ = 0;  // the program in use since the last batch; 0 when unknown
     GLuint vertexBuffer_ = 0;
     GLint maxTextureSize_ = 0;
     // The draws gathered since the last flush, as lists of points, lines or triangles.
     std::vector<GlVertex> batch_;
+    std::vector<std::shared_ptr<GlTexture>> batchTextures_;  // the textures of the batch's slots
+    std::array<GLuint, kBatchTextures> boundBatch_{};        // what the batch units hold; 0 unknown
     GLenum batchMode_ = GL_TRIANGLES;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/GlResources.h"
 
+#include <atomic>
+
 #include <cstdio>
 #include <string>
 
@@ -136,6 +138,11 @@ std::shared_ptr<GlShader> GlShader::Compile(std::shared_ptr<GlContext> context, 
     return std::shared_ptr<GlShader>(new GlShader(std::move(context), stage, shader));
 }
 
+std::uint64_t GlShader::NextSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
 GlShader::~GlShader() {
     GlContext::Scope scope(*context_);
     glDeleteShader(shader_);
@@ -148,6 +155,7 @@ GLuint LinkProgram(GLuint vertexShader, GLuint pixelShader) {
     glBindAttribLocation(program, 0, "a_position");
     glBindAttribLocation(program, 1, "a_color");
     glBindAttribLocation(program, 2, "a_texcoord");
+    glBindAttribLocation(program, 3, "a_slot");
     glBindFragDataLocation(program, 0, "o_color");
     glLinkProgram(program);
     GLint linked = GL_FALSE;
@@ -165,6 +173,13 @@ GLuint LinkProgram(GLuint vertexShader, GLuint pixelShader) {
         const GLint location = glGetUniformLocation(program, name.c_str());
         if (location >= 0) {
             glUniform1i(location, unit);
+        }
+    }
+    for (int slot = 0; slot < kBatchTextures; ++slot) {
+        const std::string name = "t" + std::to_string(slot);
+        const GLint location = glGetUniformLocation(program, name.c_str());
+        if (location >= 0) {
+            glUniform1i(location, kBatchUnit + slot);
         }
     }
     glUseProgram(0);

@@ -15,12 +15,18 @@ inline constexpr int kFloatConstants = 32;
 inline constexpr int kIntConstants = 16;
 inline constexpr int kBoolConstants = 16;
 
-// The one vertex layout the device draws with; absent fields take white and (0, 0).
+// The one vertex layout the device draws with; absent fields take white and (0, 0). `slot` is the
+// place of the vertex's texture among the textures of its batch (-1: none).
 struct GlVertex {
     float x, y, z;
     std::uint32_t argb;
     float u, v;
+    std::int32_t slot;
 };
+
+// The texture units of a batch's textures: kBatchUnit, kBatchUnit + 1, ... (after the stages).
+inline constexpr int kBatchUnit = kTextureStages;
+inline constexpr int kBatchTextures = 8;
 
 class GlTexture final : public ITexture {
 public:
@@ -76,14 +82,19 @@ public:
 
     ShaderStage Stage() const override { return stage_; }
     GLuint Name() const { return shader_; }
+    // A number no other shader of the process has, even after this one is gone (its address and
+    // its OpenGL name may be taken again).
+    std::uint64_t Serial() const { return serial_; }
 
 private:
     GlShader(std::shared_ptr<GlContext> context, ShaderStage stage, GLuint shader)
-        : context_(std::move(context)), stage_(stage), shader_(shader) {}
+        : context_(std::move(context)), stage_(stage), shader_(shader), serial_(NextSerial()) {}
+    static std::uint64_t NextSerial();
 
     std::shared_ptr<GlContext> context_;
     ShaderStage stage_;
     GLuint shader_;
+    std::uint64_t serial_;
 };
 
 // Links the two stages with the device's attribute places; 0 (the log written to stderr) when

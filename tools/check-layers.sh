@@ -5,8 +5,8 @@
 set -euo pipefail
 root=${1:-$(git rev-parse --show-toplevel)}
 cd "$root"
-game='app|media|map|dungeon|script|actor|action|command|item|ui|adv|character'
-above_map='dungeon|actor|action|command|item|ui|adv|character'
+game='app|media|map|dungeon|script|actor|action|command|item|ui|adv|character|landform'
+above_map='dungeon|actor|action|command|item|ui|adv|character|landform'
 failed=0
 check() {
     local folder=$1 forbidden=$2
@@ -23,7 +23,7 @@ check talos "$game"
 check media "app|map|$above_map"
 check map "app|$above_map"
 scenes=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"app/scenes/' \
-    talos media map dungeon script actor action command item ui adv character 2>/dev/null || true)
+    talos media map dungeon script actor action command item ui adv character landform 2>/dev/null || true)
 if [ -n "$scenes" ]; then
     echo "A scene is included below the scenes:"
     echo "$scenes"

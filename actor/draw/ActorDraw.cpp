@@ -153,14 +153,27 @@ void CActor::DrawFigure(IActorCanvas& canvas, float x, float y) const {
     const float row = static_cast<float>(cell / currentClip_->perRow);
     const float drawWidth = width * scale[0];
     const float drawHeight = height * scale[1];
-    const float top = y - drawHeight - GetLift();
+    const float lifted = y - GetLift();
+    const float top = lifted - drawHeight;
     const bool faded = HasCondition(C::Stealth) || HasCondition(C::StealthEx);
     const auto tint = GetTint();
-    const int image = GetSpriteImage();
-    canvas.DrawActorImage(image, page,
+    // The character and the controller draw their pieces behind the figure and in front of it.
+    if (impl_ != nullptr) {
+        impl_->DrawBehind(canvas, x, lifted);
+    }
+    if (controller_ != nullptr) {
+        controller_->DrawBehind(canvas, x, lifted, frame);
+    }
+    canvas.DrawActorImage(GetSpriteImage(), page,
                           {column * width, row * height, (column + 1) * width, (row + 1) * height},
                           {x - drawWidth / 2, top, x + drawWidth / 2, top + drawHeight},
                           {tint[2] / 255.0f, tint[1] / 255.0f, tint[0] / 255.0f, faded ? alpha / 3 : alpha});
+    if (controller_ != nullptr) {
+        controller_->DrawInFront(canvas, x, lifted, frame);
+    }
+    if (impl_ != nullptr) {
+        impl_->DrawInFront(canvas, x, lifted);
+    }
 }
 
 void CActor::Draw(Talos::Graphics::TaRenderer* renderer, const float viewOrigin[2]) {

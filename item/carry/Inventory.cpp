@@ -14,12 +14,20 @@
 
 namespace {
 
-std::vector<std::uint32_t> ReadSerials(Deserializer& in) {
-    std::vector<std::uint32_t> serials(in.ReadCount(4));
+// Reads the saved list of serial numbers; false for a list cut short or longer than a bag holds.
+bool ReadSerials(Deserializer& in, std::vector<std::uint32_t>& serials) {
+    if (in.Remaining() < 4) {
+        return false;
+    }
+    const std::uint32_t count = in.ReadU32();
+    if (count > CInventory::kCapacity || in.Remaining() < 4 * std::size_t{count}) {
+        return false;
+    }
+    serials.resize(count);
     for (std::uint32_t& serial : serials) {
         serial = in.ReadU32();
     }
-    return serials;
+    return true;
 }
 
 bool HasRepeats(std::vector<std::uint32_t> serials) {
@@ -168,8 +176,8 @@ bool CInventory::Load(Deserializer& in) {
         item->SetPlace(ItemLocation::None, nullptr);
     }
     items_.clear();
-    const std::vector<std::uint32_t> serials = ReadSerials(in);
-    if (serials.size() > kCapacity || HasRepeats(serials)) {
+    std::vector<std::uint32_t> serials;
+    if (!ReadSerials(in, serials) || HasRepeats(serials)) {
         return false;
     }
     const CDungeonItemManager* manager = GetDungeonItemManager();

@@ -39,7 +39,7 @@ public:
     void Save(Serializer& out) const;
     // Replaces the bag by the saved serial numbers; unknown ones, and items that already lie
     // elsewhere, are dropped. False, with the bag left empty, for a damaged list: more than
-    // kCapacity numbers or a number given twice.
+    // kCapacity numbers, a count past the data's end or a number given twice.
     bool Load(Deserializer& in);
 
     bool HasItem(int category, int kind, bool searchContainers, int rank) const;

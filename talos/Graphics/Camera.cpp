@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "talos/Graphics/Graphics.h"
+
 namespace Talos::Graphics {
 namespace {
 
@@ -27,6 +29,18 @@ TaVector3 Normalize(const TaVector3& v) {
 }
 
 }  // namespace
+
+TaCamera::TaCamera(ITalosGraphics* graphics) : graphics_(graphics) {
+    if (graphics_ != nullptr) {
+        graphics_->AddRef();
+    }
+}
+
+TaCamera::~TaCamera() {
+    if (graphics_ != nullptr) {
+        graphics_->Release();
+    }
+}
 
 void TaCamera::SetPerspective(float fov, float aspect, float nearPlane, float farPlane) {
     fov_ = fov;

@@ -1,5 +1,9 @@
 #include "talos/Graphics/Graphics.h"
 
+#include "talos/Graphics/Camera.h"
+#include "talos/Graphics/Scene3D/Meshes.h"
+#include "talos/Graphics/Scene3D/Particles.h"
+
 #include <cmath>
 
 #include "talos/Graphics/Renderer.h"
@@ -224,6 +228,38 @@ ITalosGraphics* CreateTaGraphics(std::uint32_t kind) {
         return nullptr;
     }
     return new TaGraphics(platform::CreateDrawingSystem());
+}
+
+template <class Object, class Out>
+TaResult TaGraphics::Make(Out** out) {
+    if (device_ == nullptr) {
+        return kTaNoDevice;
+    }
+    if (out == nullptr) {
+        return kTaInvalidArgument;
+    }
+    *out = new Object(this);
+    return kTaOk;
+}
+
+TaResult TaGraphics::CreateGeometry(TaGeometry** out) {
+    return Make<TaGeometry>(out);
+}
+
+TaResult TaGraphics::CreateParticles(ITalosParticles** out) {
+    return Make<TaParticles>(out);
+}
+
+TaResult TaGraphics::CreateStaticMesh(TaStaticMesh** out) {
+    return Make<TaStaticMesh>(out);
+}
+
+TaResult TaGraphics::CreateSkinnedMesh(TaSkinnedMesh** out) {
+    return Make<TaSkinnedMesh>(out);
+}
+
+TaResult TaGraphics::CreateCamera(ITalosCamera** out) {
+    return Make<TaCamera>(out);
 }
 
 }  // namespace Talos::Graphics

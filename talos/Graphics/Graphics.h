@@ -11,6 +11,11 @@
 namespace Talos::Graphics {
 
 class ITalosRenderer;
+class ITalosCamera;
+class ITalosParticles;
+class TaGeometry;
+class TaStaticMesh;
+class TaSkinnedMesh;
 
 class ITalosGraphics : public ITalosRefCountObject {
 public:
@@ -46,6 +51,13 @@ public:
     virtual TaResult SetViewMatrix(const TaMatrix4* matrix) = 0;
     // The matrix is already in the device's form (row vectors).
     virtual TaResult SetWorldMatrix(const TaMatrix4* matrix) = 0;
+    // The 3D objects, empty, each referencing the root: 0 with the object in `out` (count 1);
+    // kTaNoDevice without a device, kTaInvalidArgument for a null `out`.
+    virtual TaResult CreateGeometry(TaGeometry** out) = 0;
+    virtual TaResult CreateParticles(ITalosParticles** out) = 0;
+    virtual TaResult CreateStaticMesh(TaStaticMesh** out) = 0;
+    virtual TaResult CreateSkinnedMesh(TaSkinnedMesh** out) = 0;
+    virtual TaResult CreateCamera(ITalosCamera** out) = 0;
 };
 
 class TaGraphics final : public TaRefCounted<ITalosGraphics> {
@@ -67,6 +79,11 @@ public:
     TaResult SetProjectionMatrix(const TaMatrix4* matrix) override;
     TaResult SetViewMatrix(const TaMatrix4* matrix) override;
     TaResult SetWorldMatrix(const TaMatrix4* matrix) override;
+    TaResult CreateGeometry(TaGeometry** out) override;
+    TaResult CreateParticles(ITalosParticles** out) override;
+    TaResult CreateStaticMesh(TaStaticMesh** out) override;
+    TaResult CreateSkinnedMesh(TaSkinnedMesh** out) override;
+    TaResult CreateCamera(ITalosCamera** out) override;
 
     const DeviceParams& GetStoredParams() const { return params_; }
 
@@ -74,6 +91,9 @@ private:
     ~TaGraphics() override;
     void SetDefaultState(const DeviceParams& params);
     TaResult SetTransform(platform::TransformKind kind, const TaMatrix4* matrix, bool transpose);
+    // A new object of the root for a factory slot.
+    template <class Object, class Out>
+    TaResult Make(Out** out);
 
     std::unique_ptr<platform::IDrawingSystem> system_;
     std::shared_ptr<platform::IDrawingDevice> device_;

@@ -1,7 +1,9 @@
 #include "talos/Graphics/Renderer.h"
 
+#include "talos/Graphics/Camera.h"
 #include "talos/Graphics/DebugFont.h"
 #include "talos/Graphics/Graphics.h"
+#include "talos/Graphics/Scene3D/Meshes.h"
 #include "talos/Graphics/SpriteDraw.h"
 #include "talos/Graphics/Texture.h"
 
@@ -90,6 +92,9 @@ TaRenderer::TaRenderer(ITalosGraphics* graphics, void* context) : graphics_(grap
     graphics_->AddRef();
     textureManager_ = new TaTextureManager(this);
     spriteDraw_ = new TaSpriteDraw(this);
+    commandFactory_ = new TaRenderCommandFactory;
+    defaultCamera_ = new TaCamera(graphics_);
+    SetCamera(nullptr);
 }
 
 TaRenderer::~TaRenderer() {
@@ -189,6 +194,9 @@ void TaRenderer::ReleaseMembers() {
     backBuffer_.reset();
     debugFont_.reset();
     SafeRelease(spriteDraw_);
+    SafeRelease(commandFactory_);
+    SafeRelease(camera_);
+    SafeRelease(defaultCamera_);
     SafeRelease(textureManager_);
     SafeRelease(graphics_);
 }
@@ -579,6 +587,91 @@ TaResult TaRenderer::SetPixelShaderConstantI(std::uint32_t start, const std::int
 TaResult TaRenderer::SetPixelShaderConstantF(std::uint32_t start, const float* data, std::uint32_t count) {
     return SetConstants(&platform::IDrawingDevice::SetFloatConstants, platform::ShaderStage::Pixel, start,
                         data, count);
+}
+
+TaResult TaRenderer::SetCamera(ITalosCamera* camera) {
+    ITalosCamera* chosen = camera != nullptr ? camera : defaultCamera_;
+    SafeRelease(camera_);
+    if (chosen == nullptr || graphics_ == nullptr) {
+        return kTaFailed;
+    }
+    const TaMatrix4 projection = chosen->GetProjectionMatrix();
+    const TaMatrix4 view = chosen->GetViewMatrix();
+    if (const TaResult result = graphics_->SetProjectionMatrix(&projection); TaFailed(result)) {
+        return result;
+    }
+    if (const TaResult result = graphics_->SetViewMatrix(&view); TaFailed(result)) {
+        return result;
+    }
+    chosen->AddRef();
+    camera_ = chosen;
+    return kTaOk;
+}
+
+TaResult TaRenderer::DrawMesh(ITalosBaseMesh* mesh) {
+    if (mesh == nullptr) {
+        return kTaNotCreated;
+    }
+    // No loader gives a mesh content, so there is nothing a mesh of either kind could draw.
+    const float identity[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+    SetWorldMatrix(identity);
+    return kTaFailed;
+}
+
+TaResult TaRenderer::DrawGeometry(TaGeometry* geometry) {
+    if (geometry == nullptr) {
+        return kTaInvalidArgument;
+    }
+    // The frames hold no content to draw.
+    const float identity[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+    return SetWorldMatrix(identity);
+}
+
+TaResult TaRenderer::DrawParticles(ITalosParticles* particles) {
+    platform::IDrawingDevice* device = Device();
+    if (particles == nullptr) {
+        return kTaInvalidArgument;
+    }
+    if (device == nullptr || camera_ == nullptr) {
+        return kTaFailed;
+    }
+    // The sprite drawer may have set its own projection since the camera was set.
+    SetCamera(camera_);
+    const TaMatrix4 view = camera_->GetViewMatrix();
+    const bool lit = particles->GetSettings().lit;
+    particleVertices_.resize(static_cast<std::size_t>(particles->GetCount()) * kParticleVertices);
+    std::size_t built = 0;
+    for (std::uint32_t i = 0; i < particles->GetCount(); ++i) {
+        const TaParticle& particle = *particles->GetParticle(i);
+        if (particle.active != 0) {
+            BuildParticleTriangles(particle, view, lit, &particleVertices_[built]);
+            built += kParticleVertices;
+        }
+    }
+    ITalosTexture* texture = particles->GetTexture();
+    const bool loaded = texture != nullptr && texture->GetData() != nullptr &&
+                        texture->GetData()->GetKind() == kTaConstantTextureData;
+    device->PushState();
+    SetTexture(0, loaded ? texture : nullptr);
+    device->SetShader(platform::ShaderStage::Vertex, nullptr);
+    device->SetShader(platform::ShaderStage::Pixel, nullptr);
+    device->SetStageOperations(platform::StageOperation::Modulate, platform::StageOperation::Modulate);
+    device->SetBlend({true, platform::BlendFactor::SourceAlpha, platform::BlendFactor::InverseSourceAlpha});
+    device->SetTransform(platform::TransformKind::World, platform::IdentityMatrix());
+    platform::RasterState raster = device->GetRasterState();
+    raster.depthWrite = false;
+    raster.lighting = lit;
+    raster.cull = platform::CullMode::None;
+    device->SetRasterState(raster);
+    constexpr unsigned kFields = platform::kVertexPosition | platform::kVertexNormal |
+                                 platform::kVertexColor | platform::kVertexTexCoord;
+    const bool drawn = built == 0 || device->Draw(platform::PrimitiveKind::TriangleList, kFields,
+                                                  particleVertices_.data(), static_cast<int>(built / 3));
+    device->PopState();
+    // Lighting and depth writes end on, as the 3D layer's default state has them.
+    SetState(RenderSwitch::Lighting, true);
+    SetState(RenderSwitch::DepthWrite, true);
+    return drawn ? kTaOk : kTaFailed;
 }
 
 }  // namespace Talos::Graphics

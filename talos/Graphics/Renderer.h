@@ -12,6 +12,7 @@
 
 #include "platform/DrawingDevice.h"
 #include "talos/Graphics/GraphicsTypes.h"
+#include "talos/Graphics/Scene3D/Particles.h"
 #include "talos/Thread/CriticalSection.h"
 
 namespace Talos::Graphics {
@@ -25,6 +26,11 @@ class TaRenderer;
 class TaTextureManager;
 class TaSpriteDraw;
 class TaDebugFont;
+class ITalosCamera;
+class ITalosParticles;
+class ITalosBaseMesh;
+class ITalosRenderCommandFactory;
+class TaGeometry;
 
 // The switches of SetState and GetState.
 enum class RenderSwitch : std::uint32_t { DepthTest = 0, DepthWrite = 1, Lighting = 2, Wireframe = 3 };
@@ -140,6 +146,22 @@ public:
     virtual TaResult SetPixelShaderConstantI(std::uint32_t start, const std::int32_t* data,
                                              std::uint32_t count) = 0;
     virtual TaResult SetPixelShaderConstantF(std::uint32_t start, const float* data, std::uint32_t count) = 0;
+    // The render-command factory (not referenced).
+    virtual ITalosRenderCommandFactory* GetCommandFactory() = 0;
+    // Sets the camera's projection and view (null: the default camera's) and keeps it referenced:
+    // 0, or the root's failure with no camera current.
+    virtual TaResult SetCamera(ITalosCamera* camera) = 0;
+    // The current camera (not referenced).
+    virtual ITalosCamera* GetCamera() = 0;
+    // kTaNotCreated for null; kTaFailed for a mesh without content. The world transform ends as
+    // the identity.
+    virtual TaResult DrawMesh(ITalosBaseMesh* mesh) = 0;
+    // Draws the content of the geometry's frame tree (none: nothing): 0; kTaInvalidArgument for
+    // null. The world transform ends as the identity.
+    virtual TaResult DrawGeometry(TaGeometry* geometry) = 0;
+    // The active particles of the set as quads facing the current camera, depth write off, lit as
+    // the set says: 0; kTaInvalidArgument for null, kTaFailed when the device refuses.
+    virtual TaResult DrawParticles(ITalosParticles* particles) = 0;
 };
 
 class TaRenderer final : public TaRefCounted<ITalosRenderer> {
@@ -194,6 +216,12 @@ public:
     TaResult SetPixelShaderConstantI(std::uint32_t start, const std::int32_t* data,
                                      std::uint32_t count) override;
     TaResult SetPixelShaderConstantF(std::uint32_t start, const float* data, std::uint32_t count) override;
+    ITalosRenderCommandFactory* GetCommandFactory() override { return commandFactory_; }
+    TaResult SetCamera(ITalosCamera* camera) override;
+    ITalosCamera* GetCamera() override { return camera_; }
+    TaResult DrawMesh(ITalosBaseMesh* mesh) override;
+    TaResult DrawGeometry(TaGeometry* geometry) override;
+    TaResult DrawParticles(ITalosParticles* particles) override;
 
     // The drawing device of the root; null once the root is released or has none.
     platform::IDrawingDevice* Device() const;
@@ -225,6 +253,10 @@ private:
     ITalosTexture* canvas_ = nullptr;
     TaTextureManager* textureManager_ = nullptr;
     TaSpriteDraw* spriteDraw_ = nullptr;
+    ITalosRenderCommandFactory* commandFactory_ = nullptr;
+    ITalosCamera* defaultCamera_ = nullptr;
+    ITalosCamera* camera_ = nullptr;                  // referenced
+    std::vector<TaParticleVertex> particleVertices_;  // the triangles of DrawParticles, kept between frames
     std::shared_ptr<TaDebugFont> debugFont_;
     void* context_;
     std::set<TaGraphicsObject*> registry_;

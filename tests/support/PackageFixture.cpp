@@ -9,13 +9,17 @@ PackageFixture::PackageFixture() : package(scripts, random) {
     RegisterDungeonLuaEnums(scripts.GetState());
 }
 
-void PackageFixture::Pack(const std::vector<std::string>& chunks) {
+std::vector<std::uint8_t> PackDungeonChunks(const std::vector<std::string>& chunks) {
     std::vector<packer::ArchiveEntry> entries;
     for (std::size_t i = 0; i < chunks.size(); ++i) {
         entries.push_back({"entry" + std::to_string(i) + ".lua", {chunks[i].begin(), chunks[i].end()}});
     }
     const std::vector<std::uint8_t> spk = packer::BuildArchive(entries, {});
-    resourceBytes_ = packer::BuildArchive({{"dungeon01.spk", spk}}, {});
+    return packer::BuildArchive({{"dungeon01.spk", spk}}, {});
+}
+
+void PackageFixture::Pack(const std::vector<std::string>& chunks) {
+    resourceBytes_ = PackDungeonChunks(chunks);
     ASSERT_TRUE(resource_.OpenFromMemory(resourceBytes_.data(),
                                          static_cast<std::uint32_t>(resourceBytes_.size()),
                                          Talos::FileArchiver::kGameArchiveKey));

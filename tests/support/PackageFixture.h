@@ -31,5 +31,8 @@ protected:
     RunPlayer player;
 };
 
+// A resource archive holding "dungeon01.spk" whose entries 0, 1, … are the chunks.
+std::vector<std::uint8_t> PackDungeonChunks(const std::vector<std::string>& chunks);
+
 // A FloorDesc chunk with the required keys and the given extra fields ("key = value, …").
 std::string FloorChunk(const std::string& fields = "");

@@ -8,6 +8,7 @@
 
 #include "platform/File.h"
 #include "tools/images/ItemPictures.h"
+#include "tools/images/LandformPictures.h"
 #include "tools/images/Placeholders.h"
 #include "tools/images/TitleMenu.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(argv[2]);
         std::vector<images::NamedCatalogue> catalogues = images::BuildPlaceholderCatalogues(face);
         catalogues.push_back(images::BuildTitleMenuCatalogue(face));
+        catalogues.push_back(images::BuildLandformCatalogue(face));
         for (images::NamedCatalogue& items : images::BuildItemCatalogues(face)) {
             catalogues.push_back(std::move(items));
         }

@@ -1,4 +1,6 @@
--- Floors 4 and 5 (the dungeon's floor-script table): water around the room mazes and a likely shop.
+-- Floors 4 and 5 (the dungeon's floor-script table): water around the room mazes; a monster house, a
+-- shop and a buried treasure on every visit, a neutral character, and the shop's wares from
+-- create_merchandise below.
 FloorDesc = {
     bgm_id = 34,
     map_type = eMapType.ProceduralMap,
@@ -8,12 +10,18 @@ FloorDesc = {
     wall_type = eCellType.Wall,
     enable_dimness = true,
     enable_shadow = true,
-    map_size = { 64, 44 },
+    map_size = { 60, 40 },
     player_point = { -1, -1 },
     init_enemy_count = 5,
     max_enemy_count = 9,
     enemy_pop_interval = 25,
-    shop_rate = 50,
+    monsterhouse_rate = 100,
+    shop_rate = 100,
+    treasure_rate = 100,
+    -- {type, rank, level, x, y (-1: anywhere), facing, extra}.
+    npcs = {
+        { eActorType.Pipwell, eActorRank.Rank01, 1, -1, -1, eDirectionType.South, 0 },
+    },
     generator = { { eGenerateType.Standard, 1 } },
     generator_desc = {
         Standard = { room_count_min = 7, room_count_max = 9, room_maze_ratio = 60, wall_water_ratio = 100,
@@ -28,3 +36,13 @@ FloorDesc = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },
     },
 }
+
+-- The wares the shop menu sells on these floors: {category, kind, charges or capacity}.
+function create_merchandise()
+    return {
+        { eItemCategory.Drug, eDrugType.GreenTea },
+        { eItemCategory.Food, eFoodType.BigWaffle },
+        { eItemCategory.Tag, eTagType.FreezeTag, 3 },
+        { eItemCategory.Sukima, 0, 4 },
+    }
+end

@@ -130,6 +130,12 @@ TEST_F(Bag, ADamagedBagListLoadsNothing) {
         EXPECT_TRUE(actor.bag.Items().empty());
         EXPECT_EQ(loose.Location(), ItemLocation::None);
     }
+    // Regression: a count past the end of the data read the numbers that were there and passed.
+    std::vector<std::uint8_t> cut = BagRecord({1, 9, 4});
+    cut.resize(cut.size() - 4);
+    Deserializer in(cut);
+    EXPECT_FALSE(actor.bag.Load(in));
+    EXPECT_EQ(loose.Location(), ItemLocation::None);
 }
 
 TEST_F(Bag, LeavingTheDungeonSendsEverythingButUnpaidWaresToStorage) {

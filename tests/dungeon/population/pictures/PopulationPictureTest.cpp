@@ -1,0 +1,227 @@
+// Floors of the data set filled with a monster house, a shop and a buried treasure, drawn through the
+// engine's renderer on the offscreen canvas: the cells as plain colours, the terrain features and
+// floor items from the built catalogues, and the actors (whose own drawing is not here yet) as
+// markers, keepers in gold. One picture per special room goes to "population-pictures/" in the
+// working folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "item/model/FloorItem.h"
+#include "item/model/ItemImpl.h"
+#include "landform/LandformObjects.h"
+#include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
+#include "script/enums/MapEnums.h"
+#include "support/PopulatedFloor.h"
+#include "talos/Graphics/GraphicsTestSupport.h"
+#include "talos/Graphics/RendererSpriteSink.h"
+#include "talos/Graphics/RendererTextureMaker.h"
+
+using namespace graphics_test;
+
+namespace {
+
+constexpr std::uint32_t kBackground = 0xFF101014u;
+constexpr int kFloorIndex = 3;  // floor 4: every special room on every visit
+
+struct Tint {
+    float rgba[4];
+};
+
+Tint CellColour(const CCell& cell, const std::vector<CRoom>& rooms) {
+    if (!cell.IsFloor()) {
+        return cell.GetKind() == eCellType::Water ? Tint{{0.15f, 0.25f, 0.55f, 1}}
+                                                  : Tint{{0.2f, 0.18f, 0.22f, 1}};
+    }
+    const int room = cell.GetRoomIndex();
+    if (room < 0 || room >= static_cast<int>(rooms.size())) {
+        return {{0.35f, 0.35f, 0.35f, 1}};
+    }
+    switch (rooms[static_cast<std::size_t>(room)].kind) {
+        case eRoomType::Shop:
+            return {{0.5f, 0.46f, 0.34f, 1}};
+        case eRoomType::MonsterHouse:
+            return {{0.5f, 0.36f, 0.36f, 1}};
+        case eRoomType::BuriedTreasure:
+            return {{0.36f, 0.4f, 0.52f, 1}};
+        default:
+            return {{0.42f, 0.45f, 0.48f, 1}};
+    }
+}
+
+class PopulationPicture : public OffscreenGraphics {
+protected:
+    void SetUp() override {
+        OffscreenGraphics::SetUp();
+        const char* gameDir = std::getenv("FESTA_GAME_DIR");
+        if (gameDir == nullptr) {
+            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
+        }
+        maker = std::make_unique<TaRendererTextureMaker>(*static_cast<TaRenderer*>(renderer_));
+        sink = std::make_unique<TaRendererSpriteSink>(Sprites());
+        floor = std::make_unique<PopulatedFloor>(gameDir, maker.get());
+    }
+    void TearDown() override {
+        floor.reset();
+        sink.reset();
+        maker.reset();
+        OffscreenGraphics::TearDown();
+    }
+
+    // The index of the first room of the kind; −1 when none.
+    int RoomOf(eRoomType::Value kind) const {
+        const std::vector<CRoom>& rooms = floor->map.GetRooms();
+        for (std::size_t i = 0; i < rooms.size(); ++i) {
+            if (rooms[i].kind == kind) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
+    // Builds and fills floor 4 until it holds all three special rooms (a generator may leave one out).
+    void BuildFloorWithEverySpecialRoom() {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            ASSERT_TRUE(floor->Build(kFloorIndex));
+            floor->Populate();
+            if (RoomOf(eRoomType::Shop) >= 0 && RoomOf(eRoomType::MonsterHouse) >= 0 &&
+                RoomOf(eRoomType::BuriedTreasure) >= 0) {
+                return;
+            }
+        }
+        FAIL() << "no floor with all three special rooms in 20 builds";
+    }
+
+    void DrawAround(const CRoom& room) {
+        const float origin[2] = {(room.left + room.right + 1) * 50.0f - 640,
+                                 (room.top + room.bottom + 1) * 50.0f - 360};
+        CDungeonMap& map = floor->map;
+        BeginFrame(kBackground);
+        for (int y = 0; y < map.GetHeight(); ++y) {
+            for (int x = 0; x < map.GetWidth(); ++x) {
+                const Tint tint = CellColour(*map.GetCell(x, y), map.GetRooms());
+                const TaRect cell{x * 100 - origin[0] + 1, y * 100 - origin[1] + 1,
+                                  (x + 1) * 100 - origin[0] - 1, (y + 1) * 100 - origin[1] - 1};
+                Sprites().FillRect(tint.rgba, &cell);
+            }
+        }
+        const CGameObjManager& objects = floor->objects;
+        for (IGameObj* object : objects.GetObjects(eGameObjType::Landform)) {
+            AsLandform(object)->DrawGround(*sink, origin);
+        }
+        for (IGameObj* object : objects.GetObjects(eGameObjType::Item)) {
+            static_cast<CItem*>(object)->DrawOverlay(*sink, origin);
+        }
+        for (IGameObj* object : objects.GetObjects(eGameObjType::Item)) {
+            static_cast<CItem*>(object)->Draw(*sink, origin);
+        }
+        for (IGameObj* object : objects.GetObjects(eGameObjType::Landform)) {
+            AsLandform(object)->DrawStanding(*sink, origin);
+        }
+        sink->ResetStates();
+        for (IGameObj* actor : objects.GetObjects(eGameObjType::Actor)) {
+            if ((actor->GetFlags() & GameObjInactive) != 0) {
+                continue;
+            }
+            const TaPoint at = actor->GetCellPosition();
+            const int type = floor->world.TypeOf(*actor);
+            const int category = floor->world.CategoryOf(*actor);
+            const bool keeper = type == CShop::kOwnerType || type == CShop::kGuardRobotType;
+            const float gold[4] = {1, 0.8f, 0.1f, 1};
+            const float player[4] = {0.25f, 0.63f, 1, 1};
+            const float enemy[4] = {0.9f, 0.2f, 0.2f, 1};
+            const float other[4] = {0.3f, 0.9f, 0.4f, 1};
+            const float* colour = keeper                               ? gold
+                                  : category == eActorCategory::Player ? player
+                                  : category == eActorCategory::Enemy  ? enemy
+                                                                       : other;
+            const TaRect body{at.x * 100 + 25 - origin[0], at.y * 100 + 10 - origin[1],
+                              at.x * 100 + 75 - origin[0], at.y * 100 + 90 - origin[1]};
+            Sprites().FillRect(colour, &body);
+        }
+        EndFrame();
+    }
+
+    void Save(const std::string& name) {
+        const char* folder = std::getenv("FESTA_PICTURE_DIR");
+        const std::filesystem::path pictures =
+            std::filesystem::absolute(folder != nullptr ? folder : "population-pictures");
+        std::filesystem::create_directories(pictures);
+        const std::string path = (pictures / (name + ".png")).string();
+        EXPECT_EQ(Textures().SaveTextureToFile(renderer_->GetRenderTargetTexture(), path.c_str(),
+                                               TaImageFileFormat::Png),
+                  kTaOk);
+    }
+
+    std::unique_ptr<TaRendererTextureMaker> maker;
+    std::unique_ptr<TaRendererSpriteSink> sink;
+    std::unique_ptr<PopulatedFloor> floor;
+};
+
+TEST_F(PopulationPicture, TheSpecialRoomsOfAFilledFloorDrawWithKeepersWaresAndFeatures) {
+    BuildFloorWithEverySpecialRoom();
+    CDungeonMap& map = floor->map;
+    const CRoom shop = map.GetRooms()[static_cast<std::size_t>(RoomOf(eRoomType::Shop))];
+
+    // Every keeper blocks a doorway of the shop (or its staircase) from inside.
+    const CShop& keeperShop = floor->population->GetShop();
+    ASSERT_FALSE(keeperShop.GetKeepers().empty());
+    for (const ShopGuard& keeper : keeperShop.GetKeepers()) {
+        EXPECT_TRUE(shop.Contains(keeper.Posts().main.x, keeper.Posts().main.y, 0));
+    }
+    // The wares lie in one block of at most three columns and three rows, all for sale.
+    std::set<int> columns;
+    std::set<int> rows;
+    for (IGameObj* object : floor->objects.GetObjects(eGameObjType::Item)) {
+        const TaPoint at = object->GetCellPosition();
+        const IItemImpl* content = static_cast<CItem*>(object)->Content();
+        if (shop.Contains(at.x, at.y, 0) && content->IsForSale()) {
+            columns.insert(at.x);
+            rows.insert(at.y);
+        }
+    }
+    EXPECT_FALSE(columns.empty());
+    EXPECT_LE(columns.size(), 3u);
+    EXPECT_LE(rows.size(), 3u);
+    EXPECT_EQ(static_cast<int>(floor->population->GetShop().GetStock().size()), 4) << "the script's wares";
+
+    // Every terrain feature stands on a floor-like cell and shows its picture there.
+    for (IGameObj* feature : floor->objects.GetObjects(eGameObjType::Landform)) {
+        const TaPoint at = feature->GetCellPosition();
+        EXPECT_TRUE(map.GetCell(at.x, at.y)->IsFloor());
+    }
+
+    const std::pair<eRoomType::Value, const char*> pictures[] = {{eRoomType::Shop, "shop"},
+                                                                 {eRoomType::MonsterHouse, "monster-house"},
+                                                                 {eRoomType::BuriedTreasure, "treasure"}};
+    for (const auto& [kind, name] : pictures) {
+        const CRoom& room = map.GetRooms()[static_cast<std::size_t>(RoomOf(kind))];
+        DrawAround(room);
+        Save(name);
+        // An item in the room draws over the floor's colour.
+        for (IGameObj* object : floor->objects.GetObjects(eGameObjType::Item)) {
+            const TaPoint at = object->GetCellPosition();
+            if (!room.Contains(at.x, at.y, 0)) {
+                continue;
+            }
+            const int x = static_cast<int>(at.x * 100 + 50 - ((room.left + room.right + 1) * 50.0f - 640));
+            const int y = static_cast<int>(at.y * 100 + 50 - ((room.top + room.bottom + 1) * 50.0f - 360));
+            if (x >= 0 && x < 1280 && y >= 0 && y < 720 &&
+                map.GetCell(at.x, at.y)->GetOccupant(eGameObjType::Actor) == nullptr) {
+                const Tint floorTint = CellColour(*map.GetCell(at.x, at.y), map.GetRooms());
+                const std::uint32_t plain = 0xFF000000u |
+                                            (static_cast<std::uint32_t>(floorTint.rgba[0] * 255) << 16) |
+                                            (static_cast<std::uint32_t>(floorTint.rgba[1] * 255) << 8) |
+                                            static_cast<std::uint32_t>(floorTint.rgba[2] * 255);
+                EXPECT_FALSE(Near(Canvas().At(x, y), plain, 6)) << name << " item at " << at.x << "," << at.y;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
