@@ -33,6 +33,8 @@ public:
     virtual bool ChooseAction() { return false; }
     // The actor's turn begins.
     virtual void OnTurnStart() {}
+    // Whether the actor is dashing (the player's controller): its moves then show only their last step.
+    virtual bool IsDashing() const { return false; }
     // The player talks to the other actor; true when that pushed an action.
     virtual bool TalkToActor(CActor&) { return false; }
     // What the controller draws behind the figure and in front of it (the worn pieces), at the

@@ -11,6 +11,7 @@
 #include "talos/Random/RandomGenerator.h"
 
 class CActor;
+class CDungeonMap;
 class IItemImpl;
 
 class IActorWorld {
@@ -27,6 +28,8 @@ public:
     virtual bool HasStairsAt(TaPoint) const { return false; }
     // The player character, or null.
     virtual CActor* GetPlayer() const { return nullptr; }
+    // The floor map being played, or null (attack methods and actions work on it).
+    virtual CDungeonMap* GetMap() const { return nullptr; }
     // The floor description's enable_miss: false makes every hit roll fail.
     virtual bool IsMissEnabled() const { return true; }
     // The party's money, and spending of it.

@@ -110,6 +110,15 @@ EffectRow RowOf(int type) {
             return Sheet(256, 256, 64, 64, 4, 4, 20, {0, 1, 2, 3, 4, 5, 4, 5});
         case eEffectType::Gelda_Speca_Circle:
             return Sheet(256, 256, 256, 256, 1, 1, 1, Cells(1));
+        case eEffectType::hit_strike:  // 0.5 s: a strike's timeline waits for its normal impact
+            return Sheet(512, 512, 128, 128, 4, 4, 20, Cells(10));
+        case eEffectType::Critical:  // 0.4 s, the critical impact
+            return Sheet(512, 256, 128, 128, 4, 2, 20, Cells(8));
+        case eEffectType::Gatherer_Text:  // the joining's letters, one held frame each, at 30 fps
+            return Sheet(512, 256, 128, 128, 4, 2, 30, Cells(3));
+        case eEffectType::Gatherer_Particul_over:
+        case eEffectType::Gatherer_Particul_under:
+            return Sheet(512, 512, 128, 128, 4, 4, 30, Cells(16));
         default:
             return Sheet(256, 256, 64, 64, 4, 4, 20, Cells(16));
     }

@@ -20,10 +20,6 @@ using O = eOrbType;
 
 constexpr int kTacticsStay = 3;
 
-const CActor* AsActor(const IGameObj* object) {
-    return IsActorObject(object) ? static_cast<const CActor*>(object) : nullptr;
-}
-
 bool IsUntouchable(const CActor& target) {
     return target.HasCondition(C::Invincible) || target.HasCondition(C::Sheltered);
 }

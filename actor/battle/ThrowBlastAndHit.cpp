@@ -21,10 +21,6 @@ using I = eItemCategory;
 
 constexpr int kHitTable[4][2] = {{95, 85}, {95, 85}, {90, 90}, {95, 95}};
 
-const CActor* AsActor(const IGameObj* object) {
-    return IsActorObject(object) ? static_cast<const CActor*>(object) : nullptr;
-}
-
 // Thrown money and the other "other" items: a fixed amount.
 int OtherItemDamage(const IItemImpl& item, const CActor& target, const CActor* attacker) {
     if (item.HasFlag(ItemFlag::Cursed) || target.GetStatus().HasRace(eActorRace::ExtraBoss)) {

@@ -81,6 +81,9 @@ TEST(EffectTable, KeepsTheRowsOthersRelyOn) {
     EXPECT_EQ(FindEffectRow(349)->frames, (std::vector<std::int16_t>{0, 1, 2, 3, 4, 5, 4, 5}));
     EXPECT_FLOAT_EQ(CEffect::GetDuration(eEffectType::Effect_LvUpSmoke), 32.0f / 30);
     EXPECT_FLOAT_EQ(CEffect::GetDuration(eEffectType::enjou), 0.6f);
+    // A strike's timeline waits for its impacts: 0.5 s normal, 0.4 s critical.
+    EXPECT_FLOAT_EQ(CEffect::GetDuration(eEffectType::hit_strike), 0.5f);
+    EXPECT_FLOAT_EQ(CEffect::GetDuration(eEffectType::Critical), 0.4f);
     EXPECT_EQ(CEffect::GetDuration(-1), 0.0f);
 }
 

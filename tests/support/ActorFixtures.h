@@ -53,6 +53,7 @@ public:
     int RoomIndexAt(TaPoint cell) const override { return corridors.count({cell.x, cell.y}) != 0 ? -1 : 0; }
     bool HasStairsAt(TaPoint cell) const override { return stairs.count({cell.x, cell.y}) != 0; }
     CActor* GetPlayer() const override { return player; }
+    CDungeonMap* GetMap() const override { return map; }
     bool IsMissEnabled() const override { return missEnabled; }
     int GetMoney() const override { return money; }
     void SpendMoney(int amount) override { money -= amount; }
@@ -69,6 +70,7 @@ public:
     // Actors placed on cells for the neighbour counts.
     std::vector<CActor*> actors;
     CActor* player = nullptr;
+    CDungeonMap* map = nullptr;
     bool missEnabled = true;
     int money = 0;
     bool hidesNames = false;

@@ -18,6 +18,14 @@ namespace {
 using C = eConditionType;
 using O = eOrbType;
 
+// A method that only carries the numbers the formulas read.
+class NumbersOnly : public CAttackMethod {
+public:
+    int GetKind() const override { return 0; }
+    bool Prepare() override { return true; }
+    void Execute() override {}
+};
+
 // Every draw of the scripted generator is 0 unless a test queues others: NextFloat gives its lower
 // bound and NextInt its lower bound.
 class Formulas : public ActorTest {
@@ -60,7 +68,7 @@ TEST_F(Formulas, ThrowsMissMoreOftenWithDistance) {
 TEST_F(Formulas, AFloorWithoutMissesFailsEveryRoll) {
     auto player = Make(0, eActorCategory::Player);
     auto enemy = Make(3, eActorCategory::Enemy);
-    CAttackMethod method;
+    NumbersOnly method;
     DamageContext context = Context(*player, *enemy, &method);
     world.missEnabled = false;
     for (int kind : {0, 2, 3, 4, 9}) {
@@ -73,7 +81,7 @@ TEST_F(Formulas, AFloorWithoutMissesFailsEveryRoll) {
 TEST_F(Formulas, SkillHitsUseTheMethodsChanceBelowAHundred) {
     auto player = Make(0, eActorCategory::Player);
     auto enemy = Make(3, eActorCategory::Enemy);
-    CAttackMethod method;
+    NumbersOnly method;
     for (const auto& [percent, chance] : {std::pair{100, 90}, std::pair{99, 99}, std::pair{40, 40}}) {
         method.hitPercent = percent;
         DamageContext context = Context(*player, *enemy, &method);
@@ -106,7 +114,7 @@ TEST_F(Formulas, LevelFactorsAndTheEnding) {
 // A player of attack value 100 and 8 power strikes at level 1: A = (100 + 13.5) × 5 / 32.
 TEST_F(Formulas, MultipleAttackSealsShareTheStrike) {
     auto enemy = Make(3, eActorCategory::NonPlayer);
-    CAttackMethod method;
+    NumbersOnly method;
     method.flags = MethodIgnoresDefence;
     IItemImpl* weapon = nullptr;
     auto player = ArmedPlayer(&weapon);
@@ -122,7 +130,7 @@ TEST_F(Formulas, OverHardTargetsTakeOneUnlessSilencedOrSlain) {
     auto player = ArmedPlayer();
     auto enemy = Make(3, eActorCategory::Enemy);
     enemy->GetStatus().stable = 1u << eStableState::OverHard;
-    CAttackMethod method;
+    NumbersOnly method;
     DamageContext context = Context(*player, *enemy, &method);
     EXPECT_EQ(CalcDamage(context, DamagePhysical), 1);
     EXPECT_EQ(CalcDamage(context, DamageSkill), 1);

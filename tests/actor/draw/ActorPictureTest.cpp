@@ -5,19 +5,16 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
 
-#include "actor/draw/ActorPictures.h"
-#include "app/text/GameFonts.h"
 #include "script/enums/ActorEnums.h"
 #include "support/ActorFixtures.h"
+#include "support/CataloguePictures.h"
 #include "support/TempDirectory.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/Graphics/GraphicsTestSupport.h"
 #include "talos/Graphics/RendererSpriteSink.h"
 #include "talos/Graphics/RendererTextureMaker.h"
-#include "talos/Graphics/TextureCache.h"
 
 using namespace graphics_test;
 
@@ -33,51 +30,6 @@ int Red(std::uint32_t argb) {
 int Green(std::uint32_t argb) {
     return static_cast<int>((argb >> 8) & 0xFF);
 }
-
-// The build's actor catalogue and status sheets through texture caches, and the game's first font.
-class CataloguePictures : public IActorPictures {
-public:
-    CataloguePictures(ITextureMaker& maker, ISpriteSink& sprites, std::initializer_list<int> images)
-        : actors_(std::make_unique<TextureCache>(
-              maker, Talos::FileArchiver::MakeMemberCode(0, "actor_dds.cat"), false)),
-          status_(std::make_unique<TextureCache>(
-              maker, Talos::FileArchiver::MakeMemberCode(3, "status_effects.cat"), false)),
-          items_(std::make_unique<TextureCache>(
-              maker, Talos::FileArchiver::MakeMemberCode(3, "object_item.cat"), true)) {
-        itemImage_ = items_->Acquire(0);
-        for (int image : images) {
-            actorImages_[image] = actors_->Acquire(static_cast<std::uint32_t>(image));
-        }
-        for (int sheet = 0; sheet < 4; ++sheet) {
-            statusImages_[sheet] = status_->Acquire(static_cast<std::uint32_t>(sheet));
-        }
-        fontLoaded = fonts_.Load(0, &maker, &sprites);
-    }
-
-    const TextureCacheEntry* ActorImage(int image) const override {
-        const auto found = actorImages_.find(image);
-        return found == actorImages_.end() ? nullptr : found->second;
-    }
-    const TextureCacheEntry* ItemImage() const override { return itemImage_; }
-    const TextureCacheEntry* StatusImage(int sheet) const override {
-        const auto found = statusImages_.find(sheet);
-        return found == statusImages_.end() ? nullptr : found->second;
-    }
-    const Talos::FontLib::CBmpFont* PopupFont() const override {
-        return fontLoaded ? &fonts_.Get()[0] : nullptr;
-    }
-
-    bool fontLoaded = false;
-
-private:
-    std::unique_ptr<TextureCache> actors_;
-    std::unique_ptr<TextureCache> status_;
-    std::unique_ptr<TextureCache> items_;
-    TextureCacheEntry* itemImage_ = nullptr;
-    std::map<int, TextureCacheEntry*> actorImages_;
-    std::map<int, TextureCacheEntry*> statusImages_;
-    GameFonts fonts_;
-};
 
 class ActorPicture : public OffscreenGraphics {
 protected:

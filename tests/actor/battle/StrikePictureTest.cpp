@@ -1,0 +1,166 @@
+// The player's strike on an enemy played by the real queue and drawn through the engine's renderer
+// on the offscreen canvas from the build's actor sheets, effect sheets and font, at three moments:
+// the swing (the player lunging in its attack pose), the impact (the hit effect over the enemy) and
+// the damage number rising over it. The pictures go to "strike-pictures/" in the working folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "action/AttackAction.h"
+#include "actor/battle/StrikeAttack.h"
+#include "command/EffectCommandSeam.h"
+#include "map/EffectHost.h"
+#include "map/Room.h"
+#include "script/enums/ActorEnums.h"
+#include "support/BattleFixtures.h"
+#include "support/CataloguePictures.h"
+#include "support/TempDirectory.h"
+#include "talos/FileArchiver/ResourceArchives.h"
+#include "talos/Graphics/GraphicsTestSupport.h"
+#include "talos/Graphics/RendererSpriteSink.h"
+#include "talos/Graphics/RendererTextureMaker.h"
+
+using namespace graphics_test;
+
+namespace {
+
+constexpr std::uint32_t kBackground = 0xFF464A52u;
+constexpr float kFrame = 1.0f / 60;
+
+class StrikePicture : public OffscreenGraphics {
+protected:
+    // The fight is a test of its own: its database, floor, queue and log live inside this one.
+    class Fight : public BattleTest {
+    public:
+        void TestBody() override {}
+        void Start() {
+            SetUp();
+            Layout(
+                "%%%%%%%%%%%%%\n%...........%\n%...........%\n%...........%\n%...........%\n"
+                "%...........%\n%%%%%%%%%%%%%\n",
+                {MakeRoom(eRoomType::Normal, 1, 1, 11, 5)});
+        }
+        using BattleTest::classes;
+        using BattleTest::InstallEffects;
+        using BattleTest::objects;
+        using BattleTest::Place;
+        using BattleTest::queue;
+        using BattleTest::TearDown;
+    };
+
+    void SetUp() override {
+        OffscreenGraphics::SetUp();
+        const char* gameDir = std::getenv("FESTA_GAME_DIR");
+        if (gameDir == nullptr) {
+            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
+        }
+        fight.Start();
+        base = std::make_unique<ScopedBaseDirectory>(gameDir);
+        ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
+        maker = std::make_unique<TaRendererTextureMaker>(*static_cast<TaRenderer*>(renderer_));
+        sink = std::make_unique<TaRendererSpriteSink>(Sprites());
+        pictures = std::make_unique<CataloguePictures>(*maker, *sink, std::initializer_list<int>{0, 5, 9});
+        ASSERT_TRUE(pictures->fontLoaded);
+        SetActorPictures(pictures.get());
+        effectSheets = std::make_unique<TextureCache>(
+            *maker, Talos::FileArchiver::MakeMemberCode(3, "effects.cat"), false);
+        host = std::make_unique<EffectHost>(*fight.objects, *effectSheets);
+        fight.classes.effectHost = host.get();
+        effectSeam = std::make_unique<CEffectCommandSeam>(*host);
+        fight.InstallEffects(*effectSeam);
+    }
+    void TearDown() override {
+        if (base != nullptr) {
+            SetActorPictures(nullptr);
+            fight.TearDown();
+            effectSeam.reset();
+            host.reset();
+            effectSheets.reset();
+            pictures.reset();
+            Talos::FileArchiver::CloseResourceArchives();
+            base.reset();
+        }
+        OffscreenGraphics::TearDown();
+    }
+
+    // Frames of play until the presentation's clock reaches the time.
+    void PlayUntil(float time) {
+        while (clock < time) {
+            fight.queue.Update(kFrame);
+            fight.objects->Update(kFrame);
+            clock += kFrame;
+        }
+    }
+
+    Pixels Snapshot(const std::string& name) {
+        auto* renderer = static_cast<TaRenderer*>(renderer_);
+        const float origin[2] = {0, 0};
+        BeginFrame(kBackground);
+        for (eGameObjType type : {eGameObjType::Actor, eGameObjType::Effect}) {
+            for (IGameObj* object = fight.objects->GetObjects(type).Head(); object != nullptr;
+                 object = GameObjList::Next(object)) {
+                object->Draw(renderer, origin);
+            }
+        }
+        for (IGameObj* actor = fight.objects->GetObjects(eGameObjType::Actor).Head(); actor != nullptr;
+             actor = GameObjList::Next(actor)) {
+            static_cast<CActor*>(actor)->DrawPopups(renderer, origin);
+        }
+        EndFrame();
+        const std::filesystem::path folder = std::filesystem::absolute("strike-pictures");
+        std::filesystem::create_directories(folder);
+        const std::string path = (folder / (name + ".png")).string();
+        EXPECT_EQ(Textures().SaveTextureToFile(renderer_->GetRenderTargetTexture(), path.c_str(),
+                                               TaImageFileFormat::Png),
+                  kTaOk);
+        return Canvas();
+    }
+
+    Fight fight;
+    std::unique_ptr<ScopedBaseDirectory> base;
+    std::unique_ptr<TaRendererTextureMaker> maker;
+    std::unique_ptr<TaRendererSpriteSink> sink;
+    std::unique_ptr<CataloguePictures> pictures;
+    std::unique_ptr<TextureCache> effectSheets;
+    std::unique_ptr<EffectHost> host;
+    std::unique_ptr<CEffectCommandSeam> effectSeam;
+    float clock = 0;
+};
+
+TEST_F(StrikePicture, TheSwingTheImpactAndTheDamageNumber) {
+    CActor* player = fight.Place(0, eActorCategory::Player, {5, 3});
+    CActor* enemy = fight.Place(3, eActorCategory::Enemy, {6, 3});
+    player->SetShadowVisible(true);
+    enemy->SetShadowVisible(true);
+    player->GetStatus().facing = eDirectionType::East;
+    enemy->GetStatus().facing = eDirectionType::West;
+    player->ChangeMotion(eDirectionType::East);
+    enemy->ChangeMotion(eDirectionType::West);
+    const float restX = player->GetPixelPosition()[0];
+    CStrikeAttack strike;
+    ASSERT_TRUE(fight.queue.Push(new CAttackAction(player, enemy, &strike)));
+    ASSERT_GT(strike.GetTotalDamage(), 0);
+
+    PlayUntil(0.2f);
+    const Pixels swing = Snapshot("1-swing");
+    EXPECT_GT(player->GetPixelPosition()[0], restX);  // lunging toward the enemy
+    EXPECT_EQ(fight.objects->GetObjects(eGameObjType::Effect).Count(), 1);
+    EXPECT_LT(fight.objects->GetObjects(eGameObjType::Effect).Head()->GetMotion(), 0);  // not started yet
+
+    PlayUntil(0.4f);
+    const Pixels impact = Snapshot("2-impact");
+    ASSERT_EQ(fight.objects->GetObjects(eGameObjType::Effect).Count(), 1);
+    EXPECT_GE(fight.objects->GetObjects(eGameObjType::Effect).Head()->GetMotion(), 0);
+    // The impact's disc covers the enemy's upper body, where the swing showed the figure's own colour.
+    EXPECT_NE(impact.At(650, 300), swing.At(650, 300));
+
+    PlayUntil(0.7f);
+    Snapshot("3-damage-number");
+    ASSERT_FALSE(enemy->GetPopups().empty());
+    EXPECT_EQ(std::string(enemy->GetPopups().front().text), std::to_string(strike.GetTotalDamage()));
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include "support/BattleFixtures.h"
+
+#include "map/FloorText.h"
+#include "platform/Text.h"
+#include "script/enums/ActorEnums.h"
+
+namespace {
+
+const CActor& As(const IGameObj& actor) {
+    return static_cast<const CActor&>(actor);
+}
+
+std::vector<std::string> LinesOf(const RichTextBuffer& buffer) {
+    std::vector<std::string> lines;
+    for (int age = 0; age < buffer.GetCount(); ++age) {
+        std::string text;
+        for (const TextBlock& block : *buffer.GetLine(age)) {
+            if (!block.IsIcon() && !block.IsRuby()) {
+                text += block.text;
+            }
+        }
+        lines.push_back(platform::SjisToUtf8(text));
+    }
+    return lines;
+}
+
+}  // namespace
+
+IGameObj* BattleClasses::Construct(const GameObjCreation& creation) {
+    switch (creation.objType) {
+        case eGameObjType::Actor:
+            return ActorClasses::Construct(creation);
+        case eGameObjType::Effect:
+            if (effectHost != nullptr) {
+                effectHost->Prepare(creation.kind);
+                return new CEffect(creation.kind, *effectHost);
+            }
+            return new StageObj(eGameObjType::Effect);
+        case eGameObjType::Item:
+            return new CItem(itemPlace);
+        default:
+            return FakeClasses::Construct(creation);
+    }
+}
+
+void BattleClasses::SetUp(IGameObj& object, const GameObjCreation& creation) {
+    if (creation.objType == eGameObjType::Actor) {
+        ActorClasses::SetUp(object, creation);
+    } else if (creation.objType == eGameObjType::Item) {
+        static_cast<CItem&>(object).AttachImpl(creation.content);
+        static_cast<CItem&>(object).SetUp();
+    } else {
+        FakeClasses::SetUp(object, creation);
+    }
+}
+
+GameObjCreation BattleClasses::Describe(const IGameObj& object) const {
+    switch (static_cast<eGameObjType>(object.GetObjType())) {
+        case eGameObjType::Actor:
+            return ActorClasses::Describe(object);
+        case eGameObjType::Effect: {
+            GameObjCreation creation;
+            creation.objType = eGameObjType::Effect;
+            creation.kind = effectHost != nullptr ? static_cast<const CEffect&>(object).GetEffectType() : 0;
+            return creation;
+        }
+        case eGameObjType::Item: {
+            GameObjCreation creation;
+            creation.objType = eGameObjType::Item;
+            creation.content = static_cast<const CItem&>(object).Content();
+            return creation;
+        }
+        default:
+            return FakeClasses::Describe(object);
+    }
+}
+
+bool ActorMapSeam::IsAlive(const IGameObj& actor) const {
+    return As(actor).GetStatus().hitPoints > 0;
+}
+
+bool ActorMapSeam::HasCondition(const IGameObj& actor, int condition) const {
+    return As(actor).HasCondition(condition);
+}
+
+int ActorMapSeam::CategoryOf(const IGameObj& actor) const {
+    return As(actor).GetStatus().category;
+}
+
+bool ActorMapSeam::WearsSeal(const IGameObj& actor, int seal) const {
+    return As(actor).HasOrb(SlotAmulet, seal);
+}
+
+bool RecordingStrikeWorld::BreakWall(CDungeonMap& map, TaPoint cell) {
+    broken.push_back(cell);
+    map.GetCell(cell.x, cell.y)->SetKind(eCellType::Floor);
+    return true;
+}
+
+void BattleTest::SetUp() {
+    ActorTest::SetUp();
+    objects = std::make_unique<CGameObjManager>(classes, textures);
+    map = std::make_unique<CDungeonMap>(
+        MapServices{&mapRandom, objects.get(), nullptr, &mapActors, &mapItems, &mapWorld, &mapWorld});
+    objects->Init(&map->GetCells());
+    classes.itemPlace.map = map.get();
+    classes.itemPlace.objects = objects.get();
+    world.map = map.get();
+    queue.SetMap(map.get());
+    turns = std::make_unique<TurnManager>(*objects, queue, nullptr, &gameFlags);
+    const std::u16string chars = AsciiChars();
+    fonts.Load(0, UniformFont(10, 12, chars, 10));
+    fonts.Load(1, UniformFont(20, 24, chars, 20));
+    fonts.Load(2, UniformFont(5, 8, chars, 5));
+    ASSERT_TRUE(log.Init(fonts.fonts, GameSetting{}));
+    InstallEffects(effects);
+    SetStrikeWorld(&strikeWorld);
+}
+
+void BattleTest::InstallEffects(ICommandEffects& seam) {
+    services.reset();
+    CommandServices installed;
+    installed.actors = &actorSeam;
+    installed.effects = &seam;
+    installed.log = &log;
+    installed.map = map.get();
+    services = std::make_unique<ScopedCommandServices>(installed);
+}
+
+void BattleTest::TearDown() {
+    SetStrikeWorld(nullptr);
+    services.reset();
+    queue.Clear();
+    turns.reset();
+    world.map = nullptr;
+    world.player = nullptr;
+    objects->Clear(false);
+    objects->FlushGraveyard(nullptr);
+    map.reset();
+    objects.reset();
+    ActorTest::TearDown();
+}
+
+void BattleTest::Layout(std::string_view text, std::vector<CRoom> rooms) {
+    std::optional<CCellGrid> grid = FloorFromText(text);
+    ASSERT_TRUE(grid.has_value()) << text;
+    map->AdoptFloor(std::move(*grid), std::move(rooms));
+}
+
+CActor* BattleTest::Place(int type, int category, TaPoint cell) {
+    auto* actor = static_cast<CActor*>(objects->CreateActor(1, category, type, 0, 0));
+    map->PlaceObject(cell.x, cell.y, *actor);
+    if (category == eActorCategory::Player && map->GetPlayer() == nullptr) {
+        map->SetPlayer(actor);
+        world.player = actor;
+    } else if (category == eActorCategory::Friend) {
+        map->AddPartyMember(actor);
+    }
+    return actor;
+}
+
+std::vector<std::string> BattleTest::ScreenLines() {
+    return LinesOf(log.GetOnScreen());
+}
+
+std::vector<std::string> BattleTest::BacklogLines() {
+    return LinesOf(log.GetBacklog());
+}
+
+int BattleTest::PlayQueue(float dt, int limit) {
+    for (int updates = 1; updates <= limit; ++updates) {
+        if (queue.Update(dt)) {
+            return updates;
+        }
+    }
+    return limit + 1;
+}

@@ -1,0 +1,98 @@
+#pragma once
+// Fights for the tests: real actors of the test database on a floor laid out as text, with the
+// object manager, the turn manager and action queue, the command services over the real actors and
+// a message log whose lines a test reads back.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "actor/battle/StrikeWorld.h"
+#include "app/text/LogWindow.h"
+#include "command/ActorCommandSeam.h"
+#include "command/CommandServices.h"
+#include "dungeon/ActionManager.h"
+#include "dungeon/turn/TurnManager.h"
+#include "item/model/FloorItem.h"
+#include "item/model/ItemMapServices.h"
+#include "map/DungeonMap.h"
+#include "map/Effect.h"
+#include "map/GameObjManager.h"
+#include "support/ActorFixtures.h"
+#include "support/CommandFakes.h"
+#include "support/FontFixtures.h"
+#include "support/MapFakes.h"
+
+// The map's questions about actors, answered by the real actors.
+class ActorMapSeam : public IMapActors {
+public:
+    bool IsAlive(const IGameObj& actor) const override;
+    bool HasCondition(const IGameObj& actor, int condition) const override;
+    int CategoryOf(const IGameObj& actor) const override;
+    bool WearsSeal(const IGameObj& actor, int seal) const override;
+    void OnCreated(IGameObj&, bool, bool) override {}
+};
+
+// Records what a strike asks of the run: broken walls, sprung traps; weapons show a chosen look.
+class RecordingStrikeWorld : public IStrikeWorld {
+public:
+    bool BreakWall(CDungeonMap& map, TaPoint cell) override;
+    void SpringTrap(IGameObj& trap, CActor&) override { sprung.push_back(&trap); }
+    bool AllowsHandDigging() const override { return handDigging; }
+
+    std::vector<TaPoint> broken;
+    std::vector<IGameObj*> sprung;
+    bool handDigging = false;
+};
+
+// Real actors and floor items; real effects over a host when one is given, else effects whose clip
+// plays (command fakes); terrain features as the map suites' test objects.
+class BattleClasses : public ActorClasses {
+public:
+    IGameObj* Construct(const GameObjCreation& creation) override;
+    void SetUp(IGameObj& object, const GameObjCreation& creation) override;
+    GameObjCreation Describe(const IGameObj& object) const override;
+    // A floor item hands its content to the item manager itself when it goes.
+    void ReleaseContent(IGameObj&) override {}
+
+    IEffectHost* effectHost = nullptr;
+    FloorItemPlace itemPlace;
+};
+
+class BattleTest : public ActorTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Adopts the layout (map/FloorText.h) with the rooms.
+    void Layout(std::string_view text, std::vector<CRoom> rooms = {});
+    // A new actor of the test database standing on the cell; the first Player made is the map's
+    // and the world's player.
+    CActor* Place(int type, int category, TaPoint cell);
+    // The message log's lines, newest first, as UTF-8: on screen, or the whole backlog.
+    std::vector<std::string> ScreenLines();
+    std::vector<std::string> BacklogLines();
+    // Updates the queue with dt until it is idle; the number of updates (limit + 1 when it never was).
+    int PlayQueue(float dt, int limit = 10000);
+    // The commands reach the effects through this seam from now on.
+    void InstallEffects(ICommandEffects& seam);
+
+    BattleClasses classes;
+    FakeTextures textures;
+    std::unique_ptr<CGameObjManager> objects;
+    ActorMapSeam mapActors;
+    ItemMapServices mapItems;
+    FakeMapWorld mapWorld;
+    CountingRandom mapRandom{7};
+    std::unique_ptr<CDungeonMap> map;
+    CActionManager queue;
+    std::uint32_t gameFlags = 0;
+    std::unique_ptr<TurnManager> turns;
+    CActorCommandSeam actorSeam;
+    FakeEffects effects;
+    LoadedFonts fonts;
+    LogWindow log;
+    RecordingStrikeWorld strikeWorld;
+    std::unique_ptr<ScopedCommandServices> services;
+};

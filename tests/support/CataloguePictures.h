@@ -1,0 +1,59 @@
+#pragma once
+// The pictures actors draw with in the picture tests: the build's actor catalogue, status sheets and
+// item atlas through texture caches, and the game's first font for the pop-ups. The resource
+// archives must be open.
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+
+#include "actor/draw/ActorPictures.h"
+#include "app/text/GameFonts.h"
+#include "talos/FileArchiver/ResourceArchives.h"
+#include "talos/Graphics/TextureCache.h"
+
+// Acquires the actor images listed, every status sheet and the font at construction.
+class CataloguePictures : public IActorPictures {
+public:
+    CataloguePictures(Talos::Graphics::ITextureMaker& maker, Talos::Graphics::ISpriteSink& sprites,
+                      std::initializer_list<int> images)
+        : actors_(std::make_unique<Talos::Graphics::TextureCache>(
+              maker, Talos::FileArchiver::MakeMemberCode(0, "actor_dds.cat"), false)),
+          status_(std::make_unique<Talos::Graphics::TextureCache>(
+              maker, Talos::FileArchiver::MakeMemberCode(3, "status_effects.cat"), false)),
+          items_(std::make_unique<Talos::Graphics::TextureCache>(
+              maker, Talos::FileArchiver::MakeMemberCode(3, "object_item.cat"), true)) {
+        itemImage_ = items_->Acquire(0);
+        for (int image : images) {
+            actorImages_[image] = actors_->Acquire(static_cast<std::uint32_t>(image));
+        }
+        for (int sheet = 0; sheet < 4; ++sheet) {
+            statusImages_[sheet] = status_->Acquire(static_cast<std::uint32_t>(sheet));
+        }
+        fontLoaded = fonts_.Load(0, &maker, &sprites);
+    }
+
+    const Talos::Graphics::TextureCacheEntry* ActorImage(int image) const override {
+        const auto found = actorImages_.find(image);
+        return found == actorImages_.end() ? nullptr : found->second;
+    }
+    const Talos::Graphics::TextureCacheEntry* ItemImage() const override { return itemImage_; }
+    const Talos::Graphics::TextureCacheEntry* StatusImage(int sheet) const override {
+        const auto found = statusImages_.find(sheet);
+        return found == statusImages_.end() ? nullptr : found->second;
+    }
+    const Talos::FontLib::CBmpFont* PopupFont() const override {
+        return fontLoaded ? &fonts_.Get()[0] : nullptr;
+    }
+
+    bool fontLoaded = false;
+
+private:
+    std::unique_ptr<Talos::Graphics::TextureCache> actors_;
+    std::unique_ptr<Talos::Graphics::TextureCache> status_;
+    std::unique_ptr<Talos::Graphics::TextureCache> items_;
+    Talos::Graphics::TextureCacheEntry* itemImage_ = nullptr;
+    std::map<int, Talos::Graphics::TextureCacheEntry*> actorImages_;
+    std::map<int, Talos::Graphics::TextureCacheEntry*> statusImages_;
+    GameFonts fonts_;
+};
