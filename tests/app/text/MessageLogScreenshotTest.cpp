@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "app/GameSetting.h"
+#include "app/text/GameFonts.h"
 #include "app/text/LogDisplay.h"
 #include "app/text/LogWindow.h"
 #include "app/text/RichTextMarkup.h"
 #include "support/BuiltDataPicture.h"
-#include "support/BuiltFonts.h"
 #include "support/TempDirectory.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/FontLib/BmpFont.h"
@@ -26,6 +26,7 @@ using Talos::FileArchiver::MakeMemberCode;
 
 namespace {
 
+constexpr int kOutlined = 1;  // FontTexType: the outlined faces
 constexpr std::uint32_t kBackground = 0xFF1C2430u;
 
 // The message log's screen: its fonts and icon sheet from the game directory, and its messages.
@@ -36,11 +37,11 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        built.Load(*maker, *sink);
+        ASSERT_TRUE(fonts.Load(kOutlined, maker.get(), sink.get())) << fonts.GetError();
         menus = std::make_unique<TextureCache>(*maker, MakeMemberCode(3, "menu_dungeon.cat"), false);
         iconSheet = menus->Acquire(8);
         ASSERT_NE(iconSheet, nullptr);
-        ASSERT_TRUE(log.Init(built.fonts, settings));
+        ASSERT_TRUE(log.Init(fonts.Get(), settings));
         log.SetDrawContext(sink.get(), iconSheet);
         display = std::make_unique<LogDisplay>(log.GetOnScreen(), settings);
         log.AttachDisplay(display.get());
@@ -54,7 +55,7 @@ protected:
             menus->Release(8);
         }
         menus.reset();
-        built.Release();
+        fonts.Release();
         BuiltDataPicture::TearDown();
     }
 
@@ -106,7 +107,7 @@ protected:
     }
 
     TempDirectory temp;
-    BuiltFonts built;
+    GameFonts fonts;
     std::unique_ptr<TextureCache> menus;
     TextureCacheEntry* iconSheet = nullptr;
     GameSetting settings;

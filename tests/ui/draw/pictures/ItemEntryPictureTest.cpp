@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/text/GameFonts.h"
 #include "item/equipment/Equipment.h"
 #include "script/enums/ItemEnums.h"
 #include "support/BuiltDataPicture.h"
-#include "support/BuiltFonts.h"
 #include "support/ItemFixtures.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/Graphics/TextureCache.h"
@@ -20,6 +20,7 @@ using Talos::FileArchiver::MakeMemberCode;
 
 namespace {
 
+constexpr int kOutlined = 1;  // FontTexType: the outlined faces
 constexpr std::uint32_t kBackground = 0xFF1C2430u;
 
 class ItemEntryPicture : public BuiltDataPicture {
@@ -30,7 +31,7 @@ protected:
             return;
         }
         world.SetUp();
-        built.Load(*maker, *sink);
+        ASSERT_TRUE(fonts.Load(kOutlined, maker.get(), sink.get())) << fonts.GetError();
         menus = std::make_unique<TextureCache>(*maker, MakeMemberCode(3, "menu_dungeon.cat"), false);
         skin = menus->Acquire(0);
         ASSERT_NE(skin, nullptr);
@@ -40,13 +41,13 @@ protected:
             menus->Release(0);
         }
         menus.reset();
-        built.Release();
+        fonts.Release();
         world.TearDown();
         BuiltDataPicture::TearDown();
     }
 
     EmbeddedItemWorld world;
-    BuiltFonts built;
+    GameFonts fonts;
     std::unique_ptr<TextureCache> menus;
     TextureCacheEntry* skin = nullptr;
 };
@@ -78,14 +79,14 @@ TEST_F(ItemEntryPicture, RowsShowIconsMarksLevelsPricesAndNamesInTheirColours) {
 
     ASSERT_NE(skin->TryGetTexture(0), nullptr);
     const Talos::Graphics::IDeviceTexture& texture = *skin->TryGetTexture(0);
-    const ItemEntryCanvas canvas{*sink, texture, built.fonts};
+    const ItemEntryCanvas canvas{*sink, texture, {fonts.Get(), GameFonts::kCount}};
     BeginFrame(kBackground);
     for (int row = 0; row < static_cast<int>(std::size(rows)); ++row) {
         DrawItemEntry(rows[row], canvas, &owner, 40, 40 + 54.0f * row, Talos::Graphics::kWhite);
     }
     DrawEquipSlotEntry(&orb, canvas, 640, 40, Talos::Graphics::kWhite, true, "装備中");
     DrawItemRecordIcon(record, *sink, texture, 640, 94, Talos::Graphics::kWhite);
-    DrawItemRecordName(record, built.fonts[1], 725, 97, Talos::Graphics::kWhite, 2);
+    DrawItemRecordName(record, fonts.Get()[1], 725, 97, Talos::Graphics::kWhite, 2);
     EndFrame();
 
     SavePicture("ui-pictures", "item_rows.png");
