@@ -51,6 +51,20 @@ void DungeonMenus::BindPlayer() {
     faces_.TakeParty(GetPartyFaces());
 }
 
+void DungeonMenus::Open(int menu) {
+    if (menu < 0) {
+        manager_.CloseAll();
+        return;
+    }
+    manager_.Open(menu, 0);
+}
+
+bool DungeonMenus::TakeDone() {
+    const bool done = manager_.AnyMenuDone();
+    manager_.ClearDoneFlags();
+    return done;
+}
+
 void DungeonMenus::ShowPartnerFace(const CActor& partner, float seconds, int damage) {
     const int type = partner.GetStatus().type;
     faces_.ShowFace(type, seconds);

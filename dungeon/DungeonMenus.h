@@ -12,6 +12,7 @@
 // Game thread only.
 
 #include <optional>
+#include "actor/behavior/BehaviorServices.h"
 #include "dungeon/DungeonResources.h"
 
 #include "ui/hud/FloorParty.h"
@@ -25,7 +26,7 @@
 class CDungeon;
 class CGameManager;
 
-class DungeonMenus final : public IMenuScreen, public IMenuRun {
+class DungeonMenus final : public IMenuScreen, public IMenuRun, public IPlayerMenus {
 public:
     // The game, the visit and its images outlive the menus.
     DungeonMenus(CGameManager& game, CDungeon& dungeon, const DungeonResources& resources);
@@ -56,6 +57,12 @@ public:
     // in unless it shows, and the damage added to its recent share. The run's actor world forwards
     // the actors' ShowPartnerFace here.
     void ShowPartnerFace(const CActor& partner, float seconds, int damage);
+
+    // What the player's controller asks of the menus: a menu opened with argument 0 (-1 closes
+    // every menu), whether menu mode lasts, and whether a closed menu used the turn.
+    void Open(int menu) override;
+    bool IsOpen() const override { return manager_.IsMenuOpen(); }
+    bool TakeDone() override;
 
     MenuManager& GetManager() { return manager_; }
     HeadupDisplay& GetStatusPanel() { return statusPanel_; }

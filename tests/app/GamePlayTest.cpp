@@ -246,15 +246,18 @@ TEST_F(GamePlayTest, ThePanelAndFacesShowTheFloorsPartyAndTheCrossMenuTakesTheSt
     ASSERT_TRUE(driver.RunUntilFrame(300));
     std::uint32_t flags = 0;
     bool menuMode = true;
+    bool turnUsed = false;
     driver.OnGameThread([&](CGameManager& game) {
         CDungeon& dungeon = *game.GetDungeon();
         flags = dungeon.GetGameFlags();
         menuMode = dungeon.GetMenus()->GetManager().IsMenuOpen();
+        turnUsed = dungeon.GetMenus()->TakeDone();
         dungeon.GetMenus()->SetParty(nullptr);
         party.reset();
     });
     EXPECT_NE(flags & eGameFlags::NextFloor, 0u);
     EXPECT_FALSE(menuMode);
+    EXPECT_TRUE(turnUsed);  // the player's controller ends its turn
 }
 
 // Presses used to be lost in frames whose drawing is skipped (frame skip 3 skips three frames in

@@ -10,6 +10,7 @@
 #include "script/enums/ItemEnums.h"
 #include "support/FloorPartyFixture.h"
 #include "support/GameFolder.h"
+#include "ui/flow/SuspendMenu.h"
 
 namespace {
 
@@ -158,6 +159,18 @@ TEST_F(DungeonTest, TheMenusReadTheFloorsPlayerAndPartners) {
     EXPECT_FLOAT_EQ(slot->hurtTimer, FacecutStrip::kHurtSeconds);
     EXPECT_EQ(slot->recentDamage, 5);
     menus.SetParty(nullptr);
+}
+
+// The player's controller opens the menus, waits while they are open and learns whether a closed
+// menu used the turn.
+TEST_F(DungeonTest, ThePlayersControllerOpensTheMenusAndTakesTheirDoneFlag) {
+    IPlayerMenus& menus = *dungeon->GetMenus();
+    menus.Open(SuspendMenu::kType);
+    EXPECT_TRUE(menus.IsOpen());
+    EXPECT_EQ(dungeon->GetMenus()->GetManager().GetCurrentMenu()->GetType(), SuspendMenu::kType);
+    menus.Open(-1);
+    EXPECT_FALSE(menus.IsOpen());
+    EXPECT_FALSE(menus.TakeDone());
 }
 
 TEST(DungeonUpgrade, AnOlderSaveLosesThePartnersThatLeftTheGame) {
