@@ -36,6 +36,7 @@ void CActor::BeginTurn() {
 
 void CActor::FinishAction() {
     conditions_.OnActorTurnEnd();
+    ApplyTurnEndSeals();
 }
 
 void CActor::FinishMove() {
