@@ -64,6 +64,7 @@ void CActor::EndTurn() {
     }
     conditions_.TickDurations();
     RecalcStats();
+    DozeOff();
     RollSealBreakage(kRoundEndBreakage);
 }
 

@@ -121,6 +121,9 @@ protected:
     virtual bool Wakes() const;
 };
 
+// Whether a live party member other than the actor stands next to it or in its room.
+bool IsPartyNear(const CActor& actor);
+
 // Slumber: wakes only when a party member comes near or into its room.
 class SlumberCondition : public DozingCondition {
 public:

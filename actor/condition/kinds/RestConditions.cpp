@@ -130,14 +130,15 @@ bool DozingCondition::Wakes() const {
 }
 
 bool SlumberCondition::Wakes() const {
-    if (IsAsleepOutside(owner_)) {
-        return true;
-    }
+    return IsAsleepOutside(owner_) || IsPartyNear(owner_);
+}
+
+bool IsPartyNear(const CActor& actor) {
     const IActorWorld& world = GetActorWorld();
-    const int room = world.RoomIndexAt(owner_.GetCellPosition());
+    const int room = world.RoomIndexAt(actor.GetCellPosition());
     for (const CActor* other : world.GetActors()) {
-        if (IsLivePartyMember(owner_, *other) &&
-            (IsNextTo(owner_, *other) || world.RoomIndexAt(other->GetCellPosition()) == room)) {
+        if (IsLivePartyMember(actor, *other) &&
+            (IsNextTo(actor, *other) || (room >= 0 && world.RoomIndexAt(other->GetCellPosition()) == room))) {
             return true;
         }
     }

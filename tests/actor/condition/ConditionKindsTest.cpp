@@ -410,3 +410,27 @@ TEST_F(ConditionKinds, TripShowsEveryoneElseInTheMochelForm) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConditionKinds, AnIdleEnemyDozesOffInARoomAwayFromTheParty) {
+    auto player = Make(0, eActorCategory::Player);
+    auto enemy = Make(3, eActorCategory::Enemy);
+    enemy->GetStatus().dozingRate = 200;  // a draw below 20 dozes
+    player->MoveTo({2, 2});
+    enemy->MoveTo({3, 3});
+    world.actors = {player.get(), enemy.get()};
+    world.corridors.insert({9, 9});
+    world.random.Queue({0, 0, 19});
+    enemy->EndTurn();
+    EXPECT_FALSE(enemy->HasCondition(C::Dozing)) << "never next to the party";
+    enemy->MoveTo({9, 9});
+    enemy->EndTurn();
+    EXPECT_FALSE(enemy->HasCondition(C::Dozing)) << "never in a corridor";
+    world.corridors.clear();
+    world.actors = {enemy.get()};
+    enemy->EndTurn();
+    EXPECT_TRUE(enemy->HasCondition(C::Dozing));
+}
+
+}  // namespace
