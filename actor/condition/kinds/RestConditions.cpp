@@ -118,12 +118,9 @@ bool DozingCondition::Wakes() const {
     if (IsAsleepOutside(owner_)) {
         return true;
     }
-    if (owner_.GetStatus().category == eActorCategory::Enemy) {
-        for (const CActor* other : GetActorWorld().GetActors()) {
-            if (IsLivePartyMember(owner_, *other) && IsNextTo(owner_, *other)) {
-                return Percent() < kNearWakePercent;
-            }
-        }
+    // Near counts the whole room, as for falling asleep.
+    if (owner_.GetStatus().category == eActorCategory::Enemy && IsPartyNear(owner_)) {
+        return Percent() < kNearWakePercent;
     }
     const int rate = owner_.GetStatus().dozingRate;
     return rate != 0 && Percent() < rate / 10;
