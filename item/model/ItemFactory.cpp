@@ -6,6 +6,9 @@
 #include "item/equipment/Equipment.h"
 #include "item/equipment/OtherItems.h"
 #include "item/equipment/PowerAndStair.h"
+#include "item/kinds/amulet/AmuletImpl.h"
+#include "item/kinds/orb/OrbImpl.h"
+#include "item/kinds/sukima/SukimaImpl.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/PlainItem.h"
 #include "script/enums/ItemEnums.h"
@@ -49,6 +52,12 @@ void RegisterDefaults(Table& table) {
           eItemCategory::Tag, eItemCategory::Sukima, eItemCategory::Orb, eItemCategory::Trap}) {
         add(category, 0, kAnyKind, ConstructItem<CPlainItemImpl>);
     }
+    // Registered after the plain items, so that they take precedence over them.
+    add(eItemCategory::Amulet, 0, kAnyKind, ConstructItem<CAmuletImpl>);
+    add(eItemCategory::Amulet, eAmuletType::ApotropaicTalisman, eAmuletType::ApotropaicTalisman,
+        ConstructItem<ApotropaicTalisman>);
+    add(eItemCategory::Orb, 0, kAnyKind, ConstructItem<COrbImpl>);
+    add(eItemCategory::Sukima, 0, kAnyKind, ConstructItem<CSukimaImpl>);
     add(eItemCategory::Other, 0, kAnyKind, ConstructItem<COtherImpl>);
     add(eItemCategory::Other, eOtherType::Money, eOtherType::Money, ConstructItem<Money>);
     add(eItemCategory::Other, eOtherType::BambooShoot, eOtherType::BambooShoot, ConstructItem<BambooShoot>);
