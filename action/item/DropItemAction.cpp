@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "action/item/CollectPowerAction.h"
-#include "action/item/ItemActionQueue.h"
+#include "action/item/ItemActionServices.h"
 #include "action/item/ItemLines.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "action/item/DropItemAction.h"
-#include "action/item/ItemActionQueue.h"
+#include "action/item/ItemActionServices.h"
 #include "item/equipment/PowerAndStair.h"
 #include "item/model/DungeonItemManager.h"
 #include "map/Room.h"
@@ -40,7 +40,12 @@ protected:
         return map->GetCell(cell.x, cell.y)->GetOccupant(eGameObjType::Item);
     }
 
-    ScopedItemActionQueue parallel{{[this](CAction* action) { return queue.PushParallel(action); }}};
+    ScopedItemActionServices parallel{ParallelQueue()};
+    ItemActionServices ParallelQueue() {
+        ItemActionServices services;
+        services.pushParallel = [this](CAction* action) { return queue.PushParallel(action); };
+        return services;
+    }
 };
 
 TEST_F(Dropping, ItemsLandOnFreeCellsAroundTheCentreAndTheLineFollowsTheFlight) {
