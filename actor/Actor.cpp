@@ -68,7 +68,7 @@ void CActor::RebuildParts() {
     LoadDefaultClips();
     if (impl_ != nullptr) {
         impl_->ClearAttackMethods();
-        impl_->BuildAttackMethods();
+        impl_->SetupAttackMethods();
         if (controller_ != nullptr) {
             controller_->OnAttackMethodsChanged();
         }

@@ -2,20 +2,15 @@
 
 #include <vector>
 
+#include "actor/battle/AttackMethod.h"
+
 namespace {
 
 std::vector<std::unique_ptr<IActorController>> retiredControllers;
 std::vector<std::unique_ptr<IActorImpl>> retiredImpls;
+std::vector<std::unique_ptr<CAttackMethod>> retiredMethods;
 
 }  // namespace
-
-std::unique_ptr<IActorController> CreateActorController(CActor&) {
-    return std::make_unique<IActorController>();
-}
-
-std::unique_ptr<IActorImpl> CreateActorImpl(CActor&) {
-    return std::make_unique<IActorImpl>();
-}
 
 void RetireActorPart(std::unique_ptr<IActorController> controller) {
     if (controller != nullptr) {
@@ -29,11 +24,18 @@ void RetireActorPart(std::unique_ptr<IActorImpl> impl) {
     }
 }
 
+void RetireActorPart(std::unique_ptr<CAttackMethod> method) {
+    if (method != nullptr) {
+        retiredMethods.push_back(std::move(method));
+    }
+}
+
 void FreeRetiredActorParts() {
     retiredControllers.clear();
     retiredImpls.clear();
+    retiredMethods.clear();
 }
 
 int CountRetiredActorParts() {
-    return static_cast<int>(retiredControllers.size() + retiredImpls.size());
+    return static_cast<int>(retiredControllers.size() + retiredImpls.size() + retiredMethods.size());
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "actor/behavior/ActorImpl.h"
+
 class CActor;
 class IActorCanvas;
 class Serializer;
@@ -35,6 +37,22 @@ public:
     virtual void OnTurnStart() {}
     // Whether the actor is dashing (the player's controller): its moves then show only their last step.
     virtual bool IsDashing() const { return false; }
+    // The end of the actor's action or move.
+    virtual void OnTurnEnd() {}
+    // The actor entered or left a room (its index).
+    virtual void OnEnterRoom(int) {}
+    virtual void OnLeaveRoom(int) {}
+    // The party moved on to another floor.
+    virtual void OnFloorChange() {}
+    // The end-of-round upkeep: hunger and regeneration.
+    virtual void TurnUpkeep() {}
+    // Adds experience (clamped to its range); the level it reaches, the level itself unchanged.
+    virtual int AddExperience(int) { return 0; }
+    virtual void SetLevel(int) {}
+    // Back to level 0 of the rank with everything the record gives.
+    virtual void ResetStatus(int) {}
+    // Whether a step onto an item picks it up.
+    virtual bool PicksUpOnStep() const { return false; }
     // The player talks to the other actor; true when that pushed an action.
     virtual bool TalkToActor(CActor&) { return false; }
     // What the controller draws behind the figure and in front of it (the worn pieces), at the
@@ -48,35 +66,17 @@ public:
     std::uint8_t hungerWarning = 0;
 };
 
-class IActorImpl {
-public:
-    virtual ~IActorImpl() = default;
-    // Writes and reads the character's own saved state; nothing in the base.
-    virtual void Serialize(Serializer&) const {}
-    virtual bool Deserialize(Deserializer&) { return true; }
-    // Builds and clears the character's attack methods.
-    virtual void BuildAttackMethods() {}
-    virtual void ClearAttackMethods() {}
-    // Every frame.
-    virtual void Update(float) {}
-    // The round begins.
-    virtual void OnRoundStart() {}
-    // The actor falls; false averts the death.
-    virtual bool OnDying() { return true; }
-    // What the character draws behind its figure and in front of it, at its screen position.
-    virtual void DrawBehind(IActorCanvas&, float, float) {}
-    virtual void DrawInFront(IActorCanvas&, float, float) {}
-};
-
 // The controller of the actor's category; a do-nothing controller for every category until the
 // controllers exist.
 std::unique_ptr<IActorController> CreateActorController(CActor& actor);
-// The behaviour object of the actor's type.
+// The behaviour object of the actor's type (actor/behavior/CharacterFactory.cpp).
 std::unique_ptr<IActorImpl> CreateActorImpl(CActor& actor);
 
 // Keeps a replaced part alive until FreeRetiredActorParts.
 void RetireActorPart(std::unique_ptr<IActorController> controller);
 void RetireActorPart(std::unique_ptr<IActorImpl> impl);
+// An attack method a behaviour object let go of: a queued attack may still use it.
+void RetireActorPart(std::unique_ptr<CAttackMethod> method);
 // Frees every retired part; the action queue calls it when it has no action left.
 void FreeRetiredActorParts();
 // The number of parts waiting to be freed.

@@ -43,10 +43,24 @@ void CActor::FinishMove() {
 }
 
 void CActor::UpdateCurrentRoom() {
-    status_.room = static_cast<std::int16_t>(GetActorWorld().RoomIndexAt(GetCellPosition()));
+    const int room = GetActorWorld().RoomIndexAt(GetCellPosition());
+    const int left = status_.room;
+    status_.room = static_cast<std::int16_t>(room);
+    if (controller_ == nullptr || room == left) {
+        return;
+    }
+    if (left >= 0) {
+        controller_->OnLeaveRoom(left);
+    }
+    if (room >= 0) {
+        controller_->OnEnterRoom(room);
+    }
 }
 
 void CActor::EndTurn() {
+    if (controller_ != nullptr) {
+        controller_->TurnUpkeep();
+    }
     conditions_.TickDurations();
     RecalcStats();
     RollSealBreakage(kRoundEndBreakage);

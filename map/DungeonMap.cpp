@@ -163,7 +163,12 @@ bool CDungeonMap::Build() {
     npcHandles_.clear();
     bossHandles_.clear();
     MakeScreenLayers();
+    MakePathOpenList();
     return true;
+}
+
+void CDungeonMap::MakePathOpenList() {
+    pathOpenList_ = std::make_unique<PathOpenList>(cells_.Cells().size());
 }
 
 void CDungeonMap::MakeScreenLayers() {
@@ -299,6 +304,7 @@ void CDungeonMap::AdoptFloor(CCellGrid cells, std::vector<CRoom> rooms) {
     MakeDoors();
     MakeBorders();
     MakeScreenLayers();
+    MakePathOpenList();
 }
 
 void CDungeonMap::MakeBorders() {
@@ -339,6 +345,7 @@ void CDungeonMap::Clear() {
     cells_.Clear();
     sightOverlay_.reset();
     minimap_.reset();
+    pathOpenList_.reset();
 }
 
 int CDungeonMap::GetRoomIndex(int x, int y) const {
@@ -501,5 +508,6 @@ bool CDungeonMap::Deserialize(Deserializer& in) {
     }
     npcHandles_ = std::move(*npcs);
     bossHandles_ = std::move(*bosses);
+    MakePathOpenList();
     return true;
 }

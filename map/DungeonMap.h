@@ -21,6 +21,7 @@
 #include "map/MapGenerator.h"
 #include "map/MapServices.h"
 #include "map/MiniMap.h"
+#include "map/PathOpenList.h"
 #include "map/Room.h"
 #include "map/SerializeObject.h"
 #include "map/VisualDimness.h"
@@ -86,6 +87,9 @@ public:
     void ClearTransitMarks();
     // Clears every cell's path-search state before a search.
     void ResetPathSearch();
+    // The path search's open list, room for every cell of the floor; null before the first build and
+    // after Clear.
+    PathOpenList* GetPathOpenList() const { return pathOpenList_.get(); }
 
     // Placement (occupant slots and cell positions kept in step).
     // Moves the object's occupant entry to (x, y); off the grid it leaves every cell but keeps the
@@ -215,6 +219,7 @@ private:
     // A new minimap laid out for the floor (scrolled to the player on large floors) and a new
     // sight overlay.
     void MakeScreenLayers();
+    void MakePathOpenList();
 
     MapServices services_;
     IFloorSource* holder_ = nullptr;
@@ -234,4 +239,5 @@ private:
     std::function<std::vector<std::uint32_t>()> shopWareSource_;
     std::unique_ptr<CMiniMap> minimap_;
     std::unique_ptr<VisualDimness> sightOverlay_;
+    std::unique_ptr<PathOpenList> pathOpenList_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace platform {
 namespace {
@@ -26,13 +27,14 @@ void main() {
 )";
 
 // The first texture stage of the fixed pipeline: operations 0 modulate, 1 add, 2 texture times its
-// alpha, 3 texture, 4 vertex; then the alpha test.
-constexpr const char* kDefaultPixelStage = R"(#version 330 core
+// alpha, 3 texture, 4 vertex; then the alpha test. Each pixel stage below puts its own `Texel()`
+// (where the texture colour comes from) between the common head and this tail.
+constexpr const char* kPixelStageHead = R"(#version 330 core
 in vec4 v_color;
 in vec2 v_texcoord;
-uniform sampler2D s0;
-uniform bool u_textured;
-uniform int u_colorOp;
+)";
+
+constexpr const char* kPixelStageTail = R"(uniform int u_colorOp;
 uniform int u_alphaOp;
 uniform bool u_alphaTest;
 uniform float u_alphaReference;
@@ -45,7 +47,7 @@ vec4 Combine(int op, vec4 t, vec4 d) {
     return d;
 }
 void main() {
-    vec4 t = u_textured ? texture(s0, v_texcoord) : vec4(1.0);
+    vec4 t = Texel();
     vec3 rgb = Combine(u_colorOp, t, v_color).rgb;
     float a = Combine(u_alphaOp, t, v_color).a;
     if (u_alphaTest && floor(a * 255.0 + 0.5) < u_alphaReference) discard;
@@ -53,12 +55,17 @@ void main() {
 }
 )";
 
-// The same first stage for a batch whose draws have textures of their own: each vertex reads the
-// texture of its slot (t0 ... t7 on the units after the stages), or opaque white for slot -1.
-constexpr const char* kBatchPixelStage = R"(#version 330 core
-in vec4 v_color;
-in vec2 v_texcoord;
-flat in int v_slot;
+// One texture on unit 0, or opaque white for an untextured draw.
+constexpr const char* kDefaultTexel = R"(uniform sampler2D s0;
+uniform bool u_textured;
+vec4 Texel() {
+    return u_textured ? texture(s0, v_texcoord) : vec4(1.0);
+}
+)";
+
+// A batch whose draws have textures of their own: each vertex reads the texture of its slot (t0 ...
+// t7 on the units after the stages), or opaque white for slot -1.
+constexpr const char* kBatchTexel = R"(flat in int v_slot;
 uniform sampler2D t0;
 uniform sampler2D t1;
 uniform sampler2D t2;
@@ -67,19 +74,7 @@ uniform sampler2D t4;
 uniform sampler2D t5;
 uniform sampler2D t6;
 uniform sampler2D t7;
-uniform int u_colorOp;
-uniform int u_alphaOp;
-uniform bool u_alphaTest;
-uniform float u_alphaReference;
-out vec4 o_color;
-vec4 Combine(int op, vec4 t, vec4 d) {
-    if (op == 0) return t * d;
-    if (op == 1) return min(t + d, vec4(1.0));
-    if (op == 2) return vec4(t.rgb * t.a, t.a);
-    if (op == 3) return t;
-    return d;
-}
-vec4 SlotTexel() {
+vec4 Texel() {
     switch (v_slot) {
         case 0: return textureLod(t0, v_texcoord, 0.0);
         case 1: return textureLod(t1, v_texcoord, 0.0);
@@ -92,14 +87,11 @@ vec4 SlotTexel() {
     }
     return vec4(1.0);
 }
-void main() {
-    vec4 t = SlotTexel();
-    vec3 rgb = Combine(u_colorOp, t, v_color).rgb;
-    float a = Combine(u_alphaOp, t, v_color).a;
-    if (u_alphaTest && floor(a * 255.0 + 0.5) < u_alphaReference) discard;
-    o_color = vec4(rgb, a);
-}
 )";
+
+std::string PixelStage(const char* texel) {
+    return std::string(kPixelStageHead) + texel + kPixelStageTail;
+}
 
 GLenum GlBlendFactor(BlendFactor factor) {
     switch (factor) {
@@ -262,8 +254,8 @@ bool GlDevice::Initialise() {
         return false;
     }
     defaultVertex_ = GlShader::Compile(context_, ShaderStage::Vertex, kDefaultVertexStage);
-    defaultPixel_ = GlShader::Compile(context_, ShaderStage::Pixel, kDefaultPixelStage);
-    batchPixel_ = GlShader::Compile(context_, ShaderStage::Pixel, kBatchPixelStage);
+    defaultPixel_ = GlShader::Compile(context_, ShaderStage::Pixel, PixelStage(kDefaultTexel));
+    batchPixel_ = GlShader::Compile(context_, ShaderStage::Pixel, PixelStage(kBatchTexel));
     backBuffer_ = GlTexture::Create(context_, setup_.backBufferWidth, setup_.backBufferHeight,
                                     setup_.backBufferFormat, TextureUse::RenderTarget, true);
     if (!defaultVertex_ || !defaultPixel_ || !batchPixel_ || !backBuffer_) {

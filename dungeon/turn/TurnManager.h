@@ -84,6 +84,8 @@ private:
     // Runs the resolution until it finishes: kWait, kDone or a floor-ending code.
     int Resolve(Resolution kind, float dt);
     int ResolveDeaths(float dt);
+    // Every actor's behaviour object forgets a target among the dead.
+    void ForgetTargets(const std::vector<DeadInfo>& deaths);
     int ResolveReactions(float dt);
     int ResolveActors(std::deque<CActor*>& actors, bool moved, float dt);
     // After an entry of a sub-phase acted: waits for its presentation, then settles the deaths it

@@ -66,6 +66,14 @@ int TurnManager::Resolve(Resolution kind, float dt) {
     return kDone;
 }
 
+void TurnManager::ForgetTargets(const std::vector<DeadInfo>& deaths) {
+    for (IGameObj* object : objects_.GetObjects(eGameObjType::Actor)) {
+        if (IActorImpl* impl = static_cast<CActor*>(object)->GetImpl()) {
+            impl->ForgetTarget(deaths);
+        }
+    }
+}
+
 int TurnManager::ResolveDeaths(float dt) {
     for (;;) {
         if (deathStep_ == 0) {
@@ -81,6 +89,7 @@ int TurnManager::ResolveDeaths(float dt) {
             }
             deaths_.clear();
             if (!standing.empty()) {
+                ForgetTargets(standing);
                 GetActorActions().PushDemise(standing);
             }
             deathStep_ = 1;

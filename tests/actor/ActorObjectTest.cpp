@@ -105,7 +105,8 @@ TEST_F(ActorObject, CorruptActorRecordsFailTheLoad) {
         statusAt = 4 + 20 + IGameObj::kRecordSize;
     }
     const std::size_t bagAt = statusAt + ActorStatus::kRecordSize;
-    const std::size_t hungerAt = bagAt + 4 + 8 + 12 + ConditionController::kRecordSize;
+    const std::size_t hungerAt =
+        bagAt + 4 + 8 + 12 + IActorImpl::kRecordSize + ConditionController::kRecordSize;
     const std::uint8_t firstId = out.Data()[bagAt + 4];
     const struct {
         const char* what;

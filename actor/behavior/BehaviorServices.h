@@ -1,0 +1,85 @@
+#pragma once
+// What the behaviour objects and controllers reach of the floor around them beside the actor world
+// (which gives the map): the object manager whose actor list orders every decision, and the action
+// queue that their steps and attacks go to. The dungeon run installs them for a floor; tests install
+// their own.
+
+class CActor;
+class CAttackMethod;
+class CCell;
+class CGameObjManager;
+class IGameObj;
+struct EventRecord;
+
+#include <cstdint>
+
+namespace Talos::InputSystem {
+class TaVirtualKey;
+}
+
+// Makes the actions of a decision and pushes them onto the action queue.
+class IBehaviorActions {
+public:
+    virtual ~IBehaviorActions() = default;
+    // A step of the actor onto the neighbouring cell; true when it was queued.
+    virtual bool PushMove(CActor& actor, CCell& cell) = 0;
+    // An attack of the actor with one of its methods, on the target or on none; true when queued.
+    virtual bool PushAttack(CActor& actor, CActor* target, CAttackMethod& method) = 0;
+    // The player changes places with the actor beside it; false until the swap action exists.
+    virtual bool PushSwap(CActor&, CActor&) { return false; }
+    // The time limit's warning (level 0) or time-up (1) for the player.
+    virtual bool PushCaution(CActor& player, int level) = 0;
+    // The event of the record, fired by the actor for the object it belongs to (the actor itself for a
+    // cell's), with the partner the actor faces (may be null); false when nothing was queued.
+    virtual bool PushEvent(CActor&, const EventRecord&, IGameObj*, IGameObj*) { return false; }
+};
+
+// The menus the player's controller opens and waits on.
+class IPlayerMenus {
+public:
+    virtual ~IPlayerMenus() = default;
+    // Opens the menu of the number (eMenuType); −1 closes every menu.
+    virtual void Open(int menu) = 0;
+    virtual bool IsOpen() const = 0;
+    // Whether a menu that closed used the turn; the done flags are cleared.
+    virtual bool TakeDone() = 0;
+};
+
+// What the player's controller reads of the dungeon run.
+class IPlayerRun {
+public:
+    virtual ~IPlayerRun() = default;
+    // The route's time limit in minutes; 0 for none.
+    virtual int GetTimeLimitMinutes() const = 0;
+    // The run's play time in seconds.
+    virtual std::uint64_t GetPlayTimeSeconds() const = 0;
+    // The route's share of the maximum hit points the player regains a round.
+    virtual float GetHealingRatio() const = 0;
+    // The time ran out: the party is thrown onward to the next floor, and the run counts it.
+    virtual void ThrowToNextFloor() = 0;
+};
+
+struct BehaviorServices {
+    const CGameObjManager* objects = nullptr;
+    IBehaviorActions* actions = nullptr;
+    // The player's buttons, the IDashSkewSwap setting, the menus and the run.
+    Talos::InputSystem::TaVirtualKey* keys = nullptr;
+    bool dashSkewSwap = false;
+    IPlayerMenus* menus = nullptr;
+    IPlayerRun* run = nullptr;
+};
+
+// The installed services; all null until a floor installs them.
+const BehaviorServices& GetBehaviorServices();
+
+// Installs services for its lifetime and restores the previous ones after.
+class ScopedBehaviorServices {
+public:
+    explicit ScopedBehaviorServices(const BehaviorServices& services);
+    ScopedBehaviorServices(const ScopedBehaviorServices&) = delete;
+    ScopedBehaviorServices& operator=(const ScopedBehaviorServices&) = delete;
+    ~ScopedBehaviorServices();
+
+private:
+    BehaviorServices previous_;
+};

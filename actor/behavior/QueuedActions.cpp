@@ -1,0 +1,29 @@
+#include "actor/behavior/QueuedActions.h"
+
+#include "action/AttackAction.h"
+#include "action/CautionAction.h"
+#include "action/CellMoveAction.h"
+#include "action/EventAction.h"
+#include "actor/Actor.h"
+#include "dungeon/ActionManager.h"
+#include "map/Cell.h"
+
+bool QueuedActions::PushMove(CActor& actor, CCell& cell) {
+    return queue_.Push(new CCellMoveAction(&actor, TaPoint{cell.GetX(), cell.GetY()}));
+}
+
+bool QueuedActions::PushAttack(CActor& actor, CActor* target, CAttackMethod& method) {
+    return queue_.Push(new CAttackAction(&actor, target, &method));
+}
+
+bool QueuedActions::PushCaution(CActor& player, int level) {
+    return queue_.Push(new CCautionAction(&player, level));
+}
+
+bool QueuedActions::PushEvent(CActor& actor, const EventRecord& record, IGameObj* object, IGameObj* partner) {
+    if (events_ == nullptr) {
+        return false;
+    }
+    std::unique_ptr<IEventImpl> event = CreateEventImpl(*events_, record, object);
+    return event != nullptr && queue_.Push(new CEventAction(&actor, std::move(event), partner));
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The decisions' actions as the game queues them: a cell move or an attack pushed onto the action
+// queue.
+
+#include "actor/behavior/BehaviorServices.h"
+
+class CActionManager;
+class IEventHost;
+
+class QueuedActions final : public IBehaviorActions {
+public:
+    // Events are fired through the host; without one none is.
+    explicit QueuedActions(CActionManager& queue, IEventHost* events = nullptr)
+        : queue_(queue), events_(events) {}
+
+    bool PushMove(CActor& actor, CCell& cell) override;
+    bool PushAttack(CActor& actor, CActor* target, CAttackMethod& method) override;
+    bool PushCaution(CActor& player, int level) override;
+    bool PushEvent(CActor& actor, const EventRecord& record, IGameObj* object, IGameObj* partner) override;
+
+private:
+    CActionManager& queue_;
+    IEventHost* events_;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// A turn queue with nothing to present: every pushed action is shown at once, so a turn manager
+// over it runs rounds without a picture.
+
+#include "dungeon/turn/TurnQueue.h"
+
+class IdleTurnQueue : public ITurnQueue {
+public:
+    bool HasPendingActions() const override { return false; }
+    bool Update(float) override { return true; }
+    void Clear() override {}
+    bool IsLastBatchable() const override { return false; }
+};
