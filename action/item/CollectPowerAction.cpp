@@ -1,5 +1,7 @@
 #include "action/item/CollectPowerAction.h"
 
+#include "action/item/FloorLanding.h"
+
 #include <algorithm>
 
 #include "actor/Actor.h"
@@ -17,12 +19,6 @@
 namespace {
 
 constexpr int kCounterLimits[4] = {5, 15, 25, 50};
-constexpr std::uint32_t kInFlight = 0x02;
-
-std::array<float, 2> PixelOf(TaPoint cell, const IGameObj& object) {
-    return {static_cast<float>(cell.x * 100) + object.GetDrawOffset()[0],
-            static_cast<float>(cell.y * 100) + object.GetDrawOffset()[1]};
-}
 
 }  // namespace
 
@@ -52,9 +48,9 @@ bool CCollectPowerAction::Execute() {
     if (!(from_ == to) && seen && objects != nullptr) {
         object_ = objects->CreateItem(item_);
         if (object_ != nullptr) {
-            object_->SetFlags(kInFlight);
+            object_->SetFlags(kItemInFlight);
             object_->SetPriority(eGameObjPriority::Top);
-            const auto start = PixelOf(from_, *object_);
+            const auto start = CellPixel(from_, *object_);
             object_->SetPixelPosition(start[0], start[1]);
             return true;
         }
@@ -70,8 +66,8 @@ bool CCollectPowerAction::Update(float dt) {
     elapsed_ += dt;
     const TaPoint to = actor_.GetCellPosition();
     if (elapsed_ < kFlightTime && !(from_ == to) && object_ != nullptr) {
-        const auto p0 = PixelOf(from_, *object_);
-        const auto p1 = PixelOf(to, *object_);
+        const auto p0 = CellPixel(from_, *object_);
+        const auto p1 = CellPixel(to, *object_);
         const float s = (elapsed_ / kFlightTime) * (elapsed_ / kFlightTime);
         object_->SetPixelPosition(p0[0] + (p1[0] - p0[0]) * s, p0[1] + (p1[1] - p0[1]) * s);
         return false;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "action/item/CollectPowerAction.h"
+#include "action/item/FloorLanding.h"
 #include "action/item/ItemActionServices.h"
 #include "action/item/ItemLines.h"
 #include "actor/Actor.h"
@@ -24,29 +25,9 @@
 namespace {
 
 constexpr int kLandingSound = 17;
-// Marks an object in flight (drawn apart from the objects lying on the floor).
-constexpr std::uint32_t kInFlight = 0x02;
 
 bool IsPower(const IItemImpl& item) {
     return item.Category() == eItemCategory::Power;
-}
-
-Point2f PixelOf(TaPoint cell, const IGameObj& object) {
-    return {static_cast<float>(cell.x * 100) + object.GetDrawOffset()[0],
-            static_cast<float>(cell.y * 100) + object.GetDrawOffset()[1]};
-}
-
-bool IsShopRoom(CDungeonMap& map, TaPoint cell) {
-    const int room = map.GetRoomIndex(cell.x, cell.y);
-    const CRoom* shop = room < 0 ? nullptr : map.GetRoom(room);
-    return shop != nullptr && shop->kind == eRoomType::Shop;
-}
-
-void ChargeShop(int amount) {
-    const ItemServices& services = GetItemServices();
-    if (amount != 0 && services.addShopDebt) {
-        services.addShopDebt(amount);
-    }
 }
 
 void DeleteItem(IItemImpl* item) {
@@ -116,16 +97,8 @@ bool CDropItemAction::Execute() {
 
 bool CDropItemAction::Landed(IGameObj& object, TaPoint cell) {
     CDungeonMap& map = *Map();
-    if (item_->HasFlag(ItemFlag::ForSale) && !IsShopRoom(map, cell)) {
-        // An unpaid ware knocked out of the shop is owed.
-        ChargeShop(item_->GetBuyPrice());
-        item_->ClearForSale();
-    }
-    if (const CCell* landing = map.GetCell(cell.x, cell.y)) {
-        if (auto* feature = dynamic_cast<CLandform*>(landing->GetOccupant(eGameObjType::Landform))) {
-            feature->OnSteppedOnBy(&object);
-        }
-    }
+    ChargeWareOutsideShop(map, *item_, cell);
+    LetFeatureReact(map, cell, object);
     const bool seen = map.IsVisible(object, origin_) || map.IsVisible(object, cell);
     if (IsPower(*item_)) {
         if (!seen) {
@@ -173,12 +146,12 @@ bool CDropItemAction::Lost(IGameObj& object) {
 
 void CDropItemAction::PresentFlight(IGameObj& object, TaPoint landing, bool placed) {
     object_ = &object;
-    object.SetFlags(kInFlight);
+    object.SetFlags(kItemInFlight);
     object.SetPriority(eGameObjPriority::Top);
     object.SetVisible(false);
     Append(new CCmdCallFunction(RunnableMethod<CDropItemAction>::Create(this, &CDropItemAction::Reveal),
                                 delay_));
-    Append(new CCmdParabolicMove(&object, PixelOf(origin_, object), PixelOf(landing, object), kArcHeight,
+    Append(new CCmdParabolicMove(&object, CellPixel(origin_, object), CellPixel(landing, object), kArcHeight,
                                  delay_, delay_ + kFlightTime));
     Append(new CCmdCallFunction(
         RunnableMethod<CDropItemAction, bool>::Create(this, &CDropItemAction::Land, placed),
@@ -190,7 +163,7 @@ void CDropItemAction::Reveal() {
 }
 
 void CDropItemAction::Land(bool placed) {
-    object_->ClearFlags(kInFlight);
+    object_->ClearFlags(kItemInFlight);
     object_->SetPriority(eGameObjPriority::DepthSorted);
     if (placed) {
         CheckPowerPickup(dynamic_cast<CItem*>(object_));

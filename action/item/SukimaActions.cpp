@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "action/item/FloorLanding.h"
 #include "action/item/ItemActionServices.h"
 #include "action/item/ItemCommandAdapter.h"
 #include "action/item/ItemGuards.h"
@@ -49,13 +50,6 @@ std::string CountLineFrom(const char* format, const std::string& user, const std
     char line[1024];
     std::snprintf(line, sizeof line, format, user.c_str(), container.c_str(), count);
     return line;
-}
-
-void Charge(int amount) {
-    const ItemServices& services = GetItemServices();
-    if (amount > 0 && services.addShopDebt) {
-        services.addShopDebt(amount);
-    }
 }
 
 bool IsUnpickable(const IItemImpl& item) {
@@ -234,10 +228,10 @@ void CSukimaInsertAction::Summarise(int inserted, IItemImpl* last) {
 
 void CSukimaInsertAction::ChargeShop() {
     if (target_->HasFlag(ItemFlag::ForSale)) {
-        Charge(targetPrice_ - target_->GetBuyPrice());
+        ::ChargeShop(targetPrice_ - target_->GetBuyPrice());
     }
     if (source_ != nullptr && source_->HasFlag(ItemFlag::ForSale)) {
-        Charge(sourcePrice_ - source_->GetBuyPrice());
+        ::ChargeShop(sourcePrice_ - source_->GetBuyPrice());
     }
 }
 
@@ -325,7 +319,7 @@ void CSukimaRetrieveAction::Present(int taken) {
             0));
         if (container_->HasFlag(ItemFlag::ForSale)) {
             const int fee = container_->GetUseFee() * taken;
-            ItemCommandAdapter(Commands()).AddCall([fee] { Charge(fee); }, 0);
+            ItemCommandAdapter(Commands()).AddCall([fee] { ::ChargeShop(fee); }, 0);
         }
     }
 }
