@@ -75,8 +75,8 @@ bool CDropItemAction::Execute() {
     if (item_ == nullptr || map == nullptr) {
         return false;
     }
-    if (IsPower(*item_) && NearPlayer(centre_)) {
-        auto* player = dynamic_cast<CActor*>(map->GetPlayer());
+    auto* player = dynamic_cast<CActor*>(map->GetPlayer());
+    if (IsPower(*item_) && player != nullptr && NearPlayer(centre_)) {
         PushItemActionParallel(new CCollectPowerAction(centre_, player, item_));
         return false;
     }
@@ -84,7 +84,12 @@ bool CDropItemAction::Execute() {
     TaPoint cell = centre_;
     if (map->FindItemDropCell(cell, item_, centre_)) {
         IGameObj* object = map->PlaceItem(cell, item_, RPForce);
-        return object != nullptr && Landed(*object, cell);
+        if (object == nullptr) {
+            // No object could be made for it: the item is gone rather than left without a place.
+            DeleteItem(item_);
+            return false;
+        }
+        return Landed(*object, cell);
     }
     IGameObj* object =
         map->GetServices().objects == nullptr ? nullptr : map->GetServices().objects->CreateItem(item_);

@@ -43,6 +43,9 @@ void CPutItemAction::Put() {
     item_->Detach();
     object_ = map->PlaceItem(cell, item_, RPForce);
     if (object_ == nullptr) {
+        // No floor object could be made: the item goes back to the bag rather than nowhere.
+        user_.AddItem(item_);
+        Append(new CCmdLogMessage("ここにはおけない", 0, false));
         return;
     }
     LetFeatureReact(*map, cell, *object_);
