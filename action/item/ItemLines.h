@@ -3,6 +3,7 @@
 // format, so that a name holding '%' shows as it stands; a format naming the item twice gets it
 // twice.
 
+#include <cstdio>
 #include <string>
 
 class IItemImpl;
@@ -14,3 +15,11 @@ std::string FormatItemLine(const char* format, const std::string& first, const s
 // Writes the line into the message log at once.
 void WriteItemLine(const char* format, IItemImpl& item);
 void WriteLogLine(const std::string& line);
+
+// The line of a format whose arguments are C strings and numbers (names as .c_str()).
+template <typename... Args>
+std::string FormatLine(const char* format, Args... args) {
+    char line[1024];
+    std::snprintf(line, sizeof line, format, args...);
+    return line;
+}

@@ -33,25 +33,6 @@ CSukimaImpl* KeptSpare(IItemImpl* item) {
     return container != nullptr && container->Kind() == eSukimaType::SpareSukima ? container : nullptr;
 }
 
-std::string Line(const char* format, const std::string& a, const std::string& b, const std::string& c) {
-    char line[1024];
-    std::snprintf(line, sizeof line, format, a.c_str(), b.c_str(), c.c_str());
-    return line;
-}
-
-std::string CountLine(const char* format, const std::string& user, int count, const std::string& container) {
-    char line[1024];
-    std::snprintf(line, sizeof line, format, user.c_str(), count, container.c_str());
-    return line;
-}
-
-std::string CountLineFrom(const char* format, const std::string& user, const std::string& container,
-                          int count) {
-    char line[1024];
-    std::snprintf(line, sizeof line, format, user.c_str(), container.c_str(), count);
-    return line;
-}
-
 bool IsUnpickable(const IItemImpl& item) {
     return item.Category() == eItemCategory::Trap || item.Category() == eItemCategory::Power ||
            item.Category() == eItemCategory::Stair;
@@ -183,7 +164,9 @@ bool CSukimaInsertAction::Execute() {
             continue;
         }
         if (!single) {
-            Log(Commands(), Line("%sは%sを%sに入れた", user_.GetDisplayName(), NameOf(item), NameOf(target_)),
+            Log(Commands(),
+                FormatLine("%sは%sを%sに入れた", user_.GetDisplayName(), NameOf(item).c_str(),
+                           NameOf(target_).c_str()),
                 true);
         }
         IGameObj* lying = FloorObjectOf(*item);
@@ -214,9 +197,10 @@ void CSukimaInsertAction::Summarise(int inserted, IItemImpl* last) {
         return;
     }
     const std::string user = user_.GetDisplayName();
-    Log(Commands(), inserted == 1 && items_.size() == 1
-                        ? Line("%sは%sを%sに入れた", user, NameOf(last), NameOf(target_))
-                        : CountLine("%sは%d個のアイテムを%sに入れた", user, inserted, NameOf(target_)));
+    Log(Commands(),
+        inserted == 1 && items_.size() == 1
+            ? FormatLine("%sは%sを%sに入れた", user.c_str(), NameOf(last).c_str(), NameOf(target_).c_str())
+            : FormatLine("%sは%d個のアイテムを%sに入れた", user.c_str(), inserted, NameOf(target_).c_str()));
     ShowAfterClip(Commands(), user_, kInsertClip, FloorObjectOf(*target_));
     if (source_ != nullptr) {
         Append(new CCmdCallFunction(
@@ -255,7 +239,9 @@ int CSukimaRetrieveAction::TakeOne(IItemImpl& item, CSukimaImpl& owner, bool bac
     Append(new CCmdCallFunction(RunnableMethod<CSukimaRetrieveAction, IItemImpl*, IItemImpl*>::Create(
                                     this, &CSukimaRetrieveAction::MoveToBag, &item, &owner),
                                 0));
-    Log(Commands(), Line("%sは%sから%sを取りだした", user_.GetDisplayName(), NameOf(&owner), NameOf(&item)),
+    Log(Commands(),
+        FormatLine("%sは%sから%sを取りだした", user_.GetDisplayName(), NameOf(&owner).c_str(),
+                   NameOf(&item).c_str()),
         backlogOnly);
     return 1;
 }
@@ -293,9 +279,9 @@ bool CSukimaRetrieveAction::Execute() {
     }
     if (wanted > 1 && taken > 0) {
         const std::string user = user_.GetDisplayName();
-        Log(Commands(), severalOwners ? CountLine("%sは%d個のアイテムを取りだした", user, taken, "")
-                                      : CountLineFrom("%sは%sから%d個のアイテムを取りだした", user,
-                                                      NameOf(lastOwner), taken));
+        Log(Commands(), severalOwners ? FormatLine("%sは%d個のアイテムを取りだした", user.c_str(), taken)
+                                      : FormatLine("%sは%sから%d個のアイテムを取りだした", user.c_str(),
+                                                   NameOf(lastOwner).c_str(), taken));
     } else if (wanted > 1 && taken == 0) {
         Log(Commands(), severalOwners ? std::string("アイテムは取りだせなかった")
                                       : FormatItemLine("%sからアイテムは取りだせなかった", *lastOwner));
