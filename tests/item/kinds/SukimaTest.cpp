@@ -207,6 +207,17 @@ TEST_F(Sukima, ADamagedRecordIsRefusedAndAMissingContentIsDropped) {
     box.Relink(false);
     EXPECT_EQ(KindsInside(box), (std::vector<int>{3, 1}));
     EXPECT_EQ(first.Owner(), box.Contents());
+
+    // A load in which the container lists the container that holds it: it stays out.
+    CSukimaImpl& holder = Spare(2);
+    holder.SetSerialId(904);
+    ASSERT_TRUE(holder.TryInsert(&box));
+    std::vector<std::uint8_t> cycle = record(3, 1, 0, 0, 12);
+    PutU32(cycle, 8, 904);
+    ASSERT_TRUE(box.ReadExtra(cycle));
+    box.Relink(false);
+    EXPECT_EQ(box.Count(), 0);
+    EXPECT_EQ(holder.Location(), ItemLocation::None);
 }
 
 }  // namespace
