@@ -11,6 +11,7 @@
 #include "app/text/LogDisplay.h"
 #include "app/text/LogWindow.h"
 #include "app/text/RichTextMarkup.h"
+#include "support/GameArchives.h"
 #include "support/TempDirectory.h"
 #include "talos/FileArchiver/ArchiveFormat.h"
 #include "talos/FileArchiver/EntryBytes.h"
@@ -35,12 +36,7 @@ class MessageLogScreenshotTest : public OffscreenGraphics {
 protected:
     void SetUp() override {
         OffscreenGraphics::SetUp();
-        const char* gameDir = std::getenv("FESTA_GAME_DIR");
-        if (gameDir == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-        }
-        base = std::make_unique<ScopedBaseDirectory>(gameDir);
-        ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
+        OPEN_GAME_ARCHIVES_OR_SKIP(archives);
         maker = std::make_unique<TaRendererTextureMaker>(*static_cast<TaRenderer*>(renderer_));
         sink = std::make_unique<TaRendererSpriteSink>(Sprites());
         LoadFonts();
@@ -64,8 +60,7 @@ protected:
         for (CBmpFont& font : fonts) {
             font.Release();
         }
-        Talos::FileArchiver::CloseResourceArchives();
-        base.reset();
+        archives.Close();
         OffscreenGraphics::TearDown();
     }
 
@@ -129,7 +124,7 @@ protected:
         return false;
     }
 
-    std::unique_ptr<ScopedBaseDirectory> base;
+    GameArchives archives;
     TempDirectory temp;
     std::unique_ptr<TaRendererTextureMaker> maker;
     std::unique_ptr<TaRendererSpriteSink> sink;

@@ -11,6 +11,7 @@
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "script/enums/ItemEnums.h"
+#include "support/GameArchives.h"
 #include "support/ItemFixtures.h"
 #include "support/TempDirectory.h"
 #include "talos/FileArchiver/ResourceArchives.h"
@@ -55,25 +56,19 @@ protected:
 
     void SetUp() override {
         OffscreenGraphics::SetUp();
-        const char* gameDir = std::getenv("FESTA_GAME_DIR");
-        if (gameDir == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-        }
         world.SetUp();
-        base = std::make_unique<ScopedBaseDirectory>(gameDir);
-        ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
+        OPEN_GAME_ARCHIVES_OR_SKIP(archives);
         maker = std::make_unique<TaRendererTextureMaker>(*static_cast<TaRenderer*>(renderer_));
         sink = std::make_unique<TaRendererSpriteSink>(Sprites());
-        cache = std::make_unique<TextureCache>(*maker, Talos::FileArchiver::MakeMemberCode(3, "object_item.cat"),
-                                               true);
+        cache = std::make_unique<TextureCache>(
+            *maker, Talos::FileArchiver::MakeMemberCode(3, "object_item.cat"), true);
         images = cache->Acquire(0);
         ASSERT_NE(images, nullptr);
     }
     void TearDown() override {
         objects.clear();
         cache.reset();
-        Talos::FileArchiver::CloseResourceArchives();
-        base.reset();
+        archives.Close();
         world.TearDown();
         OffscreenGraphics::TearDown();
     }
@@ -88,7 +83,7 @@ protected:
     }
 
     World world;
-    std::unique_ptr<ScopedBaseDirectory> base;
+    GameArchives archives;
     std::unique_ptr<TaRendererTextureMaker> maker;
     std::unique_ptr<TaRendererSpriteSink> sink;
     std::unique_ptr<TextureCache> cache;
@@ -102,8 +97,10 @@ TEST_F(FloorItemPicture, EveryFrameAndEachStairKindDrawsOnTheFloor) {
         Lay(kinds[i].first, kinds[i].second, {static_cast<int>(i % 12), static_cast<int>(i / 12)});
     }
     // The stair kinds and the stair trap, each at the start of its loop and half-way round.
-    const std::pair<int, int> stairs[] = {{eItemCategory::Stair, 0}, {eItemCategory::Stair, 1},
-                                          {eItemCategory::Stair, 2}, {eItemCategory::Stair, 3},
+    const std::pair<int, int> stairs[] = {{eItemCategory::Stair, 0},
+                                          {eItemCategory::Stair, 1},
+                                          {eItemCategory::Stair, 2},
+                                          {eItemCategory::Stair, 3},
                                           {eItemCategory::Trap, eTrapType::Stair}};
     for (int moment = 0; moment < 2; ++moment) {
         for (int s = 0; s < 5; ++s) {
