@@ -2,6 +2,7 @@
 // presentation reaches it, curses and frost refuse with their lines and change nothing.
 #include <gtest/gtest.h>
 
+#include "ItemActionFixture.h"
 #include "action/item/EquipAction.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -10,19 +11,8 @@
 
 namespace {
 
-class Equipping : public BattleTest {
+class Equipping : public ItemActionTest {
 protected:
-    void SetUp() override {
-        BattleTest::SetUp();
-        Layout("%%%%%\n%...%\n%%%%%\n");
-        player = Place(0, eActorCategory::Player, {1, 1});
-    }
-    IItemImpl& Carried(int category, int kind, std::uint16_t flags = 0) {
-        IItemImpl& item = ItemWorld::Make(category, kind);
-        item.SetFlags(flags);
-        player->Inventory().AddItem(&item);
-        return item;
-    }
     // Pushes the action, plays it and answers the newest line.
     std::string Equip(IItemImpl& item) {
         EXPECT_TRUE(queue.Push(new CEquipAction(player, &item)));
@@ -30,8 +20,6 @@ protected:
         const std::vector<std::string> lines = BacklogLines();
         return lines.empty() ? std::string() : lines.front();
     }
-
-    CActor* player = nullptr;
 };
 
 TEST_F(Equipping, AWeaponGoesOnWhenThePresentationReachesItAndComesOffAgain) {

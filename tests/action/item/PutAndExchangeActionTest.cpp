@@ -1,6 +1,7 @@
 // Putting an item down and swapping a carried item with the one underfoot, as the player sees it.
 #include <gtest/gtest.h>
 
+#include "ItemActionFixture.h"
 #include "action/item/ExchangeItemAction.h"
 #include "action/item/PutItemAction.h"
 #include "item/kinds/sukima/SukimaImpl.h"
@@ -12,18 +13,8 @@
 
 namespace {
 
-class PutAndExchange : public BattleTest {
+class PutAndExchange : public ItemActionTest {
 protected:
-    void SetUp() override {
-        BattleTest::SetUp();
-        Layout("%%%%%\n%...%\n%%%%%\n");
-        player = Place(0, eActorCategory::Player, {1, 1});
-    }
-    IItemImpl& Carried(int category, int kind) {
-        IItemImpl& item = ItemWorld::Make(category, kind);
-        player->Inventory().AddItem(&item);
-        return item;
-    }
     IItemImpl& Underfoot(int category, int kind) {
         IItemImpl& item = ItemWorld::Make(category, kind);
         EXPECT_NE(map->PlaceItem(player->GetCellPosition(), &item, RPForce), nullptr);
@@ -35,8 +26,6 @@ protected:
         const std::vector<std::string> lines = BacklogLines();
         return lines.empty() ? std::string() : lines.front();
     }
-
-    CActor* player = nullptr;
 };
 
 TEST_F(PutAndExchange, AnItemGoesDownOnTheNearestFreeCellAndAFullFloorRefusesIt) {

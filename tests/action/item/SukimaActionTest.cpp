@@ -1,6 +1,7 @@
 // Filling a gap container from the bag and emptying it again, as the player sees it.
 #include <gtest/gtest.h>
 
+#include "ItemActionFixture.h"
 #include "action/item/SukimaActions.h"
 #include "item/kinds/sukima/SukimaImpl.h"
 #include "script/enums/ActorEnums.h"
@@ -10,18 +11,8 @@
 
 namespace {
 
-class SukimaActions : public BattleTest {
+class SukimaActions : public ItemActionTest {
 protected:
-    void SetUp() override {
-        BattleTest::SetUp();
-        Layout("%%%%%\n%...%\n%%%%%\n");
-        player = Place(0, eActorCategory::Player, {1, 1});
-    }
-    IItemImpl& Carried(int category, int kind) {
-        IItemImpl& item = ItemWorld::Make(category, kind);
-        player->Inventory().AddItem(&item);
-        return item;
-    }
     CSukimaImpl& Spare(int capacity) {
         auto& box = static_cast<CSukimaImpl&>(Carried(eItemCategory::Sukima, eSukimaType::SpareSukima));
         box.SetCapacity(capacity);
@@ -38,8 +29,6 @@ protected:
         const std::vector<std::string> lines = ScreenLines();
         return lines.empty() ? std::string() : lines.front();
     }
-
-    CActor* player = nullptr;
 };
 
 TEST_F(SukimaActions, TwoItemsGoIntoASpareContainerAndComingOutCostsItTwoPlaces) {
