@@ -5,7 +5,7 @@
 
 #include "action/item/FloorLanding.h"
 #include "action/item/ItemActionServices.h"
-#include "action/item/ItemCommandAdapter.h"
+#include "command/ItemCommandAdapter.h"
 #include "action/item/ItemGuards.h"
 #include "action/item/ItemLines.h"
 #include "actor/Actor.h"
@@ -172,7 +172,7 @@ bool CSukimaInsertAction::Execute() {
         IGameObj* lying = FloorObjectOf(*item);
         Append(new CCmdCallFunction(
             RunnableMethod<CSukimaImpl, IItemImpl*>::Create(target_, &CSukimaImpl::TryInsert, item), 0));
-        ItemCommandAdapter effects(Commands());
+        ControllerItemCommands effects(Commands());
         target_->OnItemInserted(effects, &user_, *item, 0.2f);
         if (lying != nullptr) {
             Append(new CCmdCallFunction(
@@ -305,7 +305,7 @@ void CSukimaRetrieveAction::Present(int taken) {
             0));
         if (container_->HasFlag(ItemFlag::ForSale)) {
             const int fee = container_->GetUseFee() * taken;
-            ItemCommandAdapter(Commands()).AddCall([fee] { ::ChargeShop(fee); }, 0);
+            ControllerItemCommands(Commands()).AddCall([fee] { ::ChargeShop(fee); }, 0);
         }
     }
 }
