@@ -265,6 +265,7 @@ bool CGameManager::LoadGameData() {
     }
     CreateItemServices();
     progress_.Reset();
+    rankings_.Clear();
     if (!ActorDatabase::Instance().Load(data, scripts)) {
         return FailToLoadPackage(*data, "actor.spk");
     }
@@ -364,6 +365,7 @@ void CGameManager::ReleaseGameData() {
     DestroyItemManagers();
     ReleaseItemCatalogue();
     progress_.Reset();
+    rankings_.Clear();
 }
 
 void CGameManager::DestroyAudio() {

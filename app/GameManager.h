@@ -24,6 +24,7 @@
 #include "app/persist/Saves.h"
 #include "app/text/GameFonts.h"
 #include "app/text/LogWindow.h"
+#include "dungeon/route/RouteRankings.h"
 #include "script/AnimationSystem.h"
 #include "talos/Graphics/Graphics.h"
 #include "talos/Graphics/ImageResourceManager.h"
@@ -130,6 +131,8 @@ public:
     Talos::Graphics::ITextureMaker* GetTextureMaker() const { return textureMaker_.get(); }
     Talos::Graphics::ISpriteSink* GetSpriteSink() const { return spriteSink_.get(); }
     GameData& GetProgress() { return progress_; }
+    // The best runs of every route, for this session only.
+    RouteRankings& GetRouteRankings() { return rankings_; }
     // What the saves work with: the progress record, the generator and the user's key store.
     SaveContext GetSaveContext();
     CDungeon* GetDungeon() const { return dungeon_; }
@@ -230,6 +233,7 @@ private:
     std::unique_ptr<Talos::Graphics::TaRendererTextureMaker> textureMaker_;
     std::unique_ptr<Talos::Graphics::TaRendererSpriteSink> spriteSink_;
     GameData progress_;
+    RouteRankings rankings_;
     std::unique_ptr<platform::IUserKeyStore> keyStore_;
     CDungeon* dungeon_ = nullptr;
     LogWindow messageLog_;

@@ -5,9 +5,18 @@
 #include <cstdio>
 
 #include "app/GameManager.h"
+#include "app/persist/CarryOver.h"
+#include "app/persist/Serializer.h"
 #include "dungeon/MapPainter.h"
+#include "dungeon/run/LoadingScreen.h"
+#include "dungeon/run/PartyCarry.h"
+#include "dungeon/script/DungeonCommand.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemManagers.h"
 #include "script/EnumRegistration.h"
+#include "script/enums/ActorEnums.h"
 #include "script/enums/DrawEnums.h"
+#include "script/enums/ItemEnums.h"
 
 namespace {
 
@@ -27,9 +36,6 @@ constexpr std::array<std::int16_t, 5> kRetiredPartners = {40, 87, 52, 22, 15};
 constexpr std::array<std::int16_t, 14> kRetiredOutsideTutorial = {84, 85, 86, 27, 55, 57, 72,
                                                                   88, 89, 90, 36, 38, 49, 26};
 
-// The floor-begin steps.
-enum FloorBeginStep : std::uint32_t { kBuild = 0, kReveal = 1, kNoFloor = 2 };
-
 void RemoveActorType(GameData& progress, std::int16_t type) {
     progress.RemoveActorEntry(type);
     std::erase(progress.partyTypes, static_cast<std::uint16_t>(type));
@@ -45,47 +51,72 @@ CDungeon::~CDungeon() {
 
 bool CDungeon::Init() {
     record_ = DungeonStatistics{};
-    scripts_ = std::make_unique<ScriptManager>();
     Talos::Graphics::ITextureMaker* maker = game_.GetTextureMaker();
-    if (maker == nullptr || game_.GetRenderQueue() == nullptr || !scripts_->Open() ||
-        !scripts_->OpenTableLibrary()) {
+    if (maker == nullptr || game_.GetRenderQueue() == nullptr) {
         return false;
     }
-    RegisterDungeonLuaEnums(scripts_->GetState());
-    resources_ = std::make_unique<DungeonResources>(*scripts_, game_.GetRandom(), *maker);
     camera_ = CDungeonCamera{};
     camera_.SetViewSize(kViewWidth, kViewHeight);
     camera_.SetSpring(kCameraSpring, kCameraVelocity);
-    // The visit's floors hold no objects: the map is never asked about actors, items or features.
-    MapServices services;
-    services.random = &game_.GetRandom();
-    services.camera = &camera_;
-    services.run = this;
-    map_ = std::make_unique<CDungeonMap>(services);
+    BuildFloorObjects();
+    if (!OpenScripts()) {
+        return false;
+    }
+    resources_ = std::make_unique<DungeonResources>(*scripts_, game_.GetRandom(), *maker);
     painter_ = std::make_unique<CMapPainter>(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw(),
                                              camera_, *resources_);
     presentations_ = std::make_unique<DungeonPresentations>(*maker, *resources_);
     logDisplay_ = std::make_unique<LogDisplay>(game_.GetMessageLog().GetOnScreen(), game_.GetSettings());
     game_.GetMessageLog().AttachDisplay(logDisplay_.get());
     menus_ = std::make_unique<DungeonMenus>(game_, *this, *resources_);
-    phase_ = kFloorBegin;
-    previousPhase_ = -1;
-    step_ = kBuild;
-    floorReady_ = false;
+    return true;
+}
+
+void CDungeon::BuildFloorObjects() {
+    objects_ = std::make_unique<CGameObjManager>(objectClasses_, objectTextures_);
+    MapServices services;
+    services.random = &game_.GetRandom();
+    services.objects = objects_.get();
+    services.camera = &camera_;
+    services.run = this;
+    map_ = std::make_unique<CDungeonMap>(services);
+    objects_->Init(&map_->GetCells());
+    actions_.SetMap(map_.get());
+    messages_ = std::make_unique<DelayedMessageQueue>(*objects_);
+    turnManager_ =
+        std::make_unique<TurnManager>(*objects_, actions_, messages_.get(), cycle_.GetGameFlagsWord());
+    turns_ = std::make_unique<RunTurns>(*turnManager_);
+    run_.SetTurns(turns_.get());
+}
+
+bool CDungeon::OpenScripts() {
+    scripts_ = std::make_unique<ScriptManager>();
+    const DungeonScriptWorld world{scriptRun_,          *map_,        *objects_,
+                                   game_.GetProgress(), scriptParty_, scriptItems_};
+    if (!scripts_->AddCommand(std::make_unique<DungeonCommand>(world)) || !scripts_->Open() ||
+        !scripts_->OpenTableLibrary()) {
+        return false;
+    }
+    RegisterDungeonLuaEnums(scripts_->GetState());
+    if (!routes_.Open() || !routes_.Load(*scripts_)) {
+        std::fprintf(stderr,
+                     "the route table cannot be read: the routes have no rules, no floor banner is shown\n");
+    }
     return true;
 }
 
 bool CDungeon::SetupDungeon() {
     record_.dungeon_index = game_.GetProgress().head.dungeon_index;
-    // The visit reads no route records, so no route is played alone.
-    const RunPlayer player{game_.GetProgress().head.player_type, false};
+    routes_.RefreshFloorCounts([this](int flag) { return game_.GetProgress().IsGlobalFlagSet(flag); });
+    const RouteDesc* route = GetRouteDesc();
+    const RunPlayer player{game_.GetProgress().head.player_type, route != nullptr && route->solo};
     if (!resources_->LoadDungeonPackage(record_.dungeon_index, player)) {
         return false;
     }
     map_->CreateGenerators(resources_->GetPackage());
-    firstRouteIndex_ = ReadFirstRouteIndex(*scripts_);
+    firstRouteIndex_ = routes_.Count() > 0 ? routes_.GetBeginId() : kNoRoute;
     presentations_->GetBanner().Build(BannerContext());
-    menus_->Setup(nullptr);
+    menus_->Setup(&actions_);
     game_.GetMessageLog().SetDrawContext(game_.GetSpriteSink(),
                                          resources_->GetSlot(DungeonResources::kLogIconSlot));
     game_.GetFade().Start(ScreenFade::kCovered, 0, 0, 0, 0);
@@ -93,10 +124,15 @@ bool CDungeon::SetupDungeon() {
 }
 
 void CDungeon::UpgradeSaveData(std::uint32_t version) {
+    GameData& progress = game_.GetProgress();
+    const auto unknown = [](std::uint16_t type) { return type >= eActorType::MaxActor; };
+    if (std::erase_if(progress.partyTypes, unknown) + std::erase_if(progress.placementTypes, unknown) > 0) {
+        std::fprintf(stderr,
+                     "the progress save names actor types the game does not have: they left the party\n");
+    }
     if (version == 0 || version > kLastRetiringVersion) {
         return;
     }
-    GameData& progress = game_.GetProgress();
     for (const std::int16_t type : kRetiredPartners) {
         RemoveActorType(progress, type);
     }
@@ -107,18 +143,86 @@ void CDungeon::UpgradeSaveData(std::uint32_t version) {
     }
 }
 
-void CDungeon::Update(float dt) {
-    const float scaled = dt * game_.GetSettings().gameSpeed;
-    const std::int32_t next = RunPhase(phase_ == kFloorPlay ? scaled : dt);
-    if (next >= 0) {
-        previousPhase_ = phase_;
-        phase_ = next;
-        step_ = 0;
+bool CDungeon::LoadSuspendSave(Deserializer& body) {
+    CarryOver::Instance().Reset();
+    GetPartyCarry().ClearSnapshots();
+    record_ = DungeonStatistics{};
+    ClearFloor(false);
+    CDungeonItemManager& items = *GetDungeonItemManager();
+    SuspendSections sections = GetSuspendSections();
+    sections.afterRead = [&items] { items.PurgeOrphans(); };
+    GameData& progress = game_.GetProgress();
+    if (!ReadSuspendSections(body, sections) || !IsRecordInRange()) {
+        std::fprintf(stderr, "the suspend save is corrupt: the run starts at the base\n");
+        DiscardSuspendedRun();
+        return false;
     }
-    if (!floorReady_) {
+    record_.dungeon_index = progress.head.dungeon_index;
+    GameData::AddToCounter(record_.load_count, 1);
+    if (progress.IsRunInProgress()) {
+        GameData::AddToCounter(record_.illegal_load_count, 1);
+        progress.SetRunInProgress(false);
+    }
+    return true;
+}
+
+bool CDungeon::IsRecordInRange() const {
+    const RouteDesc* route = routes_.Find(game_.GetProgress().head.dungeon_index);
+    if (route == nullptr) {
+        return false;
+    }
+    const int floorCount = std::max<int>({route->floorCounts[0], route->floorCounts[1], 1});
+    return record_.floor_index < floorCount && record_.max_floor < floorCount;
+}
+
+void CDungeon::DiscardSuspendedRun() {
+    ClearFloor(false);
+    GetDungeonItemManager()->Clear();
+    record_ = DungeonStatistics{};
+    game_.GetProgress().head.dungeon_index = 0;
+}
+
+SuspendSections CDungeon::GetSuspendSections() {
+    SuspendSections sections;
+    sections.statistics = &record_;
+    sections.items = GetDungeonItemManager();
+    sections.objects = objects_.get();
+    sections.map = map_.get();
+    return sections;
+}
+
+void CDungeon::PrepareItemFilter() {
+    CDungeonItemManager& items = *GetDungeonItemManager();
+    const RouteDesc* route = GetRouteDesc();
+    const std::uint32_t hidden = route != nullptr ? route->unidentifiedItems : 0;
+    if (hidden == 0) {
+        items.ResetIdentification();
         return;
     }
-    if (phase_ != kLeave) {
+    items.Identification().NewTable();
+    for (int category = 0; category < eItemCategory::MaxItem; ++category) {
+        if ((hidden & (1u << category)) == 0) {
+            items.IdentifyCategory(category);
+        }
+    }
+}
+
+void CDungeon::SetFloorPopulation(IFloorPopulation* population) {
+    run_.SetPopulation(population);
+}
+
+bool CDungeon::RouteForbidsCorridors() const {
+    const RouteDesc* route = GetRouteDesc();
+    return route != nullptr && route->noCorridors;
+}
+
+void CDungeon::Update(float dt) {
+    const float scaled = dt * game_.GetSettings().gameSpeed;
+    cycle_.Update(dt, scaled);
+    if (!cycle_.IsFloorReady()) {
+        return;
+    }
+    if (cycle_.GetPhase() != kLeave) {
         CountPlayTime(dt);
     }
     menus_->Update(dt);
@@ -141,53 +245,60 @@ Talos::Graphics::FloorBannerContext CDungeon::BannerContext() const {
     return context;
 }
 
-std::int32_t CDungeon::RunPhase(float) {
-    return phase_ == kFloorBegin ? FloorBegin() : -1;
-}
-
-std::int32_t CDungeon::FloorBegin() {
-    const ScreenFade& fade = game_.GetFade();
-    const bool fadeAtRest = fade.IsClear() || fade.IsCovered();
-    switch (step_) {
-        case kBuild:
-            if (!fadeAtRest) {
-                return -1;
-            }
-            if (!BuildFloor()) {
-                step_ = kNoFloor;
-                return -1;
-            }
-            game_.GetFrameTimer().Reset();
-            floorReady_ = true;
-            presentations_->GetBanner().Start(BannerContext());
-            game_.GetFade().Start(ScreenFade::kFadingIn, kRevealSeconds, 0, 0, 0);
-            step_ = kReveal;
-            return -1;
-        case kReveal:
-            if (!fadeAtRest) {
-                return -1;
-            }
-            gameFlags_ = 0;
-            menus_->ShowGuideSet(MenuManager::kGuideSetPlay);
-            return kFloorPlay;
-        default:
-            return -1;
-    }
-}
-
-bool CDungeon::BuildFloor() {
-    DungeonPackage& package = resources_->GetPackage();
-    if (!package.LoadFloorScript(record_.floor_index) || !map_->Build()) {
-        std::fprintf(stderr, "floor %d of dungeon %d cannot be built\n", record_.floor_index + 1,
-                     record_.dungeon_index);
+bool CDungeon::LoadFloorScript() {
+    if (!resources_->GetPackage().LoadFloorScript(record_.floor_index)) {
+        std::fprintf(
+            stderr,
+            "the script of floor %d of dungeon %d does not load: the earlier floors' functions stay\n",
+            record_.floor_index + 1, record_.dungeon_index);
         return false;
     }
     if (!resources_->AcquireFloorMapChips()) {
         std::fprintf(stderr, "the map chips of floor %d of dungeon %d are missing\n", record_.floor_index + 1,
                      record_.dungeon_index);
     }
-    FocusCameraOnStart();
     return true;
+}
+
+eFloorBuild CDungeon::BuildFloor() {
+    const bool resumed = !map_->GetCells().Cells().empty();
+    if (map_->Build()) {
+        return eFloorBuild::Fresh;
+    }
+    if (resumed) {
+        return eFloorBuild::Resumed;
+    }
+    std::fprintf(stderr, "floor %d of dungeon %d cannot be built\n", record_.floor_index + 1,
+                 record_.dungeon_index);
+    return eFloorBuild::Failed;
+}
+
+void CDungeon::StopCamera() {
+    camera_.SetFollowed(nullptr);
+}
+
+void CDungeon::StartFloorBanner() {
+    presentations_->GetBanner().Start(BannerContext());
+}
+
+void CDungeon::ClearFloor(bool keepParty) {
+    if (!keepParty) {
+        map_->SetPlayer(nullptr);
+    }
+    objects_->Clear(keepParty);
+    ClearActionsAndFlushGraveyard(actions_, *objects_, messages_.get());
+    messages_->Clear();
+    map_->Clear();
+    GetDungeonItemManager()->EndFloor();
+    record_.run_amount = 0;
+    record_.floor_turns = 0;
+    record_.floor_flags = 0;
+    record_.floor_music = DungeonStatistics{}.floor_music;
+    record_.monster_house_row = DungeonStatistics{}.monster_house_row;
+    record_.dungeon_effect = 0;
+    record_.effect_variant = 0;
+    resources_->ReleaseFloorMapChips();
+    cycle_.MarkFloorCleared();
 }
 
 void CDungeon::FocusCameraOnStart() {
@@ -215,7 +326,10 @@ void CDungeon::CountPlayTime(float dt) {
 }
 
 void CDungeon::Draw() {
-    if (!floorReady_) {
+    if (!cycle_.IsFloorReady()) {
+        if (cycle_.GetPhase() == kFloorBegin) {
+            game_.GetRenderQueue()->Push(eDrawPriority::HeadupDisplay, [this] { DrawLoading(); });
+        }
         return;
     }
     map_->Draw(*painter_);
@@ -224,10 +338,20 @@ void CDungeon::Draw() {
     if (AnimationSystem* animation = game_.GetAnimation()) {
         animation->DrawClips(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw());
     }
+    actions_.SubmitDraw();
+}
+
+void CDungeon::DrawLoading() const {
+    const Talos::Graphics::TextureCacheEntry* image =
+        resources_->GetSlot(DungeonResources::kLoadingScreenSlot);
+    if (const Talos::Graphics::TextureRef picture = image != nullptr ? image->TryGetTexture(0) : nullptr) {
+        DrawLoadingScreen(*game_.GetSpriteSink(), *picture, cycle_.GetLoadingTurn(),
+                          cycle_.GetLoadingSlowTurn());
+    }
 }
 
 void CDungeon::DrawInterface() const {
-    if (phase_ != kFloorPlay && phase_ != kLeave) {
+    if (cycle_.GetPhase() != kFloorPlay && cycle_.GetPhase() != kLeave) {
         return;
     }
     menus_->DrawStatusPanel();
@@ -242,6 +366,11 @@ void CDungeon::Terminate() {
     if (scripts_ == nullptr) {
         return;
     }
+    run_.ReleaseFloorCoroutine();
+    if (objects_ != nullptr) {
+        objects_->Clear(false);
+        ClearActionsAndFlushGraveyard(actions_, *objects_, messages_.get());
+    }
     LogWindow& log = game_.GetMessageLog();
     log.AttachDisplay(nullptr);
     log.SetDrawContext(game_.GetSpriteSink(), nullptr);
@@ -249,11 +378,16 @@ void CDungeon::Terminate() {
     logDisplay_.reset();
     presentations_.reset();
     painter_.reset();
+    run_.SetTurns(nullptr);
+    turns_.reset();
+    turnManager_.reset();
+    messages_.reset();
     map_.reset();
+    objects_.reset();
     resources_.reset();
     scripts_.reset();
     record_ = DungeonStatistics{};
-    floorReady_ = false;
+    cycle_.MarkFloorCleared();
 }
 
 void CDungeon::OnDeviceLost() {

@@ -52,15 +52,3 @@ void DungeonPresentations::ReloadAll() {
     cutInCatalogue_->ReloadAll();
 }
 
-int ReadFirstRouteIndex(ScriptManager& scripts) {
-    Talos::FileArchiver::TaArchiveManager routes;
-    if (!OpenScriptPackage(routes, "dungeon_desc.spk") || !RunScriptPackageEntry(scripts, routes, 0)) {
-        std::fprintf(stderr, "the route table cannot be read: no floor banner is shown\n");
-        return kNoRoute;
-    }
-    lua_State* L = scripts.GetState();
-    lua_getglobal(L, "eDungeon");
-    const int first = lua_istable(L, -1) ? GetLuaIntField("BeginId", L, kNoRoute) : kNoRoute;
-    lua_pop(L, 1);
-    return first;
-}

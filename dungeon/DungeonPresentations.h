@@ -41,9 +41,5 @@ private:
     Talos::Graphics::CFloorAnnounce banner_;
 };
 
-// The first dungeon index with a route ("BeginId" of the route table's eDungeon), read from
-// "dungeon_desc.spk" into the manager's state; kNoRoute (reported) when the table does not read,
-// so that no dungeon counts as a route.
-class ScriptManager;
+// The first route index of a visit whose route table did not read: no dungeon counts as a route.
 inline constexpr int kNoRoute = 0x7FFFFFFF;
-int ReadFirstRouteIndex(ScriptManager& scripts);

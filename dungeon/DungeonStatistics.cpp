@@ -27,8 +27,11 @@ constexpr auto kFields = [](auto& s, auto&& visit) {
     visit(s.object_id_counter);
     visit(s.run_amount);
     visit(s.floor_turns);
-    visit(s.padding_58);
-    visit(s.marker_60);
+    visit(s.floor_flags);
+    visit(s.floor_music);
+    visit(s.monster_house_row);
+    visit(s.dungeon_effect);
+    visit(s.effect_variant);
 };
 static_assert(PackedSize<DungeonStatisticsFields>(kFields) == kRecordSize);
 

@@ -32,8 +32,11 @@ struct DungeonStatisticsFields {
     std::uint32_t object_id_counter = 0;  // the next game object's id
     std::uint32_t run_amount = 0;         // an amount the run adds to
     std::uint16_t floor_turns = 0;        // turns on the current floor
-    std::uint16_t padding_58 = 0;
-    std::uint32_t marker_60 = 0xFFFF;  // 0xFFFF after a reset; its meaning is the run controller's
+    std::uint16_t floor_flags = 0;
+    std::uint8_t floor_music = 0xFF;        // the current floor's music, 255 none
+    std::uint8_t monster_house_row = 0xFF;  // 255 none
+    std::uint8_t dungeon_effect = 0;        // the dungeon effect playing + 1, 0 none
+    std::uint8_t effect_variant = 0;        // its variant + 1, 0 none
 };
 
 struct DungeonStatistics : public SerializeObject, public DungeonStatisticsFields {

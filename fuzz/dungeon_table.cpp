@@ -13,8 +13,8 @@
 #include "app/persist/Serializer.h"
 #include "dungeon/DungeonCamera.h"
 #include "dungeon/DungeonStatistics.h"
+#include "dungeon/run/VisitObjects.h"
 #include "dungeon/script/DungeonCommand.h"
-#include "fuzz/NoObjects.h"
 #include "map/DungeonMap.h"
 #include "map/FloorText.h"
 #include "map/GameObjManager.h"
@@ -133,8 +133,8 @@ std::vector<std::string> FunctionNames(lua_State* L) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    NoClasses classes;
-    NoTextures textures;
+    NoObjectClasses classes;
+    NoObjectTextures textures;
     CGameObjManager objects(classes, textures);
     QuietRun run;
     Talos::Random::TaSFMTRandomGenerator random;

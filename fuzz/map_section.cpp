@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "app/persist/Serializer.h"
-#include "fuzz/NoObjects.h"
+#include "dungeon/run/VisitObjects.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    NoClasses classes;
-    NoTextures textures;
+    NoObjectClasses classes;
+    NoObjectTextures textures;
     CGameObjManager objects(classes, textures);
     MapServices services;
     services.objects = &objects;

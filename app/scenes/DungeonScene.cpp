@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/persist/CarryOver.h"
 #include "app/persist/Saves.h"
+#include "app/persist/Serializer.h"
 #include "dungeon/Dungeon.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/ItemManagers.h"
@@ -23,17 +24,29 @@ bool CDungeonScene::Init() {
         keys->IgnoreUntilReleased();
     }
     game_.GetFrameTimer().Reset();
-    if (CarryOver::Instance().IsSet(CarryOver::kLoadSavesOnStart)) {
+    const bool readSaves = CarryOver::Instance().IsSet(CarryOver::kLoadSavesOnStart);
+    if (readSaves) {
         ReadSavesOnStart();
     }
-    return dungeon_->SetupDungeon();
+    if (!dungeon_->SetupDungeon()) {
+        return false;
+    }
+    if (!readSaves) {
+        dungeon_->PrepareItemFilter();
+    }
+    return true;
 }
 
 void CDungeonScene::ReadSavesOnStart() {
     game_.GetProgress().head.dungeon_index = 0;
     SaveContext context = game_.GetSaveContext();
     std::uint32_t version = 0;
-    if (!ReadProgressSave(context, GetStorageItemManager(), &version)) {
+    if (ReadProgressSave(context, GetStorageItemManager(), &version)) {
+        Deserializer body;
+        if (ReadSuspendSave(context, body)) {
+            dungeon_->LoadSuspendSave(body);
+        }
+    } else {
         version = 0;
     }
     CarryOver::Instance().Clear(CarryOver::kLoadSavesOnStart);

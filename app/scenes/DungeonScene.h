@@ -19,9 +19,10 @@ public:
     ~CDungeonScene() override;
 
     // Creates and starts the run controller (published as the game manager's), lets go of held
-    // buttons, restarts the frame timer; when the start flags ask for it reads the progress save
-    // (the run controller upgrading what an older save holds), then sets the dungeon up. False
-    // when the run controller cannot start or its dungeon cannot be set up.
+    // buttons, restarts the frame timer; when the start flags ask for it reads the progress save and
+    // then the suspend save into the run controller (which upgrades what an older save holds), then
+    // sets the dungeon up; a visit that read no saves prepares the route's item identification.
+    // False when the run controller cannot start or its dungeon cannot be set up.
     bool Init() override;
     bool Update(float dt) override;
     bool Draw() override;
@@ -33,7 +34,8 @@ public:
     CDungeon* GetDungeon() const { return dungeon_.get(); }
 
 private:
-    // The saves read at the start of the program: the dungeon index back at the base first.
+    // The saves read at the start of the program: the dungeon index back at the base first; a
+    // suspend save missing, refused or corrupt leaves the player there.
     void ReadSavesOnStart();
 
     CGameManager& game_;

@@ -190,7 +190,7 @@ TEST_F(GamePlayTest, TheCrossMenuShowsWhileTheMenuButtonIsHeldAndTheStairMenuAsk
 TEST_F(GamePlayTest, EveryTapOfF12OrCtrlF12SavesAShotOfItsOwnWhateverFramesAreSkipped) {
     PlayDriver::Options options;
     options.config = "[Graphics]\nFrameSkip=3\n";
-    const std::uint32_t firstTap = 40;
+    const std::uint32_t firstTap = 130;  // once the base is revealed after the loading screen
     int taps = 6;
     for (std::uint32_t frame = firstTap; frame < firstTap + 5 * 6; frame += 5) {
         options.keys.push_back({frame, kF12, true});

@@ -13,7 +13,8 @@ TEST(DungeonStatistics, IsTwoBlobsOf48And16BytesInTheRecordsLayout) {
     statistics.play_time = 0x1122334455667788;
     statistics.flags = DungeonStatistics::kBackFloor;
     statistics.object_id_counter = 0xA0B0C0D0;
-    statistics.marker_60 = 0x01020304;
+    statistics.floor_music = 4;
+    statistics.dungeon_effect = 2;
     Serializer out;
     statistics.Serialize(out);
     const std::vector<std::uint8_t>& bytes = out.Data();
@@ -26,7 +27,9 @@ TEST(DungeonStatistics, IsTwoBlobsOf48And16BytesInTheRecordsLayout) {
     EXPECT_EQ(bytes[4 + 47], DungeonStatistics::kBackFloor);
     EXPECT_EQ(bytes[52], 16);
     EXPECT_EQ(bytes[56], 0xD0) << "offset 48 is the object id counter";
-    EXPECT_EQ(bytes[56 + 12], 0x04) << "offset 60";
+    EXPECT_EQ(bytes[56 + 12], 0x04) << "offset 60 the music";
+    EXPECT_EQ(bytes[56 + 13], 0xFF) << "offset 61 no monster-house row";
+    EXPECT_EQ(bytes[56 + 14], 0x02) << "offset 62 the dungeon effect";
 
     DungeonStatistics read;
     Deserializer in(bytes);
@@ -51,7 +54,10 @@ TEST(DungeonStatistics, ReadingPresetsTheRecordAndKeepsTheIdCounterForAShortBlob
     EXPECT_EQ(read.floor_index, 6);
     EXPECT_EQ(read.turn_count, 0u);
     EXPECT_EQ(read.marker_06, -1);
-    EXPECT_EQ(read.marker_60, 0xFFFFu);
+    EXPECT_EQ(read.floor_music, 0xFF);
+    EXPECT_EQ(read.monster_house_row, 0xFF);
+    EXPECT_EQ(read.dungeon_effect, 0);
+    EXPECT_EQ(read.effect_variant, 0);
     EXPECT_EQ(read.object_id_counter, 777u);
     EXPECT_TRUE(in.AtEnd());
 }

@@ -26,6 +26,10 @@ protected:
         ASSERT_NE(dungeon, nullptr);
     }
 
+    bool RevealFloor(CDungeon& visit) {
+        return RunVisitUntil(visit, [&visit] { return visit.IsFloorReady(); });
+    }
+
     const TextureCacheEntry* MapChips() const {
         return dungeon->GetResources()->GetSlot(DungeonResources::kFloorMapChipSlot);
     }
@@ -33,10 +37,14 @@ protected:
     CDungeon* dungeon = nullptr;
 };
 
-TEST_F(DungeonTest, TheFirstFloorIsBuiltAroundThePlayersStartAndRevealedByAFade) {
-    EXPECT_TRUE(dungeon->IsFloorReady());
+TEST_F(DungeonTest, TheFirstFloorIsBuiltAroundThePlayersStartAndRevealedAfterTheLoadingScreen) {
+    // The first frame builds the floor and fades the loading screen in.
+    EXPECT_FALSE(dungeon->IsFloorReady());
     EXPECT_EQ(dungeon->GetPhase(), CDungeon::kFloorBegin);
     EXPECT_EQ(game.GetFade().state, ScreenFade::kFadingIn);
+    game.GetRenderQueue()->Clear();
+    dungeon->Draw();
+    EXPECT_EQ(game.GetRenderQueue()->Size(), 1u);  // the loading screen alone
     const FloorDesc& floor = dungeon->GetResources()->GetPackage().GetFloorDesc();
     EXPECT_EQ(dungeon->GetMap()->GetWidth(), floor.width);
     EXPECT_FALSE(dungeon->GetMap()->GetLayers().empty());
@@ -45,13 +53,14 @@ TEST_F(DungeonTest, TheFirstFloorIsBuiltAroundThePlayersStartAndRevealedByAFade)
     ASSERT_NE(MapChips(), nullptr);
     EXPECT_GT(MapChips()->GetCount(), 0u);
 
-    ASSERT_TRUE(RunFrames(40));
+    ASSERT_TRUE(RunFrames(120));
+    EXPECT_TRUE(dungeon->IsFloorReady());
     EXPECT_TRUE(game.GetFade().IsClear());
     EXPECT_EQ(dungeon->GetPhase(), CDungeon::kFloorPlay);
 }
 
 TEST_F(DungeonTest, EachFrameQueuesTheVisibleLayersAndTheInterfacePass) {
-    ASSERT_TRUE(RunFrames(1));
+    ASSERT_TRUE(RunFrames(120));
     const auto& layers = dungeon->GetMap()->GetLayers();
     const auto visible =
         std::count_if(layers.begin(), layers.end(), [](const CLayer& layer) { return layer.visible; });
@@ -67,8 +76,7 @@ TEST_F(DungeonTest, TheFloorBannerSweepsInOnlyOnTheFloorsOfARoute) {
     ASSERT_TRUE(route.Init());
     ASSERT_TRUE(route.SetupDungeon());
     game.GetFade().Clear();
-    route.Update(1 / 60.0f);
-    ASSERT_TRUE(route.IsFloorReady());
+    ASSERT_TRUE(RevealFloor(route));
     const CFloorAnnounce& banner = route.GetPresentations()->GetBanner();
     EXPECT_EQ(banner.GetState(), CFloorAnnounce::kRunning);
     EXPECT_EQ(banner.GetParameters()[4], 1);    // floor 1
@@ -97,10 +105,11 @@ TEST_F(DungeonTest, PlayTimeCountsWholeSecondsOnlyOnceTheFloorIsReady) {
 
     game.GetFade().Clear();
     const std::uint64_t before = game.GetProgress().GetCurrentPlayerRecord().play_time;
+    ASSERT_TRUE(RevealFloor(fresh));  // counted from the frame that showed it: 1/60 s
+    EXPECT_EQ(fresh.GetRecord().play_time, 0u);
     for (int frame = 0; frame < 3; ++frame) {
         fresh.Update(0.4f);
     }
-    EXPECT_TRUE(fresh.IsFloorReady());
     EXPECT_EQ(fresh.GetRecord().play_time, 1u);
     fresh.Update(0.8f);  // the 0.2 s left over and 0.8 s more
     EXPECT_EQ(fresh.GetRecord().play_time, 2u);
@@ -155,6 +164,19 @@ TEST(DungeonUpgrade, AnOlderSaveLosesThePartnersThatLeftTheGame) {
         }
         EXPECT_TRUE(kept(7));
     }
+}
+
+// A save naming an actor type past the actor table put an index out of range into the party.
+TEST(DungeonUpgrade, PartyEntriesOfUnknownActorTypesAreDropped) {
+    ManualClock clock(1);
+    CGameManager game(clock);
+    GameData& progress = game.GetProgress();
+    progress.partyTypes = {7, 93, 500, 92};
+    progress.placementTypes = {65535, 3};
+    CDungeon dungeon(game);
+    dungeon.UpgradeSaveData(3);
+    EXPECT_EQ(progress.partyTypes, (std::vector<std::uint16_t>{7, 92}));
+    EXPECT_EQ(progress.placementTypes, std::vector<std::uint16_t>{3});
 }
 
 }  // namespace

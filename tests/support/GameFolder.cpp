@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "dungeon/Dungeon.h"
+
 bool LinkGameFiles(const std::filesystem::path& folder) {
     const char* gameDir = std::getenv("FESTA_GAME_DIR");
     if (gameDir == nullptr) {
@@ -28,6 +30,17 @@ void RealGameTest::TearDown() {
     game.Cleanup();
     base.reset();
     FreshThreadManager::TearDown();
+}
+
+bool RealGameTest::RunVisitUntil(CDungeon& visit, const std::function<bool()>& done, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        if (done()) {
+            return true;
+        }
+        game.GetFade().Update(1 / 60.0f);
+        visit.Update(1 / 60.0f);
+    }
+    return done();
 }
 
 bool RealGameTest::RunFrames(int count) {

@@ -4,6 +4,7 @@
 // of the game started in it on the test's thread, its frames run by the test.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -12,6 +13,8 @@
 #include "support/ManualClock.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempDirectory.h"
+
+class CDungeon;
 
 // Links the files of the build's game directory that the game reads into the folder; false
 // without FESTA_GAME_DIR.
@@ -26,6 +29,10 @@ protected:
 
     // Runs the frames; false when the loop ended in one.
     bool RunFrames(int count);
+    // Frames of a run controller of the test's own, outside the game's loop, the screen fade moved
+    // with them, until `done` holds (checked before each frame); false when it does not within the
+    // frames.
+    bool RunVisitUntil(CDungeon& visit, const std::function<bool()>& done, int frames = 1200);
 
     TempDirectory folder;
     ScopedEnvironment userConfig{"XDG_CONFIG_HOME", (folder.Path() / "user").string()};

@@ -41,8 +41,23 @@ PlayDriver::~PlayDriver() {
     Shutdown();
 }
 
+void PlayDriver::KeepFiles(const std::filesystem::path& folder) const {
+    for (const char* kept : {"save", "user"}) {
+        if (std::filesystem::exists(folder_.Path() / kept)) {
+            std::filesystem::copy(
+                folder_.Path() / kept, folder / kept,
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+}
+
 bool PlayDriver::Boot() {
     LinkGameFiles(folder_.Path());
+    if (options_.filesFrom) {
+        std::filesystem::copy(
+            *options_.filesFrom, folder_.Path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
     if (options_.config) {
         folder_.Write("config.ini", *options_.config);
     }
@@ -190,6 +205,8 @@ void PlayDriver::Shutdown() {
     }
     Release();
     if (running_) {
+        // The user confirms quitting a run in progress (every floor begin marks one).
+        const platform::ScriptedMessageBoxes confirm({platform::MessageBoxAnswer::Yes});
         Application::GetInstance()->RequestClose();
         Application::GetInstance()->WaitForStop(0);
     }

@@ -36,6 +36,9 @@ public:
         // Key presses by frame (frames count from 1, the first frame of the game thread); a press
         // reaches the game from frame 2 on.
         std::vector<platform::RecordedKey> keys;
+        // A folder whose files are copied into the game folder before the game starts: the saves and
+        // the user's key store that an earlier run left (see KeepFiles).
+        std::optional<std::filesystem::path> filesFrom;
         // The settings file the game starts with; nothing for a first run.
         std::optional<std::string> config = "[Graphics]\nFrameSkip=0\n";
         // Frames paced by the machine's clock; otherwise by a clock of the run's own that only
@@ -59,7 +62,8 @@ public:
     // Lets the game run to the end of frame `frame` and holds its game thread there; false when
     // the game ended or the frame did not come in time.
     bool RunUntilFrame(std::uint32_t frame);
-    // Closes the window as the user does and waits until the program has ended.
+    // Closes the window as the user does, confirming the quit of a run in progress, and waits until
+    // the program has ended.
     void Shutdown();
 
     // While held: runs the call on the game thread (between two frames) and waits for it.
@@ -74,6 +78,8 @@ public:
     // The frames run so far.
     std::uint32_t FramesRun();
     const std::filesystem::path& GameFolder() const { return folder_.Path(); }
+    // After Shutdown: copies the saves and the user's key store into the folder, for a later run.
+    void KeepFiles(const std::filesystem::path& folder) const;
     // The names of the files in a folder of the game folder (none when it does not exist).
     std::vector<std::string> FilesIn(const std::string& relative) const;
     // The texts of the message boxes the game showed.

@@ -146,3 +146,34 @@ MistyRainTable = { { eItemCategory.Drug, eDrugType.GreenTea, 5 } }
 
 -- Empty: the deposit landform holds the floor's item table.
 DepositTable = {}
+
+-- The floors' phase functions (see README.md): each floor's chunk installs them with
+-- InstallFloorPhases, giving the functions of its own. FloorPhaseLog lists the phases run on the
+-- current floor, in order, from its "setup_flags" on.
+FloorPhaseLog = {}
+
+local function LogPhase(name)
+    FloorPhaseLog[#FloorPhaseLog + 1] = name
+end
+
+local StandardPhases = {
+    setup_flags = function() FloorPhaseLog = { "setup_flags" } end,
+    init = function() LogPhase("init") end,
+    retrieve_items = function() LogPhase("retrieve_items") end,
+    supply_items = function() LogPhase("supply_items") end,
+    setup = function() LogPhase("setup") end,
+    prologue = function() LogPhase("prologue") end,
+    epilogue = function() LogPhase("epilogue") end,
+    return_home = function() LogPhase("return_home") end,
+    deadend = function() LogPhase("deadend") end,
+}
+
+function InstallFloorPhases(own)
+    isAchievedGoal = nil
+    for name, phase in pairs(StandardPhases) do
+        _G[name] = phase
+    end
+    for name, phase in pairs(own or {}) do
+        _G[name] = phase
+    end
+end

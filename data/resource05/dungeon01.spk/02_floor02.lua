@@ -26,3 +26,5 @@ FloorDesc = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },
     },
 }
+
+InstallFloorPhases()

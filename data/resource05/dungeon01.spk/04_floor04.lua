@@ -46,3 +46,5 @@ function create_merchandise()
         { eItemCategory.Sukima, 0, 4 },
     }
 end
+
+InstallFloorPhases()

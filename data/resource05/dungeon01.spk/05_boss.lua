@@ -30,3 +30,10 @@ FloorDesc = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },
     },
 }
+
+-- The goal of the boss floor: no boss is left on it. The route's last floor then ends the dungeon.
+InstallFloorPhases({
+    isAchievedGoal = function()
+        return Dungeon ~= nil and Dungeon.get_boss_count ~= nil and Dungeon.get_boss_count() == 0
+    end,
+})

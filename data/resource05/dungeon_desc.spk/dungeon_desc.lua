@@ -64,6 +64,10 @@ RouteDescTable = {
     },
 }
 
+-- The result screen's message of a clear: entry (global value 0) of the list.
 RouteClearResultMessage = {
     "迷宮を踏破した！",
+    "迷宮の最奥にたどり着き、\n無事に帰還した！",
+    "仲間とともに迷宮を踏破した！",
+    "すべての試練を乗り越えた！",
 }

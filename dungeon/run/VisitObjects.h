@@ -1,10 +1,12 @@
 #pragma once
-// The object classes and textures of a fuzz target's floors: they make no objects and take no
-// textures, so a floor's object manager stays empty.
+// The object classes and textures of a visit until the actor, item and terrain classes supply
+// theirs: they make no objects, so a suspend save holding objects is refused, and take no textures.
+// The fuzz targets' floors use them too.
+// The fuzz targets' floors use them too.
 
-#include "map/GameObjManager.h"
+#include "map/GameObjClasses.h"
 
-class NoClasses : public IGameObjClasses {
+class NoObjectClasses final : public IGameObjClasses {
 public:
     IGameObj* Construct(const GameObjCreation&) override { return nullptr; }
     void SetUp(IGameObj&, const GameObjCreation&) override {}
@@ -17,7 +19,7 @@ public:
     void RelinkActors(const GameObjList&) override {}
 };
 
-class NoTextures : public IGameObjTextures {
+class NoObjectTextures final : public IGameObjTextures {
 public:
     void Acquire(eObjCatalogue, int) override {}
     void Release(eObjCatalogue, int) override {}

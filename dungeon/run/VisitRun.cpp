@@ -1,0 +1,356 @@
+#include "dungeon/run/VisitRun.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/GameManager.h"
+#include "app/ProductTitle.h"
+#include "app/persist/CarryOver.h"
+#include "app/persist/Saves.h"
+#include "dungeon/Dungeon.h"
+#include "dungeon/route/ResultRecord.h"
+#include "dungeon/route/RouteDesc.h"
+#include "dungeon/run/AutoSave.h"
+#include "dungeon/run/ClearRewards.h"
+#include "dungeon/run/FloorSeams.h"
+#include "dungeon/run/PartyCarry.h"
+#include "item/carry/StorageItemManager.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemManagers.h"
+#include "media/AudioSystem.h"
+#include "platform/MessageBox.h"
+#include "script/enums/DungeonEnums.h"
+
+namespace {
+
+constexpr std::uint32_t kSkipResultFlag = 1;  // eGF skip_result
+
+bool Has(std::uint32_t flags, std::uint32_t mask) {
+    return (flags & mask) != 0;
+}
+
+void ShowSaveFailure() {
+    platform::MessageBoxRequest request;
+    request.caption = kProductTitle;
+    request.text = "セーブに失敗しました。";
+    platform::ShowMessageBox(request);
+}
+
+}  // namespace
+
+VisitRun::~VisitRun() {
+    ReleaseFloorCoroutine();
+}
+
+void VisitRun::ReleaseFloorCoroutine() {
+    if (coroutine_ != nullptr && dungeon_.GetScripts() != nullptr) {
+        dungeon_.GetScripts()->ReleaseCoroutine(coroutine_);
+    }
+    coroutine_ = nullptr;
+}
+
+bool VisitRun::IsFadeAtRest() const {
+    const ScreenFade& fade = game_.GetFade();
+    return fade.IsClear() || fade.IsCovered();
+}
+
+bool VisitRun::IsFadeIdle() const {
+    return game_.GetFade().IsClear();
+}
+
+bool VisitRun::IsFadeCovered() const {
+    return game_.GetFade().IsCovered();
+}
+
+void VisitRun::FadeIn(float seconds) {
+    game_.GetFade().Start(ScreenFade::kFadingIn, seconds, 0, 0, 0);
+}
+
+void VisitRun::FadeOut(float seconds) {
+    game_.GetFade().Start(ScreenFade::kFadingOut, seconds, 0, 0, 0);
+}
+
+void VisitRun::CutFade() {
+    ScreenFade& fade = game_.GetFade();
+    fade.elapsed = 0;
+    fade.duration = 0;
+}
+
+bool VisitRun::LoadFloorScript() {
+    return dungeon_.LoadFloorScript();
+}
+
+void VisitRun::NewFloorCoroutine() {
+    ReleaseFloorCoroutine();
+    coroutine_ = dungeon_.GetScripts()->CreateCoroutine();
+}
+
+void VisitRun::CallPhase(const char* name) {
+    if (coroutine_ != nullptr) {
+        CallLuaGlobalIfFunction(coroutine_, name);
+    }
+}
+
+bool VisitRun::StartScene(const char* name) {
+    CallPhase(name);
+    return false;
+}
+
+eFloorBuild VisitRun::BuildFloor() {
+    return dungeon_.BuildFloor();
+}
+
+bool VisitRun::PlacePlayerAndParty() {
+    return population_ != nullptr && population_->PlacePlayerAndParty();
+}
+
+void VisitRun::RestoreCarriedParty() {
+    CDungeonMap& map = *dungeon_.GetMap();
+    if (map.GetFloorType() == eFloorType::Stronghold) {
+        return;
+    }
+    DungeonStatistics& record = dungeon_.GetRecord();
+    if (map.GetParty().empty()) {
+        record.flags |= DungeonStatistics::kSkinDrive;
+    }
+    GameData& progress = game_.GetProgress();
+    GameData::AddToCounter(progress.GetCurrentPlayerRecord().challenge_count, 1);
+    const RouteDesc* route = Route();
+    if (route != nullptr && route->solo) {
+        return;
+    }
+    for (const std::uint16_t type : progress.partyTypes) {
+        if (ActorEntry* entry = progress.FindActorEntry(static_cast<std::int16_t>(type))) {
+            GameData::AddToCounter(entry->use_count, 1);
+        }
+    }
+}
+
+void VisitRun::PopulateFloor() {
+    if (population_ != nullptr) {
+        population_->PopulateFreshFloor();
+    }
+}
+
+void VisitRun::StockShopAndChooseMusic() {
+    if (population_ != nullptr) {
+        population_->StockShop();
+    }
+    const int music = dungeon_.GetResources()->GetPackage().GetFloorDesc().bgm;
+    dungeon_.GetRecord().floor_music = static_cast<std::uint8_t>(music >= 0 && music < 0xFF ? music : 0xFF);
+}
+
+void VisitRun::RestoreResumedFloor() {
+    if (population_ != nullptr) {
+        population_->SetupResumedRooms();
+    }
+}
+
+void VisitRun::InitTurns(bool resumed) {
+    if (turns_ != nullptr) {
+        turns_->Init(resumed, dungeon_.GetRecord().floor_turns);
+    }
+}
+
+bool VisitRun::StepTurns(float dt) {
+    // A floor without a player has no one to take a turn: it ends as soon as a request is raised.
+    if (turns_ != nullptr && dungeon_.GetMap()->GetPlayer() != nullptr) {
+        const int ended = turns_->Step(dt);
+        if (dungeon_.GetMap()->GetFloorType() != eFloorType::Stronghold) {
+            dungeon_.GetRecord().floor_turns =
+                static_cast<std::uint16_t>(std::min(turns_->GetTurnCount(), 0xFFFF));
+        }
+        return ended >= 0;
+    }
+    return dungeon_.GetGameFlags() != 0;
+}
+
+void VisitRun::FocusOnPlayer() {
+    dungeon_.GetMap()->RefreshSight();
+    dungeon_.FocusCameraOnStart();
+    game_.GetFrameTimer().Reset();
+}
+
+void VisitRun::PresentFloor() {
+    PlayFloorMusic();
+    dungeon_.StartFloorBanner();
+}
+
+void VisitRun::PlayFloorMusic() {
+    AudioSystem* audio = game_.GetAudio();
+    if (audio == nullptr) {
+        return;
+    }
+    const int music = dungeon_.GetRecord().floor_music;
+    if (music < kNoMusicFrom) {
+        audio->PlayBgm(music);
+    } else {
+        audio->StopBgm(1.0f);
+    }
+}
+
+void VisitRun::DeliverPrizes() {
+    CarryOver& carryOver = CarryOver::Instance();
+    if (carryOver.rewards.empty()) {
+        return;
+    }
+    LogWindow& log = game_.GetMessageLog();
+    RewardDelivery delivery{*GetDungeonItemManager(), *GetStorageItemManager(),
+                            [&log](const std::string& line) { log.AddMessage(line); }, nullptr,
+                            dungeon_.GetRoutes().Find(carryOver.endedDungeon)};
+    SendRewardsToStorage(carryOver, delivery);
+}
+
+void VisitRun::CollectClearPrizes() {
+    const RouteDesc* route = Route();
+    if (route == nullptr) {
+        return;
+    }
+    // The player's bag joins the run with the actors; until then it holds nothing of the conditions.
+    const CarriedCount carried = [](int, int) { return 0; };
+    BuildClearRewards(*route, game_.GetProgress().IsGlobalFlagSet(route->routeFlags[1]), carried,
+                      game_.GetRandom(), CarryOver::Instance());
+}
+
+bool VisitRun::AutoSave(bool runInProgress) {
+    SaveContext context = game_.GetSaveContext();
+    const AutoSaveSteps steps{
+        [&] { return WriteProgressSave(context, GetStorageItemManager()); },
+        [&] { return WriteSuspendSave(context, dungeon_.GetSuspendSections()); },
+        ShowSaveFailure,
+    };
+    return ::AutoSave(game_.GetProgress(), runInProgress, steps);
+}
+
+void VisitRun::ShowPlayGuide() {
+    dungeon_.GetMenus()->ShowGuideSet(MenuManager::kGuideSetPlay);
+}
+
+void VisitRun::HideGuide() {
+    dungeon_.GetMenus()->SlideGuideBarOut();
+}
+
+void VisitRun::StopCamera() {
+    dungeon_.StopCamera();
+}
+
+void VisitRun::StopMusic() {
+    if (AudioSystem* audio = game_.GetAudio()) {
+        audio->StopBgm(0.5f);
+    }
+}
+
+int VisitRun::RouteFloorCount() const {
+    const RouteDesc* route = Route();
+    return route != nullptr ? route->currentFloorCount : 0;
+}
+
+void VisitRun::ClearFloorPresentation(bool emptyLog) {
+    if (emptyLog) {
+        game_.GetMessageLog().GetOnScreen().Clear();
+    }
+}
+
+void VisitRun::CountFloorStatistics(std::uint32_t) {
+    DungeonStatistics& record = dungeon_.GetRecord();
+    GameData::AddToCounter(record.turn_count, record.floor_turns);
+    if (dungeon_.GetMap()->GetFloorType() != eFloorType::Stronghold) {
+        GameData::AddToCounter(game_.GetProgress().GetCurrentPlayerRecord().turn_count, record.floor_turns);
+    }
+}
+
+void VisitRun::GoToNextDungeon() {
+    RequestNewVisit();
+}
+
+void VisitRun::CloseProgram() {
+    game_.GetHost().RequestClose();
+}
+
+void VisitRun::EndRun(std::uint32_t gameFlags) {
+    GetDungeonItemManager()->ResetIdentification();
+    GameData& progress = game_.GetProgress();
+    if (Has(gameFlags, eGameFlags::GameClear)) {
+        GameData::AddToCounter(progress.GetCurrentPlayerRecord().clear_count, 1);
+        GameData::AddToCounter(progress.head.bless_service_count, 1);
+        GameData::AddToCounter(progress.head.levelup_service_count, 1);
+    }
+    CarryOver& carryOver = CarryOver::Instance();
+    carryOver.endedDungeon = static_cast<std::int16_t>(dungeon_.GetRecord().dungeon_index);
+    const RouteDesc* route = Route();
+    carryOver.nextDungeon = static_cast<std::int16_t>(route != nullptr ? route->nextDungeon : 0);
+}
+
+void VisitRun::ChangeFloor(int floorIndex, bool wentBack) {
+    DungeonStatistics& record = dungeon_.GetRecord();
+    record.floor_index = static_cast<std::uint16_t>(std::max(floorIndex, 0));
+    if (wentBack) {
+        record.flags |= DungeonStatistics::kBackFloor;
+    }
+    record.max_floor = std::max(record.max_floor, record.floor_index);
+    dungeon_.ClearFloor(true);
+    ReleaseFloorCoroutine();
+}
+
+int VisitRun::FloorIndex() const {
+    return dungeon_.GetRecord().floor_index;
+}
+
+void VisitRun::RecordResult(std::uint32_t gameFlags) {
+    const DungeonStatistics& record = dungeon_.GetRecord();
+    GameData& progress = game_.GetProgress();
+    const RouteDesc* route = Route();
+    RunEnd run;
+    run.routeIndex = dungeon_.GetRoutes().RouteNumberOf(record.dungeon_index);
+    run.routeName = route != nullptr ? route->name : std::string();
+    run.clearMessage = dungeon_.GetRoutes().GetClearMessage(progress.globalValues[0]);
+    run.score.floors = record.floor_index + 1;
+    run.score.turns = record.turn_count;
+    run.score.playSeconds = record.play_time;
+    run.score.playerKills = record.player_kill_count;
+    run.score.partnerKills = record.partner_kill_count;
+    run.score.money = progress.head.money;
+    run.score.partnersJoined = record.partner_join_count;
+    run.loads = record.load_count;
+    run.skinDive = (record.flags & DungeonStatistics::kSkinDrive) != 0;
+    ResultRecord result;
+    result.Build(RunOutcome(gameFlags), run);
+    game_.GetRouteRankings().Insert(result, dungeon_.GetRoutes().Count() - dungeon_.GetRoutes().GetBeginId());
+    dungeon_.SetLastResult(result);
+    if (Has(gameFlags, eGameFlags::GameOver | eGameFlags::GiveUp)) {
+        progress.head.money = 0;
+    }
+}
+
+bool VisitRun::SkipsResult() const {
+    return game_.GetProgress().IsGlobalFlagSet(kSkipResultFlag);
+}
+
+bool VisitRun::IsMenuOpen() const {
+    return dungeon_.GetMenus()->GetManager().IsMenuOpen();
+}
+
+void VisitRun::LeaveDungeon(std::uint32_t) {
+    CallPhase("retrieve_items");
+    GetDungeonItemManager()->DropPending();
+    GetPartyCarry().ClearSnapshots();
+    dungeon_.ClearFloor(false);
+    ReleaseFloorCoroutine();
+    dungeon_.GetRecord() = DungeonStatistics{};
+    game_.GetProgress().head.dungeon_index =
+        static_cast<std::uint16_t>(std::max<int>(CarryOver::Instance().nextDungeon, 0));
+    RequestNewVisit();
+}
+
+const RouteDesc* VisitRun::Route() const {
+    return dungeon_.GetRouteDesc();
+}
+
+void VisitRun::RequestNewVisit() {
+    std::uint16_t& target = game_.GetProgress().head.dungeon_index;
+    if (target != 0 && dungeon_.GetRoutes().Find(target) == nullptr) {
+        std::fprintf(stderr, "dungeon %d has no route: the run goes to the base\n", target);
+        target = 0;
+    }
+    game_.GetSceneController()->ChangeScene(kDungeonScene);
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The floor phases' steps over a visit of the game: the run controller's floor script, map, saves,
+// carry-over, route table and scene requests, with the floor's population and turns where the game
+// has them (FloorSeams.h).
+//
+// Game thread only.
+
+#include <cstdint>
+
+#include "dungeon/run/FloorRun.h"
+
+class CDungeon;
+class CGameManager;
+class IFloorPopulation;
+class IFloorTurns;
+struct LuaCoroutine;
+struct RouteDesc;
+
+class VisitRun final : public IFloorRun {
+public:
+    static constexpr int kDungeonScene = 2;
+
+    // The game and the visit outlive this.
+    VisitRun(CGameManager& game, CDungeon& dungeon) : game_(game), dungeon_(dungeon) {}
+    VisitRun(const VisitRun&) = delete;
+    VisitRun& operator=(const VisitRun&) = delete;
+    ~VisitRun() override;
+
+    // The seams, null while the game has none: the floor's population and its turns.
+    void SetPopulation(IFloorPopulation* population) { population_ = population; }
+    void SetTurns(IFloorTurns* turns) { turns_ = turns; }
+    // The floor coroutine released (at floor change and teardown).
+    void ReleaseFloorCoroutine();
+
+    bool IsFadeAtRest() const override;
+    bool IsFadeIdle() const override;
+    bool IsFadeCovered() const override;
+    void FadeIn(float seconds) override;
+    void FadeOut(float seconds) override;
+    void CutFade() override;
+    bool IsLoading() const override { return false; }
+    bool LoadFloorScript() override;
+    void NewFloorCoroutine() override;
+    void CallPhase(const char* name) override;
+    // No story player yet: the function runs as a plain call and no scene runs.
+    bool StartScene(const char* name) override;
+    bool IsSceneRunning() const override { return false; }
+    eFloorBuild BuildFloor() override;
+    bool PlacePlayerAndParty() override;
+    void RestoreCarriedParty() override;
+    void PopulateFloor() override;
+    void StockShopAndChooseMusic() override;
+    void RestoreResumedFloor() override;
+    void InitTurns(bool resumed) override;
+    bool StepTurns(float dt) override;
+    void FocusOnPlayer() override;
+    void PresentFloor() override;
+    void DeliverPrizes() override;
+    bool AutoSave(bool runInProgress) override;
+    void ShowPlayGuide() override;
+    void HideGuide() override;
+    void StopCamera() override;
+    void StopMusic() override;
+    int RouteFloorCount() const override;
+    void CollectClearPrizes() override;
+    void ClearFloorPresentation(bool emptyLog) override;
+    void CountFloorStatistics(std::uint32_t gameFlags) override;
+    void GoToNextDungeon() override;
+    void CloseProgram() override;
+    void EndRun(std::uint32_t gameFlags) override;
+    void ChangeFloor(int floorIndex, bool wentBack) override;
+    int FloorIndex() const override;
+    void RecordResult(std::uint32_t gameFlags) override;
+    bool SkipsResult() const override;
+    // No result screen yet: the leave goes on at once.
+    bool OpenResultScreen() override { return false; }
+    bool IsMenuOpen() const override;
+    void LeaveDungeon(std::uint32_t gameFlags) override;
+
+private:
+    // Music ids from this one on stop the music.
+    static constexpr int kNoMusicFrom = 128;
+
+    const RouteDesc* Route() const;
+    // The run record's floor music, or the music stopped for none.
+    void PlayFloorMusic();
+    // Asks for a new dungeon scene, which visits the progress record's dungeon; a dungeon without
+    // a route (a script's or a route's bad target) is replaced by the base.
+    void RequestNewVisit();
+
+    CGameManager& game_;
+    CDungeon& dungeon_;
+    IFloorPopulation* population_ = nullptr;
+    IFloorTurns* turns_ = nullptr;
+    LuaCoroutine* coroutine_ = nullptr;
+};

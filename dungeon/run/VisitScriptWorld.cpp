@@ -1,0 +1,79 @@
+#include "dungeon/run/VisitScriptWorld.h"
+
+#include <algorithm>
+
+#include "app/GameManager.h"
+#include "dungeon/Dungeon.h"
+#include "dungeon/run/PartyCarry.h"
+#include "item/carry/StorageItemManager.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemImpl.h"
+#include "item/model/ItemManagers.h"
+
+DungeonStatistics& VisitScriptRun::GetRecord() {
+    return dungeon_.GetRecord();
+}
+
+std::uint32_t VisitScriptRun::GetGameFlags() const {
+    return dungeon_.GetGameFlags();
+}
+
+void VisitScriptRun::SetGameFlags(std::uint32_t bits) {
+    dungeon_.RequestGameFlags(bits);
+}
+
+void VisitScriptRun::ClearGameFlags(std::uint32_t bits) {
+    dungeon_.ClearGameFlags(bits);
+}
+
+float VisitScriptRun::GetGameSpeed() const {
+    return game_.GetSettings().gameSpeed;
+}
+
+const RouteDesc* VisitScriptRun::FindRoute(int dungeonIndex) const {
+    return dungeon_.GetRoutes().Find(dungeonIndex);
+}
+
+int VisitScriptRun::GetEradicatedActorType() const {
+    return dungeon_.GetRecord().marker_06;
+}
+
+void VisitScriptRun::PlayDungeonEffect(int effect, int variant) {
+    DungeonStatistics& record = dungeon_.GetRecord();
+    record.dungeon_effect = static_cast<std::uint8_t>(std::clamp(effect, 0, 0xFF));
+    record.effect_variant = static_cast<std::uint8_t>(std::clamp(variant + 1, 0, 0xFF));
+}
+
+void VisitScriptRun::StopDungeonEffect() {
+    dungeon_.GetRecord().dungeon_effect = 0;
+    dungeon_.GetRecord().effect_variant = 0;
+}
+
+void VisitScriptRun::GotoDungeon(int dungeonIndex) {
+    game_.GetFade().Start(ScreenFade::kCovered, 0, 0, 0, 0);
+    game_.GetProgress().head.dungeon_index = static_cast<std::uint16_t>(dungeonIndex);
+    game_.GetSceneController()->ChangeScene(VisitRun::kDungeonScene);
+}
+
+IItemImpl* VisitScriptItems::MakeItem(int category, int kind) {
+    return GetDungeonItemManager()->CreateItem(category, kind);
+}
+
+bool VisitScriptItems::SnapshotHolds(int category, int kind, bool) const {
+    const std::vector<MemberSnapshot>& snapshots = GetPartyCarry().GetSnapshots();
+    if (snapshots.empty()) {
+        return false;
+    }
+    const std::vector<IItemImpl*>& items = snapshots.front().items;
+    return std::any_of(items.begin(), items.end(), [&](const IItemImpl* item) {
+        return item->Category() == category && (kind < 0 || item->Kind() == kind);
+    });
+}
+
+bool VisitScriptItems::StorageHolds(int category, int kind, bool inContainers) const {
+    return GetStorageItemManager()->HasItem(category, kind, inContainers);
+}
+
+void VisitScriptItems::AddToStorage(int category, int kind) {
+    GetStorageItemManager()->AddNewItem(category, kind);
+}
