@@ -136,10 +136,8 @@ bool CRealizationTrap::Trigger(CCommandController& commands, IGameObj* object) {
         scene.Open();
         scene.Shown("Trap_kankin_sd", 160, -170, 1, 0.2333f, kRealizationDelay);
         scene.OneShot("coin", 160, -95, 1, 0.5333f);
-        scene.OneShot("TrapInOut", 160, -170, 1.8f, 0);
-        scene.OneShot("TrapInOut", 160, -170, 1.8f, 1.5f);
-        scene.Sound(eSEType::SE0123, 0);
-        scene.Sound(eSEType::SE0123, 1.5f);
+        scene.CutInPuff(160, -170, 0);
+        scene.CutInPuff(160, -170, 1.5f);
         scene.Close(kRealizationDelay);
     }
     const int category = CategoryOf(*victim);
@@ -312,11 +310,9 @@ bool CWonderTrap::Trigger(CCommandController& commands, IGameObj* object) {
         TrapScene scene(commands, *victim);
         scene.Open();
         scene.Shown("Trap_tuvelle_170", 144, -179, 1, 0.2f, kWonderDelay);
-        scene.OneShot("TrapInOut", 144, -179, 1.8f, 0);
-        scene.OneShot("TrapInOut", 144, -179, 1.8f, 1.6667f);
-        scene.Sound(eSEType::SE0123, 0);
+        scene.CutInPuff(144, -179, 0);
+        scene.CutInPuff(144, -179, 1.6667f);
         scene.Sound(eSEType::SE0146, 0.8f);
-        scene.Sound(eSEType::SE0123, 1.6667f);
         scene.Close(kWonderDelay);
     }
     if (CategoryOf(*victim) != eActorCategory::Player) {

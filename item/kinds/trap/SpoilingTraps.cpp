@@ -76,11 +76,9 @@ bool CIncinerationTrap::Trigger(CCommandController& commands, IGameObj* object) 
         scene.Open();
         scene.Shown("Trap_Shoukyaku_sd_170", 160, -170, 1, 0.2333f, 1.8333f);
         scene.OneShot("Trap_Shoukyaku_burn_128", 0, 72, 3.7f, 0.7667f);
-        scene.OneShot("TrapInOut", 160, -170, 1.8f, 0);
-        scene.OneShot("TrapInOut", 160, -170, 1.8f, 1.6667f);
-        scene.Sound(eSEType::SE0123, 0);
+        scene.CutInPuff(160, -170, 0);
+        scene.CutInPuff(160, -170, 1.6667f);
         scene.Sound(eSEType::SE0113, 0.7667f);
-        scene.Sound(eSEType::SE0123, 1.6667f);
         if (!vulnerable) {
             scene.Close(delay);
         }
@@ -166,10 +164,8 @@ bool CCurseTrap::Trigger(CCommandController& commands, IGameObj* object) {
     TrapScene scene(commands, *victim);
     scene.Open();
     scene.Shown("Trap_fuhai_sd_170", 160, -170, 1, 0.2f, kCurseDelay);
-    scene.OneShot("TrapInOut", 160, -170, 1.8f, 0);
-    scene.OneShot("TrapInOut", 160, -170, 1.8f, 1.4f);
-    scene.Sound(eSEType::SE0123, 0);
-    scene.Sound(eSEType::SE0123, 1.4f);
+    scene.CutInPuff(160, -170, 0);
+    scene.CutInPuff(160, -170, 1.4f);
     scene.OneShot("yaku", 160, -170, 2, 0.4f);
     scene.Sound(eSEType::SE0134, 0.4f);
     scene.Close(kCurseDelay);
@@ -314,10 +310,8 @@ void CForgettingTrap::Present(CCommandController& commands, CActor& victim) {
     scene.Shown("Trap_Ostl_Bokyaku", 190, -190, 1, 0.2f, 0.8f);
     scene.Shown("Trap_Ostl_Bokyaku", 190, -190, 1, 0.8f, 2.2f);
     scene.Shown("Trap_vessa_comment", 68, -143, 1, 0.8f, kForgettingDelay);
-    scene.OneShot("TrapInOut", 190, -190, 1.8f, 0);
-    scene.OneShot("TrapInOut", 190, -190, 1.8f, 2.0f);
-    scene.Sound(eSEType::SE0123, 0);
-    scene.Sound(eSEType::SE0123, 2.0f);
+    scene.CutInPuff(190, -190, 0);
+    scene.CutInPuff(190, -190, 2.0f);
     scene.Close(kForgettingDelay);
 }
 
