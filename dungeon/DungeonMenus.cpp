@@ -1,13 +1,17 @@
 #include "dungeon/DungeonMenus.h"
 
+#include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "item/model/FloorItem.h"
+#include "item/model/ItemImpl.h"
 #include "media/AudioSystem.h"
 #include "script/enums/DungeonEnums.h"
 #include "ui/flow/CrossMenu.h"
 #include "ui/flow/MiniMapAccentMenu.h"
 #include "ui/flow/StairMenu.h"
 #include "ui/flow/SuspendMenu.h"
+#include "ui/hud/ActorViews.h"
 
 namespace {
 
@@ -19,6 +23,7 @@ DungeonMenus::DungeonMenus(CGameManager& game, CDungeon& dungeon, const DungeonR
     : game_(game),
       dungeon_(dungeon),
       resources_(resources),
+      mapParty_(*dungeon.GetMap()),
       guideBar_(*game.GetSpriteSink(), GetFont(kGuideFont), game.GetSettings().showGuideBar),
       faces_(game.GetSettings().facecutFixed, GetPartyFaces()),
       manager_(*this) {}
@@ -39,6 +44,79 @@ void DungeonMenus::Setup(CActionManager* actions) {
                 return nullptr;
         }
     });
+}
+
+void DungeonMenus::BindPlayer() {
+    manager_.Bind(party_->GetPlayer());
+    faces_.TakeParty(GetPartyFaces());
+}
+
+void DungeonMenus::Open(int menu) {
+    if (menu < 0) {
+        manager_.CloseAll();
+        return;
+    }
+    manager_.Open(menu, 0);
+}
+
+bool DungeonMenus::TakeDone() {
+    const bool done = manager_.AnyMenuDone();
+    manager_.ClearDoneFlags();
+    return done;
+}
+
+void DungeonMenus::ShowPartnerFace(const CActor& partner, float seconds, int damage) {
+    const int type = partner.GetStatus().type;
+    faces_.ShowFace(type, seconds);
+    faces_.AddRecentDamage(type, damage);
+}
+
+bool DungeonMenus::PlayerHasCondition(const CActor* player, int condition) const {
+    return player != nullptr && player->HasCondition(condition);
+}
+
+bool DungeonMenus::AnyPartyMemberStanding() const {
+    return CountStanding(party_->GetPartners()) > 0;
+}
+
+UnderfootItem DungeonMenus::GetItemUnderfoot(const CActor* player) const {
+    const CDungeonMap* map = dungeon_.GetMap();
+    if (player == nullptr || map == nullptr) {
+        return {};
+    }
+    const TaPoint at = player->GetCellPosition();
+    const CCell* cell = map->GetCell(at.x, at.y);
+    const auto* item =
+        cell != nullptr ? dynamic_cast<const CItem*>(cell->GetOccupant(eGameObjType::Item)) : nullptr;
+    if (item == nullptr || item->Content() == nullptr) {
+        return {};
+    }
+    return {true, item->Content()->Category(), item->Content()->Kind()};
+}
+
+std::vector<FaceMember> DungeonMenus::GetPartyFaces() const {
+    const GameData& progress = game_.GetProgress();
+    return PartyFaces(party_->GetPartners(), [&progress](int type) {
+        return progress.FindActorEntry(static_cast<std::int16_t>(type)) != nullptr;
+    });
+}
+
+std::optional<HudView> DungeonMenus::GetHudView() const {
+    const CActor* player = party_->GetPlayer();
+    if (player == nullptr) {
+        return std::nullopt;
+    }
+    HudView view;
+    view.player = HudPlayerOf(*player);
+    view.money = game_.GetProgress().head.money;
+    view.floorNumber = dungeon_.GetRecord().floor_index + 1;
+    const std::vector<CActor*> partners = party_->GetPartners();
+    view.partySize = static_cast<int>(partners.size());
+    view.partyStanding = CountStanding(partners);
+    const Menu* current = manager_.GetCurrentMenu();
+    view.tacticsMenuActive = current != nullptr && current->GetType() == eMenuType::OperationSelect;
+    view.elapsedSeconds = dungeon_.GetRecord().play_time;
+    return view;
 }
 
 bool DungeonMenus::IsFloorChangeRequested() const {

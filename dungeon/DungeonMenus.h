@@ -4,16 +4,21 @@
 // fonts, the sprite drawer, the window skin of the visit's images) and of the run (its figures and
 // floor-ending requests). Menu mode hides the minimap; the run owns its shown flag.
 //
-// The visit has no actors or items yet: there is no player for the status panel, the player
-// suffers nothing, the party is empty, nothing lies underfoot and no one-use staircase departs.
+// The player and the partners come from the floor's party: the map's player and party list unless
+// another party is handed over; without a player there is no status panel, the player suffers
+// nothing and nothing lies underfoot. The visit has no action queue yet, so no one-use staircase
+// departs, and it reads no route records, so no dungeon has a time limit.
 //
 // Game thread only.
 
 #include <optional>
+#include "actor/behavior/BehaviorServices.h"
 #include "dungeon/DungeonResources.h"
 
+#include "ui/hud/FloorParty.h"
 #include "ui/hud/GuideBar.h"
 #include "ui/hud/HeadupDisplay.h"
+#include "ui/hud/MapFloorParty.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/menu/MenuRun.h"
 #include "ui/menu/MenuScreen.h"
@@ -21,7 +26,7 @@
 class CDungeon;
 class CGameManager;
 
-class DungeonMenus final : public IMenuScreen, public IMenuRun {
+class DungeonMenus final : public IMenuScreen, public IMenuRun, public IPlayerMenus {
 public:
     // The game, the visit and its images outlive the menus.
     DungeonMenus(CGameManager& game, CDungeon& dungeon, const DungeonResources& resources);
@@ -40,6 +45,24 @@ public:
     void DrawStatusPanel();
     // Drawn last of the interface.
     void DrawGuideBar() const { guideBar_.Draw(); }
+
+    // The floor's party from now on, in place of the map's (null: the map's again); it outlives
+    // the menus or is handed over again.
+    void SetParty(const IFloorParty* party) { party_ = party != nullptr ? party : &mapParty_; }
+    // At each floor's begin: the floor's player bound to every menu, and the party's faces
+    // brought in when they are pinned.
+    void BindPlayer();
+
+    // A partner hit for `damage` hit points (0 for a condition): its hurt face for `seconds`, coming
+    // in unless it shows, and the damage added to its recent share. The run's actor world forwards
+    // the actors' ShowPartnerFace here.
+    void ShowPartnerFace(const CActor& partner, float seconds, int damage);
+
+    // What the player's controller asks of the menus: a menu opened with argument 0 (-1 closes
+    // every menu), whether menu mode lasts, and whether a closed menu used the turn.
+    void Open(int menu) override;
+    bool IsOpen() const override { return manager_.IsMenuOpen(); }
+    bool TakeDone() override;
 
     MenuManager& GetManager() { return manager_; }
     HeadupDisplay& GetStatusPanel() { return statusPanel_; }
@@ -61,20 +84,22 @@ public:
     RunFigures GetFigures() const override;
     int GetDungeonIndex() const override;
     void RequestFlags(std::uint32_t flags) override;
-    bool PlayerHasCondition(const CActor*, int) const override { return false; }
-    bool AnyPartyMemberStanding() const override { return false; }
-    UnderfootItem GetItemUnderfoot(const CActor*) const override { return {}; }
+    bool PlayerHasCondition(const CActor* player, int condition) const override;
+    bool AnyPartyMemberStanding() const override;
+    UnderfootItem GetItemUnderfoot(const CActor* player) const override;
     void PushOneUseStaircase(CActor*) override {}
     CMiniMap* GetMiniMap() override;
     FacecutStrip& GetFaceStrip() override { return faces_; }
-    std::vector<FaceMember> GetPartyFaces() const override { return {}; }
-    // What the status panel shows of the floor's player; nothing without one.
-    std::optional<HudView> GetHudView() const { return std::nullopt; }
+    std::vector<FaceMember> GetPartyFaces() const override;
+    // What the status panel shows of the floor's player and the run; nothing without a player.
+    std::optional<HudView> GetHudView() const;
 
 private:
     CGameManager& game_;
     CDungeon& dungeon_;
     const DungeonResources& resources_;
+    MapFloorParty mapParty_;
+    const IFloorParty* party_ = &mapParty_;
     bool minimapShown_ = true;
     GuideBar guideBar_;
     HeadupDisplay statusPanel_;

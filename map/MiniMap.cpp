@@ -168,6 +168,10 @@ void CMiniMap::DrawCells(IScreenCanvas& canvas) const {
 
 void CMiniMap::DrawMarkers(IScreenCanvas& canvas) const {
     const MapServices& services = map_.GetServices();
+    // A map whose floors hold no objects has no markers to show.
+    if (services.objects == nullptr || services.actors == nullptr) {
+        return;
+    }
     const IGameObj* player = map_.GetPlayer();
     const bool hallucinating =
         player != nullptr && services.actors->HasCondition(*player, eConditionType::Trip);

@@ -13,12 +13,15 @@
 #include "dungeon/Dungeon.h"
 #include "platform/File.h"
 #include "platform/Image.h"
+#include "script/enums/DungeonEnums.h"
+#include "support/FloorPartyFixture.h"
 #include "support/FreshThreadManager.h"
 #include "support/PlayDriver.h"
 #include "support/Utf8.h"
 #include "talos/System/Singleton.h"
 #include "ui/flow/CrossMenu.h"
 #include "ui/flow/StairMenu.h"
+#include "ui/hud/HeadupDisplay.h"
 
 namespace {
 
@@ -180,6 +183,81 @@ TEST_F(GamePlayTest, TheCrossMenuShowsWhileTheMenuButtonIsHeldAndTheStairMenuAsk
     EXPECT_FALSE(menuMode);  // letting go of the menu button closed the cross menu
     ASSERT_TRUE(driver.RunUntilFrame(240));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "stair-menu-picture.png"));
+}
+
+// A run of the first route with a player and two partners on its first floor: the status panel
+// and a hit partner's face show; the menu button opens the cross menu (as the player's controller
+// does), down on the staircase opens the stair menu and decide asks for the next floor.
+TEST_F(GamePlayTest, ThePanelAndFacesShowTheFloorsPartyAndTheCrossMenuTakesTheStairs) {
+    constexpr int kMenuKey = 30;
+    constexpr int kDownKey = 125;
+    constexpr int kDecideKey = 43;
+    PlayDriver::Options options;
+    options.keys = {{240, kMenuKey, true},  {255, kDownKey, true},   {257, kDownKey, false},
+                    {262, kMenuKey, false}, {280, kDecideKey, true}, {282, kDecideKey, false}};
+    PlayDriver& driver = Start(std::move(options));
+    ASSERT_TRUE(driver.RunUntilFrame(60));
+    // The visit of the home base ends and one of the first route begins, as the scene starts one.
+    driver.OnGameThread([](CGameManager& game) {
+        CDungeon& dungeon = *game.GetDungeon();
+        dungeon.Terminate();
+        game.GetProgress().head.dungeon_index = 2;
+        ASSERT_TRUE(dungeon.Init());
+        ASSERT_TRUE(dungeon.SetupDungeon());
+    });
+    ASSERT_TRUE(driver.RunUntilFrame(200));
+    std::unique_ptr<TestFloorParty> party;
+    driver.OnGameThread([&](CGameManager& game) {
+        CDungeon& dungeon = *game.GetDungeon();
+        ASSERT_EQ(dungeon.GetPhase(), CDungeon::kFloorPlay);
+        // The generated floor's first room: its start is drawn at random.
+        ASSERT_FALSE(dungeon.GetMap()->GetRooms().empty());
+        const CRoom& room = dungeon.GetMap()->GetRooms()[0];
+        party = std::make_unique<TestFloorParty>(*dungeon.GetMap(), 18, 12, TaPoint{room.left, room.top},
+                                                 std::vector<int>{19, 24});
+        party->GetPlayer()->GetStatus().hitPoints = party->GetPlayer()->GetStatus().maxHitPoints / 4;
+        party->Partner(0).GetStatus().hitPoints = party->Partner(0).GetStatus().maxHitPoints / 2;
+        party->LayStairsUnderfoot(0);
+        game.GetProgress().head.money = 4321;
+        DungeonMenus& menus = *dungeon.GetMenus();
+        menus.SetParty(party.get());
+        menus.BindPlayer();
+        // An enemy to the right, as the player's controller finds it.
+        menus.GetStatusPanel().SetFlags(HeadupDisplay::kShowDanger | HeadupDisplay::DangerBit(2));
+        menus.GetFaceStrip().ShowFace(19, FacecutStrip::kHurtSeconds);
+        menus.GetFaceStrip().AddRecentDamage(19, party->Partner(0).GetStatus().maxHitPoints / 4);
+        EXPECT_TRUE(menus.GetItemUnderfoot(party->GetPlayer()).present);
+    });
+    ASSERT_TRUE(driver.RunUntilFrame(225));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "status-panel-picture.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(241));
+    driver.OnGameThread(
+        [](CGameManager& game) { game.GetDungeon()->GetMenus()->GetManager().Open(CCrossMenu::kType, 0); });
+    ASSERT_TRUE(driver.RunUntilFrame(252));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "cross-menu-in-a-dungeon-picture.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(275));
+    int current = -1;
+    driver.OnGameThread([&](CGameManager& game) {
+        const Menu* menu = game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu();
+        current = menu != nullptr ? menu->GetType() : -1;
+    });
+    EXPECT_EQ(current, StairMenu::kType);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "stair-menu-in-a-dungeon-picture.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(300));
+    std::uint32_t flags = 0;
+    bool menuMode = true;
+    bool turnUsed = false;
+    driver.OnGameThread([&](CGameManager& game) {
+        CDungeon& dungeon = *game.GetDungeon();
+        flags = dungeon.GetGameFlags();
+        menuMode = dungeon.GetMenus()->GetManager().IsMenuOpen();
+        turnUsed = dungeon.GetMenus()->TakeDone();
+        dungeon.GetMenus()->SetParty(nullptr);
+        party.reset();
+    });
+    EXPECT_NE(flags & eGameFlags::NextFloor, 0u);
+    EXPECT_FALSE(menuMode);
+    EXPECT_TRUE(turnUsed);  // the player's controller ends its turn
 }
 
 // Presses used to be lost in frames whose drawing is skipped (frame skip 3 skips three frames in

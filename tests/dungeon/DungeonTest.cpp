@@ -7,7 +7,10 @@
 #include <algorithm>
 
 #include "app/GameManager.h"
+#include "script/enums/ItemEnums.h"
+#include "support/FloorPartyFixture.h"
 #include "support/GameFolder.h"
+#include "ui/flow/SuspendMenu.h"
 
 namespace {
 
@@ -122,6 +125,61 @@ TEST_F(DungeonTest, TheMapChipsAreReleasedWithTheDeviceAndLoadedAgainAfterItsRes
     EXPECT_EQ(MapChips()->TryGetTexture(0), nullptr);
     dungeon->OnDeviceReset();
     EXPECT_NE(MapChips()->TryGetTexture(0), nullptr);
+}
+
+// The status panel, the faces and the cross menu read the floor's player and partners through the
+// party the run hands to the menus; without one there is no panel.
+TEST_F(DungeonTest, TheMenusReadTheFloorsPlayerAndPartners) {
+    DungeonMenus& menus = *dungeon->GetMenus();
+    EXPECT_FALSE(menus.GetHudView().has_value());
+    const FloorDesc& floor = dungeon->GetResources()->GetPackage().GetFloorDesc();
+    TestFloorParty party(*dungeon->GetMap(), 18, 3, {floor.playerX, floor.playerY}, {19, 24});
+    party.Partner(0).GetStatus().hitPoints = 0;
+    menus.SetParty(&party);
+    game.GetProgress().head.money = 1234;
+
+    const std::optional<HudView> view = menus.GetHudView();
+    ASSERT_TRUE(view.has_value());
+    EXPECT_EQ(view->player.type, 18);
+    EXPECT_EQ(view->player.level, 3);
+    EXPECT_EQ(view->money, 1234u);
+    EXPECT_EQ(view->floorNumber, 1);
+    EXPECT_EQ(view->partySize, 2);
+    EXPECT_EQ(view->partyStanding, 1);
+    const std::vector<FaceMember> faces = menus.GetPartyFaces();
+    ASSERT_EQ(faces.size(), 2u);
+    EXPECT_EQ(faces[0].type, 19);
+    EXPECT_EQ(faces[1].type, 24);
+
+    EXPECT_TRUE(menus.AnyPartyMemberStanding());
+    party.Partner(1).GetStatus().hitPoints = 0;
+    EXPECT_FALSE(menus.AnyPartyMemberStanding());
+    EXPECT_FALSE(menus.GetItemUnderfoot(party.GetPlayer()).present);
+    party.LayStairsUnderfoot(1);
+    const UnderfootItem underfoot = menus.GetItemUnderfoot(party.GetPlayer());
+    EXPECT_TRUE(underfoot.present);
+    EXPECT_EQ(underfoot.category, eItemCategory::Stair);
+    EXPECT_EQ(underfoot.kind, 1);
+
+    // A hit partner's face: its hurt face and the damage's share.
+    menus.ShowPartnerFace(party.Partner(1), FacecutStrip::kHurtSeconds, 5);
+    const FacecutStrip::Slot* slot = menus.GetFaceStrip().SlotOf(24);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_FLOAT_EQ(slot->hurtTimer, FacecutStrip::kHurtSeconds);
+    EXPECT_EQ(slot->recentDamage, 5);
+    menus.SetParty(nullptr);
+}
+
+// The player's controller opens the menus, waits while they are open and learns whether a closed
+// menu used the turn.
+TEST_F(DungeonTest, ThePlayersControllerOpensTheMenusAndTakesTheirDoneFlag) {
+    IPlayerMenus& menus = *dungeon->GetMenus();
+    menus.Open(SuspendMenu::kType);
+    EXPECT_TRUE(menus.IsOpen());
+    EXPECT_EQ(dungeon->GetMenus()->GetManager().GetCurrentMenu()->GetType(), SuspendMenu::kType);
+    menus.Open(-1);
+    EXPECT_FALSE(menus.IsOpen());
+    EXPECT_FALSE(menus.TakeDone());
 }
 
 TEST(DungeonUpgrade, AnOlderSaveLosesThePartnersThatLeftTheGame) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "map/FloorText.h"
 #include "map/MiniMap.h"
 #include "map/VisualDimness.h"
 #include "script/enums/ActorEnums.h"
@@ -250,3 +251,21 @@ TEST_F(MiniMapTest, TheOverlayFramesTheLitRectangleAndDarkensEverythingBeyond) {
 }
 
 }  // namespace
+
+// The run's floors held no objects yet (no object manager, no actors): drawing their minimap read
+// the missing object manager and crashed.
+TEST(MiniMapWithoutObjects, DrawsTheSeenFloorAndNoMarkers) {
+    MapParts parts;
+    MapServices services = parts.Services();
+    services.objects = nullptr;
+    services.actors = nullptr;
+    CDungeonMap map(services);
+    std::optional<CCellGrid> grid = FloorFromText(kFloor);
+    ASSERT_TRUE(grid.has_value());
+    map.AdoptFloor(std::move(*grid), {MakeRoom(eRoomType::Normal, 1, 1, 4, 3)});
+    map.SetAllSeen(true);
+    map.GetMiniMap()->Layout();
+    RecordingCanvas canvas;
+    map.GetMiniMap()->Draw(canvas);
+    EXPECT_FALSE(canvas.pieces.empty());
+}

@@ -36,6 +36,15 @@ protected:
     int curseRate = 0;
 };
 
+// The item world inside another test (a picture test), which sets it up and tears it down.
+class EmbeddedItemWorld : public ItemWorld {
+public:
+    void TestBody() override {}
+    using ItemWorld::Make;
+    using ItemWorld::SetUp;
+    using ItemWorld::TearDown;
+};
+
 // An actor as the items see it: equipment slots, a bag, barrage stocks and a status-refresh count.
 class FakeOwner : public IItemOwner {
 public:

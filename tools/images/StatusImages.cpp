@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/images/RectPixels.h"
 #include "ui/draw/Digits.h"
 #include "ui/hud/HudLayout.h"
 
@@ -15,19 +16,6 @@ constexpr datagen::Rgba kPanel{24, 32, 64, 200};
 constexpr datagen::Rgba kEdge{200, 210, 240, 255};
 constexpr datagen::Rgba kWhite{255, 255, 255, 255};
 constexpr datagen::Rgba kInk{20, 20, 28, 255};
-
-int L(const TaRect& r) {
-    return static_cast<int>(r.left);
-}
-int T(const TaRect& r) {
-    return static_cast<int>(r.top);
-}
-int W(const TaRect& r) {
-    return static_cast<int>(r.right - r.left);
-}
-int H(const TaRect& r) {
-    return static_cast<int>(r.bottom - r.top);
-}
 
 void Plate(datagen::RgbaImage& image, const TaRect& r) {
     image.Fill(L(r), T(r), W(r), H(r), kPanel);

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "tools/images/ItemEntrySprites.h"
+
 namespace images {
 namespace {
 
@@ -70,7 +72,7 @@ void GuideStrip(datagen::RgbaImage& skin) {
 }  // namespace
 
 datagen::RgbaImage WindowSkin(fontbuild::FontFace& face) {
-    datagen::RgbaImage skin(1024, 512, {0, 0, 0, 0});
+    datagen::RgbaImage skin(1024, 1024, {0, 0, 0, 0});
     FrameSet(skin, 256, 72, true);
     FrameSet(skin, 256, 0, false);
     // The message window's keys: cancel, a second key, the menu key, decide.
@@ -98,6 +100,7 @@ datagen::RgbaImage WindowSkin(fontbuild::FontFace& face) {
     ChoiceRow(skin);
     CrossIcons(face, skin);
     GuideStrip(skin);
+    DrawItemEntrySprites(face, skin);
     return skin;
 }
 

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kHoldButton = 12;
 constexpr int kDecideButton = 5;
-constexpr float kPinStagger = 0.01f;
 constexpr Talos::Graphics::TaRect kDecideIcon{96, 128, 128, 160};
 constexpr int kFaceSlot = 8;
 
@@ -23,7 +22,7 @@ void CMiniMapAccentMenu::Open(int argument) {
     FacecutStrip& strip = run_.GetFaceStrip();
     pin_ = strip.IsPinned();
     if (!pin_) {
-        strip.SetPinned(true, kPinStagger, run_.GetPartyFaces());
+        strip.SetPinned(true, FacecutStrip::kPinStagger, run_.GetPartyFaces());
     }
 }
 

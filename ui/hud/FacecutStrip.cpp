@@ -23,7 +23,6 @@ constexpr int kFacesPerRow = 10;
 constexpr float kFaceWidth = 42;
 constexpr float kFaceHeight = 126;
 constexpr float kHurtOffset = 512;
-constexpr float kPinStagger = 0.01f;
 constexpr TaRect kTacticIcons[] = {{432, 152, 484, 176}, {432, 128, 484, 152}, {432, 200, 484, 224}};
 
 enum Phase { kWaiting = 0, kFadingIn = 1, kShown = 2, kFadingOut = 3 };
@@ -50,6 +49,12 @@ FacecutStrip::FacecutStrip(bool& pinned, std::span<const FaceMember> party) : pi
         for (Slot& slot : slots_) {
             slot.hold = true;
         }
+        TakeParty(party);
+    }
+}
+
+void FacecutStrip::TakeParty(std::span<const FaceMember> party) {
+    if (pinned_) {
         SetPinned(true, kPinStagger, party);
     }
 }

@@ -25,6 +25,8 @@ public:
     static constexpr int kMaxMembers = 30;
     static constexpr int kNoFace = 0xFF;
     static constexpr float kHurtSeconds = 2.1f;
+    // Seconds between the pinned faces coming in.
+    static constexpr float kPinStagger = 0.01f;
     // Seconds of the waiting, fading-in, shown and fading-out phases.
     static constexpr std::array<float, 4> kDefaultDurations{0, 0.1f, 2.0f, 0.1f};
 
@@ -49,6 +51,8 @@ public:
     void AddRecentDamage(int type, int amount);
     // The party's recent damage forgotten.
     void ResetPartyTimers(std::span<const FaceMember> party);
+    // A party placed on the floor: pinned, its faces come in one after another.
+    void TakeParty(std::span<const FaceMember> party);
     // Pins the party's faces (the i-th coming in after stagger * i seconds) or lets them go.
     void SetPinned(bool pinned, float stagger, std::span<const FaceMember> party);
     void Update(float dt);

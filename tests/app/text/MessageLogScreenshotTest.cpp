@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "app/GameSetting.h"
+#include "app/text/GameFonts.h"
 #include "app/text/LogDisplay.h"
 #include "app/text/LogWindow.h"
 #include "app/text/RichTextMarkup.h"
+#include "support/BuiltDataPicture.h"
 #include "support/TempDirectory.h"
-#include "talos/FileArchiver/ArchiveFormat.h"
-#include "talos/FileArchiver/EntryBytes.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/FontLib/BmpFont.h"
 #include "talos/Graphics/GraphicsTestSupport.h"
@@ -23,31 +23,25 @@
 
 using namespace graphics_test;
 using Talos::FileArchiver::MakeMemberCode;
-using Talos::FontLib::CBmpFont;
 
 namespace {
 
+constexpr int kOutlined = 1;  // FontTexType: the outlined faces
 constexpr std::uint32_t kBackground = 0xFF1C2430u;
-constexpr int kOutlined = 1;  // FontTexType
 
 // The message log's screen: its fonts and icon sheet from the game directory, and its messages.
-class MessageLogScreenshotTest : public OffscreenGraphics {
+class MessageLogScreenshotTest : public BuiltDataPicture {
 protected:
     void SetUp() override {
-        OffscreenGraphics::SetUp();
-        const char* gameDir = std::getenv("FESTA_GAME_DIR");
-        if (gameDir == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
+        BuiltDataPicture::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        base = std::make_unique<ScopedBaseDirectory>(gameDir);
-        ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
-        maker = std::make_unique<TaRendererTextureMaker>(*static_cast<TaRenderer*>(renderer_));
-        sink = std::make_unique<TaRendererSpriteSink>(Sprites());
-        LoadFonts();
+        ASSERT_TRUE(fonts.Load(kOutlined, maker.get(), sink.get())) << fonts.GetError();
         menus = std::make_unique<TextureCache>(*maker, MakeMemberCode(3, "menu_dungeon.cat"), false);
         iconSheet = menus->Acquire(8);
         ASSERT_NE(iconSheet, nullptr);
-        ASSERT_TRUE(log.Init(fonts, settings));
+        ASSERT_TRUE(log.Init(fonts.Get(), settings));
         log.SetDrawContext(sink.get(), iconSheet);
         display = std::make_unique<LogDisplay>(log.GetOnScreen(), settings);
         log.AttachDisplay(display.get());
@@ -61,25 +55,8 @@ protected:
             menus->Release(8);
         }
         menus.reset();
-        for (CBmpFont& font : fonts) {
-            font.Release();
-        }
-        Talos::FileArchiver::CloseResourceArchives();
-        base.reset();
-        OffscreenGraphics::TearDown();
-    }
-
-    void LoadFonts() {
-        std::unique_ptr<Talos::FileArchiver::TaArchiveManager> catalogue =
-            Talos::FileArchiver::OpenNestedArchive(MakeMemberCode(3, "font.cat"),
-                                                   Talos::FileArchiver::kGameArchiveKey);
-        ASSERT_NE(catalogue, nullptr);
-        for (int i = 0; i < 3; ++i) {
-            const Talos::FileArchiver::TaEntryBytes entry(*catalogue,
-                                                          static_cast<std::uint32_t>(kOutlined + 2 * i));
-            fonts[i].SetRenderer(maker.get(), sink.get());
-            ASSERT_TRUE(fonts[i].Load(entry.Data(), entry.Size())) << "font " << i;
-        }
+        fonts.Release();
+        BuiltDataPicture::TearDown();
     }
 
     // Adds the messages and lets the log come to rest.
@@ -129,11 +106,8 @@ protected:
         return false;
     }
 
-    std::unique_ptr<ScopedBaseDirectory> base;
     TempDirectory temp;
-    std::unique_ptr<TaRendererTextureMaker> maker;
-    std::unique_ptr<TaRendererSpriteSink> sink;
-    CBmpFont fonts[3];
+    GameFonts fonts;
     std::unique_ptr<TextureCache> menus;
     TextureCacheEntry* iconSheet = nullptr;
     GameSetting settings;

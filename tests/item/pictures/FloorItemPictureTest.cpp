@@ -3,7 +3,6 @@
 // picture goes to "item-pictures/floor_items.png" in the working folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -11,12 +10,9 @@
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "script/enums/ItemEnums.h"
+#include "support/BuiltDataPicture.h"
 #include "support/ItemFixtures.h"
-#include "support/TempDirectory.h"
 #include "talos/FileArchiver/ResourceArchives.h"
-#include "talos/Graphics/GraphicsTestSupport.h"
-#include "talos/Graphics/RendererSpriteSink.h"
-#include "talos/Graphics/RendererTextureMaker.h"
 #include "talos/Graphics/TextureCache.h"
 
 using namespace graphics_test;
@@ -42,40 +38,24 @@ std::vector<std::pair<int, int>> OneOfEachFrame() {
     return kinds;
 }
 
-class FloorItemPicture : public OffscreenGraphics {
+class FloorItemPicture : public BuiltDataPicture {
 protected:
-    // The item world is a test of its own: its catalogue and managers live inside this one.
-    class World : public ItemWorld {
-    public:
-        void TestBody() override {}
-        using ItemWorld::Make;
-        using ItemWorld::SetUp;
-        using ItemWorld::TearDown;
-    };
-
     void SetUp() override {
-        OffscreenGraphics::SetUp();
-        const char* gameDir = std::getenv("FESTA_GAME_DIR");
-        if (gameDir == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
+        BuiltDataPicture::SetUp();
+        if (IsSkipped()) {
+            return;
         }
         world.SetUp();
-        base = std::make_unique<ScopedBaseDirectory>(gameDir);
-        ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
-        maker = std::make_unique<TaRendererTextureMaker>(*static_cast<TaRenderer*>(renderer_));
-        sink = std::make_unique<TaRendererSpriteSink>(Sprites());
-        cache = std::make_unique<TextureCache>(*maker, Talos::FileArchiver::MakeMemberCode(3, "object_item.cat"),
-                                               true);
+        cache = std::make_unique<TextureCache>(
+            *maker, Talos::FileArchiver::MakeMemberCode(3, "object_item.cat"), true);
         images = cache->Acquire(0);
         ASSERT_NE(images, nullptr);
     }
     void TearDown() override {
         objects.clear();
         cache.reset();
-        Talos::FileArchiver::CloseResourceArchives();
-        base.reset();
         world.TearDown();
-        OffscreenGraphics::TearDown();
+        BuiltDataPicture::TearDown();
     }
 
     CItem& Lay(int category, int kind, TaPoint cell) {
@@ -87,10 +67,7 @@ protected:
         return *objects.back();
     }
 
-    World world;
-    std::unique_ptr<ScopedBaseDirectory> base;
-    std::unique_ptr<TaRendererTextureMaker> maker;
-    std::unique_ptr<TaRendererSpriteSink> sink;
+    EmbeddedItemWorld world;
     std::unique_ptr<TextureCache> cache;
     TextureCacheEntry* images = nullptr;
     std::vector<std::unique_ptr<CItem>> objects;
@@ -102,8 +79,10 @@ TEST_F(FloorItemPicture, EveryFrameAndEachStairKindDrawsOnTheFloor) {
         Lay(kinds[i].first, kinds[i].second, {static_cast<int>(i % 12), static_cast<int>(i / 12)});
     }
     // The stair kinds and the stair trap, each at the start of its loop and half-way round.
-    const std::pair<int, int> stairs[] = {{eItemCategory::Stair, 0}, {eItemCategory::Stair, 1},
-                                          {eItemCategory::Stair, 2}, {eItemCategory::Stair, 3},
+    const std::pair<int, int> stairs[] = {{eItemCategory::Stair, 0},
+                                          {eItemCategory::Stair, 1},
+                                          {eItemCategory::Stair, 2},
+                                          {eItemCategory::Stair, 3},
                                           {eItemCategory::Trap, eTrapType::Stair}};
     for (int moment = 0; moment < 2; ++moment) {
         for (int s = 0; s < 5; ++s) {
@@ -121,12 +100,7 @@ TEST_F(FloorItemPicture, EveryFrameAndEachStairKindDrawsOnTheFloor) {
     }
     EndFrame();
 
-    const std::filesystem::path folder = std::filesystem::absolute("item-pictures");
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "floor_items.png").string();
-    EXPECT_EQ(Textures().SaveTextureToFile(renderer_->GetRenderTargetTexture(), path.c_str(),
-                                           TaImageFileFormat::Png),
-              kTaOk);
+    SavePicture("item-pictures", "floor_items.png");
 
     // Each item's cell shows its own frame: the centre colours tell the 43 frames apart.
     const Pixels canvas = Canvas();

@@ -47,6 +47,19 @@ TEST(FacecutStrip, PinnedFacesComeInOneAfterAnotherAndStayUntilLetGo) {
     EXPECT_EQ(strip.SlotOf(kPartner)->state, FacecutStrip::State::Hidden);
 }
 
+// The strip is built when the visit starts, before any party stands on a floor: pinned faces
+// never came in for the partners placed later.
+TEST(FacecutStrip, APartyPlacedLaterComesInWhilePinnedAndStaysAwayOtherwise) {
+    const std::vector<FaceMember> party = {{kPartner, 10, 10, 0, true}};
+    for (bool pinned : {true, false}) {
+        FacecutStrip strip(pinned, {});
+        strip.TakeParty(party);
+        Play(strip, 1);
+        EXPECT_EQ(strip.SlotOf(kPartner)->state,
+                  pinned ? FacecutStrip::State::Shown : FacecutStrip::State::Hidden);
+    }
+}
+
 TEST(FacecutStrip, AFallenPartnerIsGreyHurtAndFullyShaded) {
     bool pinned = true;
     const std::vector<FaceMember> party = {{kPartner, 0, 20, 0, true}};
