@@ -37,8 +37,10 @@ int VisitActorWorld::RoomIndexAt(TaPoint cell) const {
 
 bool VisitActorWorld::HasStairsAt(TaPoint cell) const {
     const CCell* found = CellAt(cell);
-    const auto* item = found != nullptr ? static_cast<const CItem*>(found->GetOccupant(eGameObjType::Item)) : nullptr;
-    return item != nullptr && item->Content() != nullptr && item->Content()->Category() == eItemCategory::Stair;
+    const auto* item =
+        found != nullptr ? static_cast<const CItem*>(found->GetOccupant(eGameObjType::Item)) : nullptr;
+    return item != nullptr && item->Content() != nullptr &&
+           item->Content()->Category() == eItemCategory::Stair;
 }
 
 CActor* VisitActorWorld::GetPlayer() const {

@@ -7,6 +7,7 @@
 
 #include "actor/ActorWorld.h"
 
+class CCell;
 class CDungeon;
 class CGameManager;
 

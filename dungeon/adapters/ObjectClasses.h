@@ -18,7 +18,7 @@ public:
 
     // Where the floor items and terrain features live: set once the visit's map exists.
     FloorItemPlace& ItemPlace() { return itemPlace_; }
-    LandformPlace& LandformPlace() { return landformPlace_; }
+    LandformPlace& FeaturePlace() { return landformPlace_; }
 
     IGameObj* Construct(const GameObjCreation& creation) override;
     void SetUp(IGameObj& object, const GameObjCreation& creation) override;
@@ -36,5 +36,5 @@ public:
 private:
     const GameData& progress_;
     FloorItemPlace itemPlace_;
-    ::LandformPlace landformPlace_;
+    LandformPlace landformPlace_;
 };

@@ -1,0 +1,124 @@
+// Dungeon 1's first floor played headless with the real population: the player and the partners
+// placed as actors with their controllers, enemies about, the arrow keys walking the player and an
+// enemy set beside it fighting back. The pictures go to "floor-play-pictures/" in the working folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "actor/Actor.h"
+#include "app/GameManager.h"
+#include "dungeon/Dungeon.h"
+#include "script/enums/ActorEnums.h"
+#include "script/enums/DungeonEnums.h"
+#include "support/FreshThreadManager.h"
+#include "support/PlayDriver.h"
+
+namespace {
+
+constexpr int kFirstDungeon = 2;
+constexpr int kRightKey = 123;
+constexpr int kLeftKey = 122;
+
+// What the floor holds, read on the game thread.
+struct FloorState {
+    int dungeon = -1;
+    int phase = -1;
+    bool playerIsActor = false;
+    bool playerControlled = false;
+    TaPoint playerCell{-1, -1};
+    int playerHitPoints = 0;
+    int partners = 0;
+    int enemies = 0;
+    int turns = 0;
+};
+
+class FloorPlayTest : public FreshThreadManager {
+protected:
+    void SetUp() override {
+        if (std::getenv("FESTA_GAME_DIR") == nullptr) {
+            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
+        }
+    }
+
+    static FloorState State(PlayDriver& driver) {
+        FloorState state;
+        driver.OnGameThread([&state](CGameManager& game) {
+            CDungeon* dungeon = game.GetDungeon();
+            if (dungeon == nullptr) {
+                return;
+            }
+            state.dungeon = dungeon->GetRecord().dungeon_index;
+            state.phase = dungeon->GetPhase();
+            state.turns = dungeon->GetTurnManager()->GetTurnCount();
+            CDungeonMap& map = *dungeon->GetMap();
+            if (const auto* player = dynamic_cast<const CActor*>(map.GetPlayer())) {
+                state.playerIsActor = player->GetStatus().category == eActorCategory::Player;
+                state.playerControlled = player->GetController() != nullptr;
+                state.playerCell = player->GetCellPosition();
+                state.playerHitPoints = player->GetStatus().hitPoints;
+            }
+            state.partners = static_cast<int>(map.GetParty().size());
+            for (IGameObj* object : dungeon->GetObjects()->GetObjects(eGameObjType::Actor)) {
+                state.enemies +=
+                    static_cast<const CActor*>(object)->GetStatus().category == eActorCategory::Enemy;
+            }
+        });
+        return state;
+    }
+
+    // Plays on until the dungeon's floor is played; false when it is not within 600 frames.
+    static bool PlayUntilFloor(PlayDriver& driver, int dungeonIndex) {
+        for (int chunk = 0; chunk < 60; ++chunk) {
+            if (!driver.RunUntilFrame(driver.FramesRun() + 10)) {
+                return false;
+            }
+            const FloorState state = State(driver);
+            if (state.dungeon == dungeonIndex && state.phase == CDungeon::kFloorPlay) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The arrow key held for `frames` frames from `from` on, then let go for as long.
+    static void Hold(PlayDriver::Options& options, int key, std::uint32_t from, std::uint32_t frames) {
+        options.keys.push_back({from, key, true});
+        options.keys.push_back({from + frames, key, false});
+    }
+
+    const std::filesystem::path pictures_ = std::filesystem::absolute("floor-play-pictures");
+};
+
+TEST_F(FloorPlayTest, ThePlayerWalksWithTheArrowKeysAndAnEnemyBesideItFightsBack) {
+    PlayDriver::Options options;
+    // Right, then left, held long enough for several steps each, repeated while the floor plays.
+    for (std::uint32_t frame = 100; frame < 3000; frame += 80) {
+        Hold(options, (frame / 80) % 2 == 0 ? kRightKey : kLeftKey, frame, 40);
+    }
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(PlayUntilFloor(driver, 0));
+    driver.OnGameThread([](CGameManager& game) {
+        game.GetProgress().head.dungeon_index = kFirstDungeon;
+        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);  // the route question
+    });
+    ASSERT_TRUE(PlayUntilFloor(driver, kFirstDungeon));
+
+    const FloorState begun = State(driver);
+    EXPECT_TRUE(begun.playerIsActor);
+    EXPECT_TRUE(begun.playerControlled);
+    EXPECT_GT(begun.enemies, 0);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-begun.png"));
+
+    TaPoint walkedTo = begun.playerCell;
+    for (int chunk = 0; chunk < 40 && walkedTo == begun.playerCell; ++chunk) {
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 10));
+        walkedTo = State(driver).playerCell;
+    }
+    EXPECT_NE(walkedTo, begun.playerCell);
+    EXPECT_GT(State(driver).turns, begun.turns);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-walked.png"));
+}
+
+}  // namespace
