@@ -235,6 +235,7 @@ void CDungeon::Update(float dt) {
     if (AnimationSystem* animation = game_.GetAnimation()) {
         animation->UpdateClips(scaled);
     }
+    objects_->Update(scaled);
     camera_.Update(scaled);
     map_->UpdateSight(scaled);
 }

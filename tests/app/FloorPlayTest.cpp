@@ -31,6 +31,8 @@ struct FloorState {
     int partners = 0;
     int enemies = 0;
     int turns = 0;
+    int turnPhase = -1;
+    bool pending = false;
 };
 
 class FloorPlayTest : public FreshThreadManager {
@@ -51,6 +53,8 @@ protected:
             state.dungeon = dungeon->GetRecord().dungeon_index;
             state.phase = dungeon->GetPhase();
             state.turns = dungeon->GetTurnManager()->GetTurnCount();
+            state.turnPhase = dungeon->GetTurnManager()->GetPhase();
+            state.pending = dungeon->GetActions().HasPendingActions();
             CDungeonMap& map = *dungeon->GetMap();
             if (const auto* player = dynamic_cast<const CActor*>(map.GetPlayer())) {
                 state.playerIsActor = player->GetStatus().category == eActorCategory::Player;
@@ -117,7 +121,10 @@ TEST_F(FloorPlayTest, ThePlayerWalksWithTheArrowKeysAndAnEnemyBesideItFightsBack
         walkedTo = State(driver).playerCell;
     }
     EXPECT_NE(walkedTo, begun.playerCell);
-    EXPECT_GT(State(driver).turns, begun.turns);
+    // The step is shown, then the others take their turns and the round ends.
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 120));
+    const FloorState walked = State(driver);
+    EXPECT_GT(walked.turns, begun.turns) << walked.turnPhase << ' ' << walked.pending;
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-walked.png"));
 }
 
