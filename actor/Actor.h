@@ -104,6 +104,10 @@ public:
     void SetFullness(int n);
     void SetPower(int n);
     void SetBasePower(int n);
+    // The maximum fullness (0..65535); the fullness stays within it.
+    void SetMaxFullness(int n);
+    // The base maximum hit points, held within 1..65535; RecalcMaxHitpoint derives the maximum.
+    void SetBaseMaxHitpoint(int n);
 
     // --- seals of the equipment (slot: eEquipSlot) ---
     int CountEquipmentOrb(int orb, int slot) const;

@@ -171,6 +171,15 @@ void CActor::SetPower(int n) {
     status_.basePower = static_cast<std::uint8_t>(n <= 0 ? 1 : std::min<int>(n, status_.baseMaxPower));
 }
 
+void CActor::SetMaxFullness(int n) {
+    status_.maxFullness = static_cast<std::uint16_t>(std::clamp(n, 0, 65535));
+    status_.fullness = std::min(status_.fullness, status_.maxFullness);
+}
+
+void CActor::SetBaseMaxHitpoint(int n) {
+    status_.baseMaxHitPoints = static_cast<std::uint16_t>(std::clamp(n, 1, 65535));
+}
+
 void CActor::SetBasePower(int n) {
     status_.baseMaxPower = static_cast<std::uint8_t>(std::clamp(n, 1, 15));
     status_.basePower = std::min(status_.basePower, status_.baseMaxPower);

@@ -47,6 +47,8 @@ public:
     virtual int GetDisguiseImage() const { return 0; }
     // The floor flags of the dungeon run (0x08 lit, 0x10 no amnesia, 0x20 no floating).
     virtual int GetFloorFlags() const { return 0; }
+    // Sets flag bits of the floor (clear sight 0x08, hunger stopped 0x40, double experience 0x80).
+    virtual void RaiseFloorFlags(int /*bits*/) {}
     virtual bool IsBossFloor() const { return false; }
     // The game-speed setting (frame time multiplier of floor play).
     virtual float GetGameSpeed() const { return 1.0f; }

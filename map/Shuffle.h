@@ -18,3 +18,8 @@ void ShuffleForward(std::span<T> list, Talos::Random::ITalosRandomGenerator& ran
         }
     }
 }
+
+// A byte array shuffled the same way.
+inline void ShuffleBytes(std::span<std::uint8_t> bytes, Talos::Random::ITalosRandomGenerator& random) {
+    ShuffleForward(bytes, random);
+}

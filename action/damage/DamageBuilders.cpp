@@ -41,6 +41,8 @@ CDungeonMap* Map() {
     return GetActorWorld().GetMap();
 }
 
+}  // namespace
+
 bool IsSeen(const IGameObj& object) {
     const CDungeonMap* map = Map();
     return map == nullptr || map->IsVisible(object, object.GetCellPosition());
@@ -60,6 +62,8 @@ IGameObj* CreateEffectOn(const IGameObj& object, int type, float scale, float of
     }
     return effect;
 }
+
+namespace {
 
 int HitpointsOf(const IGameObj* object) {
     const CActor* actor = AsActor(object);

@@ -7,9 +7,7 @@
 #include "actor/condition/ConditionTable.h"
 #include "map/GameObj.h"
 
-namespace {
-
-__attribute__((format(printf, 1, 2))) std::string Format(const char* format, ...) {
+std::string Format(const char* format, ...) {
     char line[512];
     va_list arguments;
     va_start(arguments, format);
@@ -22,8 +20,6 @@ const char* NameOf(const IGameObj& object) {
     const char* name = object.GetDisplayName();
     return name != nullptr ? name : "";
 }
-
-}  // namespace
 
 std::string DamageDealtLine(const IGameObj& attacker, const IGameObj& target, int damage) {
     return Format("%sは%sに\n<color = 255, 130, 140>%d</color>のダメージをあたえた", NameOf(attacker),

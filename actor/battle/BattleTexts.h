@@ -6,6 +6,11 @@
 
 class IGameObj;
 
+// The line of the format with its arguments, cut at 511 bytes.
+__attribute__((format(printf, 1, 2))) std::string Format(const char* format, ...);
+// The object's display name, empty when it has none.
+const char* NameOf(const IGameObj& object);
+
 // "<attacker> dealt <n> damage to <target>".
 std::string DamageDealtLine(const IGameObj& attacker, const IGameObj& target, int damage);
 // "<target> took <n> damage" (no attacker known).

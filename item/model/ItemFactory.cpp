@@ -6,6 +6,8 @@
 #include "item/equipment/Equipment.h"
 #include "item/equipment/OtherItems.h"
 #include "item/equipment/PowerAndStair.h"
+#include "item/kinds/drug/DrugClasses.h"
+#include "item/kinds/food/FoodClasses.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/PlainItem.h"
 #include "script/enums/ItemEnums.h"
@@ -45,9 +47,14 @@ void RegisterDefaults(Table& table) {
     add(eItemCategory::Shield, 0, kAnyKind, ConstructItem<CShieldImpl>);
     // The families not built yet are plain items of their category.
     for (int category :
-         {eItemCategory::Amulet, eItemCategory::Food, eItemCategory::Drug, eItemCategory::Card,
-          eItemCategory::Tag, eItemCategory::Sukima, eItemCategory::Orb, eItemCategory::Trap}) {
+         {eItemCategory::Amulet, eItemCategory::Card, eItemCategory::Tag, eItemCategory::Sukima, eItemCategory::Orb, eItemCategory::Trap}) {
         add(category, 0, kAnyKind, ConstructItem<CPlainItemImpl>);
+    }
+    for (int kind = 0; kind < eFoodType::MaxFood; ++kind) {
+        add(eItemCategory::Food, kind, kind, FoodConstructor(kind));
+    }
+    for (int kind = 0; kind < eDrugType::MaxDrug; ++kind) {
+        add(eItemCategory::Drug, kind, kind, DrugConstructor(kind));
     }
     add(eItemCategory::Other, 0, kAnyKind, ConstructItem<COtherImpl>);
     add(eItemCategory::Other, eOtherType::Money, eOtherType::Money, ConstructItem<Money>);

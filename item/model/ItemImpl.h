@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class IGameObj;
 class IItemOwner;
 class ItemCommandList;
 class ItemContents;
@@ -96,6 +97,9 @@ public:
                      float /*delay*/) {}
     // Fills the hit of the item thrown at an actor; false when the item does no damage this way.
     virtual bool ResolveThrowHit(ThrownHit& hit, IThrowFormulas& formulas) const;
+    // What the item does to the object it hit when thrown, after the hit itself.
+    virtual void OnThrownHit(ItemCommandList& /*commands*/, IItemOwner* /*thrower*/, IGameObj* /*hit*/,
+                             float /*delay*/) {}
     virtual void MarkUnidentified() {}
     virtual void MarkUnappraised() {}
     virtual void ClearUnappraised() {}

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+class CCommandController;
+
 class ItemCommandList {
 public:
     virtual ~ItemCommandList() = default;
@@ -12,4 +14,7 @@ public:
     virtual void AddLog(const std::string& text, float time) = 0;
     // A change of game state made when the presentation reaches it.
     virtual void AddCall(std::function<void()> call, float time) = 0;
+    // The presentation list behind it, for effects that show sprites, sounds and hits; null when
+    // the effect runs without a picture.
+    virtual CCommandController* Presentation() { return nullptr; }
 };

@@ -13,6 +13,7 @@
 #include "map/GameObjManager.h"
 #include "script/enums/DrawEnums.h"
 #include "script/enums/EffectType.h"
+#include "support/GameArchives.h"
 #include "support/GameObjFakes.h"
 #include "support/TempDirectory.h"
 #include "talos/FileArchiver/ResourceArchives.h"
@@ -36,21 +37,15 @@ class PresentationPictures : public OffscreenGraphics {
 protected:
     void SetUp() override {
         OffscreenGraphics::SetUp();
-        const char* gameDir = std::getenv("FESTA_GAME_DIR");
-        if (gameDir == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-        }
         folder_ = std::filesystem::absolute("presentation-pictures");
         std::filesystem::create_directories(folder_);
-        base = std::make_unique<ScopedBaseDirectory>(gameDir);
-        ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
+        OPEN_GAME_ARCHIVES_OR_SKIP(archives);
         maker = std::make_unique<TaRendererTextureMaker>(*static_cast<TaRenderer*>(renderer_));
     }
 
     void TearDown() override {
         maker.reset();
-        Talos::FileArchiver::CloseResourceArchives();
-        base.reset();
+        archives.Close();
         OffscreenGraphics::TearDown();
     }
 
@@ -75,7 +70,7 @@ protected:
     }
 
     std::filesystem::path folder_;
-    std::unique_ptr<ScopedBaseDirectory> base;
+    GameArchives archives;
     std::unique_ptr<TaRendererTextureMaker> maker;
 };
 

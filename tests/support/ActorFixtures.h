@@ -45,6 +45,7 @@ public:
     std::string GetDisguiseName() const override { return disguiseName; }
     int GetDisguiseImage() const override { return disguiseImage; }
     int GetFloorFlags() const override { return floorFlags; }
+    void RaiseFloorFlags(int bits) override { floorFlags |= bits; }
     bool IsBossFloor() const override { return bossFloor; }
     float GetGameSpeed() const override { return gameSpeed; }
     Talos::Random::ITalosRandomGenerator& GetRandom() override { return random; }

@@ -17,6 +17,7 @@
 #include "script/enums/ActorEnums.h"
 #include "support/BattleFixtures.h"
 #include "support/CataloguePictures.h"
+#include "support/GameArchives.h"
 #include "support/TempDirectory.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/Graphics/GraphicsTestSupport.h"
@@ -53,13 +54,8 @@ protected:
 
     void SetUp() override {
         OffscreenGraphics::SetUp();
-        const char* gameDir = std::getenv("FESTA_GAME_DIR");
-        if (gameDir == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-        }
         fight.Start();
-        base = std::make_unique<ScopedBaseDirectory>(gameDir);
-        ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
+        OPEN_GAME_ARCHIVES_OR_SKIP(archives);
         maker = std::make_unique<TaRendererTextureMaker>(*static_cast<TaRenderer*>(renderer_));
         sink = std::make_unique<TaRendererSpriteSink>(Sprites());
         pictures = std::make_unique<CataloguePictures>(*maker, *sink, std::initializer_list<int>{0, 5, 9});
@@ -73,15 +69,14 @@ protected:
         fight.InstallEffects(*effectSeam);
     }
     void TearDown() override {
-        if (base != nullptr) {
+        if (archives.IsOpen()) {
             SetActorPictures(nullptr);
             fight.TearDown();
             effectSeam.reset();
             host.reset();
             effectSheets.reset();
             pictures.reset();
-            Talos::FileArchiver::CloseResourceArchives();
-            base.reset();
+            archives.Close();
         }
         OffscreenGraphics::TearDown();
     }
@@ -120,7 +115,7 @@ protected:
     }
 
     Fight fight;
-    std::unique_ptr<ScopedBaseDirectory> base;
+    GameArchives archives;
     std::unique_ptr<TaRendererTextureMaker> maker;
     std::unique_ptr<TaRendererSpriteSink> sink;
     std::unique_ptr<CataloguePictures> pictures;

@@ -10,6 +10,7 @@
 #include "script/enums/ActorEnums.h"
 #include "support/ActorFixtures.h"
 #include "support/CataloguePictures.h"
+#include "support/GameArchives.h"
 #include "support/TempDirectory.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/Graphics/GraphicsTestSupport.h"
@@ -51,13 +52,8 @@ protected:
 
     void SetUp() override {
         OffscreenGraphics::SetUp();
-        const char* gameDir = std::getenv("FESTA_GAME_DIR");
-        if (gameDir == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-        }
         floor.SetUp();
-        base = std::make_unique<ScopedBaseDirectory>(gameDir);
-        ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
+        OPEN_GAME_ARCHIVES_OR_SKIP(archives);
         maker = std::make_unique<TaRendererTextureMaker>(*static_cast<TaRenderer*>(renderer_));
         sink = std::make_unique<TaRendererSpriteSink>(Sprites());
         pictures = std::make_unique<CataloguePictures>(*maker, *sink,
@@ -69,8 +65,7 @@ protected:
         SetActorPictures(nullptr);
         actors.clear();
         pictures.reset();
-        Talos::FileArchiver::CloseResourceArchives();
-        base.reset();
+        archives.Close();
         floor.TearDown();
         OffscreenGraphics::TearDown();
     }
@@ -85,7 +80,7 @@ protected:
     }
 
     Floor floor;
-    std::unique_ptr<ScopedBaseDirectory> base;
+    GameArchives archives;
     std::unique_ptr<TaRendererTextureMaker> maker;
     std::unique_ptr<TaRendererSpriteSink> sink;
     std::unique_ptr<CataloguePictures> pictures;

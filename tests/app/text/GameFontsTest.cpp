@@ -11,6 +11,7 @@
 #include "script/enums/ItemEnums.h"
 #include "support/CatalogueFixtures.h"
 #include "support/FontFixtures.h"
+#include "support/GameArchives.h"
 #include "support/TempDirectory.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/FontLib/CharKey.h"
@@ -74,12 +75,8 @@ TEST_F(GameFontsTest, ThePagesAreMadeAgainAfterADeviceReset) {
 // weapon and shield names had no glyph. Every name and reading of every item kind draws in every
 // font of the build's catalogue.
 TEST_F(GameFontsTest, EveryItemNameOfTheBuildHasItsGlyphs) {
-    const char* gameDir = std::getenv("FESTA_GAME_DIR");
-    if (gameDir == nullptr) {
-        GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-    }
-    ScopedBaseDirectory base(gameDir);
-    ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
+    GameArchives archives;
+    OPEN_GAME_ARCHIVES_OR_SKIP(archives);
     ASSERT_TRUE(fonts.Load(1, &maker, &sprites));
     std::set<std::string> missing;
     for (int category = 0; category < eItemCategory::MaxItem; ++category) {
@@ -102,7 +99,7 @@ TEST_F(GameFontsTest, EveryItemNameOfTheBuildHasItsGlyphs) {
         }
     }
     fonts.Release();
-    Talos::FileArchiver::CloseResourceArchives();
+    archives.Close();
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 

@@ -8,12 +8,13 @@
 #include <memory>
 
 #include "app/GameSetting.h"
-#include "app/text/GameFonts.h"
 #include "app/text/LogDisplay.h"
 #include "app/text/LogWindow.h"
 #include "app/text/RichTextMarkup.h"
-#include "support/BuiltDataPicture.h"
+#include "support/GameArchives.h"
 #include "support/TempDirectory.h"
+#include "talos/FileArchiver/ArchiveFormat.h"
+#include "talos/FileArchiver/EntryBytes.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/FontLib/BmpFont.h"
 #include "talos/Graphics/GraphicsTestSupport.h"
@@ -23,25 +24,26 @@
 
 using namespace graphics_test;
 using Talos::FileArchiver::MakeMemberCode;
+using Talos::FontLib::CBmpFont;
 
 namespace {
 
-constexpr int kOutlined = 1;  // FontTexType: the outlined faces
 constexpr std::uint32_t kBackground = 0xFF1C2430u;
+constexpr int kOutlined = 1;  // FontTexType
 
 // The message log's screen: its fonts and icon sheet from the game directory, and its messages.
-class MessageLogScreenshotTest : public BuiltDataPicture {
+class MessageLogScreenshotTest : public OffscreenGraphics {
 protected:
     void SetUp() override {
-        BuiltDataPicture::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        ASSERT_TRUE(fonts.Load(kOutlined, maker.get(), sink.get())) << fonts.GetError();
+        OffscreenGraphics::SetUp();
+        OPEN_GAME_ARCHIVES_OR_SKIP(archives);
+        maker = std::make_unique<TaRendererTextureMaker>(*static_cast<TaRenderer*>(renderer_));
+        sink = std::make_unique<TaRendererSpriteSink>(Sprites());
+        LoadFonts();
         menus = std::make_unique<TextureCache>(*maker, MakeMemberCode(3, "menu_dungeon.cat"), false);
         iconSheet = menus->Acquire(8);
         ASSERT_NE(iconSheet, nullptr);
-        ASSERT_TRUE(log.Init(fonts.Get(), settings));
+        ASSERT_TRUE(log.Init(fonts, settings));
         log.SetDrawContext(sink.get(), iconSheet);
         display = std::make_unique<LogDisplay>(log.GetOnScreen(), settings);
         log.AttachDisplay(display.get());
@@ -55,8 +57,24 @@ protected:
             menus->Release(8);
         }
         menus.reset();
-        fonts.Release();
-        BuiltDataPicture::TearDown();
+        for (CBmpFont& font : fonts) {
+            font.Release();
+        }
+        archives.Close();
+        OffscreenGraphics::TearDown();
+    }
+
+    void LoadFonts() {
+        std::unique_ptr<Talos::FileArchiver::TaArchiveManager> catalogue =
+            Talos::FileArchiver::OpenNestedArchive(MakeMemberCode(3, "font.cat"),
+                                                   Talos::FileArchiver::kGameArchiveKey);
+        ASSERT_NE(catalogue, nullptr);
+        for (int i = 0; i < 3; ++i) {
+            const Talos::FileArchiver::TaEntryBytes entry(*catalogue,
+                                                          static_cast<std::uint32_t>(kOutlined + 2 * i));
+            fonts[i].SetRenderer(maker.get(), sink.get());
+            ASSERT_TRUE(fonts[i].Load(entry.Data(), entry.Size())) << "font " << i;
+        }
     }
 
     // Adds the messages and lets the log come to rest.
@@ -106,8 +124,11 @@ protected:
         return false;
     }
 
+    GameArchives archives;
     TempDirectory temp;
-    GameFonts fonts;
+    std::unique_ptr<TaRendererTextureMaker> maker;
+    std::unique_ptr<TaRendererSpriteSink> sink;
+    CBmpFont fonts[3];
     std::unique_ptr<TextureCache> menus;
     TextureCacheEntry* iconSheet = nullptr;
     GameSetting settings;

@@ -62,7 +62,8 @@ TEST_F(Bag, FireBakesWafflesAndRotSpoilsFoodChargingUnpaidWares) {
     IItemImpl& baked = *actor.bag.AddNewItem(eFoodType::BakedWaffle, eItemCategory::Food);
     IItemImpl& weapon = *actor.bag.AddNewItem(0, eItemCategory::Weapon);
     EXPECT_FALSE(actor.bag.BakeItem(&weapon));
-    EXPECT_FALSE(actor.bag.BakeItem(&baked)) << "a plain food cannot be baked until the food family says so";
+    ASSERT_TRUE(actor.bag.BakeItem(&baked));
+    EXPECT_TRUE(IsItemOf(*actor.bag.Items()[0], eItemCategory::Food, eFoodType::BurntWaffle));
 
     auto food = std::make_unique<RottingFood>();
     ASSERT_TRUE(food->SetKind(eFoodType::BakedWaffle, eItemCategory::Food));

@@ -3,6 +3,7 @@
 // picture goes to "item-pictures/floor_items.png" in the working folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -10,9 +11,13 @@
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "script/enums/ItemEnums.h"
-#include "support/BuiltDataPicture.h"
+#include "support/GameArchives.h"
 #include "support/ItemFixtures.h"
+#include "support/TempDirectory.h"
 #include "talos/FileArchiver/ResourceArchives.h"
+#include "talos/Graphics/GraphicsTestSupport.h"
+#include "talos/Graphics/RendererSpriteSink.h"
+#include "talos/Graphics/RendererTextureMaker.h"
 #include "talos/Graphics/TextureCache.h"
 
 using namespace graphics_test;
@@ -38,14 +43,23 @@ std::vector<std::pair<int, int>> OneOfEachFrame() {
     return kinds;
 }
 
-class FloorItemPicture : public BuiltDataPicture {
+class FloorItemPicture : public OffscreenGraphics {
 protected:
+    // The item world is a test of its own: its catalogue and managers live inside this one.
+    class World : public ItemWorld {
+    public:
+        void TestBody() override {}
+        using ItemWorld::Make;
+        using ItemWorld::SetUp;
+        using ItemWorld::TearDown;
+    };
+
     void SetUp() override {
-        BuiltDataPicture::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
+        OffscreenGraphics::SetUp();
         world.SetUp();
+        OPEN_GAME_ARCHIVES_OR_SKIP(archives);
+        maker = std::make_unique<TaRendererTextureMaker>(*static_cast<TaRenderer*>(renderer_));
+        sink = std::make_unique<TaRendererSpriteSink>(Sprites());
         cache = std::make_unique<TextureCache>(
             *maker, Talos::FileArchiver::MakeMemberCode(3, "object_item.cat"), true);
         images = cache->Acquire(0);
@@ -54,8 +68,9 @@ protected:
     void TearDown() override {
         objects.clear();
         cache.reset();
+        archives.Close();
         world.TearDown();
-        BuiltDataPicture::TearDown();
+        OffscreenGraphics::TearDown();
     }
 
     CItem& Lay(int category, int kind, TaPoint cell) {
@@ -67,7 +82,10 @@ protected:
         return *objects.back();
     }
 
-    EmbeddedItemWorld world;
+    World world;
+    GameArchives archives;
+    std::unique_ptr<TaRendererTextureMaker> maker;
+    std::unique_ptr<TaRendererSpriteSink> sink;
     std::unique_ptr<TextureCache> cache;
     TextureCacheEntry* images = nullptr;
     std::vector<std::unique_ptr<CItem>> objects;
@@ -100,7 +118,12 @@ TEST_F(FloorItemPicture, EveryFrameAndEachStairKindDrawsOnTheFloor) {
     }
     EndFrame();
 
-    SavePicture("item-pictures", "floor_items.png");
+    const std::filesystem::path folder = std::filesystem::absolute("item-pictures");
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "floor_items.png").string();
+    EXPECT_EQ(Textures().SaveTextureToFile(renderer_->GetRenderTargetTexture(), path.c_str(),
+                                           TaImageFileFormat::Png),
+              kTaOk);
 
     // Each item's cell shows its own frame: the centre colours tell the 43 frames apart.
     const Pixels canvas = Canvas();

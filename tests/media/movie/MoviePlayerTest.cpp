@@ -10,6 +10,7 @@
 
 #include "media/movie/MovieFixtures.h"
 #include "media/movie/MoviePlayer.h"
+#include "support/GameArchives.h"
 #include "support/ManualClock.h"
 #include "support/TempDirectory.h"
 #include "talos/FileArchiver/ResourceArchives.h"
@@ -39,16 +40,10 @@ class MoviePlayerTest : public OffscreenGraphics {
 protected:
     void SetUp() override {
         OffscreenGraphics::SetUp();
-        const char* gameDir = std::getenv("FESTA_GAME_DIR");
-        if (gameDir == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-        }
-        base_ = std::make_unique<ScopedBaseDirectory>(gameDir);
-        ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
+        OPEN_GAME_ARCHIVES_OR_SKIP(archives);
     }
     void TearDown() override {
-        Talos::FileArchiver::CloseResourceArchives();
-        base_.reset();
+        archives.Close();
         OffscreenGraphics::TearDown();
     }
 
@@ -80,7 +75,7 @@ protected:
         }
     }
 
-    std::unique_ptr<ScopedBaseDirectory> base_;
+    GameArchives archives;
 };
 
 TEST_F(MoviePlayerTest, TitleMovieFillsTheCanvasAtHalfASecondAndTwoSeconds) {

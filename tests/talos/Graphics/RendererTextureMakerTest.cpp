@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "GraphicsTestSupport.h"
+#include "support/GameArchives.h"
 #include "support/TempDirectory.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/Graphics/ImageResourceManager.h"
@@ -51,12 +52,8 @@ TEST_F(RendererTextureMakerTest, DecodedImagesUploadPaddedAndDrawThroughTheSink)
 // The image manager over the built game data: the worker pool decodes a cut-in's frames and the
 // drawing thread uploads them when it first asks.
 TEST_F(RendererTextureMakerTest, CutInFramesOfTheGameDataLoadOnTheWorkerPool) {
-    const char* gameDir = std::getenv("FESTA_GAME_DIR");
-    if (gameDir == nullptr) {
-        GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-    }
-    ScopedBaseDirectory base(gameDir);
-    ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
+    GameArchives archives;
+    OPEN_GAME_ARCHIVES_OR_SKIP(archives);
     {
         TaRendererTextureMaker maker(Renderer());
         Talos::Worker::WorkerThreadPool pool;
@@ -70,7 +67,7 @@ TEST_F(RendererTextureMakerTest, CutInFramesOfTheGameDataLoadOnTheWorkerPool) {
         EXPECT_EQ(frame->GetWidth(), 1024u);
         EXPECT_EQ(cutIn->TryGetTexture(2), nullptr);
     }
-    Talos::FileArchiver::CloseResourceArchives();
+    archives.Close();
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+// The elixir drunk by the player with two WideRange seals beside a full party, and a BurntWaffle
+// eaten, each declared and then presented frame by frame to its end; "OneLogLine", their peer, a
+// presentation of a single log line on the same floor. Game-thread CPU time of the whole use; the
+// frames it takes are counted beside it.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "command/CommandController.h"
+#include "command/ItemCommandAdapter.h"
+#include "command/MessageCommands.h"
+#include "item/model/DungeonItemManager.h"
+#include "map/Room.h"
+#include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
+#include "script/enums/OrbType.h"
+#include "support/BattleFixtures.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// The tests' battle floor, opened outside a test run: one room, the player and four partners.
+class Floor : public BattleTest {
+public:
+    Floor() {
+        setenv("FESTA_GAME_DIR", FESTA_BENCH_GAME_DIR, 0);
+        SetUp();
+        Layout("%%%%%%%\n%.....%\n%.....%\n%%%%%%%\n", {MakeRoom(eRoomType::Normal, 1, 1, 5, 2)});
+        player = Place(0, eActorCategory::Player, {3, 1});
+        player->EquipAmulet(&GiveAmulet(*player, {eOrbType::WideRange, eOrbType::WideRange}), true);
+        for (TaPoint cell : {TaPoint{1, 1}, TaPoint{2, 2}, TaPoint{4, 2}, TaPoint{5, 1}}) {
+            partners.push_back(Place(0, eActorCategory::Friend, cell));
+        }
+    }
+    ~Floor() override { TearDown(); }
+    void TestBody() override {}
+
+    // Declares the use and plays its presentation to the end; the frames it took.
+    int Use(int category, int kind) {
+        for (CActor* partner : partners) {
+            partner->SetHitpoint(1);
+        }
+        player->SetHitpoint(1);
+        player->GetStatus().fullness = 50;
+        commands.Clear();
+        IItemImpl* item = Dungeon().CreateItem(category, kind);
+        ControllerItemCommands adapter(commands);
+        item->Use(adapter, player, nullptr, 0);
+        const int frames = Play();
+        Dungeon().RemoveItem(item, false);
+        return frames;
+    }
+    int OneLine() {
+        commands.Clear();
+        commands.Append(new CCmdLogMessage("line", 0, false));
+        return Play();
+    }
+
+private:
+    int Play() {
+        commands.Arm();
+        int frames = 0;
+        while (!commands.IsFinished() && frames < 600) {
+            commands.Update(kFrame);
+            ++frames;
+        }
+        objects->FlushGraveyard(nullptr);
+        return frames;
+    }
+
+    CActor* player = nullptr;
+    std::vector<CActor*> partners;
+    CCommandController commands;
+};
+
+template <typename Run>
+void Measure(benchmark::State& state, Run run) {
+    Floor floor;
+    int frames = 0;
+    for (auto _ : state) {
+        frames = run(floor);
+    }
+    state.counters["frames"] = frames;
+}
+
+void BM_ElixirWithTwoWideRangeSeals(benchmark::State& state) {
+    Measure(state, [](Floor& floor) { return floor.Use(eItemCategory::Drug, eDrugType::ElixirOfZanderhof); });
+}
+void BM_BurntWaffle(benchmark::State& state) {
+    Measure(state, [](Floor& floor) { return floor.Use(eItemCategory::Food, eFoodType::BurntWaffle); });
+}
+void BM_OneLogLine(benchmark::State& state) {
+    Measure(state, [](Floor& floor) { return floor.OneLine(); });
+}
+
+}  // namespace
+
+BENCHMARK(BM_ElixirWithTwoWideRangeSeals)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_BurntWaffle)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_OneLogLine)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
