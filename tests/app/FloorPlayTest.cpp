@@ -4,21 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "map/Cell.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "support/FreshThreadManager.h"
 #include "support/PlayDriver.h"
+#include "support/Utf8.h"
 
 namespace {
 
 constexpr int kFirstDungeon = 2;
 constexpr int kRightKey = 123;
 constexpr int kLeftKey = 122;
+constexpr int kAttackKey = 43;
+constexpr std::uint32_t kFightFrom = 900;
 
 // What the floor holds, read on the game thread.
 struct FloorState {
@@ -91,14 +96,49 @@ protected:
         options.keys.push_back({from + frames, key, false});
     }
 
+    // An enemy of a kind the floor holds set on the first open cell around the player, which turns
+    // to face it; false when there is none.
+    static bool SetEnemyBesidePlayer(PlayDriver& driver) {
+        static constexpr std::array<TaPoint, 8> kSteps = {TaPoint{0, -1}, TaPoint{1, -1}, TaPoint{1, 0},
+                                                          TaPoint{1, 1},  TaPoint{0, 1},  TaPoint{-1, 1},
+                                                          TaPoint{-1, 0}, TaPoint{-1, -1}};
+        bool placed = false;
+        driver.OnGameThread([&placed](CGameManager& game) {
+            CDungeon& dungeon = *game.GetDungeon();
+            CDungeonMap& map = *dungeon.GetMap();
+            auto& player = *static_cast<CActor*>(map.GetPlayer());
+            int type = -1;
+            for (IGameObj* object : dungeon.GetObjects()->GetObjects(eGameObjType::Actor)) {
+                const ActorStatus& status = static_cast<const CActor*>(object)->GetStatus();
+                type = status.category == eActorCategory::Enemy ? status.type : type;
+            }
+            const TaPoint from = player.GetCellPosition();
+            for (int facing = 0; facing < 8 && !placed && type >= 0; ++facing) {
+                const TaPoint cell{from.x + kSteps[facing].x, from.y + kSteps[facing].y};
+                const CCell* target = map.GetCell(cell.x, cell.y);
+                if (target == nullptr || !target->IsFloor() ||
+                    target->GetOccupant(eGameObjType::Actor) != nullptr) {
+                    continue;
+                }
+                placed = map.CreateActor(0, type, eActorCategory::Enemy, 1, cell, 0) != nullptr;
+                player.GetStatus().facing = static_cast<std::uint8_t>(facing);
+            }
+        });
+        return placed;
+    }
+
     const std::filesystem::path pictures_ = std::filesystem::absolute("floor-play-pictures");
 };
 
 TEST_F(FloorPlayTest, ThePlayerWalksWithTheArrowKeysAndAnEnemyBesideItFightsBack) {
     PlayDriver::Options options;
-    // Right, then left, held long enough for several steps each, repeated while the floor plays.
-    for (std::uint32_t frame = 100; frame < 3000; frame += 80) {
+    // Right, then left, held long enough for several steps each, while the floor begins and is
+    // played; then the attack button, tapped.
+    for (std::uint32_t frame = 100; frame < kFightFrom - 100; frame += 80) {
         Hold(options, (frame / 80) % 2 == 0 ? kRightKey : kLeftKey, frame, 40);
+    }
+    for (std::uint32_t frame = kFightFrom; frame < kFightFrom + 1200; frame += 30) {
+        Hold(options, kAttackKey, frame, 3);
     }
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(driver.Boot());
@@ -126,6 +166,22 @@ TEST_F(FloorPlayTest, ThePlayerWalksWithTheArrowKeysAndAnEnemyBesideItFightsBack
     const FloorState walked = State(driver);
     EXPECT_GT(walked.turns, begun.turns) << walked.turnPhase << ' ' << walked.pending;
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-walked.png"));
+
+    ASSERT_TRUE(driver.RunUntilFrame(kFightFrom - 40));
+    ASSERT_TRUE(SetEnemyBesidePlayer(driver));
+    const std::string damage = Utf8(u8"ダメージ");
+    const auto damageLines = [&damage](const std::vector<std::string>& lines) {
+        return std::count_if(lines.begin(), lines.end(), [&damage](const std::string& line) {
+            return line.find(damage) != std::string::npos;
+        });
+    };
+    std::vector<std::string> lines;
+    for (int chunk = 0; chunk < 100 && damageLines(lines) < 2; ++chunk) {
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 10));
+        lines = driver.LogLines();
+    }
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-fight.png"));
+    EXPECT_GE(damageLines(lines), 2);
 }
 
 }  // namespace
