@@ -13,6 +13,7 @@
 #include "item/model/ItemCatalogue.h"
 #include "item/model/ItemCatalogueLoader.h"
 #include "item/model/ItemManagers.h"
+#include "landform/kinds/LandformKinds.h"
 #include "media/AudioSystem.h"
 #include "media/MixerAudioDevice.h"
 #include "platform/MessageBox.h"
@@ -359,6 +360,7 @@ void CGameManager::CreateItemServices() {
         }
     };
     CreateItemManagers(services);
+    RegisterLandformBehaviours();
 }
 
 void CGameManager::ReleaseGameData() {

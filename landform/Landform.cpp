@@ -78,6 +78,21 @@ bool CLandform::Init() {
     if (impl_ == nullptr) {
         return false;
     }
+    ResetTracks();
+    impl_->SetupAppearance();
+    return true;
+}
+
+void CLandform::ChangeKind(int kind) {
+    if (FindLandformRow(kind) == nullptr || impl_ == nullptr) {
+        return;
+    }
+    kind_ = kind;
+    ResetTracks();
+    impl_->SetupAppearance();
+}
+
+void CLandform::ResetTracks() {
     const LandformRow* row = FindLandformRow(kind_);
     for (int i = 0; i < 2; ++i) {
         LandformTrack& track = tracks_[static_cast<std::size_t>(i)];
@@ -89,8 +104,6 @@ bool CLandform::Init() {
             track.time = place_.random == nullptr ? 0 : place_.random->NextFloat(0, track.length);
         }
     }
-    impl_->SetupAppearance();
-    return true;
 }
 
 const char* CLandform::GetName() const {

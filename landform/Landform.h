@@ -68,6 +68,9 @@ public:
     // Makes the behaviour and both tracks, each starting its loop at a random phase, then runs the
     // behaviour's SetupAppearance. False when the kind has no behaviour (the object is not to be used).
     bool Init();
+    // The feature becomes another kind of the same behaviour (a plant growing into its next stage):
+    // both tracks restart from the new kind's row and the behaviour's SetupAppearance runs again.
+    void ChangeKind(int kind);
 
     int GetObjType() const override { return static_cast<int>(eGameObjType::Landform); }
     const char* GetName() const override;
@@ -116,6 +119,7 @@ private:
     using Reaction = bool (ILandformImpl::*)(CCommandController&, IGameObj*);
 
     void Queue(IGameObj* who, Reaction reaction);
+    void ResetTracks();
     void DrawTrack(Talos::Graphics::ISpriteSink& sprites, int track, const float viewOrigin[2]) const;
 
     LandformPlace place_;

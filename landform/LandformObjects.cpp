@@ -1,6 +1,10 @@
 #include "landform/LandformObjects.h"
 
 #include "landform/LandformTable.h"
+#include "landform/kinds/FireImpl.h"
+#include "landform/kinds/LandTagImpls.h"
+#include "landform/kinds/PoisonswampImpl.h"
+#include "landform/kinds/PuddleImpl.h"
 #include "map/DungeonMap.h"
 
 CLandform* ConstructLandform(const LandformPlace& place, const GameObjCreation& creation) {
@@ -79,7 +83,19 @@ void LandformMapServices::Populate(IGameObj& feature) {
 
 void LandformMapServices::RemoveItself(IGameObj& feature) {
     CLandform* landform = AsLandform(&feature);
-    if (landform != nullptr && landform->GetMap() != nullptr) {
+    if (landform == nullptr || landform->GetImpl() == nullptr) {
+        return;
+    }
+    ILandformImpl* impl = landform->GetImpl();
+    if (auto* fire = dynamic_cast<CFireImpl*>(impl)) {
+        fire->Extinguish();
+    } else if (auto* puddle = dynamic_cast<CPuddleImpl*>(impl)) {
+        puddle->Remove();
+    } else if (auto* swamp = dynamic_cast<CPoisonswampImpl*>(impl)) {
+        swamp->Remove();
+    } else if (auto* sanctuary = dynamic_cast<CSanctuaryTagImpl*>(impl)) {
+        sanctuary->End();
+    } else if (landform->GetMap() != nullptr) {
         landform->GetMap()->RemoveObject(feature);
     }
 }

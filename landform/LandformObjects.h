@@ -27,8 +27,8 @@ public:
     bool LetsLinesPass(const IGameObj& feature) const override;
     // The behaviour's Populate.
     void Populate(IGameObj& feature) override;
-    // Until the kinds that undo their effects have their own removal, the feature leaves the map like
-    // any other (CDungeonMap::RemoveObject).
+    // A fire, puddle, poison swamp or sanctuary undoes its effects on the cells and actors around it as it
+    // goes; every other feature simply leaves the map (CDungeonMap::RemoveObject).
     void RemoveItself(IGameObj& feature) override;
 };
 

@@ -302,11 +302,14 @@ DamageResult ResolveStrikeHit(CActor* attacker, IGameObj* target, int hitKind, i
 }  // namespace
 
 bool ApplyStrikeDamageWithCommands(CCommandController& commands, CActor* attacker, IGameObj* target,
-                                   int hitKind, int attackId, int power, float delay) {
+                                   int hitKind, int attackId, int power, float delay, DamageResult* outcome) {
     if (target == nullptr) {
         return false;
     }
     const DamageResult result = ResolveStrikeHit(attacker, target, hitKind, attackId, power, delay);
+    if (outcome != nullptr) {
+        *outcome = result;
+    }
     AppendApply(commands, target, result, delay);
     if (result.landed == 0) {
         return false;
@@ -324,11 +327,15 @@ bool ApplyStrikeDamageWithCommands(CCommandController& commands, CActor* attacke
     return true;
 }
 
-bool ApplyStrikeDamageAndLog(CActor* attacker, IGameObj* target, int hitKind, int attackId, int power) {
+bool ApplyStrikeDamageAndLog(CActor* attacker, IGameObj* target, int hitKind, int attackId, int power,
+                             DamageResult* outcome) {
     if (target == nullptr) {
         return false;
     }
     const DamageResult result = ResolveStrikeHit(attacker, target, hitKind, attackId, power, 0);
+    if (outcome != nullptr) {
+        *outcome = result;
+    }
     CAttackMethod::ApplyResultToTarget(target, result);
     LogDamageMessage(result, false);
     ReportDeath(target, attacker, hitKind, static_cast<short>(attackId));

@@ -34,10 +34,12 @@ bool ApplyDamageWithCommands(CCommandController& commands, CActor* attacker, IGa
                              bool indefinite, bool backlogOnly);
 bool ApplyDamageAndLog(CActor* attacker, IGameObj* target, int hitKind, int attackId, int condition,
                        int conditionParameter, bool backlogOnly);
-// A hit of fixed strike power; whether it landed.
+// A hit of fixed strike power; whether it landed. The resolved hit is copied to `outcome` when given.
 bool ApplyStrikeDamageWithCommands(CCommandController& commands, CActor* attacker, IGameObj* target,
-                                   int hitKind, int attackId, int power, float delay);
-bool ApplyStrikeDamageAndLog(CActor* attacker, IGameObj* target, int hitKind, int attackId, int power);
+                                   int hitKind, int attackId, int power, float delay,
+                                   DamageResult* outcome = nullptr);
+bool ApplyStrikeDamageAndLog(CActor* attacker, IGameObj* target, int hitKind, int attackId, int power,
+                             DamageResult* outcome = nullptr);
 // A hit with the method's kinds and numbers; the hit points lost, or −1 for a miss. The animations
 // are the caller's.
 int ApplyMethodDamageWithCommands(CAttackMethod& method, CCommandController& commands, CActor* attacker,

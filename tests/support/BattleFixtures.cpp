@@ -38,6 +38,11 @@ IGameObj* BattleClasses::Construct(const GameObjCreation& creation) {
             return new StageObj(eGameObjType::Effect);
         case eGameObjType::Item:
             return new CItem(itemPlace);
+        case eGameObjType::Landform:
+            if (landformPlace != nullptr) {
+                return ConstructLandform(*landformPlace, creation);
+            }
+            return FakeClasses::Construct(creation);
         default:
             return FakeClasses::Construct(creation);
     }
@@ -49,6 +54,8 @@ void BattleClasses::SetUp(IGameObj& object, const GameObjCreation& creation) {
     } else if (creation.objType == eGameObjType::Item) {
         static_cast<CItem&>(object).AttachImpl(creation.content);
         static_cast<CItem&>(object).SetUp();
+    } else if (creation.objType == eGameObjType::Landform && landformPlace != nullptr) {
+        SetUpLandform(static_cast<CLandform&>(object));
     } else {
         FakeClasses::SetUp(object, creation);
     }
@@ -70,6 +77,11 @@ GameObjCreation BattleClasses::Describe(const IGameObj& object) const {
             creation.content = static_cast<const CItem&>(object).Content();
             return creation;
         }
+        case eGameObjType::Landform:
+            if (landformPlace != nullptr) {
+                return DescribeLandform(static_cast<const CLandform&>(object));
+            }
+            return FakeClasses::Describe(object);
         default:
             return FakeClasses::Describe(object);
     }

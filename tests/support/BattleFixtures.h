@@ -16,6 +16,7 @@
 #include "dungeon/turn/TurnManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemMapServices.h"
+#include "landform/LandformObjects.h"
 #include "map/DungeonMap.h"
 #include "map/Effect.h"
 #include "map/GameObjManager.h"
@@ -58,6 +59,8 @@ public:
 
     IEffectHost* effectHost = nullptr;
     FloorItemPlace itemPlace;
+    // Real terrain features when set (else the map suites' test objects).
+    const LandformPlace* landformPlace = nullptr;
 };
 
 class BattleTest : public ActorTest {
