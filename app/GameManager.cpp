@@ -10,6 +10,7 @@
 #include "app/persist/SuspendGuard.h"
 #include "app/scenes/SceneFactory.h"
 #include "dungeon/Dungeon.h"
+#include "item/kinds/trap/TrapClasses.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/ItemCatalogueLoader.h"
 #include "item/model/ItemManagers.h"
@@ -361,6 +362,7 @@ void CGameManager::CreateItemServices() {
     };
     CreateItemManagers(services);
     RegisterLandformBehaviours();
+    RegisterTrapClasses();
 }
 
 void CGameManager::ReleaseGameData() {

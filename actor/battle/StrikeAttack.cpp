@@ -17,6 +17,7 @@
 #include "command/ShakeCommands.h"
 #include "command/SoundCommands.h"
 #include "dungeon/turn/TurnManager.h"
+#include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
 #include "map/DungeonMap.h"
 #include "map/EffectTable.h"
@@ -679,8 +680,8 @@ void CStrikeAttack::ApplyToFacedCell() {
             }
         }
     }
-    if (IGameObj* trap = trapOnCell()) {
-        GetStrikeWorld().SpringTrap(*trap, *player);
+    if (auto* trap = dynamic_cast<CItem*>(trapOnCell())) {
+        trap->OnStruck();
     }
 }
 

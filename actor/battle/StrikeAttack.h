@@ -78,7 +78,8 @@ public:
     void ResetHits(int count);
     // Landed hits over every target.
     int SumHits() const;
-    // The player's weapon on the cell it faces: walls broken, items and features destroyed, traps sprung.
+    // The player's weapon on the cell it faces: walls broken, items and features destroyed, hidden traps
+    // found.
     void ApplyToFacedCell();
     // Deaths, fatal blows, seal after-effects, drops and knock-back once the strike is over.
     void ApplyAftermath();

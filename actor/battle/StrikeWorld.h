@@ -1,7 +1,7 @@
 #pragma once
 // What a weapon strike asks of the item model, the terrain features and the run beyond the actor
 // and the map: the look of the player's weapon stage, the features' reactions to a strike, walls
-// that break, traps sprung from the faced cell, drops and knock-back. The dungeon run installs its
+// that break, drops and knock-back. The dungeon run installs its
 // own; until then strikes see weapons without a look of their own, features that ignore strikes
 // and walls that never break.
 
@@ -41,8 +41,6 @@ public:
     virtual bool AllowsHandDigging() const { return false; }
     // Breaks the wall cell; false when it does not break.
     virtual bool BreakWall(CDungeonMap&, TaPoint) { return false; }
-    // Springs the trap item lying on the cell, when it has not gone off yet.
-    virtual void SpringTrap(IGameObj&, CActor&) {}
     // The seal's display name (Shift-JIS).
     virtual std::string SealName(int) const { return std::string(); }
     // The target drops one of its items after a landed hit; false when it had none to drop.

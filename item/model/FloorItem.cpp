@@ -148,6 +148,18 @@ bool CItem::IsStairs() const {
     return content_ != nullptr && IsStairContent(*content_);
 }
 
+void CItem::OnTrapStepped(IGameObj& who, bool forced) {
+    if (content_ != nullptr) {
+        content_->OnStepped(who, forced);
+    }
+}
+
+void CItem::OnStruck() {
+    if (content_ != nullptr) {
+        content_->OnStruck(*this);
+    }
+}
+
 bool CItem::IsRevealed(bool seeTraps) const {
     return content_ == nullptr || seeTraps || !content_->IsUndiscoveredTrap();
 }

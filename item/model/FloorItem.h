@@ -46,6 +46,10 @@ public:
     IItemImpl* Content() const { return content_; }
     // False only for a trap not yet found while traps are not shown.
     bool IsRevealed(bool seeTraps) const;
+    // The actor stepped on the item (a trap may go off); forced by the item menu or a skill.
+    void OnTrapStepped(IGameObj& who, bool forced);
+    // A strike at the item's cell (a hidden trap is found).
+    void OnStruck();
     bool IsStairs() const;
     float DrawScale() const { return scale_; }
     float AnimationTimer() const { return timer_; }

@@ -116,6 +116,10 @@ public:
     virtual void AfterCreate() {}
     // The contents of a gap container; null for every other item.
     virtual ItemContents* Contents() { return nullptr; }
+    // The item lying on the floor is stepped on (a trap goes off); forced by the item menu or a skill.
+    virtual void OnStepped(IGameObj& /*who*/, bool /*forced*/) {}
+    // A strike at the cell of the floor item that holds this item (a trap is found).
+    virtual void OnStruck(IGameObj& /*floorItem*/) {}
     const ItemContents* Contents() const { return const_cast<IItemImpl*>(this)->Contents(); }
 
     // Makes the item a kind of a category; false (to be discarded) for an impossible kind.

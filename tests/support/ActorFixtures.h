@@ -55,6 +55,7 @@ public:
     bool HasStairsAt(TaPoint cell) const override { return stairs.count({cell.x, cell.y}) != 0; }
     CActor* GetPlayer() const override { return player; }
     CDungeonMap* GetMap() const override { return map; }
+    bool IsInSight(TaPoint cell) const override { return unseen.count({cell.x, cell.y}) == 0; }
     bool IsMissEnabled() const override { return missEnabled; }
     int GetMoney() const override { return money; }
     void SpendMoney(int amount) override { money -= amount; }
@@ -68,6 +69,8 @@ public:
     std::map<std::pair<int, int>, int> landforms;
     std::set<std::pair<int, int>> corridors;
     std::set<std::pair<int, int>> stairs;
+    // Cells the player does not see.
+    std::set<std::pair<int, int>> unseen;
     // Actors placed on cells for the neighbour counts.
     std::vector<CActor*> actors;
     CActor* player = nullptr;

@@ -35,15 +35,13 @@ public:
     void OnCreated(IGameObj&, bool, bool) override {}
 };
 
-// Records what a strike asks of the run: broken walls, sprung traps; weapons show a chosen look.
+// Records what a strike asks of the run: broken walls; weapons show a chosen look.
 class RecordingStrikeWorld : public IStrikeWorld {
 public:
     bool BreakWall(CDungeonMap& map, TaPoint cell) override;
-    void SpringTrap(IGameObj& trap, CActor&) override { sprung.push_back(&trap); }
     bool AllowsHandDigging() const override { return handDigging; }
 
     std::vector<TaPoint> broken;
-    std::vector<IGameObj*> sprung;
     bool handDigging = false;
 };
 

@@ -1,0 +1,252 @@
+#include "item/kinds/trap/BelongingTraps.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "action/damage/DamageBuilders.h"
+#include "actor/Actor.h"
+#include "actor/ActorWorld.h"
+#include "actor/ExperienceTable.h"
+#include "command/CallCommand.h"
+#include "command/CommandController.h"
+#include "command/MessageCommands.h"
+#include "item/equipment/Equipment.h"
+#include "item/kinds/trap/TrapScene.h"
+#include "item/kinds/trap/TrapWorld.h"
+#include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
+#include "script/enums/OrbType.h"
+#include "talos/System/Delegator.h"
+
+namespace {
+
+int CategoryOf(const CActor& actor) {
+    return actor.GetStatus().category;
+}
+
+Talos::Random::ITalosRandomGenerator& Random() {
+    return GetActorWorld().GetRandom();
+}
+
+void Log(CCommandController& commands, const std::string& line, float delay) {
+    commands.Append(new CCmdLogMessage(line, delay, false));
+}
+
+}  // namespace
+
+bool CRottenTrap::Trigger(CCommandController& commands, IGameObj* object) {
+    CActor* victim = VictimActor(object);
+    if (victim == nullptr) {
+        return false;
+    }
+    PushCaughtMessage(*victim, commands);
+    float delay = 0;
+    if (TrapScene::IsSeen(*victim)) {
+        delay = 1.36f;
+        TrapScene scene(commands, *victim);
+        scene.Sound(40, 0);
+        scene.Shown("Trap_Ombeline_Fuhai", 160, -170, 1, 0.2f, 1.6f);
+        scene.CutInPuff(160, -170, 0);
+        scene.CutInPuff(160, -170, 1.4f);
+        scene.OneShot("dokukiri", 0, -80, 2, 0.5f);
+        scene.Sound(21, 0.5f);
+        scene.Close(delay);
+    }
+    const ActorStatus& status = victim->GetStatus();
+    if (CategoryOf(*victim) == eActorCategory::Player) {
+        SpoilFood(commands, *victim, delay);
+    } else if (status.level > 1 || (CategoryOf(*victim) == eActorCategory::Enemy && status.rank > 0)) {
+        commands.Append(new CCmdCallFunction(
+            RunnableMethod<CRottenTrap, CActor*>::Create(this, &CRottenTrap::LowerLevels, victim), delay));
+    } else {
+        PushNothingMessage(commands, delay);
+    }
+    QueueRemoval(commands);
+    return true;
+}
+
+void CRottenTrap::SpoilFood(CCommandController& commands, CActor& player, float delay) {
+    if (player.HasOrb(SlotAll, eOrbType::ItemProtection)) {
+        PushNothingMessage(commands, delay);
+        return;
+    }
+    CInventory& bag = player.Inventory();
+    bool spoiled = false;
+    const std::vector<IItemImpl*> items = bag.Items();
+    for (IItemImpl* item : items) {
+        if (item->Category() != eItemCategory::Food || !item->CanRot()) {
+            continue;
+        }
+        const std::string line = item->BuildDisplayName() + "はいたんでしまった！";
+        if (bag.RotFood(item)) {
+            Log(commands, line, delay);
+            spoiled = true;
+        }
+    }
+    if (!spoiled) {
+        PushNothingMessage(commands, delay);
+    }
+}
+
+void CRottenTrap::LowerLevels(CActor* actor) {
+    if (actor == nullptr) {
+        return;
+    }
+    ActorStatus& status = actor->GetStatus();
+    switch (CategoryOf(*actor)) {
+        case eActorCategory::Friend: {
+            if (status.level <= 1 || actor->HasOrb(SlotShield, eOrbType::AntiLeveldown)) {
+                return;
+            }
+            const int target = std::max(1, status.level - Random().NextInt(1, 5));
+            // Just below the experience of the level above the target.
+            const auto next = static_cast<std::int64_t>(kLevelExperience[static_cast<std::size_t>(target)]);
+            GetTrapWorld().PushLevelChange(*actor, static_cast<int>(next - status.experience - 1));
+            return;
+        }
+        case eActorCategory::NonPlayer:
+        case eActorCategory::Enemy:
+            if (status.level > 1) {
+                GetTrapWorld().PushLevelChange(*actor, Random().NextInt(-1, -5));
+                actor->SetActionPoints(0);
+            } else if (status.level == 0 && status.rank > 0) {
+                GetTrapWorld().PushLevelChange(*actor, -1);
+                actor->SetActionPoints(0);
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+bool CSlipOnTrap::Trigger(CCommandController& commands, IGameObj* object) {
+    CActor* victim = VictimActor(object);
+    if (victim == nullptr) {
+        return false;
+    }
+    PushCaughtMessage(*victim, commands);
+    float delay = 0;
+    if (TrapScene::IsSeen(*victim)) {
+        delay = 2.2f;
+        TrapScene scene(commands, *victim);
+        scene.Sound(40, 0);
+        scene.Sound(8, 0.5333f);
+        scene.Sound(38, 0.6667f);
+        scene.Shown("Trap_rigout_tirs", 153, -173, 1, 0.1f, 1.9333f);
+        scene.OneShot("Trap_rigout_Pettel", 0, -85.4f, 1, 0.6667f);
+        scene.CutInPuff(153, -173, 0);
+        scene.CutInPuff(153, -173, 1.6667f);
+        scene.OneShot("TrapInOut", 0, -85, 1.8f, 1.6667f);
+        scene.Close(delay);
+    }
+    switch (CategoryOf(*victim)) {
+        case eActorCategory::Player:
+            StripPlayer(commands, *victim, delay);
+            break;
+        case eActorCategory::Friend:
+            // A partner loses its amulet unless the amulet is tied on; no line either way.
+            if (IItemImpl* amulet = victim->Amulet();
+                amulet != nullptr && !victim->HasOrb(SlotAmulet, eOrbType::Strings)) {
+                GetTrapWorld().DropItem(*victim, *amulet);
+            }
+            break;
+        default:
+            if (!GetTrapWorld().ShedDropItem(*victim, (victim->GetStatus().facing + 4) & 7)) {
+                PushNothingMessage(commands, delay);
+            }
+            break;
+    }
+    QueueRemoval(commands);
+    return true;
+}
+
+void CSlipOnTrap::StripPlayer(CCommandController& commands, CActor& player, float delay) {
+    const int resistance = player.CountOrb(SlotAll, eOrbType::StrippingRes);
+    const int percent = resistance > 0 ? 50 * resistance : 0;
+    if (static_cast<int>(Random().Next() % 100) < percent) {
+        PushNothingMessage(commands, delay);
+        return;
+    }
+    using Unequip = void (CActor::*)(bool);
+    struct Slot {
+        IItemImpl* worn;
+        Unequip take;
+    };
+    const Slot slots[] = {{player.Weapon(), static_cast<Unequip>(&CActor::UnequipWeapon)},
+                          {player.Shield(), static_cast<Unequip>(&CActor::UnequipShield)},
+                          {player.Amulet(), static_cast<Unequip>(&CActor::UnequipAmulet)}};
+    bool stripped = false;
+    for (const Slot& slot : slots) {
+        if (slot.worn != nullptr) {
+            commands.Append(
+                new CCmdCallFunction(RunnableMethod<CActor, bool>::Create(&player, slot.take, false), delay));
+            stripped = true;
+        }
+    }
+    if (!stripped) {
+        PushNothingMessage(commands, delay);
+        return;
+    }
+    commands.Append(
+        new CCmdCallFunction(RunnableMethod<CActor>::Create(&player, &CActor::RecalcStats), delay));
+    Log(commands, "全ての装備がはずれてしまった！", delay);
+}
+
+bool CRustTrap::Trigger(CCommandController& commands, IGameObj* object) {
+    CActor* victim = VictimActor(object);
+    if (victim == nullptr) {
+        return false;
+    }
+    PushCaughtMessage(*victim, commands);
+    const bool player = CategoryOf(*victim) == eActorCategory::Player;
+    bool weaponSide = false;
+    if (player) {
+        IItemImpl* weapon = victim->Weapon();
+        IItemImpl* shield = victim->Shield();
+        if ((weapon == nullptr && shield == nullptr) ||
+            victim->HasOrb(SlotAll, eOrbType::AntiDeterioration)) {
+            NothingHappens(commands, *victim);
+            return true;
+        }
+        weaponSide = weapon != nullptr && (shield == nullptr || Random().NextBool());
+    } else {
+        weaponSide = Random().NextBool();
+    }
+    float delay = 0;
+    if (TrapScene::IsSeen(*victim)) {
+        delay = 2.1333f;
+        TrapScene scene(commands, *victim);
+        scene.Open();
+        scene.CutInPuff(30.7f, -170.2f, 0);
+        scene.CutInPuff(30.7f, -170.2f, 1.7667f);
+        scene.OneShot("Trap_sabi_oskara", 30.7f, -170.2f, 1, 0.1667f);
+        scene.Shown("Trap_sabi_kentate", -180, -76, 1, 0, delay);
+        scene.Shown("Trap_sabi_kentate", 180, -76, 1, 0, delay);
+        scene.OneShot("Trap_sabi_burn", weaponSide ? -180.0f : 180.0f, -76, 3, 0.9667f);
+        scene.Sound(7, 0.9667f);
+        scene.Close(delay);
+    }
+    if (!player) {
+        ApplyDamageWithCommands(commands, nullptr, victim, kTrapHitKind, AttackId(),
+                                weaponSide ? eConditionType::Weaken : eConditionType::Soften, -1, delay,
+                                false, false);
+    } else {
+        auto* piece = dynamic_cast<CEquipmentImpl*>(weaponSide ? victim->Weapon() : victim->Shield());
+        if (piece == nullptr || piece->HasFlag(ItemFlag::Protected) ||
+            piece->Correction() <= piece->GetMinCorrection()) {
+            PushNothingMessage(commands, delay);
+        } else {
+            commands.Append(
+                new CCmdCallFunction(RunnableMethod<CEquipmentImpl, int>::Create(
+                                         piece, &CEquipmentImpl::SetCorrection, piece->Correction() - 1),
+                                     delay));
+            Log(commands,
+                piece->BuildDisplayName() +
+                    (weaponSide ? "は攻撃力が１さがった！" : "は防御力が１さがった！"),
+                delay);
+        }
+    }
+    QueueRemoval(commands);
+    return true;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The traps that change the victim's state: hunger empties the stomach, poison saps power,
+// hallucination confuses and the slow trap slows the victim down.
+
+#include "item/kinds/trap/TrapImpl.h"
+
+class CHungerTrap final : public CTrapImpl {
+public:
+    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+};
+
+class CPoisonTrap final : public CTrapImpl {
+public:
+    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+};
+
+class CConfusionTrap final : public CTrapImpl {
+public:
+    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+};
+
+class CSlowTrap final : public CTrapImpl {
+public:
+    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+};

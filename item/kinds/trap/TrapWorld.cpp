@@ -1,0 +1,45 @@
+#include "item/kinds/trap/TrapWorld.h"
+
+#include "action/Action.h"
+#include "actor/Actor.h"
+#include "actor/ActorWorld.h"
+#include "map/DungeonMap.h"
+#include "script/enums/MapEnums.h"
+
+namespace {
+
+ITrapWorld fallback;
+ITrapWorld* installed = nullptr;
+
+}  // namespace
+
+bool ITrapWorld::IsFixedMap() const {
+    const CDungeonMap* map = GetActorWorld().GetMap();
+    return map != nullptr && map->GetMapType() == eMapType::FixedMap;
+}
+
+bool ITrapWorld::IsNormalFloor() const {
+    return !GetActorWorld().IsBossFloor();
+}
+
+void ITrapWorld::Warp(CActor& actor, TaPoint cell) {
+    if (CDungeonMap* map = GetActorWorld().GetMap()) {
+        map->PlaceObject(cell.x, cell.y, actor);
+    }
+}
+
+void ITrapWorld::Push(CAction* action) {
+    delete action;
+}
+
+void ITrapWorld::PushParallel(CAction* action) {
+    delete action;
+}
+
+ITrapWorld& GetTrapWorld() {
+    return installed != nullptr ? *installed : fallback;
+}
+
+void SetTrapWorld(ITrapWorld* world) {
+    installed = world;
+}

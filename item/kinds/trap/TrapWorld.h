@@ -1,0 +1,64 @@
+#pragma once
+// What a trap asks of the running floor beyond the actor world: the action queue, the effect objects,
+// the camera, the floor's kind and the run's floor change. The dungeon run installs its own; until
+// then the map's type decides a fixed floor, pushed actions are dropped, no effect is made and walls
+// stay (firings still change the game and write their lines).
+
+#include <string_view>
+
+#include "talos/Primitive/Point.h"
+
+class CAction;
+class CDungeonCamera;
+class CActor;
+class IGameObj;
+class IItemImpl;
+
+// Where and how a trap sprite is made: the pixel point, its scale on both axes and its drawing
+// priority.
+struct TrapSpritePlace {
+    float x = 0;
+    float y = 0;
+    float scale = 1;
+    int priority = 3;
+};
+
+class ITrapWorld {
+public:
+    virtual ~ITrapWorld() = default;
+    // The floor is a fixed map, where every trap always fires.
+    virtual bool IsFixedMap() const;
+    // An ordinary floor (not a boss or stronghold floor): walls break, a pitfall drops the player.
+    virtual bool IsNormalFloor() const;
+    // Queues the action after the current ones, or runs it beside them; takes ownership.
+    virtual void Push(CAction* action);
+    virtual void PushParallel(CAction* action);
+    // A new effect object of the named sprite at the place; null when the sprite is unknown.
+    virtual IGameObj* CreateEffect(std::string_view /*sprite*/, const TrapSpritePlace& /*place*/) {
+        return nullptr;
+    }
+    virtual CDungeonCamera* Camera() { return nullptr; }
+    // Opens the wall on the cell.
+    virtual void BreakWall(TaPoint /*cell*/) {}
+    // The run goes on to the next floor once this one ends.
+    virtual void RequestNextFloor() {}
+    // Moves the actor to the cell with the warp action's own presentation; until the warp action is
+    // installed the actor is put there at once.
+    virtual void Warp(CActor& actor, TaPoint cell);
+    // Blows the actor away in the direction with the blow-out action (no attacker, the trap's damage
+    // kind and attack id, hurt by an obstacle, a floating actor caught by a landform).
+    virtual void BlowOut(CActor& /*actor*/, int /*direction*/, int /*attackId*/) {}
+    // Pushes the level action: experience for a partner, levels (or a rank) for others.
+    virtual void PushLevelChange(CActor& /*actor*/, int /*amount*/) {}
+    // Pushes the drop action of the item around the actor.
+    virtual void DropItem(CActor& /*actor*/, IItemImpl& /*item*/) {}
+    // The actor loses its drop item: dropped at its feet when heavy, else thrown in the direction;
+    // false when it has none left.
+    virtual bool ShedDropItem(CActor& /*actor*/, int /*direction*/) { return false; }
+    // The level gain a drug gives (the poison trap's gift to the kinds that thrive on it).
+    virtual void RaiseLevel(CActor* /*actor*/) {}
+};
+
+// The installed services; the do-nothing set before one is installed (null restores it).
+ITrapWorld& GetTrapWorld();
+void SetTrapWorld(ITrapWorld* world);

@@ -1,0 +1,54 @@
+#include "TrapFixture.h"
+
+#include <algorithm>
+
+#include "command/CommandController.h"
+#include "item/kinds/trap/TrapClasses.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/FloorItem.h"
+#include "item/model/ItemManagers.h"
+#include "map/GameObjManager.h"
+#include "script/enums/ItemEnums.h"
+
+void TrapTest::SetUp() {
+    BattleTest::SetUp();
+    RegisterTrapClasses();
+    SetTrapWorld(&trapWorld);
+}
+
+void TrapTest::TearDown() {
+    SetTrapWorld(nullptr);
+    BattleTest::TearDown();
+}
+
+CTrapImpl& TrapTest::Lay(int kind, TaPoint cell) {
+    auto* trap = dynamic_cast<CTrapImpl*>(&ItemWorld::Make(eItemCategory::Trap, kind));
+    EXPECT_NE(trap, nullptr) << "kind " << kind << " has no trap class";
+    IGameObj* item = objects->CreateItem(trap);
+    map->PlaceObject(cell.x, cell.y, *item);
+    return *trap;
+}
+
+CItem& TrapTest::FloorItemOf(CTrapImpl& trap) {
+    return *dynamic_cast<CItem*>(trap.Owner());
+}
+
+void TrapTest::Step(CTrapImpl& trap, CActor& actor, bool forced) {
+    FloorItemOf(trap).OnTrapStepped(actor, forced);
+    PlayQueue(0.05f);
+}
+
+void TrapTest::Fire(CTrapImpl& trap, CActor& victim) {
+    CCommandController commands;
+    if (trap.Trigger(commands, &victim)) {
+        commands.Arm();
+        for (int i = 0; i < 400 && !commands.IsFinished(); ++i) {
+            commands.Update(0.05f);
+        }
+    }
+}
+
+bool TrapTest::Alive(const IItemImpl* item) {
+    const auto& items = GetDungeonItemManager()->Items();
+    return std::any_of(items.begin(), items.end(), [item](const auto& live) { return live.get() == item; });
+}
