@@ -257,6 +257,11 @@ private:
     // Sets a condition that the equipment or the record gives for good, or takes it off.
     void KeepPermanent(int type, bool keep);
     void UpdateWalkRate();
+    // The seals that act when the actor's action ends: wear, the Danger drain, burn-out and the
+    // level drift of Happiness and Misery.
+    void ApplyTurnEndSeals();
+    // An idle enemy or neutral character in a room may doze off at the round's end.
+    void DozeOff();
     // The first free revive tag on the floor takes the fallen player (unless it steals or carries
     // unpaid goods); false when none does.
     bool ReviveOnTag();

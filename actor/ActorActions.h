@@ -1,7 +1,7 @@
 #pragma once
 // The game actions the actor's rules start: counter attacks, money drops, revivals, the demise of
-// the fallen and the events of actors. The action machinery installs its own; until then nothing is
-// pushed and every request answers that nothing was queued.
+// the fallen, the events of actors, burn-outs and level changes. The action machinery installs its
+// own; until then nothing is pushed and every request answers that nothing was queued.
 
 #include <vector>
 
@@ -24,6 +24,10 @@ public:
     virtual bool PushDemise(const std::vector<DeadInfo>&) { return false; }
     // The event action of the actor's event record, when it carries one.
     virtual void PushEvent(CActor&) {}
+    // A burn-out of the actor's belongings.
+    virtual void PushBurnOut(CActor&) {}
+    // A level change of the actor by the steps (negative: down).
+    virtual void PushLevelChange(CActor&, int) {}
 };
 
 // The installed actions; the do-nothing set before one is installed (null restores it).

@@ -51,6 +51,9 @@ public:
     virtual void SetLevel(int) {}
     // Back to level 0 of the rank with everything the record gives.
     virtual void ResetStatus(int) {}
+    // Raises or lowers the owner's level (its rank for an actor without levels) by the steps and logs
+    // the change; bosses and a change of 0 stay as they are.
+    void ChangeLevel(CActor& owner, int steps);
     // Whether a step onto an item picks it up.
     virtual bool PicksUpOnStep() const { return false; }
     // The player talks to the other actor; true when that pushed an action.

@@ -36,6 +36,7 @@ void CActor::BeginTurn() {
 
 void CActor::FinishAction() {
     conditions_.OnActorTurnEnd();
+    ApplyTurnEndSeals();
 }
 
 void CActor::FinishMove() {
@@ -63,6 +64,7 @@ void CActor::EndTurn() {
     }
     conditions_.TickDurations();
     RecalcStats();
+    DozeOff();
     RollSealBreakage(kRoundEndBreakage);
 }
 

@@ -4,6 +4,7 @@
 // actors see a plain floor.
 
 #include <string>
+#include <vector>
 
 #include "actor/ActorDatabase.h"
 #include "dungeon/SpawnTables.h"
@@ -50,6 +51,10 @@ public:
     // Sets flag bits of the floor (clear sight 0x08, hunger stopped 0x40, double experience 0x80).
     virtual void RaiseFloorFlags(int /*bits*/) {}
     virtual bool IsBossFloor() const { return false; }
+    // The floor is a stronghold (the party's base), where no hunger nor debility wears anyone down.
+    virtual bool IsStrongholdFloor() const { return false; }
+    // The actors of the floor, in the object manager's order.
+    virtual std::vector<CActor*> GetActors() const { return {}; }
     // The game-speed setting (frame time multiplier of floor play).
     virtual float GetGameSpeed() const { return 1.0f; }
     // Starts voice number `id` of the voice bank; its source id, or −1 when nothing plays.

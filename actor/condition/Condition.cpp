@@ -5,23 +5,6 @@
 
 namespace {
 
-// A condition that lasts its parameter's number of turns (its kind's default when −1), the
-// behaviour of every kind until the kinds have classes of their own. A repeated application starts
-// the count again.
-class TimedCondition final : public Condition {
-public:
-    static constexpr int kDefaultTurns = 10;
-
-    using Condition::Condition;
-
-    bool OnApply(int parameter) override {
-        slot_.flags |= ConditionSlot::Active;
-        slot_.duration = static_cast<std::uint16_t>(parameter > 0 ? parameter : kDefaultTurns);
-        slot_.elapsed = 0;
-        return true;
-    }
-};
-
 float IconPeriod(int icon) {
     if (icon < 0) {
         return 0;
@@ -68,12 +51,4 @@ bool Condition::TickDuration() {
 
 bool Condition::IsRemovedOnFloorChange() const {
     return (slot_.flags & ConditionSlot::Permanent) == 0;
-}
-
-std::unique_ptr<Condition> CreateCondition(int type, CActor& owner, ConditionController& controller,
-                                           ConditionSlot& slot) {
-    if (type < 0 || type >= eConditionType::MaxCondition) {
-        return nullptr;
-    }
-    return std::make_unique<TimedCondition>(type, owner, controller, slot);
 }

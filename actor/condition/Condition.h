@@ -1,8 +1,7 @@
 #pragma once
 // A status condition held by an actor: the live object of an active condition slot, with its
-// icon's animation and the hooks the turns and the damage rules call. The kinds derive from it;
-// CreateCondition makes a plain timed condition for every kind until the kinds have classes of
-// their own.
+// icon's animation and the hooks the turns and the damage rules call. The kinds derive from it
+// (actor/condition/kinds/), and CreateCondition makes them.
 
 #include <cstdint>
 #include <memory>
@@ -50,8 +49,11 @@ public:
     virtual bool TickDuration();
     virtual bool OnActorTurnStart() { return false; }
     virtual bool OnActorTurnEnd() { return false; }
-    virtual bool OnDamaged(const DamageResult&, const AttackInfo&) { return false; }
+    // The hit may still be changed (a guard takes its damage).
+    virtual bool OnDamaged(const DamageResult&, AttackInfo&) { return false; }
     virtual bool OnDeath(const DeadInfo&) { return false; }
+    // After a load made the object for its saved slot (OnApply does not run again).
+    virtual void OnLoaded() {}
     // True unless the slot is permanent.
     virtual bool IsRemovedOnFloorChange() const;
 

@@ -251,7 +251,7 @@ void ConditionController::OnActorTurnEnd() {
     Broadcast([](Condition& c) { return c.OnActorTurnEnd(); });
 }
 
-void ConditionController::OnDamaged(const DamageResult& result, const AttackInfo& attack) {
+void ConditionController::OnDamaged(const DamageResult& result, AttackInfo& attack) {
     Broadcast([&](Condition& c) { return c.OnDamaged(result, attack); });
 }
 
@@ -336,6 +336,7 @@ bool ConditionController::Deserialize(Deserializer& in) {
         Condition* live = Find(type);
         if (active && live == nullptr) {
             live_.push_back(CreateCondition(type, owner_, *this, GetSlot(type)));
+            live_.back()->OnLoaded();
         } else if (!active && live != nullptr) {
             for (std::size_t i = 0; i < live_.size(); ++i) {
                 if (live_[i].get() == live) {

@@ -56,7 +56,7 @@ public:
     void TickDurations();
     void OnActorTurnStart();
     void OnActorTurnEnd();
-    void OnDamaged(const DamageResult& result, const AttackInfo& attack);
+    void OnDamaged(const DamageResult& result, AttackInfo& attack);
     void OnFloorChange();
     // True when the death stands; false when a condition revived the owner.
     bool OnDeath(const DeadInfo& death);

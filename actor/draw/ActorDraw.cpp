@@ -8,6 +8,7 @@
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/condition/ConditionTable.h"
+#include "actor/condition/kinds/ConditionKinds.h"
 #include "actor/draw/ActorCanvas.h"
 #include "actor/draw/RendererActorCanvas.h"
 #include "talos/Graphics/Renderer.h"
@@ -23,7 +24,6 @@ constexpr float kShadowSide = 256;
 // The Sheltered figure: a fixed cut of the floor items' image at a fixed scale.
 constexpr ObjRect kShelterPiece{896, 0, 1024, 128};
 constexpr float kShelterScale = 0.78125f;
-constexpr float kFloatLift = 20;
 
 // The status sheets and the pieces cut from them.
 enum eStatusSheet { StatusIcons = 0, StatusGauge = 1, StatusLevelTag = 2, StatusDigits = 3 };
@@ -112,8 +112,8 @@ float CActor::GetLift() const {
     if ((status_.stateFlags & ActorNoLift) != 0) {
         return 0;
     }
-    if (HasCondition(C::Float)) {
-        return kFloatLift;
+    if (const auto* floating = dynamic_cast<const FloatCondition*>(conditions_.Find(C::Float))) {
+        return floating->GetLift();
     }
     return (status_.stateFlags & ActorHovering) != 0 ? HoverLift(hoverPhase_) : 0;
 }

@@ -62,7 +62,7 @@ struct ActorStatus {
     std::uint16_t baseExtraDefence = 0;
     std::uint8_t speedType = 0;
     std::uint8_t baseSpeed = 0;
-    // Loaded from the record and saved, but no rule applies it.
+    // How likely a dozing enemy wakes at a round end (tenths of a percent).
     std::uint8_t dozingRate = 20;
     std::uint8_t facing = 4;
     std::uint32_t spareWord = 0xffffffffU;

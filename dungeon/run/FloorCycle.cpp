@@ -133,7 +133,7 @@ std::int32_t FloorCycle::FloorPlay(float dt) {
                 prologueRunning_ = false;
                 run_.PresentFloor();
             }
-            run_.ShowPlayGuide();
+            run_.ShowPlayInterface();
             step_ = kTurns;
             return -1;
         case kTurns:

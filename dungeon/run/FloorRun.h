@@ -67,8 +67,9 @@ public:
     // the suspend save; a failure is shown in a message box and play goes on. False when one failed.
     virtual bool AutoSave(bool runInProgress) = 0;
 
-    // The guide bar's play set shown, or the bar hidden.
-    virtual void ShowPlayGuide() = 0;
+    // Play begins: the head-up display takes the floor's player and party and the guide bar shows
+    // its play set. `HideGuide` hides the bar.
+    virtual void ShowPlayInterface() = 0;
     virtual void HideGuide() = 0;
     // The camera stops following the player.
     virtual void StopCamera() = 0;

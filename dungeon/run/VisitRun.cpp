@@ -224,7 +224,8 @@ bool VisitRun::AutoSave(bool runInProgress) {
     return ::AutoSave(game_.GetProgress(), runInProgress, steps);
 }
 
-void VisitRun::ShowPlayGuide() {
+void VisitRun::ShowPlayInterface() {
+    dungeon_.GetMenus()->BindPlayer();
     dungeon_.GetMenus()->ShowGuideSet(MenuManager::kGuideSetPlay);
 }
 

@@ -57,7 +57,7 @@ public:
     void PresentFloor() override;
     void DeliverPrizes() override;
     bool AutoSave(bool runInProgress) override;
-    void ShowPlayGuide() override;
+    void ShowPlayInterface() override;
     void HideGuide() override;
     void StopCamera() override;
     void StopMusic() override;

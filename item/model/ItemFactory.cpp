@@ -6,8 +6,11 @@
 #include "item/equipment/Equipment.h"
 #include "item/equipment/OtherItems.h"
 #include "item/equipment/PowerAndStair.h"
+#include "item/kinds/amulet/AmuletImpl.h"
 #include "item/kinds/drug/DrugClasses.h"
 #include "item/kinds/food/FoodClasses.h"
+#include "item/kinds/orb/OrbImpl.h"
+#include "item/kinds/sukima/SukimaImpl.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/PlainItem.h"
 #include "script/enums/ItemEnums.h"
@@ -46,10 +49,14 @@ void RegisterDefaults(Table& table) {
     add(eItemCategory::Weapon, 0, kAnyKind, ConstructItem<CWeaponImpl>);
     add(eItemCategory::Shield, 0, kAnyKind, ConstructItem<CShieldImpl>);
     // The families not built yet are plain items of their category.
-    for (int category :
-         {eItemCategory::Amulet, eItemCategory::Card, eItemCategory::Tag, eItemCategory::Sukima, eItemCategory::Orb, eItemCategory::Trap}) {
+    for (int category : {eItemCategory::Card, eItemCategory::Tag, eItemCategory::Trap}) {
         add(category, 0, kAnyKind, ConstructItem<CPlainItemImpl>);
     }
+    add(eItemCategory::Amulet, 0, kAnyKind, ConstructItem<CAmuletImpl>);
+    add(eItemCategory::Amulet, eAmuletType::ApotropaicTalisman, eAmuletType::ApotropaicTalisman,
+        ConstructItem<ApotropaicTalisman>);
+    add(eItemCategory::Orb, 0, kAnyKind, ConstructItem<COrbImpl>);
+    add(eItemCategory::Sukima, 0, kAnyKind, ConstructItem<CSukimaImpl>);
     for (int kind = 0; kind < eFoodType::MaxFood; ++kind) {
         add(eItemCategory::Food, kind, kind, FoodConstructor(kind));
     }

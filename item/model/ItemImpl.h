@@ -86,10 +86,10 @@ public:
     virtual std::string GetName() const = 0;
     virtual std::string GetReading() const = 0;
     virtual std::string GetDescription() const = 0;
-    bool IsForSale() const { return (flags_ & ItemFlag::ForSale) != 0; }
+    virtual bool IsForSale() const { return (flags_ & ItemFlag::ForSale) != 0; }
     virtual bool CanSell() const;
-    void SetForSale() { flags_ |= ItemFlag::ForSale; }
-    void ClearForSale() { flags_ &= ~ItemFlag::ForSale; }
+    virtual void SetForSale() { flags_ |= ItemFlag::ForSale; }
+    virtual void ClearForSale() { flags_ &= ~ItemFlag::ForSale; }
     virtual int GetBuyPrice() const { return 0; }
     virtual int GetSellPrice() const { return 0; }
     // Appends the effect of using the item on the target to the command list.

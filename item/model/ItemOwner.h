@@ -11,6 +11,8 @@ public:
     virtual CInventory& Inventory() = 0;
     // The actor type (eActorType) whose set-aside accessory the actor receives.
     virtual int ActorType() const = 0;
+    // The name the message log shows for the actor.
+    virtual const char* GetDisplayName() const { return ""; }
 
     // Put the item in the slot (unequipping the previous piece) and recompute the status; the actor
     // calls IItemImpl::Equip again for the item, which then does nothing.

@@ -88,7 +88,7 @@ TEST_F(ActorStats, SpeedFollowsTheSpeedConditionsInTheirOrder) {
         {eSpeedType::Normal, {C::Silence, C::Slow}, eSpeedType::Slow, 50},
         {eSpeedType::Normal, {C::Quick}, eSpeedType::Quick, 200},
         {eSpeedType::Quick2, {C::Quick}, eSpeedType::Quick2, 300},
-        {eSpeedType::Slow, {C::Quick2, C::Slow}, eSpeedType::Quick2, 300},
+        {eSpeedType::Slow, {C::Slow, C::Quick2}, eSpeedType::Quick2, 300},
         {9, {}, eSpeedType::Slow2, 33},
     };
     for (const auto& c : cases) {

@@ -192,20 +192,36 @@ TEST_F(GamePlayTest, ThePanelAndFacesShowTheFloorsPartyAndTheCrossMenuTakesTheSt
     constexpr int kMenuKey = 30;
     constexpr int kDownKey = 125;
     constexpr int kDecideKey = 43;
+    constexpr int kFirstDungeon = 2;
+    constexpr int kKeys = 500;  // the frame the keys begin at, once the first floor plays
     PlayDriver::Options options;
-    options.keys = {{240, kMenuKey, true},  {255, kDownKey, true},   {257, kDownKey, false},
-                    {262, kMenuKey, false}, {280, kDecideKey, true}, {282, kDecideKey, false}};
+    options.keys = {{kKeys, kMenuKey, true},        {kKeys + 15, kDownKey, true},
+                    {kKeys + 17, kDownKey, false},  {kKeys + 22, kMenuKey, false},
+                    {kKeys + 40, kDecideKey, true}, {kKeys + 42, kDecideKey, false}};
     PlayDriver& driver = Start(std::move(options));
-    ASSERT_TRUE(driver.RunUntilFrame(60));
-    // The visit of the home base ends and one of the first route begins, as the scene starts one.
+    // The base plays; the route question into the first dungeon, as the base's stairs ask it; its
+    // first floor's loading and reveal take their frames before play begins.
+    const auto playsDungeon = [&](int dungeonIndex) {
+        for (int frame = driver.FramesRun() + 10; frame <= kKeys - 20; frame += 10) {
+            bool playing = false;
+            EXPECT_TRUE(driver.RunUntilFrame(frame));
+            driver.OnGameThread([&](CGameManager& game) {
+                CDungeon& dungeon = *game.GetDungeon();
+                playing = dungeon.GetRecord().dungeon_index == dungeonIndex &&
+                          dungeon.GetPhase() == CDungeon::kFloorPlay;
+            });
+            if (playing) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(playsDungeon(0));
     driver.OnGameThread([](CGameManager& game) {
-        CDungeon& dungeon = *game.GetDungeon();
-        dungeon.Terminate();
-        game.GetProgress().head.dungeon_index = 2;
-        ASSERT_TRUE(dungeon.Init());
-        ASSERT_TRUE(dungeon.SetupDungeon());
+        game.GetProgress().head.dungeon_index = kFirstDungeon;
+        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
     });
-    ASSERT_TRUE(driver.RunUntilFrame(200));
+    ASSERT_TRUE(playsDungeon(kFirstDungeon));
     std::unique_ptr<TestFloorParty> party;
     driver.OnGameThread([&](CGameManager& game) {
         CDungeon& dungeon = *game.GetDungeon();
@@ -228,14 +244,14 @@ TEST_F(GamePlayTest, ThePanelAndFacesShowTheFloorsPartyAndTheCrossMenuTakesTheSt
         menus.GetFaceStrip().AddRecentDamage(19, party->Partner(0).GetStatus().maxHitPoints / 4);
         EXPECT_TRUE(menus.GetItemUnderfoot(party->GetPlayer()).present);
     });
-    ASSERT_TRUE(driver.RunUntilFrame(225));
+    ASSERT_TRUE(driver.RunUntilFrame(kKeys - 15));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "status-panel-picture.png"));
-    ASSERT_TRUE(driver.RunUntilFrame(241));
+    ASSERT_TRUE(driver.RunUntilFrame(kKeys + 1));
     driver.OnGameThread(
         [](CGameManager& game) { game.GetDungeon()->GetMenus()->GetManager().Open(CCrossMenu::kType, 0); });
-    ASSERT_TRUE(driver.RunUntilFrame(252));
+    ASSERT_TRUE(driver.RunUntilFrame(kKeys + 12));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "cross-menu-in-a-dungeon-picture.png"));
-    ASSERT_TRUE(driver.RunUntilFrame(275));
+    ASSERT_TRUE(driver.RunUntilFrame(kKeys + 35));
     int current = -1;
     driver.OnGameThread([&](CGameManager& game) {
         const Menu* menu = game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu();
@@ -243,7 +259,7 @@ TEST_F(GamePlayTest, ThePanelAndFacesShowTheFloorsPartyAndTheCrossMenuTakesTheSt
     });
     EXPECT_EQ(current, StairMenu::kType);
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "stair-menu-in-a-dungeon-picture.png"));
-    ASSERT_TRUE(driver.RunUntilFrame(300));
+    ASSERT_TRUE(driver.RunUntilFrame(kKeys + 60));
     std::uint32_t flags = 0;
     bool menuMode = true;
     bool turnUsed = false;

@@ -47,6 +47,8 @@ public:
     int GetFloorFlags() const override { return floorFlags; }
     void RaiseFloorFlags(int bits) override { floorFlags |= bits; }
     bool IsBossFloor() const override { return bossFloor; }
+    bool IsStrongholdFloor() const override { return strongholdFloor; }
+    std::vector<CActor*> GetActors() const override { return actors; }
     float GetGameSpeed() const override { return gameSpeed; }
     Talos::Random::ITalosRandomGenerator& GetRandom() override { return random; }
     CActor* ActorAt(TaPoint cell) const override;
@@ -80,6 +82,7 @@ public:
     bool hidesNames = false;
     int floorFlags = 0;
     bool bossFloor = false;
+    bool strongholdFloor = false;
     float gameSpeed = 1.0f;
     ScriptedRandom random;
     // The floor's drop tables by group (eSpawnGroup).

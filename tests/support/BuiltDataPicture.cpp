@@ -1,18 +1,10 @@
 #include "support/BuiltDataPicture.h"
 
-#include <cstdlib>
 #include <filesystem>
-
-#include "talos/FileArchiver/ResourceArchives.h"
 
 void BuiltDataPicture::SetUp() {
     OffscreenGraphics::SetUp();
-    const char* gameDir = std::getenv("FESTA_GAME_DIR");
-    if (gameDir == nullptr) {
-        GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-    }
-    base = std::make_unique<ScopedBaseDirectory>(gameDir);
-    ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
+    OPEN_GAME_ARCHIVES_OR_SKIP(archives);
     maker = std::make_unique<Talos::Graphics::TaRendererTextureMaker>(
         *static_cast<Talos::Graphics::TaRenderer*>(renderer_));
     sink = std::make_unique<Talos::Graphics::TaRendererSpriteSink>(Sprites());
@@ -21,8 +13,7 @@ void BuiltDataPicture::SetUp() {
 void BuiltDataPicture::TearDown() {
     sink.reset();
     maker.reset();
-    Talos::FileArchiver::CloseResourceArchives();
-    base.reset();
+    archives.Close();
     OffscreenGraphics::TearDown();
 }
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "support/TempDirectory.h"
+#include "support/GameArchives.h"
 #include "talos/Graphics/GraphicsTestSupport.h"
 #include "talos/Graphics/RendererSpriteSink.h"
 #include "talos/Graphics/RendererTextureMaker.h"
@@ -20,7 +20,7 @@ protected:
     // The canvas saved as a PNG under the folder of the working folder, made when missing.
     void SavePicture(const std::string& folder, const std::string& name);
 
-    std::unique_ptr<ScopedBaseDirectory> base;
+    GameArchives archives;
     std::unique_ptr<Talos::Graphics::TaRendererTextureMaker> maker;
     std::unique_ptr<Talos::Graphics::TaRendererSpriteSink> sink;
 };

@@ -176,12 +176,12 @@ TEST_F(Conditions, ThePanelNamesTheActiveConditionsInTurn) {
     ConditionController& conditions = player->GetConditions();
     conditions.UpdateIcons(0.1f);
     EXPECT_EQ(conditions.GetShownCondition(), -1);
-    conditions.SetCondition(C::Slow, -1);
+    conditions.SetCondition(C::Blind, -1);
     conditions.SetCondition(C::Quick, -1);
     conditions.UpdateIcons(0.1f);
     EXPECT_EQ(conditions.GetShownCondition(), C::Quick);
     conditions.UpdateIcons(0.7f);
-    EXPECT_EQ(conditions.GetShownCondition(), C::Slow);
+    EXPECT_EQ(conditions.GetShownCondition(), C::Blind);
     conditions.UpdateIcons(0.7f);
     EXPECT_EQ(conditions.GetShownCondition(), C::Quick);
 }

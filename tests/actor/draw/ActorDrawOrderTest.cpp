@@ -45,6 +45,7 @@ TEST_F(ActorDrawOrder, TheControllersPiecesFrameTheFigureAtItsLift) {
     partner->SetPixelPosition(200, 300);
     partner->SetShadowVisible(true);
     partner->GetConditions().SetCondition(eConditionType::Float, -1);
+    partner->GetConditions().UpdateIcons(0.25f);  // a quarter into its swing, at the middle height
     partner->ReplaceController(std::make_unique<PieceController>());
     OrderCanvas canvas;
     const float origin[2] = {0, 0};

@@ -59,7 +59,7 @@ public:
         Note(running ? "[autosave running]" : "[autosave suspended]");
         return true;
     }
-    void ShowPlayGuide() override {}
+    void ShowPlayInterface() override {}
     void HideGuide() override {}
     void StopCamera() override {}
     void StopMusic() override { Note("[stop music]"); }

@@ -103,6 +103,8 @@ protected:
                     auto* actor =
                         static_cast<CActor*>(objects->CreateActor(1, category, c == 'P' ? 0 : 3, 0, 0));
                     actor->MoveTo({x, y});
+                    // Awake for good: the tests count every action of every round.
+                    actor->GetStatus().dozingRate = 0;
                     const std::string name = std::string(1, c) + std::to_string(x);
                     auto controller = std::make_unique<ScriptedController>(name, queue, log, *turns);
                     controllers[name] = controller.get();
