@@ -10,9 +10,12 @@
 #include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemManagers.h"
 #include "map/Cell.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
+#include "script/enums/ItemEnums.h"
 #include "support/FreshThreadManager.h"
 #include "support/PlayDriver.h"
 #include "support/Utf8.h"
@@ -24,6 +27,7 @@ constexpr int kRightKey = 123;
 constexpr int kLeftKey = 122;
 constexpr int kAttackKey = 43;
 constexpr std::uint32_t kFightFrom = 900;
+constexpr std::uint32_t kWalkUntil = 1800;
 
 // What the floor holds, read on the game thread.
 struct FloorState {
@@ -185,6 +189,54 @@ TEST_F(FloorPlayTest, ThePlayerWalksWithTheArrowKeysAndAnEnemyBesideItFightsBack
     }
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-fight.png"));
     EXPECT_GE(damageLines(lines), 2);
+}
+
+TEST_F(FloorPlayTest, ThePlayerWalksOntoAHungerTrapAndIsCaught) {
+    PlayDriver::Options options;
+    // Right and left in turn, from the base on (a request is read once the player has decided).
+    for (std::uint32_t frame = 100; frame < kWalkUntil; frame += 80) {
+        Hold(options, (frame / 80) % 2 == 0 ? kRightKey : kLeftKey, frame, 40);
+    }
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(PlayUntilFloor(driver, 0));
+    driver.OnGameThread([](CGameManager& game) {
+        game.GetProgress().head.dungeon_index = kFirstDungeon;
+        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);  // the route question
+    });
+    ASSERT_TRUE(PlayUntilFloor(driver, kFirstDungeon));
+
+    // A found hunger trap on each open cell left and right of the player: the first step sets one off.
+    int laid = 0;
+    driver.OnGameThread([&laid](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        const TaPoint at = map.GetPlayer()->GetCellPosition();
+        for (const int dx : {-1, 1}) {
+            const CCell* cell = map.GetCell(at.x + dx, at.y);
+            if (cell == nullptr || !cell->IsFloor() || cell->GetOccupant(eGameObjType::Item) != nullptr ||
+                cell->GetOccupant(eGameObjType::Actor) != nullptr) {
+                continue;
+            }
+            IItemImpl* trap = GetDungeonItemManager()->CreateItem(eItemCategory::Trap, eTrapType::Hunger);
+            laid += map.PlaceItem({at.x + dx, at.y}, trap, 0) != nullptr;
+        }
+    });
+    ASSERT_GT(laid, 0) << "no open cell beside the player";
+    const std::string caught = Utf8(u8"にかかった！！");
+    const auto isCaught = [&caught](const std::string& line) {
+        return line.find(caught) != std::string::npos;
+    };
+    std::vector<std::string> lines;
+    for (int chunk = 0;
+         chunk < 60 && driver.FramesRun() < kWalkUntil && std::none_of(lines.begin(), lines.end(), isCaught);
+         ++chunk) {
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 10));
+        lines = driver.LogLines();
+    }
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "trap-caught.png"));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), isCaught));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 60));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "trap-after.png"));
 }
 
 }  // namespace
