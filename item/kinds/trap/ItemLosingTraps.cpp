@@ -391,8 +391,7 @@ void CWonderTrap::BreakOrExplode(CCommandController& commands, CActor& player,
                 }
             }
         } else if (item->Category() == eItemCategory::Drug && item->Kind() == eDrugType::DetonatingPowder &&
-                   Percent() < kExplodeChance) {
-            GetTrapWorld().Detonate(player, cell, *item);
+                   Percent() < kExplodeChance && GetTrapWorld().Detonate(player, cell, *item)) {
             commands.Append(new CCmdCallFunction(
                 RunnableMethod<CDungeonItemManager, IItemImpl*, bool>::Create(
                     GetDungeonItemManager(), &CDungeonItemManager::RemoveItem, item, true),

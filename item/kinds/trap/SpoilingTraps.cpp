@@ -130,11 +130,13 @@ void CIncinerationTrap::BurnItems(CActor& player) {
     const std::vector<IItemImpl*> items = bag.Items();
     for (IItemImpl* item : items) {
         if (item->Category() == eItemCategory::Tag) {
-            if (!item->HasFlag(ItemFlag::Protected)) {
-                tagsBurnt = true;
-                if (GetTrapWorld().UseTagCharges(*item, Random().NextInt(0, kMaxBurntCharges)) == 0) {
-                    emptied.push_back(item);
-                }
+            // A tag that keeps no charges (none before the tags are built) does not burn.
+            const int left = item->HasFlag(ItemFlag::Protected)
+                                 ? -1
+                                 : GetTrapWorld().UseTagCharges(*item, Random().NextInt(0, kMaxBurntCharges));
+            tagsBurnt = tagsBurnt || left >= 0;
+            if (left == 0) {
+                emptied.push_back(item);
             }
         } else if (item->CanBake()) {
             const std::string line = item->BuildDisplayName() + "は焼けてしまった！";

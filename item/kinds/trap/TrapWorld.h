@@ -95,8 +95,9 @@ public:
     virtual int UseTagCharges(IItemImpl& /*tag*/, int /*charges*/) { return -1; }
     // The actor no longer keeps the floor's shop (it left the floor without dying).
     virtual void ReleaseKeeper(CActor& /*actor*/) {}
-    // An explosion of the drug on the cell, set off by the actor.
-    virtual void Detonate(CActor& /*actor*/, TaPoint /*cell*/, IItemImpl& /*drug*/) {}
+    // Queues an explosion of the drug on the cell, set off by the actor; false when none was queued
+    // (the drug then stays where it lies).
+    virtual bool Detonate(CActor& /*actor*/, TaPoint /*cell*/, IItemImpl& /*drug*/) { return false; }
 };
 
 // The installed services; the do-nothing set before one is installed (null restores it).
