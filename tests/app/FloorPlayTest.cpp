@@ -1,6 +1,7 @@
 // Dungeon 1's first floor played headless with the real population: the player and the partners
 // placed as actors with their controllers, enemies about, the arrow keys walking the player and an
-// enemy set beside it fighting back. The pictures go to "floor-play-pictures/" in the working folder.
+// enemy set beside it fighting back, traps under its feet. The pictures go to "floor-play-pictures/"
+// in the working folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "item/model/DungeonItemManager.h"
+#include "item/model/FloorItem.h"
 #include "item/model/ItemManagers.h"
 #include "map/Cell.h"
 #include "script/enums/ActorEnums.h"
@@ -237,6 +239,53 @@ TEST_F(FloorPlayTest, ThePlayerWalksOntoAHungerTrapAndIsCaught) {
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), isCaught));
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 60));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "trap-after.png"));
+}
+
+TEST_F(FloorPlayTest, ALandMineSetOffUnderThePlayerBlastsItsNeighbourhood) {
+    PlayDriver::Options options;
+    for (std::uint32_t frame = 100; frame < 600; frame += 80) {
+        Hold(options, (frame / 80) % 2 == 0 ? kRightKey : kLeftKey, frame, 40);
+    }
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(PlayUntilFloor(driver, 0));
+    driver.OnGameThread([](CGameManager& game) {
+        game.GetProgress().head.dungeon_index = kFirstDungeon;
+        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);  // the route question
+    });
+    ASSERT_TRUE(PlayUntilFloor(driver, kFirstDungeon));
+    ASSERT_TRUE(driver.RunUntilFrame(std::max<std::uint32_t>(driver.FramesRun(), 620)));
+
+    // The player steps onto the mine from the item menu: a forced firing always goes off.
+    bool fired = false;
+    driver.OnGameThread([&fired](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        IGameObj& player = *map.GetPlayer();
+        IItemImpl* mine = GetDungeonItemManager()->CreateItem(eItemCategory::Trap, eTrapType::LandMine);
+        auto* floorItem = static_cast<CItem*>(map.PlaceItem(player.GetCellPosition(), mine, RPForce));
+        if (floorItem != nullptr) {
+            floorItem->OnTrapStepped(player, true);
+            fired = true;
+        }
+    });
+    ASSERT_TRUE(fired);
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 30));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "mine-0.5s.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 42));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "mine-1.2s.png"));
+    const std::string blasted = Utf8(u8"爆発");
+    std::vector<std::string> lines;
+    for (int chunk = 0; chunk < 30; ++chunk) {
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 10));
+        lines = driver.LogLines();
+        if (std::any_of(lines.begin(), lines.end(),
+                        [&](const std::string& line) { return line.find(blasted) != std::string::npos; })) {
+            break;
+        }
+    }
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(blasted) != std::string::npos;
+    }));
 }
 
 }  // namespace
