@@ -84,6 +84,18 @@ TrapTable = {
     { eItemCategory.Trap, eTrapType.Sleep, 4 },
     { eItemCategory.Trap, eTrapType.Warp, 6 },
     { eItemCategory.Trap, eTrapType.Taboo, 2, nil, { 3, 0 } },
+    { eItemCategory.Trap, eTrapType.Rotten, 5 },
+    { eItemCategory.Trap, eTrapType.SlipOn, 4 },
+    { eItemCategory.Trap, eTrapType.Rust, 5 },
+    { eItemCategory.Trap, eTrapType.Freeze, 4 },
+    { eItemCategory.Trap, eTrapType.Invocation, 4, nil, { 2, 0 } },
+    { eItemCategory.Trap, eTrapType.Stair, 3, nil, { 2, 0 } },
+    { eItemCategory.Trap, eTrapType.Realization, 3, nil, { 2, 0 } },
+    { eItemCategory.Trap, eTrapType.Sukima, 4 },
+    { eItemCategory.Trap, eTrapType.Wonder, 4 },
+    { eItemCategory.Trap, eTrapType.Incineration, 4 },
+    { eItemCategory.Trap, eTrapType.Curse, 3, nil, { 2, 0 } },
+    { eItemCategory.Trap, eTrapType.Forgetting, 2, nil, { 3, 0 } },
 }
 
 -- Landform rows carry the terrain feature's kind (eLandformType) in their kind.
