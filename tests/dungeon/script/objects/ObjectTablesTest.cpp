@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "dungeon/script/objects/GameObjCommand.h"
@@ -267,6 +270,28 @@ TEST_F(ObjectTables, UseCountsAreHeldToWhatTheItemKeeps) {
     IItemImpl& trap = Lay("trap", eItemCategory::Trap, 0, {4, 2});
     Run("Item.set_trap_detect(trap, true) Item.set_trap_detect(money, true)");
     EXPECT_FALSE(trap.IsUndiscoveredTrap());
+}
+
+// The first floor of dungeon 1 hands out its starting kit through the tables (the Dungeon table
+// stands in for the run here: it names the player and lays the purse).
+TEST_F(ObjectTables, TheFirstDungeonsStartingKitComesThroughTheTables) {
+    const char* dataDir = std::getenv("FESTA_DATA_DIR");
+    ASSERT_NE(dataDir, nullptr);
+    std::ifstream file(std::string(dataDir) + "/resource05/dungeon01.spk/00_dungeon.lua");
+    ASSERT_TRUE(file.good());
+    const std::string chunk((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    IItemImpl& purse = Lay("purse", eItemCategory::Other, 1, {3, 2});
+    Run(chunk);
+    Run("Dungeon = { get_player_handle = function() return player end,"
+        "            create_item = function() return purse end }"
+        "SupplyStartingKit()");
+    const auto& items = player->Inventory().Items();
+    ASSERT_EQ(items.size(), 2U);
+    EXPECT_EQ(items[0]->Category(), eItemCategory::Card);
+    const auto& broom = dynamic_cast<const CEquipmentImpl&>(*items[1]);
+    EXPECT_EQ(broom.Rank(), 1);
+    EXPECT_EQ(broom.Correction(), 2);
+    EXPECT_EQ(dynamic_cast<Money&>(purse).Amount(), 150);
 }
 
 // An item with three seal places that takes the Restoration orb and the one after it.
