@@ -1,5 +1,6 @@
 #include "item/kinds/card/CardClasses.h"
 
+#include "item/kinds/card/CharacterCards.h"
 #include "item/kinds/card/ConditionCards.h"
 #include "item/kinds/card/FloorCards.h"
 #include "item/kinds/card/ItemCards.h"
@@ -43,6 +44,15 @@ ItemConstructor CardConstructor(int kind) {
             return ConstructItem<FlorielsDownfall>;
         case eCardType::VoidZone:
             return ConstructItem<VoidZone>;
+        case eCardType::NoonComet:
+        case eCardType::GroundRend:
+        case eCardType::HarvestPorridge:
+        case eCardType::FallingPillars:
+        case eCardType::EarthSerpent:
+        case eCardType::TorrentFall:
+            return ConstructItem<CCharacterSpellCard>;
+        case eCardType::EndlessSlumber:
+            return ConstructItem<EndlessSlumber>;
         default:
             return kind >= 0 && kind < eCardType::MaxCard ? ConstructItem<CPlainItemImpl> : nullptr;
     }
