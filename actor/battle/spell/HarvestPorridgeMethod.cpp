@@ -112,18 +112,8 @@ void CHarvestPorridgeMethod::Heal(IGameObj& target, bool shown, float at) {
     if (actor == nullptr) {
         return;
     }
-    AttackInfo info;
-    info.attacker = GetUser();
-    info.target = &target;
-    info.hitKind = hitKind;
-    info.damageKind = damageKind;
-    info.effectKind = EffectHitPoints;
-    info.heal = actor->GetStatus().maxHitPoints - actor->GetStatus().hitPoints;
-    DamageResult result;
-    result.landed = 1;
-    result.attackId = static_cast<std::int16_t>(GetKind());
-    result.time = at;
-    target.ResolveAttack(info, result);
+    const int missing = actor->GetStatus().maxHitPoints - actor->GetStatus().hitPoints;
+    const DamageResult result = ResolveHealHit(&target, GetUser(), hitKind, GetKind(), missing, at);
     const std::string line = Format("%sはＨＰが全回復した！", NameOf(target));
     if (!shown) {
         ApplyResultToTarget(&target, result);

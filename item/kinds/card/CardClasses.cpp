@@ -3,6 +3,7 @@
 #include "item/kinds/card/CharacterCards.h"
 #include "item/kinds/card/ConditionCards.h"
 #include "item/kinds/card/FloorCards.h"
+#include "item/kinds/card/FortuneCard.h"
 #include "item/kinds/card/ItemCards.h"
 #include "item/kinds/card/LastGamble.h"
 #include "item/model/PlainItem.h"
@@ -44,6 +45,8 @@ ItemConstructor CardConstructor(int kind) {
             return ConstructItem<FlorielsDownfall>;
         case eCardType::VoidZone:
             return ConstructItem<VoidZone>;
+        case eCardType::Fortune:
+            return ConstructItem<Fortune>;
         case eCardType::NoonComet:
         case eCardType::GroundRend:
         case eCardType::HarvestPorridge:
