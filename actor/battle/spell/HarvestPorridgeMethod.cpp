@@ -6,7 +6,6 @@
 #include "command/EffectCommands.h"
 #include "command/TweenCommands.h"
 #include "map/DungeonMap.h"
-#include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
 
 namespace {
@@ -45,18 +44,7 @@ bool TakesPart(const CActor& user, const CActor& actor) {
 }  // namespace
 
 bool CHarvestPorridgeMethod::Prepare() {
-    Affected().clear();
-    CActor* user = GetUser();
-    CDungeonMap* map = GetMap();
-    if (user == nullptr || map == nullptr || map->GetServices().objects == nullptr) {
-        return true;
-    }
-    for (IGameObj* object : map->GetServices().objects->GetObjects(eGameObjType::Actor)) {
-        CActor* actor = AsActor(object);
-        if (actor != nullptr && TakesPart(*user, *actor) && IsInRange(actor, user)) {
-            Affected().push_back(actor);
-        }
-    }
+    CollectTargets(TakesPart);
     return true;
 }
 

@@ -52,23 +52,29 @@ CAttackSpellMethod::CAttackSpellMethod(int kind, int rate, float strength, Bonus
 }
 
 bool CAttackSpellMethod::Prepare() {
+    CollectTargets([](const CActor& user, const CActor& actor) {
+        if (&actor == &user || actor.GetStatus().hitPoints == 0) {
+            return false;
+        }
+        const bool sidesCount = !user.HasCondition(C::Scapegoat) && !actor.HasCondition(C::Scapegoat);
+        return !sidesCount || !OnOneSide(user, actor);
+    });
+    return true;
+}
+
+void CAttackSpellMethod::CollectTargets(const std::function<bool(const CActor&, const CActor&)>& takes) {
     Affected().clear();
     CActor* user = GetUser();
     CDungeonMap* map = GetMap();
     if (user == nullptr || map == nullptr || map->GetServices().objects == nullptr) {
-        return true;
+        return;
     }
     for (IGameObj* object : map->GetServices().objects->GetObjects(eGameObjType::Actor)) {
         CActor* actor = AsActor(object);
-        if (actor == nullptr || actor == user || actor->GetStatus().hitPoints == 0) {
-            continue;
-        }
-        const bool sidesCount = !user->HasCondition(C::Scapegoat) && !actor->HasCondition(C::Scapegoat);
-        if ((!sidesCount || !OnOneSide(*user, *actor)) && IsInRange(actor, user)) {
+        if (actor != nullptr && takes(*user, *actor) && IsInRange(actor, user)) {
             Affected().push_back(actor);
         }
     }
-    return true;
 }
 
 bool CAttackSpellMethod::IsShown() const {

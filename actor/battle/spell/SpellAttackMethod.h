@@ -5,6 +5,7 @@
 // own time inside the use action's command list.
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "actor/battle/AttackMethod.h"
@@ -39,6 +40,9 @@ public:
     virtual float AppendScene(float t) = 0;
 
 protected:
+    // The target list becomes every actor of the floor that `takes` accepts and the method reaches
+    // from the user, in the actor list's order.
+    void CollectTargets(const std::function<bool(const CActor& user, const CActor& actor)>& takes);
     // A new effect of the type on the floor at the map pixel position, hidden until its command
     // starts it; null without an object manager.
     IGameObj* NewEffect(int type, float x, float y, float scale = 1.0f);
