@@ -69,9 +69,9 @@ void DressAmulet(CActor& actor, IItemImpl& amulet, const SupplyRequest& request,
 // Tags and gap containers: a count (charges, capacity), then a curse.
 void DressCounted(IItemImpl& item, const SupplyRequest& request, Random& random) {
     if (Passed(request, 1)) {
-        if (item.Category() == eItemCategory::Sukima) {
-            static_cast<CSukimaImpl&>(item).SetCapacity(request.extras[0]);
-        } else if (gTagCharges != nullptr) {
+        if (auto* container = dynamic_cast<CSukimaImpl*>(&item)) {
+            container->SetCapacity(request.extras[0]);
+        } else if (item.Category() == eItemCategory::Tag && gTagCharges != nullptr) {
             gTagCharges->SetCharges(item, request.extras[0]);
         }
     }
