@@ -200,6 +200,21 @@ local StandardPhases = {
     deadend = function() LogPhase("deadend") end,
 }
 
+-- The first floor's starting kit, handed over through the object tables: a card in the player's
+-- bag, a broom one stage up with a correction of +2, and a purse of 150 on the floor.
+function SupplyStartingKit()
+    local player = Dungeon.get_player_handle()
+    if Actor == nil or player == nil or player < 0 then
+        return
+    end
+    Actor.supply_item(player, eItemCategory.Card, eCardType.BookOfLight)
+    Actor.supply_item(player, eItemCategory.Weapon, eWeaponType.MagicBroom, 1, 0, 2)
+    local purse = Dungeon.create_item(eItemCategory.Other, eOtherType.Money)
+    if purse ~= nil then
+        Item.set_use_count(purse, 150)
+    end
+end
+
 function InstallFloorPhases(own)
     isAchievedGoal = nil
     for name, phase in pairs(StandardPhases) do
