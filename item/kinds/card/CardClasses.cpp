@@ -4,6 +4,8 @@
 #include "item/kinds/card/FloorCards.h"
 #include "item/kinds/card/ItemCards.h"
 #include "item/kinds/card/LastGamble.h"
+#include "item/kinds/card/TravelCards.h"
+#include "item/kinds/card/WarCryOfBoarLord.h"
 #include "item/model/PlainItem.h"
 #include "script/enums/ItemEnums.h"
 
@@ -43,6 +45,14 @@ ItemConstructor CardConstructor(int kind) {
             return ConstructItem<FlorielsDownfall>;
         case eCardType::VoidZone:
             return ConstructItem<VoidZone>;
+        case eCardType::Undertow:
+            return ConstructItem<Undertow>;
+        case eCardType::Erasure:
+            return ConstructItem<Erasure>;
+        case eCardType::DimensionConnect:
+            return ConstructItem<DimensionConnect>;
+        case eCardType::WarCryOfBoarLord:
+            return ConstructItem<WarCryOfBoarLord>;
         default:
             return kind >= 0 && kind < eCardType::MaxCard ? ConstructItem<CPlainItemImpl> : nullptr;
     }
