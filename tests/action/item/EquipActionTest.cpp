@@ -76,13 +76,8 @@ TEST_F(Equipping, ACursedShieldReplacesACleanOneAndIsIdentifiedWithTheTwoLineMes
 }
 
 TEST_F(Equipping, TheActorsEquipEventLearnsThePieceEvenWhenItIsRefused) {
-    std::vector<EventRecord> pushed;
-    ItemActionServices services;
-    services.pushObjectEvent = [&pushed](CActor&, const EventRecord& event) {
-        pushed.push_back(event);
-        return true;
-    };
-    ScopedItemActionServices installed(services);
+    RecordedObjectEvents events;
+    const std::vector<EventRecord>& pushed = events.pushed;
     player->SetEvent(eEventMode::EquipItem, std::make_unique<EventRecord>(0, eEventMode::EquipItem));
     Equip(Carried(eItemCategory::Shield, 3));
     Equip(Carried(eItemCategory::Weapon, 2, ItemFlag::Frozen));

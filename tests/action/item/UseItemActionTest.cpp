@@ -155,13 +155,8 @@ TEST_F(UsingItems, AnUnknownDrugNamesItsKindWhenDrunk) {
 }
 
 TEST_F(UsingItems, TheUsersUseEventLearnsTheItem) {
-    std::vector<EventRecord> pushed;
-    ItemActionServices services;
-    services.pushObjectEvent = [&pushed](CActor&, const EventRecord& event) {
-        pushed.push_back(event);
-        return true;
-    };
-    ScopedItemActionServices installed(services);
+    RecordedObjectEvents events;
+    const std::vector<EventRecord>& pushed = events.pushed;
     player->SetEvent(eEventMode::UseItem, std::make_unique<EventRecord>(0, eEventMode::UseItem));
     Use(Carried(eItemCategory::Drug, 3));
     ASSERT_EQ(pushed.size(), 1u);
