@@ -4,6 +4,7 @@
 #include "item/kinds/card/FloorCards.h"
 #include "item/kinds/card/ItemCards.h"
 #include "item/kinds/card/LastGamble.h"
+#include "item/kinds/card/RoomCards.h"
 #include "item/kinds/card/TravelCards.h"
 #include "item/kinds/card/WarCryOfBoarLord.h"
 #include "item/model/PlainItem.h"
@@ -37,6 +38,8 @@ ItemConstructor CardConstructor(int kind) {
             return ConstructItem<LastGamble>;
         case eCardType::JeSouhaite:
             return ConstructItem<JeSouhaite>;
+        case eCardType::PlanetJeq:
+            return ConstructItem<PlanetJeq>;
         case eCardType::TimeAccelerant:
             return ConstructItem<TimeAccelerant>;
         case eCardType::ParessoParticle:
@@ -51,6 +54,10 @@ ItemConstructor CardConstructor(int kind) {
             return ConstructItem<Erasure>;
         case eCardType::DimensionConnect:
             return ConstructItem<DimensionConnect>;
+        case eCardType::DwellingDread:
+            return ConstructItem<DwellingDread>;
+        case eCardType::PedrinTheVendor:
+            return ConstructItem<PedrinTheVendor>;
         case eCardType::WarCryOfBoarLord:
             return ConstructItem<WarCryOfBoarLord>;
         default:

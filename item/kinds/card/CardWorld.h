@@ -5,6 +5,8 @@
 // until then the floor keeps its walls, no trap is made, pushed actions are dropped and the run
 // goes on as it was.
 
+#include "talos/Primitive/Point.h"
+
 class CAction;
 class CActor;
 class IItemImpl;
@@ -29,6 +31,19 @@ public:
     virtual bool IsOnGuardDuty(const CActor& /*actor*/) const { return false; }
     // Takes the guard off its shop's guard list.
     virtual void ReleaseGuard(CActor& /*guard*/) {}
+    // Pushes the warp action of the actor: to the cell, or to one chosen when it runs (null).
+    virtual void PushWarp(CActor& /*actor*/, const TaPoint* /*cell*/) {}
+
+    // The special rooms. Whether the floor's tables offer a monster house at all; the index of the
+    // monster-house row the floor used (−1 for none yet).
+    virtual bool CanMakeMonsterHouse() const { return false; }
+    virtual int MonsterHouseMarker() const { return -1; }
+    // Fills the room (Normal or MonsterHouse) as a monster house; any other room stays.
+    virtual void MakeMonsterHouse(int /*room*/) {}
+    virtual bool HasShop() const { return false; }
+    // Whether the room can become the floor's shop, and making it one.
+    virtual bool CanMakeShop(int /*room*/) const { return false; }
+    virtual void MakeShopRoom(int /*room*/) {}
 };
 
 // The installed services; the do-nothing set before one is installed (null restores it).

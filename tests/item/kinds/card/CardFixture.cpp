@@ -55,7 +55,7 @@ void CardTest::SetUp() {
         "%.............%\n"
         "%.....%%%.....%\n"
         "%%%%%%%%%%%%%%%\n",
-        {MakeRoom(eRoomType::Normal, 1, 1, 5, 3), MakeRoom(eRoomType::Normal, 9, 1, 5, 3)});
+        {MakeRoom(eRoomType::Normal, 1, 1, 5, 3), MakeRoom(eRoomType::Normal, 9, 1, 13, 3)});
     player = Put(0, eActorCategory::Player, {2, 2});
 }
 
