@@ -26,14 +26,21 @@ float CameraLift() {
 
 }  // namespace
 
-IGameObj* CardScene::MakeAt(int type, std::array<float, 2> pixel, float scale, bool hidden) const {
+IGameObj* NewCardEffect(int type) {
     CDungeonMap* map = GetActorWorld().GetMap();
     CGameObjManager* objects = map != nullptr ? map->GetServices().objects : nullptr;
     IGameObj* effect = objects != nullptr ? objects->CreateEffect(type) : nullptr;
     if (effect != nullptr) {
+        effect->SetPriority(eGameObjPriority::Screen);
+    }
+    return effect;
+}
+
+IGameObj* CardScene::MakeAt(int type, std::array<float, 2> pixel, float scale, bool hidden) const {
+    IGameObj* effect = NewCardEffect(type);
+    if (effect != nullptr) {
         effect->SetPixelPosition(pixel[0], pixel[1]);
         effect->SetScale(scale, scale);
-        effect->SetPriority(eGameObjPriority::Screen);
         effect->SetVisible(!hidden);
     }
     return effect;

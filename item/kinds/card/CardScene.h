@@ -12,6 +12,9 @@
 
 class IGameObj;
 
+// A new effect object of the type on the floor, drawn at priority 3; null without an object manager.
+IGameObj* NewCardEffect(int type);
+
 // A deferred call of the free function with the arguments fixed now, run when the presentation
 // reaches the time.
 template <typename... Args>

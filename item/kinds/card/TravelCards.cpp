@@ -145,14 +145,11 @@ void Undertow::Declare(CCommandController& commands, CActor& user, IItemImpl*, f
     scene.Sound(181, t + 0.1f);
     // The whirl turns until the swallowing ends (it would hold the presentation for good otherwise).
     const bool player = user.GetStatus().category == eActorCategory::Player;
-    if (CGameObjManager* objects = map->GetServices().objects) {
-        if (IGameObj* whirl = objects->CreateEffect(eEffectType::senko)) {
-            whirl->SetPixelPosition(static_cast<float>(at.x * 100 + 50), static_cast<float>(at.y * 100 + 30));
-            whirl->SetScale(1.5f, 1.5f);
-            whirl->SetPriority(eGameObjPriority::Screen);
-            commands.Append(
-                new CCmdPlayEffect(whirl, nullptr, false, t, t + (player ? kCarriedAfter : kSwallowedFor)));
-        }
+    if (IGameObj* whirl = NewCardEffect(eEffectType::senko)) {
+        whirl->SetPixelPosition(static_cast<float>(at.x * 100 + 50), static_cast<float>(at.y * 100 + 30));
+        whirl->SetScale(1.5f, 1.5f);
+        commands.Append(
+            new CCmdPlayEffect(whirl, nullptr, false, t, t + (player ? kCarriedAfter : kSwallowedFor)));
     }
     commands.Append(new CCmdLogMessage(Format("%sは水路に飲みこまれた！！", NameOf(user)), t, false));
     if (!player) {

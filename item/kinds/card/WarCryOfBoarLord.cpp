@@ -31,14 +31,11 @@ constexpr float kRevival = 2.1f;
 constexpr float kSpiritGone = 2.1667f;
 
 IGameObj* NewEffect(int type, float x, float y, std::array<float, 2> anchor, float scaleX, float scaleY) {
-    CDungeonMap* map = GetActorWorld().GetMap();
-    CGameObjManager* objects = map != nullptr ? map->GetServices().objects : nullptr;
-    IGameObj* effect = objects != nullptr ? objects->CreateEffect(type) : nullptr;
+    IGameObj* effect = NewCardEffect(type);
     if (effect != nullptr) {
         effect->SetPixelPosition(x, y);
         effect->SetAnchor(anchor[0], anchor[1]);
         effect->SetScale(scaleX, scaleY);
-        effect->SetPriority(eGameObjPriority::Screen);
     }
     return effect;
 }

@@ -91,6 +91,10 @@ protected:
     int Lines(std::u8string_view text);
     int ScreenCount(std::u8string_view text);
     void ClearLog();
+    // The card's call writes the line exactly at `call` (absent just before, there just after), and
+    // the user returns to idle at `idle` (−1: never).
+    void ExpectTimeline(IItemImpl& card, CActor& user, IItemImpl* chosen, std::u8string_view line, float call,
+                        float idle);
     // When the user last returned to its idle pose; −1 for never.
     float IdleTime(const CActor& actor) const;
 

@@ -62,14 +62,7 @@ TEST_F(FloorCards, EachCardChangesTheFloorAtItsCallAndIdlesAtItsEnd) {
         {K::BookOfLight, u8"フロア全部を見わたせるようになった！", 1.3333f, 1.8667f},
     };
     for (const Timeline& card : cards) {
-        ClearLog();
-        Declare(Card(card.kind), *player);
-        PlayTo(card.call - 0.05f);
-        EXPECT_EQ(Lines(card.line), 0) << card.kind;
-        PlayTo(card.call + 0.05f);
-        EXPECT_EQ(Lines(card.line), 1) << card.kind;
-        PlayAll();
-        EXPECT_NEAR(IdleTime(*player), card.idle, 0.02f) << card.kind;
+        ExpectTimeline(Card(card.kind), *player, nullptr, card.line, card.call, card.idle);
     }
 }
 

@@ -39,16 +39,9 @@ TEST_F(ItemCards, EachCardChangesItsItemAtItsCallAndIdlesAtItsEnd) {
         {K::LastGamble, -1, u8"所持金が", 4.0333f, 0},
     };
     for (const Timeline& card : cards) {
-        ClearLog();
         IItemImpl* chosen = card.chosenCategory >= 0 ? &Give(*player, card.chosenCategory) : nullptr;
         world.random.Queue({1});
-        Declare(Card(card.kind), *player, chosen);
-        PlayTo(card.call - 0.05f);
-        EXPECT_EQ(Lines(card.line), 0) << card.kind;
-        PlayTo(card.call + 0.05f);
-        EXPECT_EQ(Lines(card.line), 1) << card.kind;
-        PlayAll();
-        EXPECT_NEAR(IdleTime(*player), card.idle, 0.02f) << card.kind;
+        ExpectTimeline(Card(card.kind), *player, chosen, card.line, card.call, card.idle);
     }
 }
 
