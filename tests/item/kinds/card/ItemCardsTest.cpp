@@ -208,3 +208,27 @@ TEST_F(ItemCards, TheLastGambleDoublesTheMoneyUpToItsCapOrLosesItAll) {
 }
 
 }  // namespace
+
+namespace {
+
+// The gamble's sprites are one sheet of eight frames at 30 per second, each held at its own frame;
+// the sixth shows the outcome.
+TEST_F(ItemCards, TheLastGambleHoldsItsOutcomeSpriteAtTheWinningOrLosingFrame) {
+    effects.fps = 30;
+    for (const auto& [draw, held] : {std::pair{1u, 0.0f}, std::pair{0u, 0.0667f}}) {
+        const std::size_t before = objects->GetObjects(eGameObjType::Effect).size();
+        world.random.Queue({draw});
+        Declare(Card(K::LastGamble), *player);
+        PlayTo(0.1f);
+        std::vector<const IGameObj*> sprites;
+        for (const IGameObj* effect : objects->GetObjects(eGameObjType::Effect)) {
+            sprites.push_back(effect);
+        }
+        ASSERT_GE(sprites.size(), before + 7);
+        EXPECT_NEAR(sprites[before + 5]->GetMotionTime(), held, 0.002f) << draw;
+        EXPECT_NEAR(sprites[before]->GetMotionTime(), 0.1667f, 0.002f) << "the opening card";
+        PlayAll();
+    }
+}
+
+}  // namespace
