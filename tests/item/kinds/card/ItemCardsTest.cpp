@@ -216,14 +216,15 @@ namespace {
 TEST_F(ItemCards, TheLastGambleHoldsItsOutcomeSpriteAtTheWinningOrLosingFrame) {
     effects.fps = 30;
     for (const auto& [draw, held] : {std::pair{1u, 0.0f}, std::pair{0u, 0.0667f}}) {
-        const std::size_t before = objects->GetObjects(eGameObjType::Effect).size();
+        const auto effectsNow = [this] {
+            const GameObjList& list = objects->GetObjects(eGameObjType::Effect);
+            return std::vector<const IGameObj*>(list.begin(), list.end());
+        };
+        const std::size_t before = effectsNow().size();
         world.random.Queue({draw});
         Declare(Card(K::LastGamble), *player);
         PlayTo(0.1f);
-        std::vector<const IGameObj*> sprites;
-        for (const IGameObj* effect : objects->GetObjects(eGameObjType::Effect)) {
-            sprites.push_back(effect);
-        }
+        const std::vector<const IGameObj*> sprites = effectsNow();
         ASSERT_GE(sprites.size(), before + 7);
         EXPECT_NEAR(sprites[before + 5]->GetMotionTime(), held, 0.002f) << draw;
         EXPECT_NEAR(sprites[before]->GetMotionTime(), 0.1667f, 0.002f) << "the opening card";
