@@ -6,6 +6,9 @@
 #include "item/kinds/card/FortuneCard.h"
 #include "item/kinds/card/ItemCards.h"
 #include "item/kinds/card/LastGamble.h"
+#include "item/kinds/card/RoomCards.h"
+#include "item/kinds/card/TravelCards.h"
+#include "item/kinds/card/WarCryOfBoarLord.h"
 #include "item/model/PlainItem.h"
 #include "script/enums/ItemEnums.h"
 
@@ -37,6 +40,8 @@ ItemConstructor CardConstructor(int kind) {
             return ConstructItem<LastGamble>;
         case eCardType::JeSouhaite:
             return ConstructItem<JeSouhaite>;
+        case eCardType::PlanetJeq:
+            return ConstructItem<PlanetJeq>;
         case eCardType::TimeAccelerant:
             return ConstructItem<TimeAccelerant>;
         case eCardType::ParessoParticle:
@@ -56,6 +61,18 @@ ItemConstructor CardConstructor(int kind) {
             return ConstructItem<CCharacterSpellCard>;
         case eCardType::EndlessSlumber:
             return ConstructItem<EndlessSlumber>;
+        case eCardType::Undertow:
+            return ConstructItem<Undertow>;
+        case eCardType::Erasure:
+            return ConstructItem<Erasure>;
+        case eCardType::DimensionConnect:
+            return ConstructItem<DimensionConnect>;
+        case eCardType::DwellingDread:
+            return ConstructItem<DwellingDread>;
+        case eCardType::PedrinTheVendor:
+            return ConstructItem<PedrinTheVendor>;
+        case eCardType::WarCryOfBoarLord:
+            return ConstructItem<WarCryOfBoarLord>;
         default:
             return kind >= 0 && kind < eCardType::MaxCard ? ConstructItem<CPlainItemImpl> : nullptr;
     }

@@ -109,7 +109,17 @@ void CCardImpl::AppendReturnToIdle(CCommandController& commands, CActor& user, f
 
 void CCardImpl::HitTargets(CCommandController& commands, CActor& user, const std::vector<IGameObj*>& targets,
                            int condition, float time) {
-    std::vector<std::pair<DamageResult, IGameObj*>> landed;
+    const LandedHits landed = LandHits(user, targets, condition);
+    if (landed.empty()) {
+        AppendNothingHappened(commands, time);
+        return;
+    }
+    PresentHits(commands, user, landed, condition, time);
+}
+
+CCardImpl::LandedHits CCardImpl::LandHits(CActor& user, const std::vector<IGameObj*>& targets,
+                                          int condition) {
+    LandedHits landed;
     for (IGameObj* target : targets) {
         if (target == nullptr || target->GetObjType() != static_cast<int>(eGameObjType::Actor)) {
             continue;
@@ -122,10 +132,11 @@ void CCardImpl::HitTargets(CCommandController& commands, CActor& user, const std
             landed.emplace_back(result, target);
         }
     }
-    if (landed.empty()) {
-        AppendNothingHappened(commands, time);
-        return;
-    }
+    return landed;
+}
+
+void CCardImpl::PresentHits(CCommandController& commands, CActor& user, const LandedHits& landed,
+                            int condition, float time) {
     int damaging = 0;
     int damageSum = 0;
     for (const auto& [result, target] : landed) {

@@ -5,13 +5,15 @@
 // catalogue operations and the steps the kinds share: a hit of a list of targets with the outcome
 // shown, the step after each hit, and the user's return to its idle pose.
 
+#include <utility>
 #include <vector>
+
+#include "actor/battle/DamageRecords.h"
 
 #include "item/kinds/effects/ConsumableItem.h"
 
 class CActor;
 class CCommandController;
-class DamageResult;
 class IGameObj;
 
 class CCardImpl : public CConsumableImpl {
@@ -30,6 +32,12 @@ public:
     // the after-hit step 0.3 s later. "しかし何も起きなかった" when no hit landed.
     void HitTargets(CCommandController& commands, CActor& user, const std::vector<IGameObj*>& targets,
                     int condition, float time);
+    // The two halves of HitTargets: the hits resolved now on the actors among the targets (the
+    // landed ones, each with the object it was aimed at), and their presentation.
+    using LandedHits = std::vector<std::pair<DamageResult, IGameObj*>>;
+    LandedHits LandHits(CActor& user, const std::vector<IGameObj*>& targets, int condition);
+    static void PresentHits(CCommandController& commands, CActor& user, const LandedHits& landed,
+                            int condition, float time);
     // After a presented hit: a target still standing returns to its basic motion, a fallen one is
     // handed to the turn manager once, with the hit's attacker as killer, at the result's delay + time.
     static void AfterHit(DamageResult result, float time);

@@ -1,5 +1,7 @@
 #include "item/kinds/card/CardScene.h"
 
+#include <cmath>
+
 #include "actor/ActorWorld.h"
 #include "command/CommandController.h"
 #include "command/CommandServices.h"
@@ -24,14 +26,21 @@ float CameraLift() {
 
 }  // namespace
 
-IGameObj* CardScene::MakeAt(int type, std::array<float, 2> pixel, float scale, bool hidden) const {
+IGameObj* NewCardEffect(int type) {
     CDungeonMap* map = GetActorWorld().GetMap();
     CGameObjManager* objects = map != nullptr ? map->GetServices().objects : nullptr;
     IGameObj* effect = objects != nullptr ? objects->CreateEffect(type) : nullptr;
     if (effect != nullptr) {
+        effect->SetPriority(eGameObjPriority::Screen);
+    }
+    return effect;
+}
+
+IGameObj* CardScene::MakeAt(int type, std::array<float, 2> pixel, float scale, bool hidden) const {
+    IGameObj* effect = NewCardEffect(type);
+    if (effect != nullptr) {
         effect->SetPixelPosition(pixel[0], pixel[1]);
         effect->SetScale(scale, scale);
-        effect->SetPriority(eGameObjPriority::Screen);
         effect->SetVisible(!hidden);
     }
     return effect;
@@ -42,9 +51,16 @@ IGameObj* CardScene::EffectAtUser(int type, float dx, float dy, float scale, boo
     return MakeAt(type, {at[0] + dx, at[1] + dy}, scale, hidden);
 }
 
-IGameObj* CardScene::EffectOnScreen(int type, float px, float py, float scale, bool hidden) const {
+IGameObj* CardScene::EffectOnScreen(int type, float px, float py, float scale, bool hidden,
+                                    bool wholeCorner) const {
     const std::array<float, 2>& at = user_.GetPixelPosition();
-    return MakeAt(type, {at[0] - kHalfScreenX + px, at[1] - kHalfScreenY - CameraLift() + py}, scale, hidden);
+    float left = at[0] - kHalfScreenX;
+    float top = at[1] - kHalfScreenY - CameraLift();
+    if (wholeCorner) {
+        left = std::trunc(left);
+        top = std::trunc(top);
+    }
+    return MakeAt(type, {left + px, top + py}, scale, hidden);
 }
 
 void CardScene::OneShot(IGameObj* effect, float time) {

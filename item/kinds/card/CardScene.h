@@ -12,6 +12,9 @@
 
 class IGameObj;
 
+// A new effect object of the type on the floor, drawn at priority 3; null without an object manager.
+IGameObj* NewCardEffect(int type);
+
 // A deferred call of the free function with the arguments fixed now, run when the presentation
 // reaches the time.
 template <typename... Args>
@@ -26,8 +29,10 @@ public:
     // A new effect at the user's pixel position + (dx, dy), at the scale on both axes, drawn at
     // priority 3; hidden when asked. Null when no effect can be made.
     IGameObj* EffectAtUser(int type, float dx, float dy, float scale, bool hidden = false) const;
-    // The same at point (px, py) of the 1280 × 720 screen centred on the user.
-    IGameObj* EffectOnScreen(int type, float px, float py, float scale, bool hidden = false) const;
+    // The same at point (px, py) of the 1280 × 720 screen centred on the user; with `wholeCorner`
+    // the screen's corner is first cut to whole units toward zero.
+    IGameObj* EffectOnScreen(int type, float px, float py, float scale, bool hidden = false,
+                             bool wholeCorner = false) const;
     // The effect played once from the time (shown first when it was made hidden).
     void OneShot(IGameObj* effect, float time);
     void ShowAndPlay(IGameObj* effect, float time);

@@ -1,5 +1,7 @@
 #include "item/kinds/card/CardWorld.h"
 
+#include "action/Action.h"
+
 namespace {
 
 ICardWorld& DefaultWorld() {
@@ -10,6 +12,10 @@ ICardWorld& DefaultWorld() {
 ICardWorld* installed = nullptr;
 
 }  // namespace
+
+void ICardWorld::Push(CAction* action) {
+    delete action;
+}
 
 ICardWorld& GetCardWorld() {
     return installed != nullptr ? *installed : DefaultWorld();

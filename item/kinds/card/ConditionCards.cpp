@@ -16,10 +16,13 @@
 #include "command/TweenCommands.h"
 #include "command/WaitCommands.h"
 #include "item/kinds/card/CardScene.h"
+#include "item/kinds/card/CardWorld.h"
 #include "item/kinds/drug/LevelChange.h"
+#include "map/Cell.h"
 #include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
+#include "script/enums/MapEnums.h"
 
 namespace {
 
@@ -39,6 +42,16 @@ constexpr std::array<Burst, 7> kAccelerantBursts = {{{217, -63, 4, 0.4f},
                                                      {-460, -232, 3, 0.3f},
                                                      {391, -188, 4, 0.5f},
                                                      {257, 72, 2.5f, 0.6f}}};
+
+constexpr std::array<Burst, 6> kGravityBursts = {{{0, -75, 15, 0.7f},
+                                                  {307, 139, 3, 0.7f},
+                                                  {390, -240, 4, 0.5667f},
+                                                  {-398, -301, 3, 0.4667f},
+                                                  {-361, 155, 4, 0.5667f},
+                                                  {0, -85, 5, 0}}};
+// The floor flag of heavy gravity: nothing lying on the floor can be picked up.
+constexpr int kHeavyGravity = 0x20;
+constexpr int kFloorTerrainClass = 1;
 
 struct Seal {
     int effect;
@@ -175,6 +188,48 @@ void ParessoParticle::Declare(CCommandController& commands, CActor& user, IItemI
     }
     HitTargets(commands, user, near, C::Sleep, t + 1.35f);
     AppendReturnToIdle(commands, user, t + 1.35f);
+}
+
+void PlanetJeq::Declare(CCommandController& commands, CActor& user, IItemImpl*, float t) {
+    CDungeonMap* map = GetActorWorld().GetMap();
+    if (map == nullptr || map->GetFloorType() == eFloorType::Stronghold) {
+        AppendNothingHappened(commands, t);
+        return;
+    }
+    CardScene scene(commands, user);
+    scene.Sound(166, t);
+    for (const Burst& burst : kGravityBursts) {
+        scene.ShowAndPlay(scene.EffectAtUser(eEffectType::gravity, burst.x, burst.y, burst.scale, true),
+                          t + burst.start);
+    }
+    const float end = t + 2.8f;
+    std::vector<IGameObj*> everyone;
+    for (CActor* actor : GetActorWorld().GetActors()) {
+        if (!Alive(*actor)) {
+            continue;
+        }
+        everyone.push_back(actor);
+        if (!actor->HasCondition(C::Float)) {
+            continue;
+        }
+        commands.Append(new CCmdCallFunction(
+            RunnableMethod<ConditionController, int>::Create(&actor->GetConditions(),
+                                                             &ConditionController::RemoveCondition, C::Float),
+            end));
+        const TaPoint at = actor->GetCellPosition();
+        const CCell* cell = map->GetCell(at.x, at.y);
+        if (cell != nullptr && cell->GetKind() == eCellType::Water &&
+            actor->GetAttribute(kFloorTerrainClass) > 0) {
+            GetCardWorld().PushWarp(*actor, nullptr);
+        }
+    }
+    PresentHits(commands, user, LandHits(user, everyone, C::Slow), C::Slow, end);
+    commands.Append(new CCmdLogMessage("周囲の重力が１０倍になった！", end, false));
+    DeferCall(commands, end, &PlanetJeq::SetHeavyGravity);
+}
+
+void PlanetJeq::SetHeavyGravity() {
+    GetActorWorld().RaiseFloorFlags(kHeavyGravity);
 }
 
 void FlorielsDownfall::Declare(CCommandController& commands, CActor& user, IItemImpl*, float t) {

@@ -28,6 +28,16 @@ protected:
     void Declare(CCommandController& commands, CActor& user, IItemImpl* chosen, float t) override;
 };
 
+// Every actor on the floor slows down (the user too) and falls from the air: a floater over water is
+// carried away; then the floor's gravity holds every item where it lies.
+class PlanetJeq final : public CCardImpl {
+public:
+    static void SetHeavyGravity();
+
+protected:
+    void Declare(CCommandController& commands, CActor& user, IItemImpl* chosen, float t) override;
+};
+
 // The user's opponents grow: the player's side by 1 to 3 levels (up to 99), enemies towards their
 // top rank or by a random number of levels; each change is a level-up action after the card.
 class FlorielsDownfall final : public CCardImpl {

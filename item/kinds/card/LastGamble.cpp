@@ -119,20 +119,10 @@ const std::array<float, 2>* ViewOrigin() {
     return camera != nullptr ? &camera->GetOrigin() : nullptr;
 }
 
-IGameObj* NewEffect(int type) {
-    CDungeonMap* map = GetActorWorld().GetMap();
-    CGameObjManager* objects = map != nullptr ? map->GetServices().objects : nullptr;
-    IGameObj* effect = objects != nullptr ? objects->CreateEffect(type) : nullptr;
-    if (effect != nullptr) {
-        effect->SetPriority(eGameObjPriority::Screen);
-    }
-    return effect;
-}
-
 // A card sprite held at one frame from t to its end, moved by its track.
 void AppendSprite(CCommandController& commands, const std::vector<Key>& track, float heldTime, float t,
                   float end) {
-    IGameObj* sprite = NewEffect(eEffectType::LastGamble_256_8);
+    IGameObj* sprite = NewCardEffect(eEffectType::LastGamble_256_8);
     if (sprite == nullptr) {
         return;
     }
@@ -143,7 +133,7 @@ void AppendSprite(CCommandController& commands, const std::vector<Key>& track, f
 
 // An effect at a point of the view, made hidden, shown and played once at the time.
 void AppendBurst(CardScene& scene, int type, std::array<float, 2> point, float scale, float time) {
-    IGameObj* effect = NewEffect(type);
+    IGameObj* effect = NewCardEffect(type);
     if (effect == nullptr) {
         return;
     }

@@ -55,7 +55,7 @@ void CardTest::SetUp() {
         "%.............%\n"
         "%.....%%%.....%\n"
         "%%%%%%%%%%%%%%%\n",
-        {MakeRoom(eRoomType::Normal, 1, 1, 5, 3), MakeRoom(eRoomType::Normal, 9, 1, 5, 3)});
+        {MakeRoom(eRoomType::Normal, 1, 1, 5, 3), MakeRoom(eRoomType::Normal, 9, 1, 13, 3)});
     player = Put(0, eActorCategory::Player, {2, 2});
 }
 
@@ -103,6 +103,23 @@ int CardTest::Lines(std::u8string_view text) {
 
 int CardTest::ScreenCount(std::u8string_view text) {
     return CountIn(ScreenLines(), text);
+}
+
+void CardTest::ExpectTimeline(IItemImpl& card, CActor& user, IItemImpl* chosen, std::u8string_view line,
+                              float call, float idle) {
+    ClearLog();
+    idleActors.idles.clear();
+    Declare(card, user, chosen);
+    PlayTo(call - 0.05f);
+    EXPECT_EQ(Lines(line), 0) << card.Kind() << " before its call";
+    PlayTo(call + 0.05f);
+    EXPECT_EQ(Lines(line), 1) << card.Kind() << " at its call";
+    PlayAll();
+    if (idle < 0) {
+        EXPECT_LT(IdleTime(user), 0) << card.Kind();
+    } else {
+        EXPECT_NEAR(IdleTime(user), idle, 0.02f) << card.Kind();
+    }
 }
 
 float CardTest::IdleTime(const CActor& actor) const {

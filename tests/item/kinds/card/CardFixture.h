@@ -9,21 +9,36 @@
 
 #include "command/CommandController.h"
 #include "command/CommandServices.h"
+#include "command/ItemCommandAdapter.h"
 #include "item/kinds/card/CardImpl.h"
 #include "item/kinds/card/CardWorld.h"
+#include "map/Cell.h"
 #include "support/BattleFixtures.h"
 
 class RecordingCardWorld : public ICardWorld {
 public:
+    explicit RecordingCardWorld(CActionManager& queue) : queue_(queue) {}
     void MergeIntoOneRoom() override { ++merges; }
     IItemImpl* MakeFloorTrap() override;
     void StopVoice(int id) override { stoppedVoices.push_back(id); }
+    void Push(CAction* action) override { queue_.Push(action); }
+    void RequestNextFloor() override { ++nextFloors; }
+    void SetEradicatedType(int type) override { eradicated = type; }
+    bool IsOnGuardDuty(const CActor& actor) const override { return &actor == guard; }
+    void ReleaseGuard(CActor& actor) override { released.push_back(&actor); }
 
     int merges = 0;
+    int nextFloors = 0;
+    int eradicated = -1;
+    const CActor* guard = nullptr;
+    std::vector<CActor*> released;
     // How many traps the floor's list still gives (negative: any number).
     int trapsLeft = -1;
     std::vector<IItemImpl*> traps;
     std::vector<int> stoppedVoices;
+
+private:
+    CActionManager& queue_;
 };
 
 // The actor seam of the battle fixture that also notes when an actor returns to its idle pose.
@@ -76,12 +91,16 @@ protected:
     int Lines(std::u8string_view text);
     int ScreenCount(std::u8string_view text);
     void ClearLog();
+    // The card's call writes the line exactly at `call` (absent just before, there just after), and
+    // the user returns to idle at `idle` (−1: never).
+    void ExpectTimeline(IItemImpl& card, CActor& user, IItemImpl* chosen, std::u8string_view line, float call,
+                        float idle);
     // When the user last returned to its idle pose; −1 for never.
     float IdleTime(const CActor& actor) const;
 
     CActor* player = nullptr;
     CCommandController commands;
-    RecordingCardWorld cardWorld;
+    RecordingCardWorld cardWorld{queue};
     float clock = 0;
     IdleRecordingActors idleActors{actorSeam, clock};
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CardFixture.h"
+#include "action/item/UseItemAction.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "map/Cell.h"
@@ -61,14 +62,7 @@ TEST_F(FloorCards, EachCardChangesTheFloorAtItsCallAndIdlesAtItsEnd) {
         {K::BookOfLight, u8"フロア全部を見わたせるようになった！", 1.3333f, 1.8667f},
     };
     for (const Timeline& card : cards) {
-        ClearLog();
-        Declare(Card(card.kind), *player);
-        PlayTo(card.call - 0.05f);
-        EXPECT_EQ(Lines(card.line), 0) << card.kind;
-        PlayTo(card.call + 0.05f);
-        EXPECT_EQ(Lines(card.line), 1) << card.kind;
-        PlayAll();
-        EXPECT_NEAR(IdleTime(*player), card.idle, 0.02f) << card.kind;
+        ExpectTimeline(Card(card.kind), *player, nullptr, card.line, card.call, card.idle);
     }
 }
 
@@ -163,6 +157,27 @@ TEST_F(FloorCards, TheTrapFieldScattersEightToFifteenTrapsFromTheFloorsList) {
         EXPECT_EQ(ItemsOf(eItemCategory::Trap).size() - before, placed) << draw << " " << listed;
         EXPECT_EQ(Lines(u8"罠がふえてしまった！"), 1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Declared through the use action: the card counts from the group after the reading clip, and the
+// world is unchanged until its call.
+TEST_F(FloorCards, DeclaredThroughTheUseActionTheBookRevealsTheFloorAndIsUsedUp) {
+    IItemImpl& card = Give(*player, eItemCategory::Card, K::BookOfLight);
+    queue.Push(new CUseItemAction(player, &card, nullptr, nullptr));
+    EXPECT_LT(SeenCells(), CellCount()) << "nothing changes at the declaration";
+    // The reading clip blocks until the player's motion has played it: the player moves on.
+    for (int frame = 0; frame < 1000 && !queue.Update(1.0f / 60); ++frame) {
+        player->Update(1.0f / 60);
+    }
+    EXPECT_EQ(SeenCells(), CellCount());
+    EXPECT_EQ(Lines(u8"を宣言した"), 1);
+    EXPECT_EQ(Lines(u8"フロア全部を見わたせるようになった！"), 1);
+    const auto& bag = player->Inventory().Items();
+    EXPECT_TRUE(std::find(bag.begin(), bag.end(), &card) == bag.end());
 }
 
 }  // namespace

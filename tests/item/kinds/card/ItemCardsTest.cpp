@@ -39,16 +39,9 @@ TEST_F(ItemCards, EachCardChangesItsItemAtItsCallAndIdlesAtItsEnd) {
         {K::LastGamble, -1, u8"所持金が", 4.0333f, 0},
     };
     for (const Timeline& card : cards) {
-        ClearLog();
         IItemImpl* chosen = card.chosenCategory >= 0 ? &Give(*player, card.chosenCategory) : nullptr;
         world.random.Queue({1});
-        Declare(Card(card.kind), *player, chosen);
-        PlayTo(card.call - 0.05f);
-        EXPECT_EQ(Lines(card.line), 0) << card.kind;
-        PlayTo(card.call + 0.05f);
-        EXPECT_EQ(Lines(card.line), 1) << card.kind;
-        PlayAll();
-        EXPECT_NEAR(IdleTime(*player), card.idle, 0.02f) << card.kind;
+        ExpectTimeline(Card(card.kind), *player, chosen, card.line, card.call, card.idle);
     }
 }
 
@@ -212,6 +205,31 @@ TEST_F(ItemCards, TheLastGambleDoublesTheMoneyUpToItsCapOrLosesItAll) {
         EXPECT_EQ(Lines(line), 1) << before;
     }
     EXPECT_EQ(progress.GetCurrentPlayerRecord().total_money, 1000u + (999999999u - 600000000u));
+}
+
+}  // namespace
+
+namespace {
+
+// The gamble's sprites are one sheet of eight frames at 30 per second, each held at its own frame;
+// the sixth shows the outcome.
+TEST_F(ItemCards, TheLastGambleHoldsItsOutcomeSpriteAtTheWinningOrLosingFrame) {
+    effects.fps = 30;
+    for (const auto& [draw, held] : {std::pair{1u, 0.0f}, std::pair{0u, 0.0667f}}) {
+        const auto effectsNow = [this] {
+            const GameObjList& list = objects->GetObjects(eGameObjType::Effect);
+            return std::vector<const IGameObj*>(list.begin(), list.end());
+        };
+        const std::size_t before = effectsNow().size();
+        world.random.Queue({draw});
+        Declare(Card(K::LastGamble), *player);
+        PlayTo(0.1f);
+        const std::vector<const IGameObj*> sprites = effectsNow();
+        ASSERT_GE(sprites.size(), before + 7);
+        EXPECT_NEAR(sprites[before + 5]->GetMotionTime(), held, 0.002f) << draw;
+        EXPECT_NEAR(sprites[before]->GetMotionTime(), 0.1667f, 0.002f) << "the opening card";
+        PlayAll();
+    }
 }
 
 }  // namespace
