@@ -6,6 +6,7 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
+#include "actor/ExperienceTable.h"
 #include "actor/battle/AttackMethod.h"
 #include "actor/behavior/BehaviorServices.h"
 #include "actor/behavior/ControllerRules.h"
@@ -466,6 +467,22 @@ void CPlayerController::OnFloorChange() {
 
 int CPlayerController::AddExperience(int amount) {
     return AddExperienceTo(player_.GetStatus(), amount);
+}
+
+void CPlayerController::SetLevel(int level) {
+    ActorStatus& status = player_.GetStatus();
+    const int next = std::clamp(level, 0, kMaxActorLevel);
+    const int change = next - status.level;
+    status.level = static_cast<std::uint8_t>(next);
+    if (change == 0) {
+        return;
+    }
+    const int growth = GetActorWorld().GetRandom().NextInt(3 * change, 8 * change);
+    player_.SetBaseMaxHitpoint(std::clamp(status.baseMaxHitPoints + growth, 1, 65535));
+    player_.RecalcMaxHitpoint();
+    if (growth > 0) {
+        player_.SetHitpoint(std::min(status.hitPoints + growth, static_cast<int>(status.maxHitPoints)));
+    }
 }
 
 bool CPlayerController::PicksUpOnStep() const {

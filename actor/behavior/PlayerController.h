@@ -48,6 +48,9 @@ public:
     void OnFloorChange() override;
     void TurnUpkeep() override;
     int AddExperience(int amount) override;
+    // The level held within 0..99; each level gained adds 3..8 to the base maximum hit points (and
+    // as many hit points), each level lost takes as many away.
+    void SetLevel(int level) override;
     bool IsDashing() const override { return dashing_ != 0; }
     // Holding dash steps over items without picking them up.
     bool PicksUpOnStep() const override;

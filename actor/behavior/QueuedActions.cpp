@@ -4,6 +4,7 @@
 #include "action/CautionAction.h"
 #include "action/CellMoveAction.h"
 #include "action/EventAction.h"
+#include "action/place/SwapAction.h"
 #include "actor/Actor.h"
 #include "dungeon/ActionManager.h"
 #include "map/Cell.h"
@@ -14,6 +15,10 @@ bool QueuedActions::PushMove(CActor& actor, CCell& cell) {
 
 bool QueuedActions::PushAttack(CActor& actor, CActor* target, CAttackMethod& method) {
     return queue_.Push(new CAttackAction(&actor, target, &method));
+}
+
+bool QueuedActions::PushSwap(CActor& mover, CActor& other) {
+    return queue_.Push(new CSwapAction(&mover, &other));
 }
 
 bool QueuedActions::PushCaution(CActor& player, int level) {

@@ -15,6 +15,7 @@ public:
 
     bool PushMove(CActor& actor, CCell& cell) override;
     bool PushAttack(CActor& actor, CActor* target, CAttackMethod& method) override;
+    bool PushSwap(CActor& mover, CActor& other) override;
     bool PushCaution(CActor& player, int level) override;
     bool PushEvent(CActor& actor, const EventRecord& record, IGameObj* object, IGameObj* partner) override;
 
