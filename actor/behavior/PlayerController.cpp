@@ -8,6 +8,8 @@
 #include "actor/ActorWorld.h"
 #include "actor/ExperienceTable.h"
 #include "actor/battle/AttackMethod.h"
+#include "actor/battle/CounterMethod.h"
+#include "actor/battle/barrage/BarrageAttack.h"
 #include "actor/behavior/BehaviorServices.h"
 #include "actor/behavior/ControllerRules.h"
 #include "actor/behavior/FriendController.h"
@@ -463,6 +465,19 @@ void CPlayerController::OnFloorChange() {
     lastAttackedId_ = -1;
     hungerCounter = 0;
     regenCarry_ = 0;
+}
+
+void CPlayerController::OnAttackMethodsChanged() {
+    IActorImpl* impl = player_.GetImpl();
+    if (impl == nullptr) {
+        return;
+    }
+    impl->AddMethod(std::make_unique<CBarrageAttack>(&player_));
+    impl->AddMethod(std::make_unique<CSpreadBarrageAttack>(&player_));
+    impl->AddMethod(std::make_unique<CBurstBarrageAttack>(&player_));
+    impl->AddMethod(std::make_unique<CTransmitBarrageAttack>(&player_));
+    impl->AddMethod(std::make_unique<CPhysicalCounterMethod>(CPhysicalCounterMethod::kPlainCounter));
+    impl->AddMethod(std::make_unique<CPhysicalCounterMethod>(CPhysicalCounterMethod::kGrudgeCounter));
 }
 
 int CPlayerController::AddExperience(int amount) {

@@ -38,6 +38,9 @@ public:
 
     explicit CPlayerController(CActor& player) : player_(player) {}
 
+    // After the basic attack the player's methods are the barrage of each barrage level (straight,
+    // spread, burst, transmit) and the two counters (plain and CounterGrudge's).
+    void OnAttackMethodsChanged() override;
     // Runs the current state each frame; true once an action was decided (or the time ran out).
     bool DecidePlayerAction(float dt) override;
     void OnTurnStart() override;
