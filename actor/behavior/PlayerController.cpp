@@ -382,12 +382,16 @@ bool CPlayerController::TalkToActor(CActor& actor) {
         PostMessage(text, false);
         return false;
     }
+    // The shopkeeper's counter comes with the shop action.
+    if (!actor.GetTalkScript().empty()) {
+        IBehaviorActions* actions = GetBehaviorServices().actions;
+        return actions != nullptr && actions->PushTalk(player_, actor, actor.GetTalkScript());
+    }
+    // A partner or neutral character without a talk script only answers.
     const int category = actor.GetStatus().category;
     if (category != eActorCategory::Friend && category != eActorCategory::NonPlayer) {
         return false;
     }
-    // Talk scripts and the shopkeeper's counter come with the talk and shop actions; until then a
-    // character only answers.
     actor.GetVoice().Play(kDefaultChance, kTalkSituation);
     const TaPoint a = actor.GetCellPosition();
     const TaPoint b = player_.GetCellPosition();

@@ -5,6 +5,7 @@
 #include "action/CellMoveAction.h"
 #include "action/EventAction.h"
 #include "action/place/SwapAction.h"
+#include "action/talk/TalkAction.h"
 #include "actor/Actor.h"
 #include "dungeon/ActionManager.h"
 #include "map/Cell.h"
@@ -19,6 +20,10 @@ bool QueuedActions::PushAttack(CActor& actor, CActor* target, CAttackMethod& met
 
 bool QueuedActions::PushSwap(CActor& mover, CActor& other) {
     return queue_.Push(new CSwapAction(&mover, &other));
+}
+
+bool QueuedActions::PushTalk(CActor& player, CActor& actor, const std::string& script) {
+    return events_ != nullptr && queue_.Push(new CTalkAction(&player, &actor, script, *events_));
 }
 
 bool QueuedActions::PushCaution(CActor& player, int level) {

@@ -16,6 +16,8 @@ public:
     bool PushMove(CActor& actor, CCell& cell) override;
     bool PushAttack(CActor& actor, CActor* target, CAttackMethod& method) override;
     bool PushSwap(CActor& mover, CActor& other) override;
+    // Needs the event host (the run's scripts and story player); false without one.
+    bool PushTalk(CActor& player, CActor& actor, const std::string& script) override;
     bool PushCaution(CActor& player, int level) override;
     bool PushEvent(CActor& actor, const EventRecord& record, IGameObj* object, IGameObj* partner) override;
 
