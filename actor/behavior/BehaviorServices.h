@@ -30,6 +30,8 @@ public:
     virtual bool PushSwap(CActor&, CActor&) { return false; }
     // The player talks to the actor, running the talk script; false when nothing was queued.
     virtual bool PushTalk(CActor&, CActor&, const std::string&) { return false; }
+    // The player comes to the shopkeeper's counter; false when nothing was queued.
+    virtual bool PushShop(CActor&, CActor&) { return false; }
     // The time limit's warning (level 0) or time-up (1) for the player.
     virtual bool PushCaution(CActor& player, int level) = 0;
     // The event of the record, fired by the actor for the object it belongs to (the actor itself for a

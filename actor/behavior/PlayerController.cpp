@@ -382,9 +382,12 @@ bool CPlayerController::TalkToActor(CActor& actor) {
         PostMessage(text, false);
         return false;
     }
-    // The shopkeeper's counter comes with the shop action.
+    IBehaviorActions* actions = GetBehaviorServices().actions;
+    // A guard keeping the shop's counter trades; an actor with a talk script talks.
+    if (actor.GetImpl() != nullptr && actor.GetImpl()->IsUntargetable()) {
+        return actions != nullptr && actions->PushShop(player_, actor);
+    }
     if (!actor.GetTalkScript().empty()) {
-        IBehaviorActions* actions = GetBehaviorServices().actions;
         return actions != nullptr && actions->PushTalk(player_, actor, actor.GetTalkScript());
     }
     // A partner or neutral character without a talk script only answers.

@@ -5,6 +5,7 @@
 #include "action/CellMoveAction.h"
 #include "action/EventAction.h"
 #include "action/place/SwapAction.h"
+#include "action/talk/ShopAction.h"
 #include "action/talk/TalkAction.h"
 #include "actor/Actor.h"
 #include "dungeon/ActionManager.h"
@@ -24,6 +25,11 @@ bool QueuedActions::PushSwap(CActor& mover, CActor& other) {
 
 bool QueuedActions::PushTalk(CActor& player, CActor& actor, const std::string& script) {
     return events_ != nullptr && queue_.Push(new CTalkAction(&player, &actor, script, *events_));
+}
+
+bool QueuedActions::PushShop(CActor& player, CActor& keeper) {
+    return events_ != nullptr && shop_ != nullptr &&
+           queue_.Push(new CShopAction(&player, &keeper, *shop_, *events_));
 }
 
 bool QueuedActions::PushCaution(CActor& player, int level) {

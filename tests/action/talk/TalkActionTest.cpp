@@ -3,14 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "action/talk/ShopAction.h"
 #include "action/talk/TalkAction.h"
 #include "dungeon/event/EventHost.h"
 #include "map/DirectionType.h"
+#include "platform/Text.h"
 #include "script/ScriptArg.h"
 #include "script/ScriptManager.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BattleFixtures.h"
 #include "support/MenuFixtures.h"
+#include "support/Utf8.h"
 #include "ui/menu/MenuManager.h"
 
 namespace {
@@ -88,6 +91,65 @@ TEST_F(TalkAction, WithoutATalkScriptTheyOnlyTurnToEachOther) {
     EXPECT_EQ(PlayQueue(kFrame), 1);
     EXPECT_TRUE(host.story.scenes.empty());
     EXPECT_EQ(partner->GetStatus().facing, eDirectionType::NorthWest);
+}
+
+// A shop whose totals the test sets; records the sale and the payment.
+class Counter : public IShopCounter {
+public:
+    int GetFloorSellTotal() const override { return sell; }
+    int GetUnpaidTotal() const override { return unpaid; }
+    void SellItemsOnFloor() override { ++sold; }
+    bool Pay() override {
+        ++paid;
+        return true;
+    }
+    bool CarriesOnlyWares() const override { return false; }
+    int sell = 0;
+    int unpaid = 0;
+    int sold = 0;
+    int paid = 0;
+};
+
+constexpr int kDecide = 5;
+constexpr int kCancel = 6;
+
+TEST_F(TalkAction, TheCounterAsksAboutTheSaleThenThePurchaseInTwoFrames) {
+    Counter counter;
+    counter.sell = 120;
+    counter.unpaid = 80;
+    CActor* keeper = partner;
+    CShopAction shop(player, keeper, counter, host);
+    ASSERT_TRUE(shop.Execute());
+    shop.Begin();
+    const auto answer = [&](int button) {
+        host.screen.Idle();
+        host.screen.Press(button);
+        host.menus.Update(kFrame);
+    };
+
+    EXPECT_FALSE(shop.Update(kFrame));
+    DialogWindow& window = host.menus.GetMessageWindow();
+    ASSERT_TRUE(window.IsShown());
+    EXPECT_NE(platform::SjisToUtf8(std::string(window.GetLine(0))).find(Utf8(u8"120円")), std::string::npos);
+    answer(kDecide);
+    EXPECT_FALSE(shop.Update(kFrame)) << "the purchase comes next frame";
+    EXPECT_EQ(counter.sold, 1);
+
+    EXPECT_FALSE(shop.Update(kFrame));
+    ASSERT_TRUE(window.IsShown());
+    EXPECT_NE(platform::SjisToUtf8(std::string(window.GetLine(0))).find(Utf8(u8"80円")), std::string::npos);
+    answer(kCancel);
+    EXPECT_TRUE(shop.Update(kFrame));
+    EXPECT_EQ(counter.paid, 0) << "refused";
+    EXPECT_FALSE(window.IsShown());
+}
+
+TEST_F(TalkAction, NothingToTradeIsNoAction) {
+    Counter counter;
+    partner->SetActionPoints(150);
+    CShopAction shop(player, partner, counter, host);
+    EXPECT_FALSE(shop.Execute());
+    EXPECT_EQ(partner->GetActionPoints(), 50);
 }
 
 }  // namespace
