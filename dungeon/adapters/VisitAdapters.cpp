@@ -14,13 +14,18 @@ VisitAdapters::VisitAdapters(CGameManager& game, CDungeon& dungeon)
       classes_(game.GetProgress()),
       populationRun_(game, dungeon),
       actorWorld_(game, dungeon),
-      playerRun_(dungeon) {}
+      playerRun_(dungeon),
+      deathRun_(dungeon) {}
 
 VisitAdapters::~VisitAdapters() {
     scriptParty_.Attach(nullptr);
     commandServices_.reset();
     behaviorServices_.reset();
     SetActorWorld(nullptr);
+    SetActorActions(nullptr);
+    InstallLevelChanges(nullptr);
+    InstallDetonations(nullptr);
+    SetDeathRun(nullptr);
 }
 
 void VisitAdapters::FillMapServices(MapServices& services) {
@@ -49,6 +54,11 @@ void VisitAdapters::Attach(CActionManager& actions) {
 void VisitAdapters::Install(CActionManager& actions) {
     SetActorWorld(&actorWorld_);
     queuedActions_ = std::make_unique<QueuedActions>(actions);
+    actorActions_ = std::make_unique<QueuedActorActions>(actions);
+    SetActorActions(actorActions_.get());
+    InstallLevelChanges(actorActions_.get());
+    InstallDetonations(actorActions_.get());
+    SetDeathRun(&deathRun_);
     BehaviorServices behavior;
     behavior.objects = dungeon_.GetObjects();
     behavior.actions = queuedActions_.get();

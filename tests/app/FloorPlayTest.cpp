@@ -97,13 +97,13 @@ protected:
     }
 
     // An enemy of a kind the floor holds set on the first open cell around the player, which turns
-    // to face it; false when there is none.
-    static bool SetEnemyBesidePlayer(PlayDriver& driver) {
+    // to face it, with the hit points given (0: its own); false when there is none.
+    static bool SetEnemyBesidePlayer(PlayDriver& driver, int hitPoints = 0) {
         static constexpr std::array<TaPoint, 8> kSteps = {TaPoint{0, -1}, TaPoint{1, -1}, TaPoint{1, 0},
                                                           TaPoint{1, 1},  TaPoint{0, 1},  TaPoint{-1, 1},
                                                           TaPoint{-1, 0}, TaPoint{-1, -1}};
         bool placed = false;
-        driver.OnGameThread([&placed](CGameManager& game) {
+        driver.OnGameThread([&placed, hitPoints](CGameManager& game) {
             CDungeon& dungeon = *game.GetDungeon();
             CDungeonMap& map = *dungeon.GetMap();
             auto& player = *static_cast<CActor*>(map.GetPlayer());
@@ -120,7 +120,12 @@ protected:
                     target->GetOccupant(eGameObjType::Actor) != nullptr) {
                     continue;
                 }
-                placed = map.CreateActor(0, type, eActorCategory::Enemy, 1, cell, 0) != nullptr;
+                auto* enemy =
+                    static_cast<CActor*>(map.CreateActor(0, type, eActorCategory::Enemy, 1, cell, 0));
+                placed = enemy != nullptr;
+                if (placed && hitPoints > 0) {
+                    enemy->SetHitpoint(hitPoints);
+                }
                 player.GetStatus().facing = static_cast<std::uint8_t>(facing);
             }
         });
@@ -185,6 +190,43 @@ TEST_F(FloorPlayTest, ThePlayerWalksWithTheArrowKeysAndAnEnemyBesideItFightsBack
     }
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-fight.png"));
     EXPECT_GE(damageLines(lines), 2);
+}
+
+TEST_F(FloorPlayTest, ThePlayerBeatsAnEnemyAndTheLogShowsTheDefeatAndTheExperience) {
+    PlayDriver::Options options;
+    // The same walk as above while the floor begins, then the attack button, tapped.
+    for (std::uint32_t frame = 100; frame < kFightFrom - 100; frame += 80) {
+        Hold(options, (frame / 80) % 2 == 0 ? kRightKey : kLeftKey, frame, 40);
+    }
+    for (std::uint32_t frame = kFightFrom; frame < kFightFrom + 1200; frame += 30) {
+        Hold(options, kAttackKey, frame, 3);
+    }
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(PlayUntilFloor(driver, 0));
+    driver.OnGameThread([](CGameManager& game) {
+        game.GetProgress().head.dungeon_index = kFirstDungeon;
+        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
+    });
+    ASSERT_TRUE(PlayUntilFloor(driver, kFirstDungeon));
+    if (driver.FramesRun() < kFightFrom - 40) {
+        ASSERT_TRUE(driver.RunUntilFrame(kFightFrom - 40));
+    }
+    ASSERT_TRUE(SetEnemyBesidePlayer(driver, 1));
+    const std::string defeat = Utf8(u8"をたおした");
+    const std::string experience = Utf8(u8"の経験値を手にいれた");
+    const auto has = [](const std::vector<std::string>& lines, const std::string& part) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&part](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    std::vector<std::string> lines;
+    for (int chunk = 0; chunk < 100 && !(has(lines, defeat) && has(lines, experience)); ++chunk) {
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 10));
+        lines = driver.LogLines();
+    }
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-defeat.png"));
+    EXPECT_TRUE(has(lines, defeat));
+    EXPECT_TRUE(has(lines, experience));
 }
 
 }  // namespace
