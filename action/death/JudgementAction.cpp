@@ -1,5 +1,6 @@
 #include "action/death/JudgementAction.h"
 
+#include "action/ActorNotices.h"
 #include "action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "command/CallCommand.h"
@@ -19,7 +20,6 @@ constexpr int kStrokeEffect = 113;
 constexpr int kStrokeSound = 96;
 constexpr int kJudgementHit = 16;
 constexpr int kJudgementAttackId = 73;
-constexpr int kStopDashMessage = 0;
 
 IJudgementCanvas* installedCanvas = nullptr;
 
@@ -64,10 +64,7 @@ bool CJudgementAction::Execute() {
     if (actor_ == nullptr) {
         return false;
     }
-    DelayedMessage notice;
-    notice.kind = kStopDashMessage;
-    notice.target = actor_->GetId();
-    actor_->HandleMessage(notice);
+    NotifyNow(*actor_);
     BuildTracks();
     canvas_ = installedCanvas;
     if (canvas_ != nullptr) {
@@ -114,7 +111,5 @@ void CJudgementAction::Strike() {
     death.attackId = kJudgementAttackId;
     death.flags = 1;
     death.forced = 1;
-    if (TurnManager* turns = TurnManager::Instance()) {
-        turns->AddDeadInfo(death);
-    }
+    RegisterDeath(death);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "action/ActorNotices.h"
 #include "action/damage/DamageBuilders.h"
 #include "action/fire/Scorching.h"
 #include "actor/Actor.h"
@@ -23,7 +24,6 @@ constexpr int kFireHit = 16;
 constexpr int kBurnoutAttackId = 54;
 constexpr int kFlameEffect = 73;
 constexpr int kFlameSound = 23;
-constexpr int kStopDashMessage = 0;
 
 }  // namespace
 
@@ -53,10 +53,7 @@ bool CBurnoutAction::Execute() {
     Append(new CCmdPlaySE(kFlameSound, 0));
     Append(
         new CCmdCallFunction(RunnableMethod<CBurnoutAction>::Create(this, &CBurnoutAction::Burn), kBurnTime));
-    DelayedMessage notice;
-    notice.kind = kStopDashMessage;
-    notice.target = actor_->GetId();
-    actor_->HandleMessage(notice);
+    NotifyNow(*actor_);
     return true;
 }
 
@@ -80,7 +77,5 @@ void CBurnoutAction::Burn() {
     death.attackKind = kFireHit;
     death.attackId = kBurnoutAttackId;
     death.flags = 1;
-    if (TurnManager* turns = TurnManager::Instance()) {
-        turns->AddDeadInfo(death);
-    }
+    RegisterDeath(death);
 }

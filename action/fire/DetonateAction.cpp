@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "action/ActorNotices.h"
 #include "action/damage/DamageBuilders.h"
 #include "action/fire/FireServices.h"
 #include "action/fire/Scorching.h"
@@ -239,9 +240,7 @@ bool CDetonateAction::Hit(CActor& victim) {
         death.visible = ::IsSeen(victim) ? 1 : 0;
         death.attackKind = hitKind_;
         death.attackId = attackId_;
-        if (TurnManager* turns = TurnManager::Instance()) {
-            turns->AddDeadInfo(death);
-        }
+        RegisterDeath(death);
     }
     return hurt;
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "action/ActorNotices.h"
 #include "action/damage/DamageBuilders.h"
 #include "action/item/ItemActionServices.h"
 #include "action/place/WarpAction.h"
@@ -501,9 +502,7 @@ void CBlowOutAction::Conclude() {
             death.attackKind = hitKind;
             death.attackId = static_cast<std::int16_t>(attackId);
             death.flags = 1;
-            if (TurnManager* turns = TurnManager::Instance()) {
-                turns->AddDeadInfo(death);
-            }
+            RegisterDeath(death);
         }
     }
     if (CDungeonMap* map = GetActorWorld().GetMap()) {

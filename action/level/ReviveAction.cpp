@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "action/ActorNotices.h"
 #include "action/damage/DamageBuilders.h"
 #include "action/death/DeathRun.h"
 #include "actor/Actor.h"
@@ -50,7 +51,6 @@ constexpr int kReviverSides[] = {4, 5, 3, 6, 2, 7, 1, 0};
 
 constexpr int kVoicePlayerRevived = 8;
 constexpr int kVoiceRevived = 9;
-constexpr int kStopDashMessage = 0;
 
 const StyleLook& Look(int style) {
     return kStyles[std::clamp(style, 0, 2)];
@@ -231,10 +231,7 @@ void CReviveAction::ApplyRevive(CActor* revived) {
     if (player) {
         revived->UpdateCurrentRoom();
         map->RefreshSight();
-        DelayedMessage notice;
-        notice.kind = kStopDashMessage;
-        notice.target = revived->GetId();
-        revived->HandleMessage(notice);
+        NotifyNow(*revived);
     }
     if (revived->IsPlayerSide()) {
         map->MarkSeen(to, from);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "action/ActorNotices.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "dungeon/DelayedMessageQueue.h"
@@ -12,8 +13,6 @@
 #include "script/enums/ActorEnums.h"
 
 namespace {
-
-constexpr int kStopDashMessage = 0;
 
 std::array<float, 2> StartPoint(const CActor& actor, TaPoint cell) {
     const std::array<float, 2>& offset = actor.GetDrawOffset();
@@ -38,10 +37,7 @@ void NoticeArrival(CActor& actor, const CDungeonMap* map) {
     if (standing != nullptr && standing->GetOccupant(eGameObjType::Item) != nullptr) {
         return;
     }
-    DelayedMessage notice;
-    notice.kind = kStopDashMessage;
-    notice.target = actor.GetId();
-    actor.HandleMessage(notice);
+    NotifyNow(actor);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "action/ActorNotices.h"
 #include "action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr int kNoTreasureRooms = 8;
 constexpr int kFloorTerrain = 1;
 constexpr int kSmokeSound = 21;
-constexpr int kStopDashMessage = 0;
 
 CCell* CellOf(CDungeonMap& map, TaPoint point) {
     return map.GetCell(point.x, point.y);
@@ -151,10 +151,7 @@ void CWarpAction::ApplyWarp(TeleportObjInfo record) {
     }
     if (actor.GetStatus().category == eActorCategory::Player) {
         map->RefreshSight();
-        DelayedMessage notice;
-        notice.kind = kStopDashMessage;
-        notice.target = actor.GetId();
-        actor.HandleMessage(notice);
+        NotifyNow(actor);
     }
     if (actor.IsPlayerSide()) {
         map->MarkSeen(

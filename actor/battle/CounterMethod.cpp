@@ -1,5 +1,6 @@
 #include "actor/battle/CounterMethod.h"
 
+#include "action/ActorNotices.h"
 #include "action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/battle/BattleTexts.h"
@@ -110,7 +111,5 @@ void CPhysicalCounterMethod::RegisterKill() {
     death.attackKind = hitKind;
     death.attackId = static_cast<std::int16_t>(kind_);
     death.flags = 1;
-    if (TurnManager* turns = TurnManager::Instance()) {
-        turns->AddDeadInfo(death);
-    }
+    RegisterDeath(death);
 }

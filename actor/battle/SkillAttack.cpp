@@ -1,5 +1,6 @@
 #include "actor/battle/SkillAttack.h"
 
+#include "action/ActorNotices.h"
 #include "action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
@@ -16,12 +17,6 @@
 namespace {
 
 constexpr int kType25 = 25;
-
-void HandDeath(DeadInfo death) {
-    if (TurnManager* turns = TurnManager::Instance()) {
-        turns->AddDeadInfo(death);
-    }
-}
 
 }  // namespace
 
@@ -98,7 +93,7 @@ void CSkillAttack::PushHitEffect(IGameObj* actor, CCommandController* commands, 
 }
 
 void CSkillAttack::PushDeadInfoCall(const DeadInfo& death, float at) {
-    Append(new CCmdCallFunction(RunnableFunctoin<DeadInfo>::Create(&HandDeath, death), at));
+    Append(new CCmdCallFunction(RunnableFunctoin<DeadInfo>::Create(&RegisterDeath, death), at));
 }
 
 int CSkillAttack::CountNearbyType25Actors() const {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "action/ActorNotices.h"
 #include "action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/battle/BattleTexts.h"
@@ -64,9 +65,7 @@ void RegisterKill(CActor& victim, CActor* killer, int hitKind, int kind) {
     death.attackKind = hitKind;
     death.attackId = static_cast<std::int16_t>(kind);
     death.flags = 1;
-    if (TurnManager* turns = TurnManager::Instance()) {
-        turns->AddDeadInfo(death);
-    }
+    RegisterDeath(death);
 }
 
 }  // namespace
