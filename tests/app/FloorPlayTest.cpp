@@ -96,6 +96,32 @@ protected:
         options.keys.push_back({from + frames, key, false});
     }
 
+    // Right, then left, held long enough for several steps each, while the floor begins and is
+    // played; then the attack button, tapped.
+    static PlayDriver::Options WalkThenAttack() {
+        PlayDriver::Options options;
+        for (std::uint32_t frame = 100; frame < kFightFrom - 100; frame += 80) {
+            Hold(options, (frame / 80) % 2 == 0 ? kRightKey : kLeftKey, frame, 40);
+        }
+        for (std::uint32_t frame = kFightFrom; frame < kFightFrom + 1200; frame += 30) {
+            Hold(options, kAttackKey, frame, 3);
+        }
+        return options;
+    }
+
+    // Boots the game and goes from the home base into the first dungeon through the route question;
+    // false when its floor is not played in time.
+    static bool EnterFirstDungeon(PlayDriver& driver) {
+        if (!driver.Boot() || !PlayUntilFloor(driver, 0)) {
+            return false;
+        }
+        driver.OnGameThread([](CGameManager& game) {
+            game.GetProgress().head.dungeon_index = kFirstDungeon;
+            game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);  // the route question
+        });
+        return PlayUntilFloor(driver, kFirstDungeon);
+    }
+
     // An enemy of a kind the floor holds set on the first open cell around the player, which turns
     // to face it, with the hit points given (0: its own); false when there is none.
     static bool SetEnemyBesidePlayer(PlayDriver& driver, int hitPoints = 0) {
@@ -136,23 +162,8 @@ protected:
 };
 
 TEST_F(FloorPlayTest, ThePlayerWalksWithTheArrowKeysAndAnEnemyBesideItFightsBack) {
-    PlayDriver::Options options;
-    // Right, then left, held long enough for several steps each, while the floor begins and is
-    // played; then the attack button, tapped.
-    for (std::uint32_t frame = 100; frame < kFightFrom - 100; frame += 80) {
-        Hold(options, (frame / 80) % 2 == 0 ? kRightKey : kLeftKey, frame, 40);
-    }
-    for (std::uint32_t frame = kFightFrom; frame < kFightFrom + 1200; frame += 30) {
-        Hold(options, kAttackKey, frame, 3);
-    }
-    PlayDriver driver(std::move(options));
-    ASSERT_TRUE(driver.Boot());
-    ASSERT_TRUE(PlayUntilFloor(driver, 0));
-    driver.OnGameThread([](CGameManager& game) {
-        game.GetProgress().head.dungeon_index = kFirstDungeon;
-        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);  // the route question
-    });
-    ASSERT_TRUE(PlayUntilFloor(driver, kFirstDungeon));
+    PlayDriver driver(WalkThenAttack());
+    ASSERT_TRUE(EnterFirstDungeon(driver));
 
     const FloorState begun = State(driver);
     EXPECT_TRUE(begun.playerIsActor);
@@ -193,22 +204,8 @@ TEST_F(FloorPlayTest, ThePlayerWalksWithTheArrowKeysAndAnEnemyBesideItFightsBack
 }
 
 TEST_F(FloorPlayTest, ThePlayerBeatsAnEnemyAndTheLogShowsTheDefeatAndTheExperience) {
-    PlayDriver::Options options;
-    // The same walk as above while the floor begins, then the attack button, tapped.
-    for (std::uint32_t frame = 100; frame < kFightFrom - 100; frame += 80) {
-        Hold(options, (frame / 80) % 2 == 0 ? kRightKey : kLeftKey, frame, 40);
-    }
-    for (std::uint32_t frame = kFightFrom; frame < kFightFrom + 1200; frame += 30) {
-        Hold(options, kAttackKey, frame, 3);
-    }
-    PlayDriver driver(std::move(options));
-    ASSERT_TRUE(driver.Boot());
-    ASSERT_TRUE(PlayUntilFloor(driver, 0));
-    driver.OnGameThread([](CGameManager& game) {
-        game.GetProgress().head.dungeon_index = kFirstDungeon;
-        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
-    });
-    ASSERT_TRUE(PlayUntilFloor(driver, kFirstDungeon));
+    PlayDriver driver(WalkThenAttack());
+    ASSERT_TRUE(EnterFirstDungeon(driver));
     if (driver.FramesRun() < kFightFrom - 40) {
         ASSERT_TRUE(driver.RunUntilFrame(kFightFrom - 40));
     }
