@@ -68,8 +68,9 @@ protected:
         Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 8, 3)});
         SetDeathRun(&run);
         SetActorActions(&actions);
-        drops = std::make_unique<ScopedItemActionServices>(
-            ItemActionServices{[this](CAction* action) { return queue.PushParallel(action); }, {}});
+        ItemActionServices services;
+        services.pushParallel = [this](CAction* action) { return queue.PushParallel(action); };
+        drops = std::make_unique<ScopedItemActionServices>(std::move(services));
     }
     void TearDown() override {
         queue.Clear();
