@@ -10,7 +10,8 @@
 #include "item/kinds/drug/DrugClasses.h"
 #include "item/kinds/food/FoodClasses.h"
 #include "item/kinds/orb/OrbImpl.h"
-#include "item/kinds/sukima/SukimaImpl.h"
+#include "item/kinds/sukima/SukimaClasses.h"
+#include "item/kinds/tag/TagClasses.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/PlainItem.h"
 #include "script/enums/ItemEnums.h"
@@ -49,19 +50,24 @@ void RegisterDefaults(Table& table) {
     add(eItemCategory::Weapon, 0, kAnyKind, ConstructItem<CWeaponImpl>);
     add(eItemCategory::Shield, 0, kAnyKind, ConstructItem<CShieldImpl>);
     // The families not built yet are plain items of their category.
-    for (int category : {eItemCategory::Card, eItemCategory::Tag, eItemCategory::Trap}) {
+    for (int category : {eItemCategory::Card, eItemCategory::Trap}) {
         add(category, 0, kAnyKind, ConstructItem<CPlainItemImpl>);
     }
     add(eItemCategory::Amulet, 0, kAnyKind, ConstructItem<CAmuletImpl>);
     add(eItemCategory::Amulet, eAmuletType::ApotropaicTalisman, eAmuletType::ApotropaicTalisman,
         ConstructItem<ApotropaicTalisman>);
     add(eItemCategory::Orb, 0, kAnyKind, ConstructItem<COrbImpl>);
-    add(eItemCategory::Sukima, 0, kAnyKind, ConstructItem<CSukimaImpl>);
+    for (int kind = 0; kind < eSukimaType::MaxSukima; ++kind) {
+        add(eItemCategory::Sukima, kind, kind, SukimaConstructor(kind));
+    }
     for (int kind = 0; kind < eFoodType::MaxFood; ++kind) {
         add(eItemCategory::Food, kind, kind, FoodConstructor(kind));
     }
     for (int kind = 0; kind < eDrugType::MaxDrug; ++kind) {
         add(eItemCategory::Drug, kind, kind, DrugConstructor(kind));
+    }
+    for (int kind = 0; kind < eTagType::MaxTag; ++kind) {
+        add(eItemCategory::Tag, kind, kind, TagConstructor(kind));
     }
     add(eItemCategory::Other, 0, kAnyKind, ConstructItem<COtherImpl>);
     add(eItemCategory::Other, eOtherType::Money, eOtherType::Money, ConstructItem<Money>);
