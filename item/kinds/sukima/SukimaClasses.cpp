@@ -2,6 +2,7 @@
 
 #include "item/kinds/sukima/ContentSukimas.h"
 #include "item/kinds/sukima/EffectSukimas.h"
+#include "item/kinds/sukima/FloorSukimas.h"
 #include "script/enums/ItemEnums.h"
 
 ItemConstructor SukimaConstructor(int kind) {
@@ -14,6 +15,12 @@ ItemConstructor SukimaConstructor(int kind) {
             return ConstructItem<CombineSukima>;
         case eSukimaType::SeekerSukima:
             return ConstructItem<SeekerSukima>;
+        case eSukimaType::StorageSukima:
+            return ConstructItem<StorageSukima>;
+        case eSukimaType::MetamorphoseSukima:
+            return ConstructItem<MetamorphoseSukima>;
+        case eSukimaType::MonsterSukima:
+            return ConstructItem<MonsterSukima>;
         case eSukimaType::ShelterSukima:
             return ConstructItem<ShelterSukima>;
         case eSukimaType::HealingSukima:

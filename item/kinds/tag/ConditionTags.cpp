@@ -8,7 +8,7 @@
 #include "command/ClipCommands.h"
 #include "command/CommandController.h"
 #include "dungeon/turn/TurnManager.h"
-#include "item/kinds/tag/TagWorld.h"
+#include "item/kinds/effects/ConsumableWorld.h"
 #include "item/model/ItemUse.h"
 #include "script/enums/ActorEnums.h"
 
@@ -56,7 +56,7 @@ bool CDecelerateTag::TagEffect(CCommandController& commands, CActor* user, CActo
 bool CFreezeTag::TagEffect(CCommandController& commands, CActor* user, CActor& target, int count,
                            float delay) {
     PushTargetEffect(commands, &target, delay, false);
-    if (GetTagWorld().IsOnGuardDuty(target)) {
+    if (GetConsumableWorld().IsOnGuardDuty(target)) {
         GetActorWorld().PlayVoice(kGuardVoice);
     }
     ApplyDamageWithCommands(commands, user, &target, kHitKind, AttackId(), C::Freeze, 30 * count, delay,

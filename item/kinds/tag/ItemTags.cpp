@@ -18,7 +18,7 @@
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
 #include "dungeon/DungeonPackage.h"
-#include "item/kinds/tag/TagWorld.h"
+#include "item/kinds/effects/ConsumableWorld.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/ItemUse.h"
@@ -82,7 +82,7 @@ bool CInvokeTag::TagEffect(CCommandController& commands, CActor* user, CActor& t
     if (CategoryOf(target) == eActorCategory::Player || IsIncapable(target)) {
         return true;
     }
-    GetTagWorld().Push(new CCmdAction<CInvokeTag>(&target, *this, &CInvokeTag::InvokeAbility));
+    GetConsumableWorld().Push(new CCmdAction<CInvokeTag>(&target, *this, &CInvokeTag::InvokeAbility));
     return true;
 }
 
@@ -118,7 +118,7 @@ bool CInvokeTag::InvokeAbility(CCommandController& commands, IGameObj* who) {
             CActor* victim = lastUser_;
             AppendLater(
                 commands,
-                [target, victim, skill] { GetTagWorld().Push(new CAttackAction(target, victim, skill)); }, 0);
+                [target, victim, skill] { GetConsumableWorld().Push(new CAttackAction(target, victim, skill)); }, 0);
             return true;
         }
         roll -= skill->useRate;
@@ -230,7 +230,7 @@ void CItemDropTag::ShakePlayer(CCommandController& commands, CActor& player, flo
         [owner, item, cell] {
             if (item->OwnerActor() == owner) {
                 owner->Inventory().Remove(item);
-                GetTagWorld().Drop(cell, *item);
+                GetConsumableWorld().Drop(cell, *item);
             }
         },
         delay);
@@ -239,9 +239,9 @@ void CItemDropTag::ShakePlayer(CCommandController& commands, CActor& player, flo
 void CItemDropTag::DropItem(CActor& actor, IItemImpl& item, bool fling) {
     CActor* player = GetActorWorld().GetPlayer();
     if (fling && !IsHeavy(item) && player != nullptr) {
-        GetTagWorld().Throw(actor, item, player->GetStatus().facing & 7);
+        GetConsumableWorld().Throw(actor, item, player->GetStatus().facing & 7);
     } else {
-        GetTagWorld().Drop(actor.GetCellPosition(), item);
+        GetConsumableWorld().Drop(actor.GetCellPosition(), item);
     }
 }
 
@@ -314,7 +314,7 @@ bool CWhiteTag::TagEffect(CCommandController& commands, CActor*, CActor& target,
         target.AddItem(tag);
     } else {
         // A full bag: the new tag falls at the target's cell.
-        GetTagWorld().Drop(target.GetCellPosition(), *tag);
+        GetConsumableWorld().Drop(target.GetCellPosition(), *tag);
     }
     Log(commands, FormatItemLine("%sは%sにはりついてしまった", GetDisplayName(), NameOf(target)), delay);
     return true;
@@ -368,7 +368,7 @@ bool CDispelBreaker::TagEffect(CCommandController& commands, CActor*, CActor& ta
         vanish();
         return true;
     }
-    if (category == eActorCategory::Boss || GetTagWorld().IsOnGuardDuty(target)) {
+    if (category == eActorCategory::Boss || GetConsumableWorld().IsOnGuardDuty(target)) {
         return true;
     }
     if (category != eActorCategory::Player) {

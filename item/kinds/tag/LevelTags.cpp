@@ -18,7 +18,7 @@
 #include "command/SoundCommands.h"
 #include "item/kinds/drug/LevelChange.h"
 #include "item/kinds/effects/ConsumableEffects.h"
-#include "item/kinds/tag/TagWorld.h"
+#include "item/kinds/effects/ConsumableWorld.h"
 #include "item/model/ItemUse.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
@@ -188,7 +188,7 @@ void CLevelDownTag::LowerLevel(CActor& actor, int count) {
 bool CMetamorphoseTag::TagEffect(CCommandController& commands, CActor* user, CActor& target, int count,
                                  float delay) {
     PushTargetEffect(commands, &target, delay, false);
-    const ITagWorld& world = GetTagWorld();
+    const IConsumableWorld& world = GetConsumableWorld();
     if (CategoryOf(target) == eActorCategory::Boss ||
         (CategoryOf(target) == eActorCategory::Enemy && world.IsOnGuardDuty(target))) {
         return true;
@@ -198,17 +198,17 @@ bool CMetamorphoseTag::TagEffect(CCommandController& commands, CActor* user, CAc
                                 false, false);
         return true;
     }
-    const std::vector<TagEnemyRow> rows = world.FloorEnemies();
+    const std::vector<FloorEnemyRow> rows = world.FloorEnemies();
     const int barred = world.BarredEnemyType();
     std::uint64_t total = 0;
-    for (const TagEnemyRow& row : rows) {
+    for (const FloorEnemyRow& row : rows) {
         total += row.type == barred ? 0 : static_cast<std::uint64_t>(std::max(row.weight, 0));
     }
     if (total == 0) {
         return true;
     }
     std::uint64_t roll = GetActorWorld().GetRandom().Next() % total;
-    for (const TagEnemyRow& row : rows) {
+    for (const FloorEnemyRow& row : rows) {
         const std::uint64_t weight =
             row.type == barred ? 0 : static_cast<std::uint64_t>(std::max(row.weight, 0));
         if (roll >= weight) {

@@ -17,7 +17,7 @@
 #include "dungeon/turn/TurnManager.h"
 #include "item/kinds/effects/ConsumableEffects.h"
 #include "item/kinds/tag/LevelTags.h"
-#include "item/kinds/tag/TagWorld.h"
+#include "item/kinds/effects/ConsumableWorld.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/ItemUse.h"
@@ -163,8 +163,8 @@ void CBlowOutTag::Blow(CCommandController& commands, CActor* user, CActor& targe
         PushTargetEffect(commands, &target, delay, false);
         return;
     }
-    GetTagWorld().BlowOut(user, target, direction, 10 * count, 10 * count);
-    if (GetTagWorld().IsOnGuardDuty(target)) {
+    GetConsumableWorld().BlowOut(user, target, direction, 10 * count, 10 * count);
+    if (GetConsumableWorld().IsOnGuardDuty(target)) {
         GetActorWorld().PlayVoice(kGuardVoice);
     }
 }
@@ -196,7 +196,7 @@ void CReplaceTag::SwapPlaces(CActor* user, CActor* target) {
             turns->QueueSteppedActor(*actor);
         }
     }
-    if (GetTagWorld().IsOnGuardDuty(*target)) {
+    if (GetConsumableWorld().IsOnGuardDuty(*target)) {
         GetActorWorld().PlayVoice(kGuardVoice);
     }
 }
@@ -225,7 +225,7 @@ bool CMagicalTag::RollEffect(CActor& target, CCommandController& commands, CActo
             PushTargetEffect(commands, &target, delay, false);
             return true;
         }
-        GetTagWorld().Warp(target);
+        GetConsumableWorld().Warp(target);
         commands.Append(
             new CCmdLogMessage(Format("%sはどこかへ行ってしまった", NameOf(target)), delay, false));
         return false;
@@ -240,7 +240,7 @@ bool CMagicalTag::RollEffect(CActor& target, CCommandController& commands, CActo
         return condition(C::Drunk, 10);
     }
     if (roll < 95) {
-        GetTagWorld().Detonate(user, target.GetCellPosition(), 1, AttackId(), *this);
+        GetConsumableWorld().Detonate(user, target.GetCellPosition(), 1, AttackId(), *this);
         return false;
     }
     return Water(target, commands, delay);
@@ -254,7 +254,7 @@ bool CMagicalTag::Water(CActor& target, CCommandController& commands, float dela
             commands, [player] { WaterItem(*player); }, delay);
         return true;
     }
-    if (CategoryOf(target) == eActorCategory::Enemy && !GetTagWorld().IsOnGuardDuty(target) &&
+    if (CategoryOf(target) == eActorCategory::Enemy && !GetConsumableWorld().IsOnGuardDuty(target) &&
         !IsBossRace(target)) {
         const bool visible = IsSeen(target);
         if (visible) {

@@ -5,6 +5,7 @@
 
 #include "ConsumableFixture.h"
 #include "actor/condition/ConditionController.h"
+#include "item/carry/StorageItemManager.h"
 #include "item/equipment/Equipment.h"
 #include "item/kinds/sukima/EffectSukimas.h"
 #include "item/kinds/sukima/SukimaImpl.h"
@@ -199,6 +200,35 @@ TEST_F(SukimaKinds, ShelterHidesItsUserAndEndsItsTurn) {
     Play();
     EXPECT_TRUE(player->HasCondition(eConditionType::Sheltered));
     EXPECT_EQ(player->GetActionPoints(), 0);
+}
+
+TEST_F(SukimaKinds, AnUnpaidStorageContainerDestroysWhatGoesInAndAddsTheDebt) {
+    CSukimaImpl& box = Box(S::StorageSukima, 3);
+    box.SetForSale();
+    IItemImpl& drug = Drug(eDrugType::GreenTea);
+    Insert(box, drug);
+    EXPECT_FALSE(Alive(&drug));
+    EXPECT_EQ(box.Capacity(), 2);
+    EXPECT_EQ(shopDebts, std::vector<int>{box.GetUseFee()});
+    EXPECT_TRUE(Storage().Entries().empty());
+
+    CSukimaImpl& paid = Box(S::StorageSukima, 3);
+    IItemImpl& sent = Drug(eDrugType::GreenTea);
+    Insert(paid, sent);
+    EXPECT_EQ(paid.Count(), 0);
+    EXPECT_EQ(paid.Capacity(), 2);
+    ASSERT_EQ(Storage().Entries().size(), 1U);
+    EXPECT_EQ(sent.Location(), ItemLocation::Storage);
+}
+
+TEST_F(SukimaKinds, AMonsterContainerWithoutEnemyRowsDoesNothing) {
+    CSukimaImpl& box = Box(S::MonsterSukima, 3);
+    MarkLog();
+    commands.Clear();
+    ControllerItemCommands adapter(commands);
+    box.Use(adapter, player, nullptr, 0);
+    Play();
+    EXPECT_EQ(Lines(u8"しかし何も起きなかった"), 1);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "actor/condition/ConditionController.h"
 #include "item/model/DungeonItemManager.h"
 
-void RecordingTagWorld::Push(CAction* action) {
+void RecordingConsumableWorld::Push(CAction* action) {
     ++pushed;
     delete action;
 }
@@ -24,11 +24,11 @@ std::map<int, std::string> TagTest::Chunks() const {
 
 void TagTest::SetUp() {
     ConsumableTest::SetUp();
-    SetTagWorld(&tagWorld);
+    SetConsumableWorld(&consumables);
 }
 
 void TagTest::TearDown() {
-    SetTagWorld(nullptr);
+    SetConsumableWorld(nullptr);
     ConsumableTest::TearDown();
 }
 

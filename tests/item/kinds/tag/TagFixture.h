@@ -7,9 +7,9 @@
 
 #include "item/kinds/ConsumableFixture.h"
 #include "item/kinds/tag/TagImpl.h"
-#include "item/kinds/tag/TagWorld.h"
+#include "item/kinds/effects/ConsumableWorld.h"
 
-class RecordingTagWorld : public ITagWorld {
+class RecordingConsumableWorld : public IConsumableWorld {
 public:
     struct BlowOutCall {
         CActor* target;
@@ -27,14 +27,14 @@ public:
         explosions.push_back({cell.x, cell.y, radius});
     }
     void Drop(TaPoint cell, IItemImpl& item) override { drops.push_back({cell, &item}); }
-    std::vector<TagEnemyRow> FloorEnemies() const override { return enemies; }
+    std::vector<FloorEnemyRow> FloorEnemies() const override { return enemies; }
 
     const CActor* guard = nullptr;
     std::vector<BlowOutCall> blown;
     std::vector<CActor*> warped;
     std::vector<std::vector<int>> explosions;
     std::vector<std::pair<TaPoint, IItemImpl*>> drops;
-    std::vector<TagEnemyRow> enemies;
+    std::vector<FloorEnemyRow> enemies;
     int pushed = 0;
 };
 
@@ -57,5 +57,5 @@ protected:
     // The condition's slot of the actor.
     static const ConditionSlot& Slot(const CActor& actor, int condition);
 
-    RecordingTagWorld tagWorld;
+    RecordingConsumableWorld consumables;
 };

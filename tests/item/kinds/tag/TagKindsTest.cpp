@@ -179,18 +179,18 @@ TEST_F(TagKinds, ThunderStrikesHarderWithBaguaOnTheAmulet) {
 TEST_F(TagKinds, BlowOutHurlsTenCellsASheetUnlessTheShieldIsHeavy) {
     player->GetStatus().facing = eDirectionType::East;
     ThrowTag(Tag(T::BlowOutTag, 3), player, *enemy);
-    ASSERT_EQ(tagWorld.blown.size(), 1U);
-    EXPECT_EQ(tagWorld.blown[0].distance, 30);
-    EXPECT_EQ(tagWorld.blown[0].power, 30);
-    EXPECT_EQ(tagWorld.blown[0].direction, eDirectionType::East);
+    ASSERT_EQ(consumables.blown.size(), 1U);
+    EXPECT_EQ(consumables.blown[0].distance, 30);
+    EXPECT_EQ(consumables.blown[0].power, 30);
+    EXPECT_EQ(consumables.blown[0].direction, eDirectionType::East);
 
     enemy->EquipShield(&Give(*enemy, eItemCategory::Shield), true);
     enemy->Shield()->AppendSeal(eOrbType::Heavy);
     ThrowTag(Tag(T::BlowOutTag, 1), player, *enemy);
-    EXPECT_EQ(tagWorld.blown.size(), 1U);
+    EXPECT_EQ(consumables.blown.size(), 1U);
     enemy->GetConditions().SetCondition(C::Mochel, 5);
     ThrowTag(Tag(T::BlowOutTag, 1), player, *enemy);
-    EXPECT_EQ(tagWorld.blown.size(), 2U) << "Mochel takes the weight away";
+    EXPECT_EQ(consumables.blown.size(), 2U) << "Mochel takes the weight away";
 }
 
 TEST_F(TagKinds, ReplaceSwapsUserAndTargetStillOnTheMap) {
@@ -216,7 +216,7 @@ TEST_F(TagKinds, MagicalSheetsDrawTheirOutcomesInTurn) {
     CActor* other = Place(3, eActorCategory::Enemy, {5, 1});
     world.random.Queue({30, 5});
     ThrowTag(Tag(T::MagicalTag, 3), player, *other);
-    EXPECT_EQ(tagWorld.warped, std::vector<CActor*>{other});
+    EXPECT_EQ(consumables.warped, std::vector<CActor*>{other});
     EXPECT_FALSE(other->HasCondition(C::Slow)) << "a warp ends the series";
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// What the tags ask of the running floor beyond the actor world: the actions they start (blow-out,
-// warp, explosion, throw, drop), the enemy rows of the floor, and whether a shop guard holds its
-// post. The dungeon run installs its own; until then a drop goes through the item actions' parallel
-// queue, every other started action is dropped, the floor has no enemy rows and nobody is on guard.
+// What the tags and gap containers ask of the running floor beyond the actor world: the actions they
+// start (blow-out, warp, explosion, throw, drop), the enemy rows of the floor and the enemy type the
+// run bars, and whether a shop guard holds its post. The dungeon run installs its own; until then a
+// drop goes through the item actions' parallel queue, every other started action is dropped, the
+// floor has no enemy rows and nobody is on guard.
 
 #include <vector>
 
@@ -13,16 +14,16 @@ class CActor;
 class IItemImpl;
 
 // An enemy row of the floor description: who may appear and how often.
-struct TagEnemyRow {
+struct FloorEnemyRow {
     int type = 0;
     int rank = 0;
     int level = 0;
     int weight = 0;
 };
 
-class ITagWorld {
+class IConsumableWorld {
 public:
-    virtual ~ITagWorld() = default;
+    virtual ~IConsumableWorld() = default;
     // Queues the action after the current ones; takes ownership.
     virtual void Push(CAction* action);
     // Whether the actor is a shop guard holding its post.
@@ -41,10 +42,10 @@ public:
     // Pushes (in parallel) a drop action that lays the item (lying nowhere) on the cell or next to it.
     virtual void Drop(TaPoint cell, IItemImpl& item);
     // The enemy rows of the current floor and the enemy type the run bars (−1 for none).
-    virtual std::vector<TagEnemyRow> FloorEnemies() const { return {}; }
+    virtual std::vector<FloorEnemyRow> FloorEnemies() const { return {}; }
     virtual int BarredEnemyType() const { return -1; }
 };
 
 // The installed world; the plain one before any is installed (null restores it).
-ITagWorld& GetTagWorld();
-void SetTagWorld(ITagWorld* world);
+IConsumableWorld& GetConsumableWorld();
+void SetConsumableWorld(IConsumableWorld* world);
