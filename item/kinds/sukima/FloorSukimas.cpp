@@ -1,6 +1,7 @@
 #include "item/kinds/sukima/FloorSukimas.h"
 
 #include <array>
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -10,21 +11,33 @@
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "command/CommandController.h"
+#include "command/TweenCommands.h"
 #include "command/WaitCommands.h"
 #include "dungeon/DungeonPackage.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/kinds/effects/ConsumableWorld.h"
 #include "item/kinds/sukima/ContentSukimas.h"
 #include "item/model/DungeonItemManager.h"
+#include "item/model/FloorItem.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/ItemUse.h"
+#include "landform/Landform.h"
+#include "landform/LandformImpl.h"
+#include "landform/LandformObjects.h"
+#include "map/Cell.h"
+#include "map/DirectionType.h"
 #include "map/DungeonMap.h"
+#include "map/Room.h"
 #include "map/Shuffle.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
+#include "script/enums/MapEnums.h"
 
 namespace {
 
 constexpr const char* kNothingHappened = "しかし何も起きなかった";
+constexpr int kTheftVoice = 1524;
+constexpr float kFlightSecondsPerUnit = 0.0005f;
 
 Talos::Random::ITalosRandomGenerator& Random() {
     return GetActorWorld().GetRandom();
@@ -119,6 +132,100 @@ void MetamorphoseSukima::OnItemInserted(ItemCommandList& commands, IItemOwner*, 
             Delete(old);
         },
         delay);
+}
+
+void VacuumSukima::SpendUse(ItemCommandList& commands, float delay) {
+    commands.AddCall(
+        [this] {
+            ShrinkCapacity();
+            RefreshDisplayName();
+        },
+        delay);
+    if (IsForSale()) {
+        const int fee = GetUseFee();
+        commands.AddCall([fee] { ChargeToShop(fee); }, delay);
+    }
+}
+
+void VacuumSukima::Use(ItemCommandList& commands, IItemOwner* user, IItemImpl*, float delay) {
+    CActor* actor = dynamic_cast<CActor*>(user);
+    CDungeonMap* map = GetActorWorld().GetMap();
+    if (actor == nullptr || map == nullptr) {
+        return;
+    }
+    const int facing = actor->GetStatus().facing & 7;
+    TaPoint at = actor->GetCellPosition();
+    for (;;) {
+        const CCell* from = map->GetCell(at.x, at.y);
+        at = {at.x + kDirectionDx[facing], at.y + kDirectionDy[facing]};
+        const CCell* cell = map->GetCell(at.x, at.y);
+        if (cell == nullptr || !CCell::CanStepTo(cell, from, *map)) {
+            break;
+        }
+        if (IGameObj* lying = cell->GetOccupant(eGameObjType::Item)) {
+            PullIn(commands, *actor, *lying, delay);
+            return;
+        }
+        const CLandform* feature = AsLandform(cell->GetOccupant(eGameObjType::Landform));
+        if (feature != nullptr && feature->GetImpl() != nullptr && !feature->GetImpl()->LetsItemsPass()) {
+            break;
+        }
+    }
+    SpendUse(commands, delay);
+}
+
+void VacuumSukima::PullIn(ItemCommandList& commands, CActor& user, IGameObj& lying, float delay) {
+    auto* object = dynamic_cast<CItem*>(&lying);
+    IItemImpl* item = object == nullptr ? nullptr : object->Content();
+    if (item == nullptr || item->Category() == eItemCategory::Sukima ||
+        item->Category() == eItemCategory::Stair || IsItemOf(*item, eItemCategory::Trap, eTrapType::Warp)) {
+        SpendUse(commands, delay);
+        return;
+    }
+    CCommandController* presentation = commands.Presentation();
+    const int facing = user.GetStatus().facing & 7;
+    const int dx = kDirectionDx[facing];
+    const int dy = kDirectionDy[facing];
+    const TaPoint from = lying.GetCellPosition();
+    const TaPoint to = user.GetCellPosition();
+    const Point2f start{static_cast<float>((from.x - dx) * 100 + 50),
+                        static_cast<float>((from.y - dy) * 100 + 75)};
+    const Point2f end{static_cast<float>(to.x * 100 + 50 - 50 * dx),
+                      static_cast<float>(to.y * 100 + 75 - 50 * dy)};
+    const float arrival = delay + std::hypot(end[0] - start[0], end[1] - start[1]) * kFlightSecondsPerUnit;
+    if (presentation != nullptr) {
+        presentation->Append(new CCmdMoveLocation(&lying, start, end, delay, arrival, 0));
+        presentation->Append(new CCmdSetVisibility(&lying, false, arrival));
+    }
+    CDungeonMap* map = GetActorWorld().GetMap();
+    const CRoom* room = map->GetRoom(map->GetRoomIndex(to.x, to.y));
+    if (item->IsForSale() && (room == nullptr || room->kind != eRoomType::Shop)) {
+        // Carried out of the shop: the ware is the thief's now.
+        item->ClearForSale();
+        GetActorWorld().PlayVoice(kTheftVoice);
+    }
+    if (item->Category() == eItemCategory::Trap) {
+        object->OnTrapStepped(user, true);
+        SpendUse(commands, arrival);
+        return;
+    }
+    if (item->Category() == eItemCategory::Power) {
+        item->Use(commands, &user, nullptr, arrival);
+        commands.AddCall([item] { Delete(item); }, arrival);
+        ShrinkCapacity();
+        RefreshDisplayName();
+        return;
+    }
+    commands.AddCall(
+        [this, item] {
+            TryInsert(item);
+            RefreshDisplayName();
+        },
+        arrival);
+    if (IsForSale()) {
+        const int fee = GetUseFee();
+        commands.AddCall([fee] { ChargeToShop(fee); }, arrival);
+    }
 }
 
 void MonsterSukima::Use(ItemCommandList& commands, IItemOwner* user, IItemImpl*, float delay) {

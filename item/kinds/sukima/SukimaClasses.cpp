@@ -19,6 +19,8 @@ ItemConstructor SukimaConstructor(int kind) {
             return ConstructItem<StorageSukima>;
         case eSukimaType::MetamorphoseSukima:
             return ConstructItem<MetamorphoseSukima>;
+        case eSukimaType::VacuumSukima:
+            return ConstructItem<VacuumSukima>;
         case eSukimaType::MonsterSukima:
             return ConstructItem<MonsterSukima>;
         case eSukimaType::ShelterSukima:

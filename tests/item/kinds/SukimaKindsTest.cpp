@@ -11,6 +11,9 @@
 #include "item/kinds/sukima/SukimaImpl.h"
 #include "item/kinds/tag/TagImpl.h"
 #include "item/model/UnidentifiedInfo.h"
+#include "map/Cell.h"
+#include "map/GameObjManager.h"
+#include "script/enums/MapEnums.h"
 #include "script/enums/OrbType.h"
 
 namespace {
@@ -219,6 +222,31 @@ TEST_F(SukimaKinds, AnUnpaidStorageContainerDestroysWhatGoesInAndAddsTheDebt) {
     EXPECT_EQ(paid.Capacity(), 2);
     ASSERT_EQ(Storage().Entries().size(), 1U);
     EXPECT_EQ(sent.Location(), ItemLocation::Storage);
+}
+
+TEST_F(SukimaKinds, VacuumPullsTheFirstItemAheadOrSpendsAUseOnNothing) {
+    CSukimaImpl& box = Box(S::VacuumSukima, 3);
+    const auto use = [&] {
+        commands.Clear();
+        ControllerItemCommands adapter(commands);
+        box.Use(adapter, player, nullptr, 0);
+        Play();
+    };
+    player->GetStatus().facing = eDirectionType::North;
+    use();
+    EXPECT_EQ(box.Capacity(), 2) << "a wall ahead spends a use";
+    EXPECT_EQ(box.Count(), 0);
+
+    player->GetStatus().facing = eDirectionType::East;
+    IItemImpl& far = Drug(eDrugType::GreenTea);
+    IItemImpl& near = Drug(eDrugType::Tea);
+    map->PlaceObject(5, 1, *objects->CreateItem(&far));
+    map->PlaceObject(4, 1, *objects->CreateItem(&near));
+    use();
+    ASSERT_EQ(box.Count(), 1);
+    EXPECT_EQ(box.GetItemAt(0), &near);
+    EXPECT_EQ(box.Capacity(), 2);
+    EXPECT_EQ(map->GetCell(4, 1)->GetOccupant(eGameObjType::Item), nullptr);
 }
 
 TEST_F(SukimaKinds, AMonsterContainerWithoutEnemyRowsDoesNothing) {
