@@ -11,6 +11,7 @@
 
 class CAction;
 class CActor;
+class IGameObj;
 class IItemImpl;
 
 // An enemy row of the floor description: who may appear and how often.
@@ -41,6 +42,8 @@ public:
     virtual void Throw(CActor& /*actor*/, IItemImpl& /*item*/, int /*direction*/) {}
     // Pushes (in parallel) a drop action that lays the item (lying nowhere) on the cell or next to it.
     virtual void Drop(TaPoint cell, IItemImpl& item);
+    // The actor leaves the floor's shop, when it keeps or guards it.
+    virtual void RemoveShopKeeper(const IGameObj&) {}
     // The enemy rows of the current floor and the enemy type the run bars (−1 for none).
     virtual std::vector<FloorEnemyRow> FloorEnemies() const { return {}; }
     virtual int BarredEnemyType() const { return -1; }

@@ -8,6 +8,7 @@
 #include "action/damage/DamageBuilders.h"
 #include "action/item/ItemLines.h"
 #include "actor/Actor.h"
+#include "actor/ActorParts.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
 #include "actor/battle/BattleTexts.h"
@@ -74,6 +75,28 @@ bool IsHeavy(const IItemImpl& item) {
            item.HasSeal(eOrbType::WeightUp) || item.HasEffectiveSeal(eOrbType::WeightUp);
 }
 
+// An enemy with no skill to aim at the user is unhinged for a moment and asked for an attack of its
+// own choosing.
+void ProvokeEnemy(CActor& enemy) {
+    IActorController* controller = enemy.GetController();
+    IActorImpl* behaviour = enemy.GetImpl();
+    if (CategoryOf(enemy) != eActorCategory::Enemy || controller == nullptr || behaviour == nullptr) {
+        return;
+    }
+    const bool given = !enemy.HasCondition(C::Unhinged);
+    if (given) {
+        enemy.GetConditions().SetCondition(C::Unhinged, -1);
+    }
+    const CAttackMethod* basic =
+        behaviour->GetMethods().empty() ? nullptr : behaviour->GetMethods().front().get();
+    if (controller->ThinkAttack() == 1 && behaviour->GetChosenMethod() != basic) {
+        controller->ChooseAction();
+    }
+    if (given) {
+        enemy.GetConditions().RemoveCondition(C::Unhinged);
+    }
+}
+
 }  // namespace
 
 bool CInvokeTag::TagEffect(CCommandController& commands, CActor* user, CActor& target, int, float delay) {
@@ -110,6 +133,7 @@ bool CInvokeTag::InvokeAbility(CCommandController& commands, IGameObj* who) {
         }
     }
     if (total == 0) {
+        ProvokeEnemy(*target);
         return false;
     }
     std::uint64_t roll = Random().Next() % total;
@@ -118,7 +142,10 @@ bool CInvokeTag::InvokeAbility(CCommandController& commands, IGameObj* who) {
             CActor* victim = lastUser_;
             AppendLater(
                 commands,
-                [target, victim, skill] { GetConsumableWorld().Push(new CAttackAction(target, victim, skill)); }, 0);
+                [target, victim, skill] {
+                    GetConsumableWorld().Push(new CAttackAction(target, victim, skill));
+                },
+                0);
             return true;
         }
         roll -= skill->useRate;
@@ -357,6 +384,7 @@ bool CDispelBreaker::TagEffect(CCommandController& commands, CActor*, CActor& ta
             [map, gone] {
                 if (map != nullptr) {
                     std::erase(map->MutableParty(), gone);
+                    GetConsumableWorld().RemoveShopKeeper(*gone);
                     map->RemoveObject(*gone);
                 }
             },

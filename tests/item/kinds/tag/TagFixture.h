@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "item/kinds/ConsumableFixture.h"
-#include "item/kinds/tag/TagImpl.h"
 #include "item/kinds/effects/ConsumableWorld.h"
+#include "item/kinds/tag/TagImpl.h"
 
 class RecordingConsumableWorld : public IConsumableWorld {
 public:
@@ -28,6 +28,7 @@ public:
     }
     void Drop(TaPoint cell, IItemImpl& item) override { drops.push_back({cell, &item}); }
     std::vector<FloorEnemyRow> FloorEnemies() const override { return enemies; }
+    void RemoveShopKeeper(const IGameObj& keeper) override { leftShop.push_back(&keeper); }
 
     const CActor* guard = nullptr;
     std::vector<BlowOutCall> blown;
@@ -35,6 +36,7 @@ public:
     std::vector<std::vector<int>> explosions;
     std::vector<std::pair<TaPoint, IItemImpl*>> drops;
     std::vector<FloorEnemyRow> enemies;
+    std::vector<const IGameObj*> leftShop;
     int pushed = 0;
 };
 

@@ -267,13 +267,30 @@ TEST_F(TagKinds, DispelBreakerErasesTheSealsItReachesButNeverExpand) {
 }
 
 TEST_F(TagKinds, DispelBreakerSilencesAnEnemyOrMakesItVanish) {
-    world.random.Queue({10, 80});
+    world.random.Queue({10, 20});
     ThrowTag(Tag(T::DispelBreaker, 2), player, *enemy);
     EXPECT_TRUE(enemy->HasCondition(C::Silence));
+    EXPECT_EQ(map->GetCell(4, 1)->GetOccupant(eGameObjType::Actor), enemy);
     CActor* other = Place(3, eActorCategory::Enemy, {5, 1});
     world.random.Queue({90});
     ThrowTag(Tag(T::DispelBreaker, 2), player, *other);
     EXPECT_EQ(map->GetCell(5, 1)->GetOccupant(eGameObjType::Actor), nullptr);
+    EXPECT_EQ(consumables.leftShop, std::vector<const IGameObj*>{other}) << "a keeper leaves the shop too";
+}
+
+TEST_F(TagKinds, InvokeQueuesTheTargetsSkillUnlessItCannotAct) {
+    enemy->GetConditions().SetCondition(C::Sleep, 5);
+    ThrowTag(Tag(T::InvokeTag), player, *enemy);
+    EXPECT_EQ(consumables.pushed, 0) << "asleep: only the puff";
+    enemy->GetConditions().ClearAll();
+    ThrowTag(Tag(T::InvokeTag), player, *enemy);
+    EXPECT_EQ(consumables.pushed, 1);
+    ThrowTag(Tag(T::InvokeTag), enemy, *player);
+    EXPECT_EQ(consumables.pushed, 1) << "the player is never invoked";
+
+    auto* invoke = dynamic_cast<CInvokeTag*>(&Tag(T::InvokeTag));
+    commands.Clear();
+    EXPECT_FALSE(invoke->InvokeAbility(commands, enemy)) << "no skill beside the basic attack";
 }
 
 }  // namespace
