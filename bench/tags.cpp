@@ -13,10 +13,7 @@
 #include "item/kinds/tag/TagImpl.h"
 #include "item/model/DungeonItemManager.h"
 #include "landform/Landform.h"
-#include "landform/LandformFactory.h"
 #include "landform/LandformObjects.h"
-#include "landform/LandformTable.h"
-#include "landform/kinds/LandformKinds.h"
 #include "map/Cell.h"
 #include "map/Room.h"
 #include "script/enums/ActorEnums.h"
@@ -47,23 +44,12 @@ public:
     Hall() {
         setenv("FESTA_GAME_DIR", FESTA_BENCH_GAME_DIR, 0);
         SetUp();
-        RegisterLandformBehaviours();
-        place.map = map.get();
-        place.random = &mapRandom;
-        place.pushAction = [this](CAction* action) { queue.Push(action); };
-        classes.landformPlace = &place;
+        UseRealLandforms();
         Layout(HallText(), {MakeRoom(eRoomType::Normal, 1, 1, kWidth - 2, kHeight - 2)});
         player = Place(0, eActorCategory::Player, {5, 5});
         enemy = Place(3, eActorCategory::Enemy, {30, 20});
     }
-    ~Hall() override {
-        queue.Clear();
-        for (int kind = 0; kind < kLandformKindCount; ++kind) {
-            RegisterLandformClass(kind, nullptr);
-        }
-        TearDown();
-        classes.landformPlace = nullptr;
-    }
+    ~Hall() override { TearDown(); }
     void TestBody() override {}
 
     // Throws a 10-sheet tag of the kind at the enemy and plays it out; the fires it lit.
@@ -100,7 +86,6 @@ private:
         return fires;
     }
 
-    LandformPlace place;
     CActor* player = nullptr;
     CActor* enemy = nullptr;
     CCommandController commands;

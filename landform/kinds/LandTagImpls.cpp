@@ -11,6 +11,7 @@
 #include "command/CommandController.h"
 #include "dungeon/DelayedMessageQueue.h"
 #include "dungeon/turn/TurnManager.h"
+#include "item/kinds/effects/RoomCells.h"
 #include "item/kinds/tag/AreaTags.h"
 #include "item/kinds/tag/ItemTags.h"
 #include "item/kinds/tag/TagImpl.h"
@@ -275,24 +276,12 @@ void CItemDropTagImpl::ScatterBag(CCommandController& commands, CActor& player) 
     }
     for (IItemImpl* item : items) {
         // A floor without rooms keeps the item in the bag.
-        const CRoom* room = map->GetRoom(map->RandomRoomIndex());
-        if (room == nullptr) {
+        const std::optional<TaPoint> cell = RandomRoomCellFor(*map, item);
+        if (!cell) {
             continue;
         }
-        std::vector<TaPoint> cells;
-        for (int y = room->top; y <= room->bottom; ++y) {
-            for (int x = room->left; x <= room->right; ++x) {
-                if (CCell::AcceptsItem(item, map->GetCell(x, y), *map)) {
-                    cells.push_back({x, y});
-                }
-            }
-        }
-        if (cells.empty()) {
-            continue;
-        }
-        const TaPoint cell = cells[GetActorWorld().GetRandom().Next() % cells.size()];
         player.Inventory().Remove(item);
-        DropLater(commands, cell, item);
+        DropLater(commands, *cell, item);
     }
     Say(commands, true, Line(kScatteredLine, player.GetDisplayName()));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "action/item/FloorLanding.h"
 #include "actor/ActorWorld.h"
 #include "dungeon/DungeonPackage.h"
 #include "item/equipment/Equipment.h"
@@ -37,14 +38,6 @@ std::vector<CTagImpl*> ShiftEquipment(CSukimaImpl& container, int step) {
     return tags;
 }
 
-// The item made from a row of the floor's items of the group; null without a row.
-IItemImpl* MakeFromFloorTable(int group) {
-    CDungeonItemManager* manager = GetDungeonItemManager();
-    const ItemRowRefs* rows = GetActorWorld().GetFloorDropTable(group);
-    const ItemSpawnRow* row = rows == nullptr ? nullptr : PickWeighted(*rows, GetActorWorld().GetRandom());
-    return manager == nullptr || row == nullptr ? nullptr : manager->CreateItemFromRecord(*row);
-}
-
 void Delete(IItemImpl* item) {
     if (CDungeonItemManager* manager = GetDungeonItemManager()) {
         manager->RemoveItem(item, false);
@@ -54,17 +47,17 @@ void Delete(IItemImpl* item) {
 // An unpaid ware is charged; then it is no longer the shop's.
 void Settle(IItemImpl& item) {
     if (item.IsForSale()) {
-        ChargeToShop(item.GetBuyPrice());
+        ChargeShop(item.GetBuyPrice());
         item.ClearForSale();
     }
 }
 
 }  // namespace
 
-void ChargeToShop(int amount) {
-    const ItemServices& services = GetItemServices();
-    if (amount != 0 && services.addShopDebt) {
-        services.addShopDebt(amount);
+void ChargeUseFeeLater(ItemCommandList& commands, const CSukimaImpl& container, float delay) {
+    if (container.IsForSale()) {
+        const int fee = container.GetUseFee();
+        commands.AddCall([fee] { ChargeShop(fee); }, delay);
     }
 }
 
@@ -105,7 +98,7 @@ void CombineSukima::CombineStep(IItemImpl* item) {
     }
     Settle(*base);
     if (item->IsForSale()) {
-        ChargeToShop(item->GetBuyPrice());
+        ChargeShop(item->GetBuyPrice());
     }
     base->CombineWith(*item);
     base->RefreshDisplayName();
@@ -115,7 +108,7 @@ void CombineSukima::CombineStep(IItemImpl* item) {
         ShrinkCapacity();
     }
     if (IsForSale()) {
-        ChargeToShop(GetUseFee());
+        ChargeShop(GetUseFee());
     }
     RefreshDisplayName();
 }
@@ -164,7 +157,7 @@ void DigestionSukima::OnBreak(ItemCommandList&, IItemOwner*, TaPoint, float) {
     }
     for (IItemImpl* content : digested) {
         if (content->IsForSale()) {
-            ChargeToShop(content->GetBuyPrice());
+            ChargeShop(content->GetBuyPrice());
         }
         TakeItemAt(IndexOf(content));
         Delete(content);

@@ -38,5 +38,5 @@ public:
     void OnBreak(ItemCommandList& commands, IItemOwner* user, TaPoint cell, float delay) override;
 };
 
-// Charges the amount to the shop (nothing without a shop or for 0).
-void ChargeToShop(int amount);
+// An unpaid container's use fee charged to the shop once the picture reaches the delay.
+void ChargeUseFeeLater(ItemCommandList& commands, const CSukimaImpl& container, float delay);

@@ -7,6 +7,7 @@
 
 #include "action/damage/DamageBuilders.h"
 #include "action/item/DropItemAction.h"
+#include "action/item/FloorLanding.h"
 #include "action/item/ItemActionServices.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
@@ -71,7 +72,7 @@ void StorageSukima::OnItemInserted(ItemCommandList& commands, IItemOwner* user, 
     if (IsForSale() || item.IsForSale()) {
         if (item.IsForSale()) {
             const int price = item.GetBuyPrice();
-            commands.AddCall([price] { ChargeToShop(price); }, delay);
+            commands.AddCall([price] { ChargeShop(price); }, delay);
         }
         commands.AddCall(
             [this, sent] {
@@ -81,10 +82,7 @@ void StorageSukima::OnItemInserted(ItemCommandList& commands, IItemOwner* user, 
                 RefreshDisplayName();
             },
             delay);
-        if (IsForSale()) {
-            const int fee = GetUseFee();
-            commands.AddCall([fee] { ChargeToShop(fee); }, delay);
-        }
+        ChargeUseFeeLater(commands, *this, delay);
         return;
     }
     StorageItemManager* storage = GetStorageItemManager();
@@ -123,7 +121,7 @@ void MetamorphoseSukima::OnItemInserted(ItemCommandList& commands, IItemOwner*, 
     }
     if (item.IsForSale()) {
         const int price = item.GetBuyPrice();
-        commands.AddCall([price] { ChargeToShop(price); }, delay);
+        commands.AddCall([price] { ChargeShop(price); }, delay);
     }
     IItemImpl* old = &item;
     commands.AddCall(
@@ -141,10 +139,7 @@ void VacuumSukima::SpendUse(ItemCommandList& commands, float delay) {
             RefreshDisplayName();
         },
         delay);
-    if (IsForSale()) {
-        const int fee = GetUseFee();
-        commands.AddCall([fee] { ChargeToShop(fee); }, delay);
-    }
+    ChargeUseFeeLater(commands, *this, delay);
 }
 
 void VacuumSukima::Use(ItemCommandList& commands, IItemOwner* user, IItemImpl*, float delay) {
@@ -222,10 +217,7 @@ void VacuumSukima::PullIn(ItemCommandList& commands, CActor& user, IGameObj& lyi
             RefreshDisplayName();
         },
         arrival);
-    if (IsForSale()) {
-        const int fee = GetUseFee();
-        commands.AddCall([fee] { ChargeToShop(fee); }, arrival);
-    }
+    ChargeUseFeeLater(commands, *this, arrival);
 }
 
 void MonsterSukima::Use(ItemCommandList& commands, IItemOwner* user, IItemImpl*, float delay) {

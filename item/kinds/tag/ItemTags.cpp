@@ -20,6 +20,7 @@
 #include "command/SoundCommands.h"
 #include "dungeon/DungeonPackage.h"
 #include "item/kinds/effects/ConsumableWorld.h"
+#include "item/kinds/effects/RoomCells.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/ItemUse.h"
@@ -235,29 +236,17 @@ void CItemDropTag::ShakePlayer(CCommandController& commands, CActor& player, flo
         return;
     }
     IItemImpl* item = carried[Random().Next() % carried.size()];
-    const CRoom* room = map->GetRoom(map->RandomRoomIndex());
-    if (room == nullptr) {
+    const std::optional<TaPoint> cell = RandomRoomCellFor(*map, item);
+    if (!cell) {
         return;
     }
-    std::vector<TaPoint> cells;
-    for (int y = room->top; y <= room->bottom; ++y) {
-        for (int x = room->left; x <= room->right; ++x) {
-            if (CCell::AcceptsItem(item, map->GetCell(x, y), *map)) {
-                cells.push_back({x, y});
-            }
-        }
-    }
-    if (cells.empty()) {
-        return;
-    }
-    const TaPoint cell = cells[Random().Next() % cells.size()];
     CActor* owner = &player;
     AppendLater(
         commands,
-        [owner, item, cell] {
+        [owner, item, at = *cell] {
             if (item->OwnerActor() == owner) {
                 owner->Inventory().Remove(item);
-                GetConsumableWorld().Drop(cell, *item);
+                GetConsumableWorld().Drop(at, *item);
             }
         },
         delay);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "action/damage/DamageBuilders.h"
+#include "action/item/FloorLanding.h"
 #include "action/item/ItemLines.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
@@ -74,13 +75,6 @@ bool StandsOnMap(const CDungeonMap& map, const CActor& actor) {
     const TaPoint at = actor.GetCellPosition();
     const CCell* cell = map.GetCell(at.x, at.y);
     return cell != nullptr && cell->GetOccupant(eGameObjType::Actor) == &actor;
-}
-
-void ChargeShop(int amount) {
-    const ItemServices& services = GetItemServices();
-    if (amount != 0 && services.addShopDebt) {
-        services.addShopDebt(amount);
-    }
 }
 
 }  // namespace

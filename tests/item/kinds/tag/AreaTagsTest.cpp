@@ -4,11 +4,8 @@
 
 #include "TagFixture.h"
 #include "landform/Landform.h"
-#include "landform/LandformFactory.h"
 #include "landform/LandformObjects.h"
-#include "landform/LandformTable.h"
 #include "landform/kinds/FireImpl.h"
-#include "landform/kinds/LandformKinds.h"
 #include "map/GameObjManager.h"
 #include "map/Room.h"
 #include "script/enums/MapEnums.h"
@@ -21,22 +18,9 @@ class AreaTags : public TagTest {
 protected:
     void SetUp() override {
         TagTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
+        if (!IsSkipped() && !HasFatalFailure()) {
+            UseRealLandforms();
         }
-        RegisterLandformBehaviours();
-        place.map = map.get();
-        place.random = &mapRandom;
-        place.pushAction = [this](CAction* action) { queue.Push(action); };
-        classes.landformPlace = &place;
-    }
-    void TearDown() override {
-        queue.Clear();
-        for (int kind = 0; kind < kLandformKindCount; ++kind) {
-            RegisterLandformClass(kind, nullptr);
-        }
-        TagTest::TearDown();
-        classes.landformPlace = nullptr;
     }
     // A room of 3 × 2 cells and a corridor of 7 running east from it; the player at its mouth.
     void Corridor() {
@@ -64,8 +48,6 @@ protected:
         return count;
     }
     void Settle() { PlayQueue(0.05f); }
-
-    LandformPlace place;
 };
 
 TEST_F(AreaTags, BurnOutUsedDownACorridorBurnsFiveCells) {
