@@ -260,9 +260,8 @@ bool CMagicalTag::Water(CActor& target, CCommandController& commands, float dela
         RecordDeath(commands, target, nullptr, delay, visible);
         if (CDungeonItemManager* items = GetDungeonItemManager()) {
             if (IItemImpl* water = items->CreateItem(eItemCategory::Drug, eDrugType::NaturalWater)) {
-                if (target.AddItem(water) == nullptr) {
-                    items->RemoveItem(water, false);
-                }
+                // A full bag lays the water at the target's cell instead.
+                target.AddItem(water);
             }
         }
         commands.Append(new CCmdLogMessage(Format("%sはみずになった", NameOf(target)), delay, false));

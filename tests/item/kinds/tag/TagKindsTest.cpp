@@ -220,6 +220,24 @@ TEST_F(TagKinds, MagicalSheetsDrawTheirOutcomesInTurn) {
     EXPECT_FALSE(other->HasCondition(C::Slow)) << "a warp ends the series";
 }
 
+TEST_F(TagKinds, ItemDropShakesOutItemsOnceAndNeverAnotherItemDropTag) {
+    ItemSpawnRow row;
+    row.weight = 1;
+    row.category = eItemCategory::Drug;
+    row.kind = eDrugType::GreenTea;
+    world.dropTables[SpawnItems] = {row};
+    ThrowTag(Tag(T::ItemDropTag, 3), player, *enemy);
+    EXPECT_EQ(consumables.drops.size(), 3U) << "three sheets drop three items at its feet";
+    ThrowTag(Tag(T::ItemDropTag, 3), player, *enemy);
+    EXPECT_EQ(consumables.drops.size(), 3U) << "shaken once already";
+
+    row.category = eItemCategory::Tag;
+    row.kind = T::ItemDropTag;
+    world.dropTables[SpawnItems] = {row};
+    EXPECT_EQ(CItemDropTag::CreateDropItem(10, *Place(3, eActorCategory::Enemy, {5, 1})), nullptr)
+        << "a few tries, then none";
+}
+
 TEST_F(TagKinds, WhiteCopiesItsSheetsOntoATagAndIsSpent) {
     CTagImpl& white = Tag(T::WhiteTag, 4);
     CTagImpl& freeze = Tag(T::FreezeTag, 2);
