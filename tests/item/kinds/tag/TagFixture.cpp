@@ -19,6 +19,9 @@ std::map<int, std::string> TagTest::Chunks() const {
             { name = "四", texture = 9, hp = 60, atk = 10, def = 1 },
         },
     })";
+    chunks[kSpeedyEnemy] = R"(Status = {
+        enemy = { { name = "速い敵", texture = 9, hp = 30, atk = 10, def = 1 } },
+    })";
     return chunks;
 }
 

@@ -42,8 +42,10 @@ public:
 
 class TagTest : public ConsumableTest {
 protected:
-    // An enemy of four ranks beside the actors of the battle database.
+    // An enemy of four ranks beside the actors of the battle database, and one whose own tag the
+    // White tag knows (it becomes an Accelerate tag on it).
     static constexpr int kRankedEnemy = 5;
+    static constexpr int kSpeedyEnemy = 2;
 
     std::map<int, std::string> Chunks() const override;
     void SetUp() override;

@@ -255,6 +255,18 @@ TEST_F(TagKinds, WhiteCopiesItsSheetsOntoATagAndIsSpent) {
     EXPECT_EQ(wasted.Charges(), 0);
 }
 
+TEST_F(TagKinds, AThrownWhiteTagSticksToItsCharacterAsItsOwnTag) {
+    CActor* speedy = Place(kSpeedyEnemy, eActorCategory::Enemy, {5, 1});
+    ThrowTag(Tag(T::WhiteTag, 4), player, *speedy);
+    ASSERT_EQ(speedy->Inventory().Items().size(), 1U);
+    CTagImpl* stuck = AsTag(speedy->Inventory().Items()[0]);
+    ASSERT_NE(stuck, nullptr);
+    EXPECT_EQ(stuck->Kind(), T::AccelerateTag);
+    EXPECT_EQ(stuck->Charges(), 4);
+    ThrowTag(Tag(T::WhiteTag, 4), player, *enemy);
+    EXPECT_TRUE(enemy->Inventory().Items().empty()) << "an actor without an own tag";
+}
+
 TEST_F(TagKinds, WhiteBecomesTheOwnTagOfTheCharacterItHits) {
     EXPECT_EQ(CWhiteTag::KindFor(eActorType::Minte), T::AccelerateTag);
     EXPECT_EQ(CWhiteTag::KindFor(eActorType::Wrenna), T::ThunderBoltTag);
