@@ -76,12 +76,10 @@ ItemDropTable = {
     { eItemCategory.Tag, eTagType.PowerlessTag, 1, { 1, 3 } },
     { eItemCategory.Tag, eTagType.SoftenTag, 1, { 1, 3 } },
     { eItemCategory.Tag, eTagType.DispelBreaker, 1, { 1, 3 } },
-    { eItemCategory.Sukima, eSukimaType.SpareSukima, 1, { 2, 5 } },
     { eItemCategory.Sukima, eSukimaType.StrengthenSukima, 1, { 2, 5 } },
     { eItemCategory.Sukima, eSukimaType.WeakenSukima, 1, { 2, 5 } },
     { eItemCategory.Sukima, eSukimaType.CombineSukima, 1, { 2, 5 } },
     { eItemCategory.Sukima, eSukimaType.SeekerSukima, 1, { 2, 5 } },
-    { eItemCategory.Sukima, eSukimaType.StorageSukima, 1, { 2, 5 } },
     { eItemCategory.Sukima, eSukimaType.VacuumSukima, 1, { 2, 5 } },
     { eItemCategory.Sukima, eSukimaType.MetamorphoseSukima, 1, { 2, 5 } },
     { eItemCategory.Sukima, eSukimaType.PreserveSukima, 1, { 2, 5 } },
@@ -91,6 +89,17 @@ ItemDropTable = {
     { eItemCategory.Sukima, eSukimaType.ExchangeSukima, 1, { 2, 5 } },
     { eItemCategory.Sukima, eSukimaType.DigestionSukima, 1, { 2, 5 } },
     { eItemCategory.Sukima, eSukimaType.ExplosionSukima, 1, { 2, 5 } },
+    -- Gap containers: the row's range is the capacity.
+    { eItemCategory.Sukima, eSukimaType.SpareSukima, 4, { 5, 5 } },
+    { eItemCategory.Sukima, eSukimaType.StorageSukima, 2, { 3, 4 }, { 2, 0 } },
+    { eItemCategory.Orb, eOrbType.Expand, 3 },
+    { eItemCategory.Orb, eOrbType.AttackBooster, 3 },
+    { eItemCategory.Orb, eOrbType.Antibody, 2 },
+    { eItemCategory.Orb, eOrbType.LifeBoosterLow, 1, nil, { 3, 0 } },
+    { eItemCategory.Amulet, eAmuletType.WindlowAmulet2, 3 },
+    { eItemCategory.Amulet, eAmuletType.CalmingTalisman, 2 },
+    { eItemCategory.Amulet, eAmuletType.ApotropaicTalisman, 1, nil, { 2, 0 } },
+    { eItemCategory.Amulet, eAmuletType.Shimenawa, 1, nil, { 3, 0 } },
 }
 
 MoneyTable = {
@@ -168,6 +177,8 @@ ShopTable = {
             { eItemCategory.Shield, eShieldType.Umbrella, 5, { 0, 3 } },
             { eItemCategory.Drug, eDrugType.Gyokuro, 8 },
             { eItemCategory.Card, eCardType.BookOfLight, 4 },
+            { eItemCategory.Sukima, eSukimaType.SpareSukima, 3, { 5, 5 } },
+            { eItemCategory.Orb, eOrbType.Expand, 3 },
         },
     },
 }

@@ -280,6 +280,11 @@ bool CTagImpl::Activate(CCommandController& commands, CActor* user, IGameObj* st
     return actor != nullptr && TagEffect(commands, user, *actor, 1, delay);
 }
 
+bool CTagImpl::Activate(ItemCommandList& commands, CActor* user, CActor* target, float delay) {
+    CCommandController* presentation = commands.Presentation();
+    return presentation != nullptr && Activate(*presentation, user, target, delay);
+}
+
 bool CTagImpl::HitWithCondition(CCommandController& commands, CActor* user, CActor& target, int condition,
                                 int duration, bool floorLong, float delay) {
     PushTargetEffect(commands, &target, delay, false);

@@ -9,13 +9,14 @@
 #include <functional>
 #include <string>
 
+#include "action/item/TagSheets.h"
 #include "item/kinds/effects/ConsumableItem.h"
 #include "talos/Primitive/Point.h"
 
 class CActor;
 class CCommandController;
 
-class CTagImpl : public CConsumableImpl {
+class CTagImpl : public CConsumableImpl, public ITagSheets {
 public:
     static constexpr int kMaxCharges = 10;
     static constexpr int kHitKind = 9;
@@ -41,12 +42,14 @@ public:
     void OnThrownHit(ItemCommandList& commands, IItemOwner* thrower, IGameObj* hit, float delay) override;
 
     // Spends n sheets (none for a negative n, all when n reaches the count); the sheets left.
-    int UseCharges(int n);
+    int UseCharges(int n) override;
     // Adds n sheets (none for a negative n), at most ten in all; the new count.
     int AddCharges(int n);
     // A floor sheet of this kind is stepped on by the object; false when it refuses (the sheet
     // stays on the floor). The base gives an actor the effect of one sheet.
     virtual bool Activate(CCommandController& commands, CActor* user, IGameObj* stepper, float delay);
+    // The same offered by the item actions (the holder sticking a remedy tag on itself).
+    bool Activate(ItemCommandList& commands, CActor* user, CActor* target, float delay) override;
     // The kind's effect of `count` sheets on the target, credited to the user, shown from the delay.
     virtual bool TagEffect(CCommandController& commands, CActor* user, CActor& target, int count,
                            float delay) = 0;
