@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "ConsumableFixture.h"
+#include "action/item/ThrowAction.h"
+#include "action/item/UseItemAction.h"
 #include "actor/condition/ConditionController.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/equipment/Equipment.h"
@@ -19,6 +21,9 @@
 namespace {
 
 using S = eSukimaType;
+
+// The attack clips of the throw pose.
+constexpr int kThrowPose = 25;
 
 class RecordedDetonations : public IDetonations {
 public:
@@ -257,6 +262,26 @@ TEST_F(SukimaKinds, AMonsterContainerWithoutEnemyRowsDoesNothing) {
     box.Use(adapter, player, nullptr, 0);
     Play();
     EXPECT_EQ(Lines(u8"しかし何も起きなかった"), 1);
+}
+
+TEST_F(SukimaKinds, ThrownAndShatteredAnExplosionContainerBlowsUpWhereItBroke) {
+    CActor* enemy = Place(3, eActorCategory::Enemy, {4, 1});
+    enemy->GetStatus().hitPoints = enemy->GetStatus().maxHitPoints = 999;
+    CSukimaImpl& box = Box(S::ExplosionSukima, 2);
+    ASSERT_TRUE(box.TryInsert(&Drug(eDrugType::DetonatingPowder)));
+    player->Inventory().AddItem(&box);
+    ASSERT_TRUE(queue.Push(new CThrowAction(player, &box, eDirectionType::East, kThrowPose, nullptr)));
+    PlayQueue(0.05f);
+    ASSERT_EQ(detonations.blasts.size(), 1U);
+    EXPECT_EQ(detonations.blasts[0][2], 4);
+}
+
+TEST_F(SukimaKinds, AShelterUsedFromTheBagHidesItsUser) {
+    CSukimaImpl& box = Box(S::ShelterSukima, 1);
+    player->Inventory().AddItem(&box);
+    ASSERT_TRUE(queue.Push(new CUseItemAction(player, &box, nullptr, nullptr)));
+    PlayQueue(0.05f);
+    EXPECT_TRUE(player->HasCondition(eConditionType::Sheltered));
 }
 
 }  // namespace
