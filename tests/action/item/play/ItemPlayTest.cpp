@@ -31,15 +31,13 @@
 #include "script/enums/OrbType.h"
 #include "support/FreshThreadManager.h"
 #include "support/PlayDriver.h"
+#include "support/RestingPlayer.h"
 #include "support/Utf8.h"
 
 namespace {
 
 constexpr int kFirstDungeon = 2;
 constexpr int kThrowPose = 25;
-constexpr int kRightKey = 123;
-constexpr int kLeftKey = 122;
-constexpr std::uint32_t kLastStep = 700;
 constexpr float kFrame = 1.0f / 60;
 
 // The floor whose queue the test presents while the player's turn waits for input. The inventory
@@ -161,35 +159,29 @@ protected:
     }
 
     const std::filesystem::path pictures_ = std::filesystem::absolute("item-play-pictures");
+    // Made before the driver, it outlives its game.
+    RestingPlayer resting_;
 };
 
 TEST_F(ItemPlayTest, ThePlayerEquipsCombinesFillsThrowsPutsDownAndSwaps) {
     PlayDriver::Options options;
-    // Steps on the base, so that its turns pass and it takes the request to leave.
-    for (std::uint32_t frame = 100; frame < kLastStep; frame += 80) {
-        const int key = (frame / 80) % 2 == 0 ? kRightKey : kLeftKey;
-        options.keys.push_back({frame, key, true});
-        options.keys.push_back({frame + 40, key, false});
-    }
     options.watch = PresentWhileWaiting;
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(driver.Boot());
     ASSERT_TRUE(PlayUntilFloor(driver, 0));
-    // The route question into dungeon 1, asked again until the base floor takes it.
-    bool left = false;
-    for (int tries = 0; tries < 10 && !left; ++tries) {
-        driver.OnGameThread([](CGameManager& game) {
-            game.GetProgress().head.dungeon_index = kFirstDungeon;
-            game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
-        });
-        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 30));
-        driver.OnGameThread(
-            [&left](CGameManager& game) { left = game.GetDungeon()->GetPhase() != CDungeon::kFloorPlay; });
-    }
+    // The route question into dungeon 1, read once the resting player has decided its turn.
+    driver.OnGameThread([this](CGameManager& game) {
+        game.GetProgress().head.dungeon_index = kFirstDungeon;
+        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
+        resting_.Hold(*game.GetVirtualKeys());
+    });
     ASSERT_TRUE(PlayUntilFloor(driver, kFirstDungeon));
     // The floor's title goes first.
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 240));
-    driver.OnGameThread([](CGameManager& game) { presentedFloor = game.GetDungeon(); });
+    driver.OnGameThread([this](CGameManager& game) {
+        resting_.Release();
+        presentedFloor = game.GetDungeon();
+    });
     ASSERT_TRUE(PlayOut(driver));
 
     // A weapon put on, then an Expand seal combined into it.
