@@ -29,8 +29,6 @@ constexpr int kRowLength = 10;
 // west end on the middle row.
 class Floor : public BattleTest {
 public:
-    using BattleTest::map;
-
     Floor() {
         setenv("FESTA_GAME_DIR", FESTA_BENCH_GAME_DIR, 0);
         SetUp();
