@@ -7,6 +7,7 @@
 #include "item/equipment/OtherItems.h"
 #include "item/equipment/PowerAndStair.h"
 #include "item/kinds/amulet/AmuletImpl.h"
+#include "item/kinds/card/CardClasses.h"
 #include "item/kinds/drug/DrugClasses.h"
 #include "item/kinds/food/FoodClasses.h"
 #include "item/kinds/orb/OrbImpl.h"
@@ -49,10 +50,8 @@ void RegisterDefaults(Table& table) {
     constexpr int kAnyKind = 0x7FFFFFFF;
     add(eItemCategory::Weapon, 0, kAnyKind, ConstructItem<CWeaponImpl>);
     add(eItemCategory::Shield, 0, kAnyKind, ConstructItem<CShieldImpl>);
-    // The families not built yet are plain items of their category.
-    for (int category : {eItemCategory::Card, eItemCategory::Trap}) {
-        add(category, 0, kAnyKind, ConstructItem<CPlainItemImpl>);
-    }
+    // Trap kinds without a class of their own are plain items of their category.
+    add(eItemCategory::Trap, 0, kAnyKind, ConstructItem<CPlainItemImpl>);
     add(eItemCategory::Amulet, 0, kAnyKind, ConstructItem<CAmuletImpl>);
     add(eItemCategory::Amulet, eAmuletType::ApotropaicTalisman, eAmuletType::ApotropaicTalisman,
         ConstructItem<ApotropaicTalisman>);
@@ -68,6 +67,9 @@ void RegisterDefaults(Table& table) {
     }
     for (int kind = 0; kind < eTagType::MaxTag; ++kind) {
         add(eItemCategory::Tag, kind, kind, TagConstructor(kind));
+    }
+    for (int kind = 0; kind < eCardType::MaxCard; ++kind) {
+        add(eItemCategory::Card, kind, kind, CardConstructor(kind));
     }
     add(eItemCategory::Other, 0, kAnyKind, ConstructItem<COtherImpl>);
     add(eItemCategory::Other, eOtherType::Money, eOtherType::Money, ConstructItem<Money>);
