@@ -87,6 +87,8 @@ public:
         objects->FlushGraveyard(nullptr);
     }
 
+    CDungeonMap* Map() const { return map.get(); }
+
     CActor* player = nullptr;
     std::vector<CActor*> enemies;
 };
@@ -96,7 +98,7 @@ void Measure(benchmark::State& state, Floor& floor, Make make) {
     for (auto _ : state) {
         state.PauseTiming();
         CThrowAction action(floor.player, make(floor), eDirectionType::East, kThrowPose, nullptr);
-        action.SetMap(floor.map.get());
+        action.SetMap(floor.Map());
         state.ResumeTiming();
         benchmark::DoNotOptimize(action.Execute());
         state.PauseTiming();

@@ -22,6 +22,8 @@ enum eActorStateFlags : std::uint16_t {
     ActorKeepTactics = 0x20,
     ActorHovering = 0x400,
     ActorNoLift = 0x800,
+    // The actor's item drop has been shaken out of it by a tag.
+    ActorDropTaken = 0x1000,
 };
 
 struct ActorStatus {

@@ -370,3 +370,10 @@ void CInventory::PutAt(int position, IItemImpl& item) {
     items_[position] = &item;
     item.SetPlace(ItemLocation::Bag, this);
 }
+
+void CInventory::ProcessContents() {
+    // A container may delete what it holds, never a bag item itself: the list stays valid.
+    for (IItemImpl* item : items_) {
+        item->ProcessContents();
+    }
+}

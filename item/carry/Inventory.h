@@ -35,6 +35,9 @@ public:
     // Deletes the item at the position (an item with the Restoration seal goes to storage).
     void DeleteAt(int index);
     void Clear();
+    // The carrier changes floor: every item acts on what it holds (the Strengthen and Weaken
+    // containers on their contents).
+    void ProcessContents();
 
     void Save(Serializer& out) const;
     // Replaces the bag by the saved serial numbers; unknown ones, and items that already lie

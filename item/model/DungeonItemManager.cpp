@@ -7,6 +7,7 @@
 #include "item/equipment/Equipment.h"
 #include "item/equipment/OtherItems.h"
 #include "item/equipment/PowerAndStair.h"
+#include "item/kinds/tag/TagImpl.h"
 #include "item/model/ItemContents.h"
 #include "item/model/ItemFactory.h"
 #include "item/model/ItemImpl.h"
@@ -73,15 +74,15 @@ IItemImpl* CDungeonItemManager::CreateItemFromRecord(const ItemSpawnRow& record)
             }
             break;
         case eItemCategory::Tag:
-        case eItemCategory::Sukima: {
-            // The tags' charges and the containers' capacity come with their families; the value
-            // is drawn all the same, so that the floor's draws stay in step.
-            const int value = draw();
-            if (ItemContents* contents = item->Contents()) {
-                contents->SetCapacity(value);
+            if (auto* tag = AsTag(item)) {
+                tag->AddCharges(draw());
             }
             break;
-        }
+        case eItemCategory::Sukima:
+            if (ItemContents* contents = item->Contents()) {
+                contents->SetCapacity(draw());
+            }
+            break;
         case eItemCategory::Other:
             if (auto* money = dynamic_cast<Money*>(item);
                 money != nullptr && item->Kind() == eOtherType::Money) {

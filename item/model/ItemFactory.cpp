@@ -11,7 +11,8 @@
 #include "item/kinds/drug/DrugClasses.h"
 #include "item/kinds/food/FoodClasses.h"
 #include "item/kinds/orb/OrbImpl.h"
-#include "item/kinds/sukima/SukimaImpl.h"
+#include "item/kinds/sukima/SukimaClasses.h"
+#include "item/kinds/tag/TagClasses.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/PlainItem.h"
 #include "script/enums/ItemEnums.h"
@@ -49,20 +50,23 @@ void RegisterDefaults(Table& table) {
     constexpr int kAnyKind = 0x7FFFFFFF;
     add(eItemCategory::Weapon, 0, kAnyKind, ConstructItem<CWeaponImpl>);
     add(eItemCategory::Shield, 0, kAnyKind, ConstructItem<CShieldImpl>);
-    // The families not built yet are plain items of their category.
-    for (int category : {eItemCategory::Tag, eItemCategory::Trap}) {
-        add(category, 0, kAnyKind, ConstructItem<CPlainItemImpl>);
-    }
+    // Trap kinds without a class of their own are plain items of their category.
+    add(eItemCategory::Trap, 0, kAnyKind, ConstructItem<CPlainItemImpl>);
     add(eItemCategory::Amulet, 0, kAnyKind, ConstructItem<CAmuletImpl>);
     add(eItemCategory::Amulet, eAmuletType::ApotropaicTalisman, eAmuletType::ApotropaicTalisman,
         ConstructItem<ApotropaicTalisman>);
     add(eItemCategory::Orb, 0, kAnyKind, ConstructItem<COrbImpl>);
-    add(eItemCategory::Sukima, 0, kAnyKind, ConstructItem<CSukimaImpl>);
+    for (int kind = 0; kind < eSukimaType::MaxSukima; ++kind) {
+        add(eItemCategory::Sukima, kind, kind, SukimaConstructor(kind));
+    }
     for (int kind = 0; kind < eFoodType::MaxFood; ++kind) {
         add(eItemCategory::Food, kind, kind, FoodConstructor(kind));
     }
     for (int kind = 0; kind < eDrugType::MaxDrug; ++kind) {
         add(eItemCategory::Drug, kind, kind, DrugConstructor(kind));
+    }
+    for (int kind = 0; kind < eTagType::MaxTag; ++kind) {
+        add(eItemCategory::Tag, kind, kind, TagConstructor(kind));
     }
     for (int kind = 0; kind < eCardType::MaxCard; ++kind) {
         add(eItemCategory::Card, kind, kind, CardConstructor(kind));

@@ -100,6 +100,8 @@ public:
     // What the item does to the object it hit when thrown, after the hit itself.
     virtual void OnThrownHit(ItemCommandList& /*commands*/, IItemOwner* /*thrower*/, IGameObj* /*hit*/,
                              float /*delay*/) {}
+    // The carrier changes floor: what the item does to what it holds (a gap container's contents).
+    virtual void ProcessContents() {}
     virtual void MarkUnidentified() {}
     virtual void MarkUnappraised() {}
     virtual void ClearUnappraised() {}

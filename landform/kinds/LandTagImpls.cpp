@@ -11,6 +11,10 @@
 #include "command/CommandController.h"
 #include "dungeon/DelayedMessageQueue.h"
 #include "dungeon/turn/TurnManager.h"
+#include "item/kinds/effects/RoomCells.h"
+#include "item/kinds/tag/AreaTags.h"
+#include "item/kinds/tag/ItemTags.h"
+#include "item/kinds/tag/TagImpl.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemFactory.h"
 #include "item/model/ItemImpl.h"
@@ -54,8 +58,21 @@ void SizeGround(CLandform& feature, int size) {
     feature.GroundTrack().drawHeight = static_cast<std::int16_t>(size);
 }
 
-IGameObj* Player() {
+CActor* Player() {
     return GetActorWorld().GetPlayer();
+}
+
+// The actor drops something only once; the item lies nowhere until its drop action runs.
+IItemImpl* TakeDropItem(CActor& actor) {
+    constexpr int kOwnDropPercent = 30;
+    if ((actor.GetStatus().stateFlags & ActorDropTaken) != 0) {
+        return nullptr;
+    }
+    IItemImpl* item = CItemDropTag::CreateDropItem(kOwnDropPercent, actor);
+    if (item != nullptr) {
+        actor.GetStatus().stateFlags |= ActorDropTaken;
+    }
+    return item;
 }
 
 // The tags that lend a thunder tag their strength: every land tag but the dispel breaker.
@@ -91,8 +108,8 @@ void CLandTagImpl::SetupAppearance() {
 }
 
 bool CLandTagImpl::OnSteppedOn(CCommandController& commands, IGameObj* who) {
-    if (AsActor(who) == nullptr || tag_ == nullptr ||
-        !GetLandformOutside().ActivateTag(commands, *tag_, Player(), *who, 0)) {
+    CTagImpl* tag = AsTag(tag_.get());
+    if (AsActor(who) == nullptr || tag == nullptr || !tag->Activate(commands, Player(), who, 0)) {
         return false;
     }
     RemoveLater(commands, GetOwner(), 0);
@@ -113,8 +130,8 @@ bool CThunderBoldTagImpl::OnSteppedOn(CCommandController& commands, IGameObj* wh
             RemoveLater(commands, *tag, 0);
         }
     });
-    if (GetTagItem() != nullptr) {
-        GetLandformOutside().TagEffect(commands, *GetTagItem(), Player(), *who, strength, 0);
+    if (CTagImpl* tag = AsTag(GetTagItem())) {
+        tag->TagEffect(commands, Player(), *AsActor(who), strength, 0);
     }
     RemoveLater(commands, GetOwner(), 0);
     return true;
@@ -187,8 +204,8 @@ bool CBurnOutTagImpl::OnSteppedOn(CCommandController& commands, IGameObj* who) {
         }
         const bool seen = map->IsVisible(GetOwner(), cell);
         anySeen = anySeen || seen;
-        if (GetTagItem() != nullptr) {
-            GetLandformOutside().BurnCell(commands, *GetTagItem(), Player(), cell, seen ? point.delay : 0);
+        if (CTagImpl* tag = AsTag(GetTagItem())) {
+            CBurnOutTag::PushBurnCell(*tag, commands, Player(), cell, 0, seen ? point.delay : 0);
         }
     }
     if (anySeen) {
@@ -259,31 +276,18 @@ void CItemDropTagImpl::ScatterBag(CCommandController& commands, CActor& player) 
     }
     for (IItemImpl* item : items) {
         // A floor without rooms keeps the item in the bag.
-        const CRoom* room = map->GetRoom(map->RandomRoomIndex());
-        if (room == nullptr) {
+        const std::optional<TaPoint> cell = RandomRoomCellFor(*map, item);
+        if (!cell) {
             continue;
         }
-        std::vector<TaPoint> cells;
-        for (int y = room->top; y <= room->bottom; ++y) {
-            for (int x = room->left; x <= room->right; ++x) {
-                if (CCell::AcceptsItem(item, map->GetCell(x, y), *map)) {
-                    cells.push_back({x, y});
-                }
-            }
-        }
-        if (cells.empty()) {
-            continue;
-        }
-        const TaPoint cell = cells[GetActorWorld().GetRandom().Next() % cells.size()];
         player.Inventory().Remove(item);
-        DropLater(commands, cell, item);
+        DropLater(commands, *cell, item);
     }
     Say(commands, true, Line(kScatteredLine, player.GetDisplayName()));
 }
 
 void CItemDropTagImpl::DropOne(CCommandController& commands, CActor& actor) {
-    IItemImpl* item =
-        GetTagItem() == nullptr ? nullptr : GetLandformOutside().TakeDropItem(*GetTagItem(), actor);
+    IItemImpl* item = TakeDropItem(actor);
     if (item == nullptr) {
         return;
     }

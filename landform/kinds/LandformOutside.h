@@ -1,9 +1,9 @@
 #pragma once
 // What the terrain features ask of the parts of the game around them that are built elsewhere: the
-// drop, throw, warp, knock-back and revive actions, the tag items' effects, the partner spawned from a
-// felled bamboo, the dungeon's item tables of baskets and buried treasure, and the water-loving
-// character's reactions to a puddle. The dungeon run
-// installs its own; until then the drop lays the item on the floor at once and the other calls do nothing.
+// drop, throw, warp, knock-back and revive actions, the partner spawned from a felled bamboo, the
+// dungeon's item tables of baskets and buried treasure, and the water-loving character's reactions to
+// a puddle. The dungeon run installs its own; until then the drop lays the item on the floor at once
+// and the other calls do nothing. The land tags call their tag items themselves.
 
 #include <vector>
 
@@ -46,20 +46,6 @@ public:
     // The item rows a basket (its kind's table) or a buried treasure (the deposit table, else the
     // floor items) chooses from, narrowed to the current floor.
     virtual void CollectItemRows(int /*landformKind*/, ItemRowRefs& /*out*/) const {}
-    // The tag item acts on the target as a stuck tag does; false when it refused (the tag stays).
-    virtual bool ActivateTag(CCommandController&, IItemImpl& /*tag*/, IGameObj* /*player*/,
-                             IGameObj& /*target*/, float /*delay*/) {
-        return false;
-    }
-    // The tag item's effect on the target with a strength (a thunder tag's neighbours add to it).
-    virtual void TagEffect(CCommandController&, IItemImpl& /*tag*/, IGameObj* /*player*/,
-                           IGameObj& /*target*/, int /*strength*/, float /*delay*/) {}
-    // The burn-out tag item sets the cell on fire from the delay on.
-    virtual void BurnCell(CCommandController&, IItemImpl& /*tag*/, IGameObj* /*player*/, TaPoint,
-                          float /*delay*/) {}
-    // The item an actor outside the party drops on an item-drop tag (the tag item makes it), unless it
-    // has dropped one before; null then. The item lies nowhere.
-    virtual IItemImpl* TakeDropItem(IItemImpl& /*tag*/, CActor& /*who*/) { return nullptr; }
     // A drug acts on the target as if the player had thrown it there; a card is used by the target.
     virtual void ThrownHit(CCommandController&, IItemImpl& /*drug*/, IGameObj* /*player*/,
                            IGameObj& /*target*/) {}

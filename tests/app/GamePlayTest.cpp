@@ -34,10 +34,14 @@ namespace {
 constexpr int kF12 = 85;
 constexpr int kLeftCtrl = 28;
 
-// Lays a staircase under the player.
+// Lays a staircase under the player, in place of an item the floor put there.
 void LayStairsUnderfoot(CDungeonMap& map, const CActor& player) {
     CDungeonItemManager* items = GetDungeonItemManager();
     ASSERT_NE(items, nullptr);
+    const TaPoint at = player.GetCellPosition();
+    if (IGameObj* lying = map.GetCell(at.x, at.y)->GetOccupant(eGameObjType::Item)) {
+        map.DestroyItemObject(*lying);
+    }
     EXPECT_NE(map.PlaceItem(player.GetCellPosition(), items->CreateItem(eItemCategory::Stair, 0), 0),
               nullptr);
 }

@@ -1,5 +1,9 @@
 #include "support/BattleFixtures.h"
 
+#include "landform/LandformFactory.h"
+#include "landform/LandformTable.h"
+#include "landform/kinds/LandformKinds.h"
+
 #include "map/FloorText.h"
 #include "platform/Text.h"
 #include "script/enums/ActorEnums.h"
@@ -146,10 +150,24 @@ void BattleTest::InstallEffects(ICommandEffects& seam) {
     services = std::make_unique<ScopedCommandServices>(installed);
 }
 
+void BattleTest::UseRealLandforms() {
+    RegisterLandformBehaviours();
+    landformPlace.map = map.get();
+    landformPlace.random = &mapRandom;
+    landformPlace.pushAction = [this](CAction* action) { queue.Push(action); };
+    classes.landformPlace = &landformPlace;
+}
+
 void BattleTest::TearDown() {
     SetStrikeWorld(nullptr);
     services.reset();
     queue.Clear();
+    if (classes.landformPlace == &landformPlace) {
+        for (int kind = 0; kind < kLandformKindCount; ++kind) {
+            RegisterLandformClass(kind, nullptr);
+        }
+        classes.landformPlace = nullptr;
+    }
     turns.reset();
     world.map = nullptr;
     world.player = nullptr;

@@ -98,6 +98,9 @@ protected:
     int PlayQueue(float dt, int limit = 10000);
     // The commands reach the effects through this seam from now on.
     void InstallEffects(ICommandEffects& seam);
+    // Terrain features made from now on are the real ones, every kind's behaviour registered, until
+    // the test ends.
+    void UseRealLandforms();
 
     BattleClasses classes;
     FakeTextures textures;
@@ -117,4 +120,5 @@ protected:
     LogWindow log;
     RecordingStrikeWorld strikeWorld;
     std::unique_ptr<ScopedCommandServices> services;
+    LandformPlace landformPlace;
 };

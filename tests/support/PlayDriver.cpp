@@ -169,9 +169,17 @@ int PlayDriver::SceneId() {
 }
 
 std::vector<std::string> PlayDriver::LogLines() {
+    return LinesOf([](LogWindow& log) -> const RichTextBuffer& { return log.GetOnScreen(); });
+}
+
+std::vector<std::string> PlayDriver::BacklogLines() {
+    return LinesOf([](LogWindow& log) -> const RichTextBuffer& { return log.GetBacklog(); });
+}
+
+std::vector<std::string> PlayDriver::LinesOf(const std::function<const RichTextBuffer&(LogWindow&)>& buffer) {
     std::vector<std::string> lines;
     OnGameThread([&](CGameManager& game) {
-        const RichTextBuffer& log = game.GetMessageLog().GetOnScreen();
+        const RichTextBuffer& log = buffer(game.GetMessageLog());
         for (int age = 0; age < log.GetCount(); ++age) {
             lines.push_back(platform::SjisToUtf8(LineText(*log.GetLine(age))));
         }

@@ -30,6 +30,9 @@ namespace Talos::System {
 class TaTalosManager;
 }
 
+class LogWindow;
+class RichTextBuffer;
+
 class PlayDriver {
 public:
     struct Options {
@@ -72,6 +75,8 @@ public:
     int SceneId();
     // While held: the on-screen message log's lines, newest first, as UTF-8.
     std::vector<std::string> LogLines();
+    // While held: the message log's backlog, every line written so far, newest first, as UTF-8.
+    std::vector<std::string> BacklogLines();
     // While held: the last drawn picture saved as PNG at the path by the game's screenshot path.
     bool SaveScreenshot(const std::filesystem::path& path);
 
@@ -93,6 +98,7 @@ private:
     // game or test in the process would find them on this game's window, with the recorded key
     // source still feeding them.
     static void EndInput();
+    std::vector<std::string> LinesOf(const std::function<const RichTextBuffer&(LogWindow&)>& buffer);
 
     Options options_;
     TempDirectory folder_;

@@ -15,8 +15,8 @@ Desc = {
     { { 600, 150 }, { 60, 15 }, NO_SEALS, S.INSERT + S.RETRIEVE },  -- PreserveSukima
     { { 400, 100 }, { 40, 10 }, NO_SEALS, S.USE },  -- MonsterSukima
     { { 1500, 375 }, { 150, 37 }, NO_SEALS, S.USE },  -- ShelterSukima
-    { { 1200, 300 }, { 120, 30 }, NO_SEALS, S.USE },  -- HealingSukima
+    { { 1200, 300 }, { 120, 30 }, NO_SEALS, S.INSERT + S.USE },  -- HealingSukima
     { { 1800, 450 }, { 180, 45 }, NO_SEALS, S.INSERT + S.USE + S.RETRIEVE },  -- ExchangeSukima
     { { 500, 125 }, { 50, 12 }, NO_SEALS, S.INSERT },  -- DigestionSukima
-    { { 600, 150 }, { 60, 15 }, NO_SEALS, S.USE },  -- ExplosionSukima
+    { { 600, 150 }, { 60, 15 }, NO_SEALS, S.INSERT + S.USE },  -- ExplosionSukima
 }

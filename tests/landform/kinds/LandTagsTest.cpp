@@ -7,9 +7,11 @@
 #include "command/CommandController.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
+#include "landform/LandformObjects.h"
 #include "landform/kinds/LandTagImpls.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
+#include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
@@ -18,13 +20,6 @@ namespace {
 
 class TagOutside : public RecordingOutside {
 public:
-    bool ActivateTag(CCommandController&, IItemImpl& tag, IGameObj*, IGameObj&, float) override {
-        activated.push_back(tag.Kind());
-        return acts;
-    }
-    void TagEffect(CCommandController&, IItemImpl&, IGameObj*, IGameObj&, int strength, float) override {
-        strengths.push_back(strength);
-    }
     void PushBlowAway(IGameObj*, const std::vector<IGameObj*>& actors, TaPoint) override {
         blown.insert(blown.end(), actors.begin(), actors.end());
     }
@@ -33,21 +28,14 @@ public:
     void PushKnockBack(IGameObj*, IGameObj&, int direction) override { knockBacks.push_back(direction); }
     bool FloorHasShop() const override { return shop; }
 
-    void BurnCell(CCommandController&, IItemImpl&, IGameObj*, TaPoint cell, float) override {
-        burned.push_back(cell);
-    }
     void ThrownHit(CCommandController&, IItemImpl& drug, IGameObj*, IGameObj&) override {
         invoked.push_back(&drug);
     }
 
-    bool acts = true;
-    std::vector<TaPoint> burned;
     std::vector<IItemImpl*> invoked;
     bool shop = false;
     std::vector<std::pair<IGameObj*, TaPoint>> warpsTo;
     std::vector<int> knockBacks;
-    std::vector<int> activated;
-    std::vector<int> strengths;
     std::vector<IGameObj*> blown;
 };
 
@@ -72,27 +60,28 @@ protected:
 };
 
 TEST_F(LandTagsTest, ADefaultTagLetsItsItemActAndStaysWhenItRefuses) {
-    CActor* enemy = Place(3, eActorCategory::Enemy, {3, 2});
-    CLandform* tag = Feature(eLandformType::FreezeTag, {3, 2});
+    CActor* player = Place(0, eActorCategory::Player, {3, 2});
+    CLandform* tag = Feature(eLandformType::AccelarateTag, {3, 2});
     ASSERT_NE(static_cast<CLandTagImpl*>(tag->GetImpl())->GetTagItem(), nullptr);
-    tags.acts = false;
-    EXPECT_FALSE(Step(*tag, enemy));
+    EXPECT_FALSE(Step(*tag, player)) << "the player steps over a speed tag";
     EXPECT_TRUE(OnMap(tag));
-    tags.acts = true;
+    CActor* enemy = Place(3, eActorCategory::Enemy, {4, 2});
+    map->RemoveObject(*player);
     EXPECT_TRUE(Step(*tag, enemy));
     EXPECT_FALSE(OnMap(tag));
-    EXPECT_EQ(tags.activated, (std::vector<int>{2, 2}));
+    EXPECT_TRUE(enemy->HasCondition(eConditionType::Quick));
 }
 
 TEST_F(LandTagsTest, TheThunderTagCountsItsNeighboursButNotTheDispelBreaker) {
     CActor* enemy = Place(3, eActorCategory::Enemy, {3, 2});
+    enemy->GetStatus().hitPoints = enemy->GetStatus().maxHitPoints = 500;
     CLandform* thunder = Feature(eLandformType::ThunderBoldTag, {3, 2});
     CLandform* left = Feature(eLandformType::SilenceTag, {2, 2});
     CLandform* other = Feature(eLandformType::ThunderBoldTag, {4, 1});
     CLandform* breaker = Feature(eLandformType::DispelBreakerTag, {4, 3});
     Feature(eLandformType::Bog, {2, 1});
     EXPECT_TRUE(Step(*thunder, enemy));
-    EXPECT_EQ(tags.strengths, std::vector<int>{3});
+    EXPECT_LT(enemy->GetStatus().hitPoints, 500) << "struck with the strength of three sheets";
     EXPECT_FALSE(OnMap(left));
     EXPECT_FALSE(OnMap(other));
     EXPECT_TRUE(OnMap(breaker));
@@ -163,7 +152,6 @@ TEST_F(LandTagsTest, TheBlankTagOnlyVanishesAndTheReviveTagWaits) {
     EXPECT_TRUE(OnMap(revive));
     EXPECT_TRUE(Step(*blank, enemy));
     EXPECT_FALSE(OnMap(blank));
-    EXPECT_TRUE(tags.activated.empty());
 }
 
 TEST_F(LandTagsTest, AReplaceTagSwapsTheStepperOntoAnotherOneOrStaysAlone) {
@@ -198,16 +186,25 @@ TEST_F(LandTagsTest, ABlowOutTagBlowsTheStepperBackTheWayItFaced) {
 }
 
 TEST_F(LandTagsTest, ABurnOutTagBurnsItsPointsInsideTheMapAndSparesTheParty) {
+    const auto fires = [this] {
+        int count = 0;
+        for (IGameObj* object : objects->GetObjects(eGameObjType::Landform)) {
+            count += AsLandform(object)->GetKind() == eLandformType::Fire && OnMap(object) ? 1 : 0;
+        }
+        return count;
+    };
     CActor* partner = Place(0, eActorCategory::Friend, {3, 2});
     CLandform* tag = Feature(eLandformType::BurnOutTag, {3, 2});
     EXPECT_FALSE(Step(*tag, partner));
-    EXPECT_TRUE(tags.burned.empty());
+    EXPECT_EQ(fires(), 0);
     CActor* enemy = Place(3, eActorCategory::Enemy, {1, 1});
     CLandform* corner = Feature(eLandformType::BurnOutTag, {1, 1});
     EXPECT_TRUE(Step(*corner, enemy));
-    // Of the 14 points around (1, 1) on the 9 x 5 grid, (-1, 1) and (1, -1) lie outside it.
-    EXPECT_EQ(tags.burned.size(), 12U);
+    Settle();
+    // The 14 points around (1, 1) (its own cell twice) hold six floor cells of the room; the others
+    // are wall or outside the map. The enemy's own cell burns once the tag under it is gone.
     EXPECT_FALSE(OnMap(corner));
+    EXPECT_EQ(fires(), 6);
 }
 
 TEST_F(LandTagsTest, AnInvokeTagSetsOffOnlyADrugOrACardLyingOnIt) {

@@ -1,7 +1,5 @@
 #include "LandformKindsFixture.h"
 
-#include "landform/LandformFactory.h"
-#include "landform/LandformTable.h"
 #include "map/Room.h"
 #include "script/enums/ActorEnums.h"
 
@@ -10,11 +8,7 @@ void LandformKindsTest::SetUp() {
     if (HasFatalFailure() || IsSkipped()) {
         return;
     }
-    RegisterLandformBehaviours();
-    place.map = map.get();
-    place.random = &mapRandom;
-    place.pushAction = [this](CAction* action) { queue.Push(action); };
-    classes.landformPlace = &place;
+    UseRealLandforms();
     SetLandformOutside(&outside);
     Layout("%%%%%%%%%\n%.......%\n%.......%\n%.......%\n%%%%%%%%%\n",
            {MakeRoom(eRoomType::Normal, 1, 1, 7, 3)});
@@ -22,12 +16,7 @@ void LandformKindsTest::SetUp() {
 
 void LandformKindsTest::TearDown() {
     SetLandformOutside(nullptr);
-    queue.Clear();
-    for (int kind = 0; kind < kLandformKindCount; ++kind) {
-        RegisterLandformClass(kind, nullptr);
-    }
     BattleTest::TearDown();
-    classes.landformPlace = nullptr;
 }
 
 std::map<int, std::string> LandformKindsTest::Chunks() const {

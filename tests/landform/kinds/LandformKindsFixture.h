@@ -52,6 +52,5 @@ protected:
     }
     bool OnMap(const IGameObj* object) const;
 
-    LandformPlace place;
     RecordingOutside outside;
 };

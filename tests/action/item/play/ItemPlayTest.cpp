@@ -18,7 +18,9 @@
 #include "action/item/UseItemAction.h"
 #include "actor/Actor.h"
 #include "app/GameManager.h"
+#include "dungeon/ActionManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/turn/TurnManager.h"
 #include "item/kinds/sukima/SukimaImpl.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
@@ -29,12 +31,31 @@
 #include "script/enums/OrbType.h"
 #include "support/FreshThreadManager.h"
 #include "support/PlayDriver.h"
+#include "support/RestingPlayer.h"
 #include "support/Utf8.h"
 
 namespace {
 
 constexpr int kFirstDungeon = 2;
 constexpr int kThrowPose = 25;
+constexpr float kFrame = 1.0f / 60;
+
+// The floor whose queue the test presents while the player's turn waits for input. The inventory
+// menu ends the player's decision when it hands over an action, and the turn then presents it; the
+// test hands the actions over without the menu, so it presents them itself at the end of each frame
+// while the turn still waits (never while the turn presents its own).
+CDungeon* presentedFloor = nullptr;
+
+void PresentWhileWaiting(CGameManager::FramePoint point, std::uint32_t) {
+    if (point != CGameManager::FramePoint::Updated || presentedFloor == nullptr) {
+        return;
+    }
+    CActionManager& actions = presentedFloor->GetActions();
+    if (presentedFloor->GetTurnManager()->GetPhase() == TurnManager::PlayerPhase &&
+        (actions.HasPendingActions() || actions.IsBatchRunning())) {
+        actions.Update(kFrame);
+    }
+}
 
 class ItemPlayTest : public FreshThreadManager {
 protected:
@@ -43,23 +64,26 @@ protected:
             GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
         }
     }
+    void TearDown() override { presentedFloor = nullptr; }
 
     // Plays on until the dungeon's floor is played; false when it is not within 600 frames.
     static bool PlayUntilFloor(PlayDriver& driver, int dungeonIndex) {
+        int index = -1;
+        int phase = -1;
         for (int chunk = 0; chunk < 60; ++chunk) {
             if (!driver.RunUntilFrame(driver.FramesRun() + 10)) {
                 return false;
             }
-            bool there = false;
             driver.OnGameThread([&](CGameManager& game) {
                 const CDungeon* dungeon = game.GetDungeon();
-                there = dungeon != nullptr && dungeon->GetRecord().dungeon_index == dungeonIndex &&
-                        dungeon->GetPhase() == CDungeon::kFloorPlay;
+                index = dungeon != nullptr ? dungeon->GetRecord().dungeon_index : -1;
+                phase = dungeon != nullptr ? dungeon->GetPhase() : -1;
             });
-            if (there) {
+            if (index == dungeonIndex && phase == CDungeon::kFloorPlay) {
                 return true;
             }
         }
+        ADD_FAILURE() << "dungeon " << index << " in phase " << phase;
         return false;
     }
 
@@ -76,19 +100,27 @@ protected:
     static void OnFloor(PlayDriver& driver, const std::function<void(Floor&)>& call) {
         driver.OnGameThread([&call](CGameManager& game) {
             CDungeon& dungeon = *game.GetDungeon();
-            Floor floor{dungeon, *static_cast<CActor*>(dungeon.GetMap()->GetPlayer())};
+            auto* player = dynamic_cast<CActor*>(dungeon.GetMap()->GetPlayer());
+            if (player == nullptr) {
+                ADD_FAILURE() << "the floor has no player actor";
+                return;
+            }
+            Floor floor{dungeon, *player};
             call(floor);
         });
     }
-    // Plays until the queue is idle (at most 600 frames); false when it never was.
+    // Plays until the floor's queue has nothing left to present (at most 600 frames); false when it
+    // never had.
     static bool PlayOut(PlayDriver& driver) {
         for (int chunk = 0; chunk < 60; ++chunk) {
             if (!driver.RunUntilFrame(driver.FramesRun() + 10)) {
                 return false;
             }
             bool idle = false;
-            driver.OnGameThread(
-                [&idle](CGameManager& game) { idle = !game.GetDungeon()->GetActions().HasPendingActions(); });
+            driver.OnGameThread([&idle](CGameManager& game) {
+                const CActionManager& actions = game.GetDungeon()->GetActions();
+                idle = !actions.HasPendingActions() && !actions.IsBatchRunning();
+            });
             if (idle) {
                 return true;
             }
@@ -96,7 +128,7 @@ protected:
         return false;
     }
     static bool Shown(PlayDriver& driver, std::u8string_view part) {
-        const std::vector<std::string> lines = driver.LogLines();
+        const std::vector<std::string> lines = driver.BacklogLines();
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
             return line.find(Utf8(part)) != std::string::npos;
         });
@@ -127,17 +159,29 @@ protected:
     }
 
     const std::filesystem::path pictures_ = std::filesystem::absolute("item-play-pictures");
+    // Made before the driver, it outlives its game.
+    RestingPlayer resting_;
 };
 
 TEST_F(ItemPlayTest, ThePlayerEquipsCombinesFillsThrowsPutsDownAndSwaps) {
-    PlayDriver driver({});
+    PlayDriver::Options options;
+    options.watch = PresentWhileWaiting;
+    PlayDriver driver(std::move(options));
     ASSERT_TRUE(driver.Boot());
     ASSERT_TRUE(PlayUntilFloor(driver, 0));
-    driver.OnGameThread([](CGameManager& game) {
+    // The route question into dungeon 1, read once the resting player has decided its turn.
+    driver.OnGameThread([this](CGameManager& game) {
         game.GetProgress().head.dungeon_index = kFirstDungeon;
         game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
+        resting_.Hold(*game.GetVirtualKeys());
     });
     ASSERT_TRUE(PlayUntilFloor(driver, kFirstDungeon));
+    // The floor's title goes first.
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 240));
+    driver.OnGameThread([this](CGameManager& game) {
+        resting_.Release();
+        presentedFloor = game.GetDungeon();
+    });
     ASSERT_TRUE(PlayOut(driver));
 
     // A weapon put on, then an Expand seal combined into it.
