@@ -38,6 +38,8 @@ public:
     }
     ~Floor() override { TearDown(); }
     void TestBody() override {}
+    // The measure sets the thrown action's map.
+    using BattleTest::map;
 
     void LineUpEnemies() {
         IItemImpl* weapon = Carried(eItemCategory::Weapon, 0);

@@ -238,7 +238,9 @@ float CUseItemAction::PresentCard(const UseLines& lines) {
     Append(new CCmdPlaySE(kDeclareSound, 0));
     Append(new CCmdPlayAnim(&user_, kDeclareClip, true, 0));
     Append(new CCmdPlayAnim(&user_, kDeclaredClip, false, 0));
-    return user_.GetMotionDuration(kDeclareClip);
+    // The reading clip blocks: the card's own commands form the next group with clip 46, whose
+    // clock starts once clip 45 has played, so the card counts from 0 in it.
+    return 0;
 }
 
 float CUseItemAction::PresentTag(const UseLines& lines) {
