@@ -28,6 +28,11 @@ public:
     virtual void PushBurnOut(CActor&) {}
     // A level change of the actor by the steps (negative: down).
     virtual void PushLevelChange(CActor&, int) {}
+    // The experience of the kills in the death list for the killer's side.
+    virtual void PushKillExperience(CActor&, const std::vector<DeadInfo>&) {}
+    // The actor's TakeExp event, when it carries one, told the experience gained and the level
+    // change it works out to.
+    virtual void PushTakeExpEvent(CActor&, int, int) {}
 };
 
 // The installed actions; the do-nothing set before one is installed (null restores it).

@@ -53,6 +53,8 @@ public:
     virtual ~ICutInPlayer() = default;
     // Rebuilds the player for row `cutIn` of the cut-in table and starts it.
     virtual void Play(int cutIn) = 0;
+    // Whether the cut-in started last has played to its end (or none plays).
+    virtual bool IsFinished() const { return true; }
 };
 
 struct CommandServices {

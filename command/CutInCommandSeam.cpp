@@ -5,3 +5,7 @@
 void CCutInCommandSeam::Play(int cutIn) {
     cutIns_.Load(cutIn);
 }
+
+bool CCutInCommandSeam::IsFinished() const {
+    return cutIns_.IsFinished();
+}

@@ -14,6 +14,7 @@ public:
 
     // Replaces the playing cut-in; an id outside the table leaves the one playing as it is.
     void Play(int cutIn) override;
+    bool IsFinished() const override;
 
 private:
     Talos::Graphics::CutInManager& cutIns_;

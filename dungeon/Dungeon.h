@@ -124,6 +124,9 @@ public:
     // The record of the last run that ended in this visit.
     const ResultRecord& GetLastResult() const { return lastResult_; }
     void SetLastResult(const ResultRecord& result) { lastResult_ = result; }
+    // What felled the player, for the run's result.
+    const DefeatCause& GetDefeatCause() const { return defeatCause_; }
+    void SetDefeatCause(const DefeatCause& cause) { defeatCause_ = cause; }
     // The floor's population (null: none), which outlives the visit.
     void SetFloorPopulation(IFloorPopulation* population);
     CGameObjManager* GetObjects() const { return objects_.get(); }
@@ -195,6 +198,7 @@ private:
     SpellAttackSet spells_;
     std::uint8_t stateFlags_ = 0;
     ResultRecord lastResult_;
+    DefeatCause defeatCause_;
     VisitRun run_{game_, *this};
     VisitScriptRun scriptRun_{game_, *this};
     VisitScriptItems scriptItems_;

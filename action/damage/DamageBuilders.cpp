@@ -50,11 +50,14 @@ bool IsSeen(const IGameObj& object) {
 
 // A new effect on the object's cell at cell × 100 + the offset; null without an object manager.
 IGameObj* CreateEffectOn(const IGameObj& object, int type, float scale, float offsetX, float offsetY) {
+    return CreateEffectAt(object.GetCellPosition(), type, scale, offsetX, offsetY);
+}
+
+IGameObj* CreateEffectAt(TaPoint cell, int type, float scale, float offsetX, float offsetY) {
     CDungeonMap* map = Map();
     CGameObjManager* objects = map != nullptr ? map->GetServices().objects : nullptr;
     IGameObj* effect = objects != nullptr ? objects->CreateEffect(type) : nullptr;
     if (effect != nullptr) {
-        const TaPoint cell = object.GetCellPosition();
         effect->SetScale(scale, scale);
         effect->SetDrawOffset(offsetX, offsetY);
         effect->SetPixelPosition(static_cast<float>(cell.x * 100) + offsetX,

@@ -19,6 +19,8 @@ bool IsSeen(const IGameObj& object);
 // A new effect on the object's cell at cell × 100 + the offset, at the scale; null without an
 // object manager.
 IGameObj* CreateEffectOn(const IGameObj& object, int type, float scale, float offsetX, float offsetY);
+// The same on a given cell.
+IGameObj* CreateEffectAt(TaPoint cell, int type, float scale, float offsetX, float offsetY);
 // The burst of effect 47 with sound 21 on the object's cell; nothing for an unseen cell unless forced.
 void PushTargetEffect(CCommandController& commands, IGameObj* object, float delay, bool forced);
 // A victim without hit points is left in its hurt pose and its death registered with the turn manager.

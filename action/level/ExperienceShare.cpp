@@ -5,6 +5,7 @@
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/ExperienceTable.h"
+#include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/OrbType.h"
 
@@ -35,6 +36,21 @@ int GainRate(const CActor& actor) {
         rate += 30;
     }
     return rate;
+}
+
+// The floor's partner list; without a map, the partners among the world's actors.
+std::vector<CActor*> FloorPartners(const IActorWorld& world) {
+    const CDungeonMap* map = world.GetMap();
+    if (map == nullptr) {
+        return world.GetActors();
+    }
+    std::vector<CActor*> partners;
+    for (IGameObj* member : map->GetParty()) {
+        if (member->GetObjType() == static_cast<int>(eGameObjType::Actor)) {
+            partners.push_back(static_cast<CActor*>(member));
+        }
+    }
+    return partners;
 }
 
 int LevelOfExperience(std::int64_t total) {
@@ -87,7 +103,7 @@ std::vector<ExpTakerInfo> MakeExpTakers(CActor& actor, int value, int count) {
     if (IsLive(player)) {
         takers.push_back({player, 0, player == &actor, count, value});
     }
-    for (CActor* member : world.GetActors()) {
+    for (CActor* member : FloorPartners(world)) {
         if (member->GetStatus().category == eActorCategory::Friend && IsLive(member)) {
             takers.push_back({member, 0, member == &actor, count, value});
         }

@@ -88,6 +88,8 @@ public:
     virtual bool OnDying() { return true; }
     // Deaths of a round: the remembered target's death forgets the destination.
     virtual void ForgetTarget(const std::vector<DeadInfo>& deaths);
+    // The remembered target and the way to it are forgotten (the actor was moved away).
+    void ForgetCurrentTarget() { ForgetDestination(); }
     // A counter reaction; false for none.
     virtual bool OnCounter(const DamageResult&) { return false; }
     // Forgets the choice, the destination and the wander cell; the target id becomes 0 and the step
@@ -106,6 +108,8 @@ public:
     virtual ObjRect GetDrawRect(float x, float y, std::int16_t width, std::int16_t height) const;
     // True keeps every decision from choosing this actor.
     virtual bool IsUntargetable() const { return false; }
+    // The character guards a shop; the run counts the guards beaten.
+    virtual bool IsGuard() const { return false; }
     // The player side's and the hostile side's view of another actor; false when it is no target.
     virtual bool ClassifyAsAlly(TargetClass& out, const CActor& other) const;
     virtual bool ClassifyAsEnemy(TargetClass& out, const CActor& other) const;

@@ -12,6 +12,7 @@ class IGameObj;
 struct EventRecord;
 
 #include <cstdint>
+#include <string>
 
 namespace Talos::InputSystem {
 class TaVirtualKey;
@@ -25,8 +26,12 @@ public:
     virtual bool PushMove(CActor& actor, CCell& cell) = 0;
     // An attack of the actor with one of its methods, on the target or on none; true when queued.
     virtual bool PushAttack(CActor& actor, CActor* target, CAttackMethod& method) = 0;
-    // The player changes places with the actor beside it; false until the swap action exists.
+    // The player changes places with the actor beside it; false when nothing was queued.
     virtual bool PushSwap(CActor&, CActor&) { return false; }
+    // The player talks to the actor, running the talk script; false when nothing was queued.
+    virtual bool PushTalk(CActor&, CActor&, const std::string&) { return false; }
+    // The player comes to the shopkeeper's counter; false when nothing was queued.
+    virtual bool PushShop(CActor&, CActor&) { return false; }
     // The time limit's warning (level 0) or time-up (1) for the player.
     virtual bool PushCaution(CActor& player, int level) = 0;
     // The event of the record, fired by the actor for the object it belongs to (the actor itself for a

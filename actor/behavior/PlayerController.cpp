@@ -6,7 +6,10 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
+#include "actor/ExperienceTable.h"
 #include "actor/battle/AttackMethod.h"
+#include "actor/battle/CounterMethod.h"
+#include "actor/battle/barrage/BarrageAttack.h"
 #include "actor/behavior/BehaviorServices.h"
 #include "actor/behavior/ControllerRules.h"
 #include "actor/behavior/FriendController.h"
@@ -379,12 +382,19 @@ bool CPlayerController::TalkToActor(CActor& actor) {
         PostMessage(text, false);
         return false;
     }
+    IBehaviorActions* actions = GetBehaviorServices().actions;
+    // A guard keeping the shop's counter trades; an actor with a talk script talks.
+    if (actor.GetImpl() != nullptr && actor.GetImpl()->IsUntargetable()) {
+        return actions != nullptr && actions->PushShop(player_, actor);
+    }
+    if (!actor.GetTalkScript().empty()) {
+        return actions != nullptr && actions->PushTalk(player_, actor, actor.GetTalkScript());
+    }
+    // A partner or neutral character without a talk script only answers.
     const int category = actor.GetStatus().category;
     if (category != eActorCategory::Friend && category != eActorCategory::NonPlayer) {
         return false;
     }
-    // Talk scripts and the shopkeeper's counter come with the talk and shop actions; until then a
-    // character only answers.
     actor.GetVoice().Play(kDefaultChance, kTalkSituation);
     const TaPoint a = actor.GetCellPosition();
     const TaPoint b = player_.GetCellPosition();
@@ -464,8 +474,37 @@ void CPlayerController::OnFloorChange() {
     regenCarry_ = 0;
 }
 
+void CPlayerController::OnAttackMethodsChanged() {
+    IActorImpl* impl = player_.GetImpl();
+    if (impl == nullptr) {
+        return;
+    }
+    impl->AddMethod(std::make_unique<CBarrageAttack>(&player_));
+    impl->AddMethod(std::make_unique<CSpreadBarrageAttack>(&player_));
+    impl->AddMethod(std::make_unique<CBurstBarrageAttack>(&player_));
+    impl->AddMethod(std::make_unique<CTransmitBarrageAttack>(&player_));
+    impl->AddMethod(std::make_unique<CPhysicalCounterMethod>(CPhysicalCounterMethod::kPlainCounter));
+    impl->AddMethod(std::make_unique<CPhysicalCounterMethod>(CPhysicalCounterMethod::kGrudgeCounter));
+}
+
 int CPlayerController::AddExperience(int amount) {
     return AddExperienceTo(player_.GetStatus(), amount);
+}
+
+void CPlayerController::SetLevel(int level) {
+    ActorStatus& status = player_.GetStatus();
+    const int next = std::clamp(level, 0, kMaxActorLevel);
+    const int change = next - status.level;
+    status.level = static_cast<std::uint8_t>(next);
+    if (change == 0) {
+        return;
+    }
+    const int growth = GetActorWorld().GetRandom().NextInt(3 * change, 8 * change);
+    player_.SetBaseMaxHitpoint(std::clamp(status.baseMaxHitPoints + growth, 1, 65535));
+    player_.RecalcMaxHitpoint();
+    if (growth > 0) {
+        player_.SetHitpoint(std::min(status.hitPoints + growth, static_cast<int>(status.maxHitPoints)));
+    }
 }
 
 bool CPlayerController::PicksUpOnStep() const {

@@ -38,6 +38,9 @@ public:
 
     explicit CPlayerController(CActor& player) : player_(player) {}
 
+    // After the basic attack the player's methods are the barrage of each barrage level (straight,
+    // spread, burst, transmit) and the two counters (plain and CounterGrudge's).
+    void OnAttackMethodsChanged() override;
     // Runs the current state each frame; true once an action was decided (or the time ran out).
     bool DecidePlayerAction(float dt) override;
     void OnTurnStart() override;
@@ -48,6 +51,9 @@ public:
     void OnFloorChange() override;
     void TurnUpkeep() override;
     int AddExperience(int amount) override;
+    // The level held within 0..99; each level gained adds 3..8 to the base maximum hit points (and
+    // as many hit points), each level lost takes as many away.
+    void SetLevel(int level) override;
     bool IsDashing() const override { return dashing_ != 0; }
     // Holding dash steps over items without picking them up.
     bool PicksUpOnStep() const override;

@@ -4,6 +4,9 @@
 #include "action/CautionAction.h"
 #include "action/CellMoveAction.h"
 #include "action/EventAction.h"
+#include "action/place/SwapAction.h"
+#include "action/talk/ShopAction.h"
+#include "action/talk/TalkAction.h"
 #include "actor/Actor.h"
 #include "dungeon/ActionManager.h"
 #include "map/Cell.h"
@@ -14,6 +17,19 @@ bool QueuedActions::PushMove(CActor& actor, CCell& cell) {
 
 bool QueuedActions::PushAttack(CActor& actor, CActor* target, CAttackMethod& method) {
     return queue_.Push(new CAttackAction(&actor, target, &method));
+}
+
+bool QueuedActions::PushSwap(CActor& mover, CActor& other) {
+    return queue_.Push(new CSwapAction(&mover, &other));
+}
+
+bool QueuedActions::PushTalk(CActor& player, CActor& actor, const std::string& script) {
+    return events_ != nullptr && queue_.Push(new CTalkAction(&player, &actor, script, *events_));
+}
+
+bool QueuedActions::PushShop(CActor& player, CActor& keeper) {
+    return events_ != nullptr && shop_ != nullptr &&
+           queue_.Push(new CShopAction(&player, &keeper, *shop_, *events_));
 }
 
 bool QueuedActions::PushCaution(CActor& player, int level) {

@@ -78,7 +78,7 @@ int VisitTrapWorld::MaxEnemyCount() const {
 }
 
 int VisitTrapWorld::EradicatedType() const {
-    return dungeon_.GetRecord().marker_06;
+    return dungeon_.GetRecord().eradicated_type;
 }
 
 CActor* VisitTrapWorld::SpawnEnemy(int type, int rank, int level, TaPoint cell) {

@@ -15,7 +15,8 @@ VisitAdapters::VisitAdapters(CGameManager& game, CDungeon& dungeon)
       populationRun_(game, dungeon),
       actorWorld_(game, dungeon),
       trapWorld_(game, dungeon),
-      playerRun_(dungeon) {}
+      playerRun_(dungeon),
+      deathRun_(dungeon) {}
 
 VisitAdapters::~VisitAdapters() {
     scriptParty_.Attach(nullptr);
@@ -23,6 +24,10 @@ VisitAdapters::~VisitAdapters() {
     behaviorServices_.reset();
     SetTrapWorld(nullptr);
     SetActorWorld(nullptr);
+    SetActorActions(nullptr);
+    InstallLevelChanges(nullptr);
+    InstallDetonations(nullptr);
+    SetDeathRun(nullptr);
 }
 
 void VisitAdapters::FillMapServices(MapServices& services) {
@@ -53,6 +58,11 @@ void VisitAdapters::Install(CActionManager& actions) {
     SetActorWorld(&actorWorld_);
     SetTrapWorld(&trapWorld_);
     queuedActions_ = std::make_unique<QueuedActions>(actions);
+    actorActions_ = std::make_unique<QueuedActorActions>(actions);
+    SetActorActions(actorActions_.get());
+    InstallLevelChanges(actorActions_.get());
+    InstallDetonations(actorActions_.get());
+    SetDeathRun(&deathRun_);
     BehaviorServices behavior;
     behavior.objects = dungeon_.GetObjects();
     behavior.actions = queuedActions_.get();

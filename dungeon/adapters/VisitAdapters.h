@@ -9,9 +9,11 @@
 
 #include <memory>
 
+#include "action/QueuedActorActions.h"
 #include "actor/behavior/QueuedActions.h"
 #include "command/ActorCommandSeam.h"
 #include "dungeon/adapters/ActorWorld.h"
+#include "dungeon/adapters/DeathRun.h"
 #include "dungeon/adapters/FloorPopulation.h"
 #include "dungeon/adapters/MapActors.h"
 #include "dungeon/adapters/ObjectClasses.h"
@@ -73,6 +75,8 @@ private:
     std::unique_ptr<CFloorPopulation> population_;
     std::unique_ptr<VisitFloorPopulation> floorSteps_;
     std::unique_ptr<QueuedActions> queuedActions_;
+    std::unique_ptr<QueuedActorActions> actorActions_;
+    VisitDeathRun deathRun_;
     std::unique_ptr<ScopedBehaviorServices> behaviorServices_;
     std::unique_ptr<ScopedCommandServices> commandServices_;
 };

@@ -316,6 +316,8 @@ void VisitRun::RecordResult(std::uint32_t gameFlags) {
     run.score.partnersJoined = record.partner_join_count;
     run.loads = record.load_count;
     run.skinDive = (record.flags & DungeonStatistics::kSkinDrive) != 0;
+    run.cause = dungeon_.GetDefeatCause();
+    dungeon_.SetDefeatCause(DefeatCause());
     ResultRecord result;
     result.Build(RunOutcome(gameFlags), run);
     game_.GetRouteRankings().Insert(result, dungeon_.GetRoutes().Count() - dungeon_.GetRoutes().GetBeginId());

@@ -38,6 +38,8 @@ public:
 
     int GetId() const { return id_; }
     bool IsPlaying() const { return id_ >= 0; }
+    // No layer is left, or the last one has run its keys and frames to the end.
+    bool IsFinished() const { return layers_.empty() || !layers_.back().IsRunning(); }
     const std::vector<SpriteLayer>& GetLayers() const { return layers_; }
 
 private:

@@ -143,14 +143,24 @@ protected:
                            [&part](const std::string& line) { return line.find(part) != std::string::npos; });
     }
 
+    // Walks as above until the fight, then taps the attack button.
+    static PlayDriver::Options WalkThenAttack() {
+        PlayDriver::Options options;
+        Walk(options, kFightFrom - 100);
+        for (std::uint32_t frame = kFightFrom; frame < kFightFrom + 1200; frame += 30) {
+            Hold(options, kAttackKey, frame, 3);
+        }
+        return options;
+    }
+
     // An enemy of a kind the floor holds set on the first open cell around the player, which turns
-    // to face it; false when there is none.
-    static bool SetEnemyBesidePlayer(PlayDriver& driver) {
+    // to face it, with the hit points given (0: its own); false when there is none.
+    static bool SetEnemyBesidePlayer(PlayDriver& driver, int hitPoints = 0) {
         static constexpr std::array<TaPoint, 8> kSteps = {TaPoint{0, -1}, TaPoint{1, -1}, TaPoint{1, 0},
                                                           TaPoint{1, 1},  TaPoint{0, 1},  TaPoint{-1, 1},
                                                           TaPoint{-1, 0}, TaPoint{-1, -1}};
         bool placed = false;
-        driver.OnGameThread([&placed](CGameManager& game) {
+        driver.OnGameThread([&placed, hitPoints](CGameManager& game) {
             CDungeon& dungeon = *game.GetDungeon();
             CDungeonMap& map = *dungeon.GetMap();
             auto& player = *static_cast<CActor*>(map.GetPlayer());
@@ -167,7 +177,12 @@ protected:
                     target->GetOccupant(eGameObjType::Actor) != nullptr) {
                     continue;
                 }
-                placed = map.CreateActor(0, type, eActorCategory::Enemy, 1, cell, 0) != nullptr;
+                auto* enemy =
+                    static_cast<CActor*>(map.CreateActor(0, type, eActorCategory::Enemy, 1, cell, 0));
+                placed = enemy != nullptr;
+                if (placed && hitPoints > 0) {
+                    enemy->SetHitpoint(hitPoints);
+                }
                 player.GetStatus().facing = static_cast<std::uint8_t>(facing);
             }
         });
@@ -178,14 +193,7 @@ protected:
 };
 
 TEST_F(FloorPlayTest, ThePlayerWalksWithTheArrowKeysAndAnEnemyBesideItFightsBack) {
-    PlayDriver::Options options;
-    // Right, then left, held long enough for several steps each, while the floor begins and is
-    // played; then the attack button, tapped.
-    Walk(options, kFightFrom - 100);
-    for (std::uint32_t frame = kFightFrom; frame < kFightFrom + 1200; frame += 30) {
-        Hold(options, kAttackKey, frame, 3);
-    }
-    PlayDriver driver(std::move(options));
+    PlayDriver driver(WalkThenAttack());
     ASSERT_TRUE(EnterFirstDungeon(driver));
     ClearTraps(driver);
 
@@ -294,6 +302,26 @@ TEST_F(FloorPlayTest, ALandMineSetOffUnderThePlayerBlastsItsNeighbourhood) {
         lines = driver.LogLines();
     }
     EXPECT_TRUE(LogHolds(lines, blasted));
+}
+
+TEST_F(FloorPlayTest, ThePlayerBeatsAnEnemyAndTheLogShowsTheDefeatAndTheExperience) {
+    PlayDriver driver(WalkThenAttack());
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+    ClearTraps(driver);
+    if (driver.FramesRun() < kFightFrom - 40) {
+        ASSERT_TRUE(driver.RunUntilFrame(kFightFrom - 40));
+    }
+    ASSERT_TRUE(SetEnemyBesidePlayer(driver, 1));
+    const std::string defeat = Utf8(u8"をたおした");
+    const std::string experience = Utf8(u8"の経験値を手にいれた");
+    std::vector<std::string> lines;
+    for (int chunk = 0; chunk < 100 && !(LogHolds(lines, defeat) && LogHolds(lines, experience)); ++chunk) {
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 10));
+        lines = driver.LogLines();
+    }
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-defeat.png"));
+    EXPECT_TRUE(LogHolds(lines, defeat));
+    EXPECT_TRUE(LogHolds(lines, experience));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The player's strike on an enemy played by the real queue and drawn through the engine's renderer
 // on the offscreen canvas from the build's actor sheets, effect sheets and font, at three moments:
 // the swing (the player lunging in its attack pose), the impact (the hit effect over the enemy) and
-// the damage number rising over it. The pictures go to "strike-pictures/" in the working folder.
+// the damage number rising over it; then a straight barrage with its bullets in flight, and a
+// beaten enemy's fall under its smoke. The pictures go to "strike-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,7 +11,9 @@
 #include <string>
 
 #include "action/AttackAction.h"
+#include "action/death/DemiseAction.h"
 #include "actor/battle/StrikeAttack.h"
+#include "actor/battle/barrage/BarrageAttack.h"
 #include "command/EffectCommandSeam.h"
 #include "map/EffectHost.h"
 #include "map/Room.h"
@@ -156,6 +159,42 @@ TEST_F(StrikePicture, TheSwingTheImpactAndTheDamageNumber) {
     Snapshot("3-damage-number");
     ASSERT_FALSE(enemy->GetPopups().empty());
     EXPECT_EQ(std::string(enemy->GetPopups().front().text), std::to_string(strike.GetTotalDamage()));
+}
+
+TEST_F(StrikePicture, ABarragesBulletsInFlight) {
+    CActor* player = fight.Place(0, eActorCategory::Player, {3, 3});
+    CActor* enemy = fight.Place(3, eActorCategory::Enemy, {8, 3});
+    player->GetStatus().facing = eDirectionType::East;
+    player->ChangeMotion(eDirectionType::East);
+    CBarrageAttack barrage(player);
+    ASSERT_TRUE(fight.queue.Push(new CAttackAction(player, nullptr, &barrage)));
+    ASSERT_EQ(barrage.GetResults().size(), 1U);
+    EXPECT_EQ(barrage.GetResults()[0].target, enemy);
+    const Pixels before = Snapshot("4-barrage-fired");
+    PlayUntil(0.45f);
+    const Pixels flying = Snapshot("5-barrage-bullets");
+    // The bullets cross the row between the two actors.
+    int changed = 0;
+    for (int x = 450; x < 780; ++x) {
+        changed += flying.At(x, 300) != before.At(x, 300) ? 1 : 0;
+    }
+    EXPECT_GT(changed, 20);
+}
+
+TEST_F(StrikePicture, ABeatenEnemyFallsUnderItsSmoke) {
+    CActor* player = fight.Place(0, eActorCategory::Player, {5, 3});
+    CActor* enemy = fight.Place(3, eActorCategory::Enemy, {6, 3});
+    enemy->SetHitpoint(0);
+    DeadInfo death;
+    death.victim = enemy;
+    death.killer = player;
+    death.visible = 1;
+    death.flags = 1;
+    ASSERT_TRUE(fight.queue.Push(new CDemiseAction({death}, player)));
+    PlayUntil(0.25f);
+    Snapshot("6-fall");
+    EXPECT_LT(enemy->GetAlpha(), 255);
+    EXPECT_GT(enemy->GetAlpha(), 0);
 }
 
 }  // namespace

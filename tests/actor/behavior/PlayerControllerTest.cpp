@@ -297,9 +297,18 @@ TEST_F(PlayerControllerTest, TheTimeLimitKillsThePlayerEvenInAMenu) {
 
 TEST_F(PlayerControllerTest, ABarrageCostsItsLevelsPowerAndWithoutABarrageMethodNothingIsSpent) {
     player->GetStatus().powerCounters = {1, 1, 1, 1};
-    EXPECT_FALSE(Controller().FireBarrage());  // the test player has no barrage method
+    ASSERT_TRUE(Controller().FireBarrage());  // level 0 costs 1 of its own counter
+    EXPECT_EQ(player->GetStatus().powerCounters[0], 0);
+    EXPECT_EQ(player->GetStatus().powerCounters[1], 1);
+    ASSERT_EQ(actions.pushed.size(), 1u);
+    ASSERT_NE(actions.pushed.back().method, nullptr);
+    EXPECT_EQ(actions.pushed.back().method->GetKind(), 1) << "the straight barrage";
+
+    player->GetImpl()->ClearAttackMethods();
+    player->GetStatus().powerCounters = {1, 1, 1, 1};
+    EXPECT_FALSE(Controller().FireBarrage());
     EXPECT_EQ(player->GetStatus().powerCounters[0], 1);
-    EXPECT_TRUE(actions.pushed.empty());
+    EXPECT_EQ(actions.pushed.size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#include "action/QueuedActorActions.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "action/EventAction.h"
+#include "action/death/DemiseAction.h"
+#include "action/fire/BurnoutAction.h"
+#include "action/fire/DetonateAction.h"
+#include "action/level/LevelUpAction.h"
+#include "action/level/ReviveAction.h"
+#include "actor/Actor.h"
+#include "actor/ActorWorld.h"
+#include "dungeon/ActionManager.h"
+#include "dungeon/event/EventFiring.h"
+#include "map/DungeonMap.h"
+#include "script/enums/DungeonEnums.h"
+
+void QueuedActorActions::PushRevive(CActor& actor, float delay, bool invincible) {
+    auto* revive = new CReviveAction(&actor, nullptr, false, false);
+    revive->SetInvincible(invincible);
+    revive->SetStartDelay(delay);
+    queue_.Push(revive);
+}
+
+bool QueuedActorActions::PushDemise(const std::vector<DeadInfo>& deaths) {
+    CActor* taker = deaths.empty() ? nullptr : dynamic_cast<CActor*>(deaths.front().killer);
+    return queue_.Push(new CDemiseAction(deaths, taker));
+}
+
+void QueuedActorActions::PushKillExperience(CActor& killer, const std::vector<DeadInfo>& deaths) {
+    queue_.Push(new CLevelUpAction(&killer, deaths));
+}
+
+void QueuedActorActions::PushLevelChange(CActor& actor, int steps) {
+    queue_.Push(new CLevelUpAction(&actor, steps));
+}
+
+void QueuedActorActions::Push(CActor& actor, std::int64_t change) {
+    constexpr std::int64_t kLowest = std::numeric_limits<int>::min();
+    constexpr std::int64_t kHighest = std::numeric_limits<int>::max();
+    PushLevelChange(actor, static_cast<int>(std::clamp(change, kLowest, kHighest)));
+}
+
+void QueuedActorActions::PushTakeExpEvent(CActor& actor, int experience, int change) {
+    if (events_ == nullptr || actor.GetEvent(eEventMode::TakeExp) == nullptr) {
+        return;
+    }
+    if (std::unique_ptr<IEventImpl> event =
+            CreateObjectEvent(*events_, actor, eEventMode::TakeExp, experience, change)) {
+        queue_.Push(new CEventAction(&actor, std::move(event), nullptr));
+    }
+}
+
+void QueuedActorActions::PushBurnOut(CActor& actor) {
+    queue_.Push(new CBurnoutAction(&actor));
+}
+
+void QueuedActorActions::Push(CActor& exploding, TaPoint cell, int strength, int attackId) {
+    CDungeonMap* map = GetActorWorld().GetMap();
+    CCell* centre = map != nullptr ? map->GetCell(cell.x, cell.y) : nullptr;
+    if (centre != nullptr) {
+        queue_.Push(new CDetonateAction(&exploding, centre, strength, static_cast<short>(attackId), nullptr,
+                                        nullptr));
+    }
+}
