@@ -69,7 +69,7 @@ protected:
         SetDeathRun(&run);
         SetActorActions(&actions);
         drops = std::make_unique<ScopedItemActionServices>(
-            ItemActionServices{[this](CAction* action) { return queue.PushParallel(action); }, {}});
+            ItemActionServices{[this](CAction* action) { return queue.PushParallel(action); }, {}, {}});
     }
     void TearDown() override {
         queue.Clear();
