@@ -8,9 +8,29 @@
 #include <string>
 #include <vector>
 
+#include "item/model/DungeonItemManager.h"
+#include "item/model/PlainItem.h"
+#include "script/enums/ItemEnums.h"
 #include "support/ActorFixtures.h"
 #include "support/MenuFixtures.h"
 #include "ui/inventory/InventoryMenu.h"
+
+// An amulet with exactly the given seals and innate abilities and room for `capacity` seals.
+class SealedItem : public CPlainItemImpl {
+public:
+    SealedItem(std::vector<int> seals, std::vector<int> abilities, int capacity = 20)
+        : abilities_(std::move(abilities)) {
+        SetKind(0, eItemCategory::Amulet);
+        SetSealCapacity(capacity);
+        MutableSeals().assign(seals.begin(), seals.end());
+    }
+    void RefreshSealCapacity() override {}
+    int GetInnateSealCount() const override { return static_cast<int>(abilities_.size()); }
+    int GetInnateSealAt(int index) const override { return abilities_[index]; }
+
+private:
+    std::vector<int> abilities_;
+};
 
 class RecordingInventoryWorld : public IInventoryWorld {
 public:
@@ -71,6 +91,14 @@ protected:
         IItemImpl& item = Give(*player, category, kind);
         item.Identify();
         return item;
+    }
+    // A known sealed amulet in the player's bag, owned by the item manager.
+    IItemImpl& CarrySealed(std::vector<int> seals, std::vector<int> abilities, int capacity = 20) {
+        IItemImpl* item =
+            Dungeon().Adopt(std::make_unique<SealedItem>(std::move(seals), std::move(abilities), capacity));
+        item->Identify();
+        EXPECT_EQ(player->Inventory().AddItem(item), item);
+        return *item;
     }
     // A new item of the kind lying on the player's cell.
     IItemImpl& LayUnderfoot(int category, int kind) {
