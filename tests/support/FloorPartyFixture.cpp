@@ -48,10 +48,21 @@ std::vector<CActor*> TestFloorParty::GetPartners() const {
 }
 
 void TestFloorParty::LayStairsUnderfoot(int kind) {
+    LayItemUnderfoot(eItemCategory::Stair, kind);
+}
+
+IItemImpl* TestFloorParty::LayItemUnderfoot(int category, int kind) {
     CDungeonItemManager* items = GetDungeonItemManager();
-    ASSERT_NE(items, nullptr);
+    EXPECT_NE(items, nullptr);
+    if (items == nullptr) {
+        return nullptr;
+    }
+    if (stairs_ != nullptr) {
+        map_.InactivateObject(*stairs_);
+    }
     stairs_ = std::make_unique<CItem>(FloorItemPlace{&map_, nullptr, nullptr, {}});
-    stairs_->AttachImpl(items->CreateItem(eItemCategory::Stair, kind));
+    IItemImpl* content = stairs_->AttachImpl(items->CreateItem(category, kind));
     const TaPoint at = player_->GetCellPosition();
     EXPECT_TRUE(map_.PutObject(*stairs_, at.x, at.y));
+    return content;
 }

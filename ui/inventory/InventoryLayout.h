@@ -13,7 +13,7 @@ using Talos::Graphics::TaRect;
 // The bar under the cursor row and behind marked rows (528 x 54).
 inline constexpr TaRect kCursorBar{0, 960, 528, 1014};
 // The command window's cursor (130 x 36).
-inline constexpr TaRect kCommandCursor{528, 978, 658, 1014};
+inline constexpr TaRect kCommandCursor{528, 980, 658, 1016};
 
 // The fourteen command images, 120 x 32 with their names, in command-code order in two columns.
 inline constexpr float kCommandWidth = 120;

@@ -7,6 +7,6 @@
 namespace name_input_layout {
 
 inline constexpr Talos::Graphics::TaRect kCell{528, 936, 570, 978};
-inline constexpr Talos::Graphics::TaRect kHighlight{570, 934, 614, 978};
+inline constexpr Talos::Graphics::TaRect kHighlight{614, 936, 658, 980};
 
 }  // namespace name_input_layout
