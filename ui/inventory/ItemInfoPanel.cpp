@@ -13,6 +13,7 @@
 #include "ui/draw/WindowFrame.h"
 #include "ui/inventory/InventoryLayout.h"
 #include "ui/inventory/SealListPanel.h"
+#include "ui/inventory/WrappedText.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void DrawReadingAndDescription(const ItemEntryCanvas& canvas, const DrawColor& t
         canvas.fonts[2].DrawText(reading, 813, 446, tint, Talos::FontLib::CBmpFont::kNoBound, 0, 0);
     }
     if (!description.empty()) {
-        canvas.fonts[1].DrawText(description, 827, 478, tint, Talos::FontLib::CBmpFont::kNoBound, 0, 4);
+        DrawWrappedText(canvas.fonts[1], description, 827, 478, 410, tint);
     }
 }
 

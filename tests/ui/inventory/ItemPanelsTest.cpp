@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "InventoryFixture.h"
 #include "item/equipment/Equipment.h"
@@ -9,6 +10,7 @@
 #include "ui/inventory/InventoryLayout.h"
 #include "ui/inventory/ItemInfoPanel.h"
 #include "ui/inventory/SealListPanel.h"
+#include "ui/inventory/WrappedText.h"
 
 namespace {
 
@@ -142,6 +144,27 @@ TEST_F(ItemPanels, ANegativeCorrectionShowsItsMagnitudeAfterTheBase) {
     ASSERT_FALSE(sevens.empty());
     EXPECT_FLOAT_EQ(sevens.front()->destination.top, 659);
     EXPECT_GT(sevens.front()->destination.left, 948 + 12);
+}
+
+}  // namespace
+
+namespace {
+
+// A long description used to run past the panel's right edge on one line.
+TEST(WrappedText, LinesBreakBeforeTheWidthAndAtLineBreaks) {
+    FakeMenuScreen screen;
+    DrawWrappedText(screen.fonts.fonts[1], "abcdefghij klm\nno", 100, 50, 55, Talos::Graphics::kWhite);
+    std::map<float, int> glyphs;  // per line
+    for (const DrawnQuad& quad : screen.Quads()) {
+        ++glyphs[quad.destination.top];
+    }
+    // Ten-pixel characters in 55 pixels: five to a line (the space draws no glyph), then "no" after
+    // the line break.
+    std::vector<int> counts;
+    for (const auto& [top, count] : glyphs) {
+        counts.push_back(count);
+    }
+    EXPECT_EQ(counts, (std::vector<int>{5, 5, 3, 2}));
 }
 
 }  // namespace
