@@ -117,6 +117,8 @@ const Fault kFaults[] = {
      u8"Status = {"},
     {"resource05/item_desc.spk/03_food.lua", u8"-- RainbowWaffle", u8"",
      u8"Desc[26]: is missing where a table is expected", u8"Desc = {"},
+    {"resource05/item_desc.spk/03_food.lua", u8"{ NO_SEALS, 100, 25, U.DIRECT },", u8"{ NO_SEALS, 100, 25, U.CHOOSE },",
+     u8"asks for a target (CHOOSE), which a food or drug cannot take"},
     {"resource05/item_desc.spk/00_weapon.lua", u8"T.SpiritOrb_1", u8"150",
      u8"names sprite of eWeaponTexType 150"},
     {"resource05/item_desc.spk/00_weapon.lua", u8"T.MagicBroom_1", u8"T.SpiritOrb_1", u8"of another stage"},
