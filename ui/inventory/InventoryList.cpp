@@ -239,7 +239,7 @@ void CInventoryMenu::SetCursor(int row) {
         cursor_ = 0;
         top_ = 0;
         sealPanel_.Show(nullptr);
-        infoPanel_.item = nullptr;
+        infoPanel_.Show(nullptr, nullptr);
         contentsPanel_.container = nullptr;
         return;
     }
@@ -260,8 +260,7 @@ void CInventoryMenu::SetCursor(int row) {
     }
     IItemImpl* item = list_[cursor_];
     sealPanel_.Show(item);
-    infoPanel_.item = item;
-    infoPanel_.owner = owner_;
+    infoPanel_.Show(item, owner_);
     contentsPanel_.container = item->Category() == eItemCategory::Sukima ? item : nullptr;
     contentsPanel_.owner = owner_;
 }

@@ -51,7 +51,7 @@ void CInventoryMenu::Bind(CActor* owner) {
     commandTimer_ = 0;
     dimTimer_ = 0;
     sealPanel_ = {};
-    infoPanel_ = {};
+    infoPanel_.Show(nullptr, nullptr);
     contentsPanel_ = {};
     nameInput_.Forget();
 }

@@ -138,6 +138,13 @@ void DrawSealDescription(const ItemEntryCanvas& canvas, const DrawColor& tint, i
     }
 }
 
+void ItemInfoPanel::Show(const IItemImpl* shown, const IItemOwner* comparedWith) {
+    item = shown;
+    owner = comparedWith;
+    reading = shown != nullptr ? shown->GetReading() : std::string();
+    description = shown != nullptr ? shown->GetDescription() : std::string();
+}
+
 void ItemInfoPanel::Draw(const ItemEntryCanvas& canvas, const DrawColor& tint, int seal) const {
     const DrawColor shade = Multiply(colour, tint);
     canvas.sink.SetColor(shade);
@@ -163,5 +170,5 @@ void ItemInfoPanel::Draw(const ItemEntryCanvas& canvas, const DrawColor& tint, i
         DrawSealDescription(canvas, shade, item->Kind());
         return;
     }
-    DrawReadingAndDescription(canvas, shade, item->GetReading(), item->GetDescription());
+    DrawReadingAndDescription(canvas, shade, reading, description);
 }

@@ -3,6 +3,8 @@
 // what the owner has equipped, an amulet's seal count, the item's reading and description, or the
 // description of one seal instead.
 
+#include <string>
+
 #include "talos/Graphics/SpriteSink.h"
 #include "ui/draw/ItemEntry.h"
 
@@ -16,6 +18,12 @@ struct ItemInfoPanel {
     const IItemImpl* item = nullptr;
     const IItemOwner* owner = nullptr;  // whose equipment the values are compared with; may be null
     Talos::Graphics::DrawColor colour = Talos::Graphics::kWhite;
+    // The item's reading and description, read when it is shown so that a frame reads no texts.
+    std::string reading;
+    std::string description;
+
+    // Shows the item (null for none) compared with the owner's equipment.
+    void Show(const IItemImpl* shown, const IItemOwner* comparedWith);
 
     // The panel; `seal` -1 for the item view, or a seal id whose description replaces it for a
     // known item.

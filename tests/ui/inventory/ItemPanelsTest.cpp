@@ -137,7 +137,7 @@ TEST_F(ItemPanels, ANegativeCorrectionShowsItsMagnitudeAfterTheBase) {
     IItemImpl& weapon = Carry(eItemCategory::Weapon, 0);
     SetStrength(weapon, 12, -7);
     ItemInfoPanel panel;
-    panel.item = &weapon;
+    panel.Show(&weapon, nullptr);
     panel.Draw(Canvas(), Talos::Graphics::kWhite, -1);
     // The digits 1 and 2 of the base, then the 7 of the correction after the sign.
     const auto sevens = QuadsFrom(kSmallDigitRects[7]);
