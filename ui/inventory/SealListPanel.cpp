@@ -83,14 +83,8 @@ int AbilityAt(const IItemImpl& item, int index) {
 }
 
 std::string_view SealGlyph(int seal) {
-    if (!IsSeal(seal)) {
-        return {};
-    }
-    const ItemText* text = GetItemText(eItemCategory::Orb, seal, 0);
-    if (text == nullptr || text->name == nullptr || text->name[0] == '\0' || text->name[1] == '\0') {
-        return {};
-    }
-    return {text->name, 2};
+    const char* glyph = IsSeal(seal) ? GetSealGlyph(seal) : nullptr;
+    return glyph != nullptr ? std::string_view(glyph) : std::string_view();
 }
 
 void SealListPanel::Show(const IItemImpl* shown) {

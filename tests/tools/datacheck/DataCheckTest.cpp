@@ -133,6 +133,7 @@ const Fault kFaults[] = {
     {"resource05/library.spk/1_ability.lua", u8"{ 10, \"呼び出せる", u8"{ 0, \"呼び出せる",
      u8"needs a level from 1 to 99"},
     {"text/items/drug.tsv", u8"Sake\t", u8"", u8"no row for Sake"},
+    {"text/items/orb.tsv", u8"増える。\t耳", u8"増える。\tab", u8"is not one two-byte Shift-JIS character"},
     {"text/items/drug.tsv", u8"【りょくちゃ】", u8"りょくちゃ", u8"the reading is not written between"},
     {"text/actor_names.tsv", u8"Mewla\t", u8"Meula\t", u8"\"Meula\" is no member of eActorType"},
 };

@@ -68,6 +68,15 @@ TEST_F(ItemPanels, ASealStepPassesOverEmptyCellsIntoTheAbilitiesAndWrapsPast39) 
     }
 }
 
+TEST_F(ItemPanels, EverySealKindHasAGlyphAndIdsOutsideTheKindsNone) {
+    EXPECT_EQ(SealGlyph(0), "耳");  // Ear
+    for (int seal = 0; seal < 282; ++seal) {
+        EXPECT_EQ(SealGlyph(seal).size(), 2u) << seal;
+    }
+    EXPECT_TRUE(SealGlyph(282).empty());
+    EXPECT_TRUE(SealGlyph(-1).empty());
+}
+
 TEST_F(ItemPanels, TheSealGridsStartAtTheirCornersAndAnItemWithoutRoomShowsNone) {
     IItemImpl& weapon = CarrySealed({42, 59}, {116}, 5);
     SealListPanel panel;
