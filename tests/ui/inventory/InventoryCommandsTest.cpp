@@ -128,6 +128,41 @@ TEST_F(InventoryCommands, DirectCommandsPushTheirActionWithTheOwnersItem) {
     EXPECT_FALSE(menu->IsDone());
 }
 
+TEST_F(InventoryCommands, EveryDirectCommandPushesItsRequestForTheItemAndEndsTheTurn) {
+    struct Case {
+        int category, kind;
+        bool equipped;
+        int command;
+    };
+    const Case cases[] = {
+        {eItemCategory::Weapon, 0, false, Cmd::kEquip},
+        {eItemCategory::Shield, 0, true, Cmd::kRemove},
+        {eItemCategory::Food, 0, false, Cmd::kEat},
+        {eItemCategory::Drug, 0, false, Cmd::kDrink},
+        {eItemCategory::Tag, 0, false, Cmd::kUse},
+        {eItemCategory::Tag, 0, false, Cmd::kStick},
+        {eItemCategory::Other, eOtherType::SurpriseBall, false, Cmd::kUse},
+        {eItemCategory::Card, 0, false, Cmd::kThrow},
+        {eItemCategory::Amulet, 0, false, Cmd::kPut},
+    };
+    for (const Case& c : cases) {
+        player->Inventory().Clear();
+        floor.pushed.clear();
+        IItemImpl& item = Carry(c.category, c.kind);
+        if (c.equipped) {
+            item.Equip();
+        }
+        OpenWith(Mode::kBag);
+        EXPECT_TRUE(Choose(0, c.command)) << c.command;
+        ASSERT_EQ(floor.pushed.size(), 1u) << c.command;
+        EXPECT_EQ(floor.pushed[0].command, c.command);
+        EXPECT_EQ(floor.pushed[0].items, std::vector<IItemImpl*>{&item});
+        EXPECT_EQ(floor.pushed[0].target, nullptr);
+        EXPECT_TRUE(menu->IsDone());
+        menu->ClearDone();
+    }
+}
+
 TEST_F(InventoryCommands, AChosenCardIsUsedOnTheTargetPickedInTheBag) {
     IItemImpl& card = Carry(eItemCategory::Card, eCardType::Seeker);
     IItemImpl& sword = Carry(eItemCategory::Weapon, 0);
