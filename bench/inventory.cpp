@@ -17,6 +17,7 @@
 #include "item/model/DungeonItemManager.h"
 #include "script/enums/ItemEnums.h"
 #include "support/ActorFixtures.h"
+#include "support/CountingSink.h"
 #include "support/ItemData.h"
 #include "support/MenuFixtures.h"
 #include "ui/inventory/InventoryMenu.h"
@@ -42,25 +43,6 @@ void operator delete(void* p, std::size_t) noexcept {
 }
 
 namespace {
-
-class CountingSink final : public Talos::Graphics::ISpriteSink {
-public:
-    void ResetStates() override {}
-    void SetColor(const Talos::Graphics::DrawColor&) override {}
-    void DrawTexture(const Talos::Graphics::IDeviceTexture&, const Talos::Graphics::TaRect& destination,
-                     const Talos::Graphics::TaRect&) override {
-        ++quads;
-        sum += destination.left;
-    }
-    void DrawTextureRotated(const Talos::Graphics::IDeviceTexture& texture,
-                            const Talos::Graphics::TaRect& destination, const Talos::Graphics::TaRect& source,
-                            float) override {
-        DrawTexture(texture, destination, source);
-    }
-    void FillRect(const Talos::Graphics::DrawColor&, const Talos::Graphics::TaRect&) override { ++quads; }
-    long quads = 0;
-    float sum = 0;
-};
 
 // The fake screen drawing into the counting sink.
 class CountingScreen : public FakeMenuScreen {

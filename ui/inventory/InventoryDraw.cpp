@@ -7,6 +7,7 @@
 #include "item/model/ItemContents.h"
 #include "item/model/ItemImpl.h"
 #include "script/enums/ItemEnums.h"
+#include "ui/draw/ColourMath.h"
 #include "ui/draw/Digits.h"
 #include "ui/draw/ItemEntryLayout.h"
 #include "ui/draw/UiSprite.h"
@@ -27,18 +28,6 @@ constexpr float kRowHeight = 54;
 constexpr float kEntryX = 40;
 constexpr float kEntryTop = 254;
 constexpr DrawColor kMarkedBarColour{0.55f, 0.75f, 1.0f, 0.6f};
-
-DrawColor Scaled(DrawColor colour, float factor) {
-    colour.r *= factor;
-    colour.g *= factor;
-    colour.b *= factor;
-    return colour;
-}
-
-DrawColor WithAlpha(DrawColor colour, float alpha) {
-    colour.a *= alpha;
-    return colour;
-}
 
 void Sprite(const ItemEntryCanvas& canvas, const TaRect& source, const TaRect& destination,
             const DrawColor& colour) {
@@ -88,7 +77,7 @@ void CInventoryMenu::Draw() {
 
 void CInventoryMenu::DrawList(const ItemEntryCanvas& canvas, const DrawColor& tint) {
     using namespace inventory_layout;
-    canvas.sink.SetColor(stack_.empty() ? tint : Scaled(tint, 0.85f));
+    canvas.sink.SetColor(stack_.empty() ? tint : ScaledRgb(tint, 0.85f));
     DrawWindowFrame(canvas.sink, canvas.texture, 20, 236, 566, 456);
     if (list_.empty()) {
         return;
@@ -152,7 +141,7 @@ void CInventoryMenu::DrawPage(const ItemEntryCanvas& canvas, const DrawColor& ti
             const float f = tabTimer_ / kTabPulseSeconds;
             scale = 1.28f - 0.28f * 16 * f * f * (1 - f) * (1 - f);
         }
-        canvas.sink.SetColor(t == tab_ ? tint : Scaled(tint, 0.6f));
+        canvas.sink.SetColor(t == tab_ ? tint : ScaledRgb(tint, 0.6f));
         DrawRectScaled(box, canvas.sink, canvas.texture, icon, scale);
     }
     if (mode_ == InventoryListMode::kFood) {
@@ -171,7 +160,7 @@ void CInventoryMenu::DrawPage(const ItemEntryCanvas& canvas, const DrawColor& ti
             continue;  // used up by the action pushed as the menu closes
         }
         const bool lit = marked_.empty() ? index == cursor_ : markNumbers_[index] >= 0;
-        const DrawColor rowTint = dimming && !lit ? Scaled(tint, dimmed) : tint;
+        const DrawColor rowTint = dimming && !lit ? ScaledRgb(tint, dimmed) : tint;
         DrawItemEntry(item, canvas, owner_, kEntryX, kEntryTop + kRowHeight * static_cast<float>(row),
                       rowTint);
         if (markNumbers_[index] >= 0) {

@@ -188,15 +188,18 @@ int CInventoryMenu::UpdateCommandList(float dt) {
     return MenuResult::kStay;
 }
 
-int CInventoryMenu::UpdateFloorView() {
+bool CInventoryMenu::HandleItemButtons(int& result) {
     auto& keys = screen_.GetKeys();
-    if (keys.IsPressed(kDecide) && !list_.empty()) {
-        if (BuildCommandList()) {
-            dimTimer_ = 0;
-            screen_.PlaySe(0);
-        } else if (ExecuteWithTarget()) {
-            screen_.PlaySe(0);
-            return MenuResult::kCloseAll;
+    if (keys.IsPressed(kDecide)) {
+        if (!list_.empty()) {
+            RememberTab();
+            if (BuildCommandList()) {
+                dimTimer_ = 0;
+                screen_.PlaySe(0);
+            } else if (ExecuteWithTarget()) {
+                screen_.PlaySe(0);
+                result = MenuResult::kCloseAll;
+            }
         }
     } else if (keys.IsPressed(kRenameButton)) {
         if (CanRenameHere()) {
@@ -206,7 +209,19 @@ int CInventoryMenu::UpdateFloorView() {
         if (CanMultiSelect()) {
             ToggleMark(cursor_);
         }
-    } else if (keys.IsPressed(kFloorButton)) {
+    } else {
+        return false;
+    }
+    return true;
+}
+
+int CInventoryMenu::UpdateFloorView() {
+    auto& keys = screen_.GetKeys();
+    int result = MenuResult::kStay;
+    if (HandleItemButtons(result)) {
+        return result;
+    }
+    if (keys.IsPressed(kFloorButton)) {
         mode_ = InventoryListMode::kBag;
         BuildList();
         RestoreCursor();
@@ -235,25 +250,8 @@ int CInventoryMenu::UpdateList() {
         }
     } else if (!keys.IsDown(kMarkButton) && (keys.IsRepeated(kTabBack) || keys.IsRepeated(kTabForward))) {
         ChangeTab(keys.IsRepeated(kTabBack) ? -1 : 1);
-    } else if (keys.IsPressed(kDecide)) {
-        if (!list_.empty()) {
-            RememberTab();
-            if (BuildCommandList()) {
-                dimTimer_ = 0;
-                screen_.PlaySe(0);
-            } else if (ExecuteWithTarget()) {
-                screen_.PlaySe(0);
-                return MenuResult::kCloseAll;
-            }
-        }
-    } else if (keys.IsPressed(kRenameButton)) {
-        if (CanRenameHere()) {
-            StartRename();
-        }
-    } else if (keys.IsPressed(kMarkButton)) {
-        if (CanMultiSelect()) {
-            ToggleMark(cursor_);
-        }
+    } else if (int result = MenuResult::kStay; HandleItemButtons(result)) {
+        return result;
     } else if (keys.IsPressed(kTidyButton)) {
         if (mode_ == InventoryListMode::kBag && stack_.empty() && owner_ != nullptr && !list_.empty()) {
             owner_->Inventory().SortByName();

@@ -160,6 +160,10 @@ private:
     bool CompleteInsert(const SelectionRecord& record, IItemImpl& item);
 
     int UpdateCommandList(float dt);
+    // Decide, rename and mark on the item at the cursor (the lists and the underfoot view share
+    // them); false when none of their buttons was pressed. `result` becomes CloseAll when the
+    // decision completed a choice.
+    bool HandleItemButtons(int& result);
     int UpdateFloorView();
     int UpdateList();
     int CancelOrPop();

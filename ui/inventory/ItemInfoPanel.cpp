@@ -9,6 +9,7 @@
 #include "item/model/ItemOwner.h"
 #include "item/model/ItemTextTable.h"
 #include "script/enums/ItemEnums.h"
+#include "ui/draw/ColourMath.h"
 #include "ui/draw/Digits.h"
 #include "ui/draw/WindowFrame.h"
 #include "ui/inventory/InventoryLayout.h"
@@ -29,10 +30,6 @@ constexpr std::uint16_t kOrbWeapon = 1;
 constexpr std::uint16_t kOrbShield = 2;
 constexpr std::uint16_t kOrbAmulet = 4;
 constexpr std::uint16_t kOrbOverlap = 16;
-
-DrawColor Multiply(const DrawColor& a, const DrawColor& b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
 
 const CEquipmentImpl* AsEquipment(const IItemImpl* item) {
     if (item == nullptr ||

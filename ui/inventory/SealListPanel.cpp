@@ -5,6 +5,7 @@
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemTextTable.h"
 #include "script/enums/ItemEnums.h"
+#include "ui/draw/ColourMath.h"
 #include "ui/draw/UiSprite.h"
 #include "ui/draw/WindowFrame.h"
 #include "ui/inventory/InventoryLayout.h"
@@ -26,10 +27,6 @@ constexpr float kSealGridY = 170;
 constexpr float kAbilityGridY = 300;
 constexpr int kSelectButton = 9;
 constexpr DrawColor kGlyphColour{0.949f, 0.867f, 0.941f, 1};
-
-DrawColor Multiply(const DrawColor& a, const DrawColor& b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
 
 bool IsSeal(int id) {
     return id >= 0 && id < kSealKinds;

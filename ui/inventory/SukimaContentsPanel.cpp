@@ -3,6 +3,7 @@
 #include "item/model/ItemContents.h"
 #include "item/model/ItemImpl.h"
 #include "script/enums/ItemEnums.h"
+#include "ui/draw/ColourMath.h"
 #include "ui/draw/WindowFrame.h"
 
 namespace {
@@ -14,10 +15,6 @@ constexpr float kFirstRowY = 141;
 constexpr float kRowAdvance = 54;
 constexpr float kRowWidth = 430;
 constexpr DrawColor kSlotColour{0.6f, 0.7f, 1.0f, 0.25f};
-
-DrawColor Multiply(const DrawColor& a, const DrawColor& b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
 
 }  // namespace
 

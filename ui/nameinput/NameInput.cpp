@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/draw/ColourMath.h"
 #include "ui/draw/WindowFrame.h"
 #include "ui/nameinput/NameInputLayout.h"
 
@@ -57,11 +58,6 @@ std::uint16_t WideFormOf(unsigned char byte) {
         return static_cast<std::uint16_t>(0x8281 + (byte - 'a'));
     }
     return byte == ' ' ? CNameInput::kFullWidthSpace : 0;
-}
-
-DrawColor WithAlpha(DrawColor colour, float alpha) {
-    colour.a *= alpha;
-    return colour;
 }
 
 void DrawSprite(Talos::Graphics::ISpriteSink& sink, const Talos::Graphics::IDeviceTexture& skin,
