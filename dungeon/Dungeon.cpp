@@ -69,12 +69,16 @@ bool CDungeon::Init() {
     logDisplay_ = std::make_unique<LogDisplay>(game_.GetMessageLog().GetOnScreen(), game_.GetSettings());
     game_.GetMessageLog().AttachDisplay(logDisplay_.get());
     menus_ = std::make_unique<DungeonMenus>(game_, *this, *resources_);
+    adapters_->Attach(actions_);
+    run_.SetPopulation(adapters_->GetFloorSteps());
     return true;
 }
 
 void CDungeon::BuildFloorObjects() {
-    objects_ = std::make_unique<CGameObjManager>(objectClasses_, objectTextures_);
+    adapters_ = std::make_unique<VisitAdapters>(game_, *this);
+    objects_ = std::make_unique<CGameObjManager>(adapters_->Classes(), objectTextures_);
     MapServices services;
+    adapters_->FillMapServices(services);
     services.random = &game_.GetRandom();
     services.objects = objects_.get();
     services.camera = &camera_;
@@ -92,7 +96,7 @@ void CDungeon::BuildFloorObjects() {
 bool CDungeon::OpenScripts() {
     scripts_ = std::make_unique<ScriptManager>();
     const DungeonScriptWorld world{scriptRun_,          *map_,        *objects_,
-                                   game_.GetProgress(), scriptParty_, scriptItems_};
+                                   game_.GetProgress(), adapters_->GetScriptParty(), scriptItems_};
     if (!scripts_->AddCommand(std::make_unique<DungeonCommand>(world)) || !scripts_->Open() ||
         !scripts_->OpenTableLibrary()) {
         return false;
@@ -231,6 +235,7 @@ void CDungeon::Update(float dt) {
     if (AnimationSystem* animation = game_.GetAnimation()) {
         animation->UpdateClips(scaled);
     }
+    objects_->Update(scaled);
     camera_.Update(scaled);
     map_->UpdateSight(scaled);
 }
@@ -382,6 +387,8 @@ void CDungeon::Terminate() {
     turns_.reset();
     turnManager_.reset();
     messages_.reset();
+    run_.SetPopulation(nullptr);
+    adapters_.reset();
     map_.reset();
     objects_.reset();
     resources_.reset();

@@ -25,6 +25,7 @@
 #include "dungeon/DungeonResources.h"
 #include "dungeon/DungeonStatistics.h"
 #include "dungeon/MapPainter.h"
+#include "dungeon/adapters/VisitAdapters.h"
 #include "dungeon/route/ResultRecord.h"
 #include "dungeon/route/RouteDesc.h"
 #include "dungeon/run/FloorCycle.h"
@@ -129,6 +130,7 @@ public:
     TurnManager* GetTurnManager() const { return turnManager_.get(); }
     CDungeonMap* GetMap() const { return map_.get(); }
     const CDungeonCamera& GetCamera() const { return camera_; }
+    CDungeonCamera& GetCamera() { return camera_; }
     DungeonResources* GetResources() const { return resources_.get(); }
     DungeonMenus* GetMenus() const { return menus_.get(); }
     ScriptManager* GetScripts() const { return scripts_.get(); }
@@ -174,7 +176,8 @@ private:
     std::unique_ptr<DungeonResources> resources_;
     DungeonStatistics record_;
     CDungeonCamera camera_;
-    NoObjectClasses objectClasses_;
+    // The real classes behind the seams of the objects, the map, the population and the actors.
+    std::unique_ptr<VisitAdapters> adapters_;
     NoObjectTextures objectTextures_;
     std::unique_ptr<CGameObjManager> objects_;
     CActionManager actions_;
@@ -191,7 +194,6 @@ private:
     ResultRecord lastResult_;
     VisitRun run_{game_, *this};
     VisitScriptRun scriptRun_{game_, *this};
-    NoScriptParty scriptParty_;
     VisitScriptItems scriptItems_;
     FloorCycle cycle_{run_};
     float playTimeFraction_ = 0;

@@ -168,6 +168,8 @@ bool VisitRun::StepTurns(float dt) {
 void VisitRun::FocusOnPlayer() {
     dungeon_.GetMap()->RefreshSight();
     dungeon_.FocusCameraOnStart();
+    dungeon_.GetCamera().SetFollowed(dungeon_.GetMap()->GetPlayer());
+    dungeon_.GetMenus()->BindPlayer();
     game_.GetFrameTimer().Reset();
 }
 

@@ -131,7 +131,8 @@ TEST_F(DungeonTest, TheMapChipsAreReleasedWithTheDeviceAndLoadedAgainAfterItsRes
 // party the run hands to the menus; without one there is no panel.
 TEST_F(DungeonTest, TheMenusReadTheFloorsPlayerAndPartners) {
     DungeonMenus& menus = *dungeon->GetMenus();
-    EXPECT_FALSE(menus.GetHudView().has_value());
+    // The floor's own player until another party is handed over.
+    EXPECT_TRUE(menus.GetHudView().has_value());
     const FloorDesc& floor = dungeon->GetResources()->GetPackage().GetFloorDesc();
     TestFloorParty party(*dungeon->GetMap(), 18, 3, {floor.playerX, floor.playerY}, {19, 24});
     party.Partner(0).GetStatus().hitPoints = 0;

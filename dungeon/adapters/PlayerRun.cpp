@@ -1,0 +1,23 @@
+#include "dungeon/adapters/PlayerRun.h"
+
+#include "dungeon/Dungeon.h"
+#include "script/enums/DungeonEnums.h"
+
+int VisitPlayerRun::GetTimeLimitMinutes() const {
+    const RouteDesc* route = dungeon_.GetRouteDesc();
+    return route != nullptr ? route->timeLimit : 0;
+}
+
+std::uint64_t VisitPlayerRun::GetPlayTimeSeconds() const {
+    return dungeon_.GetRecord().play_time;
+}
+
+float VisitPlayerRun::GetHealingRatio() const {
+    const RouteDesc* route = dungeon_.GetRouteDesc();
+    return route != nullptr ? route->healingRatio : 0.0f;
+}
+
+void VisitPlayerRun::ThrowToNextFloor() {
+    dungeon_.GetRecord().flags |= DungeonStatistics::kTransitTime;
+    dungeon_.RequestGameFlags(eGameFlags::NextFloor);
+}
