@@ -48,21 +48,10 @@ std::vector<CActor*> TestFloorParty::GetPartners() const {
 }
 
 void TestFloorParty::LayStairsUnderfoot(int kind) {
-    LayItemUnderfoot(eItemCategory::Stair, kind);
-}
-
-IItemImpl* TestFloorParty::LayItemUnderfoot(int category, int kind) {
     CDungeonItemManager* items = GetDungeonItemManager();
-    EXPECT_NE(items, nullptr);
-    if (items == nullptr) {
-        return nullptr;
-    }
-    if (stairs_ != nullptr) {
-        map_.InactivateObject(*stairs_);
-    }
+    ASSERT_NE(items, nullptr);
     stairs_ = std::make_unique<CItem>(FloorItemPlace{&map_, nullptr, nullptr, {}});
-    IItemImpl* content = stairs_->AttachImpl(items->CreateItem(category, kind));
+    stairs_->AttachImpl(items->CreateItem(eItemCategory::Stair, kind));
     const TaPoint at = player_->GetCellPosition();
     EXPECT_TRUE(map_.PutObject(*stairs_, at.x, at.y));
-    return content;
 }

@@ -25,8 +25,6 @@ public:
     CActor& Partner(std::size_t i) { return *partners_[i]; }
     // A staircase of the kind (0 down, 1 down or home, 2 up, 3 one use) under the player.
     void LayStairsUnderfoot(int kind);
-    // A new item of the kind under the player (in place of a staircase laid before); its content.
-    IItemImpl* LayItemUnderfoot(int category, int kind);
 
 private:
     CDungeonMap& map_;

@@ -7,17 +7,19 @@
 #include <algorithm>
 #include <map>
 
+#include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "item/kinds/sukima/SukimaImpl.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
+#include "item/model/ItemOwner.h"
+#include "map/DungeonMap.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
-#include "support/FloorPartyFixture.h"
 #include "support/FreshThreadManager.h"
 #include "support/PlayDriver.h"
-#include "ui/flow/CrossMenu.h"
+#include "support/RestingPlayer.h"
 #include "ui/inventory/InventoryMenu.h"
 
 namespace {
@@ -76,30 +78,26 @@ protected:
         }
         return false;
     }
-    // The pushed actions presented to their end, as the turn presents them once the menus closed
-    // (the floor's turns do not run the player's actions yet); false when they do not end.
-    static bool PresentActions(CGameManager& game) {
-        CActionManager& actions = game.GetDungeon()->GetActions();
-        for (int frame = 0; frame < 600; ++frame) {
-            if (actions.Update(1.0f / 60)) {
-                return true;
-            }
-        }
-        return false;
-    }
     void Shoot(const char* name) { EXPECT_TRUE(driver_->SaveScreenshot(pictures_ / name)); }
 
+    // The menu button held and up tapped: the player's controller opens the cross menu, which opens
+    // the bag.
+    static void OpenBag(std::vector<platform::RecordedKey>& keys, std::uint32_t frame) {
+        keys.push_back({frame, kButtonKeys[4], true});
+        Tap(keys, frame + 15, 0);
+        keys.push_back({frame + 22, kButtonKeys[4], false});
+    }
+
     const std::filesystem::path pictures_ = std::filesystem::absolute("play-pictures");
+    // Made before the driver, it outlives the game.
+    RestingPlayer resting_;
     std::unique_ptr<PlayDriver> driver_;
 };
 
 TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedAndRenamed) {
     PlayDriver::Options options;
     auto& keys = options.keys;
-    // The cross menu is opened for the held menu button; up chooses the bag.
-    keys.push_back({kKeys, kButtonKeys[4], true});
-    Tap(keys, kKeys + 15, 0);
-    keys.push_back({kKeys + 22, kButtonKeys[4], false});
+    OpenBag(keys, kKeys);
     Tap(keys, kKeys + 45, 1);   // a page on
     Tap(keys, kKeys + 65, 10);  // the weapon tab
     Tap(keys, kKeys + 80, 8);   // back to all
@@ -110,37 +108,39 @@ TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedAndRenamed) {
     Tap(keys, kKeys + 175, 7);  // the bag again
     Tap(keys, kKeys + 190, 4);  // mark (the cursor is put on the items between)
     Tap(keys, kKeys + 205, 4);
-    Tap(keys, kKeys + 215, 5);  // Insert, the only command
-    Tap(keys, kKeys + 225, 5);  // chooses the container list
-    Tap(keys, kKeys + 240, 5);  // into the container at the cursor
-    Tap(keys, kKeys + 295, 5);  // the spare container's commands
-    Tap(keys, kKeys + 305, 5);  // look inside
-    Tap(keys, kKeys + 320, 4);  // mark both
-    Tap(keys, kKeys + 330, 4);
-    Tap(keys, kKeys + 340, 5);  // TakeOut, the only command
-    Tap(keys, kKeys + 350, 5);
-    Tap(keys, kKeys + 400, 13);  // rename the drug
-    Tap(keys, kKeys + 415, 5);   // enters あ
-    Tap(keys, kKeys + 435, 13);  // finish
+    Tap(keys, kKeys + 215, 5);   // Insert, the only command
+    Tap(keys, kKeys + 225, 5);   // chooses the container list
+    Tap(keys, kKeys + 240, 5);   // into the container at the cursor
+    OpenBag(keys, kKeys + 300);  // once the turn has passed
+    Tap(keys, kKeys + 345, 5);   // the spare container's commands
+    Tap(keys, kKeys + 355, 5);   // look inside
+    Tap(keys, kKeys + 370, 4);   // mark both
+    Tap(keys, kKeys + 380, 4);
+    Tap(keys, kKeys + 390, 5);  // TakeOut, the only command
+    Tap(keys, kKeys + 400, 5);
+    OpenBag(keys, kKeys + 460);
+    Tap(keys, kKeys + 500, 13);  // rename the drug
+    Tap(keys, kKeys + 515, 5);   // enters あ
+    Tap(keys, kKeys + 535, 13);  // finish
     driver_ = std::make_unique<PlayDriver>(std::move(options));
     ASSERT_TRUE(driver_->Boot());
     ASSERT_TRUE(PlaysDungeon(0));
-    driver_->OnGameThread([](CGameManager& game) {
+    // The route into the first dungeon is read once the resting player has decided its turn.
+    driver_->OnGameThread([this](CGameManager& game) {
         game.GetProgress().head.dungeon_index = kFirstDungeon;
         game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
+        resting_.Hold(*game.GetVirtualKeys());
     });
     ASSERT_TRUE(PlaysDungeon(kFirstDungeon));
 
-    std::unique_ptr<TestFloorParty> party;
     std::map<std::string, IItemImpl*> item;
     driver_->OnGameThread([&](CGameManager& game) {
-        CDungeon& dungeon = *game.GetDungeon();
-        const CRoom& room = dungeon.GetMap()->GetRooms()[0];
-        party = std::make_unique<TestFloorParty>(*dungeon.GetMap(), 18, 12, TaPoint{room.left, room.top},
-                                                 std::vector<int>{19});
+        resting_.Release();
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        auto& player = *static_cast<CActor*>(map.GetPlayer());
         CDungeonItemManager& items = *GetDungeonItemManager();
         items.ForgetKinds();
-        CActor& player = *party->GetPlayer();
+        player.Inventory().Clear();
         const auto carry = [&](const char* name, int category, int kind) {
             IItemImpl* made = items.CreateItem(category, kind);
             ASSERT_EQ(player.Inventory().AddItem(made), made) << name;
@@ -165,14 +165,9 @@ TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedAndRenamed) {
         dynamic_cast<CSukimaImpl&>(*item["preserve"]).SetCapacity(4);
         dynamic_cast<CSukimaImpl&>(*item["spare"]).SetCapacity(5);
         dynamic_cast<CSukimaImpl&>(*item["shelter"]).SetCapacity(3);
-        item["underfoot"] = party->LayItemUnderfoot(eItemCategory::Food, eFoodType::BigWaffle);
-        DungeonMenus& menus = *dungeon.GetMenus();
-        menus.SetParty(party.get());
-        menus.BindPlayer();
+        item["underfoot"] = items.CreateItem(eItemCategory::Food, eFoodType::BigWaffle);
+        ASSERT_NE(map.PlaceItem(player.GetCellPosition(), item["underfoot"], 0), nullptr);
     });
-    ASSERT_TRUE(driver_->RunUntilFrame(kKeys + 1));
-    driver_->OnGameThread(
-        [](CGameManager& game) { game.GetDungeon()->GetMenus()->GetManager().Open(CCrossMenu::kType, 0); });
 
     At(kKeys + 40, [&](CGameManager& game, CInventoryMenu& menu) {
         EXPECT_EQ(game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu(), &menu);
@@ -218,45 +213,39 @@ TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedAndRenamed) {
         EXPECT_EQ(menu.GetSelection(), InventoryListMode::kInsertTarget);
         menu.SetCursor(RowOf(menu, item["preserve"]));
     });
-    At(kKeys + 285, [&](CGameManager& game, CInventoryMenu& menu) {
-        EXPECT_TRUE(PresentActions(game));
+    At(kKeys + 340, [&](CGameManager& game, CInventoryMenu& menu) {
+        // The turn has passed with the insertion, and the bag is open again.
         EXPECT_EQ(item["preserve"]->Contents()->Items(),
                   (std::vector<IItemImpl*>{item["waffle"], item["tag"]}));
-        EXPECT_TRUE(game.GetDungeon()->GetMenus()->TakeDone());
-        game.GetDungeon()->GetMenus()->GetManager().Open(CInventoryMenu::kType, 0);
+        EXPECT_EQ(game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu(), &menu);
+        EXPECT_EQ(menu.GetSelection(), InventoryListMode::kBag);
         menu.SetCursor(RowOf(menu, item["spare"]));
     });
-    At(kKeys + 318, [&](CGameManager&, CInventoryMenu& menu) {
+    At(kKeys + 368, [&](CGameManager&, CInventoryMenu& menu) {
         EXPECT_EQ(menu.GetSelection(), InventoryListMode::kSukima);
         EXPECT_EQ(menu.GetList(), (std::vector<IItemImpl*>{item["waffle"], item["tag"]}));
         menu.SetCursor(0);
     });
     Shoot("inventory-gap-picture.png");
-    At(kKeys + 327, [&](CGameManager&, CInventoryMenu& menu) { menu.SetCursor(1); });
-    At(kKeys + 390, [&](CGameManager& game, CInventoryMenu& menu) {
-        EXPECT_TRUE(PresentActions(game));
+    At(kKeys + 377, [&](CGameManager&, CInventoryMenu& menu) { menu.SetCursor(1); });
+    At(kKeys + 495, [&](CGameManager&, CInventoryMenu& menu) {
+        // Both taken out through the spare container, which lost a place for each: 5, then 3.
         const auto& bag = item["sword"]->OwnerActor()->Inventory().Items();
         EXPECT_NE(std::find(bag.begin(), bag.end(), item["waffle"]), bag.end());
         EXPECT_NE(std::find(bag.begin(), bag.end(), item["tag"]), bag.end());
         EXPECT_EQ(dynamic_cast<CSukimaImpl&>(*item["spare"]).Capacity(), 3);
-        EXPECT_TRUE(game.GetDungeon()->GetMenus()->TakeDone());
-        game.GetDungeon()->GetMenus()->GetManager().Open(CInventoryMenu::kType, 0);
+        EXPECT_EQ(menu.GetSelection(), InventoryListMode::kBag);
         menu.SetCursor(RowOf(menu, item["drug"]));
     });
-    At(kKeys + 425, [&](CGameManager&, CInventoryMenu& menu) {
+    At(kKeys + 525, [&](CGameManager&, CInventoryMenu& menu) {
         EXPECT_EQ(menu.GetSelection(), InventoryListMode::kNameInput);
     });
     Shoot("inventory-rename-picture.png");
-    At(kKeys + 450, [&](CGameManager&, CInventoryMenu& menu) {
+    At(kKeys + 550, [&](CGameManager&, CInventoryMenu& menu) {
         EXPECT_EQ(menu.GetSelection(), InventoryListMode::kBag);
         const char* name = GetDungeonItemManager()->Identification().GetPlayerName(eItemCategory::Drug, 0);
         ASSERT_NE(name, nullptr);
         EXPECT_STREQ(name, "あ");
-    });
-    driver_->OnGameThread([&](CGameManager& game) {
-        game.GetDungeon()->GetMenus()->GetManager().CloseAll();
-        game.GetDungeon()->GetMenus()->SetParty(nullptr);
-        party.reset();
     });
 }
 
