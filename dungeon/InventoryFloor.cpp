@@ -4,16 +4,25 @@
 #include "action/item/ExchangeItemAction.h"
 #include "action/item/ItemActionServices.h"
 #include "action/item/PutItemAction.h"
+#include "action/item/PutTagAction.h"
 #include "action/item/SukimaActions.h"
+#include "action/item/ThrowAction.h"
+#include "action/item/UseItemAction.h"
 #include "actor/Actor.h"
 #include "app/GameSetting.h"
 #include "dungeon/Dungeon.h"
+#include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
+#include "item/model/ItemManagers.h"
+#include "item/names/NameDictionary.h"
 
 namespace {
 
 namespace Cmd = InventoryCommand;
+
+// The throwing pose's clip offset that the inventory's throw asks for.
+constexpr int kThrowMotion = 25;
 
 IItemImpl* First(const ItemActionRequest& request) {
     return request.items.empty() ? nullptr : request.items.front();
@@ -35,8 +44,17 @@ CAction* MakeItemAction(const ItemActionRequest& request) {
             return new CSukimaInsertAction(owner, request.items, request.target, request.spare);
         case Cmd::kTakeOut:
             return new CSukimaRetrieveAction(owner, request.items, request.spare);
+        case Cmd::kEat:
+        case Cmd::kDrink:
+        case Cmd::kUse:
+            return new CUseItemAction(owner, First(request), request.target, request.spare);
+        case Cmd::kStick:
+            return new CPutTagAction(owner, First(request), request.spare);
+        case Cmd::kThrow:
+            return owner != nullptr ? new CThrowAction(owner, First(request), owner->GetStatus().facing,
+                                                       kThrowMotion, request.spare)
+                                    : nullptr;
         default:
-            // Eating, drinking, using, sticking and throwing have no actions of their own yet.
             return nullptr;
     }
 }
@@ -89,7 +107,9 @@ void InventoryFloor::PickUp(CActor& actor) {
 }
 
 std::vector<std::string> InventoryFloor::FindNamesByPrefix(int category, std::string_view prefix) const {
-    return names_ ? names_(category, prefix) : std::vector<std::string>{};
+    const CDungeonItemManager* items = GetDungeonItemManager();
+    return items != nullptr ? items->NameDictionary().SearchNames(prefix, category)
+                            : std::vector<std::string>{};
 }
 
 InventorySettings InventoryFloor::GetSettings() const {

@@ -1,9 +1,9 @@
 #pragma once
 // The inventory menu's floor in a dungeon visit: the item on the player's cell from the map, the
 // run's heavy state, the living partners of the floor's party, the item actions pushed on the
-// visit's action queue, the forced trap step, and the settings the menu keeps. Picking up and the
-// name suggestions go to the hooks of the parts of the run that own them; until one is given a
-// pick-up does nothing and no name is suggested.
+// visit's action queue, the forced trap step, the names the item-name dictionary suggests and the
+// settings the menu keeps. Picking up goes to the hook of the part of the run that owns it; until
+// one is given a pick-up does nothing (and still ends the turn).
 //
 // Game thread only.
 
@@ -18,20 +18,19 @@ class CDungeon;
 class CItem;
 class GameSetting;
 
-// The game action that carries out the request; null for a command whose action is not built.
+// The game action that carries out the request; null for a command without one (looking inside,
+// stepping on a trap and picking up are no actions) or a throw without a thrower.
 CAction* MakeItemAction(const ItemActionRequest& request);
 
 class InventoryFloor final : public IInventoryWorld {
 public:
     using PickUpHook = std::function<void(CItem& item, CActor& actor)>;
-    using NameSearch = std::function<std::vector<std::string>(int category, std::string_view prefix)>;
 
     // The visit, its party and the settings outlive this floor.
     InventoryFloor(CDungeon& dungeon, const IFloorParty*& party, GameSetting& settings)
         : dungeon_(dungeon), party_(party), settings_(settings) {}
 
     void SetPickUpHook(PickUpHook hook) { pickUp_ = std::move(hook); }
-    void SetNameSearch(NameSearch search) { names_ = std::move(search); }
 
     IItemImpl* GetFloorItem(const CActor& actor) const override;
     bool IsHeavyFloor() const override;
@@ -50,5 +49,4 @@ private:
     const IFloorParty*& party_;
     GameSetting& settings_;
     PickUpHook pickUp_;
-    NameSearch names_;
 };

@@ -19,7 +19,7 @@ TEST_F(InventoryFloorActions, EachCommandWithAnActionMakesItsActionAndTheOthersN
     IItemImpl& container = Give(*player, eItemCategory::Sukima, eSukimaType::PreserveSukima);
     struct Case {
         int command;
-        int type;  // -1: no action yet
+        int type;  // -1: no action
     };
     const Case cases[] = {
         {InventoryCommand::kEquip, ActionEquip},
@@ -28,11 +28,14 @@ TEST_F(InventoryFloorActions, EachCommandWithAnActionMakesItsActionAndTheOthersN
         {InventoryCommand::kExchange, ActionExchangeItem},
         {InventoryCommand::kInsert, ActionSukimaInsert},
         {InventoryCommand::kTakeOut, ActionSukimaRetrieve},
-        {InventoryCommand::kEat, -1},
-        {InventoryCommand::kDrink, -1},
-        {InventoryCommand::kUse, -1},
-        {InventoryCommand::kStick, -1},
-        {InventoryCommand::kThrow, -1},
+        {InventoryCommand::kEat, ActionUseItem},
+        {InventoryCommand::kDrink, ActionUseItem},
+        {InventoryCommand::kUse, ActionUseItem},
+        {InventoryCommand::kStick, ActionPutTag},
+        {InventoryCommand::kThrow, ActionThrow},
+        {InventoryCommand::kLookInside, -1},
+        {InventoryCommand::kStepOn, -1},
+        {InventoryCommand::kPickUp, -1},
     };
     for (const Case& c : cases) {
         const std::unique_ptr<CAction> action(

@@ -53,6 +53,17 @@ ItemDropTable = {
     { eItemCategory.Card, eCardType.Seeker, 4, nil, { 3, 0 } },
     { eItemCategory.Tag, eTagType.FreezeTag, 5, { 3, 5 } },
     { eItemCategory.Tag, eTagType.BlowOutTag, 5, { 3, 5 } },
+    -- Gap containers: the row's range is the capacity.
+    { eItemCategory.Sukima, eSukimaType.SpareSukima, 4, { 5, 5 } },
+    { eItemCategory.Sukima, eSukimaType.StorageSukima, 2, { 3, 4 }, { 2, 0 } },
+    { eItemCategory.Orb, eOrbType.Expand, 3 },
+    { eItemCategory.Orb, eOrbType.AttackBooster, 3 },
+    { eItemCategory.Orb, eOrbType.Antibody, 2 },
+    { eItemCategory.Orb, eOrbType.LifeBoosterLow, 1, nil, { 3, 0 } },
+    { eItemCategory.Amulet, eAmuletType.WindlowAmulet2, 3 },
+    { eItemCategory.Amulet, eAmuletType.CalmingTalisman, 2 },
+    { eItemCategory.Amulet, eAmuletType.ApotropaicTalisman, 1, nil, { 2, 0 } },
+    { eItemCategory.Amulet, eAmuletType.Shimenawa, 1, nil, { 3, 0 } },
 }
 
 MoneyTable = {
@@ -130,6 +141,8 @@ ShopTable = {
             { eItemCategory.Shield, eShieldType.Umbrella, 5, { 0, 3 } },
             { eItemCategory.Drug, eDrugType.Gyokuro, 8 },
             { eItemCategory.Card, eCardType.BookOfLight, 4 },
+            { eItemCategory.Sukima, eSukimaType.SpareSukima, 3, { 5, 5 } },
+            { eItemCategory.Orb, eOrbType.Expand, 3 },
         },
     },
 }

@@ -15,6 +15,7 @@
 #include "item/model/ItemManagers.h"
 #include "item/model/ItemOwner.h"
 #include "map/DungeonMap.h"
+#include "platform/File.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/FreshThreadManager.h"
@@ -122,6 +123,8 @@ TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedAndRenamed) {
     Tap(keys, kKeys + 500, 13);  // rename the drug
     Tap(keys, kKeys + 515, 5);   // enters あ
     Tap(keys, kKeys + 535, 13);  // finish
+    Tap(keys, kKeys + 560, 11);  // the contents panel switched off on a container
+    Tap(keys, kKeys + 570, 6);   // and the bag closed
     driver_ = std::make_unique<PlayDriver>(std::move(options));
     ASSERT_TRUE(driver_->Boot());
     ASSERT_TRUE(PlaysDungeon(0));
@@ -246,6 +249,17 @@ TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedAndRenamed) {
         const char* name = GetDungeonItemManager()->Identification().GetPlayerName(eItemCategory::Drug, 0);
         ASSERT_NE(name, nullptr);
         EXPECT_STREQ(name, "あ");
+        EXPECT_TRUE(menu.GetFlags() & CInventoryMenu::kShowSukimaList);
+        menu.SetCursor(RowOf(menu, item["preserve"]));
+    });
+    // The toggle is written to the settings file as the bag closes.
+    At(kKeys + 590, [&](CGameManager& game, CInventoryMenu&) {
+        EXPECT_EQ(game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu(), nullptr);
+        const std::optional<std::vector<std::uint8_t>> config =
+            platform::ReadWholeFile((driver_->GameFolder() / "config.ini").string());
+        ASSERT_TRUE(config.has_value());
+        const std::string text(config->begin(), config->end());
+        EXPECT_NE(text.find("ShowSukimaList=False"), std::string::npos) << text;
     });
 }
 
