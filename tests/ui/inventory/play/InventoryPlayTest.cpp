@@ -14,7 +14,9 @@
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/ItemOwner.h"
+#include "map/Cell.h"
 #include "map/DungeonMap.h"
+#include "map/GameObjManager.h"
 #include "platform/File.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -97,6 +99,9 @@ protected:
 
 TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedAndRenamed) {
     PlayDriver::Options options;
+    // Three frames in four go undrawn, which keeps the long tour quick; the pictures are taken
+    // where the screen stands still.
+    options.config = "[Graphics]\nFrameSkip=3\n";
     auto& keys = options.keys;
     OpenBag(keys, kKeys);
     Tap(keys, kKeys + 45, 1);   // a page on
@@ -168,6 +173,12 @@ TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedAndRenamed) {
         dynamic_cast<CSukimaImpl&>(*item["preserve"]).SetCapacity(4);
         dynamic_cast<CSukimaImpl&>(*item["spare"]).SetCapacity(5);
         dynamic_cast<CSukimaImpl&>(*item["shelter"]).SetCapacity(3);
+        // The floor's own item, when one was dropped where the player starts, makes room.
+        const TaPoint at = player.GetCellPosition();
+        if (IGameObj* lying = map.GetCell(at.x, at.y)->GetOccupant(eGameObjType::Item)) {
+            map.InactivateObject(*lying);
+            game.GetDungeon()->GetObjects()->RemoveObject(lying);
+        }
         item["underfoot"] = items.CreateItem(eItemCategory::Food, eFoodType::BigWaffle);
         ASSERT_NE(map.PlaceItem(player.GetCellPosition(), item["underfoot"], 0), nullptr);
     });
