@@ -14,12 +14,14 @@ VisitAdapters::VisitAdapters(CGameManager& game, CDungeon& dungeon)
       classes_(game.GetProgress()),
       populationRun_(game, dungeon),
       actorWorld_(game, dungeon),
+      trapWorld_(game, dungeon),
       playerRun_(dungeon) {}
 
 VisitAdapters::~VisitAdapters() {
     scriptParty_.Attach(nullptr);
     commandServices_.reset();
     behaviorServices_.reset();
+    SetTrapWorld(nullptr);
     SetActorWorld(nullptr);
 }
 
@@ -41,6 +43,7 @@ void VisitAdapters::Attach(CActionManager& actions) {
                                                                   &game_.GetProgress(), &populationActors_,
                                                                   &populationRun_, GetDungeonItemManager()});
     scriptParty_.Attach(std::make_unique<PopulationScriptParty>(population_->GetParty(), populationActors_));
+    trapWorld_.Attach(population_.get());
     floorSteps_ =
         std::make_unique<VisitFloorPopulation>(*population_, populationRun_, *dungeon_.GetScripts());
     Install(actions);
@@ -48,6 +51,7 @@ void VisitAdapters::Attach(CActionManager& actions) {
 
 void VisitAdapters::Install(CActionManager& actions) {
     SetActorWorld(&actorWorld_);
+    SetTrapWorld(&trapWorld_);
     queuedActions_ = std::make_unique<QueuedActions>(actions);
     BehaviorServices behavior;
     behavior.objects = dungeon_.GetObjects();

@@ -1,7 +1,7 @@
 #pragma once
 // The seams of a visit filled with the real classes: the object classes of its object manager, the
 // map's questions about actors, floor items and terrain features, the floor population over the
-// visit's map, package and run, and, installed for the visit's length, the actor world, the
+// visit's map, package and run, and, installed for the visit's length, the actor and trap worlds, the
 // behaviour services (decisions queued on the visit's action queue, the menus and the run) and the
 // command services (actors, camera, sound, fade, log, map).
 //
@@ -19,6 +19,7 @@
 #include "dungeon/adapters/PopulationActors.h"
 #include "dungeon/adapters/PopulationRun.h"
 #include "dungeon/adapters/ScriptParty.h"
+#include "dungeon/adapters/TrapWorld.h"
 #include "item/model/ItemMapServices.h"
 #include "landform/LandformObjects.h"
 #include "map/MapServices.h"
@@ -65,6 +66,7 @@ private:
     ActorPopulationServices populationActors_;
     VisitPopulationRun populationRun_;
     VisitActorWorld actorWorld_;
+    VisitTrapWorld trapWorld_;
     VisitPlayerRun playerRun_;
     CActorCommandSeam commandActors_;
     VisitScriptParty scriptParty_;

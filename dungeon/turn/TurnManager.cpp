@@ -5,7 +5,9 @@
 #include "actor/Actor.h"
 #include "actor/ActorActions.h"
 #include "dungeon/DelayedMessageQueue.h"
+#include "dungeon/turn/TrapStep.h"
 #include "map/GameObjManager.h"
+#include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 
 namespace {
@@ -66,6 +68,7 @@ void TurnManager::Init(bool resumed, int savedTurns) {
     ResetResolution();
     acted_.clear();
     stepped_.clear();
+    onTrap_.clear();
     reactions_.clear();
     deaths_.clear();
     turnCount_ = resumed ? savedTurns : 0;
@@ -139,7 +142,11 @@ CActor* TurnManager::Player() const {
 
 bool TurnManager::QueueSteppedActor(CActor& actor) {
     stepped_.push_back(&actor);
-    return false;
+    if (actor.HasCondition(eConditionType::Float) || TrapUnder(actor) == nullptr) {
+        return false;
+    }
+    onTrap_.push_back(&actor);
+    return true;
 }
 
 void TurnManager::AddDeadInfo(const DeadInfo& death) {

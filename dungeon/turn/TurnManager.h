@@ -55,7 +55,8 @@ public:
 
     // The next active actor after `after` (from the head for null) with more than n actions.
     CActor* NextActor(const CActor* after, int n) const;
-    // Puts the actor among those that moved this phase.
+    // Puts the actor among those that moved this phase; an actor that does not float and stands on
+    // a trap also waits for the trap. True when it does.
     bool QueueSteppedActor(CActor& actor);
     // Registers a death once per victim; the victim takes no further turns.
     void AddDeadInfo(const DeadInfo& death);
@@ -87,6 +88,8 @@ private:
     // Every actor's behaviour object forgets a target among the dead.
     void ForgetTargets(const std::vector<DeadInfo>& deaths);
     int ResolveReactions(float dt);
+    // Each actor waiting on a trap sets it off; a trap that sends the party away ends the floor.
+    int ResolveTraps(float dt);
     int ResolveActors(std::deque<CActor*>& actors, bool moved, float dt);
     // After an entry of a sub-phase acted: waits for its presentation, then settles the deaths it
     // caused.
@@ -124,6 +127,7 @@ private:
     int deathStep_ = 0;
     std::deque<CActor*> acted_;
     std::deque<CActor*> stepped_;
+    std::deque<CActor*> onTrap_;
     std::deque<TurnReaction> reactions_;
     std::vector<DeadInfo> deaths_;
 };

@@ -4,7 +4,9 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorActions.h"
+#include "dungeon/turn/TrapStep.h"
 #include "dungeon/turn/TurnManager.h"
+#include "item/model/FloorItem.h"
 #include "map/GameObjManager.h"
 
 namespace {
@@ -18,6 +20,8 @@ constexpr std::array<SubPhase, 7> kAfterAction = {
     SubPhase::StepOnItem, SubPhase::Reactions, SubPhase::Acted};
 
 constexpr std::uint32_t kGameOverOrClear = 0x3;
+// NextFloor, PrevFloor and NextDungeon: a trap that sends the party on ends the floor.
+constexpr std::uint32_t kTrapFloorChange = 0x1c;
 
 }  // namespace
 
@@ -40,8 +44,11 @@ int TurnManager::Resolve(Resolution kind, float dt) {
             case SubPhase::Stepped:
                 result = ResolveActors(stepped_, true, dt);
                 break;
-            // Traps, terrain features, items stepped on and cell events come with the floor's items
-            // and terrain: nothing to resolve until then.
+            case SubPhase::Traps:
+                result = ResolveTraps(dt);
+                break;
+            // Terrain features, items stepped on and cell events come with the floor's terrain and
+            // items: nothing to resolve until then.
             default:
                 break;
         }
@@ -51,6 +58,7 @@ int TurnManager::Resolve(Resolution kind, float dt) {
         if (result != kDone) {
             acted_.clear();
             stepped_.clear();
+            onTrap_.clear();
             reactions_.clear();
             ResetResolution();
             return result;
@@ -61,6 +69,7 @@ int TurnManager::Resolve(Resolution kind, float dt) {
     }
     acted_.clear();
     stepped_.clear();
+    onTrap_.clear();
     reactions_.clear();
     ResetResolution();
     return kDone;
@@ -135,6 +144,30 @@ int TurnManager::ResolveReactions(float dt) {
         }
         if (const int result = SettleEntry(dt); result != kDone) {
             return result;
+        }
+    }
+}
+
+int TurnManager::ResolveTraps(float dt) {
+    for (;;) {
+        if (subStep_ == 0) {
+            if (onTrap_.empty()) {
+                return kDone;
+            }
+            CActor* actor = onTrap_.front();
+            onTrap_.pop_front();
+            CItem* trap = actor->IsControlled() ? TrapUnder(*actor) : nullptr;
+            if (trap == nullptr) {
+                continue;
+            }
+            trap->OnTrapStepped(*actor, false);
+            subStep_ = 1;
+        }
+        if (const int result = SettleEntry(dt); result != kDone) {
+            return result;
+        }
+        if (const int end = FloorEnding(kTrapFloorChange); end != 0) {
+            return end;
         }
     }
 }

@@ -95,6 +95,18 @@ TrapTable = {
     { eItemCategory.Trap, eTrapType.Sleep, 4 },
     { eItemCategory.Trap, eTrapType.Warp, 6 },
     { eItemCategory.Trap, eTrapType.Taboo, 2, nil, { 3, 0 } },
+    { eItemCategory.Trap, eTrapType.Rotten, 5 },
+    { eItemCategory.Trap, eTrapType.SlipOn, 4 },
+    { eItemCategory.Trap, eTrapType.Rust, 5 },
+    { eItemCategory.Trap, eTrapType.Freeze, 4 },
+    { eItemCategory.Trap, eTrapType.Invocation, 4, nil, { 2, 0 } },
+    { eItemCategory.Trap, eTrapType.Stair, 3, nil, { 2, 0 } },
+    { eItemCategory.Trap, eTrapType.Realization, 3, nil, { 2, 0 } },
+    { eItemCategory.Trap, eTrapType.Sukima, 4 },
+    { eItemCategory.Trap, eTrapType.Wonder, 4 },
+    { eItemCategory.Trap, eTrapType.Incineration, 4 },
+    { eItemCategory.Trap, eTrapType.Curse, 3, nil, { 2, 0 } },
+    { eItemCategory.Trap, eTrapType.Forgetting, 2, nil, { 3, 0 } },
 }
 
 -- Landform rows carry the terrain feature's kind (eLandformType) in their kind.
@@ -200,6 +212,21 @@ local StandardPhases = {
     return_home = function() LogPhase("return_home") end,
     deadend = function() LogPhase("deadend") end,
 }
+
+-- The first floor's starting kit, handed over through the object tables: a card in the player's
+-- bag, a broom one stage up with a correction of +2, and a purse of 150 on the floor.
+function SupplyStartingKit()
+    local player = Dungeon.get_player_handle()
+    if Actor == nil or player == nil or player < 0 then
+        return
+    end
+    Actor.supply_item(player, eItemCategory.Card, eCardType.BookOfLight)
+    Actor.supply_item(player, eItemCategory.Weapon, eWeaponType.MagicBroom, 1, 0, 2)
+    local purse = Dungeon.create_item(eItemCategory.Other, eOtherType.Money)
+    if purse ~= nil then
+        Item.set_use_count(purse, 150)
+    end
+end
 
 function InstallFloorPhases(own)
     isAchievedGoal = nil
