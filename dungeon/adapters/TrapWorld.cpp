@@ -5,6 +5,7 @@
 #include "action/Action.h"
 #include "action/item/DropItemAction.h"
 #include "actor/Actor.h"
+#include "actor/battle/AttackMethod.h"
 #include "app/GameManager.h"
 #include "dungeon/ActionManager.h"
 #include "dungeon/Dungeon.h"
@@ -26,12 +27,6 @@ int EffectTypeNamed(std::string_view sprite) {
         }
     }
     return -1;
-}
-
-CActor* AsActor(IGameObj* object) {
-    return object != nullptr && object->GetObjType() == static_cast<int>(eGameObjType::Actor)
-               ? static_cast<CActor*>(object)
-               : nullptr;
 }
 
 constexpr float kMusicFade = 0;
