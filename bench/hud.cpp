@@ -5,30 +5,12 @@
 
 #include <string>
 
+#include "support/CountingSink.h"
 #include "support/MapFakes.h"
 #include "support/MenuFixtures.h"
 #include "ui/hud/HeadupDisplay.h"
 
 namespace {
-
-class CountingSink final : public Talos::Graphics::ISpriteSink {
-public:
-    void ResetStates() override {}
-    void SetColor(const Talos::Graphics::DrawColor&) override {}
-    void DrawTexture(const Talos::Graphics::IDeviceTexture&, const Talos::Graphics::TaRect& destination,
-                     const Talos::Graphics::TaRect&) override {
-        ++quads;
-        sum += destination.left;
-    }
-    void DrawTextureRotated(const Talos::Graphics::IDeviceTexture& texture,
-                            const Talos::Graphics::TaRect& destination, const Talos::Graphics::TaRect& source,
-                            float) override {
-        DrawTexture(texture, destination, source);
-    }
-    void FillRect(const Talos::Graphics::DrawColor&, const Talos::Graphics::TaRect&) override { ++quads; }
-    long quads = 0;
-    float sum = 0;
-};
 
 struct LitFloor {
     LitFloor() {

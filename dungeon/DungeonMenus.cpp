@@ -12,6 +12,7 @@
 #include "ui/flow/StairMenu.h"
 #include "ui/flow/SuspendMenu.h"
 #include "ui/hud/ActorViews.h"
+#include "ui/inventory/InventoryMenu.h"
 
 namespace {
 
@@ -26,12 +27,15 @@ DungeonMenus::DungeonMenus(CGameManager& game, CDungeon& dungeon, const DungeonR
       mapParty_(*dungeon.GetMap()),
       guideBar_(*game.GetSpriteSink(), GetFont(kGuideFont), game.GetSettings().showGuideBar),
       faces_(game.GetSettings().facecutFixed, GetPartyFaces()),
+      inventoryFloor_(dungeon, party_, game.GetSettings()),
       manager_(*this) {}
 
 void DungeonMenus::Setup(CActionManager* actions) {
     guideBar_.SetImage(resources_.GetSlot(DungeonResources::kWindowSkinSlot));
     manager_.CreateMenus(actions, [this](int type, CActionManager*) -> std::unique_ptr<Menu> {
         switch (type) {
+            case CInventoryMenu::kType:
+                return std::make_unique<CInventoryMenu>(*this, inventoryFloor_);
             case CCrossMenu::kType:
                 return std::make_unique<CCrossMenu>(*this, *this);
             case SuspendMenu::kType:

@@ -14,6 +14,7 @@
 #include <optional>
 #include "actor/behavior/BehaviorServices.h"
 #include "dungeon/DungeonResources.h"
+#include "dungeon/InventoryFloor.h"
 
 #include "ui/hud/FloorParty.h"
 #include "ui/hud/GuideBar.h"
@@ -67,6 +68,8 @@ public:
     MenuManager& GetManager() { return manager_; }
     HeadupDisplay& GetStatusPanel() { return statusPanel_; }
     GuideBar& GetGuideBar() { return guideBar_; }
+    // What the inventory reaches of the floor, with the hooks for picking up and name suggestions.
+    InventoryFloor& GetInventoryFloor() { return inventoryFloor_; }
 
     Talos::InputSystem::TaVirtualKey& GetKeys() override;
     void PlaySe(int id) override;
@@ -104,5 +107,6 @@ private:
     GuideBar guideBar_;
     HeadupDisplay statusPanel_;
     FacecutStrip faces_;
+    InventoryFloor inventoryFloor_;
     MenuManager manager_;
 };

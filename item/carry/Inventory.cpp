@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/persist/Serializer.h"
+#include "item/carry/ItemOrder.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/equipment/Equipment.h"
 #include "item/model/DungeonItemManager.h"
@@ -330,24 +331,11 @@ void CInventory::AddAll(std::vector<IItemImpl*>& list) {
 }
 
 bool CInventory::CompareForSort(const IItemImpl* a, const IItemImpl* b) {
-    if (a == nullptr || b == nullptr) {
-        return false;
-    }
-    const bool aEquipped = a->HasFlag(ItemFlag::Equipped);
-    if (aEquipped != b->HasFlag(ItemFlag::Equipped)) {
-        return aEquipped;
-    }
-    if (a->Category() < 0 || b->Category() < 0) {
-        return false;
-    }
-    if (a->Category() != b->Category()) {
-        return a->Category() < b->Category();
-    }
-    const bool aUnknown = a->IsUnidentified();
-    if (aUnknown != b->IsUnidentified()) {
-        return !aUnknown;
-    }
-    return a->GetDisplayName() < b->GetDisplayName();
+    return CompareItemsByName(a, b);
+}
+
+void CInventory::SortByName() {
+    std::stable_sort(items_.begin(), items_.end(), CompareItemsByName);
 }
 
 void CInventory::GiveUp(IItemImpl& item) {

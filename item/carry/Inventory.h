@@ -58,8 +58,10 @@ public:
     // Carry-over between floors: the items leave into the list (held by the bag) and come back.
     void TakeAllOut(std::vector<IItemImpl*>& out);
     void AddAll(std::vector<IItemImpl*>& list);
-    // The inventory menu's order (used with a stable sort).
+    // The inventory menu's name order (used with a stable sort).
     static bool CompareForSort(const IItemImpl* a, const IItemImpl* b);
+    // Stable sort of the bag in name order (the inventory's tidy command).
+    void SortByName();
 
     void GiveUp(IItemImpl& item) override;
     int IndexOf(const IItemImpl& item) const override;

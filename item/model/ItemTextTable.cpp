@@ -43,3 +43,7 @@ const char* GetCatalogueItemName(int kind, int stage, int category) {
     const ItemText* text = GetItemText(category, kind, stage);
     return text != nullptr ? text->name : nullptr;
 }
+
+const char* GetSealGlyph(int seal) {
+    return seal >= 0 && seal < kItemTextTables[eItemCategory::Orb].kindCount ? kSealGlyphs[seal] : nullptr;
+}

@@ -19,6 +19,8 @@ struct ItemTextTable {
 
 // Indexed by eItemCategory; the Newspaper entry is empty.
 extern const ItemTextTable kItemTextTables[14];
+// One two-byte character per seal kind (eOrbType), drawn in the cells of the seal grids.
+extern const char* const* const kSealGlyphs;
 
 // The texts of the kind, at its rank stage for weapons and shields (the stage is ignored for the
 // other categories); null for Newspaper and outside the tables.
@@ -29,3 +31,5 @@ int GetItemTextStageCount(int category, int kind);
 // The name of the kind (at the stage for weapons and shields) for the categories Weapon .. Other;
 // null for the others and outside the tables.
 const char* GetCatalogueItemName(int kind, int stage, int category);
+// The seal's glyph (two Shift-JIS bytes); null outside the seal kinds.
+const char* GetSealGlyph(int seal);

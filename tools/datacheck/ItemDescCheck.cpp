@@ -206,6 +206,12 @@ void CheckRows(const ChunkCheck& check, int category, const texttable::GameTexts
             for (int kind = 0; kind < count; ++kind) {
                 const ConsumableDesc* desc = GetConsumableDesc(category, kind);
                 check.Flags(Row(kind) + "[4]", desc->useFlags, 3u, "eItemUseFlags");
+                // The inventory completes a chosen target only for a use: a food or drug that asked
+                // for one would leave the choice open.
+                const bool eaten = category == eItemCategory::Food || category == eItemCategory::Drug;
+                if (eaten && (desc->useFlags & eItemUseFlags::CHOOSE) != 0) {
+                    check.Fault(Row(kind) + "[4]", "asks for a target (CHOOSE), which a food or drug cannot take");
+                }
                 check.Prices(Row(kind), desc->buyPrice, desc->sellPrice);
             }
             break;

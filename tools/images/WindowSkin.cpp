@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "tools/images/InventorySprites.h"
 #include "tools/images/ItemEntrySprites.h"
 
 namespace images {
@@ -101,6 +102,7 @@ datagen::RgbaImage WindowSkin(fontbuild::FontFace& face) {
     CrossIcons(face, skin);
     GuideStrip(skin);
     DrawItemEntrySprites(face, skin);
+    DrawInventorySprites(face, skin);
     return skin;
 }
 

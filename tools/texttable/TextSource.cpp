@@ -62,6 +62,15 @@ void CheckItemRow(const Reporter& report, const TextRow& row) {
     }
 }
 
+// A seal's glyph fills one cell of the seal grids: exactly one two-byte Shift-JIS character.
+void CheckGlyph(const Reporter& report, const TextRow& row) {
+    const std::optional<std::string> sjis = platform::Utf8ToSjisExactly(row.glyph);
+    const bool twoBytes = sjis && sjis->size() == 2 && static_cast<unsigned char>((*sjis)[0]) >= 0x81;
+    if (!twoBytes) {
+        report(row.line, "the glyph \"" + row.glyph + "\" is not one two-byte Shift-JIS character");
+    }
+}
+
 // A row keyed by an enumeration member, with its stage (1 where there are no stages).
 struct KeyedRow {
     int kind = -1;
@@ -77,8 +86,8 @@ std::optional<int> ParseStage(const std::string& text) {
 }
 
 std::optional<KeyedRow> ParseItemLine(const Reporter& report, const SourceLine& line,
-                                      const LuaEnumTable& kinds, bool staged) {
-    const std::size_t expected = staged ? 5 : 4;
+                                      const LuaEnumTable& kinds, bool staged, bool glyphed) {
+    const std::size_t expected = (staged ? 5 : 4) + (glyphed ? 1 : 0);
     if (line.fields.size() != expected) {
         report(line.number, "expected " + std::to_string(expected) + " tab-separated fields, found " +
                                 std::to_string(line.fields.size()));
@@ -99,7 +108,8 @@ std::optional<KeyedRow> ParseItemLine(const Reporter& report, const SourceLine& 
         }
         keyed.stage = *stage;
     }
-    keyed.row = {line.fields[next], line.fields[next + 1], line.fields[next + 2], line.number};
+    keyed.row = {line.fields[next], line.fields[next + 1], line.fields[next + 2], line.number,
+                 glyphed ? line.fields[next + 3] : std::string()};
     return keyed;
 }
 
@@ -155,10 +165,14 @@ ItemTextFile ReadItemFile(const fs::path& folder, int category, std::vector<Diag
     }
     const LuaEnumTable& kinds = *kKindTables[category];
     const bool staged = category == eItemCategory::Weapon || category == eItemCategory::Shield;
+    const bool glyphed = category == eItemCategory::Orb;
     std::vector<KeyedRow> rows;
     for (const SourceLine& line : *lines) {
-        if (std::optional<KeyedRow> keyed = ParseItemLine(report, line, kinds, staged)) {
+        if (std::optional<KeyedRow> keyed = ParseItemLine(report, line, kinds, staged, glyphed)) {
             CheckItemRow(report, keyed->row);
+            if (glyphed) {
+                CheckGlyph(report, keyed->row);
+            }
             rows.push_back(std::move(*keyed));
         }
     }
@@ -219,6 +233,15 @@ void WriteItemTable(std::ostringstream& out, int category, const ItemTextFile& f
         starts.push_back(starts.back() + static_cast<int>(file.kinds[kind].size()));
     }
     out << "};\n";
+    if (category == eItemCategory::Orb) {
+        out << "const char* const kSealGlyphTable[] = {\n";
+        for (std::size_t kind = 0; kind < file.kinds.size(); ++kind) {
+            const std::string glyph =
+                file.kinds[kind].empty() ? std::string() : file.kinds[kind].front().glyph;
+            out << "    " << Literal(glyph) << ",  // " << kinds.names[kind] << "\n";
+        }
+        out << "};\n";
+    }
     if (category == eItemCategory::Weapon || category == eItemCategory::Shield) {
         out << "const unsigned short " << ArrayName(category, "StageStarts") << "[] = {";
         for (std::size_t i = 0; i < starts.size(); ++i) {
@@ -283,7 +306,7 @@ std::string GenerateTextTableSource(const GameTexts& texts) {
             << (staged ? ArrayName(category, "StageStarts") : std::string("nullptr")) << ", "
             << kKindTables[category]->count << "},\n";
     }
-    out << "};\n\n";
+    out << "};\n\nconst char* const* const kSealGlyphs = kSealGlyphTable;\n\n";
     WriteNameDictionary(out, texts.nameDictionary);
     return out.str();
 }

@@ -30,6 +30,7 @@ struct TextRow {
     std::string reading;
     std::string description;
     int line = 0;
+    std::string glyph;  // the seal kinds' one-character glyph (orb.tsv's last field); empty elsewhere
 };
 
 struct ItemTextFile {

@@ -117,6 +117,8 @@ const Fault kFaults[] = {
      u8"Status = {"},
     {"resource05/item_desc.spk/03_food.lua", u8"-- RainbowWaffle", u8"",
      u8"Desc[26]: is missing where a table is expected", u8"Desc = {"},
+    {"resource05/item_desc.spk/03_food.lua", u8"{ NO_SEALS, 100, 25, U.DIRECT },", u8"{ NO_SEALS, 100, 25, U.CHOOSE },",
+     u8"asks for a target (CHOOSE), which a food or drug cannot take"},
     {"resource05/item_desc.spk/00_weapon.lua", u8"T.SpiritOrb_1", u8"150",
      u8"names sprite of eWeaponTexType 150"},
     {"resource05/item_desc.spk/00_weapon.lua", u8"T.MagicBroom_1", u8"T.SpiritOrb_1", u8"of another stage"},
@@ -131,6 +133,7 @@ const Fault kFaults[] = {
     {"resource05/library.spk/1_ability.lua", u8"{ 10, \"呼び出せる", u8"{ 0, \"呼び出せる",
      u8"needs a level from 1 to 99"},
     {"text/items/drug.tsv", u8"Sake\t", u8"", u8"no row for Sake"},
+    {"text/items/orb.tsv", u8"増える。\t耳", u8"増える。\tab", u8"is not one two-byte Shift-JIS character"},
     {"text/items/drug.tsv", u8"【りょくちゃ】", u8"りょくちゃ", u8"the reading is not written between"},
     {"text/actor_names.tsv", u8"Mewla\t", u8"Meula\t", u8"\"Meula\" is no member of eActorType"},
 };

@@ -1,0 +1,277 @@
+// The inventory played headless through the play driver on the first floor of the sample
+// dungeon: the bag stocked with real kinds, the player pages, switches tabs, tidies, looks at the
+// command list and underfoot, inserts two marked items into a container, takes them out again
+// through the spare container and renames an unknown kind. The pictures go to "play-pictures/".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "actor/Actor.h"
+#include "app/GameManager.h"
+#include "dungeon/Dungeon.h"
+#include "item/kinds/sukima/SukimaImpl.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemManagers.h"
+#include "item/model/ItemOwner.h"
+#include "map/Cell.h"
+#include "map/DungeonMap.h"
+#include "map/GameObjManager.h"
+#include "platform/File.h"
+#include "script/enums/DungeonEnums.h"
+#include "script/enums/ItemEnums.h"
+#include "support/FreshThreadManager.h"
+#include "support/PlayDriver.h"
+#include "support/RestingPlayer.h"
+#include "ui/inventory/InventoryMenu.h"
+
+namespace {
+
+// The engine's key codes of the default bindings: buttons 0 (up) to 13.
+constexpr int kButtonKeys[14] = {120, 123, 125, 122, 30, 43, 29, 44, 15, 1, 16, 2, 56, 17};
+constexpr int kFirstDungeon = 2;
+constexpr std::uint32_t kKeys = 500;  // the frame the tour begins at, once the first floor plays
+
+class InventoryPlay : public FreshThreadManager {
+protected:
+    void SetUp() override {
+        if (std::getenv("FESTA_GAME_DIR") == nullptr) {
+            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
+        }
+    }
+    void TearDown() override {
+        if (HasFailure() && driver_ != nullptr) {
+            driver_->SaveScreenshot(pictures_ / "inventory-tour-failed.png");
+        }
+        driver_.reset();
+        FreshThreadManager::TearDown();
+    }
+
+    // A press of the button: down at the frame, up three frames later (one fresh press, one repeat).
+    static void Tap(std::vector<platform::RecordedKey>& keys, std::uint32_t frame, int button) {
+        keys.push_back({frame, kButtonKeys[button], true});
+        keys.push_back({frame + 3, kButtonKeys[button], false});
+    }
+    // Runs to the frame and calls `check` with the inventory on the game thread.
+    void At(std::uint32_t frame, const std::function<void(CGameManager&, CInventoryMenu&)>& check) {
+        ASSERT_TRUE(driver_->RunUntilFrame(frame)) << frame;
+        driver_->OnGameThread([&](CGameManager& game) {
+            auto* menu =
+                dynamic_cast<CInventoryMenu*>(game.GetDungeon()->GetMenus()->GetManager().GetMenu(1));
+            ASSERT_NE(menu, nullptr);
+            check(game, *menu);
+        });
+    }
+    static int RowOf(const CInventoryMenu& menu, const IItemImpl* item) {
+        const auto& list = menu.GetList();
+        return static_cast<int>(std::find(list.begin(), list.end(), item) - list.begin());
+    }
+    bool PlaysDungeon(int dungeonIndex) {
+        for (std::uint32_t frame = driver_->FramesRun() + 10; frame <= kKeys - 20; frame += 10) {
+            bool playing = false;
+            EXPECT_TRUE(driver_->RunUntilFrame(frame));
+            driver_->OnGameThread([&](CGameManager& game) {
+                CDungeon& dungeon = *game.GetDungeon();
+                playing = dungeon.GetRecord().dungeon_index == dungeonIndex &&
+                          dungeon.GetPhase() == CDungeon::kFloorPlay;
+            });
+            if (playing) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void Shoot(const char* name) { EXPECT_TRUE(driver_->SaveScreenshot(pictures_ / name)); }
+
+    // The menu button held and up tapped: the player's controller opens the cross menu, which opens
+    // the bag.
+    static void OpenBag(std::vector<platform::RecordedKey>& keys, std::uint32_t frame) {
+        keys.push_back({frame, kButtonKeys[4], true});
+        Tap(keys, frame + 15, 0);
+        keys.push_back({frame + 22, kButtonKeys[4], false});
+    }
+
+    const std::filesystem::path pictures_ = std::filesystem::absolute("play-pictures");
+    // Made before the driver, it outlives the game.
+    RestingPlayer resting_;
+    std::unique_ptr<PlayDriver> driver_;
+};
+
+TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedAndRenamed) {
+    PlayDriver::Options options;
+    // Three frames in four go undrawn, which keeps the long tour quick; the pictures are taken
+    // where the screen stands still.
+    options.config = "[Graphics]\nFrameSkip=3\n";
+    auto& keys = options.keys;
+    OpenBag(keys, kKeys);
+    Tap(keys, kKeys + 45, 1);   // a page on
+    Tap(keys, kKeys + 65, 10);  // the weapon tab
+    Tap(keys, kKeys + 80, 8);   // back to all
+    Tap(keys, kKeys + 95, 12);  // tidy
+    Tap(keys, kKeys + 115, 5);  // the command list of the cursor's item
+    Tap(keys, kKeys + 140, 6);  // closed again
+    Tap(keys, kKeys + 150, 7);  // underfoot
+    Tap(keys, kKeys + 175, 7);  // the bag again
+    Tap(keys, kKeys + 190, 4);  // mark (the cursor is put on the items between)
+    Tap(keys, kKeys + 205, 4);
+    Tap(keys, kKeys + 215, 5);   // Insert, the only command
+    Tap(keys, kKeys + 225, 5);   // chooses the container list
+    Tap(keys, kKeys + 240, 5);   // into the container at the cursor
+    OpenBag(keys, kKeys + 300);  // once the turn has passed
+    Tap(keys, kKeys + 345, 5);   // the spare container's commands
+    Tap(keys, kKeys + 355, 5);   // look inside
+    Tap(keys, kKeys + 370, 4);   // mark both
+    Tap(keys, kKeys + 380, 4);
+    Tap(keys, kKeys + 390, 5);  // TakeOut, the only command
+    Tap(keys, kKeys + 400, 5);
+    OpenBag(keys, kKeys + 460);
+    Tap(keys, kKeys + 500, 13);  // rename the drug
+    Tap(keys, kKeys + 515, 5);   // enters あ
+    Tap(keys, kKeys + 535, 13);  // finish
+    Tap(keys, kKeys + 560, 11);  // the contents panel switched off on a container
+    Tap(keys, kKeys + 570, 6);   // and the bag closed
+    driver_ = std::make_unique<PlayDriver>(std::move(options));
+    ASSERT_TRUE(driver_->Boot());
+    ASSERT_TRUE(PlaysDungeon(0));
+    // The route into the first dungeon is read once the resting player has decided its turn.
+    driver_->OnGameThread([this](CGameManager& game) {
+        game.GetProgress().head.dungeon_index = kFirstDungeon;
+        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
+        resting_.Hold(*game.GetVirtualKeys());
+    });
+    ASSERT_TRUE(PlaysDungeon(kFirstDungeon));
+
+    std::map<std::string, IItemImpl*> item;
+    driver_->OnGameThread([&](CGameManager& game) {
+        resting_.Release();
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        auto& player = *static_cast<CActor*>(map.GetPlayer());
+        CDungeonItemManager& items = *GetDungeonItemManager();
+        items.ForgetKinds();
+        player.Inventory().Clear();
+        const auto carry = [&](const char* name, int category, int kind) {
+            IItemImpl* made = items.CreateItem(category, kind);
+            ASSERT_EQ(player.Inventory().AddItem(made), made) << name;
+            item[name] = made;
+        };
+        carry("sword", eItemCategory::Weapon, eWeaponType::SwordOfPatroller);
+        carry("shield", eItemCategory::Shield, eShieldType::MewlaShield);
+        carry("talisman", eItemCategory::Amulet, eAmuletType::AntibodyTalisman);
+        carry("drug", eItemCategory::Drug, 0);
+        carry("shimenawa", eItemCategory::Amulet, eAmuletType::Shimenawa);
+        carry("waffle", eItemCategory::Food, eFoodType::Waffle);
+        carry("seeker", eItemCategory::Card, eCardType::Seeker);
+        carry("tag", eItemCategory::Tag, eTagType::AccelerateTag);
+        carry("orb", eItemCategory::Orb, 94);
+        carry("preserve", eItemCategory::Sukima, eSukimaType::PreserveSukima);
+        carry("spare", eItemCategory::Sukima, eSukimaType::SpareSukima);
+        carry("shelter", eItemCategory::Sukima, eSukimaType::ShelterSukima);
+        carry("ball", eItemCategory::Other, eOtherType::SurpriseBall);
+        item["sword"]->Identify();
+        item["shield"]->Identify();
+        item["shield"]->Equip();
+        dynamic_cast<CSukimaImpl&>(*item["preserve"]).SetCapacity(4);
+        dynamic_cast<CSukimaImpl&>(*item["spare"]).SetCapacity(5);
+        dynamic_cast<CSukimaImpl&>(*item["shelter"]).SetCapacity(3);
+        // The floor's own item, when one was dropped where the player starts, makes room.
+        const TaPoint at = player.GetCellPosition();
+        if (IGameObj* lying = map.GetCell(at.x, at.y)->GetOccupant(eGameObjType::Item)) {
+            map.InactivateObject(*lying);
+            game.GetDungeon()->GetObjects()->RemoveObject(lying);
+        }
+        item["underfoot"] = items.CreateItem(eItemCategory::Food, eFoodType::BigWaffle);
+        ASSERT_NE(map.PlaceItem(player.GetCellPosition(), item["underfoot"], 0), nullptr);
+    });
+
+    At(kKeys + 40, [&](CGameManager& game, CInventoryMenu& menu) {
+        EXPECT_EQ(game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu(), &menu);
+        EXPECT_EQ(menu.GetSelection(), InventoryListMode::kBag);
+        EXPECT_EQ(menu.GetList().size(), 13u);
+        EXPECT_EQ(menu.GetCurrentItem(), item["sword"]);
+    });
+    Shoot("inventory-bag-picture.png");
+    At(kKeys + 60, [&](CGameManager&, CInventoryMenu& menu) {
+        EXPECT_EQ(menu.GetTop(), 5);
+        EXPECT_EQ(menu.GetCursor(), 5);
+    });
+    At(kKeys + 75, [&](CGameManager&, CInventoryMenu& menu) {
+        EXPECT_EQ(menu.GetTab(), 1);
+        EXPECT_EQ(menu.GetList(), std::vector<IItemImpl*>{item["sword"]});
+    });
+    At(kKeys + 110, [&](CGameManager&, CInventoryMenu& menu) {
+        EXPECT_EQ(menu.GetTab(), 0);
+        // Tidied: the equipped shield first, then by category.
+        const auto& bag = item["sword"]->OwnerActor()->Inventory().Items();
+        EXPECT_EQ(bag.front(), item["shield"]);
+        EXPECT_EQ(bag[1], item["sword"]);
+        menu.SetCursor(RowOf(menu, item["waffle"]));
+    });
+    At(kKeys + 135, [&](CGameManager&, CInventoryMenu& menu) {
+        EXPECT_EQ(menu.GetCommands(),
+                  (std::vector<int>{InventoryCommand::kEat, InventoryCommand::kThrow, InventoryCommand::kPut,
+                                    InventoryCommand::kExchange, InventoryCommand::kInsert}));
+    });
+    Shoot("inventory-commands-picture.png");
+    At(kKeys + 170, [&](CGameManager&, CInventoryMenu& menu) {
+        EXPECT_EQ(menu.GetSelection(), InventoryListMode::kFloor);
+        EXPECT_EQ(menu.GetCurrentItem(), item["underfoot"]);
+    });
+    Shoot("inventory-underfoot-picture.png");
+    At(kKeys + 188, [&](CGameManager&, CInventoryMenu& menu) {
+        EXPECT_EQ(menu.GetSelection(), InventoryListMode::kBag);
+        menu.SetCursor(RowOf(menu, item["waffle"]));
+    });
+    At(kKeys + 200, [&](CGameManager&, CInventoryMenu& menu) { menu.SetCursor(RowOf(menu, item["tag"])); });
+    At(kKeys + 235, [&](CGameManager&, CInventoryMenu& menu) {
+        EXPECT_EQ(menu.GetMarked(), (std::vector<IItemImpl*>{item["waffle"], item["tag"]}));
+        EXPECT_EQ(menu.GetSelection(), InventoryListMode::kInsertTarget);
+        menu.SetCursor(RowOf(menu, item["preserve"]));
+    });
+    At(kKeys + 340, [&](CGameManager& game, CInventoryMenu& menu) {
+        // The turn has passed with the insertion, and the bag is open again.
+        EXPECT_EQ(item["preserve"]->Contents()->Items(),
+                  (std::vector<IItemImpl*>{item["waffle"], item["tag"]}));
+        EXPECT_EQ(game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu(), &menu);
+        EXPECT_EQ(menu.GetSelection(), InventoryListMode::kBag);
+        menu.SetCursor(RowOf(menu, item["spare"]));
+    });
+    At(kKeys + 368, [&](CGameManager&, CInventoryMenu& menu) {
+        EXPECT_EQ(menu.GetSelection(), InventoryListMode::kSukima);
+        EXPECT_EQ(menu.GetList(), (std::vector<IItemImpl*>{item["waffle"], item["tag"]}));
+        menu.SetCursor(0);
+    });
+    Shoot("inventory-gap-picture.png");
+    At(kKeys + 377, [&](CGameManager&, CInventoryMenu& menu) { menu.SetCursor(1); });
+    At(kKeys + 495, [&](CGameManager&, CInventoryMenu& menu) {
+        // Both taken out through the spare container, which lost a place for each: 5, then 3.
+        const auto& bag = item["sword"]->OwnerActor()->Inventory().Items();
+        EXPECT_NE(std::find(bag.begin(), bag.end(), item["waffle"]), bag.end());
+        EXPECT_NE(std::find(bag.begin(), bag.end(), item["tag"]), bag.end());
+        EXPECT_EQ(dynamic_cast<CSukimaImpl&>(*item["spare"]).Capacity(), 3);
+        EXPECT_EQ(menu.GetSelection(), InventoryListMode::kBag);
+        menu.SetCursor(RowOf(menu, item["drug"]));
+    });
+    At(kKeys + 525, [&](CGameManager&, CInventoryMenu& menu) {
+        EXPECT_EQ(menu.GetSelection(), InventoryListMode::kNameInput);
+    });
+    Shoot("inventory-rename-picture.png");
+    At(kKeys + 550, [&](CGameManager&, CInventoryMenu& menu) {
+        EXPECT_EQ(menu.GetSelection(), InventoryListMode::kBag);
+        const char* name = GetDungeonItemManager()->Identification().GetPlayerName(eItemCategory::Drug, 0);
+        ASSERT_NE(name, nullptr);
+        EXPECT_STREQ(name, "あ");
+        EXPECT_TRUE(menu.GetFlags() & CInventoryMenu::kShowSukimaList);
+        menu.SetCursor(RowOf(menu, item["preserve"]));
+    });
+    // The toggle is written to the settings file as the bag closes.
+    At(kKeys + 590, [&](CGameManager& game, CInventoryMenu&) {
+        EXPECT_EQ(game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu(), nullptr);
+        const std::optional<std::vector<std::uint8_t>> config =
+            platform::ReadWholeFile((driver_->GameFolder() / "config.ini").string());
+        ASSERT_TRUE(config.has_value());
+        const std::string text(config->begin(), config->end());
+        EXPECT_NE(text.find("ShowSukimaList=False"), std::string::npos) << text;
+    });
+}
+
+}  // namespace

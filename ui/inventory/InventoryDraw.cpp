@@ -1,0 +1,234 @@
+// Drawing the inventory: the list window with its cursor bar and marks, the command list, the
+// selection header, the page of the mode, the guide labels and the panels beside the list.
+
+#include <algorithm>
+
+#include "actor/Actor.h"
+#include "item/model/ItemContents.h"
+#include "item/model/ItemImpl.h"
+#include "script/enums/ItemEnums.h"
+#include "ui/draw/ColourMath.h"
+#include "ui/draw/Digits.h"
+#include "ui/draw/ItemEntryLayout.h"
+#include "ui/draw/UiSprite.h"
+#include "ui/draw/WindowFrame.h"
+#include "ui/inventory/InventoryLayout.h"
+#include "ui/inventory/InventoryMenu.h"
+#include "ui/inventory/ItemCanvas.h"
+
+namespace {
+
+using Talos::Graphics::DrawColor;
+using Talos::Graphics::TaRect;
+
+constexpr float kListX = 39;
+constexpr float kListRight = 567;
+constexpr float kRowTop = 253;
+constexpr float kRowHeight = 54;
+constexpr float kEntryX = 40;
+constexpr float kEntryTop = 254;
+constexpr DrawColor kMarkedBarColour{0.55f, 0.75f, 1.0f, 0.6f};
+
+void Sprite(const ItemEntryCanvas& canvas, const TaRect& source, const TaRect& destination,
+            const DrawColor& colour) {
+    canvas.sink.SetColor(colour);
+    canvas.sink.DrawTexture(canvas.texture, destination, source);
+}
+
+float RowY(int row) {
+    return kRowTop + kRowHeight * static_cast<float>(row);
+}
+
+bool HasSealsOrAbilities(const IItemImpl& item) {
+    return !item.Seals().empty() || AbilityCount(item) > 0;
+}
+
+}  // namespace
+
+void CInventoryMenu::Draw() {
+    const Talos::Graphics::TextureRef skin = screen_.TryGetWindowSkin();
+    if (skin == nullptr) {
+        return;
+    }
+    if (mode_ == InventoryListMode::kNameInput) {
+        nameInput_.Draw();
+        return;
+    }
+    const std::optional<ItemEntryCanvas> canvas = MakeItemCanvas(screen_, *skin);
+    if (!canvas) {
+        return;
+    }
+    auto& sink = screen_.GetSprites();
+    sink.ResetStates();
+    sink.FillRect({0, 0, 0, 0.5f * openRatio_}, {0, 0, 1280, 720});
+    const DrawColor tint{1, 1, 1, openRatio_};
+    DrawList(*canvas, tint);
+    if (CommandListOpen()) {
+        DrawCommandList(*canvas, tint);
+    }
+    if (!stack_.empty()) {
+        DrawHeader(*canvas, tint);
+    }
+    DrawPage(*canvas, tint);
+    DrawGuides(*canvas, tint);
+    DrawPanels(*canvas, tint);
+    sink.ResetStates();
+}
+
+void CInventoryMenu::DrawList(const ItemEntryCanvas& canvas, const DrawColor& tint) {
+    using namespace inventory_layout;
+    canvas.sink.SetColor(stack_.empty() ? tint : ScaledRgb(tint, 0.85f));
+    DrawWindowFrame(canvas.sink, canvas.texture, 20, 236, 566, 456);
+    if (list_.empty()) {
+        return;
+    }
+    for (int row = 0; row < kRows && top_ + row < ItemCount(); ++row) {
+        const int index = top_ + row;
+        if (index == cursor_ || markNumbers_[index] < 0) {
+            continue;
+        }
+        Sprite(canvas, kCursorBar, {kListX, RowY(row), kListRight, RowY(row) + kRowHeight},
+               WithAlpha(kMarkedBarColour, tint.a));
+    }
+    const float cursorY = RowY(cursor_ - top_);
+    Sprite(canvas, kCursorBar, {kListX, cursorY, kListRight, cursorY + kRowHeight}, tint);
+}
+
+void CInventoryMenu::DrawCommandList(const ItemEntryCanvas& canvas, const DrawColor& tint) {
+    using namespace inventory_layout;
+    const float e = std::min(commandTimer_ / kCommandSlideSeconds, 1.0f);
+    const float left = 642 + 122 * e * (2 - e);
+    canvas.sink.SetColor(tint);
+    DrawWindowFrame(canvas.sink, canvas.texture, left, 240, 146,
+                    36.0f * static_cast<float>(commandCount_) + 28);
+    const float centre = left + 73;
+    const float cursorTop = 271 + 36.0f * static_cast<float>(commandCursor_);
+    Sprite(canvas, kCommandCursor, {centre - 65, cursorTop - 18, centre + 65, cursorTop + 18}, tint);
+    for (int i = 0; i < commandCount_; ++i) {
+        const float top = 254 + 36.0f * static_cast<float>(i);
+        Sprite(canvas, CommandImage(commands_[i]),
+               {centre - kCommandWidth / 2, top, centre + kCommandWidth / 2, top + kCommandHeight}, tint);
+    }
+}
+
+void CInventoryMenu::DrawHeader(const ItemEntryCanvas& canvas, const DrawColor& tint) {
+    const SelectionRecord& record = stack_.back();
+    const bool live = IsLiveItem(record.item);
+    const char* text = "使用するアイテムを選択してください";
+    if (mode_ == InventoryListMode::kSukima) {
+        text = "このスキマをのぞいています";
+    } else if (mode_ == InventoryListMode::kInsertTarget ||
+               (live && record.item->Category() == eItemCategory::Sukima)) {
+        text = "いれるアイテムを選択してください";
+    }
+    canvas.sink.SetColor(tint);
+    DrawWindowFrame(canvas.sink, canvas.texture, 20, 120, 566, 110);
+    canvas.fonts[0].DrawText(text, 44, 134, tint, Talos::FontLib::CBmpFont::kNoBound, 0, 0);
+    if (live) {
+        DrawItemEntry(record.item, canvas, owner_, kEntryX, 168, tint);
+    }
+}
+
+void CInventoryMenu::DrawPage(const ItemEntryCanvas& canvas, const DrawColor& tint) {
+    using namespace inventory_layout;
+    const int tabs = TabCount();
+    for (int t = 0; t < tabs; ++t) {
+        const TaRect& icon = t == 0 ? kAllTabIcon : item_entry::kCategoryIcons[t - 1];
+        const float x = 44 + 48.0f * static_cast<float>(t);
+        const TaRect box{x, 188, x + 42, 230};
+        float scale = 1;
+        if (t == tab_) {
+            const float f = tabTimer_ / kTabPulseSeconds;
+            scale = 1.28f - 0.28f * 16 * f * f * (1 - f) * (1 - f);
+        }
+        canvas.sink.SetColor(t == tab_ ? tint : ScaledRgb(tint, 0.6f));
+        DrawRectScaled(box, canvas.sink, canvas.texture, icon, scale);
+    }
+    if (mode_ == InventoryListMode::kFood) {
+        Sprite(canvas, item_entry::kCategoryIcons[eItemCategory::Food], {44, 188, 86, 230}, tint);
+    } else if (mode_ == InventoryListMode::kInsertTarget) {
+        Sprite(canvas, kInsertTargetIcon, {44, 188, 86, 230}, tint);
+    }
+
+    const bool dimming = CommandListOpen();
+    const float u = std::min(dimTimer_ / kDimSeconds, 1.0f);
+    const float dimmed = 1 - 0.5f * (3 - 2 * u) * u * u;
+    for (int row = 0; row < kRows && top_ + row < ItemCount(); ++row) {
+        const int index = top_ + row;
+        IItemImpl* item = list_[index];
+        if (!IsLiveItem(item)) {
+            continue;  // used up by the action pushed as the menu closes
+        }
+        const bool lit = marked_.empty() ? index == cursor_ : markNumbers_[index] >= 0;
+        const DrawColor rowTint = dimming && !lit ? ScaledRgb(tint, dimmed) : tint;
+        DrawItemEntry(item, canvas, owner_, kEntryX, kEntryTop + kRowHeight * static_cast<float>(row),
+                      rowTint);
+        if (markNumbers_[index] >= 0) {
+            canvas.sink.SetColor(rowTint);
+            DrawDigits(markNumbers_[index] + 1, kSmallDigitRects, canvas.sink, canvas.texture, 156,
+                       kEntryTop + kRowHeight * static_cast<float>(row) + 30, 12);
+        }
+    }
+    if (ItemCount() > kRows) {
+        const float travel = 430 - 32;
+        const float y = 253 + travel * static_cast<float>(top_) / static_cast<float>(ItemCount() - kRows);
+        Sprite(canvas, kScrollThumb, {570, y, 578, y + 32}, tint);
+    }
+    int count = owner_ != nullptr ? static_cast<int>(owner_->Inventory().Items().size()) : 0;
+    int limit = kBagLimit;
+    if (mode_ == InventoryListMode::kSukima && !stack_.empty() && IsLiveItem(stack_.back().item)) {
+        if (const ItemContents* contents = stack_.back().item->Contents()) {
+            count = static_cast<int>(contents->Items().size());
+            limit = contents->Capacity();
+        }
+    }
+    canvas.sink.SetColor(tint);
+    DrawDigits(count, kSmallDigitRects, canvas.sink, canvas.texture, 711, 665, 12);
+    canvas.fonts[1].DrawText("/", 723, 662, tint, 1, 0, 0);
+    DrawDigits(limit, kSmallDigitRects, canvas.sink, canvas.texture, 744, 667, 12);
+}
+
+void CInventoryMenu::DrawGuides(const ItemEntryCanvas& canvas, const DrawColor& tint) {
+    struct Guide {
+        const char* label;
+        bool available;
+    };
+    const bool floorPage = mode_ == InventoryListMode::kFloor;
+    const bool gapPage = mode_ == InventoryListMode::kSukima;
+    const bool tidy = !floorPage && !gapPage && mode_ == InventoryListMode::kBag && stack_.empty();
+    const Guide guides[] = {
+        {"アイテムきりかえ", TabCount() > 0},
+        {"名前へんこう", CanRenameHere()},
+        {"複数せんたく", CanMultiSelect()},
+        {"アイテム整頓", tidy},
+        {floorPage ? "もちもの表示" : "あしもと表示", floorPage || (!gapPage && CanShowFloor())},
+        {"キャンセル", true},
+    };
+    float x = 30;
+    for (const Guide& guide : guides) {
+        if (guide.label == guides[0].label && TabCount() == 0) {
+            continue;
+        }
+        canvas.fonts[2].DrawText(guide.label, x, 700, guide.available ? tint : WithAlpha(tint, 0.5f),
+                                 Talos::FontLib::CBmpFont::kNoBound, 0, 0);
+        x += 130;
+    }
+    const IItemImpl* item = GetCurrentItem();
+    if (item != nullptr && IsLiveItem(item) &&
+        (item->Category() == eItemCategory::Sukima || (IsItemKnown(*item) && HasSealsOrAbilities(*item)))) {
+        canvas.fonts[2].DrawText("表示きりかえ", 1100, 700, tint, Talos::FontLib::CBmpFont::kNoBound, 0, 0);
+    }
+}
+
+void CInventoryMenu::DrawPanels(const ItemEntryCanvas& canvas, const DrawColor& tint) {
+    const IItemImpl* item = GetCurrentItem();
+    if (item != nullptr && !IsLiveItem(item)) {
+        return;
+    }
+    if ((flags_ & kShowSukimaList) != 0 && item != nullptr && item->Category() == eItemCategory::Sukima) {
+        contentsPanel_.Draw(canvas, tint);
+        return;
+    }
+    sealPanel_.Draw(canvas, tint);
+    infoPanel_.Draw(canvas, tint, (flags_ & kShowOrbDesc) != 0 ? sealPanel_.selected : -1);
+}
