@@ -66,6 +66,7 @@ void TurnManager::Init(bool resumed, int savedTurns) {
     ResetResolution();
     acted_.clear();
     stepped_.clear();
+    onLandform_.clear();
     reactions_.clear();
     deaths_.clear();
     turnCount_ = resumed ? savedTurns : 0;
@@ -139,6 +140,10 @@ CActor* TurnManager::Player() const {
 
 bool TurnManager::QueueSteppedActor(CActor& actor) {
     stepped_.push_back(&actor);
+    if (GetTriggeredLandform(actor) != nullptr) {
+        onLandform_.push_back(&actor);
+        return true;
+    }
     return false;
 }
 

@@ -14,7 +14,9 @@
 
 class CActor;
 class CGameObjManager;
+class CLandform;
 class DelayedMessageQueue;
+class ITurnFloor;
 
 // A reaction of an actor to a hit, worked through after the action (kinds: 0 reflected damage,
 // 1 grudge damage, 2 counter attack, 3 money drop, 4 behaviour hook).
@@ -47,6 +49,8 @@ public:
     // The manager of the floor being played, or null.
     static TurnManager* Instance();
 
+    // The floor's terrain features, items and cell events (null: none); it outlives the manager.
+    void SetFloor(ITurnFloor* floor) { floor_ = floor; }
     // Per floor: a fresh floor starts in the round start with turn 0, a resumed one in the player's
     // phase with the saved turn count.
     void Init(bool resumed, int savedTurns);
@@ -55,8 +59,13 @@ public:
 
     // The next active actor after `after` (from the head for null) with more than n actions.
     CActor* NextActor(const CActor* after, int n) const;
-    // Puts the actor among those that moved this phase.
+    // Puts the actor among those that moved this phase, and among those a terrain feature under it
+    // reacts to; true when it went among the latter.
     bool QueueSteppedActor(CActor& actor);
+    // The terrain feature on the actor's cell that reacts to it: not to a floating actor unless the
+    // feature catches floaters, nor (unless in Mochel form) to a player whose amulet ignores the
+    // ground by chance or to a partner whose amulet keeps its bearings; null for none.
+    CLandform* GetTriggeredLandform(CActor& actor) const;
     // Registers a death once per victim; the victim takes no further turns.
     void AddDeadInfo(const DeadInfo& death);
     void QueueReaction(const TurnReaction& reaction);
@@ -88,10 +97,21 @@ private:
     void ForgetTargets(const std::vector<DeadInfo>& deaths);
     int ResolveReactions(float dt);
     int ResolveActors(std::deque<CActor*>& actors, bool moved, float dt);
+    // The terrain features under the actors that stepped onto them react.
+    int ResolveLandforms(float dt);
+    // The player's step, once it moved: onto the item of its cell, or (cellEvent) onto its event.
+    int ResolvePlayerStep(bool cellEvent, float dt);
+    // The terrain feature of the cell the actor left reacts to its going.
+    void StepOffLandform(CActor& actor);
+    void TellLandformsOfDeaths(const std::vector<DeadInfo>& deaths);
+    // Every terrain feature's per-turn reaction is queued.
+    void PassLandformTurns();
     // After an entry of a sub-phase acted: waits for its presentation, then settles the deaths it
     // caused.
     int SettleEntry(float dt);
     void ResetResolution();
+    // The resolution's queues emptied and its counters reset.
+    void EndResolution();
     // The first floor-ending game flag among the mask as a handler answer, or 0.
     int FloorEnding(std::uint32_t mask) const;
     CActor* Player() const;
@@ -109,6 +129,7 @@ private:
     ITurnQueue& queue_;
     DelayedMessageQueue* messages_;
     const std::uint32_t* gameFlags_;
+    ITurnFloor* floor_ = nullptr;
     CActor* current_ = nullptr;
     CActor* next_ = nullptr;
     int turnCount_ = 0;
@@ -124,6 +145,7 @@ private:
     int deathStep_ = 0;
     std::deque<CActor*> acted_;
     std::deque<CActor*> stepped_;
+    std::deque<CActor*> onLandform_;
     std::deque<TurnReaction> reactions_;
     std::vector<DeadInfo> deaths_;
 };

@@ -40,8 +40,16 @@ int TurnManager::Resolve(Resolution kind, float dt) {
             case SubPhase::Stepped:
                 result = ResolveActors(stepped_, true, dt);
                 break;
-            // Traps, terrain features, items stepped on and cell events come with the floor's items
-            // and terrain: nothing to resolve until then.
+            case SubPhase::Landforms:
+                result = ResolveLandforms(dt);
+                break;
+            case SubPhase::StepOnItem:
+                result = ResolvePlayerStep(false, dt);
+                break;
+            case SubPhase::CellEvent:
+                result = ResolvePlayerStep(true, dt);
+                break;
+            // Traps come with the floor's traps: nothing to resolve until then.
             default:
                 break;
         }
@@ -49,21 +57,23 @@ int TurnManager::Resolve(Resolution kind, float dt) {
             return kWait;
         }
         if (result != kDone) {
-            acted_.clear();
-            stepped_.clear();
-            reactions_.clear();
-            ResetResolution();
+            EndResolution();
             return result;
         }
         ++subPhase_;
         subStep_ = 0;
         deathStep_ = 0;
     }
+    EndResolution();
+    return kDone;
+}
+
+void TurnManager::EndResolution() {
     acted_.clear();
     stepped_.clear();
+    onLandform_.clear();
     reactions_.clear();
     ResetResolution();
-    return kDone;
 }
 
 void TurnManager::ForgetTargets(const std::vector<DeadInfo>& deaths) {
@@ -90,6 +100,7 @@ int TurnManager::ResolveDeaths(float dt) {
             deaths_.clear();
             if (!standing.empty()) {
                 ForgetTargets(standing);
+                TellLandformsOfDeaths(standing);
                 GetActorActions().PushDemise(standing);
             }
             deathStep_ = 1;
@@ -151,6 +162,8 @@ int TurnManager::ResolveActors(std::deque<CActor*>& actors, bool moved, float dt
                 continue;
             }
             if (moved) {
+                actor->UpdateCurrentRoom();
+                StepOffLandform(*actor);
                 actor->FinishMove();
             } else {
                 actor->FinishAction();
