@@ -167,7 +167,10 @@ TEST_F(FloorPlayTest, ThePlayerWalksWithTheArrowKeysAndAnEnemyBesideItFightsBack
     EXPECT_GT(walked.turns, begun.turns) << walked.turnPhase << ' ' << walked.pending;
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-walked.png"));
 
-    ASSERT_TRUE(driver.RunUntilFrame(kFightFrom - 40));
+    // A slow machine may take longer to reach the floor; the fight then starts where the walk ends.
+    if (driver.FramesRun() < kFightFrom - 40) {
+        ASSERT_TRUE(driver.RunUntilFrame(kFightFrom - 40));
+    }
     ASSERT_TRUE(SetEnemyBesidePlayer(driver));
     const std::string damage = Utf8(u8"ダメージ");
     const auto damageLines = [&damage](const std::vector<std::string>& lines) {

@@ -7,16 +7,22 @@
 #include <fstream>
 #include <map>
 
+#include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "app/MainApp.h"
 #include "app/scenes/SceneFactory.h"
 #include "dungeon/Dungeon.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemManagers.h"
+#include "map/DungeonMap.h"
 #include "platform/File.h"
 #include "platform/Image.h"
+#include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
-#include "support/FloorPartyFixture.h"
+#include "script/enums/ItemEnums.h"
 #include "support/FreshThreadManager.h"
 #include "support/PlayDriver.h"
+#include "support/RestingPlayer.h"
 #include "support/Utf8.h"
 #include "talos/System/Singleton.h"
 #include "ui/flow/CrossMenu.h"
@@ -27,6 +33,31 @@ namespace {
 
 constexpr int kF12 = 85;
 constexpr int kLeftCtrl = 28;
+
+// Lays a staircase under the player.
+void LayStairsUnderfoot(CDungeonMap& map, const CActor& player) {
+    CDungeonItemManager* items = GetDungeonItemManager();
+    ASSERT_NE(items, nullptr);
+    EXPECT_NE(map.PlaceItem(player.GetCellPosition(), items->CreateItem(eItemCategory::Stair, 0), 0),
+              nullptr);
+}
+
+// Partners of the types made beside the player and joined to its party.
+std::vector<CActor*> JoinPartners(CDungeonMap& map, const CActor& player, const std::vector<int>& types) {
+    std::vector<CActor*> partners;
+    for (const int type : types) {
+        TaPoint cell;
+        if (!map.FindFreeCellAround(cell, player, 2, player.GetCellPosition(), false)) {
+            break;
+        }
+        if (auto* partner =
+                static_cast<CActor*>(map.CreateActor(0, type, eActorCategory::Friend, 12, cell, 0))) {
+            map.AddPartyMember(partner);
+            partners.push_back(partner);
+        }
+    }
+    return partners;
+}
 
 // Each game runs on a thread manager of its own: the one a finished game has ended must not serve
 // the next.
@@ -56,6 +87,8 @@ protected:
 
     static std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
+    // Made before the driver, it outlives the game.
+    RestingPlayer resting_;
     std::unique_ptr<PlayDriver> driver_;
 };
 
@@ -185,9 +218,10 @@ TEST_F(GamePlayTest, TheCrossMenuShowsWhileTheMenuButtonIsHeldAndTheStairMenuAsk
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "stair-menu-picture.png"));
 }
 
-// A run of the first route with a player and two partners on its first floor: the status panel
-// and a hit partner's face show; the menu button opens the cross menu (as the player's controller
-// does), down on the staircase opens the stair menu and decide asks for the next floor.
+// A run of the first route with the player and two partners on its first floor: the status panel
+// and a hit partner's face show; the menu button opens the cross menu through the player's
+// controller, down on the staircase opens the stair menu and decide takes the player's turn down to
+// the next floor.
 TEST_F(GamePlayTest, ThePanelAndFacesShowTheFloorsPartyAndTheCrossMenuTakesTheStairs) {
     constexpr int kMenuKey = 30;
     constexpr int kDownKey = 125;
@@ -199,15 +233,14 @@ TEST_F(GamePlayTest, ThePanelAndFacesShowTheFloorsPartyAndTheCrossMenuTakesTheSt
                     {kKeys + 17, kDownKey, false},  {kKeys + 22, kMenuKey, false},
                     {kKeys + 40, kDecideKey, true}, {kKeys + 42, kDecideKey, false}};
     PlayDriver& driver = Start(std::move(options));
-    // The base plays; the route question into the first dungeon, as the base's stairs ask it; its
-    // first floor's loading and reveal take their frames before play begins.
-    const auto playsDungeon = [&](int dungeonIndex) {
-        for (int frame = driver.FramesRun() + 10; frame <= kKeys - 20; frame += 10) {
+    const auto playsFloor = [&](int dungeonIndex, int floor, int untilFrame) {
+        for (int frame = driver.FramesRun() + 10; frame <= untilFrame; frame += 10) {
             bool playing = false;
             EXPECT_TRUE(driver.RunUntilFrame(frame));
             driver.OnGameThread([&](CGameManager& game) {
                 CDungeon& dungeon = *game.GetDungeon();
                 playing = dungeon.GetRecord().dungeon_index == dungeonIndex &&
+                          dungeon.GetRecord().floor_index == floor &&
                           dungeon.GetPhase() == CDungeon::kFloorPlay;
             });
             if (playing) {
@@ -216,39 +249,36 @@ TEST_F(GamePlayTest, ThePanelAndFacesShowTheFloorsPartyAndTheCrossMenuTakesTheSt
         }
         return false;
     };
-    ASSERT_TRUE(playsDungeon(0));
-    driver.OnGameThread([](CGameManager& game) {
+    // The base plays; the route question into the first dungeon, as the base's stairs ask it, is
+    // read once the resting player has decided its turn; the first floor's loading and reveal take
+    // their frames before play begins.
+    ASSERT_TRUE(playsFloor(0, 0, kKeys - 20));
+    driver.OnGameThread([this](CGameManager& game) {
         game.GetProgress().head.dungeon_index = kFirstDungeon;
         game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
+        resting_.Hold(*game.GetVirtualKeys());
     });
-    ASSERT_TRUE(playsDungeon(kFirstDungeon));
-    std::unique_ptr<TestFloorParty> party;
-    driver.OnGameThread([&](CGameManager& game) {
+    ASSERT_TRUE(playsFloor(kFirstDungeon, 0, kKeys - 20));
+    driver.OnGameThread([this](CGameManager& game) {
+        resting_.Release();
         CDungeon& dungeon = *game.GetDungeon();
-        ASSERT_EQ(dungeon.GetPhase(), CDungeon::kFloorPlay);
-        // The generated floor's first room: its start is drawn at random.
-        ASSERT_FALSE(dungeon.GetMap()->GetRooms().empty());
-        const CRoom& room = dungeon.GetMap()->GetRooms()[0];
-        party = std::make_unique<TestFloorParty>(*dungeon.GetMap(), 18, 12, TaPoint{room.left, room.top},
-                                                 std::vector<int>{19, 24});
-        party->GetPlayer()->GetStatus().hitPoints = party->GetPlayer()->GetStatus().maxHitPoints / 4;
-        party->Partner(0).GetStatus().hitPoints = party->Partner(0).GetStatus().maxHitPoints / 2;
-        party->LayStairsUnderfoot(0);
+        CDungeonMap& map = *dungeon.GetMap();
+        auto& player = *static_cast<CActor*>(map.GetPlayer());
+        player.GetStatus().hitPoints = player.GetStatus().maxHitPoints / 4;
+        LayStairsUnderfoot(map, player);
+        const std::vector<CActor*> partners = JoinPartners(map, player, {19, 24});
+        ASSERT_EQ(partners.size(), 2u);
+        partners[0]->GetStatus().hitPoints = partners[0]->GetStatus().maxHitPoints / 2;
         game.GetProgress().head.money = 4321;
         DungeonMenus& menus = *dungeon.GetMenus();
-        menus.SetParty(party.get());
-        menus.BindPlayer();
         // An enemy to the right, as the player's controller finds it.
         menus.GetStatusPanel().SetFlags(HeadupDisplay::kShowDanger | HeadupDisplay::DangerBit(2));
         menus.GetFaceStrip().ShowFace(19, FacecutStrip::kHurtSeconds);
-        menus.GetFaceStrip().AddRecentDamage(19, party->Partner(0).GetStatus().maxHitPoints / 4);
-        EXPECT_TRUE(menus.GetItemUnderfoot(party->GetPlayer()).present);
+        menus.GetFaceStrip().AddRecentDamage(19, partners[0]->GetStatus().maxHitPoints / 4);
+        EXPECT_TRUE(menus.GetItemUnderfoot(&player).present);
     });
     ASSERT_TRUE(driver.RunUntilFrame(kKeys - 15));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "status-panel-picture.png"));
-    ASSERT_TRUE(driver.RunUntilFrame(kKeys + 1));
-    driver.OnGameThread(
-        [](CGameManager& game) { game.GetDungeon()->GetMenus()->GetManager().Open(CCrossMenu::kType, 0); });
     ASSERT_TRUE(driver.RunUntilFrame(kKeys + 12));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "cross-menu-in-a-dungeon-picture.png"));
     ASSERT_TRUE(driver.RunUntilFrame(kKeys + 35));
@@ -259,21 +289,8 @@ TEST_F(GamePlayTest, ThePanelAndFacesShowTheFloorsPartyAndTheCrossMenuTakesTheSt
     });
     EXPECT_EQ(current, StairMenu::kType);
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "stair-menu-in-a-dungeon-picture.png"));
-    ASSERT_TRUE(driver.RunUntilFrame(kKeys + 60));
-    std::uint32_t flags = 0;
-    bool menuMode = true;
-    bool turnUsed = false;
-    driver.OnGameThread([&](CGameManager& game) {
-        CDungeon& dungeon = *game.GetDungeon();
-        flags = dungeon.GetGameFlags();
-        menuMode = dungeon.GetMenus()->GetManager().IsMenuOpen();
-        turnUsed = dungeon.GetMenus()->TakeDone();
-        dungeon.GetMenus()->SetParty(nullptr);
-        party.reset();
-    });
-    EXPECT_NE(flags & eGameFlags::NextFloor, 0u);
-    EXPECT_FALSE(menuMode);
-    EXPECT_TRUE(turnUsed);  // the player's controller ends its turn
+    // The stair menu's answer ends the player's turn, and the floor with it.
+    EXPECT_TRUE(playsFloor(kFirstDungeon, 1, kKeys + 600));
 }
 
 // Presses used to be lost in frames whose drawing is skipped (frame skip 3 skips three frames in

@@ -13,6 +13,7 @@
 #include "script/enums/DungeonEnums.h"
 #include "support/FreshThreadManager.h"
 #include "support/PlayDriver.h"
+#include "support/RestingPlayer.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -73,13 +74,15 @@ protected:
         return false;
     }
 
-    // What the stairs, the menus and the map events ask for.
-    static void Request(PlayDriver& driver, std::uint32_t flags, int targetDungeon = -1) {
-        driver.OnGameThread([=](CGameManager& game) {
+    // What the stairs, the menus and the map events ask for, read when the resting player has
+    // decided its turn.
+    void Request(PlayDriver& driver, std::uint32_t flags, int targetDungeon = -1) {
+        driver.OnGameThread([=, this](CGameManager& game) {
             if (targetDungeon >= 0) {
                 game.GetProgress().head.dungeon_index = static_cast<std::uint16_t>(targetDungeon);
             }
             game.GetDungeon()->GetMenus()->RequestFlags(flags);
+            resting_.Hold(*game.GetVirtualKeys());
         });
     }
 
@@ -101,6 +104,8 @@ protected:
     // Where the pictures go: the working folder of the test, not the game's.
     const std::filesystem::path pictures_ = std::filesystem::absolute("run-pictures");
     TempDirectory kept_;
+    // Made before the drivers, it outlives their games.
+    RestingPlayer resting_;
 };
 
 TEST_F(RunVisitTest, BaseFloorsSuspendRestartResumeAndGiveUp) {
@@ -141,7 +146,7 @@ TEST_F(RunVisitTest, BaseFloorsSuspendRestartResumeAndGiveUp) {
     RunState resumed = State(driver);
     EXPECT_EQ(resumed.loads, 1u);
     EXPECT_EQ(resumed.illegalLoads, 0u);  // it was suspended, not closed mid-run
-    EXPECT_TRUE(resumed.runInProgress);  // the resumed floor's begin saved again
+    EXPECT_TRUE(resumed.runInProgress);   // the resumed floor's begin saved again
 
     Request(driver, eGameFlags::GiveUp);
     ASSERT_TRUE(PlayUntilFloor(driver, 0, 0));  // back at the base

@@ -109,11 +109,18 @@ bool RecordingStrikeWorld::BreakWall(CDungeonMap& map, TaPoint cell) {
     return true;
 }
 
+IMapLandforms& BattleLandforms::For(const IGameObj& feature) const {
+    if (AsLandform(&feature) != nullptr) {
+        return real_;
+    }
+    return fake_;
+}
+
 void BattleTest::SetUp() {
     ActorTest::SetUp();
     objects = std::make_unique<CGameObjManager>(classes, textures);
     map = std::make_unique<CDungeonMap>(
-        MapServices{&mapRandom, objects.get(), nullptr, &mapActors, &mapItems, &mapWorld, &mapWorld});
+        MapServices{&mapRandom, objects.get(), nullptr, &mapActors, &mapItems, &mapLandforms, &mapWorld});
     objects->Init(&map->GetCells());
     classes.itemPlace.map = map.get();
     classes.itemPlace.objects = objects.get();

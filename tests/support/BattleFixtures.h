@@ -47,6 +47,26 @@ public:
 
 // Real actors and floor items; real effects over a host when one is given, else effects whose clip
 // plays (command fakes); terrain features as the map suites' test objects.
+// The map's questions about a feature: a real terrain feature answers by its behaviour, a test
+// object by the fake world's rules.
+class BattleLandforms final : public IMapLandforms {
+public:
+    explicit BattleLandforms(FakeMapWorld& fake) : fake_(fake) {}
+    int KindOf(const IGameObj& feature) const override { return For(feature).KindOf(feature); }
+    bool AllowsActor(const IGameObj& feature) const override { return For(feature).AllowsActor(feature); }
+    bool AcceptsItems(const IGameObj& feature) const override { return For(feature).AcceptsItems(feature); }
+    bool LetsItemsPass(const IGameObj& feature) const override { return For(feature).LetsItemsPass(feature); }
+    bool LetsLinesPass(const IGameObj& feature) const override { return For(feature).LetsLinesPass(feature); }
+    void Populate(IGameObj& feature) override { For(feature).Populate(feature); }
+    void RemoveItself(IGameObj& feature) override { For(feature).RemoveItself(feature); }
+
+private:
+    IMapLandforms& For(const IGameObj& feature) const;
+
+    FakeMapWorld& fake_;
+    mutable LandformMapServices real_;
+};
+
 class BattleClasses : public ActorClasses {
 public:
     IGameObj* Construct(const GameObjCreation& creation) override;
@@ -85,6 +105,7 @@ protected:
     ActorMapSeam mapActors;
     ItemMapServices mapItems;
     FakeMapWorld mapWorld;
+    BattleLandforms mapLandforms{mapWorld};
     CountingRandom mapRandom{7};
     std::unique_ptr<CDungeonMap> map;
     CActionManager queue;

@@ -164,6 +164,15 @@ local function LogPhase(name)
     FloorPhaseLog[#FloorPhaseLog + 1] = name
 end
 
+-- The staircase down, somewhere outside the shop and the treasure rooms; a boss floor is left by
+-- its goal instead.
+local function PlaceStairs()
+    if FloorDesc.floor_type == eFloorType.Boss then
+        return
+    end
+    Dungeon.create_item(eItemCategory.Stair, eStairType.MagicSquare, eRPFlags.WithoutShop + eRPFlags.WithoutTreasure)
+end
+
 -- The sample run takes a partner along: a party that has none is joined by Solvina as a floor's
 -- prologue begins.
 local FIRST_PARTNER = eActorType.Solvina
@@ -176,7 +185,10 @@ end
 
 local StandardPhases = {
     setup_flags = function() FloorPhaseLog = { "setup_flags" } end,
-    init = function() LogPhase("init") end,
+    init = function()
+        LogPhase("init")
+        PlaceStairs()
+    end,
     retrieve_items = function() LogPhase("retrieve_items") end,
     supply_items = function() LogPhase("supply_items") end,
     setup = function() LogPhase("setup") end,

@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "script/enums/DungeonEnums.h"
 #include "support/GameFolder.h"
+#include "support/RestingPlayer.h"
 
 namespace {
 
@@ -40,10 +41,12 @@ protected:
                    visit.GetRecord().floor_index == floor;
         });
     }
-    // A request of the stairs or a menu once the floor's play has begun (its first frame clears them).
+    // A request of the stairs or a menu once the floor's play has begun (its first frame clears
+    // them), read when the resting player has decided its turn.
     void Request(CDungeon& visit, std::uint32_t flags) {
         visit.Update(1 / 60.0f);
         visit.RequestGameFlags(flags);
+        resting.Hold(*game.GetVirtualKeys());
     }
     // The phases the floor scripts of the data set noted on the current floor.
     static std::vector<std::string> PhasesRun(CDungeon& visit) {
@@ -72,6 +75,8 @@ protected:
         }
         return body.Data();
     }
+
+    RestingPlayer resting;
 };
 
 TEST_F(VisitRunTest, FreshFloorsRunEverySetUpFunctionAndResumedOnesOnlyTheirFlagsAndSetup) {

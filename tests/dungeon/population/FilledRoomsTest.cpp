@@ -20,7 +20,7 @@ const std::string kChoices =
     "monsterhouse_rate_table = { { 0, 1, { 1, 0 } } }, shop_rate_table = { { 0, 1, { 1, 0 } } },"
     " treasure_rate_table = { { 0, 1, { 1, 0 } } }";
 
-class SpecialRoomsTest : public PopulationTest {
+class FilledRoomsTest : public PopulationTest {
 protected:
     void SetUpFloor() override { LoadPackage(DungeonChunk(kHouse, kChoices), {FloorFields()}); }
 
@@ -29,7 +29,7 @@ protected:
 
 }  // namespace
 
-TEST_F(SpecialRoomsTest, AMonsterHouseSleepsUnlessThePlayerIsInsideAndFillsNoMoreThanItsPlaces) {
+TEST_F(FilledRoomsTest, AMonsterHouseSleepsUnlessThePlayerIsInsideAndFillsNoMoreThanItsPlaces) {
     for (bool inside : {false, true}) {
         SCOPED_TRACE(inside ? "player inside" : "player elsewhere");
         objects.Clear(false);
@@ -52,7 +52,7 @@ TEST_F(SpecialRoomsTest, AMonsterHouseSleepsUnlessThePlayerIsInsideAndFillsNoMor
     }
 }
 
-TEST_F(SpecialRoomsTest, OnlyRoomsLargerThanFourByFourCanBecomeShops) {
+TEST_F(FilledRoomsTest, OnlyRoomsLargerThanFourByFourCanBecomeShops) {
     struct Case {
         int width;
         int height;
@@ -66,7 +66,7 @@ TEST_F(SpecialRoomsTest, OnlyRoomsLargerThanFourByFourCanBecomeShops) {
     }
 }
 
-TEST_F(SpecialRoomsTest, AShopGetsAKeeperAtItsDoorAndACentredThreeByTwoGridOfWaresForSale) {
+TEST_F(FilledRoomsTest, AShopGetsAKeeperAtItsDoorAndACentredThreeByTwoGridOfWaresForSale) {
     UseRooms(TwoRooms());
     PlacePlayer({3, 2});
     ASSERT_TRUE(population->MakeShopRoom(1));
@@ -96,7 +96,7 @@ TEST_F(SpecialRoomsTest, AShopGetsAKeeperAtItsDoorAndACentredThreeByTwoGridOfWar
     EXPECT_LE(*rows.rbegin(), 7);
 }
 
-TEST_F(SpecialRoomsTest, AShopHoldingTheStaircaseHasOneKeeperStandingForIt) {
+TEST_F(FilledRoomsTest, AShopHoldingTheStaircaseHasOneKeeperStandingForIt) {
     UseRooms({MakeRoom(eRoomType::Normal, 9, 5, 13, 8)});
     Floor({11, 8}, eItemCategory::Stair, 0);
     EXPECT_FALSE(population->CanMakeShop(0));
@@ -105,7 +105,7 @@ TEST_F(SpecialRoomsTest, AShopHoldingTheStaircaseHasOneKeeperStandingForIt) {
     EXPECT_EQ(population->GetShop().GetKeepers()[0].Posts().main, (TaPoint{11, 8}));
 }
 
-TEST_F(SpecialRoomsTest, ATreasureRoomGetsItsWarpTrapFirstThenAnItemOnEveryFreeCell) {
+TEST_F(FilledRoomsTest, ATreasureRoomGetsItsWarpTrapFirstThenAnItemOnEveryFreeCell) {
     UseRooms({MakeRoom(eRoomType::BuriedTreasure, 2, 2, 4, 3)});
     ASSERT_TRUE(population->MakeTreasureRoom(0));
     EXPECT_EQ(CountItems(eItemCategory::Trap), 1);
