@@ -13,13 +13,15 @@
 VisitAdapters::VisitAdapters(CGameManager& game, CDungeon& dungeon)
     : game_(game),
       dungeon_(dungeon),
-      classes_(game.GetProgress()),
       textures_(game.GetTextureMaker(), game.GetSettings().actorTexType),
+      effects_(textures_),
+      classes_(game.GetProgress(), effects_),
       pictures_(textures_),
       populationRun_(game, dungeon),
       actorWorld_(game, dungeon),
       strikeWorld_(dungeon),
-      playerRun_(dungeon) {}
+      playerRun_(dungeon),
+      commandEffects_(effects_) {}
 
 VisitAdapters::~VisitAdapters() {
     scriptParty_.Attach(nullptr);
@@ -40,6 +42,7 @@ void VisitAdapters::FillMapServices(MapServices& services) {
 void VisitAdapters::Attach(CActionManager& actions) {
     CDungeonMap* map = dungeon_.GetMap();
     classes_.ItemPlace().map = map;
+    effects_.AttachMap(map);
     FloorItemPlace& items = classes_.ItemPlace();
     items.objects = dungeon_.GetObjects();
     items.images = textures_.ItemImages();
@@ -103,6 +106,7 @@ void VisitAdapters::Install(CActionManager& actions) {
     behaviorServices_ = std::make_unique<ScopedBehaviorServices>(behavior);
     CommandServices commands;
     commands.actors = &commandActors_;
+    commands.effects = &commandEffects_;
     commands.camera = &dungeon_.GetCamera();
     commands.audio = game_.GetAudio();
     commands.fade = &game_.GetFade();

@@ -1,10 +1,11 @@
 #pragma once
-// The seams of a visit filled with the real classes: the object classes of its object manager and
-// their texture catalogues, the pictures the actors draw from, the map's questions about actors,
-// floor items and terrain features, the floor population over the visit's map, package and run,
+// The seams of a visit filled with the real classes: the object classes of its object manager, with
+// the effects' host, and their texture catalogues, the pictures the actors draw from, the map's questions
+// about actors, floor items and terrain features, the floor population over the visit's map, package and run,
 // the map events' host, the turn manager's floor, and, installed for the visit's length, the actor
 // world, the strike world, the behaviour services (decisions queued on the visit's action queue, events fired
-// through the host, the menus and the run) and the command services (actors, camera, sound, fade, log, map).
+// through the host, the menus and the run) and the command services (actors, effects, camera, sound, fade,
+// log, map).
 //
 // Game thread only.
 
@@ -12,8 +13,10 @@
 
 #include "actor/behavior/QueuedActions.h"
 #include "command/ActorCommandSeam.h"
+#include "command/EffectCommandSeam.h"
 #include "dungeon/adapters/ActorPictures.h"
 #include "dungeon/adapters/ActorWorld.h"
+#include "dungeon/adapters/EffectHost.h"
 #include "dungeon/adapters/EventActors.h"
 #include "dungeon/adapters/FloorPopulation.h"
 #include "dungeon/adapters/MapActors.h"
@@ -69,8 +72,9 @@ private:
 
     CGameManager& game_;
     CDungeon& dungeon_;
-    VisitObjectClasses classes_;
     VisitObjectTextures textures_;
+    VisitEffectHost effects_;
+    VisitObjectClasses classes_;
     VisitActorPictures pictures_;
     ActorMapServices mapActors_;
     ItemMapServices mapItems_;
@@ -81,6 +85,7 @@ private:
     VisitStrikeWorld strikeWorld_;
     VisitPlayerRun playerRun_;
     CActorCommandSeam commandActors_;
+    CEffectCommandSeam commandEffects_;
     VisitScriptParty scriptParty_;
     VisitEventActors eventActors_;
     std::unique_ptr<CFloorPopulation> population_;

@@ -59,26 +59,16 @@ void TurnManager::StepOffLandform(CActor& actor) {
 }
 
 int TurnManager::ResolveLandforms(float dt) {
-    for (;;) {
-        if (subStep_ == 0) {
-            if (onLandform_.empty()) {
-                return kDone;
+    return WorkThrough(
+        onLandform_,
+        [this](CActor& actor) {
+            CLandform* landform = floor_ != nullptr ? floor_->LandformAt(actor.GetCellPosition()) : nullptr;
+            if (landform != nullptr) {
+                landform->OnSteppedOn(&actor);
             }
-            CActor* actor = onLandform_.front();
-            onLandform_.pop_front();
-            CLandform* landform = actor->IsControlled() && floor_ != nullptr
-                                      ? floor_->LandformAt(actor->GetCellPosition())
-                                      : nullptr;
-            if (landform == nullptr) {
-                continue;
-            }
-            landform->OnSteppedOn(actor);
-            subStep_ = 1;
-        }
-        if (const int result = SettleEntry(dt); result != kDone) {
-            return result;
-        }
-    }
+            return landform != nullptr;
+        },
+        dt);
 }
 
 int TurnManager::ResolvePlayerStep(bool cellEvent, float dt) {

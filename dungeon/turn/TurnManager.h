@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "actor/DeadInfo.h"
@@ -96,6 +97,9 @@ private:
     // Every actor's behaviour object forgets a target among the dead.
     void ForgetTargets(const std::vector<DeadInfo>& deaths);
     int ResolveReactions(float dt);
+    // Takes the actors off the queue one by one, those still controlled acting (`act` answers
+    // whether they did), each act's presentation waited for and its deaths settled.
+    int WorkThrough(std::deque<CActor*>& actors, const std::function<bool(CActor&)>& act, float dt);
     int ResolveActors(std::deque<CActor*>& actors, bool moved, float dt);
     // The terrain features under the actors that stepped onto them react.
     int ResolveLandforms(float dt);

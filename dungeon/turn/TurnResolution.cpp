@@ -1,6 +1,7 @@
 // The consequences of a batch of actions, sub-phase by sub-phase.
 
 #include <array>
+#include <functional>
 
 #include "actor/Actor.h"
 #include "actor/ActorActions.h"
@@ -150,7 +151,7 @@ int TurnManager::ResolveReactions(float dt) {
     }
 }
 
-int TurnManager::ResolveActors(std::deque<CActor*>& actors, bool moved, float dt) {
+int TurnManager::WorkThrough(std::deque<CActor*>& actors, const std::function<bool(CActor&)>& act, float dt) {
     for (;;) {
         if (subStep_ == 0) {
             if (actors.empty()) {
@@ -158,15 +159,8 @@ int TurnManager::ResolveActors(std::deque<CActor*>& actors, bool moved, float dt
             }
             CActor* actor = actors.front();
             actors.pop_front();
-            if (!actor->IsControlled()) {
+            if (!actor->IsControlled() || !act(*actor)) {
                 continue;
-            }
-            if (moved) {
-                actor->UpdateCurrentRoom();
-                StepOffLandform(*actor);
-                actor->FinishMove();
-            } else {
-                actor->FinishAction();
             }
             subStep_ = 1;
         }
@@ -174,4 +168,20 @@ int TurnManager::ResolveActors(std::deque<CActor*>& actors, bool moved, float dt
             return result;
         }
     }
+}
+
+int TurnManager::ResolveActors(std::deque<CActor*>& actors, bool moved, float dt) {
+    return WorkThrough(
+        actors,
+        [this, moved](CActor& actor) {
+            if (moved) {
+                actor.UpdateCurrentRoom();
+                StepOffLandform(actor);
+                actor.FinishMove();
+            } else {
+                actor.FinishAction();
+            }
+            return true;
+        },
+        dt);
 }

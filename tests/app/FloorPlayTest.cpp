@@ -132,6 +132,8 @@ protected:
 
 TEST_F(FloorPlayTest, ThePlayerWalksWithTheArrowKeysAndAnEnemyBesideItFightsBack) {
     PlayDriver::Options options;
+    // The frames are drawn by the software renderer: on a busy machine a stretch of them takes minutes.
+    options.timeoutSeconds = 600;
     // Right, then left, held long enough for several steps each, while the floor begins and is
     // played; then the attack button, tapped.
     for (std::uint32_t frame = 100; frame < kFightFrom - 100; frame += 80) {

@@ -63,10 +63,14 @@ protected:
         options.keys.push_back({from, key, true});
         options.keys.push_back({from + frames, key, false});
     }
-    // The right arrow key onto the base's stairs, then the decide button's yes.
-    static void LeaveTheBase(PlayDriver::Options& options) {
+    // The right arrow key onto the base's stairs, then the decide button's yes. The frames are drawn
+    // by the software renderer: on a busy machine a stretch of them takes minutes.
+    static PlayDriver::Options LeavingTheBase() {
+        PlayDriver::Options options;
+        options.timeoutSeconds = 600;
         Hold(options, kRightKey, kStairsFrom, 10);
         Hold(options, kDecideKey, kStairsFrom + 120, 3);
+        return options;
     }
 
     // Runs ten frames at a time until the check, made on the game thread, holds; false when it does
@@ -93,7 +97,7 @@ protected:
                dungeon.GetPhase() == CDungeon::kFloorPlay;
     }
 
-    // Boots into the base, puts the player beside its stairs for the keys of LeaveTheBase, and plays
+    // Boots into the base, puts the player beside its stairs for the keys of LeavingTheBase, and plays
     // until the first dungeon's floor plays.
     static bool PlayIntoFirstDungeon(PlayDriver& driver) {
         if (!driver.Boot() ||
@@ -138,8 +142,7 @@ protected:
 };
 
 TEST_F(LiveFloorTest, TheBaseStairsAskToLeaveAndYesTakesTheRunIntoTheFirstDungeon) {
-    PlayDriver::Options options;
-    LeaveTheBase(options);
+    PlayDriver::Options options = LeavingTheBase();
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(driver.Boot());
     ASSERT_TRUE(RunUntil(
@@ -168,8 +171,7 @@ TEST_F(LiveFloorTest, TheBaseStairsAskToLeaveAndYesTakesTheRunIntoTheFirstDungeo
 // atlas, the status sheets of gauges and level tags); an item laid east of the player is picked up by
 // the right arrow key: the log names it, the bag holds it and its cell is empty.
 TEST_F(LiveFloorTest, TheFirstFloorIsDrawnFromItsSheetsAndAnItemSteppedOntoIsPickedUp) {
-    PlayDriver::Options options;
-    LeaveTheBase(options);
+    PlayDriver::Options options = LeavingTheBase();
     Hold(options, kRightKey, kFloorKeys, 10);
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(PlayIntoFirstDungeon(driver));
@@ -233,8 +235,7 @@ TEST_F(LiveFloorTest, TheFirstFloorIsDrawnFromItsSheetsAndAnItemSteppedOntoIsPic
 // points, and what a blow took stays lost for rounds (one hit point comes back in about seven
 // rounds), never healed by the next round.
 TEST_F(LiveFloorTest, ThePartnerFollowsAndTheHitPointsAnEnemysBlowTookStayLostOnThePanel) {
-    PlayDriver::Options options;
-    LeaveTheBase(options);
+    PlayDriver::Options options = LeavingTheBase();
     Hold(options, kRightKey, kFloorKeys, 60);
     for (std::uint32_t frame = kFloorKeys + 200; frame < kFloorKeys + 1400; frame += 30) {
         Hold(options, kAttackKey, frame, 3);
