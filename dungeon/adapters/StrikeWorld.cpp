@@ -1,5 +1,6 @@
 #include "dungeon/adapters/StrikeWorld.h"
 
+#include "action/item/DropItemAction.h"
 #include "actor/Actor.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/population/FloorAlterations.h"
@@ -68,4 +69,13 @@ bool VisitStrikeWorld::BreakWall(CDungeonMap& map, TaPoint cell) {
     }
     alterations_->BreakWalls(cell, 0);
     return map.GetCell(cell.x, cell.y)->GetKind() != eCellType::Wall;
+}
+
+bool VisitStrikeWorld::DropItem(CActor& target) {
+    IItemImpl* item = target.RollDrop();
+    if (item == nullptr) {
+        return false;
+    }
+    dungeon_.GetActions().PushParallel(new CDropItemAction(target.GetCellPosition(), item, 0));
+    return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What a weapon strike asks of a visit beyond the actor and the map: the look of the player's
 // weapon stage from the catalogue, the terrain features' answers to a strike (struck like an actor,
-// searched, passed) and their reaction, the route's bare-hand digging and the walls that break. The
-// seal names, item drops and knock-back keep the do-nothing answers until their actions are wired.
+// searched, passed) and their reaction, the route's bare-hand digging, the walls that break and
+// the item a struck actor drops. The seal names and knock-back keep the do-nothing answers until
+// their actions are wired.
 //
 // Game thread only.
 
@@ -28,6 +29,8 @@ public:
     bool AllowsHandDigging() const override;
     // A Wall cell becomes floor by the wall-breaking rule; any other cell stays.
     bool BreakWall(CDungeonMap& map, TaPoint cell) override;
+    // The actor's drop roll; what it gives falls from its cell beside the running action.
+    bool DropItem(CActor& target) override;
 
 private:
     CDungeon& dungeon_;

@@ -80,6 +80,16 @@ TEST_F(VisitWorldsTest, TheActorWorldAnswersFromTheBasesFloorAndTheRun) {
     EXPECT_EQ(world.GetMoney(), 0) << "spending more than the party has leaves nothing, never a wrap";
 }
 
+TEST_F(VisitWorldsTest, AHurtPartnersFaceShowsWithTheHitPointsItLost) {
+    const int type = player->GetStatus().type;
+    const FacecutStrip& faces = dungeon->GetMenus()->GetFaceStrip();
+    ASSERT_NE(faces.SlotOf(type), nullptr);
+    const int before = faces.SlotOf(type)->recentDamage;
+    GetActorWorld().ShowPartnerFace(*player, 1.5f, 4);
+    EXPECT_EQ(faces.SlotOf(type)->recentDamage, before + 4);
+    EXPECT_GT(faces.SlotOf(type)->hurtTimer, 0);
+}
+
 TEST_F(VisitWorldsTest, AnItemThatFindsNoRoomInABagIsLaidOnTheFloorNearItsCell) {
     IItemImpl* food = GetDungeonItemManager()->CreateItem(eItemCategory::Food, 0);
     ASSERT_NE(food, nullptr);
