@@ -227,7 +227,7 @@ TEST_F(GamePlayTest, ThePanelAndFacesShowTheFloorsPartyAndTheCrossMenuTakesTheSt
     constexpr int kDownKey = 125;
     constexpr int kDecideKey = 43;
     constexpr int kFirstDungeon = 2;
-    constexpr int kKeys = 500;  // the frame the keys begin at, once the first floor plays
+    constexpr int kKeys = 800;  // the frame the keys begin at, once the first floor plays
     PlayDriver::Options options;
     options.keys = {{kKeys, kMenuKey, true},        {kKeys + 15, kDownKey, true},
                     {kKeys + 17, kDownKey, false},  {kKeys + 22, kMenuKey, false},
