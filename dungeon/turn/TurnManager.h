@@ -1,9 +1,11 @@
 #pragma once
 // Who acts when on a floor. A round hands every active actor action points by its speed (100 a
 // point-hundred), lets the player act, gives fast actors an extra attack, lets the others move and
-// then act, and ends with per-actor upkeep, the delayed messages and the removal of the dead. After
-// each batch of actions it works through the consequences: deaths, reactions, moved and acted
-// actors. The dungeon run calls Step once per frame while a floor is played.
+// then act, and ends with per-actor upkeep, the terrain features' turns, the delayed messages, the
+// removal of the dead and the floor's own upkeep. After each batch of actions it works through the
+// consequences: deaths, terrain features stepped on and off, the player's step onto an item and a
+// cell event, reactions, moved and acted actors. The dungeon run calls Step once per frame while a
+// floor is played.
 
 #include <cstdint>
 #include <deque>
