@@ -33,10 +33,10 @@ constexpr int kDecideKey = 43;
 constexpr int kAttackKey = 43;
 constexpr int kEast = 2;
 // The player is put beside the base's stairs at this frame and walks onto them.
-constexpr std::uint32_t kStairsFrom = 400;
+constexpr std::uint32_t kStairsFrom = 200;
 constexpr TaPoint kBesideStairs{25, 16};
 // Once the first dungeon's floor plays, the tests' own keys begin.
-constexpr std::uint32_t kFloorKeys = 1300;
+constexpr std::uint32_t kFloorKeys = 560;
 
 CActor& PlayerOf(CGameManager& game) {
     return *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
@@ -97,9 +97,8 @@ protected:
                dungeon.GetPhase() == CDungeon::kFloorPlay;
     }
 
-    // Boots into the base, puts the player beside its stairs for the keys of LeavingTheBase, and plays
-    // until the first dungeon's floor plays.
-    static bool PlayIntoFirstDungeon(PlayDriver& driver) {
+    // Boots into the base and puts the player beside its stairs for the keys of LeavingTheBase.
+    static bool StandBesideTheBaseStairs(PlayDriver& driver) {
         if (!driver.Boot() ||
             !RunUntil(
                 driver, [](CGameManager& game) { return PlaysFloorOf(game, 0); }, 600) ||
@@ -111,8 +110,15 @@ protected:
             game.GetDungeon()->GetMap()->PlaceObject(kBesideStairs.x, kBesideStairs.y, player);
             player.GetStatus().facing = kEast;
         });
+        return true;
+    }
+    static bool ArriveInFirstDungeon(PlayDriver& driver) {
         return RunUntil(
-                   driver, [](CGameManager& game) { return PlaysFloorOf(game, kFirstDungeon); }, 900) &&
+            driver, [](CGameManager& game) { return PlaysFloorOf(game, kFirstDungeon); }, 900);
+    }
+    // Through the base's stairs until the first dungeon's floor plays, before the tests' own keys.
+    static bool PlayIntoFirstDungeon(PlayDriver& driver) {
+        return StandBesideTheBaseStairs(driver) && ArriveInFirstDungeon(driver) &&
                driver.FramesRun() < kFloorKeys - 40;
     }
 
@@ -142,19 +148,8 @@ protected:
 };
 
 TEST_F(LiveFloorTest, TheBaseStairsAskToLeaveAndYesTakesTheRunIntoTheFirstDungeon) {
-    PlayDriver::Options options = LeavingTheBase();
-    PlayDriver driver(std::move(options));
-    ASSERT_TRUE(driver.Boot());
-    ASSERT_TRUE(RunUntil(
-        driver, [](CGameManager& game) { return PlaysFloorOf(game, 0); }, 600));
-    ASSERT_LT(driver.FramesRun(), kStairsFrom - 20);
-    ASSERT_TRUE(driver.RunUntilFrame(kStairsFrom - 20));
-    driver.OnGameThread([](CGameManager& game) {
-        CActor& player = PlayerOf(game);
-        game.GetDungeon()->GetMap()->PlaceObject(kBesideStairs.x, kBesideStairs.y, player);
-        player.GetStatus().facing = kEast;
-    });
-
+    PlayDriver driver(LeavingTheBase());
+    ASSERT_TRUE(StandBesideTheBaseStairs(driver));
     EXPECT_TRUE(RunUntil(
         driver,
         [](CGameManager& game) {
@@ -163,8 +158,7 @@ TEST_F(LiveFloorTest, TheBaseStairsAskToLeaveAndYesTakesTheRunIntoTheFirstDungeo
         100))
         << "the stairs' question opens once the player stands on them";
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "base-stairs-question.png"));
-    EXPECT_TRUE(RunUntil(
-        driver, [](CGameManager& game) { return PlaysFloorOf(game, kFirstDungeon); }, 900));
+    EXPECT_TRUE(ArriveInFirstDungeon(driver));
 }
 
 // Everything on the first floor's screen has its pictures at hand (the figures' sheets, the items'
