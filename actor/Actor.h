@@ -54,6 +54,8 @@ public:
     ObjRect GetBounds(const float position[2]) const override;
     bool IsMotionFinished() const override;
     void SetMotion(int clip) override;
+    void SetNextMotion(int clip) override { followClip_ = static_cast<std::int16_t>(clip); }
+    int GetNextMotion() const override { return followClip_; }
     int GetActionSpeed() const override;
     int GetAttribute(int terrainClass) const override;
     bool HasAttributeFlag(int terrainClass) const override;

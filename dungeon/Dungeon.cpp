@@ -11,6 +11,7 @@
 #include "dungeon/run/LoadingScreen.h"
 #include "dungeon/run/PartyCarry.h"
 #include "dungeon/script/DungeonCommand.h"
+#include "dungeon/script/objects/GameObjCommand.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "script/EnumRegistration.h"
@@ -59,6 +60,9 @@ bool CDungeon::Init() {
     camera_.SetViewSize(kViewWidth, kViewHeight);
     camera_.SetSpring(kCameraSpring, kCameraVelocity);
     BuildFloorObjects();
+    CreateSpellAttackSet(spells_);
+    spells_.SetMap(map_.get());
+    InstallSpellAttackSet(&spells_);
     if (!OpenScripts()) {
         return false;
     }
@@ -100,7 +104,8 @@ bool CDungeon::OpenScripts() {
     scripts_ = std::make_unique<ScriptManager>();
     const DungeonScriptWorld world{
         scriptRun_, *map_, *objects_, game_.GetProgress(), adapters_->GetScriptParty(), scriptItems_};
-    if (!scripts_->AddCommand(std::make_unique<DungeonCommand>(world)) || !scripts_->Open() ||
+    if (!scripts_->AddCommand(std::make_unique<DungeonCommand>(world)) ||
+        !scripts_->AddCommand(std::make_unique<GameObjCommand>(*objects_)) || !scripts_->Open() ||
         !scripts_->OpenTableLibrary()) {
         return false;
     }
@@ -394,6 +399,10 @@ void CDungeon::Terminate() {
     turns_.reset();
     turnManager_.reset();
     messages_.reset();
+    if (GetSpellAttackSet() == &spells_) {
+        InstallSpellAttackSet(nullptr);
+    }
+    spells_ = SpellAttackSet{};
     run_.SetPopulation(nullptr);
     adapters_.reset();
     map_.reset();

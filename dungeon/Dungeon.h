@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "actor/battle/spell/SpellAttackSet.h"
 #include "app/persist/Saves.h"
 #include "app/text/LogDisplay.h"
 #include "dungeon/ActionManager.h"
@@ -191,6 +192,8 @@ private:
     std::unique_ptr<DungeonPresentations> presentations_;
     int firstRouteIndex_ = kNoRoute;
     std::unique_ptr<DungeonMenus> menus_;
+    // The spell attacks the visit's spell cards use: made and installed by Init, freed by Terminate.
+    SpellAttackSet spells_;
     std::uint8_t stateFlags_ = 0;
     ResultRecord lastResult_;
     VisitRun run_{game_, *this};

@@ -45,6 +45,7 @@ public:
     bool IsShaking() const { return shaking_ != 0; }
     eMode GetMode() const { return mode_; }
     const IGameObj* GetFollowed() const { return followed_; }
+    float GetLift() const { return lift_; }
 
 private:
     void FollowStep(float dt);

@@ -12,7 +12,7 @@ constexpr auto kFields = [](auto& s, auto&& visit) {
     visit(s.dungeon_index);
     visit(s.floor_index);
     visit(s.turn_over_count);
-    visit(s.marker_06);
+    visit(s.eradicated_type);
     visit(s.play_time);
     visit(s.turn_count);
     visit(s.player_kill_count);

@@ -17,7 +17,7 @@ struct DungeonStatisticsFields {
     std::uint16_t dungeon_index = 0;
     std::uint16_t floor_index = 0;
     std::uint16_t turn_over_count = 0;
-    std::int16_t marker_06 = -1;  // −1 after a reset; its meaning is the run controller's
+    std::int16_t eradicated_type = -1;  // the actor type a card wiped out for the run; −1 for none
     std::uint64_t play_time = 0;  // whole seconds
     std::uint32_t turn_count = 0;
     std::uint32_t player_kill_count = 0;

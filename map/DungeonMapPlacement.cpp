@@ -4,17 +4,12 @@
 
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "map/NearbyCellOrder.h"
 #include "map/Shuffle.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 
 namespace {
-
-// The drop spiral around a centre, the centre first.
-constexpr TaPoint kDropSpiral[25] = {{0, 0},  {1, 0},  {-1, 0}, {0, -1},  {1, -1}, {-1, -1}, {0, 1},
-                                     {1, 1},  {-1, 1}, {2, 0},  {-2, 0},  {2, -1}, {-2, -1}, {2, 1},
-                                     {-2, 1}, {0, -2}, {1, -2}, {-1, -2}, {2, -2}, {-2, -2}, {0, 2},
-                                     {1, 2},  {-1, 2}, {2, 2},  {-2, 2}};
 
 eGameObjType TypeOf(const IGameObj& object) {
     return static_cast<eGameObjType>(object.GetObjType());
@@ -232,7 +227,7 @@ bool CDungeonMap::FindFreeCellAround(TaPoint& out, const IGameObj& object, int r
 }
 
 bool CDungeonMap::FindItemDropCell(TaPoint& out, const IItemImpl* item, TaPoint centre) {
-    for (const TaPoint& offset : kDropSpiral) {
+    for (const TaPoint& offset : kNearbyCellOrder) {
         const TaPoint at{centre.x + offset.x, centre.y + offset.y};
         if (CCell::AcceptsItem(item, GetCell(at.x, at.y), *this)) {
             out = at;

@@ -99,6 +99,9 @@ public:
     virtual ObjRect GetBounds(const float position[2]) const = 0;
     virtual bool IsMotionFinished() const = 0;
     virtual void SetMotion(int id) = 0;
+    // The clip that follows the current one when it has played (−1: none), held to 16 bits.
+    virtual void SetNextMotion(int clip) { motionVariant_ = static_cast<std::int16_t>(clip); }
+    virtual int GetNextMotion() const { return motionVariant_; }
     // Action points gained per round.
     virtual int GetActionSpeed() const { return 100; }
     // The movement value of the terrain class (bits 0-30 of its word); 0 for a class outside 0..8.
@@ -154,6 +157,8 @@ public:
     std::array<std::uint8_t, 3> GetTint() const { return {tintBlue_, tintGreen_, tintRed_}; }
     // The current clip, −1 for none.
     int GetMotion() const { return motion_; }
+    // The clip played before the current one, −1 for none.
+    int GetPreviousMotion() const { return previousMotion_; }
     float GetMotionTime() const { return motionTime_; }
     bool IsMotionPaused() const { return motionPaused_ != 0; }
 

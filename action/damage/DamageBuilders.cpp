@@ -404,6 +404,10 @@ DamageResult ResolveHeal(IGameObj* target, CActor* attacker, int hitKind, int at
 
 }  // namespace
 
+DamageResult ResolveHealHit(IGameObj* target, CActor* attacker, int hitKind, int attackId, int amount, float delay) {
+    return ResolveHeal(target, attacker, hitKind, attackId, amount, delay);
+}
+
 bool ApplyFixedHealWithCommands(IGameObj* target, CCommandController& commands, CActor* attacker, int hitKind,
                                 int attackId, int amount, float delay, bool backlogOnly) {
     if (amount <= 0 || target == nullptr) {

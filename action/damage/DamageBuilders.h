@@ -45,6 +45,8 @@ bool ApplyStrikeDamageAndLog(CActor* attacker, IGameObj* target, int hitKind, in
 int ApplyMethodDamageWithCommands(CAttackMethod& method, CCommandController& commands, CActor* attacker,
                                   IGameObj* target, float delay, bool backlogOnly);
 int ApplyMethodDamageAndLog(CAttackMethod& method, CActor* attacker, IGameObj* target, bool backlogOnly);
+// The hit that restores the amount of hit points, resolved by the target (not applied).
+DamageResult ResolveHealHit(IGameObj* target, CActor* attacker, int hitKind, int attackId, int amount, float delay);
 // Restores a fixed number of hit points; an amount below 1 does nothing. Always true.
 bool ApplyFixedHealWithCommands(IGameObj* target, CCommandController& commands, CActor* attacker, int hitKind,
                                 int attackId, int amount, float delay, bool backlogOnly);

@@ -2,12 +2,15 @@
 
 #include <cstdio>
 
+#include "action/item/ItemActionServices.h"
 #include "action/item/ItemLines.h"
 #include "actor/Actor.h"
 #include "command/CallCommand.h"
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
 #include "item/model/ItemImpl.h"
+#include "map/EventRecord.h"
+#include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
 
 namespace {
@@ -74,7 +77,18 @@ bool CEquipAction::Execute() {
     } else {
         ScheduleApply(current, Equipped, false);
     }
+    FireEquipEvent();
     return true;
+}
+
+void CEquipAction::FireEquipEvent() {
+    EventRecord* event = actor_.GetEvent(eEventMode::EquipItem);
+    if (event == nullptr) {
+        return;
+    }
+    event->argumentA = item_->Category();
+    event->argumentB = item_->Kind();
+    PushItemObjectEvent(actor_, *event);
 }
 
 void CEquipAction::ScheduleApply(IItemImpl* previous, Message message, bool cursedJingle) {

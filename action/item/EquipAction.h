@@ -26,6 +26,8 @@ public:
 private:
     void ScheduleApply(IItemImpl* previous, Message message, bool cursedJingle);
     void Refuse(const char* format, IItemImpl& item, bool cursedJingle);
+    // The actor's equip event (set by the floor's scripts) learns the item and runs.
+    void FireEquipEvent();
 
     CActor& actor_;
     IItemImpl* item_;

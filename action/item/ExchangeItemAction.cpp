@@ -6,6 +6,7 @@
 #include "action/item/ItemLines.h"
 #include "actor/Actor.h"
 #include "command/CallCommand.h"
+#include "command/ItemCommandAdapter.h"
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
 #include "item/kinds/sukima/SukimaImpl.h"
@@ -14,6 +15,9 @@
 #include "script/enums/ItemEnums.h"
 
 namespace {
+
+// When the container's own reaction to the item put into it starts.
+constexpr float kContainerReaction = 0.2f;
 
 // The menu never offers these floor items for an exchange, and neither does the action take them.
 bool CannotBePickedUp(const IItemImpl& item) {
@@ -71,6 +75,12 @@ bool CExchangeItemAction::Execute() {
     }
     Append(new CCmdCallFunction(RunnableMethod<CExchangeItemAction>::Create(this, &CExchangeItemAction::Swap),
                                 0));
+    if (auto* holder = dynamic_cast<CSukimaImpl*>(HoldingContainer(*carried_))) {
+        // The floor item goes into the container in the carried item's place: the kind reacts as
+        // to any item put into it.
+        ControllerItemCommands reaction(Commands());
+        holder->OnItemInserted(reaction, &actor_, *floorItem_, kContainerReaction);
+    }
     Append(new CCmdLogMessage(FormatItemLine("%sをひろって\n%sをおいた", floorItem_->BuildDisplayName(),
                                              carried_->BuildDisplayName()),
                               0, false));

@@ -21,6 +21,11 @@ bool PushItemActionParallel(CAction* action) {
     return queue.pushParallel(action);
 }
 
+bool PushItemObjectEvent(CActor& actor, const EventRecord& event) {
+    const ItemActionServices& services = GetItemActionServices();
+    return services.pushObjectEvent && services.pushObjectEvent(actor, event);
+}
+
 bool IsFloorHeavy() {
     const ItemActionServices& services = GetItemActionServices();
     return services.isHeavy && services.isHeavy();

@@ -7,12 +7,17 @@
 #include <functional>
 
 class CAction;
+class CActor;
+struct EventRecord;
 
 struct ItemActionServices {
     // Takes ownership of the action and runs it in parallel; false when it was not taken.
     std::function<bool(CAction*)> pushParallel;
     // The run's state flag 0x20: items cannot be picked up.
     std::function<bool()> isHeavy;
+    // Pushes the event action of the actor's object event (using or equipping an item, set by the
+    // floor's scripts); false when none was pushed.
+    std::function<bool(CActor&, const EventRecord&)> pushObjectEvent;
 };
 
 bool IsFloorHeavy();
@@ -21,6 +26,8 @@ bool IsFloorHeavy();
 ItemActionServices& GetItemActionServices();
 // Pushes the action in parallel, or deletes it when no queue is installed or it is refused.
 bool PushItemActionParallel(CAction* action);
+// Pushes the actor's object event through the installed services; false without them.
+bool PushItemObjectEvent(CActor& actor, const EventRecord& event);
 
 // Installs a set for its lifetime and puts the previous one back at its end.
 class ScopedItemActionServices {

@@ -19,6 +19,8 @@
 
 class CActor;
 class CAttackMethod;
+class CCommandController;
+class IItemImpl;
 class IActorCanvas;
 class CCell;
 class CDungeonMap;
@@ -93,8 +95,13 @@ public:
     virtual void ResetDecision();
     // The actor is attacked.
     virtual void OnAttacked(const AttackInfo&, DamageResult&) {}
-    // Whether a thrown item is turned away; false.
-    virtual bool DeflectThrownItem() { return false; }
+    // Whether the item thrown at the actor is turned away, with `rangeLeft` cells of its flight
+    // left, arriving `delay` seconds into the throw's presentation; false. A class that turns it
+    // aside appends what it does to the commands and decides what becomes of the item.
+    virtual bool DeflectThrownItem(CCommandController& /*commands*/, IItemImpl& /*item*/, int /*rangeLeft*/,
+                                   float /*delay*/) {
+        return false;
+    }
     // The figure's rectangle at the pixel position for the clip's frame size and the draw scales.
     virtual ObjRect GetDrawRect(float x, float y, std::int16_t width, std::int16_t height) const;
     // True keeps every decision from choosing this actor.

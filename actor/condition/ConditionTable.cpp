@@ -61,6 +61,56 @@ constexpr std::array<const char*, eConditionType::MaxCondition> kMessages = {
     "%sは攻撃力がさがった！",
 };
 
+constexpr const char* kGroupTalisman = "みんなにお札がはりついた！";
+
+// The line of a condition taking several actors at once.
+constexpr std::array<const char*, eConditionType::MaxCondition> kGroupMessages = {
+    "みんな混乱した！",
+    "みんな泥酔した！",
+    "みんな倍速になった！",
+    "みんな３倍速になった！",
+    "みんな鈍足になった！",
+    "みんな目が見えなくなってしまった！",
+    "みんな変なものが見えるようになった！",
+    "みんな寝てしまった！",
+    "みんな金縛りになった！",
+    "みんな脱力してしまった！",
+    "みんな体力がうばわれていく！",
+    "みんなのんびりしはじめた！",
+    "みんな攻撃力がはねあがった！",
+    "みんな無敵状態になった！",
+    "みんな囮になった！",
+    "みんな正気をうしなった！",
+    "みんな調子がよくなった！",
+    "みんな調子がわるくなった！",
+    "みんな雲の鎧をまとった！",
+    "みんな透明になった！",
+    "みんなスキマの中にはいりこんだ！",
+    nullptr,
+    nullptr,
+    "みんな冬眠した！",
+    "みんな動転した！",
+    "みんなやる気がなくなった！",
+    nullptr,
+    "みんな神経をむしばまれた！",
+    "みんな動きをふうじられた！",
+    "みんな無能におとしめられた！",
+    kGroupTalisman,
+    kGroupTalisman,
+    "みんな状態異常にかからなくなった！",
+    nullptr,
+    nullptr,
+    "みんな攻撃力があがった！",
+    "みんな防御力があがった！",
+    "みんな記憶障害になった！",
+    "みんなの体が浮いた！",
+    kGroupTalisman,
+    "みんな周囲を警戒しはじめた！",
+    "みんな死の呪いをかけられた！",
+    "みんな防御力がさがった！",
+    "みんな攻撃力がさがった！",
+};
+
 constexpr std::array<std::int8_t, eConditionType::MaxCondition> kIcons = {
     4,  2,  -1, -1, 17, -1, 1,  14, 0,  11, 7,  -1, 8,  10, -1, 6,  9,  18, 30, -1, -1, 14,
     14, 14, 13, 5,  -1, 3,  19, 16, 22, 23, 29, -1, -1, 24, 25, 21, -1, 26, -1, -1, 28, 27};
@@ -94,6 +144,10 @@ bool IsAilment(int type) {
 
 const char* GetConditionMessage(int type) {
     return InRange(type) ? kMessages[static_cast<std::size_t>(type)] : nullptr;
+}
+
+const char* GetConditionGroupMessage(int type) {
+    return InRange(type) ? kGroupMessages[static_cast<std::size_t>(type)] : nullptr;
 }
 
 int GetConditionIconIndex(int type) {

@@ -16,6 +16,8 @@ std::uint32_t GetConditionAttributes(int type);
 bool IsAilment(int type);
 // The applied message (a format taking the display name); null for none or outside the range.
 const char* GetConditionMessage(int type);
+// The line of the condition taking several actors at once ("みんな…"); null for none.
+const char* GetConditionGroupMessage(int type);
 // The row of the condition icon table; −1 for none.
 int GetConditionIconIndex(int type);
 

@@ -42,7 +42,7 @@ int VisitPopulationRun::RouteMimicRate() const {
 }
 
 int VisitPopulationRun::EradicatedType() const {
-    return dungeon_.GetRecord().marker_06;
+    return dungeon_.GetRecord().eradicated_type;
 }
 
 void VisitPopulationRun::SetMonsterHouseRow(int row) {

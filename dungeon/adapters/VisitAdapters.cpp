@@ -20,6 +20,7 @@ VisitAdapters::VisitAdapters(CGameManager& game, CDungeon& dungeon)
       populationRun_(game, dungeon),
       actorWorld_(game, dungeon),
       strikeWorld_(dungeon),
+      trapWorld_(game, dungeon),
       playerRun_(dungeon),
       commandEffects_(effects_) {}
 
@@ -28,6 +29,7 @@ VisitAdapters::~VisitAdapters() {
     populationRun_.AttachEvents(nullptr, nullptr);
     commandServices_.reset();
     behaviorServices_.reset();
+    SetTrapWorld(nullptr);
     SetActorWorld(nullptr);
     SetStrikeWorld(nullptr);
     SetActorPictures(nullptr);
@@ -63,6 +65,7 @@ void VisitAdapters::Attach(CActionManager& actions) {
                             GetDungeonItemManager()};
     population_ = std::make_unique<CFloorPopulation>(shop);
     scriptParty_.Attach(std::make_unique<PopulationScriptParty>(population_->GetParty(), populationActors_));
+    trapWorld_.Attach(population_.get());
     floorSteps_ =
         std::make_unique<VisitFloorPopulation>(*population_, populationRun_, *dungeon_.GetScripts());
     AttachEvents(actions);
@@ -92,6 +95,7 @@ void VisitAdapters::AttachEvents(CActionManager& actions) {
 void VisitAdapters::Install(CActionManager& actions) {
     SetActorWorld(&actorWorld_);
     SetStrikeWorld(&strikeWorld_);
+    SetTrapWorld(&trapWorld_);
     const Talos::FontLib::CBmpFont* fonts = game_.GetFonts();
     pictures_.Attach(dungeon_.GetResources(), fonts);
     SetActorPictures(&pictures_);

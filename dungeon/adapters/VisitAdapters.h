@@ -3,9 +3,9 @@
 // the effects' host, and their texture catalogues, the pictures the actors draw from, the map's questions
 // about actors, floor items and terrain features, the floor population over the visit's map, package and run,
 // the map events' host, the turn manager's floor, and, installed for the visit's length, the actor
-// world, the strike world, the behaviour services (decisions queued on the visit's action queue, events fired
-// through the host, the menus and the run) and the command services (actors, effects, camera, sound, fade,
-// log, map).
+// world, the strike and trap worlds, the behaviour services (decisions queued on the visit's action queue,
+// events fired through the host, the menus and the run) and the command services (actors, effects, camera,
+// sound, fade, log, map).
 //
 // Game thread only.
 
@@ -27,6 +27,7 @@
 #include "dungeon/adapters/PopulationRun.h"
 #include "dungeon/adapters/ScriptParty.h"
 #include "dungeon/adapters/StrikeWorld.h"
+#include "dungeon/adapters/TrapWorld.h"
 #include "dungeon/adapters/TurnFloor.h"
 #include "item/model/ItemMapServices.h"
 #include "landform/LandformObjects.h"
@@ -83,6 +84,7 @@ private:
     VisitPopulationRun populationRun_;
     VisitActorWorld actorWorld_;
     VisitStrikeWorld strikeWorld_;
+    VisitTrapWorld trapWorld_;
     VisitPlayerRun playerRun_;
     CActorCommandSeam commandActors_;
     CEffectCommandSeam commandEffects_;

@@ -36,7 +36,7 @@ const RouteDesc* VisitScriptRun::FindRoute(int dungeonIndex) const {
 }
 
 int VisitScriptRun::GetEradicatedActorType() const {
-    return dungeon_.GetRecord().marker_06;
+    return dungeon_.GetRecord().eradicated_type;
 }
 
 void VisitScriptRun::PlayDungeonEffect(int effect, int variant) {

@@ -5,7 +5,9 @@
 #include "actor/Actor.h"
 #include "actor/ActorActions.h"
 #include "dungeon/DelayedMessageQueue.h"
+#include "dungeon/turn/TrapStep.h"
 #include "map/GameObjManager.h"
+#include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 
 namespace {
@@ -67,6 +69,7 @@ void TurnManager::Init(bool resumed, int savedTurns) {
     acted_.clear();
     stepped_.clear();
     onLandform_.clear();
+    onTrap_.clear();
     reactions_.clear();
     deaths_.clear();
     turnCount_ = resumed ? savedTurns : 0;
@@ -140,6 +143,10 @@ CActor* TurnManager::Player() const {
 
 bool TurnManager::QueueSteppedActor(CActor& actor) {
     stepped_.push_back(&actor);
+    if (!actor.HasCondition(eConditionType::Float) && TrapUnder(actor) != nullptr) {
+        onTrap_.push_back(&actor);
+        return true;
+    }
     if (GetTriggeredLandform(actor) != nullptr) {
         onLandform_.push_back(&actor);
         return true;

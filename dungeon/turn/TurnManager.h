@@ -62,8 +62,9 @@ public:
 
     // The next active actor after `after` (from the head for null) with more than n actions.
     CActor* NextActor(const CActor* after, int n) const;
-    // Puts the actor among those that moved this phase, and among those a terrain feature under it
-    // reacts to; true when it went among the latter.
+    // Puts the actor among those that moved this phase; an actor that does not float and stands on
+    // a trap also waits for the trap, else one a terrain feature under it reacts to waits for the
+    // feature. True when it waits for either.
     bool QueueSteppedActor(CActor& actor);
     // The terrain feature on the actor's cell that reacts to it: not to a floating actor unless the
     // feature catches floaters, nor (unless in Mochel form) to a player whose amulet ignores the
@@ -102,6 +103,8 @@ private:
     // Takes the actors off the queue one by one, those still controlled acting (`act` answers
     // whether they did), each act's presentation waited for and its deaths settled.
     int WorkThrough(std::deque<CActor*>& actors, const std::function<bool(CActor&)>& act, float dt);
+    // Each actor waiting on a trap sets it off; a trap that sends the party away ends the floor.
+    int ResolveTraps(float dt);
     int ResolveActors(std::deque<CActor*>& actors, bool moved, float dt);
     // The terrain features under the actors that stepped onto them react.
     int ResolveLandforms(float dt);
@@ -152,6 +155,7 @@ private:
     std::deque<CActor*> acted_;
     std::deque<CActor*> stepped_;
     std::deque<CActor*> onLandform_;
+    std::deque<CActor*> onTrap_;
     std::deque<TurnReaction> reactions_;
     std::vector<DeadInfo> deaths_;
 };

@@ -5,7 +5,9 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorActions.h"
+#include "dungeon/turn/TrapStep.h"
 #include "dungeon/turn/TurnManager.h"
+#include "item/model/FloorItem.h"
 #include "map/GameObjManager.h"
 
 namespace {
@@ -19,6 +21,8 @@ constexpr std::array<SubPhase, 7> kAfterAction = {
     SubPhase::StepOnItem, SubPhase::Reactions, SubPhase::Acted};
 
 constexpr std::uint32_t kGameOverOrClear = 0x3;
+// NextFloor, PrevFloor and NextDungeon: a trap that sends the party on ends the floor.
+constexpr std::uint32_t kTrapFloorChange = 0x1c;
 
 }  // namespace
 
@@ -41,6 +45,9 @@ int TurnManager::Resolve(Resolution kind, float dt) {
             case SubPhase::Stepped:
                 result = ResolveActors(stepped_, true, dt);
                 break;
+            case SubPhase::Traps:
+                result = ResolveTraps(dt);
+                break;
             case SubPhase::Landforms:
                 result = ResolveLandforms(dt);
                 break;
@@ -50,7 +57,6 @@ int TurnManager::Resolve(Resolution kind, float dt) {
             case SubPhase::CellEvent:
                 result = ResolvePlayerStep(true, dt);
                 break;
-            // Traps come with the floor's traps: nothing to resolve until then.
             default:
                 break;
         }
@@ -73,6 +79,7 @@ void TurnManager::EndResolution() {
     acted_.clear();
     stepped_.clear();
     onLandform_.clear();
+    onTrap_.clear();
     reactions_.clear();
     ResetResolution();
 }
@@ -147,6 +154,30 @@ int TurnManager::ResolveReactions(float dt) {
         }
         if (const int result = SettleEntry(dt); result != kDone) {
             return result;
+        }
+    }
+}
+
+int TurnManager::ResolveTraps(float dt) {
+    for (;;) {
+        if (subStep_ == 0) {
+            if (onTrap_.empty()) {
+                return kDone;
+            }
+            CActor* actor = onTrap_.front();
+            onTrap_.pop_front();
+            CItem* trap = actor->IsControlled() ? TrapUnder(*actor) : nullptr;
+            if (trap == nullptr) {
+                continue;
+            }
+            trap->OnTrapStepped(*actor, false);
+            subStep_ = 1;
+        }
+        if (const int result = SettleEntry(dt); result != kDone) {
+            return result;
+        }
+        if (const int end = FloorEnding(kTrapFloorChange); end != 0) {
+            return end;
         }
     }
 }

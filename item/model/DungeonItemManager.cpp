@@ -28,7 +28,9 @@ bool ShouldGoToStorage(const IItemImpl& item, bool keepRestoration) {
 }  // namespace
 
 CDungeonItemManager::CDungeonItemManager(Talos::Random::ITalosRandomGenerator& random)
-    : random_(random), identification_(random) {}
+    : random_(random), identification_(random) {
+    BuildNameDictionary(names_);
+}
 
 CDungeonItemManager::~CDungeonItemManager() {
     Clear();

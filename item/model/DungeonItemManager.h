@@ -10,6 +10,7 @@
 #include "item/model/ItemHolder.h"
 #include "item/model/ItemManager.h"
 #include "item/model/UnidentifiedInfo.h"
+#include "item/names/NameDictionary.h"
 
 class CDungeonItemManager : public CItemManager {
 public:
@@ -47,6 +48,12 @@ public:
     void ForgetKinds();
     void ForgetAllItems();
     void SetKindName(const char* text, int category, int kind);
+    // The names of the category's kinds whose kana keys begin with the typed key, for the name
+    // input's suggestions; every name of the category for an empty key.
+    std::vector<std::string> SearchNames(std::string_view key, int category) const {
+        return names_.SearchNames(key, category);
+    }
+    const CItemNameDictionary& NameDictionary() const { return names_; }
 
     void Serialize(Serializer& out) const override;
     // Replaces every item by the section's. False when the section is cut short.
@@ -70,4 +77,6 @@ private:
     Talos::Random::ITalosRandomGenerator& random_;
     std::list<PendingEntry> pending_;
     UnidentifiedInfo identification_;
+    // Built once at start-up and only read afterwards.
+    CItemNameDictionary names_;
 };

@@ -7,6 +7,7 @@
 #include "item/equipment/OtherItems.h"
 #include "item/equipment/PowerAndStair.h"
 #include "item/kinds/amulet/AmuletImpl.h"
+#include "item/kinds/card/CardClasses.h"
 #include "item/kinds/drug/DrugClasses.h"
 #include "item/kinds/food/FoodClasses.h"
 #include "item/kinds/orb/OrbImpl.h"
@@ -49,7 +50,7 @@ void RegisterDefaults(Table& table) {
     add(eItemCategory::Weapon, 0, kAnyKind, ConstructItem<CWeaponImpl>);
     add(eItemCategory::Shield, 0, kAnyKind, ConstructItem<CShieldImpl>);
     // The families not built yet are plain items of their category.
-    for (int category : {eItemCategory::Card, eItemCategory::Tag, eItemCategory::Trap}) {
+    for (int category : {eItemCategory::Tag, eItemCategory::Trap}) {
         add(category, 0, kAnyKind, ConstructItem<CPlainItemImpl>);
     }
     add(eItemCategory::Amulet, 0, kAnyKind, ConstructItem<CAmuletImpl>);
@@ -62,6 +63,9 @@ void RegisterDefaults(Table& table) {
     }
     for (int kind = 0; kind < eDrugType::MaxDrug; ++kind) {
         add(eItemCategory::Drug, kind, kind, DrugConstructor(kind));
+    }
+    for (int kind = 0; kind < eCardType::MaxCard; ++kind) {
+        add(eItemCategory::Card, kind, kind, CardConstructor(kind));
     }
     add(eItemCategory::Other, 0, kAnyKind, ConstructItem<COtherImpl>);
     add(eItemCategory::Other, eOtherType::Money, eOtherType::Money, ConstructItem<Money>);

@@ -1,6 +1,7 @@
 // Dungeon 1's first floor played headless with the real population: the player and the partners
 // placed as actors with their controllers, enemies about, the arrow keys walking the player and an
-// enemy set beside it fighting back. The pictures go to "floor-play-pictures/" in the working folder.
+// enemy set beside it fighting back, traps under its feet. The pictures go to "floor-play-pictures/"
+// in the working folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +11,15 @@
 #include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/FloorItem.h"
+#include "item/model/ItemImpl.h"
+#include "item/model/ItemManagers.h"
 #include "map/Cell.h"
+#include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
+#include "script/enums/ItemEnums.h"
 #include "support/FreshThreadManager.h"
 #include "support/PlayDriver.h"
 #include "support/Utf8.h"
@@ -24,6 +31,7 @@ constexpr int kRightKey = 123;
 constexpr int kLeftKey = 122;
 constexpr int kAttackKey = 43;
 constexpr std::uint32_t kFightFrom = 900;
+constexpr std::uint32_t kWalkUntil = 1800;
 
 // What the floor holds, read on the game thread.
 struct FloorState {
@@ -95,6 +103,45 @@ protected:
         options.keys.push_back({from, key, true});
         options.keys.push_back({from + frames, key, false});
     }
+    // Right and left in turn, several steps each, from the base on until the frame (a request of the
+    // route question is read once the player has decided its turn).
+    static void Walk(PlayDriver::Options& options, std::uint32_t until) {
+        for (std::uint32_t frame = 100; frame < until; frame += 80) {
+            Hold(options, (frame / 80) % 2 == 0 ? kRightKey : kLeftKey, frame, 40);
+        }
+    }
+    // Boots the game and plays on from the base into dungeon 1's first floor through the route
+    // question; false when a step is not reached.
+    static bool EnterFirstDungeon(PlayDriver& driver) {
+        if (!driver.Boot() || !PlayUntilFloor(driver, 0)) {
+            return false;
+        }
+        driver.OnGameThread([](CGameManager& game) {
+            game.GetProgress().head.dungeon_index = kFirstDungeon;
+            game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
+        });
+        return PlayUntilFloor(driver, kFirstDungeon);
+    }
+    // Takes the floor's own traps away, so that a walk meets only the traps a test lays.
+    static void ClearTraps(PlayDriver& driver) {
+        driver.OnGameThread([](CGameManager& game) {
+            std::vector<IItemImpl*> traps;
+            for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Item)) {
+                IItemImpl* content = static_cast<CItem*>(object)->Content();
+                if (content != nullptr && content->Category() == eItemCategory::Trap) {
+                    traps.push_back(content);
+                }
+            }
+            for (IItemImpl* trap : traps) {
+                GetDungeonItemManager()->RemoveItem(trap, false);
+            }
+        });
+    }
+    // Whether a line of the log holds the part.
+    static bool LogHolds(const std::vector<std::string>& lines, const std::string& part) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&part](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
 
     // An enemy of a kind the floor holds set on the first open cell around the player, which turns
     // to face it; false when there is none.
@@ -136,20 +183,13 @@ TEST_F(FloorPlayTest, ThePlayerWalksWithTheArrowKeysAndAnEnemyBesideItFightsBack
     options.timeoutSeconds = 600;
     // Right, then left, held long enough for several steps each, while the floor begins and is
     // played; then the attack button, tapped.
-    for (std::uint32_t frame = 100; frame < kFightFrom - 100; frame += 80) {
-        Hold(options, (frame / 80) % 2 == 0 ? kRightKey : kLeftKey, frame, 40);
-    }
+    Walk(options, kFightFrom - 100);
     for (std::uint32_t frame = kFightFrom; frame < kFightFrom + 1200; frame += 30) {
         Hold(options, kAttackKey, frame, 3);
     }
     PlayDriver driver(std::move(options));
-    ASSERT_TRUE(driver.Boot());
-    ASSERT_TRUE(PlayUntilFloor(driver, 0));
-    driver.OnGameThread([](CGameManager& game) {
-        game.GetProgress().head.dungeon_index = kFirstDungeon;
-        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);  // the route question
-    });
-    ASSERT_TRUE(PlayUntilFloor(driver, kFirstDungeon));
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+    ClearTraps(driver);
 
     const FloorState begun = State(driver);
     EXPECT_TRUE(begun.playerIsActor);
@@ -187,6 +227,75 @@ TEST_F(FloorPlayTest, ThePlayerWalksWithTheArrowKeysAndAnEnemyBesideItFightsBack
     }
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-fight.png"));
     EXPECT_GE(damageLines(lines), 2);
+}
+
+TEST_F(FloorPlayTest, ThePlayerWalksOntoAHungerTrapAndIsCaught) {
+    PlayDriver::Options options;
+    Walk(options, kWalkUntil);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+    ClearTraps(driver);
+
+    // A found hunger trap on each open cell left and right of the player: the first step sets one off.
+    int laid = 0;
+    driver.OnGameThread([&laid](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        const TaPoint at = map.GetPlayer()->GetCellPosition();
+        for (const int dx : {-1, 1}) {
+            const CCell* cell = map.GetCell(at.x + dx, at.y);
+            if (cell == nullptr || !cell->IsFloor() || cell->GetOccupant(eGameObjType::Item) != nullptr ||
+                cell->GetOccupant(eGameObjType::Actor) != nullptr) {
+                continue;
+            }
+            IItemImpl* trap = GetDungeonItemManager()->CreateItem(eItemCategory::Trap, eTrapType::Hunger);
+            laid += map.PlaceItem({at.x + dx, at.y}, trap, 0) != nullptr;
+        }
+    });
+    ASSERT_GT(laid, 0) << "no open cell beside the player";
+    const std::string caught = Utf8(u8"にかかった！！");
+    std::vector<std::string> lines;
+    for (int chunk = 0; chunk < 60 && driver.FramesRun() < kWalkUntil && !LogHolds(lines, caught); ++chunk) {
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 10));
+        lines = driver.LogLines();
+    }
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "trap-caught.png"));
+    EXPECT_TRUE(LogHolds(lines, caught));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 60));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "trap-after.png"));
+}
+
+TEST_F(FloorPlayTest, ALandMineSetOffUnderThePlayerBlastsItsNeighbourhood) {
+    PlayDriver::Options options;
+    Walk(options, 600);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+    ClearTraps(driver);
+    ASSERT_TRUE(driver.RunUntilFrame(std::max<std::uint32_t>(driver.FramesRun(), 620)));
+
+    // The player steps onto the mine from the item menu: a forced firing always goes off.
+    bool fired = false;
+    driver.OnGameThread([&fired](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        IGameObj& player = *map.GetPlayer();
+        IItemImpl* mine = GetDungeonItemManager()->CreateItem(eItemCategory::Trap, eTrapType::LandMine);
+        auto* floorItem = static_cast<CItem*>(map.PlaceItem(player.GetCellPosition(), mine, RPForce));
+        if (floorItem != nullptr) {
+            floorItem->OnTrapStepped(player, true);
+            fired = true;
+        }
+    });
+    ASSERT_TRUE(fired);
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 30));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "mine-0.5s.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 42));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "mine-1.2s.png"));
+    const std::string blasted = Utf8(u8"爆発");
+    std::vector<std::string> lines;
+    for (int chunk = 0; chunk < 30 && !LogHolds(lines, blasted); ++chunk) {
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 10));
+        lines = driver.LogLines();
+    }
+    EXPECT_TRUE(LogHolds(lines, blasted));
 }
 
 }  // namespace

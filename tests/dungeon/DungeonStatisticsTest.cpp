@@ -42,7 +42,7 @@ TEST(DungeonStatistics, IsTwoBlobsOf48And16BytesInTheRecordsLayout) {
 TEST(DungeonStatistics, ReadingPresetsTheRecordAndKeepsTheIdCounterForAShortBlob) {
     DungeonStatistics read;
     read.turn_count = 50;
-    read.marker_06 = 3;
+    read.eradicated_type = 3;
     read.object_id_counter = 777;
     Serializer out;
     const std::uint8_t first[4] = {5, 0, 6, 0};
@@ -53,7 +53,7 @@ TEST(DungeonStatistics, ReadingPresetsTheRecordAndKeepsTheIdCounterForAShortBlob
     EXPECT_EQ(read.dungeon_index, 5);
     EXPECT_EQ(read.floor_index, 6);
     EXPECT_EQ(read.turn_count, 0u);
-    EXPECT_EQ(read.marker_06, -1);
+    EXPECT_EQ(read.eradicated_type, -1);
     EXPECT_EQ(read.floor_music, 0xFF);
     EXPECT_EQ(read.monster_house_row, 0xFF);
     EXPECT_EQ(read.dungeon_effect, 0);

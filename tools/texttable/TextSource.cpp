@@ -9,6 +9,8 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
+#include "tools/texttable/NameDictionarySource.h"
+#include "tools/texttable/TableLines.h"
 
 namespace texttable {
 namespace {
@@ -36,94 +38,17 @@ constexpr const LuaEnumTable* kKindTables[14] = {
 };
 constexpr std::size_t kMinActorNameLength = 2;
 
-// The tools are compiled with Shift-JIS literals like the game; their UTF-8 texts are u8 literals.
-std::string Utf8(const char8_t* text) {
-    return reinterpret_cast<const char*>(text);
-}
+using texttable::lines::CheckText;
+using texttable::lines::Literal;
+using texttable::lines::MemberIndex;
+using texttable::lines::ReadLines;
+using texttable::lines::Reporter;
+using texttable::lines::SjisLength;
+using texttable::lines::SourceLine;
+using texttable::lines::Utf8;
+
 const std::string kReadingOpen = Utf8(u8"【");
 const std::string kReadingClose = Utf8(u8"】");
-
-// One data line split at its tabs.
-struct SourceLine {
-    int number = 0;
-    std::vector<std::string> fields;
-};
-
-class Reporter {
-public:
-    Reporter(std::string file, std::vector<Diagnostic>& diagnostics)
-        : file_(std::move(file)), out_(diagnostics) {}
-    void operator()(int line, std::string message) const {
-        out_.push_back({file_, line, std::move(message)});
-    }
-    const std::string& File() const { return file_; }
-
-private:
-    std::string file_;
-    std::vector<Diagnostic>& out_;
-};
-
-std::vector<std::string> SplitTabs(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
-        fields.push_back(line.substr(start, tab - start));
-    }
-    fields.push_back(line.substr(start));
-    return fields;
-}
-
-// The data lines of the file (blank lines and lines starting with '#' are comments); nothing when
-// the file cannot be read.
-std::optional<std::vector<SourceLine>> ReadLines(const fs::path& path) {
-    const std::optional<std::vector<std::uint8_t>> bytes = platform::ReadWholeFile(path.string());
-    if (!bytes) {
-        return std::nullopt;
-    }
-    std::istringstream text(std::string(bytes->begin(), bytes->end()));
-    std::vector<SourceLine> lines;
-    int number = 0;
-    for (std::string line; std::getline(text, line);) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        lines.push_back({number, SplitTabs(line)});
-    }
-    return lines;
-}
-
-// The member of the enumeration with that name, or -1.
-int MemberIndex(const LuaEnumTable& table, const std::string& name) {
-    for (int i = 0; i < table.size; ++i) {
-        if (name == table.names[i]) {
-            return table.values[i];
-        }
-    }
-    return -1;
-}
-
-std::size_t SjisLength(const std::string& utf8) {
-    const std::optional<std::string> sjis = platform::Utf8ToSjisExactly(utf8);
-    return sjis ? sjis->size() : 0;
-}
-
-// A text that must convert to Shift-JIS and fit `limit` bytes there.
-void CheckText(const Reporter& report, int line, const char* what, const std::string& text,
-               std::size_t limit) {
-    if (!platform::Utf8ToSjisExactly(text)) {
-        report(line, std::string("the ") + what + " is not UTF-8 or holds a character Shift-JIS lacks");
-        return;
-    }
-    const std::size_t length = SjisLength(text);
-    if (length > limit) {
-        report(line, std::string("the ") + what + " takes " + std::to_string(length) +
-                         " bytes in Shift-JIS; at most " + std::to_string(limit) + " fit");
-    }
-}
 
 void CheckItemRow(const Reporter& report, const TextRow& row) {
     if (row.name.empty()) {
@@ -276,25 +201,6 @@ std::vector<TextRow> ReadActorNames(const std::string& file, std::vector<Diagnos
     return names;
 }
 
-// A C++ string literal of the text's Shift-JIS bytes: printable ASCII as it is, every other byte
-// as an octal escape (which the compiler does not convert).
-std::string Literal(const std::string& utf8) {
-    const std::string sjis = platform::Utf8ToSjis(utf8);
-    std::string literal = "\"";
-    for (const char c : sjis) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\' && c != '?') {
-            literal += c;
-            continue;
-        }
-        const char digits[] = {'\\', static_cast<char>('0' + (byte >> 6)),
-                               static_cast<char>('0' + ((byte >> 3) & 7)),
-                               static_cast<char>('0' + (byte & 7)), '\0'};
-        literal += digits;
-    }
-    return literal + "\"";
-}
-
 std::string ArrayName(int category, const char* suffix) {
     std::string stem = kItemFileStems[category];
     stem[0] = static_cast<char>(stem[0] - 'a' + 'A');
@@ -345,6 +251,8 @@ GameTexts ReadGameTexts(const fs::path& folder, std::vector<Diagnostic>& diagnos
             texts.items[category] = ReadItemFile(folder, category, diagnostics);
         }
     }
+    texts.nameDictionaryFile = (folder / kNameDictionaryFile).string();
+    texts.nameDictionary = ReadNameDictionary(texts.nameDictionaryFile, diagnostics);
     return texts;
 }
 
@@ -352,7 +260,8 @@ std::string GenerateTextTableSource(const GameTexts& texts) {
     std::ostringstream out;
     out << "// Generated by festa-texttable from the tables of data/text; edit those instead.\n"
         << "#include \"actor/ActorNameTable.h\"\n"
-        << "#include \"item/model/ItemTextTable.h\"\n\n"
+        << "#include \"item/model/ItemTextTable.h\"\n"
+        << "#include \"item/names/NameDictionaryTable.h\"\n\n"
         << "const char* const kBuiltInActorNames[93] = {\n";
     for (std::size_t type = 0; type < texts.actorNames.size(); ++type) {
         out << "    " << Literal(texts.actorNames[type].name) << ",  // " << eActorType::kNames[type] << "\n";
@@ -374,7 +283,8 @@ std::string GenerateTextTableSource(const GameTexts& texts) {
             << (staged ? ArrayName(category, "StageStarts") : std::string("nullptr")) << ", "
             << kKindTables[category]->count << "},\n";
     }
-    out << "};\n";
+    out << "};\n\n";
+    WriteNameDictionary(out, texts.nameDictionary);
     return out.str();
 }
 

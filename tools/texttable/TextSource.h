@@ -37,10 +37,21 @@ struct ItemTextFile {
     std::vector<std::vector<TextRow>> kinds;  // per kind, one row per rank stage
 };
 
+// One search key of the item-name dictionary, in UTF-8.
+struct NameKeyRow {
+    int category = -1;
+    int kind = -1;
+    std::string key;
+    std::string text;
+    int line = 0;
+};
+
 struct GameTexts {
     std::string actorNameFile;
     std::vector<TextRow> actorNames;     // only the name is used
     std::array<ItemTextFile, 14> items;  // indexed by eItemCategory
+    std::string nameDictionaryFile;
+    std::vector<NameKeyRow> nameDictionary;
 };
 
 // The file of the category's texts below the text folder ("items/weapon.tsv"), or "" for Newspaper.
@@ -49,8 +60,8 @@ std::string ItemTextFileName(int category);
 // Reads the tables below `folder`; every fault found goes to `diagnostics`.
 GameTexts ReadGameTexts(const std::filesystem::path& folder, std::vector<Diagnostic>& diagnostics);
 
-// The C++ source defining kBuiltInActorNames and kItemTextTables; texts that do not convert are
-// written as "?" (ReadGameTexts reports them).
+// The C++ source defining kBuiltInActorNames, kItemTextTables and kItemNameDictionary; texts that do not
+// convert are written as "?" (ReadGameTexts reports them).
 std::string GenerateTextTableSource(const GameTexts& texts);
 
 }  // namespace texttable

@@ -51,8 +51,33 @@ ItemDropTable = {
     { eItemCategory.Shield, eShieldType.StrawHat, 4, { 0, 2 }, { 2, 0 } },
     { eItemCategory.Card, eCardType.BookOfLight, 6 },
     { eItemCategory.Card, eCardType.Seeker, 4, nil, { 3, 0 } },
+    { eItemCategory.Card, eCardType.WallOfGlass, 2, nil, { 2, 0 } },
+    { eItemCategory.Card, eCardType.EchigoShort, 3, nil, { 2, 0 } },
+    { eItemCategory.Card, eCardType.RiverPurge, 2, nil, { 2, 0 } },
+    { eItemCategory.Card, eCardType.BuildUp, 2, nil, { 3, 0 } },
+    { eItemCategory.Card, eCardType.Metalization, 2, nil, { 3, 0 } },
+    { eItemCategory.Card, eCardType.TimeAccelerant, 2, nil, { 2, 0 } },
+    { eItemCategory.Card, eCardType.ParessoParticle, 3, nil, { 2, 0 } },
+    { eItemCategory.Card, eCardType.MemoryFlash, 2, nil, { 2, 0 } },
+    { eItemCategory.Card, eCardType.SardineHead, 2, nil, { 3, 0 } },
+    { eItemCategory.Card, eCardType.TrapField, 2, nil, { 2, 0 } },
+    { eItemCategory.Card, eCardType.PylorusExpander, 1, nil, { 4, 0 } },
+    { eItemCategory.Card, eCardType.FlorielsDownfall, 1, nil, { 4, 0 } },
+    { eItemCategory.Card, eCardType.LastGamble, 1, nil, { 3, 0 } },
+    { eItemCategory.Card, eCardType.VoidZone, 1, nil, { 4, 0 } },
     { eItemCategory.Tag, eTagType.FreezeTag, 5, { 3, 5 } },
     { eItemCategory.Tag, eTagType.BlowOutTag, 5, { 3, 5 } },
+    -- Gap containers: the row's range is the capacity.
+    { eItemCategory.Sukima, eSukimaType.SpareSukima, 4, { 5, 5 } },
+    { eItemCategory.Sukima, eSukimaType.StorageSukima, 2, { 3, 4 }, { 2, 0 } },
+    { eItemCategory.Orb, eOrbType.Expand, 3 },
+    { eItemCategory.Orb, eOrbType.AttackBooster, 3 },
+    { eItemCategory.Orb, eOrbType.Antibody, 2 },
+    { eItemCategory.Orb, eOrbType.LifeBoosterLow, 1, nil, { 3, 0 } },
+    { eItemCategory.Amulet, eAmuletType.WindlowAmulet2, 3 },
+    { eItemCategory.Amulet, eAmuletType.CalmingTalisman, 2 },
+    { eItemCategory.Amulet, eAmuletType.ApotropaicTalisman, 1, nil, { 2, 0 } },
+    { eItemCategory.Amulet, eAmuletType.Shimenawa, 1, nil, { 3, 0 } },
 }
 
 MoneyTable = {
@@ -84,6 +109,18 @@ TrapTable = {
     { eItemCategory.Trap, eTrapType.Sleep, 4 },
     { eItemCategory.Trap, eTrapType.Warp, 6 },
     { eItemCategory.Trap, eTrapType.Taboo, 2, nil, { 3, 0 } },
+    { eItemCategory.Trap, eTrapType.Rotten, 5 },
+    { eItemCategory.Trap, eTrapType.SlipOn, 4 },
+    { eItemCategory.Trap, eTrapType.Rust, 5 },
+    { eItemCategory.Trap, eTrapType.Freeze, 4 },
+    { eItemCategory.Trap, eTrapType.Invocation, 4, nil, { 2, 0 } },
+    { eItemCategory.Trap, eTrapType.Stair, 3, nil, { 2, 0 } },
+    { eItemCategory.Trap, eTrapType.Realization, 3, nil, { 2, 0 } },
+    { eItemCategory.Trap, eTrapType.Sukima, 4 },
+    { eItemCategory.Trap, eTrapType.Wonder, 4 },
+    { eItemCategory.Trap, eTrapType.Incineration, 4 },
+    { eItemCategory.Trap, eTrapType.Curse, 3, nil, { 2, 0 } },
+    { eItemCategory.Trap, eTrapType.Forgetting, 2, nil, { 3, 0 } },
 }
 
 -- Landform rows carry the terrain feature's kind (eLandformType) in their kind.
@@ -130,6 +167,8 @@ ShopTable = {
             { eItemCategory.Shield, eShieldType.Umbrella, 5, { 0, 3 } },
             { eItemCategory.Drug, eDrugType.Gyokuro, 8 },
             { eItemCategory.Card, eCardType.BookOfLight, 4 },
+            { eItemCategory.Sukima, eSukimaType.SpareSukima, 3, { 5, 5 } },
+            { eItemCategory.Orb, eOrbType.Expand, 3 },
         },
     },
 }
@@ -200,6 +239,21 @@ local StandardPhases = {
     return_home = function() LogPhase("return_home") end,
     deadend = function() LogPhase("deadend") end,
 }
+
+-- The first floor's starting kit, handed over through the object tables: a card in the player's
+-- bag, a broom one stage up with a correction of +2, and a purse of 150 on the floor.
+function SupplyStartingKit()
+    local player = Dungeon.get_player_handle()
+    if Actor == nil or player == nil or player < 0 then
+        return
+    end
+    Actor.supply_item(player, eItemCategory.Card, eCardType.BookOfLight)
+    Actor.supply_item(player, eItemCategory.Weapon, eWeaponType.MagicBroom, 1, 0, 2)
+    local purse = Dungeon.create_item(eItemCategory.Other, eOtherType.Money)
+    if purse ~= nil then
+        Item.set_use_count(purse, 150)
+    end
+end
 
 function InstallFloorPhases(own)
     isAchievedGoal = nil

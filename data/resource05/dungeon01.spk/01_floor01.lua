@@ -29,4 +29,9 @@ FloorDesc = {
     },
 }
 
-InstallFloorPhases()
+InstallFloorPhases({
+    supply_items = function()
+        FloorPhaseLog[#FloorPhaseLog + 1] = "supply_items"
+        SupplyStartingKit()
+    end,
+})

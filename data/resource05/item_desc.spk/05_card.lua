@@ -6,7 +6,7 @@ local NO_SEALS = { -1, -1, -1 }
 Desc = {
     { NO_SEALS, 600, 150, U.DIRECT },  -- BookOfLight
     { NO_SEALS, 800, 200, U.DIRECT },  -- WallOfGlass
-    { NO_SEALS, 500, 125, U.DIRECT },  -- EchigoShort
+    { NO_SEALS, 500, 125, U.CHOOSE },  -- EchigoShort
     { NO_SEALS, 900, 225, U.DIRECT },  -- RiverPurge
     { NO_SEALS, 5000, 1250, U.DIRECT },  -- JeSouhaite
     { NO_SEALS, 400, 100, U.CHOOSE },  -- Seeker
@@ -19,7 +19,7 @@ Desc = {
     { NO_SEALS, 700, 175, U.CHOOSE },  -- SardineHead
     { NO_SEALS, 900, 225, U.DIRECT },  -- DwellingDread
     { NO_SEALS, 600, 150, U.DIRECT },  -- TrapField
-    { NO_SEALS, 1200, 300, U.DIRECT },  -- PylorusExpander
+    { NO_SEALS, 1200, 300, U.CHOOSE },  -- PylorusExpander
     { NO_SEALS, 1800, 450, U.DIRECT },  -- FlorielsDownfall
     { NO_SEALS, 1500, 375, U.DIRECT },  -- LastGamble
     { NO_SEALS, 800, 200, U.DIRECT },  -- Undertow

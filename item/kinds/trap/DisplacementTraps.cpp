@@ -29,13 +29,6 @@ bool IsAnchored(const CActor& victim) {
     return victim.HasOrb(SlotShield, eOrbType::Heavy) || victim.HasOrb(SlotAmulet, eOrbType::WeightUp);
 }
 
-// An actor that leaves the floor without dying.
-void LeaveFloor(IGameObj* actor) {
-    if (CDungeonMap* map = GetActorWorld().GetMap(); map != nullptr && actor != nullptr) {
-        map->RemoveObject(*actor);
-    }
-}
-
 struct WindFlight {
     float fromX, fromY, toX, toY, scaleX, rotation, end, hit;
 };
@@ -218,8 +211,8 @@ bool CPitfallTrap::Trigger(CCommandController& commands, IGameObj* object) {
         commands.Append(new CCmdCallFunction(
             RunnableMethod<ITrapWorld>::Create(&GetTrapWorld(), &ITrapWorld::RequestNextFloor), 0));
     } else if (category == eActorCategory::Enemy) {
-        commands.Append(
-            new CCmdCallFunction(RunnableFunctoin<IGameObj*>::Create(&LeaveFloor, victim), delay));
+        commands.Append(new CCmdCallFunction(
+            RunnableFunctoin<IGameObj*>::Create(&CTrapImpl::TakeOffFloor, victim), delay));
     } else {
         const int power = victim->GetStatus().maxHitPoints * 75 / 100;
         ApplyStrikeDamageWithCommands(commands, nullptr, victim, kTrapHitKind, AttackId(), power, delay);

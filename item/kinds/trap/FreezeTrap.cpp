@@ -90,10 +90,10 @@ bool CFreezeTrap::FreezeUnseen(CActor& victim, const std::vector<IItemImpl*>& it
             ApplyDamageAndLog(nullptr, &victim, kTrapHitKind, AttackId(), condition, -1, false);
         }
     } else if (items.empty()) {
-        GetActorWorld().WriteLog("しかし何も起きなかった");
+        WriteLine("しかし何も起きなかった");
     } else {
         for (IItemImpl* item : items) {
-            GetActorWorld().WriteLog(FrozenLine(*item));
+            WriteLine(FrozenLine(*item));
             Freeze(item);
         }
     }

@@ -5,6 +5,7 @@
 #include "action/CmdAction.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
+#include "actor/battle/AttackMethod.h"
 #include "command/CallCommand.h"
 #include "command/CommandController.h"
 #include "command/EffectCommands.h"
@@ -15,6 +16,7 @@
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/PlainItem.h"
+#include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
@@ -59,6 +61,16 @@ CActor* CTrapImpl::VictimActor(IGameObj* object) {
     return object != nullptr && object->GetObjType() == static_cast<int>(eGameObjType::Actor)
                ? static_cast<CActor*>(object)
                : nullptr;
+}
+
+void CTrapImpl::TakeOffFloor(IGameObj* object) {
+    CActor* actor = VictimActor(object);
+    CDungeonMap* map = GetActorWorld().GetMap();
+    if (actor == nullptr || map == nullptr) {
+        return;
+    }
+    GetTrapWorld().ReleaseKeeper(*actor);
+    map->RemoveObject(*actor);
 }
 
 int CTrapImpl::TriggerRate(int kind, bool foundOrClearSight) {
@@ -183,7 +195,11 @@ void CTrapImpl::PushCaughtMessage(const IGameObj& victim, CCommandController& co
 }
 
 void CTrapImpl::LogCaughtMessage(const IGameObj& victim) {
-    GetActorWorld().WriteLog(CaughtLine(victim));
+    WriteLine(CaughtLine(victim));
+}
+
+void CTrapImpl::WriteLine(const std::string& line) {
+    PostMessage(line, false);
 }
 
 void CTrapImpl::PushNothingMessage(CCommandController& commands, float delay) {

@@ -57,6 +57,8 @@ protected:
 
     // The victim as an actor; null for another object.
     static CActor* VictimActor(IGameObj* object);
+    // The actor leaves the floor without dying (to the graveyard) and stops keeping the shop.
+    static void TakeOffFloor(IGameObj* actor);
     int AttackId() const { return kFirstTrapAttackId + Kind(); }
 
     // The caught line "<victim> caught in <trap>", as a command at 0 s or into the log at once.
@@ -67,6 +69,8 @@ protected:
     void RemoveNow();
     // Nothing happens: sound 40 when the victim is seen, the nothing line at 0 s, the removal roll.
     void NothingHappens(CCommandController& commands, const IGameObj& victim);
+    // Writes the line into the message log at once (an unseen firing or a deferred effect).
+    static void WriteLine(const std::string& line);
     // The line "nothing happened" at the delay.
     static void PushNothingMessage(CCommandController& commands, float delay);
     std::string CaughtLine(const IGameObj& victim);

@@ -5,7 +5,9 @@
 // stay (firings still change the game and write their lines).
 
 #include <string_view>
+#include <vector>
 
+#include "dungeon/DungeonDesc.h"
 #include "talos/Primitive/Point.h"
 
 class CAction;
@@ -57,6 +59,45 @@ public:
     virtual bool ShedDropItem(CActor& /*actor*/, int /*direction*/) { return false; }
     // The level gain a drug gives (the poison trap's gift to the kinds that thrive on it).
     virtual void RaiseLevel(CActor* /*actor*/) {}
+
+    // The floor's enemy table (null for none), its enemy cap and the actor type the run has
+    // eradicated (negative for none).
+    virtual const std::vector<EnemyRow>* FloorEnemies() const { return nullptr; }
+    // Appends a row of the type and level that makes about `percent` of the floor's new enemies.
+    virtual void AddEnemyRow(int /*percent*/, int /*type*/, int /*level*/) {}
+    virtual int MaxEnemyCount() const { return 0; }
+    virtual int EradicatedType() const { return -1; }
+    // An enemy of the type, rank and level made at the cell, or near it; null when the map refuses.
+    virtual CActor* SpawnEnemy(int /*type*/, int /*rank*/, int /*level*/, TaPoint /*cell*/) {
+        return nullptr;
+    }
+    // A spawn action of an enemy of the type and level at a cell of the action's choosing, run
+    // beside the current actions.
+    virtual void SpawnEnemyAnywhere(int /*type*/, int /*level*/) {}
+    // The floor's music stops; another piece becomes the floor's music and plays.
+    virtual void StopMusic() {}
+    virtual void PlayFloorMusic(int /*id*/) {}
+    // The full-screen pulse overlay plays.
+    virtual void PlayPulse() {}
+    // The floor number (floor index + 1).
+    virtual int FloorNumber() const { return 1; }
+    // Sets the bit of the floor's state flags; whether it was clear before.
+    virtual bool TakeFloorStateBit(int /*bit*/) { return false; }
+    // The route collects partners, and the progress record knows an actor of the type.
+    virtual bool CollectsPartners() const { return false; }
+    virtual bool HasRecordedActor(int /*type*/) const { return false; }
+    // A partner candidate of the type placed anywhere on the floor.
+    virtual void SpawnPartnerCandidate(int /*type*/) {}
+    // The wallet and the run's money found grow by the amount, each held at 999,999,999.
+    virtual void EarnMoney(int /*amount*/) {}
+    // The tag loses up to that many charges (never below 0); the charges left, −1 for an item that
+    // keeps no charges.
+    virtual int UseTagCharges(IItemImpl& /*tag*/, int /*charges*/) { return -1; }
+    // The actor no longer keeps the floor's shop (it left the floor without dying).
+    virtual void ReleaseKeeper(CActor& /*actor*/) {}
+    // Queues an explosion of the drug on the cell, set off by the actor; false when none was queued
+    // (the drug then stays where it lies).
+    virtual bool Detonate(CActor& /*actor*/, TaPoint /*cell*/, IItemImpl& /*drug*/) { return false; }
 };
 
 // The installed services; the do-nothing set before one is installed (null restores it).

@@ -4,7 +4,10 @@
 
 #include "ItemActionFixture.h"
 #include "action/item/EquipAction.h"
+#include "action/item/ItemActionServices.h"
+#include "map/EventRecord.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/BattleFixtures.h"
 #include "support/Utf8.h"
@@ -70,6 +73,18 @@ TEST_F(Equipping, ACursedShieldReplacesACleanOneAndIsIdentifiedWithTheTwoLineMes
     EXPECT_FALSE(clean.HasFlag(ItemFlag::Equipped));
     EXPECT_FALSE(cursed.HasFlag(ItemFlag::Unidentified));
     EXPECT_NE(line.find(Utf8(u8"呪われていた")), std::string::npos) << line;
+}
+
+TEST_F(Equipping, TheActorsEquipEventLearnsThePieceEvenWhenItIsRefused) {
+    RecordedObjectEvents events;
+    const std::vector<EventRecord>& pushed = events.pushed;
+    player->SetEvent(eEventMode::EquipItem, std::make_unique<EventRecord>(0, eEventMode::EquipItem));
+    Equip(Carried(eItemCategory::Shield, 3));
+    Equip(Carried(eItemCategory::Weapon, 2, ItemFlag::Frozen));
+    ASSERT_EQ(pushed.size(), 2u);
+    EXPECT_EQ(pushed[0].argumentA, eItemCategory::Shield);
+    EXPECT_EQ(pushed[0].argumentB, 3);
+    EXPECT_EQ(pushed[1].argumentA, eItemCategory::Weapon);
 }
 
 }  // namespace

@@ -1,8 +1,30 @@
 #pragma once
 // The item actions' tests: the player on a small room of three cells, carrying what a test gives it.
 
+#include <vector>
+
+#include "action/item/ItemActionServices.h"
+#include "map/EventRecord.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BattleFixtures.h"
+
+// Records the object events the item actions push, for its lifetime.
+class RecordedObjectEvents {
+public:
+    RecordedObjectEvents() : installed_(RecordInto(pushed)) {}
+    std::vector<EventRecord> pushed;
+
+private:
+    static ItemActionServices RecordInto(std::vector<EventRecord>& events) {
+        ItemActionServices services;
+        services.pushObjectEvent = [&events](CActor&, const EventRecord& event) {
+            events.push_back(event);
+            return true;
+        };
+        return services;
+    }
+    ScopedItemActionServices installed_;
+};
 
 class ItemActionTest : public BattleTest {
 protected:

@@ -5,6 +5,7 @@
 #include "action/item/ExchangeItemAction.h"
 #include "action/item/PutItemAction.h"
 #include "item/kinds/sukima/SukimaImpl.h"
+#include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -12,6 +13,17 @@
 #include "support/Utf8.h"
 
 namespace {
+
+// A container that records the items put into it.
+class RecordingSukima final : public CSukimaImpl {
+public:
+    void OnItemInserted(ItemCommandList&, IItemOwner*, IItemImpl& item, float delay) override {
+        inserted.push_back(&item);
+        delays.push_back(delay);
+    }
+    std::vector<IItemImpl*> inserted;
+    std::vector<float> delays;
+};
 
 class PutAndExchange : public ItemActionTest {
 protected:
@@ -83,6 +95,20 @@ TEST_F(PutAndExchange, AContainerUnderfootCannotBeSwappedIntoAnotherContainer) {
     EXPECT_NE(line.find(Utf8(u8"スキマの中にスキマは入らない")), std::string::npos) << line;
     EXPECT_EQ(inside.Location(), ItemLocation::Container);
     EXPECT_EQ(lyingBox.Location(), ItemLocation::Floor);
+}
+
+TEST_F(PutAndExchange, TheFloorItemSwappedIntoAContainerMeetsItsKindsReaction) {
+    auto* box = static_cast<RecordingSukima*>(Dungeon().Adopt(std::make_unique<RecordingSukima>()));
+    ASSERT_TRUE(box->SetKind(eSukimaType::SpareSukima, eItemCategory::Sukima));
+    box->SetCapacity(3);
+    player->Inventory().AddItem(box);
+    IItemImpl& inside = ItemWorld::Make(eItemCategory::Drug, 2);
+    ASSERT_TRUE(box->TryInsert(&inside));
+    IItemImpl& lying = Underfoot(eItemCategory::Drug, 3);
+    Play(new CExchangeItemAction(player, &inside, &lying, box));
+    EXPECT_EQ(lying.Location(), ItemLocation::Container);
+    EXPECT_EQ(box->inserted, std::vector<IItemImpl*>{&lying});
+    EXPECT_EQ(box->delays, std::vector<float>{0.2f});
 }
 
 }  // namespace

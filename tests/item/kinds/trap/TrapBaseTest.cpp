@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "TrapFixture.h"
+#include "dungeon/turn/TurnManager.h"
 #include "item/model/FloorItem.h"
 #include "map/Room.h"
 #include "script/enums/ActorEnums.h"
@@ -28,11 +29,6 @@ protected:
         Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 5, 3)});
         player = Place(0, eActorCategory::Player, {3, 2});
     }
-    bool Logged(const std::u8string& line) {
-        const auto lines = BacklogLines();
-        return std::find(lines.begin(), lines.end(), Utf8(line)) != lines.end();
-    }
-
     CActor* player = nullptr;
 };
 
@@ -177,6 +173,38 @@ TEST_F(TrapBase, AStrikeFindsAHiddenTrapWithSmokeOrSilentlyOutOfSight) {
 TEST_F(TrapBase, WarpAndTheOtherKindsAreMadeHiddenButWarpIsFound) {
     EXPECT_TRUE(Lay(T::Warp, {1, 1}).IsFound());
     EXPECT_TRUE(Lay(T::Hunger, {2, 1}).IsUndiscoveredTrap());
+}
+
+// A player that steps where it stands each turn, as a move ending on its cell does.
+class SteppingController : public IActorController {
+public:
+    SteppingController(TurnManager& turns, CActor& player) : turns_(turns), player_(player) {}
+    bool DecidePlayerAction(float) override {
+        turns_.QueueSteppedActor(player_);
+        return true;
+    }
+
+private:
+    TurnManager& turns_;
+    CActor& player_;
+};
+
+TEST_F(TrapBase, TheTurnSetsOffTheTrapUnderAPlayerThatDoesNotFloat) {
+    CTrapImpl& trap = Lay(T::Hunger, {3, 2});
+    EXPECT_FALSE(turns->QueueSteppedActor(*Place(3, eActorCategory::Enemy, {1, 1})));  // no trap there
+    player->ReplaceController(std::make_unique<SteppingController>(*turns, *player));
+    player->GetConditions().SetCondition(eConditionType::Float, -1);
+    EXPECT_FALSE(turns->QueueSteppedActor(*player));
+
+    player->GetConditions().RemoveCondition(eConditionType::Float);
+    const int fullness = player->GetStatus().fullness;
+    turns->Init(false, 0);
+    world.random.Queue({0, 99});  // it fires and stays
+    for (int frame = 0; frame < 200 && player->GetStatus().fullness == fullness; ++frame) {
+        turns->Step(0.05f);
+    }
+    EXPECT_EQ(player->GetStatus().fullness, fullness - 10);
+    EXPECT_TRUE(trap.IsFound());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "item/model/ItemManagers.h"
 #include "map/GameObjManager.h"
 #include "script/enums/ItemEnums.h"
+#include "support/Utf8.h"
 
 void TrapTest::SetUp() {
     BattleTest::SetUp();
@@ -51,4 +52,15 @@ void TrapTest::Fire(CTrapImpl& trap, CActor& victim) {
 bool TrapTest::Alive(const IItemImpl* item) {
     const auto& items = GetDungeonItemManager()->Items();
     return std::any_of(items.begin(), items.end(), [item](const auto& live) { return live.get() == item; });
+}
+
+bool TrapTest::Logged(const std::u8string& line) {
+    const auto lines = BacklogLines();
+    return std::find(lines.begin(), lines.end(), Utf8(line)) != lines.end();
+}
+
+bool TrapTest::LoggedPart(const std::u8string& part) {
+    const auto lines = BacklogLines();
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(Utf8(part)) != std::string::npos; });
 }

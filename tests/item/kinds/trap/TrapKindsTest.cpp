@@ -34,16 +34,6 @@ protected:
                              MakeRoom(eRoomType::Normal, 9, 1, 11, 3)});
         player = Place(0, eActorCategory::Player, {2, 2});
     }
-    bool Logged(const std::u8string& line) {
-        const auto lines = BacklogLines();
-        return std::find(lines.begin(), lines.end(), Utf8(line)) != lines.end();
-    }
-    bool LoggedPart(const std::u8string& part) {
-        const auto lines = BacklogLines();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.find(Utf8(part)) != std::string::npos;
-        });
-    }
     int RoomOf(const CActor& actor) const {
         return map->GetRoomIndex(actor.GetCellPosition().x, actor.GetCellPosition().y);
     }

@@ -1,0 +1,26 @@
+#include "action/item/TagSheets.h"
+
+#include "action/item/FloorLanding.h"
+#include "action/item/ItemUpkeep.h"
+#include "item/model/ItemCatalogue.h"
+#include "item/model/ItemImpl.h"
+#include "script/enums/ItemEnums.h"
+
+ITagSheets* TagSheetsOf(IItemImpl& item) {
+    return dynamic_cast<ITagSheets*>(&item);
+}
+
+int TagSheetFee(const IItemImpl& tag) {
+    const ConsumableDesc* row = GetConsumableDesc(eItemCategory::Tag, tag.Kind());
+    return row == nullptr ? 0 : static_cast<int>(row->buyPrice);
+}
+
+void SpendTagSheet(IItemImpl& tag) {
+    if (tag.IsForSale()) {
+        ChargeShop(TagSheetFee(tag));
+    }
+    ITagSheets* sheets = TagSheetsOf(tag);
+    if (sheets == nullptr || sheets->UseCharges(1) <= 0) {
+        RemoveItemFromPlay(tag);
+    }
+}

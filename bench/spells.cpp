@@ -1,0 +1,116 @@
+// Building the command list of the earth serpent's scene (up to 25 random slashes over the screen)
+// beside the waterfall's fixed one, on the tests' battle floor; and a floor script's call of
+// Actor.get_hitpoint among 300 actors beside a plain Lua function call, per call.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "actor/battle/spell/SpellAttackSet.h"
+#include "command/CommandController.h"
+#include "dungeon/script/objects/GameObjCommand.h"
+#include "map/Room.h"
+#include "script/ScriptManager.h"
+#include "script/enums/ActorEnums.h"
+#include "support/BattleFixtures.h"
+
+namespace {
+
+constexpr int kCallsPerRun = 1000;
+
+// The tests' battle floor, opened outside a test run: a room of 30 x 10 cells.
+class Floor : public BattleTest {
+public:
+    explicit Floor(int actorCount) {
+        setenv("FESTA_GAME_DIR", FESTA_BENCH_GAME_DIR, 0);
+        SetUp();
+        std::string text(32, '%');
+        text += '\n';
+        for (int y = 0; y < 10; ++y) {
+            text += '%' + std::string(30, '.') + "%\n";
+        }
+        text += std::string(32, '%') + '\n';
+        Layout(text, {MakeRoom(eRoomType::Normal, 1, 1, 30, 10)});
+        player = Place(0, eActorCategory::Player, {15, 5});
+        for (int i = 1; i < actorCount; ++i) {
+            last = Place(3, eActorCategory::Enemy, {1 + i % 30, 1 + (i / 30) % 10});
+        }
+        CreateSpellAttackSet(spells);
+    }
+    ~Floor() override { TearDown(); }
+    void TestBody() override {}
+
+    // The scene's commands appended from time 0; the command list and its effects are dropped after.
+    void BuildScene(benchmark::State& state, CAttackSpellMethod& method) {
+        for (auto _ : state) {
+            method.Setup(player, nullptr, &commands);
+            benchmark::DoNotOptimize(method.AppendScene(0));
+            state.PauseTiming();
+            commands.Clear();
+            std::vector<IGameObj*> effects;
+            for (IGameObj* effect : objects->GetObjects(eGameObjType::Effect)) {
+                effects.push_back(effect);
+            }
+            for (IGameObj* effect : effects) {
+                objects->RemoveObject(effect);
+            }
+            objects->FlushGraveyard(nullptr);
+            state.ResumeTiming();
+        }
+    }
+
+    CGameObjManager& Objects() { return *objects; }
+
+    CActor* player = nullptr;
+    CActor* last = nullptr;
+    SpellAttackSet spells;
+    CCommandController commands;
+};
+
+void BM_EarthSerpentScene(benchmark::State& state) {
+    Floor floor(1);
+    floor.BuildScene(state, *floor.spells.earthSerpent);
+}
+BENCHMARK(BM_EarthSerpentScene);
+
+void BM_TorrentFallScene(benchmark::State& state) {
+    Floor floor(1);
+    floor.BuildScene(state, *floor.spells.waterfall);
+}
+BENCHMARK(BM_TorrentFallScene);
+
+// Runs the global Lua function `name` with kCallsPerRun per iteration; items are single calls.
+void CallFromLua(benchmark::State& state, const char* name) {
+    Floor floor(300);
+    ScriptManager scripts;
+    scripts.AddCommand(std::make_unique<GameObjCommand>(floor.Objects()));
+    if (!scripts.Open() ||
+        !scripts.RunChunk(
+            "target = " + std::to_string(floor.last->GetId()) +
+            "\nfunction Hitpoints(n) local f = Actor.get_hitpoint for i = 1, n do f(target) end end"
+            "\nlocal function plain(id) return id end"
+            "\nfunction Plain(n) for i = 1, n do plain(target) end end")) {
+        state.SkipWithError("the script state does not open");
+        return;
+    }
+    lua_State* L = scripts.GetState();
+    for (auto _ : state) {
+        lua_getglobal(L, name);
+        lua_pushinteger(L, kCallsPerRun);
+        lua_call(L, 1, 0);
+    }
+    state.SetItemsProcessed(state.iterations() * kCallsPerRun);
+}
+
+void BM_ActorGetHitpointAmong300(benchmark::State& state) {
+    CallFromLua(state, "Hitpoints");
+}
+BENCHMARK(BM_ActorGetHitpointAmong300);
+
+void BM_PlainLuaCall(benchmark::State& state) {
+    CallFromLua(state, "Plain");
+}
+BENCHMARK(BM_PlainLuaCall);
+
+}  // namespace

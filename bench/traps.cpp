@@ -1,0 +1,122 @@
+// A found land mine under the player, among eight enemies, with twenty items in the bag: the firing
+// built and its presentation played frame by frame to its end. "OneLogLine", its peer, presents a
+// single log line on the same floor. Game-thread CPU time of the whole firing; the frames it takes
+// are counted beside it.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "command/CommandController.h"
+#include "command/MessageCommands.h"
+#include "item/kinds/trap/TrapClasses.h"
+#include "item/kinds/trap/TrapImpl.h"
+#include "item/kinds/trap/TrapWorld.h"
+#include "item/model/DungeonItemManager.h"
+#include "map/GameObjManager.h"
+#include "map/Room.h"
+#include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
+#include "support/BattleFixtures.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kBagItems = 20;
+
+// The trap's actions go to the floor's queue; its sprites are the effects' own.
+class QueueTrapWorld : public ITrapWorld {
+public:
+    explicit QueueTrapWorld(CActionManager& queue) : queue_(queue) {}
+    void Push(CAction* action) override { queue_.Push(action); }
+    void PushParallel(CAction* action) override { queue_.PushParallel(action); }
+
+private:
+    CActionManager& queue_;
+};
+
+// The tests' battle floor, opened outside a test run: one room, the player in its middle and an
+// enemy on each cell around.
+class Floor : public BattleTest {
+public:
+    Floor() {
+        setenv("FESTA_GAME_DIR", FESTA_BENCH_GAME_DIR, 0);
+        SetUp();
+        RegisterTrapClasses();
+        SetTrapWorld(&trapWorld);
+        Layout("%%%%%%%\n%.....%\n%.....%\n%.....%\n%%%%%%%\n", {MakeRoom(eRoomType::Normal, 1, 1, 5, 3)});
+        player = Place(0, eActorCategory::Player, {3, 2});
+        for (int i = 0; i < kBagItems; ++i) {
+            Give(*player, i % 2 == 0 ? eItemCategory::Weapon : eItemCategory::Shield);
+        }
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (dx != 0 || dy != 0) {
+                    enemies.push_back(Place(3, eActorCategory::Enemy, {3 + dx, 2 + dy}));
+                }
+            }
+        }
+    }
+    ~Floor() override {
+        SetTrapWorld(nullptr);
+        TearDown();
+    }
+    void TestBody() override {}
+
+    // A found mine fires on the player at full health; the frames its presentation took.
+    int FireMine() {
+        for (CActor* actor : enemies) {
+            actor->SetHitpoint(actor->GetStatus().maxHitPoints);
+        }
+        player->SetHitpoint(player->GetStatus().maxHitPoints);
+        auto* mine = dynamic_cast<CTrapImpl*>(Dungeon().CreateItem(eItemCategory::Trap, eTrapType::LandMine));
+        mine->SetFound(true);
+        commands.Clear();
+        // Every draw of the floor's generator is 0: the removal roll takes the mine away at its end.
+        return mine->Trigger(commands, player) ? Play() : 0;
+    }
+    int OneLine() {
+        commands.Clear();
+        commands.Append(new CCmdLogMessage("line", 0, false));
+        return Play();
+    }
+
+private:
+    int Play() {
+        commands.Arm();
+        int frames = 0;
+        while (!commands.IsFinished() && frames < 600) {
+            commands.Update(kFrame);
+            ++frames;
+        }
+        objects->FlushGraveyard(nullptr);
+        return frames;
+    }
+
+    QueueTrapWorld trapWorld{queue};
+    CActor* player = nullptr;
+    std::vector<CActor*> enemies;
+    CCommandController commands;
+};
+
+template <typename Run>
+void Measure(benchmark::State& state, Run run) {
+    Floor floor;
+    int frames = 0;
+    for (auto _ : state) {
+        frames = run(floor);
+    }
+    state.counters["frames"] = frames;
+}
+
+void BM_SeenLandMineAmongEightEnemies(benchmark::State& state) {
+    Measure(state, [](Floor& floor) { return floor.FireMine(); });
+}
+void BM_OneLogLine(benchmark::State& state) {
+    Measure(state, [](Floor& floor) { return floor.OneLine(); });
+}
+
+}  // namespace
+
+BENCHMARK(BM_SeenLandMineAmongEightEnemies)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_OneLogLine)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();

@@ -1,0 +1,26 @@
+#include "item/kinds/card/CardWorld.h"
+
+#include "action/Action.h"
+
+namespace {
+
+ICardWorld& DefaultWorld() {
+    static ICardWorld world;
+    return world;
+}
+
+ICardWorld* installed = nullptr;
+
+}  // namespace
+
+void ICardWorld::Push(CAction* action) {
+    delete action;
+}
+
+ICardWorld& GetCardWorld() {
+    return installed != nullptr ? *installed : DefaultWorld();
+}
+
+void SetCardWorld(ICardWorld* world) {
+    installed = world;
+}
