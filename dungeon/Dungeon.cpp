@@ -69,6 +69,9 @@ bool CDungeon::Init() {
     resources_ = std::make_unique<DungeonResources>(*scripts_, game_.GetRandom(), *maker);
     painter_ = std::make_unique<CMapPainter>(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw(),
                                              camera_, *resources_);
+    objectPainter_ = std::make_unique<CObjectPainter>(
+        *game_.GetRenderQueue(), dynamic_cast<Talos::Graphics::TaRenderer*>(game_.GetRenderer()), camera_,
+        *map_, *this);
     presentations_ = std::make_unique<DungeonPresentations>(*maker, *resources_);
     logDisplay_ = std::make_unique<LogDisplay>(game_.GetMessageLog().GetOnScreen(), game_.GetSettings());
     game_.GetMessageLog().AttachDisplay(logDisplay_.get());
@@ -80,7 +83,7 @@ bool CDungeon::Init() {
 
 void CDungeon::BuildFloorObjects() {
     adapters_ = std::make_unique<VisitAdapters>(game_, *this);
-    objects_ = std::make_unique<CGameObjManager>(adapters_->Classes(), objectTextures_);
+    objects_ = std::make_unique<CGameObjManager>(adapters_->Classes(), adapters_->Textures());
     MapServices services;
     adapters_->FillMapServices(services);
     services.random = &game_.GetRandom();
@@ -99,8 +102,8 @@ void CDungeon::BuildFloorObjects() {
 
 bool CDungeon::OpenScripts() {
     scripts_ = std::make_unique<ScriptManager>();
-    const DungeonScriptWorld world{scriptRun_,          *map_,        *objects_,
-                                   game_.GetProgress(), adapters_->GetScriptParty(), scriptItems_};
+    const DungeonScriptWorld world{
+        scriptRun_, *map_, *objects_, game_.GetProgress(), adapters_->GetScriptParty(), scriptItems_};
     if (!scripts_->AddCommand(std::make_unique<DungeonCommand>(world)) ||
         !scripts_->AddCommand(std::make_unique<GameObjCommand>(*objects_)) || !scripts_->Open() ||
         !scripts_->OpenTableLibrary()) {
@@ -293,7 +296,9 @@ void CDungeon::StartFloorBanner() {
 
 void CDungeon::ClearFloor(bool keepParty) {
     if (!keepParty) {
+        // The party's actors leave with the other objects: the map keeps no reference to them.
         map_->SetPlayer(nullptr);
+        map_->MutableParty().clear();
     }
     objects_->Clear(keepParty);
     ClearActionsAndFlushGraveyard(actions_, *objects_, messages_.get());
@@ -343,6 +348,7 @@ void CDungeon::Draw() {
         return;
     }
     map_->Draw(*painter_);
+    objectPainter_->Queue(*objects_);
     game_.GetRenderQueue()->Push(eDrawPriority::HeadupDisplay, [this] { DrawInterface(); });
     presentations_->Draw(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw());
     if (AnimationSystem* animation = game_.GetAnimation()) {
@@ -388,6 +394,7 @@ void CDungeon::Terminate() {
     logDisplay_.reset();
     presentations_.reset();
     painter_.reset();
+    objectPainter_.reset();
     run_.SetTurns(nullptr);
     turns_.reset();
     turnManager_.reset();
@@ -408,6 +415,7 @@ void CDungeon::Terminate() {
 
 void CDungeon::OnDeviceLost() {
     if (resources_ != nullptr) {
+        objects_->ReleaseTextures();
         resources_->ReleaseAllTextures();
         presentations_->ReleaseAllTextures();
     }
@@ -418,6 +426,7 @@ void CDungeon::OnDeviceReset() {
         return;
     }
     resources_->ReloadAll();
+    objects_->ReloadTextures();
     presentations_->ReloadAll();
     game_.GetMessageLog().SetDrawContext(game_.GetSpriteSink(),
                                          resources_->GetSlot(DungeonResources::kLogIconSlot));

@@ -26,12 +26,12 @@
 #include "dungeon/DungeonResources.h"
 #include "dungeon/DungeonStatistics.h"
 #include "dungeon/MapPainter.h"
+#include "dungeon/ObjectPainter.h"
 #include "dungeon/adapters/VisitAdapters.h"
 #include "dungeon/route/ResultRecord.h"
 #include "dungeon/route/RouteDesc.h"
 #include "dungeon/run/FloorCycle.h"
 #include "dungeon/run/RunTurns.h"
-#include "dungeon/run/VisitObjects.h"
 #include "dungeon/run/VisitRun.h"
 #include "dungeon/run/VisitScriptWorld.h"
 #include "map/DungeonMap.h"
@@ -131,6 +131,7 @@ public:
     void SetFloorPopulation(IFloorPopulation* population);
     CGameObjManager* GetObjects() const { return objects_.get(); }
     CActionManager& GetActions() { return actions_; }
+    DelayedMessageQueue* GetMessages() const { return messages_.get(); }
     TurnManager* GetTurnManager() const { return turnManager_.get(); }
     CDungeonMap* GetMap() const { return map_.get(); }
     const CDungeonCamera& GetCamera() const { return camera_; }
@@ -182,7 +183,6 @@ private:
     CDungeonCamera camera_;
     // The real classes behind the seams of the objects, the map, the population and the actors.
     std::unique_ptr<VisitAdapters> adapters_;
-    NoObjectTextures objectTextures_;
     std::unique_ptr<CGameObjManager> objects_;
     CActionManager actions_;
     std::unique_ptr<DelayedMessageQueue> messages_;
@@ -190,6 +190,7 @@ private:
     std::unique_ptr<RunTurns> turns_;
     std::unique_ptr<CDungeonMap> map_;
     std::unique_ptr<CMapPainter> painter_;
+    std::unique_ptr<CObjectPainter> objectPainter_;
     std::unique_ptr<LogDisplay> logDisplay_;
     std::unique_ptr<DungeonPresentations> presentations_;
     int firstRouteIndex_ = kNoRoute;

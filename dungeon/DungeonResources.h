@@ -27,6 +27,7 @@ public:
     static constexpr int kLoadingScreenSlot = 6;
     static constexpr int kFaceSlot = 8;
     static constexpr int kLogIconSlot = 10;
+    static constexpr int kStatusSheetSlot = 22;  // the first of the four status sheets
     static constexpr int kFloorMapChipSlot = 26;
     static constexpr int kMinimapSlot = 29;
     static constexpr int kDimnessSlot = 30;

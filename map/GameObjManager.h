@@ -66,6 +66,8 @@ public:
     void RefreshMimicName();
     // The name shown for disguised actors: the player character's name followed by "モドキ".
     const std::string& GetMimicName() const { return mimicName_; }
+    // The actor image of the player character that disguised actors show.
+    int GetMimicSprite() const { return mimicSprite_; }
 
     const GameObjList& GetObjects(eGameObjType type) const { return lists_[static_cast<int>(type)]; }
     const GameObjList& GetGraveyard() const { return graveyard_; }

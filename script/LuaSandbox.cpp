@@ -1,5 +1,9 @@
 #include "script/LuaSandbox.h"
 
+#include <string>
+
+#include "script/ShiftJisSource.h"
+
 namespace {
 
 // load and loadstring answer nil and the message when a chunk does not load.
@@ -68,5 +72,6 @@ int LoadLuaSourceChunk(lua_State* L, const char* bytes, std::size_t size, const 
         lua_pushfstring(L, "%s: precompiled chunks are refused", chunkName);
         return LUA_ERRSYNTAX;
     }
-    return luaL_loadbuffer(L, bytes, size, chunkName);
+    const std::string source = ProtectShiftJisBackslashes(std::string_view(bytes, size));
+    return luaL_loadbuffer(L, source.data(), source.size(), chunkName);
 }

@@ -1,13 +1,18 @@
 #include "dungeon/adapters/ActorWorld.h"
 
+#include <algorithm>
+
 #include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/population/Shop.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
 #include "landform/LandformObjects.h"
 #include "map/Cell.h"
+#include "media/AudioSystem.h"
 #include "script/enums/ItemEnums.h"
+#include "script/enums/MapEnums.h"
 
 const CCell* VisitActorWorld::CellAt(TaPoint cell) const {
     const CDungeonMap* map = dungeon_.GetMap();
@@ -76,4 +81,128 @@ Talos::Random::ITalosRandomGenerator& VisitActorWorld::GetRandom() {
 
 bool VisitActorWorld::AllowsItemDrops() const {
     return dungeon_.GetResources()->GetPackage().GetFloorDesc().dropItem;
+}
+
+int VisitActorWorld::GetMoney() const {
+    return static_cast<int>(std::min<std::uint32_t>(game_.GetProgress().head.money, 0x7FFFFFFF));
+}
+
+void VisitActorWorld::SpendMoney(int amount) {
+    std::uint32_t& money = game_.GetProgress().head.money;
+    money = amount >= 0 ? money - std::min(money, static_cast<std::uint32_t>(amount)) : money;
+}
+
+std::string VisitActorWorld::GetDisguiseName() const {
+    const CGameObjManager* objects = dungeon_.GetObjects();
+    return objects != nullptr ? objects->GetMimicName() : std::string{};
+}
+
+int VisitActorWorld::GetDisguiseImage() const {
+    const CGameObjManager* objects = dungeon_.GetObjects();
+    return objects != nullptr ? objects->GetMimicSprite() : 0;
+}
+
+int VisitActorWorld::GetFloorFlags() const {
+    return dungeon_.GetRecord().floor_flags;
+}
+
+void VisitActorWorld::RaiseFloorFlags(int bits) {
+    std::uint16_t& flags = dungeon_.GetRecord().floor_flags;
+    flags = static_cast<std::uint16_t>(flags | (bits & 0xFFFF));
+}
+
+bool VisitActorWorld::IsBossFloor() const {
+    const CDungeonMap* map = dungeon_.GetMap();
+    return map != nullptr && map->GetFloorType() == eFloorType::Boss;
+}
+
+bool VisitActorWorld::IsStrongholdFloor() const {
+    const CDungeonMap* map = dungeon_.GetMap();
+    return map != nullptr && map->GetFloorType() == eFloorType::Stronghold;
+}
+
+std::vector<CActor*> VisitActorWorld::GetActors() const {
+    std::vector<CActor*> actors;
+    if (const CGameObjManager* objects = dungeon_.GetObjects()) {
+        for (IGameObj* object : objects->GetObjects(eGameObjType::Actor)) {
+            actors.push_back(static_cast<CActor*>(object));
+        }
+    }
+    return actors;
+}
+
+int VisitActorWorld::PlayVoice(int id) {
+    AudioSystem* audio = game_.GetAudio();
+    return audio != nullptr ? audio->PlayVoice(id) : -1;
+}
+
+const ItemRowRefs* VisitActorWorld::GetFloorDropTable(int group) const {
+    if (group < 0 || group >= kSpawnGroupCount) {
+        return nullptr;
+    }
+    return &dungeon_.GetResources()->GetPackage().GetFloorDropTable(group);
+}
+
+DropContext VisitActorWorld::GetDropContext() {
+    DungeonPackage& package = dungeon_.GetResources()->GetPackage();
+    DropContext context;
+    context.floorNumber = dungeon_.GetRecord().floor_index + 1;
+    context.random = &GetRandom();
+    context.isItemUnavailable = [&package](int category, int kind) {
+        return package.IsItemUnavailable(category, kind);
+    };
+    return context;
+}
+
+void VisitActorWorld::DropItem(IItemImpl& item, TaPoint cell) {
+    CDungeonMap* map = dungeon_.GetMap();
+    TaPoint at = cell;
+    if (map == nullptr || !map->FindItemDropCell(at, &item, cell)) {
+        IActorWorld::DropItem(item, cell);
+        return;
+    }
+    map->PlaceItem(at, &item, 0);
+}
+
+bool VisitActorWorld::FindFreeLandform(int kind, TaPoint& cell) const {
+    const CGameObjManager* objects = dungeon_.GetObjects();
+    if (objects == nullptr) {
+        return false;
+    }
+    for (IGameObj* object : objects->GetObjects(eGameObjType::Landform)) {
+        const CLandform* landform = AsLandform(object);
+        if (landform != nullptr && landform->GetKind() == kind &&
+            ActorAt(landform->GetCellPosition()) == nullptr && IsOnMap(landform->GetCellPosition())) {
+            cell = landform->GetCellPosition();
+            return true;
+        }
+    }
+    return false;
+}
+
+void VisitActorWorld::RemoveLandformAt(TaPoint cell) {
+    const CCell* found = CellAt(cell);
+    if (IGameObj* landform = found != nullptr ? found->GetOccupant(eGameObjType::Landform) : nullptr) {
+        dungeon_.GetMap()->DestroyLandformObject(*landform);
+    }
+}
+
+void VisitActorWorld::PlaceActor(CActor& actor, TaPoint cell) {
+    if (CDungeonMap* map = dungeon_.GetMap(); map != nullptr && CellAt(cell) != nullptr) {
+        map->PlaceObject(cell.x, cell.y, actor);
+        return;
+    }
+    IActorWorld::PlaceActor(actor, cell);
+}
+
+int VisitActorWorld::GetUnpaidTotal() const {
+    return shop_ != nullptr ? shop_->GetUnpaidTotal() : 0;
+}
+
+void VisitActorWorld::ShowPartnerFace(CActor& partner, float seconds, int lost) {
+    if (DungeonMenus* menus = dungeon_.GetMenus()) {
+        FacecutStrip& faces = menus->GetFaceStrip();
+        faces.ShowFace(partner.GetStatus().type, seconds);
+        faces.AddRecentDamage(partner.GetStatus().type, lost);
+    }
 }

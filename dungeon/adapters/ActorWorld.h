@@ -1,7 +1,8 @@
 #pragma once
-// What an actor reads of the floor and the run around it, answered by the visit's map, its floor
-// description, the message log, the game-speed setting and the game's generator. The floor's drop
-// tables, money, disguises, voices and the sight rule's name hiding keep the plain floor's answers.
+// What an actor reads of the floor and the run around it, answered by the visit's map, objects,
+// record, package and menus, the progress record's money, the message log, the voice bank, the
+// game-speed setting and the game's generator. The sight rule's name hiding keeps the plain floor's
+// answer.
 //
 // Game thread only.
 
@@ -10,6 +11,7 @@
 class CCell;
 class CDungeon;
 class CGameManager;
+class CShop;
 
 class VisitActorWorld final : public IActorWorld {
 public:
@@ -30,9 +32,35 @@ public:
     Talos::Random::ITalosRandomGenerator& GetRandom() override;
     bool AllowsItemDrops() const override;
 
+    int GetMoney() const override;
+    // Never below 0.
+    void SpendMoney(int amount) override;
+    std::string GetDisguiseName() const override;
+    int GetDisguiseImage() const override;
+    int GetFloorFlags() const override;
+    void RaiseFloorFlags(int bits) override;
+    bool IsBossFloor() const override;
+    bool IsStrongholdFloor() const override;
+    std::vector<CActor*> GetActors() const override;
+    int PlayVoice(int id) override;
+    const ItemRowRefs* GetFloorDropTable(int group) const override;
+    DropContext GetDropContext() override;
+    // On the first cell of the spiral around the cell that takes it; deleted when none does.
+    void DropItem(IItemImpl& item, TaPoint cell) override;
+    bool FindFreeLandform(int kind, TaPoint& cell) const override;
+    void RemoveLandformAt(TaPoint cell) override;
+    // Its occupant slot moves with it, and it is shown on the cell.
+    void PlaceActor(CActor& actor, TaPoint cell) override;
+    int GetUnpaidTotal() const override;
+    void ShowPartnerFace(CActor& partner, float seconds, int lost) override;
+
+    // The floor's shop, once the population exists (it outlives this; null: none).
+    void AttachShop(const CShop* shop) { shop_ = shop; }
+
 private:
     const CCell* CellAt(TaPoint cell) const;
 
     CGameManager& game_;
     CDungeon& dungeon_;
+    const CShop* shop_ = nullptr;
 };

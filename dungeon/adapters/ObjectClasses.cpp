@@ -11,6 +11,8 @@ IGameObj* VisitObjectClasses::Construct(const GameObjCreation& creation) {
     switch (creation.objType) {
         case eGameObjType::Actor:
             return ConstructActor(creation);
+        case eGameObjType::Effect:
+            return new CEffect(creation.kind, effects_);
         case eGameObjType::Item:
             return new CItem(itemPlace_);
         case eGameObjType::Landform:
@@ -43,6 +45,12 @@ GameObjCreation VisitObjectClasses::Describe(const IGameObj& object) const {
     switch (static_cast<eGameObjType>(object.GetObjType())) {
         case eGameObjType::Actor:
             return DescribeActor(static_cast<const CActor&>(object));
+        case eGameObjType::Effect: {
+            GameObjCreation creation;
+            creation.objType = eGameObjType::Effect;
+            creation.kind = static_cast<const CEffect&>(object).GetEffectType();
+            return creation;
+        }
         case eGameObjType::Item: {
             GameObjCreation creation;
             creation.objType = eGameObjType::Item;

@@ -1,20 +1,21 @@
 #pragma once
-// The game-object manager's object classes of a visit: actors (CActor), floor items (CItem) and
-// terrain features (CLandform) made, set up and described by their own code. Effects are not made
-// here yet: a creation of one gives no object.
+// The game-object manager's object classes of a visit: actors (CActor), effects (CEffect), floor
+// items (CItem) and terrain features (CLandform) made, set up and described by their own code.
 //
 // Game thread only.
 
 #include "item/model/FloorItem.h"
 #include "landform/Landform.h"
+#include "map/Effect.h"
 #include "map/GameObjClasses.h"
 
 struct GameData;
 
 class VisitObjectClasses final : public IGameObjClasses {
 public:
-    // The progress record names the player character; it outlives this.
-    explicit VisitObjectClasses(const GameData& progress) : progress_(progress) {}
+    // The progress record names the player character; it and the effects' host outlive this.
+    VisitObjectClasses(const GameData& progress, IEffectHost& effects)
+        : progress_(progress), effects_(effects) {}
 
     // Where the floor items and terrain features live: set once the visit's map exists.
     FloorItemPlace& ItemPlace() { return itemPlace_; }
@@ -35,6 +36,7 @@ public:
 
 private:
     const GameData& progress_;
+    IEffectHost& effects_;
     FloorItemPlace itemPlace_;
     LandformPlace landformPlace_;
 };

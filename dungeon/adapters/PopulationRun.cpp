@@ -1,8 +1,12 @@
 #include "dungeon/adapters/PopulationRun.h"
 
+#include "action/EventAction.h"
+#include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/event/EventFiring.h"
 #include "media/AudioSystem.h"
+#include "script/enums/DungeonEnums.h"
 
 void VisitPopulationRun::ResetFloor() {
     theft_ = false;
@@ -58,5 +62,36 @@ void VisitPopulationRun::WriteLog(const std::string& text) {
 void VisitPopulationRun::PlaySound(int soundEffect) {
     if (AudioSystem* audio = game_.GetAudio()) {
         audio->PlaySe(soundEffect);
+    }
+}
+
+bool VisitPopulationRun::PushEvent(IGameObj& who, std::unique_ptr<IEventImpl> event) {
+    if (event == nullptr || actions_ == nullptr ||
+        who.GetObjType() != static_cast<int>(eGameObjType::Actor)) {
+        return false;
+    }
+    return actions_->Push(new CEventAction(static_cast<CActor*>(&who), std::move(event), nullptr));
+}
+
+void VisitPopulationRun::QueueEvent(IGameObj& who, int kind, int parameter) {
+    if (events_ == nullptr) {
+        return;
+    }
+    EventRecord record(kind, eEventMode::OnCell);
+    record.argumentB = parameter;
+    PushEvent(who, CreateEventImpl(*events_, record, &who));
+}
+
+bool VisitPopulationRun::QueueCellEvent(IGameObj& who, TaPoint cell) {
+    CDungeonMap* map = dungeon_.GetMap();
+    if (events_ == nullptr || map == nullptr) {
+        return false;
+    }
+    return PushEvent(who, CreateCellEvent(*events_, map->GetCell(cell.x, cell.y), who, false));
+}
+
+void VisitPopulationRun::QueueTakeItemEvent(IGameObj& item, IGameObj& actor) {
+    if (events_ != nullptr) {
+        PushEvent(actor, CreateObjectEvent(*events_, item, eEventMode::TakeItem));
     }
 }

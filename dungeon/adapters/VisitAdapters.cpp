@@ -1,5 +1,6 @@
 #include "dungeon/adapters/VisitAdapters.h"
 
+#include "actor/Actor.h"
 #include "actor/behavior/BehaviorServices.h"
 #include "app/GameManager.h"
 #include "command/CommandServices.h"
@@ -7,19 +8,26 @@
 #include "dungeon/Dungeon.h"
 #include "dungeon/population/FloorPopulation.h"
 #include "item/model/ItemManagers.h"
+#include "script/enums/ActorEnums.h"
 
 VisitAdapters::VisitAdapters(CGameManager& game, CDungeon& dungeon)
     : game_(game),
       dungeon_(dungeon),
-      classes_(game.GetProgress()),
+      textures_(game.GetTextureMaker(), game.GetSettings().actorTexType),
+      effects_(textures_),
+      classes_(game.GetProgress(), effects_),
+      pictures_(textures_),
       populationRun_(game, dungeon),
       actorWorld_(game, dungeon),
+      strikeWorld_(dungeon),
       trapWorld_(game, dungeon),
       playerRun_(dungeon),
+      commandEffects_(effects_),
       deathRun_(dungeon) {}
 
 VisitAdapters::~VisitAdapters() {
     scriptParty_.Attach(nullptr);
+    populationRun_.AttachEvents(nullptr, nullptr);
     commandServices_.reset();
     behaviorServices_.reset();
     SetTrapWorld(nullptr);
@@ -28,6 +36,8 @@ VisitAdapters::~VisitAdapters() {
     InstallLevelChanges(nullptr);
     InstallDetonations(nullptr);
     SetDeathRun(nullptr);
+    SetStrikeWorld(nullptr);
+    SetActorPictures(nullptr);
 }
 
 void VisitAdapters::FillMapServices(MapServices& services) {
@@ -39,25 +49,62 @@ void VisitAdapters::FillMapServices(MapServices& services) {
 void VisitAdapters::Attach(CActionManager& actions) {
     CDungeonMap* map = dungeon_.GetMap();
     classes_.ItemPlace().map = map;
-    classes_.ItemPlace().objects = dungeon_.GetObjects();
+    effects_.AttachMap(map);
+    FloorItemPlace& items = classes_.ItemPlace();
+    items.objects = dungeon_.GetObjects();
+    items.images = textures_.ItemImages();
+    items.playerTrips = [map] {
+        const auto* player = static_cast<const CActor*>(map->GetPlayer());
+        return player != nullptr && player->HasCondition(eConditionType::Trip);
+    };
     LandformPlace& landforms = classes_.FeaturePlace();
     landforms.map = map;
+    landforms.texture = [this](int id) { return textures_.Find(eObjCatalogue::Landform, id); };
     landforms.random = &game_.GetRandom();
     landforms.pushAction = [&actions](CAction* action) { actions.Push(action); };
-    population_ = std::make_unique<CFloorPopulation>(ShopServices{map, &dungeon_.GetResources()->GetPackage(),
-                                                                  &game_.GetProgress(), &populationActors_,
-                                                                  &populationRun_, GetDungeonItemManager()});
+    const ShopServices shop{map,
+                            &dungeon_.GetResources()->GetPackage(),
+                            &game_.GetProgress(),
+                            &populationActors_,
+                            &populationRun_,
+                            GetDungeonItemManager()};
+    population_ = std::make_unique<CFloorPopulation>(shop);
     scriptParty_.Attach(std::make_unique<PopulationScriptParty>(population_->GetParty(), populationActors_));
     trapWorld_.Attach(population_.get());
     floorSteps_ =
         std::make_unique<VisitFloorPopulation>(*population_, populationRun_, *dungeon_.GetScripts());
+    AttachEvents(actions);
+    actorWorld_.AttachShop(&population_->GetShop());
+    turnFloor_ = std::make_unique<VisitTurnFloor>(shop, *population_);
+    dungeon_.GetTurnManager()->SetFloor(turnFloor_.get());
+    strikeWorld_.AttachAlterations(&turnFloor_->Alterations());
     Install(actions);
+}
+
+void VisitAdapters::AttachEvents(CActionManager& actions) {
+    DungeonMenus& menus = *dungeon_.GetMenus();
+    events_ = std::make_unique<RunEventHost>(RunEventParts{
+        menus,
+        menus.GetManager(),
+        game_.GetProgress(),
+        [this](std::uint32_t flags) { dungeon_.RequestGameFlags(flags); },
+        dungeon_.GetScripts(),
+        nullptr,
+        dungeon_.GetMessages(),
+        &eventActors_,
+        [this] { return population_->GetShop().GetUnpaidTotal(); },
+    });
+    populationRun_.AttachEvents(events_.get(), &actions);
 }
 
 void VisitAdapters::Install(CActionManager& actions) {
     SetActorWorld(&actorWorld_);
+    SetStrikeWorld(&strikeWorld_);
     SetTrapWorld(&trapWorld_);
-    queuedActions_ = std::make_unique<QueuedActions>(actions);
+    const Talos::FontLib::CBmpFont* fonts = game_.GetFonts();
+    pictures_.Attach(dungeon_.GetResources(), fonts);
+    SetActorPictures(&pictures_);
+    queuedActions_ = std::make_unique<QueuedActions>(actions, events_.get());
     actorActions_ = std::make_unique<QueuedActorActions>(actions);
     SetActorActions(actorActions_.get());
     InstallLevelChanges(actorActions_.get());
@@ -73,6 +120,7 @@ void VisitAdapters::Install(CActionManager& actions) {
     behaviorServices_ = std::make_unique<ScopedBehaviorServices>(behavior);
     CommandServices commands;
     commands.actors = &commandActors_;
+    commands.effects = &commandEffects_;
     commands.camera = &dungeon_.GetCamera();
     commands.audio = game_.GetAudio();
     commands.fade = &game_.GetFade();

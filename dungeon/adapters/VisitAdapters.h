@@ -1,9 +1,11 @@
 #pragma once
-// The seams of a visit filled with the real classes: the object classes of its object manager, the
-// map's questions about actors, floor items and terrain features, the floor population over the
-// visit's map, package and run, and, installed for the visit's length, the actor and trap worlds, the
-// behaviour services (decisions queued on the visit's action queue, the menus and the run) and the
-// command services (actors, camera, sound, fade, log, map).
+// The seams of a visit filled with the real classes: the object classes of its object manager, with
+// the effects' host, and their texture catalogues, the pictures the actors draw from, the map's questions
+// about actors, floor items and terrain features, the floor population over the visit's map, package and run,
+// the map events' host, the turn manager's floor, and, installed for the visit's length, the actor
+// world, the strike and trap worlds, the behaviour services (decisions queued on the visit's action queue,
+// events fired through the host, the menus and the run) and the command services (actors, effects, camera,
+// sound, fade, log, map).
 //
 // Game thread only.
 
@@ -12,16 +14,23 @@
 #include "action/QueuedActorActions.h"
 #include "actor/behavior/QueuedActions.h"
 #include "command/ActorCommandSeam.h"
+#include "command/EffectCommandSeam.h"
+#include "dungeon/adapters/ActorPictures.h"
 #include "dungeon/adapters/ActorWorld.h"
 #include "dungeon/adapters/DeathRun.h"
+#include "dungeon/adapters/EffectHost.h"
+#include "dungeon/adapters/EventActors.h"
 #include "dungeon/adapters/FloorPopulation.h"
 #include "dungeon/adapters/MapActors.h"
 #include "dungeon/adapters/ObjectClasses.h"
+#include "dungeon/adapters/ObjectTextures.h"
 #include "dungeon/adapters/PlayerRun.h"
 #include "dungeon/adapters/PopulationActors.h"
 #include "dungeon/adapters/PopulationRun.h"
 #include "dungeon/adapters/ScriptParty.h"
+#include "dungeon/adapters/StrikeWorld.h"
 #include "dungeon/adapters/TrapWorld.h"
+#include "dungeon/adapters/TurnFloor.h"
 #include "item/model/ItemMapServices.h"
 #include "landform/LandformObjects.h"
 #include "map/MapServices.h"
@@ -44,12 +53,14 @@ public:
     ~VisitAdapters();
 
     IGameObjClasses& Classes() { return classes_; }
+    IGameObjTextures& Textures() { return textures_; }
     // The party of the Dungeon script table: the floor population's once attached.
     IScriptParty& GetScriptParty() { return scriptParty_; }
     // The map's seams of actors, floor items and terrain features set in the services.
     void FillMapServices(MapServices& services);
-    // Once the visit's map, objects, action queue, package and scripts exist: the floor items'
-    // and features' place, the floor population, and the installed services.
+    // Once the visit's map, objects, action queue, turns, package, scripts, menus and image slots
+    // exist: the floor items' and features' place and pictures, the floor population, the map
+    // events' host, the turn manager's floor, and the installed services.
     void Attach(CActionManager& actions);
 
     // The floor begin's population steps; null before Attach.
@@ -57,22 +68,33 @@ public:
     CFloorPopulation* GetPopulation() { return population_.get(); }
 
 private:
+    // The map events' host over the visit's menus, scripts and messages; the population queues its
+    // events through it.
+    void AttachEvents(CActionManager& actions);
     void Install(CActionManager& actions);
 
     CGameManager& game_;
     CDungeon& dungeon_;
+    VisitObjectTextures textures_;
+    VisitEffectHost effects_;
     VisitObjectClasses classes_;
+    VisitActorPictures pictures_;
     ActorMapServices mapActors_;
     ItemMapServices mapItems_;
     LandformMapServices mapLandforms_;
     ActorPopulationServices populationActors_;
     VisitPopulationRun populationRun_;
     VisitActorWorld actorWorld_;
+    VisitStrikeWorld strikeWorld_;
     VisitTrapWorld trapWorld_;
     VisitPlayerRun playerRun_;
     CActorCommandSeam commandActors_;
+    CEffectCommandSeam commandEffects_;
     VisitScriptParty scriptParty_;
+    VisitEventActors eventActors_;
     std::unique_ptr<CFloorPopulation> population_;
+    std::unique_ptr<RunEventHost> events_;
+    std::unique_ptr<VisitTurnFloor> turnFloor_;
     std::unique_ptr<VisitFloorPopulation> floorSteps_;
     std::unique_ptr<QueuedActions> queuedActions_;
     std::unique_ptr<QueuedActorActions> actorActions_;

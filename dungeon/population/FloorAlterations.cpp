@@ -3,7 +3,6 @@
 #include <span>
 
 #include "app/persist/GameData.h"
-#include "app/text/RichTextMarkup.h"
 #include "dungeon/population/PopulationServices.h"
 #include "item/equipment/OtherItems.h"
 #include "item/model/ItemImpl.h"
@@ -30,12 +29,13 @@ bool TouchesRoom(const CCell& cell) {
     return false;
 }
 
+// The line with an item's display name in place of the format's "%s". The display name is mark-up
+// already (its icon and colour, a name the player gave escaped inside it): it goes in as it stands.
 std::string WithName(const char* format, const std::string& name) {
-    const std::string escaped = EscapeMarkup(name);
     std::string text(format);
     const std::size_t at = text.find("%s");
     if (at != std::string::npos) {
-        text.replace(at, 2, escaped);
+        text.replace(at, 2, name);
     }
     return text;
 }

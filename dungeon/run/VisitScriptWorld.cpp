@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/run/PartyCarry.h"
@@ -57,6 +58,11 @@ void VisitScriptRun::GotoDungeon(int dungeonIndex) {
 
 IItemImpl* VisitScriptItems::MakeItem(int category, int kind) {
     return GetDungeonItemManager()->CreateItem(category, kind);
+}
+
+bool VisitScriptItems::BagHolds(const IGameObj& player, int category, int kind, bool inContainers) const {
+    return player.GetObjType() == static_cast<int>(eGameObjType::Actor) &&
+           static_cast<const CActor&>(player).Inventory().HasItem(category, kind, inContainers, -1);
 }
 
 bool VisitScriptItems::SnapshotHolds(int category, int kind, bool) const {

@@ -49,8 +49,8 @@ public:
 class VisitScriptItems final : public IScriptItems {
 public:
     IItemImpl* MakeItem(int category, int kind) override;
-    // The player's bag joins with the actors: until then it holds nothing.
-    bool BagHolds(const IGameObj&, int, int, bool) const override { return false; }
+    // The actor's bag; an object that is no actor holds nothing.
+    bool BagHolds(const IGameObj& player, int category, int kind, bool inContainers) const override;
     // The first snapshot's own items (gap containers hold nothing until their family is built).
     bool SnapshotHolds(int category, int kind, bool inContainers) const override;
     bool StorageHolds(int category, int kind, bool inContainers) const override;

@@ -68,6 +68,7 @@ void TurnManager::Init(bool resumed, int savedTurns) {
     ResetResolution();
     acted_.clear();
     stepped_.clear();
+    onLandform_.clear();
     onTrap_.clear();
     reactions_.clear();
     deaths_.clear();
@@ -142,11 +143,15 @@ CActor* TurnManager::Player() const {
 
 bool TurnManager::QueueSteppedActor(CActor& actor) {
     stepped_.push_back(&actor);
-    if (actor.HasCondition(eConditionType::Float) || TrapUnder(actor) == nullptr) {
-        return false;
+    if (!actor.HasCondition(eConditionType::Float) && TrapUnder(actor) != nullptr) {
+        onTrap_.push_back(&actor);
+        return true;
     }
-    onTrap_.push_back(&actor);
-    return true;
+    if (GetTriggeredLandform(actor) != nullptr) {
+        onLandform_.push_back(&actor);
+        return true;
+    }
+    return false;
 }
 
 void TurnManager::AddDeadInfo(const DeadInfo& death) {

@@ -1,12 +1,15 @@
 #pragma once
 // Who acts when on a floor. A round hands every active actor action points by its speed (100 a
 // point-hundred), lets the player act, gives fast actors an extra attack, lets the others move and
-// then act, and ends with per-actor upkeep, the delayed messages and the removal of the dead. After
-// each batch of actions it works through the consequences: deaths, reactions, moved and acted
-// actors. The dungeon run calls Step once per frame while a floor is played.
+// then act, and ends with per-actor upkeep, the terrain features' turns, the delayed messages, the
+// removal of the dead and the floor's own upkeep. After each batch of actions it works through the
+// consequences: deaths, terrain features stepped on and off, the player's step onto an item and a
+// cell event, reactions, moved and acted actors. The dungeon run calls Step once per frame while a
+// floor is played.
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "actor/DeadInfo.h"
@@ -14,7 +17,9 @@
 
 class CActor;
 class CGameObjManager;
+class CLandform;
 class DelayedMessageQueue;
+class ITurnFloor;
 
 // A reaction of an actor to a hit, worked through after the action (kinds: 0 reflected damage,
 // 1 grudge damage, 2 counter attack, 3 money drop, 4 behaviour hook).
@@ -47,6 +52,8 @@ public:
     // The manager of the floor being played, or null.
     static TurnManager* Instance();
 
+    // The floor's terrain features, items and cell events (null: none); it outlives the manager.
+    void SetFloor(ITurnFloor* floor) { floor_ = floor; }
     // Per floor: a fresh floor starts in the round start with turn 0, a resumed one in the player's
     // phase with the saved turn count.
     void Init(bool resumed, int savedTurns);
@@ -56,8 +63,13 @@ public:
     // The next active actor after `after` (from the head for null) with more than n actions.
     CActor* NextActor(const CActor* after, int n) const;
     // Puts the actor among those that moved this phase; an actor that does not float and stands on
-    // a trap also waits for the trap. True when it does.
+    // a trap also waits for the trap, else one a terrain feature under it reacts to waits for the
+    // feature. True when it waits for either.
     bool QueueSteppedActor(CActor& actor);
+    // The terrain feature on the actor's cell that reacts to it: not to a floating actor unless the
+    // feature catches floaters, nor (unless in Mochel form) to a player whose amulet ignores the
+    // ground by chance or to a partner whose amulet keeps its bearings; null for none.
+    CLandform* GetTriggeredLandform(CActor& actor) const;
     // Registers a death once per victim; the victim takes no further turns.
     void AddDeadInfo(const DeadInfo& death);
     void QueueReaction(const TurnReaction& reaction);
@@ -88,13 +100,27 @@ private:
     // Every actor's behaviour object forgets a target among the dead.
     void ForgetTargets(const std::vector<DeadInfo>& deaths);
     int ResolveReactions(float dt);
+    // Takes the actors off the queue one by one, those still controlled acting (`act` answers
+    // whether they did), each act's presentation waited for and its deaths settled.
+    int WorkThrough(std::deque<CActor*>& actors, const std::function<bool(CActor&)>& act, float dt);
     // Each actor waiting on a trap sets it off; a trap that sends the party away ends the floor.
     int ResolveTraps(float dt);
     int ResolveActors(std::deque<CActor*>& actors, bool moved, float dt);
+    // The terrain features under the actors that stepped onto them react.
+    int ResolveLandforms(float dt);
+    // The player's step, once it moved: onto the item of its cell, or (cellEvent) onto its event.
+    int ResolvePlayerStep(bool cellEvent, float dt);
+    // The terrain feature of the cell the actor left reacts to its going.
+    void StepOffLandform(CActor& actor);
+    void TellLandformsOfDeaths(const std::vector<DeadInfo>& deaths);
+    // Every terrain feature's per-turn reaction is queued.
+    void PassLandformTurns();
     // After an entry of a sub-phase acted: waits for its presentation, then settles the deaths it
     // caused.
     int SettleEntry(float dt);
     void ResetResolution();
+    // The resolution's queues emptied and its counters reset.
+    void EndResolution();
     // The first floor-ending game flag among the mask as a handler answer, or 0.
     int FloorEnding(std::uint32_t mask) const;
     CActor* Player() const;
@@ -112,6 +138,7 @@ private:
     ITurnQueue& queue_;
     DelayedMessageQueue* messages_;
     const std::uint32_t* gameFlags_;
+    ITurnFloor* floor_ = nullptr;
     CActor* current_ = nullptr;
     CActor* next_ = nullptr;
     int turnCount_ = 0;
@@ -127,6 +154,7 @@ private:
     int deathStep_ = 0;
     std::deque<CActor*> acted_;
     std::deque<CActor*> stepped_;
+    std::deque<CActor*> onLandform_;
     std::deque<CActor*> onTrap_;
     std::deque<TurnReaction> reactions_;
     std::vector<DeadInfo> deaths_;

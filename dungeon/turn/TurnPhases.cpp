@@ -4,6 +4,7 @@
 
 #include "actor/Actor.h"
 #include "dungeon/DelayedMessageQueue.h"
+#include "dungeon/turn/TurnFloor.h"
 #include "dungeon/turn/TurnManager.h"
 #include "map/GameObjManager.h"
 
@@ -18,6 +19,20 @@ enum PlayerStep {
     ResolveAction,
     EnterMove,
     AfterPlayer
+};
+
+// Steps of the round's end.
+enum RoundEndStep {
+    RoundEndBegin = 0,
+    EndTurns,
+    WaitEndTurn,
+    LandformTurns,
+    WaitLandformTurns,
+    ResolveLandformTurns,
+    CountTurn,
+    WaitDelivered,
+    ResolveDelivered,
+    RoundEndUpkeep
 };
 
 constexpr std::uint32_t kSuspendOrGiveUp = (1U << 5) | (1U << 6);
@@ -281,51 +296,70 @@ int TurnManager::DoActionPhase(float dt) {
 int TurnManager::DoRoundEnd(float dt) {
     for (;;) {
         switch (step_) {
-            case 0:
+            case RoundEndBegin:
                 current_ = static_cast<CActor*>(objects_.GetObjects(eGameObjType::Actor).Head());
-                step_ = 1;
+                step_ = EndTurns;
                 // A round that ran inside one frame still takes a frame.
                 if (noWait_) {
                     return kWait;
                 }
                 break;
-            case 1:
+            case EndTurns:
                 while (current_ != nullptr) {
                     CActor* actor = current_;
                     current_ = Next(actor);
                     if (actor->IsControlled()) {
                         actor->EndTurn();
                         if (queue_.HasPendingActions()) {
-                            step_ = 2;
+                            step_ = WaitEndTurn;
                             break;
                         }
                     }
                 }
-                if (step_ == 1) {
-                    step_ = 3;
+                if (step_ == EndTurns) {
+                    step_ = LandformTurns;
                 }
                 break;
-            case 2:
+            case WaitEndTurn:
                 if (!Presented(dt)) {
                     return kWait;
                 }
-                step_ = 1;
+                step_ = EndTurns;
                 break;
-            case 3:
+            case LandformTurns:
+                PassLandformTurns();
+                ResetResolution();
+                step_ = WaitLandformTurns;
+                break;
+            case WaitLandformTurns:
+                if (!Presented(dt)) {
+                    return kWait;
+                }
+                step_ = ResolveLandformTurns;
+                break;
+            case ResolveLandformTurns: {
+                const int result = Resolve(Resolution::AfterAction, dt);
+                if (result != kDone) {
+                    return result;
+                }
+                step_ = CountTurn;
+                break;
+            }
+            case CountTurn:
                 ++turnCount_;
                 ResetResolution();
                 if (messages_ != nullptr) {
                     messages_->DeliverDue(turnCount_);
                 }
-                step_ = 4;
+                step_ = WaitDelivered;
                 break;
-            case 4:
+            case WaitDelivered:
                 if (!Presented(dt)) {
                     return kWait;
                 }
-                step_ = 5;
+                step_ = ResolveDelivered;
                 break;
-            case 5: {
+            case ResolveDelivered: {
                 const int result = Resolve(Resolution::AfterAction, dt);
                 if (result != kDone) {
                     return result;
@@ -333,7 +367,7 @@ int TurnManager::DoRoundEnd(float dt) {
                 if (const int end = FloorEnding(kRoundEndLeave)) {
                     return end;
                 }
-                step_ = 6;
+                step_ = RoundEndUpkeep;
                 break;
             }
             default:
@@ -341,6 +375,9 @@ int TurnManager::DoRoundEnd(float dt) {
                 // keeps them for another round.
                 if (!queue_.HasPendingActions()) {
                     objects_.FlushGraveyard(messages_);
+                }
+                if (floor_ != nullptr) {
+                    floor_->OnRoundEnd(turnCount_);
                 }
                 return RoundStart;
         }

@@ -1,6 +1,7 @@
 // The consequences of a batch of actions, sub-phase by sub-phase.
 
 #include <array>
+#include <functional>
 
 #include "actor/Actor.h"
 #include "actor/ActorActions.h"
@@ -47,8 +48,15 @@ int TurnManager::Resolve(Resolution kind, float dt) {
             case SubPhase::Traps:
                 result = ResolveTraps(dt);
                 break;
-            // Terrain features, items stepped on and cell events come with the floor's terrain and
-            // items: nothing to resolve until then.
+            case SubPhase::Landforms:
+                result = ResolveLandforms(dt);
+                break;
+            case SubPhase::StepOnItem:
+                result = ResolvePlayerStep(false, dt);
+                break;
+            case SubPhase::CellEvent:
+                result = ResolvePlayerStep(true, dt);
+                break;
             default:
                 break;
         }
@@ -56,23 +64,24 @@ int TurnManager::Resolve(Resolution kind, float dt) {
             return kWait;
         }
         if (result != kDone) {
-            acted_.clear();
-            stepped_.clear();
-            onTrap_.clear();
-            reactions_.clear();
-            ResetResolution();
+            EndResolution();
             return result;
         }
         ++subPhase_;
         subStep_ = 0;
         deathStep_ = 0;
     }
+    EndResolution();
+    return kDone;
+}
+
+void TurnManager::EndResolution() {
     acted_.clear();
     stepped_.clear();
+    onLandform_.clear();
     onTrap_.clear();
     reactions_.clear();
     ResetResolution();
-    return kDone;
 }
 
 void TurnManager::ForgetTargets(const std::vector<DeadInfo>& deaths) {
@@ -99,6 +108,7 @@ int TurnManager::ResolveDeaths(float dt) {
             deaths_.clear();
             if (!standing.empty()) {
                 ForgetTargets(standing);
+                TellLandformsOfDeaths(standing);
                 GetActorActions().PushDemise(standing);
             }
             deathStep_ = 1;
@@ -172,7 +182,7 @@ int TurnManager::ResolveTraps(float dt) {
     }
 }
 
-int TurnManager::ResolveActors(std::deque<CActor*>& actors, bool moved, float dt) {
+int TurnManager::WorkThrough(std::deque<CActor*>& actors, const std::function<bool(CActor&)>& act, float dt) {
     for (;;) {
         if (subStep_ == 0) {
             if (actors.empty()) {
@@ -180,13 +190,8 @@ int TurnManager::ResolveActors(std::deque<CActor*>& actors, bool moved, float dt
             }
             CActor* actor = actors.front();
             actors.pop_front();
-            if (!actor->IsControlled()) {
+            if (!actor->IsControlled() || !act(*actor)) {
                 continue;
-            }
-            if (moved) {
-                actor->FinishMove();
-            } else {
-                actor->FinishAction();
             }
             subStep_ = 1;
         }
@@ -194,4 +199,20 @@ int TurnManager::ResolveActors(std::deque<CActor*>& actors, bool moved, float dt
             return result;
         }
     }
+}
+
+int TurnManager::ResolveActors(std::deque<CActor*>& actors, bool moved, float dt) {
+    return WorkThrough(
+        actors,
+        [this, moved](CActor& actor) {
+            if (moved) {
+                actor.UpdateCurrentRoom();
+                StepOffLandform(actor);
+                actor.FinishMove();
+            } else {
+                actor.FinishAction();
+            }
+            return true;
+        },
+        dt);
 }

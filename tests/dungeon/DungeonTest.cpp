@@ -62,12 +62,13 @@ TEST_F(DungeonTest, TheFirstFloorIsBuiltAroundThePlayersStartAndRevealedAfterThe
     EXPECT_EQ(dungeon->GetPhase(), CDungeon::kFloorPlay);
 }
 
-TEST_F(DungeonTest, EachFrameQueuesTheVisibleLayersAndTheInterfacePass) {
+TEST_F(DungeonTest, EachFrameQueuesTheVisibleLayersTheObjectPassesAndTheInterfacePass) {
     ASSERT_TRUE(RunFrames(120));
     const auto& layers = dungeon->GetMap()->GetLayers();
     const auto visible =
         std::count_if(layers.begin(), layers.end(), [](const CLayer& layer) { return layer.visible; });
-    EXPECT_EQ(game.GetRenderQueue()->Size(), static_cast<std::size_t>(visible) + 1);
+    // The objects, their pop-ups and the screen effects are three passes.
+    EXPECT_EQ(game.GetRenderQueue()->Size(), static_cast<std::size_t>(visible) + 3 + 1);
 }
 
 TEST_F(DungeonTest, TheFloorBannerSweepsInOnlyOnTheFloorsOfARoute) {

@@ -248,6 +248,16 @@ local function PlaceStairs()
     Dungeon.create_item(eItemCategory.Stair, eStairType.MagicSquare, eRPFlags.WithoutShop + eRPFlags.WithoutTreasure)
 end
 
+-- The sample run takes a partner along: a party that has none is joined by Solvina as a floor's
+-- prologue begins.
+local FIRST_PARTNER = eActorType.Solvina
+
+local function JoinFirstPartner()
+    if Dungeon ~= nil and Dungeon.get_friends_count ~= nil and Dungeon.get_friends_count() == 0 then
+        Dungeon.create_friend(FIRST_PARTNER)
+    end
+end
+
 local StandardPhases = {
     setup_flags = function() FloorPhaseLog = { "setup_flags" } end,
     init = function()
@@ -257,7 +267,10 @@ local StandardPhases = {
     retrieve_items = function() LogPhase("retrieve_items") end,
     supply_items = function() LogPhase("supply_items") end,
     setup = function() LogPhase("setup") end,
-    prologue = function() LogPhase("prologue") end,
+    prologue = function()
+        LogPhase("prologue")
+        JoinFirstPartner()
+    end,
     epilogue = function() LogPhase("epilogue") end,
     return_home = function() LogPhase("return_home") end,
     deadend = function() LogPhase("deadend") end,

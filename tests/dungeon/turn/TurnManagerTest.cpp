@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "action/Action.h"
+#include "dungeon/turn/TurnFloor.h"
+#include "landform/LandformObjects.h"
 #include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
@@ -80,6 +83,78 @@ private:
     const TurnManager& turns_;
 };
 
+// The actor classes, and terrain features whose reactions are labels on the queue: "feature<kind>:"
+// then "turn" for the feature's own turn, "step" for an actor stepping on or off it.
+class TurnClasses : public ActorClasses {
+public:
+    explicit TurnClasses(LabelQueue& queue) : queue_(queue) {}
+    IGameObj* Construct(const GameObjCreation& creation) override {
+        if (creation.objType != eGameObjType::Landform) {
+            return ActorClasses::Construct(creation);
+        }
+        LandformPlace place;
+        place.pushAction = [this, kind = creation.kind](CAction* action) {
+            const bool own = action->GetActor() != nullptr &&
+                             action->GetActor()->GetObjType() == static_cast<int>(eGameObjType::Landform);
+            queue_.queued.push_back("feature" + std::to_string(kind) + (own ? ":turn" : ":step"));
+            delete action;
+        };
+        return ConstructLandform(place, creation);
+    }
+    void SetUp(IGameObj& object, const GameObjCreation& creation) override {
+        if (CLandform* landform = AsLandform(&object)) {
+            SetUpLandform(*landform);
+            return;
+        }
+        ActorClasses::SetUp(object, creation);
+    }
+
+private:
+    LabelQueue& queue_;
+};
+
+// The floor beyond the actors: its features found by cell among the objects, and the player's steps
+// onto items and cell events noted in the shared log with the round; a cell event may end the floor.
+class RecordingFloor : public ITurnFloor {
+public:
+    RecordingFloor(const CGameObjManager& objects, std::vector<std::pair<int, std::string>>& log,
+                   const TurnManager& turns)
+        : objects_(objects), log_(log), turns_(turns) {}
+
+    CLandform* LandformAt(TaPoint cell) const override {
+        for (IGameObj* object : objects_.GetObjects(eGameObjType::Landform)) {
+            if (object->GetCellPosition() == cell) {
+                return AsLandform(object);
+            }
+        }
+        return nullptr;
+    }
+    bool HandleStepOnItem(CActor&) override {
+        log_.push_back({turns_.GetTurnCount() + 1, "floor:item"});
+        return false;
+    }
+    bool TriggerCellEvent(CActor&) override {
+        log_.push_back({turns_.GetTurnCount() + 1, "floor:cell"});
+        if (cellEventFlags == 0) {
+            return false;
+        }
+        *gameFlags |= cellEventFlags;
+        queue->queued.push_back("cell-event");
+        return true;
+    }
+    void OnRoundEnd(int turnCount) override { roundEnds.push_back(turnCount); }
+
+    std::uint32_t cellEventFlags = 0;
+    std::uint32_t* gameFlags = nullptr;
+    LabelQueue* queue = nullptr;
+    std::vector<int> roundEnds;
+
+private:
+    const CGameObjManager& objects_;
+    std::vector<std::pair<int, std::string>>& log_;
+    const TurnManager& turns_;
+};
+
 class Turns : public ActorTest {
 protected:
     void SetUp() override {
@@ -129,10 +204,10 @@ protected:
         actors[name]->RecalcStats();
     }
 
-    ActorClasses classes;
+    LabelQueue queue;
+    TurnClasses classes{queue};
     FakeTextures textures;
     std::unique_ptr<CGameObjManager> objects;
-    LabelQueue queue;
     std::uint32_t gameFlags = 0;
     std::unique_ptr<TurnManager> turns;
     std::map<std::string, CActor*> actors;
@@ -224,6 +299,68 @@ TEST_F(Turns, AResumedFloorStartsWithThePlayer) {
     EXPECT_EQ(turns->GetPhase(), TurnManager::PlayerPhase);
     RunRounds(42);
     EXPECT_EQ(Round(42), (std::vector<std::string>{"P0:act"})) << "the enemy had no points when suspended";
+}
+
+class FloorTurns : public Turns {
+protected:
+    void SetUp() override {
+        Turns::SetUp();
+        floor = std::make_unique<RecordingFloor>(*objects, log, *turns);
+        floor->gameFlags = &gameFlags;
+        floor->queue = &queue;
+        turns->SetFloor(floor.get());
+    }
+    void TearDown() override {
+        turns->SetFloor(nullptr);
+        floor.reset();
+        Turns::TearDown();
+    }
+    void PlaceFeature(int kind, TaPoint cell) { objects->CreateLandform(kind)->MoveTo(cell); }
+
+    std::unique_ptr<RecordingFloor> floor;
+};
+
+TEST_F(FloorTurns, FeaturesReactToTheStepOntoAndOffThemAndTakeTheirTurnBeforeTheRoundIsCounted) {
+    Place({"P..E"});
+    controllers["P0"]->playerMoves = true;
+    // The player comes from the feature of kind 0 onto that of kind 1.
+    PlaceFeature(0, {0, 0});
+    PlaceFeature(1, {1, 0});
+    actors["P0"]->MoveTo({1, 0});
+    RunRounds(1);
+    ASSERT_GE(queue.batches.size(), 5u);
+    EXPECT_EQ(std::vector(queue.batches.begin(), queue.batches.begin() + 5),
+              (std::vector<std::vector<std::string>>{{"P0:move"},
+                                                     {"feature1:step"},
+                                                     {"feature0:step"},
+                                                     {"E3:act"},
+                                                     {"feature0:turn", "feature1:turn"}}));
+    EXPECT_EQ(Round(1), (std::vector<std::string>{"P0:move", "floor:item", "floor:cell", "E3:act"}))
+        << "the player's step looks once for an item and a cell event";
+    RunRounds(3);
+    EXPECT_EQ(floor->roundEnds, (std::vector<int>{1, 2, 3})) << "the floor's upkeep after each round";
+}
+
+TEST_F(FloorTurns, AnotherActorsMoveLooksForNoItemNorCellEvent) {
+    Place({"P.E"});
+    controllers["E2"]->moves = true;
+    RunRounds(2);
+    EXPECT_EQ(Round(1), (std::vector<std::string>{"P0:act", "E2:move"}));
+    EXPECT_EQ(Round(2), (std::vector<std::string>{"P0:act", "E2:move"}));
+}
+
+TEST_F(FloorTurns, ACellEventThatLeavesForAnotherDungeonEndsTheFloorBeforeTheOthersAct) {
+    Place({"P.E"});
+    controllers["P0"]->playerMoves = true;
+    floor->cellEventFlags = eGameFlags::NextDungeon;
+    int result = -1;
+    for (int frame = 0; frame < 20 && result < 0; ++frame) {
+        result = turns->Step(1.0f / 60);
+    }
+    EXPECT_EQ(result, 4) << "the bit of NextDungeon";
+    EXPECT_EQ(Round(1), (std::vector<std::string>{"P0:move", "floor:item", "floor:cell"}));
+    ASSERT_EQ(queue.batches.size(), 2u);
+    EXPECT_EQ(queue.batches[1], (std::vector<std::string>{"cell-event"}));
 }
 
 }  // namespace

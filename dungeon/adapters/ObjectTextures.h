@@ -1,0 +1,51 @@
+#pragma once
+// The object manager's texture catalogues of a visit: the actor images ("actor_dds.cat" or
+// "actor_tga.cat" by the actor texture setting), the weapon and shield sprites, the effects, the
+// floor items and the terrain features, each entry loaded on its first acquisition and freed with
+// its last release. The floor items' image set (entry 0 of the item catalogue) is held for the
+// whole visit, so the item objects may keep its address.
+//
+// Game thread only; drawing reads the entries without waiting (TextureCacheEntry).
+
+#include <array>
+#include <map>
+#include <memory>
+
+#include "map/GameObjClasses.h"
+#include "talos/Graphics/TextureCache.h"
+
+class VisitObjectTextures final : public IGameObjTextures {
+public:
+    // The catalogues are opened with the maker (which outlives this); without one nothing loads.
+    VisitObjectTextures(Talos::Graphics::ITextureMaker* maker, int actorTexType);
+    VisitObjectTextures(const VisitObjectTextures&) = delete;
+    VisitObjectTextures& operator=(const VisitObjectTextures&) = delete;
+    ~VisitObjectTextures() override;
+
+    void Acquire(eObjCatalogue catalogue, int entry) override;
+    void Release(eObjCatalogue catalogue, int entry) override;
+    void ReloadAll() override;
+    void ReleaseAll() override;
+
+    // The entry while someone holds it; null otherwise or while it could not be loaded.
+    const Talos::Graphics::TextureCacheEntry* Find(eObjCatalogue catalogue, int entry) const;
+    // Entry 0 of the item catalogue, held for the visit; null when it cannot be loaded.
+    const Talos::Graphics::TextureCacheEntry* ItemImages() const { return itemImages_; }
+
+private:
+    static constexpr int kCatalogueCount = 6;
+
+    struct Held {
+        Talos::Graphics::TextureCacheEntry* entry = nullptr;
+        int count = 0;
+    };
+    struct Catalogue {
+        std::unique_ptr<Talos::Graphics::TextureCache> cache;
+        std::map<int, Held> held;
+    };
+
+    Catalogue& Of(eObjCatalogue catalogue) { return catalogues_[static_cast<std::size_t>(catalogue)]; }
+
+    std::array<Catalogue, kCatalogueCount> catalogues_;
+    const Talos::Graphics::TextureCacheEntry* itemImages_ = nullptr;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// What a weapon strike asks of a visit beyond the actor and the map: the look of the player's
+// weapon stage from the catalogue, the terrain features' answers to a strike (struck like an actor,
+// searched, passed) and their reaction, the route's bare-hand digging, the walls that break and
+// the item a struck actor drops. The seal names and knock-back keep the do-nothing answers until
+// their actions are wired.
+//
+// Game thread only.
+
+#include "actor/battle/StrikeWorld.h"
+
+class CDungeon;
+class CFloorAlterations;
+
+class VisitStrikeWorld final : public IStrikeWorld {
+public:
+    // The visit outlives this.
+    explicit VisitStrikeWorld(CDungeon& dungeon) : dungeon_(dungeon) {}
+
+    // The floor's alterations, once the population exists (they outlive this; null: no wall breaks).
+    void AttachAlterations(CFloorAlterations* alterations) { alterations_ = alterations; }
+
+    std::optional<WeaponStrikeLook> GetWeaponLook(const CActor& player) const override;
+    bool IsStruckFeature(const IGameObj& feature) const override;
+    bool CanBeSearched(const IGameObj& feature) const override;
+    bool LetsStrikesPass(const IGameObj& feature) const override;
+    // The feature's reaction to the cut, queued as its landform action.
+    void ReactToStrike(IGameObj& feature, CActor& user) override;
+    bool AllowsHandDigging() const override;
+    // A Wall cell becomes floor by the wall-breaking rule; any other cell stays.
+    bool BreakWall(CDungeonMap& map, TaPoint cell) override;
+    // The actor's drop roll; what it gives falls from its cell beside the running action.
+    bool DropItem(CActor& target) override;
+
+private:
+    CDungeon& dungeon_;
+    CFloorAlterations* alterations_ = nullptr;
+};

@@ -1,0 +1,287 @@
+// The live floor played headless from the base: the base's stairs ask to leave and take the run into
+// the first dungeon, whose first floor shows its figures and items drawn from their sheets; an item
+// beside the player is picked up by stepping onto it, the partner follows the player's steps, and an
+// enemy's blows show in the status panel's hit points. The pictures go to "live-floor-pictures/" in
+// the working folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "actor/Actor.h"
+#include "actor/draw/ActorPictures.h"
+#include "app/GameManager.h"
+#include "dungeon/Dungeon.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemManagers.h"
+#include "map/Cell.h"
+#include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
+#include "support/FreshThreadManager.h"
+#include "support/PlayDriver.h"
+#include "support/Utf8.h"
+#include "ui/hud/ActorViews.h"
+
+namespace {
+
+constexpr int kFirstDungeon = 2;
+constexpr int kRightKey = 123;
+constexpr int kDecideKey = 43;
+constexpr int kAttackKey = 43;
+constexpr int kEast = 2;
+// The player is put beside the base's stairs at this frame and walks onto them.
+constexpr std::uint32_t kStairsFrom = 200;
+constexpr TaPoint kBesideStairs{25, 16};
+// Once the first dungeon's floor plays, the tests' own keys begin.
+constexpr std::uint32_t kFloorKeys = 560;
+
+CActor& PlayerOf(CGameManager& game) {
+    return *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+}
+
+// Whether the cell is floor with no actor, item or terrain feature on it.
+bool IsFreeFloor(const CDungeonMap& map, int x, int y) {
+    const CCell* cell = map.GetCell(x, y);
+    return cell != nullptr && cell->IsFloor() && cell->GetOccupant(eGameObjType::Actor) == nullptr &&
+           cell->GetOccupant(eGameObjType::Item) == nullptr &&
+           cell->GetOccupant(eGameObjType::Landform) == nullptr;
+}
+
+class LiveFloorTest : public FreshThreadManager {
+protected:
+    void SetUp() override {
+        if (std::getenv("FESTA_GAME_DIR") == nullptr) {
+            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
+        }
+    }
+
+    // The key held for `frames` frames from `from` on.
+    static void Hold(PlayDriver::Options& options, int key, std::uint32_t from, std::uint32_t frames) {
+        options.keys.push_back({from, key, true});
+        options.keys.push_back({from + frames, key, false});
+    }
+    // The right arrow key onto the base's stairs, then the decide button's yes. The frames are drawn
+    // by the software renderer: on a busy machine a stretch of them takes minutes.
+    static PlayDriver::Options LeavingTheBase() {
+        PlayDriver::Options options;
+        options.timeoutSeconds = 600;
+        Hold(options, kRightKey, kStairsFrom, 10);
+        Hold(options, kDecideKey, kStairsFrom + 120, 3);
+        return options;
+    }
+
+    // Runs ten frames at a time until the check, made on the game thread, holds; false when it does
+    // not within `frames` frames.
+    static bool RunUntil(PlayDriver& driver, const std::function<bool(CGameManager&)>& check,
+                         std::uint32_t frames) {
+        const std::uint32_t until = driver.FramesRun() + frames;
+        while (driver.FramesRun() < until) {
+            if (!driver.RunUntilFrame(driver.FramesRun() + 10)) {
+                return false;
+            }
+            bool held = false;
+            driver.OnGameThread(
+                [&](CGameManager& game) { held = game.GetDungeon() != nullptr && check(game); });
+            if (held) {
+                return true;
+            }
+        }
+        return false;
+    }
+    static bool PlaysFloorOf(CGameManager& game, int dungeonIndex) {
+        const CDungeon& dungeon = *game.GetDungeon();
+        return dungeon.GetRecord().dungeon_index == dungeonIndex &&
+               dungeon.GetPhase() == CDungeon::kFloorPlay;
+    }
+
+    // Boots into the base and puts the player beside its stairs for the keys of LeavingTheBase.
+    static bool StandBesideTheBaseStairs(PlayDriver& driver) {
+        if (!driver.Boot() ||
+            !RunUntil(
+                driver, [](CGameManager& game) { return PlaysFloorOf(game, 0); }, 600) ||
+            driver.FramesRun() >= kStairsFrom - 20 || !driver.RunUntilFrame(kStairsFrom - 20)) {
+            return false;
+        }
+        driver.OnGameThread([](CGameManager& game) {
+            CActor& player = PlayerOf(game);
+            game.GetDungeon()->GetMap()->PlaceObject(kBesideStairs.x, kBesideStairs.y, player);
+            player.GetStatus().facing = kEast;
+        });
+        return true;
+    }
+    static bool ArriveInFirstDungeon(PlayDriver& driver) {
+        return RunUntil(
+            driver, [](CGameManager& game) { return PlaysFloorOf(game, kFirstDungeon); }, 900);
+    }
+    // Through the base's stairs until the first dungeon's floor plays, before the tests' own keys.
+    static bool PlayIntoFirstDungeon(PlayDriver& driver) {
+        return StandBesideTheBaseStairs(driver) && ArriveInFirstDungeon(driver) &&
+               driver.FramesRun() < kFloorKeys - 40;
+    }
+
+    // Puts the player on the first cell of its room whose east neighbour is free floor too, facing
+    // east; that neighbour, or (−1, −1) when the room has no such pair.
+    static TaPoint FaceFreeCellEast(CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        CActor& player = PlayerOf(game);
+        const int roomIndex = map.GetRoomIndex(player.GetCellPosition().x, player.GetCellPosition().y);
+        if (roomIndex < 0) {
+            return {-1, -1};
+        }
+        const CRoom& room = map.GetRooms()[static_cast<std::size_t>(roomIndex)];
+        for (int y = room.top; y <= room.bottom; ++y) {
+            for (int x = room.left; x < room.right; ++x) {
+                if (IsFreeFloor(map, x, y) && IsFreeFloor(map, x + 1, y)) {
+                    map.PlaceObject(x, y, player);
+                    player.GetStatus().facing = kEast;
+                    return {x + 1, y};
+                }
+            }
+        }
+        return {-1, -1};
+    }
+
+    const std::filesystem::path pictures_ = std::filesystem::absolute("live-floor-pictures");
+};
+
+TEST_F(LiveFloorTest, TheBaseStairsAskToLeaveAndYesTakesTheRunIntoTheFirstDungeon) {
+    PlayDriver driver(LeavingTheBase());
+    ASSERT_TRUE(StandBesideTheBaseStairs(driver));
+    EXPECT_TRUE(RunUntil(
+        driver,
+        [](CGameManager& game) {
+            return game.GetDungeon()->GetMenus()->GetManager().GetMessageWindow().IsShown();
+        },
+        100))
+        << "the stairs' question opens once the player stands on them";
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "base-stairs-question.png"));
+    EXPECT_TRUE(ArriveInFirstDungeon(driver));
+}
+
+// Everything on the first floor's screen has its pictures at hand (the figures' sheets, the items'
+// atlas, the status sheets of gauges and level tags); an item laid east of the player is picked up by
+// the right arrow key: the log names it, the bag holds it and its cell is empty.
+TEST_F(LiveFloorTest, TheFirstFloorIsDrawnFromItsSheetsAndAnItemSteppedOntoIsPickedUp) {
+    PlayDriver::Options options = LeavingTheBase();
+    Hold(options, kRightKey, kFloorKeys, 10);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(PlayIntoFirstDungeon(driver));
+    ASSERT_TRUE(driver.RunUntilFrame(kFloorKeys - 40));
+
+    TaPoint itemCell{-1, -1};
+    driver.OnGameThread([&itemCell](CGameManager& game) {
+        itemCell = FaceFreeCellEast(game);
+        IItemImpl* food = GetDungeonItemManager()->CreateItem(eItemCategory::Food, 0);
+        if (itemCell.x < 0 || game.GetDungeon()->GetMap()->PlaceItem(itemCell, food, 0) == nullptr) {
+            itemCell = {-1, -1};
+        }
+    });
+    ASSERT_GE(itemCell.x, 0) << "no two free cells side by side in the player's room";
+    ASSERT_TRUE(driver.RunUntilFrame(kFloorKeys - 5));
+
+    bool figuresLoaded = true;
+    bool itemsLoaded = false;
+    bool statusLoaded = true;
+    driver.OnGameThread([&](CGameManager& game) {
+        const IActorPictures& pictures = GetActorPictures();
+        for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Actor)) {
+            const auto* actor = static_cast<const CActor*>(object);
+            figuresLoaded = figuresLoaded && (actor->GetCellPosition().x < 0 ||
+                                              pictures.ActorImage(actor->GetStatus().texture) != nullptr);
+        }
+        itemsLoaded = pictures.ItemImage() != nullptr;
+        for (int sheet = 0; sheet < 4; ++sheet) {
+            statusLoaded = statusLoaded && pictures.StatusImage(sheet) != nullptr;
+        }
+    });
+    EXPECT_TRUE(figuresLoaded);
+    EXPECT_TRUE(itemsLoaded);
+    EXPECT_TRUE(statusLoaded);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "item-beside-player.png"));
+
+    const std::string pickedUp = Utf8(u8"ひろった");
+    std::string line;
+    for (int chunk = 0; chunk < 20 && line.empty(); ++chunk) {
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 10));
+        for (const std::string& shown : driver.LogLines()) {
+            line = shown.find(pickedUp) != std::string::npos ? shown : line;
+        }
+    }
+    EXPECT_FALSE(line.empty());
+    // Regression: the item's display name, mark-up already, was escaped again and its icon tag showed.
+    EXPECT_EQ(line.find("<icon"), std::string::npos) << line;
+    driver.OnGameThread([&itemCell](CGameManager& game) {
+        const CActor& player = PlayerOf(game);
+        EXPECT_EQ(player.GetCellPosition(), itemCell);
+        EXPECT_TRUE(player.Inventory().HasItem(eItemCategory::Food, 0, false, -1));
+        EXPECT_EQ(
+            game.GetDungeon()->GetMap()->GetCell(itemCell.x, itemCell.y)->GetOccupant(eGameObjType::Item),
+            nullptr);
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "item-picked-up.png"));
+}
+
+// The partner who joins the sample run on the first floor follows the player east. An enemy set
+// beside the player strikes while the player strikes back: the status panel shows the player's hit
+// points, and what a blow took stays lost for rounds (one hit point comes back in about seven
+// rounds), never healed by the next round.
+TEST_F(LiveFloorTest, ThePartnerFollowsAndTheHitPointsAnEnemysBlowTookStayLostOnThePanel) {
+    PlayDriver::Options options = LeavingTheBase();
+    Hold(options, kRightKey, kFloorKeys, 60);
+    for (std::uint32_t frame = kFloorKeys + 200; frame < kFloorKeys + 1400; frame += 30) {
+        Hold(options, kAttackKey, frame, 3);
+    }
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(PlayIntoFirstDungeon(driver));
+    ASSERT_TRUE(driver.RunUntilFrame(kFloorKeys + 180));
+
+    int partners = 0;
+    int farthest = 0;
+    driver.OnGameThread([&](CGameManager& game) {
+        const TaPoint at = PlayerOf(game).GetCellPosition();
+        for (const IGameObj* partner : game.GetDungeon()->GetMap()->GetParty()) {
+            ++partners;
+            const TaPoint cell = partner->GetCellPosition();
+            farthest = std::max({farthest, std::abs(cell.x - at.x), std::abs(cell.y - at.y)});
+        }
+    });
+    ASSERT_GT(partners, 0) << "a partner joins the first floor";
+    EXPECT_LE(farthest, 2) << "the partners follow the player";
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "partner-follows.png"));
+
+    driver.OnGameThread([](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        CActor& player = PlayerOf(game);
+        if (!IsFreeFloor(map, player.GetCellPosition().x + 1, player.GetCellPosition().y)) {
+            FaceFreeCellEast(game);
+        }
+        player.GetStatus().facing = kEast;
+        map.CreateActor(0, eActorType::Moonhop1, eActorCategory::Enemy, 1,
+                        {player.GetCellPosition().x + 1, player.GetCellPosition().y}, 0);
+    });
+    // The panel's view of the player, once a blow has taken hit points; then three rounds on.
+    const auto panel = [&driver] {
+        HudPlayer view;
+        driver.OnGameThread([&view](CGameManager& game) { view = HudPlayerOf(PlayerOf(game)); });
+        return view;
+    };
+    ASSERT_TRUE(RunUntil(
+        driver,
+        [](CGameManager& game) {
+            const ActorStatus& status = PlayerOf(game).GetStatus();
+            return status.hitPoints < status.maxHitPoints;
+        },
+        900))
+        << "the enemy's blows land";
+    const HudPlayer hurt = panel();
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "enemy-strikes.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 90));
+    const HudPlayer later = panel();
+    EXPECT_LT(hurt.hitPoints, hurt.maxHitPoints);
+    EXPECT_LE(later.hitPoints, hurt.hitPoints + 1) << "a blow's loss is not healed within rounds";
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// What the actors and their strikes read of a visit, through the worlds the visit installs, over the
+// whole game started on the test's thread with the data set's home base.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "actor/Actor.h"
+#include "actor/ActorWorld.h"
+#include "actor/battle/StrikeWorld.h"
+#include "app/GameManager.h"
+#include "dungeon/Dungeon.h"
+#include "dungeon/run/VisitScriptWorld.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/FloorItem.h"
+#include "item/model/ItemImpl.h"
+#include "item/model/ItemManagers.h"
+#include "landform/LandformObjects.h"
+#include "map/Cell.h"
+#include "script/enums/ItemEnums.h"
+#include "script/enums/MapEnums.h"
+#include "support/GameFolder.h"
+
+namespace {
+
+class VisitWorldsTest : public RealGameTest {
+protected:
+    void SetUp() override {
+        RealGameTest::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        ASSERT_TRUE(RunFrames(1));
+        dungeon = game.GetDungeon();
+        ASSERT_NE(dungeon, nullptr);
+        ASSERT_TRUE(RunVisitUntil(*dungeon, [this] { return dungeon->GetPhase() == CDungeon::kFloorPlay; }));
+        map = dungeon->GetMap();
+        player = static_cast<CActor*>(map->GetPlayer());
+        ASSERT_NE(player, nullptr);
+    }
+
+    // The first floor cell of the player's row, right of it, with nothing on it.
+    TaPoint FreeCellRightOfPlayer() const {
+        const TaPoint at = player->GetCellPosition();
+        for (int x = at.x + 1; x < map->GetWidth(); ++x) {
+            const CCell* cell = map->GetCell(x, at.y);
+            if (cell->IsFloor() && cell->GetOccupant(eGameObjType::Actor) == nullptr &&
+                cell->GetOccupant(eGameObjType::Item) == nullptr &&
+                cell->GetOccupant(eGameObjType::Landform) == nullptr) {
+                return {x, at.y};
+            }
+        }
+        return {-1, -1};
+    }
+
+    CDungeon* dungeon = nullptr;
+    CDungeonMap* map = nullptr;
+    CActor* player = nullptr;
+};
+
+TEST_F(VisitWorldsTest, TheActorWorldAnswersFromTheBasesFloorAndTheRun) {
+    IActorWorld& world = GetActorWorld();
+    EXPECT_EQ(world.GetMap(), map);
+    EXPECT_TRUE(world.IsStrongholdFloor());
+    EXPECT_FALSE(world.IsBossFloor());
+    const std::vector<CActor*> actors = world.GetActors();
+    EXPECT_EQ(actors.size(), dungeon->GetObjects()->GetObjects(eGameObjType::Actor).Count());
+    EXPECT_NE(std::find(actors.begin(), actors.end(), player), actors.end());
+    EXPECT_EQ(world.GetDisguiseName(), dungeon->GetObjects()->GetMimicName());
+
+    world.RaiseFloorFlags(0x40);
+    world.RaiseFloorFlags(0x08);
+    EXPECT_EQ(world.GetFloorFlags(), 0x48);
+    EXPECT_EQ(dungeon->GetRecord().floor_flags, 0x48);
+
+    game.GetProgress().head.money = 300;
+    EXPECT_EQ(world.GetMoney(), 300);
+    world.SpendMoney(120);
+    EXPECT_EQ(world.GetMoney(), 180);
+    world.SpendMoney(500);
+    EXPECT_EQ(world.GetMoney(), 0) << "spending more than the party has leaves nothing, never a wrap";
+}
+
+TEST_F(VisitWorldsTest, AHurtPartnersFaceShowsWithTheHitPointsItLost) {
+    const int type = player->GetStatus().type;
+    const FacecutStrip& faces = dungeon->GetMenus()->GetFaceStrip();
+    ASSERT_NE(faces.SlotOf(type), nullptr);
+    const int before = faces.SlotOf(type)->recentDamage;
+    GetActorWorld().ShowPartnerFace(*player, 1.5f, 4);
+    EXPECT_EQ(faces.SlotOf(type)->recentDamage, before + 4);
+    EXPECT_GT(faces.SlotOf(type)->hurtTimer, 0);
+}
+
+TEST_F(VisitWorldsTest, AnItemThatFindsNoRoomInABagIsLaidOnTheFloorNearItsCell) {
+    IItemImpl* food = GetDungeonItemManager()->CreateItem(eItemCategory::Food, 0);
+    ASSERT_NE(food, nullptr);
+    const TaPoint at = player->GetCellPosition();
+    GetActorWorld().DropItem(*food, at);
+    const CItem* laid = nullptr;
+    for (IGameObj* object : dungeon->GetObjects()->GetObjects(eGameObjType::Item)) {
+        laid =
+            static_cast<const CItem*>(object)->Content() == food ? static_cast<const CItem*>(object) : laid;
+    }
+    ASSERT_NE(laid, nullptr);
+    const TaPoint cell = laid->GetCellPosition();
+    EXPECT_LE(std::max(std::abs(cell.x - at.x), std::abs(cell.y - at.y)), 2) << "the 5 x 5 spiral around it";
+    EXPECT_EQ(map->GetCell(cell.x, cell.y)->GetOccupant(eGameObjType::Item), laid);
+}
+
+TEST_F(VisitWorldsTest, ARevivalFindsAFreeFeatureOfItsKindAndTakesItAway) {
+    IActorWorld& world = GetActorWorld();
+    TaPoint found{-1, -1};
+    EXPECT_FALSE(world.FindFreeLandform(eLandformType::FlowerBed, found));
+    const TaPoint cell = FreeCellRightOfPlayer();
+    ASSERT_GE(cell.x, 0);
+    ASSERT_NE(map->CreateLandform(eLandformType::FlowerBed, cell, eRPFlags::Force), nullptr);
+    ASSERT_TRUE(world.FindFreeLandform(eLandformType::FlowerBed, found));
+    EXPECT_EQ(found, cell);
+    EXPECT_EQ(world.LandformKindAt(cell), eLandformType::FlowerBed);
+
+    map->PlaceObject(cell.x, cell.y, *player);
+    EXPECT_FALSE(world.FindFreeLandform(eLandformType::FlowerBed, found)) << "an actor stands on it";
+    world.RemoveLandformAt(cell);
+    EXPECT_EQ(world.LandformKindAt(cell), -1);
+}
+
+TEST_F(VisitWorldsTest, AStrikeBreaksAWallCellOnlyAndTheBareHandedWeaponHasNoLook) {
+    IStrikeWorld& strikes = GetStrikeWorld();
+    EXPECT_FALSE(strikes.GetWeaponLook(*player).has_value());
+    EXPECT_FALSE(strikes.AllowsHandDigging()) << "the base's route does not dig by hand";
+    TaPoint wall{-1, -1};
+    TaPoint floor{-1, -1};
+    for (int y = 1; y + 1 < map->GetHeight() && (wall.x < 0 || floor.x < 0); ++y) {
+        for (int x = 1; x + 1 < map->GetWidth(); ++x) {
+            const eCellType::Value kind = map->GetCell(x, y)->GetKind();
+            wall = kind == eCellType::Wall && wall.x < 0 ? TaPoint{x, y} : wall;
+            floor = kind == eCellType::Floor && floor.x < 0 ? TaPoint{x, y} : floor;
+        }
+    }
+    ASSERT_GE(floor.x, 0);
+    EXPECT_FALSE(strikes.BreakWall(*map, floor));
+    EXPECT_EQ(map->GetCell(floor.x, floor.y)->GetKind(), eCellType::Floor);
+    ASSERT_GE(wall.x, 0);
+    EXPECT_TRUE(strikes.BreakWall(*map, wall));
+    EXPECT_NE(map->GetCell(wall.x, wall.y)->GetKind(), eCellType::Wall);
+}
+
+TEST_F(VisitWorldsTest, TheScriptsSeeWhatThePlayersBagHolds) {
+    VisitScriptItems items;
+    EXPECT_FALSE(items.BagHolds(*player, eItemCategory::Food, -1, false));
+    ASSERT_NE(player->Inventory().AddNewItem(0, eItemCategory::Food), nullptr);
+    EXPECT_TRUE(items.BagHolds(*player, eItemCategory::Food, 0, false));
+    EXPECT_TRUE(items.BagHolds(*player, eItemCategory::Food, -1, false));
+    EXPECT_FALSE(items.BagHolds(*player, eItemCategory::Food, 1, false));
+}
+
+}  // namespace
