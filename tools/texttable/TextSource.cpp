@@ -200,7 +200,7 @@ std::vector<TextRow> ReadActorNames(const std::string& file, std::vector<Diagnos
             report(line.number, "\"" + line.fields[0] + "\" is no member of eActorType");
             continue;
         }
-        keyed.row = {line.fields[1], "", "", line.number};
+        keyed.row = {line.fields[1], "", "", line.number, ""};
         CheckText(report, line.number, "name", keyed.row.name, kNameLimit);
         if (SjisLength(keyed.row.name) < kMinActorNameLength) {
             report(line.number, "the name is shorter than 2 bytes");
