@@ -19,10 +19,10 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/BattleFixtures.h"
+#include "support/PresentationFloor.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 constexpr int kWidth = 60;
 constexpr int kHeight = 40;
 
@@ -39,11 +39,9 @@ std::string RoomGrid() {
     return text;
 }
 
-class Floor : public BattleTest {
+class Floor : public bench::PresentationFloor {
 public:
     Floor() {
-        setenv("FESTA_GAME_DIR", FESTA_BENCH_GAME_DIR, 0);
-        SetUp();
         Layout(RoomGrid(), {MakeRoom(eRoomType::Normal, 1, 1, 8, 8)});
         player = Place(0, eActorCategory::Player, {2, 2});
         world.actors.push_back(player);
@@ -54,8 +52,6 @@ public:
         }
         map->PlaceItem({40, 20}, Dungeon().CreateItem(eItemCategory::Stair, eStairType::MagicSquare), 0);
     }
-    ~Floor() override { TearDown(); }
-    void TestBody() override {}
 
     void BreakWalls() { WallOfGlass::BreakAllWalls(player); }
     // Takes the fake circle of the last call away again.
@@ -81,27 +77,10 @@ public:
         Dungeon().RemoveItem(card, false);
         return frames;
     }
-    int OneLine() {
-        commands.Clear();
-        commands.Append(new CCmdLogMessage("line", 0, false));
-        return Play();
-    }
 
 private:
-    int Play() {
-        commands.Arm();
-        int frames = 0;
-        while (!commands.IsFinished() && frames < 600) {
-            commands.Update(kFrame);
-            ++frames;
-        }
-        objects->FlushGraveyard(nullptr);
-        return frames;
-    }
-
     CActor* player = nullptr;
     std::vector<CActor*> enemies;
-    CCommandController commands;
 };
 
 void BM_WallOfGlassCall(benchmark::State& state) {

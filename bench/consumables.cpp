@@ -16,17 +16,14 @@
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/BattleFixtures.h"
+#include "support/PresentationFloor.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
 // The tests' battle floor, opened outside a test run: one room, the player and four partners.
-class Floor : public BattleTest {
+class Floor : public bench::PresentationFloor {
 public:
     Floor() {
-        setenv("FESTA_GAME_DIR", FESTA_BENCH_GAME_DIR, 0);
-        SetUp();
         Layout("%%%%%%%\n%.....%\n%.....%\n%%%%%%%\n", {MakeRoom(eRoomType::Normal, 1, 1, 5, 2)});
         player = Place(0, eActorCategory::Player, {3, 1});
         player->EquipAmulet(&GiveAmulet(*player, {eOrbType::WideRange, eOrbType::WideRange}), true);
@@ -34,8 +31,6 @@ public:
             partners.push_back(Place(0, eActorCategory::Friend, cell));
         }
     }
-    ~Floor() override { TearDown(); }
-    void TestBody() override {}
 
     // Declares the use and plays its presentation to the end; the frames it took.
     int Use(int category, int kind) {
@@ -52,27 +47,10 @@ public:
         Dungeon().RemoveItem(item, false);
         return frames;
     }
-    int OneLine() {
-        commands.Clear();
-        commands.Append(new CCmdLogMessage("line", 0, false));
-        return Play();
-    }
 
 private:
-    int Play() {
-        commands.Arm();
-        int frames = 0;
-        while (!commands.IsFinished() && frames < 600) {
-            commands.Update(kFrame);
-            ++frames;
-        }
-        objects->FlushGraveyard(nullptr);
-        return frames;
-    }
-
     CActor* player = nullptr;
     std::vector<CActor*> partners;
-    CCommandController commands;
 };
 
 template <typename Run>

@@ -18,10 +18,10 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/BattleFixtures.h"
+#include "support/PresentationFloor.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 constexpr int kBagItems = 20;
 
 // The trap's actions go to the floor's queue; its sprites are the effects' own.
@@ -37,11 +37,9 @@ private:
 
 // The tests' battle floor, opened outside a test run: one room, the player in its middle and an
 // enemy on each cell around.
-class Floor : public BattleTest {
+class Floor : public bench::PresentationFloor {
 public:
     Floor() {
-        setenv("FESTA_GAME_DIR", FESTA_BENCH_GAME_DIR, 0);
-        SetUp();
         RegisterTrapClasses();
         SetTrapWorld(&trapWorld);
         Layout("%%%%%%%\n%.....%\n%.....%\n%.....%\n%%%%%%%\n", {MakeRoom(eRoomType::Normal, 1, 1, 5, 3)});
@@ -57,11 +55,7 @@ public:
             }
         }
     }
-    ~Floor() override {
-        SetTrapWorld(nullptr);
-        TearDown();
-    }
-    void TestBody() override {}
+    ~Floor() override { SetTrapWorld(nullptr); }
 
     // A found mine fires on the player at full health; the frames its presentation took.
     int FireMine() {
@@ -75,28 +69,11 @@ public:
         // Every draw of the floor's generator is 0: the removal roll takes the mine away at its end.
         return mine->Trigger(commands, player) ? Play() : 0;
     }
-    int OneLine() {
-        commands.Clear();
-        commands.Append(new CCmdLogMessage("line", 0, false));
-        return Play();
-    }
 
 private:
-    int Play() {
-        commands.Arm();
-        int frames = 0;
-        while (!commands.IsFinished() && frames < 600) {
-            commands.Update(kFrame);
-            ++frames;
-        }
-        objects->FlushGraveyard(nullptr);
-        return frames;
-    }
-
     QueueTrapWorld trapWorld{queue};
     CActor* player = nullptr;
     std::vector<CActor*> enemies;
-    CCommandController commands;
 };
 
 template <typename Run>
