@@ -162,17 +162,18 @@ void BattleTest::TearDown() {
     SetStrikeWorld(nullptr);
     services.reset();
     queue.Clear();
+    turns.reset();
+    world.map = nullptr;
+    world.player = nullptr;
+    // Real terrain features are still described by their own class while the graveyard is flushed.
+    objects->Clear(false);
+    objects->FlushGraveyard(nullptr);
     if (classes.landformPlace == &landformPlace) {
         for (int kind = 0; kind < kLandformKindCount; ++kind) {
             RegisterLandformClass(kind, nullptr);
         }
         classes.landformPlace = nullptr;
     }
-    turns.reset();
-    world.map = nullptr;
-    world.player = nullptr;
-    objects->Clear(false);
-    objects->FlushGraveyard(nullptr);
     map.reset();
     objects.reset();
     ActorTest::TearDown();

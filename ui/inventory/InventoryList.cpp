@@ -443,7 +443,8 @@ bool CInventoryMenu::CanRenameHere() const {
     const bool lookingInside = mode_ == InventoryListMode::kSukima && stack_.size() == 1 &&
                                stack_.front().command == InventoryCommand::kLookInside;
     const IItemImpl* item = GetCurrentItem();
-    return (plainList || lookingInside) && item != nullptr && item->Kind() >= 0 && item->CanRename();
+    // While the menu fades out after a use, the row's item may be gone already.
+    return (plainList || lookingInside) && IsLiveItem(item) && item->Kind() >= 0 && item->CanRename();
 }
 
 void CInventoryMenu::StartRename() {

@@ -91,8 +91,10 @@ TEST_F(StickingTags, StairsRefuseATagAndAnActingRemedyTagIsSpentOnItsHolder) {
     map->PutObject(*player, 2, 1);
     SheetTag& remedy = Tag(eTagType::UniversalRemedyTag, 1);
     remedy.acts = true;
-    Stick(remedy);
-    EXPECT_EQ(remedy.offers, 1);
+    int offers = 0;
+    remedy.offersSeen = &offers;
+    Stick(remedy);  // the spent pad is deleted
+    EXPECT_EQ(offers, 1);
     EXPECT_EQ(FeatureAt({2, 1}), nullptr) << "it acted instead of being stuck";
     EXPECT_FALSE(Dungeon().Owns(remedy));
 }

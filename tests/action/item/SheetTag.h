@@ -1,5 +1,6 @@
 #pragma once
-// A pad of paper tags that counts its sheets, and remembers whether it was offered to act.
+// A pad of paper tags that counts its sheets, and remembers whether it was offered to act (also in a
+// counter of the test's own, which outlives a pad that was spent).
 
 #include "action/item/TagSheets.h"
 #include "item/model/PlainItem.h"
@@ -12,9 +13,13 @@ public:
     }
     bool Activate(ItemCommandList&, CActor*, CActor*, float) override {
         ++offers;
+        if (offersSeen != nullptr) {
+            ++*offersSeen;
+        }
         return acts;
     }
     int sheets = 3;
     int offers = 0;
     bool acts = false;
+    int* offersSeen = nullptr;
 };

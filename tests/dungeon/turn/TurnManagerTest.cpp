@@ -108,6 +108,12 @@ public:
         }
         ActorClasses::SetUp(object, creation);
     }
+    GameObjCreation Describe(const IGameObj& object) const override {
+        if (const CLandform* landform = AsLandform(&object)) {
+            return DescribeLandform(*landform);
+        }
+        return ActorClasses::Describe(object);
+    }
 
 private:
     LabelQueue& queue_;

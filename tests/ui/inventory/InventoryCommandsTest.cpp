@@ -146,6 +146,7 @@ TEST_F(InventoryCommands, EveryDirectCommandPushesItsRequestForTheItemAndEndsThe
         {eItemCategory::Amulet, 0, false, Cmd::kPut},
     };
     for (const Case& c : cases) {
+        player->UnequipAll();  // the bag's items go: nothing worn may point at them
         player->Inventory().Clear();
         floor.pushed.clear();
         IItemImpl& item = Carry(c.category, c.kind);
