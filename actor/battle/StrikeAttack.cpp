@@ -19,6 +19,7 @@
 #include "dungeon/turn/TurnManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
+#include "item/model/PlainItem.h"
 #include "map/DungeonMap.h"
 #include "map/EffectTable.h"
 #include "map/GameObjManager.h"
@@ -673,7 +674,7 @@ void CStrikeAttack::ApplyToFacedCell() {
                 dug = true;
             }
             if (dug && Random().Next() % 100 < 5) {
-                PostMessage(SealBrokeLine(GetStrikeWorld().SealName(O::Digging)), false);
+                PostMessage(SealBrokeLine(KindName(eItemCategory::Orb, O::Digging)), false);
                 if (IItemImpl* weapon = player->GetEquipment(SlotWeapon)) {
                     weapon->RemoveSeal(O::Digging);
                 }

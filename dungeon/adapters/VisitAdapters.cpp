@@ -61,6 +61,7 @@ void VisitAdapters::Attach(CActionManager& actions) {
     landforms.map = map;
     landforms.texture = [this](int id) { return textures_.Find(eObjCatalogue::Landform, id); };
     landforms.random = &game_.GetRandom();
+    landforms.searchers = &landformSearchers_;
     landforms.pushAction = [&actions](CAction* action) { actions.Push(action); };
     const ShopServices shop{map,
                             &dungeon_.GetResources()->GetPackage(),
