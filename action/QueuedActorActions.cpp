@@ -92,12 +92,19 @@ void QueuedActorActions::Push(CActor& actor, std::int64_t change) {
     PushLevelChange(actor, static_cast<int>(std::clamp(change, kLowest, kHighest)));
 }
 
+void QueuedActorActions::PushEvent(CActor& actor) {
+    PushObjectEvent(actor, eEventMode::TakeDamage, 0, 0);
+}
+
 void QueuedActorActions::PushTakeExpEvent(CActor& actor, int experience, int change) {
-    if (events_ == nullptr || actor.GetEvent(eEventMode::TakeExp) == nullptr) {
+    PushObjectEvent(actor, eEventMode::TakeExp, experience, change);
+}
+
+void QueuedActorActions::PushObjectEvent(CActor& actor, int mode, int argumentC, int argumentD) {
+    if (events_ == nullptr || actor.GetEvent(mode) == nullptr) {
         return;
     }
-    if (std::unique_ptr<IEventImpl> event =
-            CreateObjectEvent(*events_, actor, eEventMode::TakeExp, experience, change)) {
+    if (std::unique_ptr<IEventImpl> event = CreateObjectEvent(*events_, actor, mode, argumentC, argumentD)) {
         queue_.Push(new CEventAction(&actor, std::move(event), nullptr));
     }
 }

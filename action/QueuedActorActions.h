@@ -28,6 +28,8 @@ public:
     bool PushDemise(const std::vector<DeadInfo>& deaths) override;
     void PushKillExperience(CActor& killer, const std::vector<DeadInfo>& deaths) override;
     void PushLevelChange(CActor& actor, int steps) override;
+    // The actor's TakeDamage event, when it carries one.
+    void PushEvent(CActor& actor) override;
     void PushTakeExpEvent(CActor& actor, int experience, int change) override;
     void PushBurnOut(CActor& actor) override;
     // ILevelChanges: the change held within the range of an action's amount.
@@ -36,6 +38,8 @@ public:
     void Push(CActor& exploding, TaPoint cell, int strength, int attackId) override;
 
 private:
+    void PushObjectEvent(CActor& actor, int mode, int argumentC, int argumentD);
+
     CActionManager& queue_;
     IEventHost* events_;
 };

@@ -106,7 +106,7 @@ void VisitAdapters::Install(CActionManager& actions) {
     pictures_.Attach(dungeon_.GetResources(), fonts);
     SetActorPictures(&pictures_);
     queuedActions_ = std::make_unique<QueuedActions>(actions, events_.get());
-    actorActions_ = std::make_unique<QueuedActorActions>(actions);
+    actorActions_ = std::make_unique<QueuedActorActions>(actions, events_.get());
     SetActorActions(actorActions_.get());
     InstallLevelChanges(actorActions_.get());
     InstallDetonations(actorActions_.get());

@@ -19,7 +19,9 @@
 #include "landform/LandformObjects.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
+#include "map/EventRecord.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
 #include "script/enums/OrbType.h"
@@ -237,6 +239,19 @@ TEST_F(VisitWorldsTest, ACounterStrikesAnAdjacentAttackerBackAndTheEndowmentDrop
     ASSERT_TRUE(actions.DropMoney(*player));
     ASSERT_TRUE(PlayActions());
     EXPECT_EQ(ItemsOfKind(eItemCategory::Other, eOtherType::EndowedMoney), 1);
+}
+
+TEST_F(VisitWorldsTest, AHurtActorWithATakeDamageEventFiresIt) {
+    CActor* enemy = EnemyEastOfPlayer();
+    ASSERT_NE(enemy, nullptr);
+    CActionManager& actions = dungeon->GetActions();
+    GetActorActions().PushEvent(*enemy);
+    EXPECT_EQ(actions.GetQueuedCount(), 0U) << "no event, no action";
+    enemy->SetEvent(eEventMode::TakeDamage,
+                    std::make_unique<EventRecord>(eEventType::Storage, eEventMode::TakeDamage));
+    GetActorActions().PushEvent(*enemy);
+    EXPECT_EQ(actions.GetQueuedCount(), 1U);
+    actions.Clear();
 }
 
 TEST_F(VisitWorldsTest, TheScriptsSeeWhatThePlayersBagHolds) {
