@@ -13,6 +13,7 @@
 #include "actor/ExperienceTable.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/route/RouteRankings.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
@@ -383,7 +384,6 @@ TEST_F(FloorPlayTest, ThePlayerBeatsAnEnemyRisesALevelWithItsJingleAndThePartySh
 // line: its line shows and its bullets fly.
 TEST_F(FloorPlayTest, TheBarrageButtonFiresAStraightBarrage) {
     PlayDriver::Options options;
-    options.timeoutSeconds = 600;
     Walk(options, kFightFrom - 100);
     Hold(options, kBarrageKey, kFightFrom, 3);
     PlayDriver driver(std::move(options));
@@ -413,7 +413,6 @@ TEST_F(FloorPlayTest, TheBarrageButtonFiresAStraightBarrage) {
 // Walking into the partner swaps the two over the move's 0.26 s.
 TEST_F(FloorPlayTest, WalkingIntoThePartnerSwapsPlaces) {
     PlayDriver::Options options;
-    options.timeoutSeconds = 600;
     Walk(options, kFightFrom - 100);
     Hold(options, kRightKey, kFightFrom, 6);
     PlayDriver driver(std::move(options));
@@ -499,6 +498,13 @@ TEST_F(FloorPlayTest, ThePlayersDeathEndsTheRunNamingTheKiller) {
     EXPECT_EQ(killer.back(), '3') << "the killer's level suffix";
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 120));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-after-death.png"));
+    driver.OnGameThread([&expected](CGameManager& game) {
+        const RouteRankings::Ranking* ranking = game.GetRouteRankings().Find(0);
+        ASSERT_NE(ranking, nullptr) << "the ended run is ranked";
+        EXPECT_EQ((*ranking)[0].outcome, 0);
+        EXPECT_NE((*ranking)[0].message.find(expected), std::string::npos)
+            << platform::SjisToUtf8((*ranking)[0].message);
+    });
 }
 
 }  // namespace
