@@ -135,6 +135,10 @@ void CShootAttack::ExecuteShown() {
     PushAftermathCall(flight + kSwingLead);
 }
 
+bool CShootAttack::IsMulti() const {
+    return GetTargets().size() > 1 || hits > 1 || strikes > 1;
+}
+
 void CShootAttack::ExecuteHidden() {
     FaceTarget(GetUser(), GetTarget());
     ApplyAllAtOnce();

@@ -21,4 +21,8 @@ public:
 
     int projectileEffect = -1;  // eEffectType
     int projectileSound = -1;
+
+protected:
+    // Several targets, hits or strikes, whether or not they landed.
+    bool IsMulti() const override;
 };

@@ -113,7 +113,8 @@ protected:
     // One target's presentation, every time `delay` later; a target missed every time turns to the
     // user when `faceWhenMissed`.
     void PresentTarget(const StrikeTarget& record, bool multi, float delay, bool faceWhenMissed);
-    bool IsMulti() const;
+    // Whether the hit lines go to the backlog only: several targets, hits or landed strikes.
+    virtual bool IsMulti() const;
     void PushTotalMessages(float at);
     void PushAverageMessage(float at);
     // The hidden execution after the faced cell: every result applied and logged, the aftermath.
