@@ -25,24 +25,24 @@ class FakeRun : public IMenuRun {
 public:
     RunFigures GetFigures() const override { return figures; }
     int GetDungeonIndex() const override { return dungeon; }
+    bool SharesTactics() const override { return sharedTactics; }
     void RequestFlags(std::uint32_t requested) override { flags |= requested; }
     bool PlayerHasCondition(const CActor*, int condition) const override {
         return condition == playerCondition;
     }
     bool AnyPartyMemberStanding() const override { return partnerStanding; }
     UnderfootItem GetItemUnderfoot(const CActor*) const override { return underfoot; }
-    void PushOneUseStaircase(CActor*) override { ++oneUseDepartures; }
     CMiniMap* GetMiniMap() override { return nullptr; }
     FacecutStrip& GetFaceStrip() override { return faces; }
     std::vector<FaceMember> GetPartyFaces() const override { return party; }
 
     RunFigures figures;
     int dungeon = 1;
+    bool sharedTactics = false;
     std::uint32_t flags = 0;
     int playerCondition = -1;
     bool partnerStanding = true;
     UnderfootItem underfoot;
-    int oneUseDepartures = 0;
     bool pinnedSetting = false;
     std::vector<FaceMember> party = {{24, 10, 10, 0, true}};
     FacecutStrip faces{pinnedSetting, party};
@@ -59,7 +59,7 @@ protected:
                 case SuspendMenu::kType:
                     return std::make_unique<SuspendMenu>(screen, run, manager);
                 case StairMenu::kType:
-                    return std::make_unique<StairMenu>(screen, run, manager);
+                    return std::make_unique<StairMenu>(screen, run, manager, nullptr);
                 case CMiniMapAccentMenu::kType:
                     return std::make_unique<CMiniMapAccentMenu>(screen, run);
                 default:
@@ -190,14 +190,12 @@ TEST_F(FlowMenusTest, EachStaircaseRequestsItsFloorAndCancelChangesNothing) {
     struct Case {
         int kind;
         std::uint32_t flags;
-        int departures;
     };
-    for (const Case& c : {Case{StairMenu::kDown, eGameFlags::NextFloor, 0},
-                          Case{StairMenu::kDownOrReturn, eGameFlags::NextFloor, 0},
-                          Case{StairMenu::kUp, eGameFlags::PrevFloor, 0}, Case{StairMenu::kOneUse, 0, 1}}) {
+    for (const Case& c : {Case{StairMenu::kDown, eGameFlags::NextFloor},
+                          Case{StairMenu::kDownOrReturn, eGameFlags::NextFloor},
+                          Case{StairMenu::kUp, eGameFlags::PrevFloor}, Case{StairMenu::kOneUse, 0}}) {
         SCOPED_TRACE(c.kind);
         run.flags = 0;
-        run.oneUseDepartures = 0;
         manager.ClearDoneFlags();
         manager.Open(StairMenu::kType, c.kind);
         Tap(kCancel);
@@ -206,7 +204,6 @@ TEST_F(FlowMenusTest, EachStaircaseRequestsItsFloorAndCancelChangesNothing) {
         manager.Open(StairMenu::kType, c.kind);
         Tap(kDecide);
         EXPECT_EQ(run.flags, c.flags);
-        EXPECT_EQ(run.oneUseDepartures, c.departures);
         EXPECT_TRUE(manager.AnyMenuDone());
     }
 }
