@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "map/Cell.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
+#include "support/BattleFixtures.h"
 #include "support/MenuFixtures.h"
 #include "ui/flow/CrossMenu.h"
 #include "ui/flow/MiniMapAccentMenu.h"
@@ -274,6 +276,82 @@ TEST_F(FlowMenusTest, TheAccentMenuShowsEveryFaceWhileHeldAndKeepsThemPinnedWhen
             Frame({});
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The stair menu on a floor of real actors and items, pushing onto the floor's action queue.
+class StairDepartureTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        Layout(
+            "%%%%%\n"
+            "%...%\n"
+            "%%%%%\n");
+        player = Place(0, eActorCategory::Player, kPlayerCell);
+        manager.CreateMenus(&queue, [this](int type, CActionManager* actions) -> std::unique_ptr<Menu> {
+            if (type == StairMenu::kType) {
+                return std::make_unique<StairMenu>(screen, run, manager, actions);
+            }
+            return nullptr;
+        });
+        manager.Bind(player);
+    }
+    void TearDown() override {
+        queue.Clear();
+        BattleTest::TearDown();
+    }
+
+    IGameObj* LayStaircase(int kind) {
+        return map->PlaceItem(kPlayerCell, &ItemWorld::Make(eItemCategory::Stair, kind), 0);
+    }
+    // Decides in the stair menu of a one-use staircase and plays what that pushed.
+    void Depart() {
+        manager.Open(StairMenu::kType, StairMenu::kOneUse);
+        screen.device.down = {kDecide};
+        screen.keys.Update();
+        manager.Update(kFrame);
+        PlayQueue(kFrame);
+    }
+    std::vector<const IGameObj*> Effects() const {
+        const GameObjList& list = objects->GetObjects(eGameObjType::Effect);
+        return {list.begin(), list.end()};
+    }
+
+    static constexpr TaPoint kPlayerCell{2, 1};
+    FakeMenuScreen screen;
+    FakeRun run;
+    MenuManager manager{screen};
+    CActor* player = nullptr;
+};
+
+// The smoke rises over the player's cell and, once it has played, the one-use staircase under the
+// player is gone; the run is asked for no floor change, and the turn is used.
+TEST_F(StairDepartureTest, TheOneUseStaircaseVanishesInSmokeOnceItIsTaken) {
+    IGameObj* staircase = LayStaircase(eStairType::Fake);
+    ASSERT_NE(staircase, nullptr);
+    Depart();
+    const std::vector<const IGameObj*> effects = Effects();
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_FLOAT_EQ(effects[0]->GetPixelPosition()[0], kPlayerCell.x * 100 + 50);
+    EXPECT_FLOAT_EQ(effects[0]->GetPixelPosition()[1], kPlayerCell.y * 100 + 25);
+    EXPECT_FLOAT_EQ(effects[0]->GetScale()[0], 1.5f);
+    EXPECT_EQ(map->GetCell(kPlayerCell.x, kPlayerCell.y)->GetOccupant(eGameObjType::Item), nullptr);
+    EXPECT_EQ(run.flags, 0u);
+    EXPECT_TRUE(manager.AnyMenuDone());
+}
+
+// A map event may open the menu of a one-use staircase where the player stands on another kind:
+// that staircase stays.
+TEST_F(StairDepartureTest, AStaircaseOfAnotherKindStaysUnderThePlayer) {
+    IGameObj* staircase = LayStaircase(eStairType::MagicSquare);
+    ASSERT_NE(staircase, nullptr);
+    Depart();
+    EXPECT_EQ(Effects().size(), 1u);
+    EXPECT_EQ(map->GetCell(kPlayerCell.x, kPlayerCell.y)->GetOccupant(eGameObjType::Item), staircase);
 }
 
 }  // namespace
