@@ -76,6 +76,12 @@ void DungeonMenus::ShowPartnerFace(const CActor& partner, float seconds, int dam
     faces_.AddRecentDamage(type, damage);
 }
 
+void DungeonMenus::ScanSurroundings(const CActor& player) {
+    if (const CDungeonMap* map = dungeon_.GetMap()) {
+        statusPanel_.ScanSurroundings(*map, player, dungeon_.SeesThrough());
+    }
+}
+
 bool DungeonMenus::PlayerHasCondition(const CActor* player, int condition) const {
     return player != nullptr && player->HasCondition(condition);
 }

@@ -26,7 +26,7 @@
 class CDungeon;
 class CGameManager;
 
-class DungeonMenus final : public IMenuScreen, public IMenuRun, public IPlayerMenus {
+class DungeonMenus final : public IMenuScreen, public IMenuRun, public IPlayerMenus, public IPlayerPanel {
 public:
     // The game, the visit and its images outlive the menus.
     DungeonMenus(CGameManager& game, CDungeon& dungeon, const DungeonResources& resources);
@@ -63,6 +63,12 @@ public:
     void Open(int menu) override;
     bool IsOpen() const override { return manager_.IsMenuOpen(); }
     bool TakeDone() override;
+
+    // What the player's controller shows of the floor around it on the status panel and the faces;
+    // a stealthy enemy counts while the run sees through stealth.
+    void ScanSurroundings(const CActor& player) override;
+    void HideSurroundings() override { statusPanel_.ClearFlags(HeadupDisplay::kSurroundings); }
+    void ResetPartyTimers() override { faces_.ResetPartyTimers(GetPartyFaces()); }
 
     MenuManager& GetManager() { return manager_; }
     HeadupDisplay& GetStatusPanel() { return statusPanel_; }
