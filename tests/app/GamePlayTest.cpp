@@ -250,19 +250,30 @@ TEST_F(GamePlayTest, TheCrossMenuShowsWhileTheMenuButtonIsHeldAndTheStairMenuAsk
 // and a hit partner's face show, and holding the turn button points the panel's red arrow at a
 // sleeping enemy beside the player; the menu button opens the cross menu through the player's
 // controller, down on the staircase opens the stair menu and decide takes the player's turn down to
-// the next floor.
+// the next floor. There the accent button held shows the minimap over the menus with every face,
+// and the suspend button's menu asks before it suspends: no returns to its choice, and cancel
+// leaves the floor as it was.
 TEST_F(GamePlayTest, ThePanelAndFacesShowTheFloorsPartyAndTheCrossMenuTakesTheStairs) {
     constexpr int kMenuKey = 30;
     constexpr int kDownKey = 125;
     constexpr int kDecideKey = 43;
     constexpr int kTurnKey = 44;
+    constexpr int kCancelKey = 29;
+    constexpr int kAccentKey = 56;
+    constexpr int kSuspendKey = 17;
     constexpr int kFirstDungeon = 2;
     constexpr int kKeys = 860;  // the frame the keys begin at, once the first floor plays
     PlayDriver::Options options;
     options.keys = {{kKeys - 35, kTurnKey, true},  {kKeys - 10, kTurnKey, false},
                     {kKeys, kMenuKey, true},        {kKeys + 15, kDownKey, true},
                     {kKeys + 17, kDownKey, false},  {kKeys + 22, kMenuKey, false},
-                    {kKeys + 40, kDecideKey, true}, {kKeys + 42, kDecideKey, false}};
+                    {kKeys + 40, kDecideKey, true}, {kKeys + 42, kDecideKey, false},
+                    // on the next floor
+                    {kKeys + 800, kAccentKey, true}, {kKeys + 830, kAccentKey, false},
+                    {kKeys + 860, kSuspendKey, true}, {kKeys + 862, kSuspendKey, false},
+                    {kKeys + 880, kDecideKey, true}, {kKeys + 882, kDecideKey, false},
+                    {kKeys + 900, kCancelKey, true}, {kKeys + 902, kCancelKey, false},
+                    {kKeys + 920, kCancelKey, true}, {kKeys + 922, kCancelKey, false}};
     PlayDriver& driver = Start(std::move(options));
     const auto playsFloor = [&](int dungeonIndex, int floor, int untilFrame) {
         for (int frame = driver.FramesRun() + 10; frame <= untilFrame; frame += 10) {
@@ -336,8 +347,41 @@ TEST_F(GamePlayTest, ThePanelAndFacesShowTheFloorsPartyAndTheCrossMenuTakesTheSt
     EXPECT_EQ(current, StairMenu::kType);
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "stair-menu-in-a-dungeon-picture.png"));
     // The stair menu's answer ends the player's turn, and the floor with it.
-    EXPECT_TRUE(playsFloor(kFirstDungeon, 1, kKeys + 600));
+    ASSERT_TRUE(playsFloor(kFirstDungeon, 1, kKeys + 780));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "next-floor-picture.png"));
+
+    const auto menuState = [&driver](int& current, bool& minimapShown, bool& asking) {
+        driver.OnGameThread([&](CGameManager& game) {
+            MenuManager& manager = game.GetDungeon()->GetMenus()->GetManager();
+            current = manager.GetCurrentMenu() != nullptr ? manager.GetCurrentMenu()->GetType() : -1;
+            minimapShown = game.GetDungeon()->GetMap()->GetMiniMap()->IsShown();
+            asking = manager.GetMessageWindow().IsShown();
+        });
+    };
+    bool minimapShownNow = false;
+    bool asking = false;
+    ASSERT_TRUE(driver.RunUntilFrame(kKeys + 820));
+    menuState(current, minimapShownNow, asking);
+    EXPECT_EQ(current, eMenuType::MinimapAccent);
+    EXPECT_TRUE(minimapShownNow) << "the accent shows the minimap over the menus";
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "minimap-accent-picture.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(kKeys + 875));
+    menuState(current, minimapShownNow, asking);
+    EXPECT_EQ(current, eMenuType::Suspend);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "suspend-menu-picture.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(kKeys + 895));
+    menuState(current, minimapShownNow, asking);
+    EXPECT_TRUE(asking) << "decide asks before suspending";
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "suspend-question-picture.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(kKeys + 915));
+    menuState(current, minimapShownNow, asking);
+    EXPECT_FALSE(asking);
+    EXPECT_EQ(current, eMenuType::Suspend) << "no returns to the choice";
+    ASSERT_TRUE(driver.RunUntilFrame(kKeys + 950));
+    menuState(current, minimapShownNow, asking);
+    EXPECT_EQ(current, -1);
+    EXPECT_TRUE(minimapShownNow);
+    EXPECT_TRUE(playsFloor(kFirstDungeon, 1, kKeys + 960)) << "cancel leaves the floor as it was";
 }
 
 // Presses used to be lost in frames whose drawing is skipped (frame skip 3 skips three frames in
