@@ -2,7 +2,8 @@
 // Dungeon 1's first floor played headless for the item play tests: the fixture boots the game, takes
 // the route into the first dungeon and lets the player wait for input. The tests hand actions to the
 // floor's own queue, as the inventory menu does, walk the player with a direction button and read
-// the log, the floor and the pictures ("item-play-pictures/" in the working folder).
+// the log, the floor and the pictures ("item-play-pictures/" in the working folder). An action that
+// waits for a clip of the player's goes to the player's turn instead (PlayAsTurn).
 
 #include <gtest/gtest.h>
 
@@ -208,6 +209,26 @@ protected:
             });
         }
         return there && PlayOut(driver);
+    }
+
+    // Hands what the call pushes to the player's turn: the player rests, as a menu's decision ends
+    // the turn, until the turn presents the actions (at most 600 frames; false when it never did).
+    // (The test presenting them would not do for an action that waits for a clip of the player's:
+    // while the turn waits for input, the player's standing pose replaces that clip.) Use it without
+    // PresentWhileWaiting.
+    bool PlayAsTurn(PlayDriver& driver, const std::function<void(Floor&)>& push) {
+        OnFloor(driver, push);
+        driver.OnGameThread([this](CGameManager& game) { resting_.Hold(*game.GetVirtualKeys()); });
+        bool presenting = false;
+        for (int frame = 0; frame < 600 && !presenting && driver.RunUntilFrame(driver.FramesRun() + 1);
+             ++frame) {
+            driver.OnGameThread([&presenting](CGameManager& game) {
+                const CActionManager& actions = game.GetDungeon()->GetActions();
+                presenting = actions.IsBatchRunning() || !actions.HasPendingActions();
+            });
+        }
+        driver.OnGameThread([this](CGameManager&) { resting_.Release(); });
+        return presenting;
     }
 
     const std::filesystem::path pictures_ = std::filesystem::absolute("item-play-pictures");
