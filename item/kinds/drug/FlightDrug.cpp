@@ -109,6 +109,33 @@ float PresentLaunch(CCommandController& commands, const Flight& flight, float de
     return end;
 }
 
+// At the end of the fall the actor stands upright on its cell again, the camera follows it, and the
+// smoke of the landing rises.
+void PresentSettling(CCommandController& commands, const Flight& flight, float end) {
+    CActor& target = flight.target;
+    commands.Append(new CCmdCallFunction(RunnableFunctoin<CActor*>::Create(&SnapToCell, &target), end));
+    commands.Append(
+        new CCmdCallFunction(RunnableFunctoin<CActor*, float>::Create(&SetRotation, &target, 0.0f), end));
+    commands.Append(new CCmdCallFunction(
+        RunnableFunctoin<CActor*, float, float>::Create(&SetPivot, &target, 0.5f, 1.0f), end));
+    commands.Append(
+        new CCmdCallFunction(RunnableFunctoin<CActor*, int>::Create(
+                                 &SetPriority, &target, static_cast<int>(eGameObjPriority::DepthSorted)),
+                             end));
+    commands.Append(
+        new CCmdCallFunction(RunnableFunctoin<CActor*, bool>::Create(&ShowShadow, &target, true), end));
+    commands.Append(new CCmdIdleAnim(&target, end, false));
+    if (flight.followed && flight.camera != nullptr) {
+        commands.Append(new CCmdCallFunction(
+            RunnableFunctoin<CDungeonCamera*>::Create(&FollowAgain, flight.camera), end));
+    }
+    if (IGameObj* smoke = StartEffect(commands, flight.destination, eEffectType::Effect_LvUpSmoke, 2, 50, 25,
+                                      end, CCmdPlayEffect::kUntilClipEnds)) {
+        smoke->SetMotionSpeed(1.5f);
+    }
+    commands.Append(new CCmdPlaySE(kLandingSound, end));
+}
+
 // The actor falls spinning onto the destination, the camera with it when it follows the actor.
 void PresentFall(CCommandController& commands, const Flight& flight, float delay) {
     CActor& target = flight.target;
@@ -136,27 +163,7 @@ void PresentFall(CCommandController& commands, const Flight& flight, float delay
             RunnableFunctoin<CDungeonCamera*, float, float>::Create(&FreeCamera, flight.camera, x, y),
             delay));
     }
-    commands.Append(new CCmdCallFunction(RunnableFunctoin<CActor*>::Create(&SnapToCell, &target), end));
-    commands.Append(
-        new CCmdCallFunction(RunnableFunctoin<CActor*, float>::Create(&SetRotation, &target, 0.0f), end));
-    commands.Append(new CCmdCallFunction(
-        RunnableFunctoin<CActor*, float, float>::Create(&SetPivot, &target, 0.5f, 1.0f), end));
-    commands.Append(
-        new CCmdCallFunction(RunnableFunctoin<CActor*, int>::Create(
-                                 &SetPriority, &target, static_cast<int>(eGameObjPriority::DepthSorted)),
-                             end));
-    commands.Append(
-        new CCmdCallFunction(RunnableFunctoin<CActor*, bool>::Create(&ShowShadow, &target, true), end));
-    commands.Append(new CCmdIdleAnim(&target, end, false));
-    if (camera) {
-        commands.Append(new CCmdCallFunction(
-            RunnableFunctoin<CDungeonCamera*>::Create(&FollowAgain, flight.camera), end));
-    }
-    if (IGameObj* smoke = StartEffect(commands, flight.destination, eEffectType::Effect_LvUpSmoke, 2, 50, 25,
-                                      end, CCmdPlayEffect::kUntilClipEnds)) {
-        smoke->SetMotionSpeed(1.5f);
-    }
-    commands.Append(new CCmdPlaySE(kLandingSound, end));
+    PresentSettling(commands, flight, end);
 }
 
 }  // namespace
