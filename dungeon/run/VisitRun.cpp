@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "actor/Actor.h"
+#include "actor/battle/AttackMethod.h"
 #include "app/GameManager.h"
 #include "app/ProductTitle.h"
 #include "app/persist/CarryOver.h"
@@ -14,6 +16,7 @@
 #include "dungeon/run/ClearRewards.h"
 #include "dungeon/run/FloorSeams.h"
 #include "dungeon/run/PartyCarry.h"
+#include "dungeon/run/PartyTravel.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
@@ -106,7 +109,9 @@ bool VisitRun::PlacePlayerAndParty() {
 
 void VisitRun::RestoreCarriedParty() {
     CDungeonMap& map = *dungeon_.GetMap();
-    if (map.GetFloorType() == eFloorType::Stronghold) {
+    const bool onBase = map.GetFloorType() == eFloorType::Stronghold;
+    ArriveWithParty(map, onBase);
+    if (onBase) {
         return;
     }
     DungeonStatistics& record = dungeon_.GetRecord();
@@ -197,8 +202,14 @@ void VisitRun::DeliverPrizes() {
         return;
     }
     LogWindow& log = game_.GetMessageLog();
+    CActor* player = AsActor(dungeon_.GetMap()->GetPlayer());
+    const auto takeFromBag = [player](int category, int kind, int count) {
+        if (player != nullptr) {
+            player->Inventory().DeleteItemsOfKind(category, kind, count);
+        }
+    };
     RewardDelivery delivery{*GetDungeonItemManager(), *GetStorageItemManager(),
-                            [&log](const std::string& line) { log.AddMessage(line); }, nullptr,
+                            [&log](const std::string& line) { log.AddMessage(line); }, takeFromBag,
                             dungeon_.GetRoutes().Find(carryOver.endedDungeon)};
     SendRewardsToStorage(carryOver, delivery);
 }
@@ -208,8 +219,10 @@ void VisitRun::CollectClearPrizes() {
     if (route == nullptr) {
         return;
     }
-    // The player's bag joins the run with the actors; until then it holds nothing of the conditions.
-    const CarriedCount carried = [](int, int) { return 0; };
+    const CActor* player = AsActor(dungeon_.GetMap()->GetPlayer());
+    const CarriedCount carried = [player](int category, int kind) {
+        return player != nullptr ? player->Inventory().CountItems(category, kind) : 0;
+    };
     BuildClearRewards(*route, game_.GetProgress().IsGlobalFlagSet(route->routeFlags[1]), carried,
                       game_.GetRandom(), CarryOver::Instance());
 }
@@ -263,6 +276,8 @@ void VisitRun::CountFloorStatistics(std::uint32_t) {
 }
 
 void VisitRun::GoToNextDungeon() {
+    const RouteDesc* target = dungeon_.GetRoutes().Find(game_.GetProgress().head.dungeon_index);
+    TravelToDungeon(*dungeon_.GetMap(), target, game_.GetProgress(), population_);
     RequestNewVisit();
 }
 
@@ -335,10 +350,13 @@ bool VisitRun::IsMenuOpen() const {
     return dungeon_.GetMenus()->GetManager().IsMenuOpen();
 }
 
-void VisitRun::LeaveDungeon(std::uint32_t) {
+void VisitRun::LeaveDungeon(std::uint32_t gameFlags) {
     CallPhase("retrieve_items");
     GetDungeonItemManager()->DropPending();
     GetPartyCarry().ClearSnapshots();
+    const bool failed = Has(gameFlags, eGameFlags::GameOver | eGameFlags::GiveUp);
+    const RouteDesc* route = Route();
+    TravelHome(*dungeon_.GetMap(), failed && (route == nullptr || route->deathPenalty), failed);
     dungeon_.ClearFloor(false);
     ReleaseFloorCoroutine();
     dungeon_.GetRecord() = DungeonStatistics{};
