@@ -23,7 +23,7 @@ VisitAdapters::VisitAdapters(CGameManager& game, CDungeon& dungeon)
       trapWorld_(game, dungeon),
       playerRun_(dungeon),
       commandEffects_(effects_),
-      deathRun_(dungeon) {}
+      deathRun_(game, dungeon) {}
 
 VisitAdapters::~VisitAdapters() {
     scriptParty_.Attach(nullptr);
