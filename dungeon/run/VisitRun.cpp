@@ -17,6 +17,7 @@
 #include "dungeon/run/FloorSeams.h"
 #include "dungeon/run/PartyCarry.h"
 #include "dungeon/run/PartyTravel.h"
+#include "dungeon/run/RunSummaries.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
@@ -333,6 +334,7 @@ void VisitRun::RecordResult(std::uint32_t gameFlags) {
     run.skinDive = (record.flags & DungeonStatistics::kSkinDrive) != 0;
     run.cause = dungeon_.GetDefeatCause();
     dungeon_.SetDefeatCause(DefeatCause());
+    SummarizeParty(*dungeon_.GetMap(), progress, run);
     ResultRecord result;
     result.Build(RunOutcome(gameFlags), run);
     game_.GetRouteRankings().Insert(result, dungeon_.GetRoutes().Count() - dungeon_.GetRoutes().GetBeginId());
