@@ -45,7 +45,7 @@ void ResultRecord::Build(int runOutcome, const RunEnd& run) {
     message = BuildResultMessage(runOutcome, run);
 }
 
-const ItemSummary* ResultRecord::FindAmuletSummary(int actorType) const {
+const ItemRecord* ResultRecord::FindAmuletSummary(int actorType) const {
     const int type = actorType == 11 ? 19 : actorType;
     if (player.actorType == actorType || player.actorType == type) {
         return &player.worn[MemberSummary::kAmulet];

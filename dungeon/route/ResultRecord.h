@@ -8,34 +8,11 @@
 #include <vector>
 
 #include "dungeon/route/RunScore.h"
+#include "ui/draw/ItemRecord.h"
 
 // The outcome of a run by its floor-ending requests, tested in this order: GameClear 1, GameOver 0,
 // GiveUp 2, Return 3, otherwise −1.
 int RunOutcome(std::uint32_t gameFlags);
-
-// A worn piece as the result screen shows it.
-struct ItemSummary {
-    static constexpr std::uint16_t kInUse = 0x8000;  // set in every summary of an item
-    static constexpr std::size_t kSeals = 20;
-
-    std::int16_t category = -1;  // eItemCategory
-    std::int16_t kind = -1;
-    std::uint16_t flags = 0;  // kInUse and the item's flag bits 2 and 4
-    std::array<std::int16_t, kSeals> seals = MakeEmptySeals();  // −1 past the item's seals
-    std::uint8_t rank = 0;       // weapons and shields
-    std::uint8_t level = 0;      // weapons and shields
-    std::uint8_t revision = 0;   // the correction of weapons and shields
-    std::uint8_t sealSlots = 0;  // the item's seal capacity
-
-    bool IsInUse() const { return (flags & kInUse) != 0; }
-
-private:
-    static std::array<std::int16_t, kSeals> MakeEmptySeals() {
-        std::array<std::int16_t, kSeals> seals{};
-        seals.fill(-1);
-        return seals;
-    }
-};
 
 // A party member as the result screen shows it: the player with its three worn pieces, a partner
 // with its tactic and its amulet alone.
@@ -51,7 +28,7 @@ struct MemberSummary {
     std::uint16_t maxHitPoints = 0;
     std::uint32_t experience = 0;
     std::uint8_t tactic = 0;  // a partner's, from its registry entry
-    std::array<ItemSummary, 3> worn{};
+    std::array<ItemRecord, 3> worn{};
 };
 
 // What caused the player's defeat, as recorded when it fell.
@@ -101,7 +78,7 @@ struct ResultRecord {
     void Build(int outcome, const RunEnd& run);
     // The amulet of the player when the type is the player's, else of the partner of that type
     // (type 11 is looked for as 19); null when no one of the type is summed up.
-    const ItemSummary* FindAmuletSummary(int actorType) const;
+    const ItemRecord* FindAmuletSummary(int actorType) const;
 };
 
 // The result screen's message of a run that ended with the outcome, cut to kMessageBytes on a whole

@@ -49,23 +49,24 @@ CarriedItemValue ValueOf(const IItemImpl& item) {
 
 }  // namespace
 
-ItemSummary SummarizeItem(const IItemImpl* item) {
-    ItemSummary summary;
+ItemRecord SummarizeItem(const IItemImpl* item) {
+    ItemRecord record;
     if (item == nullptr) {
-        return summary;
+        return record;
     }
-    summary.category = static_cast<std::int16_t>(item->Category());
-    summary.kind = static_cast<std::int16_t>(item->Kind());
-    summary.flags = static_cast<std::uint16_t>(ItemSummary::kInUse | (item->Flags() & kCopiedItemFlags));
+    record.category = static_cast<std::int16_t>(item->Category());
+    record.kind = static_cast<std::int16_t>(item->Kind());
+    record.flags = static_cast<std::uint16_t>(ItemRecord::kInUse | (item->Flags() & kCopiedItemFlags));
+    record.seals.fill(-1);
     const std::vector<std::int16_t>& seals = item->Seals();
-    std::copy_n(seals.begin(), std::min(seals.size(), ItemSummary::kSeals), summary.seals.begin());
-    summary.sealSlots = static_cast<std::uint8_t>(std::clamp(item->SealCapacity(), 0, 255));
+    std::copy_n(seals.begin(), std::min<std::size_t>(seals.size(), ItemRecord::kSealRoom), record.seals.begin());
+    record.sealSlots = static_cast<std::uint8_t>(std::clamp(item->SealCapacity(), 0, 255));
     if (const auto* piece = dynamic_cast<const CEquipmentImpl*>(item)) {
-        summary.rank = static_cast<std::uint8_t>(piece->Rank());
-        summary.level = static_cast<std::uint8_t>(piece->Level());
-        summary.revision = static_cast<std::uint8_t>(piece->Correction());
+        record.stage = static_cast<std::uint8_t>(piece->Rank());
+        record.level = static_cast<std::uint8_t>(piece->Level());
+        record.correction = static_cast<std::int8_t>(piece->Correction());
     }
-    return summary;
+    return record;
 }
 
 MemberSummary SummarizePlayer(const CActor& player) {

@@ -13,8 +13,8 @@ class CDungeonMap;
 class GameData;
 class IItemImpl;
 
-// An item's summary; an empty one (not in use) for none.
-ItemSummary SummarizeItem(const IItemImpl* item);
+// An item's stored form, its seals −1 past the item's own; an empty one (not in use) for none.
+ItemRecord SummarizeItem(const IItemImpl* item);
 // The player with its satiety and its three worn pieces.
 MemberSummary SummarizePlayer(const CActor& player);
 // A partner with the tactic of its registry entry and its amulet.

@@ -26,16 +26,16 @@ TEST_F(RunSummariesTest, ThePlayerIsSummedUpWithItsWornPieces) {
     EXPECT_EQ(summary.level, 4);
     EXPECT_EQ(summary.satiety, 300 & 0xFF);
     EXPECT_EQ(summary.powerByte >> 4, std::min<int>(player->GetStatus().maxPower, 15));
-    const ItemSummary& weapon = summary.worn[MemberSummary::kWeapon];
-    EXPECT_TRUE(weapon.IsInUse());
+    const ItemRecord& weapon = summary.worn[MemberSummary::kWeapon];
+    EXPECT_TRUE(weapon.InUse());
     EXPECT_EQ(weapon.category, eItemCategory::Weapon);
     EXPECT_EQ(weapon.kind, 1);
-    EXPECT_EQ(weapon.flags, ItemSummary::kInUse | ItemFlag::Cursed);
+    EXPECT_EQ(weapon.flags, ItemRecord::kInUse | ItemFlag::Cursed);
     EXPECT_EQ(weapon.seals[0], 3);
     EXPECT_EQ(weapon.seals[1], 7);
     EXPECT_EQ(weapon.seals[2], -1);
-    EXPECT_EQ(weapon.revision, 2);
-    EXPECT_FALSE(summary.worn[MemberSummary::kShield].IsInUse());
+    EXPECT_EQ(weapon.correction, 2);
+    EXPECT_FALSE(summary.worn[MemberSummary::kShield].InUse());
 }
 
 TEST_F(RunSummariesTest, TheAmuletIsFoundByTypeAndTheSecondFormByTheFirst) {
@@ -62,7 +62,7 @@ TEST_F(RunSummariesTest, APartnerKeepsItsTacticAndTheSecondFormIsRecordedAsTheFi
     const MemberSummary summary = SummarizePartner(*partner, progress);
     EXPECT_EQ(summary.actorType, 19);
     EXPECT_EQ(summary.tactic, 3);
-    EXPECT_FALSE(summary.worn[MemberSummary::kWeapon].IsInUse());
+    EXPECT_FALSE(summary.worn[MemberSummary::kWeapon].InUse());
 }
 
 }  // namespace
