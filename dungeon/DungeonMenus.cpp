@@ -9,6 +9,7 @@
 #include "script/enums/DungeonEnums.h"
 #include "ui/flow/CrossMenu.h"
 #include "ui/flow/MiniMapAccentMenu.h"
+#include "ui/flow/ResultSummaryMenu.h"
 #include "ui/flow/StairMenu.h"
 #include "ui/flow/SuspendMenu.h"
 #include "ui/hud/ActorViews.h"
@@ -44,6 +45,8 @@ void DungeonMenus::Setup(CActionManager* actions) {
                 return std::make_unique<StairMenu>(*this, *this, manager_);
             case CMiniMapAccentMenu::kType:
                 return std::make_unique<CMiniMapAccentMenu>(*this, *this);
+            case CResultSummaryMenu::kType:
+                return std::make_unique<CResultSummaryMenu>(*this, resultRun_, manager_);
             default:
                 return nullptr;
         }

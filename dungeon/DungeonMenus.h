@@ -15,6 +15,7 @@
 #include "actor/behavior/BehaviorServices.h"
 #include "dungeon/DungeonResources.h"
 #include "dungeon/InventoryFloor.h"
+#include "dungeon/ResultScreenRun.h"
 
 #include "ui/hud/FloorParty.h"
 #include "ui/hud/GuideBar.h"
@@ -106,6 +107,7 @@ private:
     bool minimapShown_ = true;
     GuideBar guideBar_;
     HeadupDisplay statusPanel_;
+    VisitResultRun resultRun_{game_, dungeon_, statusPanel_};
     FacecutStrip faces_;
     InventoryFloor inventoryFloor_;
     MenuManager manager_;

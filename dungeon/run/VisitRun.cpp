@@ -24,6 +24,7 @@
 #include "media/AudioSystem.h"
 #include "platform/MessageBox.h"
 #include "script/enums/DungeonEnums.h"
+#include "ui/flow/ResultSummaryMenu.h"
 
 namespace {
 
@@ -266,6 +267,8 @@ void VisitRun::ClearFloorPresentation(bool emptyLog) {
     if (emptyLog) {
         game_.GetMessageLog().GetOnScreen().Clear();
     }
+    dungeon_.GetMessages()->Clear();
+    dungeon_.GetPresentations()->GetBanner().Hide();
 }
 
 void VisitRun::CountFloorStatistics(std::uint32_t) {
@@ -346,6 +349,17 @@ void VisitRun::RecordResult(std::uint32_t gameFlags) {
 
 bool VisitRun::SkipsResult() const {
     return game_.GetProgress().IsGlobalFlagSet(kSkipResultFlag);
+}
+
+bool VisitRun::OpenResultScreen() {
+    MenuManager& menus = dungeon_.GetMenus()->GetManager();
+    auto* screen = dynamic_cast<CResultSummaryMenu*>(menus.GetMenu(CResultSummaryMenu::kType));
+    if (screen == nullptr) {
+        return false;
+    }
+    screen->SetResult(&dungeon_.GetLastResult(), false);
+    menus.Open(CResultSummaryMenu::kType, 0);
+    return true;
 }
 
 bool VisitRun::IsMenuOpen() const {

@@ -72,8 +72,8 @@ public:
     int FloorIndex() const override;
     void RecordResult(std::uint32_t gameFlags) override;
     bool SkipsResult() const override;
-    // No result screen yet: the leave goes on at once.
-    bool OpenResultScreen() override { return false; }
+    // The result screen over the visit's last result.
+    bool OpenResultScreen() override;
     bool IsMenuOpen() const override;
     void LeaveDungeon(std::uint32_t gameFlags) override;
 
