@@ -18,6 +18,7 @@
 #include "dungeon/run/PartyCarry.h"
 #include "dungeon/run/PartyTravel.h"
 #include "dungeon/run/RunSummaries.h"
+#include "dungeon/run/StoryPlayer.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
@@ -97,8 +98,21 @@ void VisitRun::CallPhase(const char* name) {
 }
 
 bool VisitRun::StartScene(const char* name) {
+    if (story_ != nullptr && story_->IsReady() && coroutine_ != nullptr) {
+        return story_->StartScene(*coroutine_, name);
+    }
     CallPhase(name);
     return false;
+}
+
+bool VisitRun::IsSceneRunning() const {
+    return story_ != nullptr && story_->IsSceneRunning();
+}
+
+void VisitRun::UpdateScene(float dt) {
+    if (story_ != nullptr) {
+        story_->Update(dt);
+    }
 }
 
 eFloorBuild VisitRun::BuildFloor() {

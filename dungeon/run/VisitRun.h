@@ -13,6 +13,7 @@ class CDungeon;
 class CGameManager;
 class IFloorPopulation;
 class IFloorTurns;
+class IStoryPlayer;
 struct LuaCoroutine;
 struct RouteDesc;
 
@@ -29,6 +30,8 @@ public:
     // The seams, null while the game has none: the floor's population and its turns.
     void SetPopulation(IFloorPopulation* population) { population_ = population; }
     void SetTurns(IFloorTurns* turns) { turns_ = turns; }
+    // The story player that plays the floors' prologues and epilogues (null: none).
+    void SetStoryPlayer(IStoryPlayer* story) { story_ = story; }
     // The floor coroutine released (at floor change and teardown).
     void ReleaseFloorCoroutine();
 
@@ -42,9 +45,11 @@ public:
     bool LoadFloorScript() override;
     void NewFloorCoroutine() override;
     void CallPhase(const char* name) override;
-    // No story player yet: the function runs as a plain call and no scene runs.
+    // On the story player when it is ready; otherwise the function runs as a plain call and no
+    // scene runs.
     bool StartScene(const char* name) override;
-    bool IsSceneRunning() const override { return false; }
+    bool IsSceneRunning() const override;
+    void UpdateScene(float dt) override;
     eFloorBuild BuildFloor() override;
     bool PlacePlayerAndParty() override;
     void RestoreCarriedParty() override;
@@ -92,5 +97,6 @@ private:
     CDungeon& dungeon_;
     IFloorPopulation* population_ = nullptr;
     IFloorTurns* turns_ = nullptr;
+    IStoryPlayer* story_ = nullptr;
     LuaCoroutine* coroutine_ = nullptr;
 };
