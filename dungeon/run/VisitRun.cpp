@@ -14,6 +14,7 @@
 #include "dungeon/route/RouteDesc.h"
 #include "dungeon/run/AutoSave.h"
 #include "dungeon/run/ClearRewards.h"
+#include "dungeon/run/FloorPresentation.h"
 #include "dungeon/run/FloorSeams.h"
 #include "dungeon/run/PartyCarry.h"
 #include "dungeon/run/PartyTravel.h"
@@ -157,8 +158,8 @@ void VisitRun::StockShopAndChooseMusic() {
     if (population_ != nullptr) {
         population_->StockShop();
     }
-    const int music = dungeon_.GetResources()->GetPackage().GetFloorDesc().bgm;
-    dungeon_.GetRecord().floor_music = static_cast<std::uint8_t>(music >= 0 && music < 0xFF ? music : 0xFF);
+    dungeon_.GetRecord().floor_music = static_cast<std::uint8_t>(
+        ChooseFloorMusic(*dungeon_.GetMap(), dungeon_.GetResources()->GetPackage(), dungeon_.GetRecord()));
 }
 
 void VisitRun::RestoreResumedFloor() {
@@ -195,16 +196,23 @@ void VisitRun::FocusOnPlayer() {
 }
 
 void VisitRun::PresentFloor() {
-    PlayFloorMusic();
+    CDungeonMap& map = *dungeon_.GetMap();
+    DungeonStatistics& record = dungeon_.GetRecord();
+    AudioSystem* audio = game_.GetAudio();
+    if (AnnounceMonsterHouse(map, dungeon_.GetResources()->GetPackage(), record, game_.GetMessageLog()) &&
+        audio != nullptr) {
+        audio->StopBgm(0);
+    }
+    PlayMusic(RoomMusic(map, record));
     dungeon_.StartFloorBanner();
+    PostCautions(map, Route(), record, *dungeon_.GetMessages());
 }
 
-void VisitRun::PlayFloorMusic() {
+void VisitRun::PlayMusic(int music) {
     AudioSystem* audio = game_.GetAudio();
     if (audio == nullptr) {
         return;
     }
-    const int music = dungeon_.GetRecord().floor_music;
     if (music < kNoMusicFrom) {
         audio->PlayBgm(music);
     } else {

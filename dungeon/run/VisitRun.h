@@ -87,8 +87,8 @@ private:
     static constexpr int kNoMusicFrom = 128;
 
     const RouteDesc* Route() const;
-    // The run record's floor music, or the music stopped for none.
-    void PlayFloorMusic();
+    // The music, or the music stopped for none.
+    void PlayMusic(int music);
     // Asks for a new dungeon scene, which visits the progress record's dungeon; a dungeon without
     // a route (a script's or a route's bad target) is replaced by the base.
     void RequestNewVisit();
