@@ -323,8 +323,9 @@ void CResultSummaryMenu::DrawWorn(float time) const {
         DrawWindowFrame(screen_.GetSprites(), *skin, x, y, 417, 140);
         const ItemRecord& item = record_->player.worn[static_cast<std::size_t>(slot)];
         if (item.InUse()) {
-            DrawItemRecordIcon(item, screen_.GetSprites(), *skin, x + 53, y + 3, colour);
-            DrawItemRecordName(item, *font, x + 85, y + 3, colour, 2);
+            // The icon's picture lies 25 pixels into its box: it ends where the name begins.
+            DrawItemRecordIcon(item, screen_.GetSprites(), *skin, x + 6, y + 6, colour);
+            DrawItemRecordName(item, *font, x + 85, y + 20, colour, 2);
         }
     }
 }
