@@ -25,7 +25,7 @@ VisitAdapters::VisitAdapters(CGameManager& game, CDungeon& dungeon)
       consumableWorld_(dungeon),
       playerRun_(dungeon),
       commandEffects_(effects_),
-      deathRun_(dungeon) {}
+      deathRun_(game, dungeon) {}
 
 VisitAdapters::~VisitAdapters() {
     scriptParty_.Attach(nullptr);

@@ -36,6 +36,16 @@ public:
     // walks the player that way) until Release.
     void Press(int button) { device_->down = {button}; }
 
+    // On the game thread, after Hold: from the next frame on only this button is held (a press).
+    void HoldOnly(Talos::InputSystem::TaVirtualKey& keys, int button) {
+        for (int position = 0; position < keys.GetDeviceCount(); ++position) {
+            if (keys.GetDevice(position) == device_.get()) {
+                keys.Bind(button, position, button);
+            }
+        }
+        device_->down = {button};
+    }
+
 private:
     bool IsBoundTo(const Talos::InputSystem::TaVirtualKey& keys) const {
         for (int position = 0; position < keys.GetDeviceCount(); ++position) {

@@ -1,10 +1,11 @@
-// What the actors and their strikes read of a visit, through the worlds the visit installs, over the
-// whole game started on the test's thread with the data set's home base.
+// What the actors, their strikes and their deaths read and count of a visit, through the worlds the
+// visit installs, over the whole game started on the test's thread with the data set's home base.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "action/death/DeathRun.h"
 #include "actor/Actor.h"
 #include "actor/ActorActions.h"
 #include "actor/ActorWorld.h"
@@ -287,6 +288,44 @@ TEST_F(VisitWorldsTest, TheCardAndConsumableWorldsAnswerFromTheVisit) {
     EXPECT_FALSE(cards.CanMakeMonsterHouse());
     EXPECT_FALSE(cards.HasShop());
     EXPECT_EQ(cards.MakeFloorTrap(), nullptr);
+}
+
+// What the deaths count on the visit, the current player's record and the partner registry.
+TEST_F(VisitWorldsTest, EachDeathReportCountsWhereTheRunAndTheRecordsKeepIt) {
+    GameData& progress = game.GetProgress();
+    progress.GetOrAddActorEntry(19);
+    PlayerRecord& player = progress.GetCurrentPlayerRecord();
+    DungeonStatistics& run = dungeon->GetRecord();
+    IDeathRun& deaths = GetDeathRun();
+
+    deaths.CountPlayerKill();
+    deaths.CountPartnerKill(11);  // a second form of type 19, credited to its entry
+    deaths.CountPartnerKill(50);  // a type without an entry counts for the run alone
+    deaths.CountPlayerDefeat();
+    deaths.CountRevival();
+    deaths.CountGuardDefeat();
+
+    EXPECT_EQ(run.player_kill_count, 1u);
+    EXPECT_EQ(player.player_kill_count, 1u);
+    EXPECT_EQ(run.partner_kill_count, 2u);
+    EXPECT_EQ(player.partner_kill_count, 2u);
+    EXPECT_EQ(progress.FindActorEntry(19)->kill_count, 1u);
+    EXPECT_EQ(player.died_count, 1u);
+    EXPECT_EQ(player.revive_count, 1u);
+    EXPECT_EQ(run.shopowner_killcount, 1u);
+    EXPECT_FALSE(deaths.IsPartnerDeadEnd()) << "the base's route lets partners fall";
+
+    run.player_kill_count = 999999999;
+    deaths.CountPlayerKill();
+    EXPECT_EQ(run.player_kill_count, 999999999u);
+}
+
+TEST_F(VisitWorldsTest, TheDeathsGameOverNamesItsCauseForTheResult) {
+    GetDeathRun().RequestGameOver(4, 24, "bomber");
+    EXPECT_NE(dungeon->GetGameFlags() & eGameFlags::GameOver, 0u);
+    EXPECT_EQ(dungeon->GetDefeatCause().kind, 4);
+    EXPECT_EQ(dungeon->GetDefeatCause().index, 24);
+    EXPECT_EQ(dungeon->GetDefeatCause().killer, "bomber");
 }
 
 }  // namespace
