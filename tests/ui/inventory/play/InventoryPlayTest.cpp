@@ -1,7 +1,8 @@
 // The inventory played headless through the play driver on the first floor of the sample
 // dungeon: the bag stocked with real kinds, the player pages, switches tabs, tidies, looks at the
 // command list and underfoot, inserts two marked items into a container, takes them out again
-// through the spare container and renames an unknown kind. The pictures go to "play-pictures/".
+// through the spare container, renames an unknown kind and then issues every command of the item
+// menu, each logging its action and ending the turn. The pictures go to "play-pictures/".
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +11,9 @@
 #include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/turn/TurnManager.h"
 #include "item/kinds/sukima/SukimaImpl.h"
+#include "item/kinds/tag/TagImpl.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/ItemOwner.h"
@@ -23,6 +26,7 @@
 #include "support/FreshThreadManager.h"
 #include "support/PlayDriver.h"
 #include "support/RestingPlayer.h"
+#include "support/Utf8.h"
 #include "ui/inventory/InventoryMenu.h"
 
 namespace {
@@ -31,6 +35,69 @@ namespace {
 constexpr int kButtonKeys[14] = {120, 123, 125, 122, 30, 43, 29, 44, 15, 1, 16, 2, 56, 17};
 constexpr int kFirstDungeon = 2;
 constexpr std::uint32_t kKeys = 500;  // the frame the tour begins at, once the first floor plays
+constexpr int kEast = 2;
+
+// One command of the item menu, issued in a slot of its own: the bag (or the underfoot view) is
+// opened with the keys, the cursor put on the item, the command chosen `downs` rows down the
+// command list, and for a use that asks for a second item, that item chosen in the list. The action
+// logs `line` (when given) and the turn ends.
+struct CommandStep {
+    int command;
+    const char* item;  // nullptr: the underfoot view
+    int downs;
+    const char* target;
+    const char8_t* line;
+};
+constexpr std::uint32_t kCommandsFrom = kKeys + 620;
+constexpr std::uint32_t kSlotFrames = 180;
+
+namespace Cmd = InventoryCommand;
+// The eleven commands the first part of the tour left, in their order of play; the walk east onto
+// the trap comes before the last.
+const CommandStep kCommandSteps[] = {
+    {Cmd::kEquip, "sword", 0, nullptr, u8"を装備した"},
+    {Cmd::kRemove, "shield", 0, nullptr, u8"をはずした"},
+    {Cmd::kEat, "waffle", 0, nullptr, u8"を食べた"},
+    {Cmd::kDrink, "drug", 0, nullptr, u8"を飲んだ"},
+    {Cmd::kUse, "orb", 0, "sword", u8"を使った"},
+    {Cmd::kExchange, "talisman", 3, nullptr, u8"をひろって"},
+    {Cmd::kPickUp, nullptr, 0, nullptr, nullptr},  // until the run hands the floor its pick-up
+    {Cmd::kPut, "ball", 2, nullptr, u8"をおいた"},
+    {Cmd::kThrow, "underfoot", 1, nullptr, u8"をなげた"},
+    {Cmd::kStick, "tag", 1, nullptr, u8"を地面に貼りつけた"},
+    {Cmd::kStepOn, nullptr, 0, nullptr, u8"にかかった"},
+};
+constexpr std::size_t kWalkBefore = std::size(kCommandSteps) - 1;
+
+std::uint32_t SlotOf(std::size_t step) {
+    return kCommandsFrom + kSlotFrames * static_cast<std::uint32_t>(step + (step >= kWalkBefore ? 1 : 0));
+}
+
+// Whether the cell is floor with no actor, item or terrain feature on it.
+bool IsFreeFloor(const CDungeonMap& map, int x, int y) {
+    const CCell* cell = map.GetCell(x, y);
+    return cell != nullptr && cell->IsFloor() && cell->GetOccupant(eGameObjType::Actor) == nullptr &&
+           cell->GetOccupant(eGameObjType::Item) == nullptr &&
+           cell->GetOccupant(eGameObjType::Landform) == nullptr;
+}
+
+// The first cell of the player's room whose east neighbour is free floor too; (-1, -1) for none.
+TaPoint FreeCellWithFreeEast(const CDungeonMap& map, const CActor& player) {
+    const TaPoint at = player.GetCellPosition();
+    const int roomIndex = map.GetRoomIndex(at.x, at.y);
+    if (roomIndex < 0) {
+        return {-1, -1};
+    }
+    const CRoom& room = map.GetRooms()[static_cast<std::size_t>(roomIndex)];
+    for (int y = room.top; y <= room.bottom; ++y) {
+        for (int x = room.left; x < room.right; ++x) {
+            if (IsFreeFloor(map, x, y) && IsFreeFloor(map, x + 1, y)) {
+                return {x, y};
+            }
+        }
+    }
+    return {-1, -1};
+}
 
 class InventoryPlay : public FreshThreadManager {
 protected:
@@ -91,13 +158,86 @@ protected:
         keys.push_back({frame + 22, kButtonKeys[4], false});
     }
 
+    // The menu button held and down tapped: the underfoot view.
+    static void OpenUnderfoot(std::vector<platform::RecordedKey>& keys, std::uint32_t frame) {
+        keys.push_back({frame, kButtonKeys[4], true});
+        Tap(keys, frame + 15, 2);
+        keys.push_back({frame + 22, kButtonKeys[4], false});
+    }
+    // The keys of a command's slot; the cursor is put on the item at frame + 40 (CheckCommand).
+    static void IssueCommand(std::vector<platform::RecordedKey>& keys, std::uint32_t frame,
+                             const CommandStep& step) {
+        if (step.item != nullptr) {
+            OpenBag(keys, frame);
+        } else {
+            OpenUnderfoot(keys, frame);
+        }
+        Tap(keys, frame + 45, 5);  // the command list
+        std::uint32_t at = frame + 55;
+        for (int i = 0; i < step.downs; ++i, at += 8) {
+            Tap(keys, at, 2);
+        }
+        Tap(keys, at + 5, 5);  // the command
+        if (step.target != nullptr) {
+            Tap(keys, at + 25, 5);  // the second item, put under the cursor at at + 20
+        }
+    }
+    // Plays a command's slot: puts the cursor on the item (and on the target once the list asks
+    // for it) and checks, at the slot's end, that the command was the one chosen, that its line was
+    // written and that the turn has passed.
+    void CheckCommand(std::size_t index, std::map<std::string, IItemImpl*>& item) {
+        const CommandStep& step = kCommandSteps[index];
+        const std::uint32_t frame = SlotOf(index);
+        const std::size_t linesBefore = driver_->BacklogLines().size();
+        int turnsBefore = 0;
+        At(frame + 40, [&](CGameManager& game, CInventoryMenu& menu) {
+            turnsBefore = game.GetDungeon()->GetTurnManager()->GetTurnCount();
+            ASSERT_EQ(game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu(), &menu) << step.command;
+            if (step.item != nullptr) {
+                menu.SetCursor(RowOf(menu, item[step.item]));
+                ASSERT_EQ(menu.GetCurrentItem(), item[step.item]) << step.item;
+            } else {
+                EXPECT_EQ(menu.GetSelection(), InventoryListMode::kFloor);
+            }
+        });
+        const std::uint32_t chosen = frame + 55 + 8 * static_cast<std::uint32_t>(step.downs);
+        At(chosen, [&](CGameManager&, CInventoryMenu& menu) {
+            const std::vector<int> commands = menu.GetCommands();
+            ASSERT_LT(menu.GetCommandCursor(), static_cast<int>(commands.size())) << step.command;
+            EXPECT_EQ(commands[static_cast<std::size_t>(menu.GetCommandCursor())], step.command)
+                << step.command;
+        });
+        if (step.target != nullptr) {
+            At(chosen + 20, [&](CGameManager&, CInventoryMenu& menu) {
+                EXPECT_EQ(menu.GetSelection(), InventoryListMode::kBag);
+                menu.SetCursor(RowOf(menu, item[step.target]));
+                EXPECT_EQ(menu.GetCurrentItem(), item[step.target]) << step.target;
+            });
+        }
+        At(frame + kSlotFrames - 5, [&](CGameManager& game, CInventoryMenu&) {
+            EXPECT_EQ(game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu(), nullptr) << step.command;
+            EXPECT_GT(game.GetDungeon()->GetTurnManager()->GetTurnCount(), turnsBefore) << step.command;
+        });
+        if (step.line == nullptr) {
+            return;
+        }
+        const std::string expected = Utf8(step.line);
+        const std::vector<std::string> lines = driver_->BacklogLines();
+        const std::vector<std::string> written(lines.begin(),
+                                               lines.begin() + static_cast<long>(lines.size() - linesBefore));
+        EXPECT_TRUE(
+            std::any_of(written.begin(), written.end(),
+                        [&](const std::string& line) { return line.find(expected) != std::string::npos; }))
+            << expected << " not among: " << testing::PrintToString(written);
+    }
+
     const std::filesystem::path pictures_ = std::filesystem::absolute("play-pictures");
     // Made before the driver, it outlives the game.
     RestingPlayer resting_;
     std::unique_ptr<PlayDriver> driver_;
 };
 
-TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedAndRenamed) {
+TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedRenamedAndEveryCommandIssued) {
     PlayDriver::Options options;
     // Three frames in four go undrawn, which keeps the long tour quick; the pictures are taken
     // where the screen stands still.
@@ -130,6 +270,12 @@ TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedAndRenamed) {
     Tap(keys, kKeys + 535, 13);  // finish
     Tap(keys, kKeys + 560, 11);  // the contents panel switched off on a container
     Tap(keys, kKeys + 570, 6);   // and the bag closed
+    for (std::size_t i = 0; i < std::size(kCommandSteps); ++i) {
+        IssueCommand(keys, SlotOf(i), kCommandSteps[i]);
+    }
+    // The step east onto the trap: the right arrow held until the step has begun.
+    keys.push_back({SlotOf(kWalkBefore) - kSlotFrames + 10, kButtonKeys[1], true});
+    keys.push_back({SlotOf(kWalkBefore) - kSlotFrames + 20, kButtonKeys[1], false});
     driver_ = std::make_unique<PlayDriver>(std::move(options));
     ASSERT_TRUE(driver_->Boot());
     ASSERT_TRUE(PlaysDungeon(0));
@@ -142,6 +288,7 @@ TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedAndRenamed) {
     ASSERT_TRUE(PlaysDungeon(kFirstDungeon));
 
     std::map<std::string, IItemImpl*> item;
+    TaPoint trapCell{-1, -1};
     driver_->OnGameThread([&](CGameManager& game) {
         resting_.Release();
         CDungeonMap& map = *game.GetDungeon()->GetMap();
@@ -170,17 +317,23 @@ TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedAndRenamed) {
         item["sword"]->Identify();
         item["shield"]->Identify();
         item["shield"]->Equip();
+        dynamic_cast<CTagImpl&>(*item["tag"]).AddCharges(3);
         dynamic_cast<CSukimaImpl&>(*item["preserve"]).SetCapacity(4);
         dynamic_cast<CSukimaImpl&>(*item["spare"]).SetCapacity(5);
         dynamic_cast<CSukimaImpl&>(*item["shelter"]).SetCapacity(3);
-        // The floor's own item, when one was dropped where the player starts, makes room.
-        const TaPoint at = player.GetCellPosition();
-        if (IGameObj* lying = map.GetCell(at.x, at.y)->GetOccupant(eGameObjType::Item)) {
-            map.InactivateObject(*lying);
-            game.GetDungeon()->GetObjects()->RemoveObject(lying);
-        }
+        // The player stands on the BigWaffle, facing the trap on the cell east of it.
+        const TaPoint at = FreeCellWithFreeEast(map, player);
+        ASSERT_GE(at.x, 0) << "no two free cells side by side in the player's room";
+        map.PlaceObject(at.x, at.y, player);
+        player.GetStatus().facing = kEast;
         item["underfoot"] = items.CreateItem(eItemCategory::Food, eFoodType::BigWaffle);
-        ASSERT_NE(map.PlaceItem(player.GetCellPosition(), item["underfoot"], 0), nullptr);
+        ASSERT_NE(map.PlaceItem(at, item["underfoot"], 0), nullptr);
+        trapCell = {at.x + 1, at.y};
+        item["trap"] = items.CreateItem(eItemCategory::Trap, eTrapType::Falling);
+        ASSERT_NE(map.PlaceItem(trapCell, item["trap"], 0), nullptr);
+        // Hit points for the trap's two falls, through the floor's script tables.
+        ASSERT_TRUE(game.GetDungeon()->GetScripts()->RunChunk(
+            "Actor.set_max_hitpoint(Dungeon.get_player_handle(), 60)"));
     });
 
     At(kKeys + 40, [&](CGameManager& game, CInventoryMenu& menu) {
@@ -272,6 +425,22 @@ TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedAndRenamed) {
         const std::string text(config->begin(), config->end());
         EXPECT_NE(text.find("ShowSukimaList=False"), std::string::npos) << text;
     });
+
+    for (std::size_t i = 0; i < std::size(kCommandSteps); ++i) {
+        if (i == kWalkBefore) {
+            // The player has stepped onto the trap, which a fall does not remove.
+            At(SlotOf(i) - 5, [&](CGameManager& game, CInventoryMenu&) {
+                CDungeonMap& map = *game.GetDungeon()->GetMap();
+                const TaPoint at = map.GetPlayer()->GetCellPosition();
+                EXPECT_EQ(map.GetCell(trapCell.x, trapCell.y)->GetOccupant(eGameObjType::Actor),
+                          map.GetPlayer());
+                EXPECT_EQ(at.x, trapCell.x);
+                EXPECT_EQ(at.y, trapCell.y);
+                EXPECT_TRUE(IsLiveItem(item["trap"]));
+            });
+        }
+        CheckCommand(i, item);
+    }
 }
 
 }  // namespace
