@@ -9,13 +9,17 @@
 #include "actor/battle/StrikeWorld.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/DungeonResources.h"
 #include "dungeon/run/VisitScriptWorld.h"
+#include "item/kinds/card/CardWorld.h"
+#include "item/kinds/effects/ConsumableWorld.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "landform/LandformObjects.h"
 #include "map/Cell.h"
+#include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
 #include "support/GameFolder.h"
@@ -151,6 +155,29 @@ TEST_F(VisitWorldsTest, TheScriptsSeeWhatThePlayersBagHolds) {
     EXPECT_TRUE(items.BagHolds(*player, eItemCategory::Food, 0, false));
     EXPECT_TRUE(items.BagHolds(*player, eItemCategory::Food, -1, false));
     EXPECT_FALSE(items.BagHolds(*player, eItemCategory::Food, 1, false));
+}
+
+// The cards and the consumables reach the visit's record, queue and floor description: the eradicated
+// type one sets is the type the other bars, a pushed action waits on the visit's queue, and the base
+// has no monster house, shop or trap list.
+TEST_F(VisitWorldsTest, TheCardAndConsumableWorldsAnswerFromTheVisit) {
+    ICardWorld& cards = GetCardWorld();
+    IConsumableWorld& consumables = GetConsumableWorld();
+    EXPECT_EQ(consumables.BarredEnemyType(), -1);
+    cards.SetEradicatedType(eActorType::Moonhop1);
+    EXPECT_EQ(dungeon->GetRecord().eradicated_type, eActorType::Moonhop1);
+    EXPECT_EQ(consumables.BarredEnemyType(), eActorType::Moonhop1);
+    EXPECT_EQ(consumables.FloorEnemies().size(),
+              dungeon->GetResources()->GetPackage().GetFloorDesc().enemies.size());
+
+    EXPECT_FALSE(dungeon->GetActions().HasPendingActions());
+    cards.PushWarp(*player, nullptr);
+    EXPECT_TRUE(dungeon->GetActions().HasPendingActions()) << "the warp waits on the visit's queue";
+
+    EXPECT_EQ(cards.MonsterHouseMarker(), -1);
+    EXPECT_FALSE(cards.CanMakeMonsterHouse());
+    EXPECT_FALSE(cards.HasShop());
+    EXPECT_EQ(cards.MakeFloorTrap(), nullptr);
 }
 
 }  // namespace
