@@ -17,25 +17,21 @@
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/ItemOwner.h"
-#include "map/Cell.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "platform/File.h"
-#include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
-#include "support/FreshThreadManager.h"
-#include "support/PlayDriver.h"
-#include "support/RestingPlayer.h"
+#include "support/BagPlay.h"
 #include "support/Utf8.h"
 #include "ui/inventory/InventoryMenu.h"
 
 namespace {
 
-// The engine's key codes of the default bindings: buttons 0 (up) to 13.
-constexpr int kButtonKeys[14] = {120, 123, 125, 122, 30, 43, 29, 44, 15, 1, 16, 2, 56, 17};
-constexpr int kFirstDungeon = 2;
+using namespace bag_keys;
+
 constexpr std::uint32_t kKeys = 500;  // the frame the tour begins at, once the first floor plays
 constexpr int kEast = 2;
+constexpr int kGelda = 40;
 
 // One command of the item menu, issued in a slot of its own: the bag (or the underfoot view) is
 // opened with the keys, the cursor put on the item, the command chosen `downs` rows down the
@@ -73,97 +69,8 @@ std::uint32_t SlotOf(std::size_t step) {
     return kCommandsFrom + kSlotFrames * static_cast<std::uint32_t>(step + (step >= kWalkBefore ? 1 : 0));
 }
 
-// Whether the cell is floor with no actor, item or terrain feature on it.
-bool IsFreeFloor(const CDungeonMap& map, int x, int y) {
-    const CCell* cell = map.GetCell(x, y);
-    return cell != nullptr && cell->IsFloor() && cell->GetOccupant(eGameObjType::Actor) == nullptr &&
-           cell->GetOccupant(eGameObjType::Item) == nullptr &&
-           cell->GetOccupant(eGameObjType::Landform) == nullptr;
-}
-
-// The first cell of the player's room whose east neighbour is free floor too; (-1, -1) for none.
-TaPoint FreeCellWithFreeEast(const CDungeonMap& map, const CActor& player) {
-    const TaPoint at = player.GetCellPosition();
-    const int roomIndex = map.GetRoomIndex(at.x, at.y);
-    if (roomIndex < 0) {
-        return {-1, -1};
-    }
-    const CRoom& room = map.GetRooms()[static_cast<std::size_t>(roomIndex)];
-    for (int y = room.top; y <= room.bottom; ++y) {
-        for (int x = room.left; x < room.right; ++x) {
-            if (IsFreeFloor(map, x, y) && IsFreeFloor(map, x + 1, y)) {
-                return {x, y};
-            }
-        }
-    }
-    return {-1, -1};
-}
-
-class InventoryPlay : public FreshThreadManager {
+class InventoryPlay : public BagPlayTest {
 protected:
-    void SetUp() override {
-        if (std::getenv("FESTA_GAME_DIR") == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-        }
-    }
-    void TearDown() override {
-        if (HasFailure() && driver_ != nullptr) {
-            driver_->SaveScreenshot(pictures_ / "inventory-tour-failed.png");
-        }
-        driver_.reset();
-        FreshThreadManager::TearDown();
-    }
-
-    // A press of the button: down at the frame, up three frames later (one fresh press, one repeat).
-    static void Tap(std::vector<platform::RecordedKey>& keys, std::uint32_t frame, int button) {
-        keys.push_back({frame, kButtonKeys[button], true});
-        keys.push_back({frame + 3, kButtonKeys[button], false});
-    }
-    // Runs to the frame and calls `check` with the inventory on the game thread.
-    void At(std::uint32_t frame, const std::function<void(CGameManager&, CInventoryMenu&)>& check) {
-        ASSERT_TRUE(driver_->RunUntilFrame(frame)) << frame;
-        driver_->OnGameThread([&](CGameManager& game) {
-            auto* menu =
-                dynamic_cast<CInventoryMenu*>(game.GetDungeon()->GetMenus()->GetManager().GetMenu(1));
-            ASSERT_NE(menu, nullptr);
-            check(game, *menu);
-        });
-    }
-    static int RowOf(const CInventoryMenu& menu, const IItemImpl* item) {
-        const auto& list = menu.GetList();
-        return static_cast<int>(std::find(list.begin(), list.end(), item) - list.begin());
-    }
-    bool PlaysDungeon(int dungeonIndex) {
-        for (std::uint32_t frame = driver_->FramesRun() + 10; frame <= kKeys - 20; frame += 10) {
-            bool playing = false;
-            EXPECT_TRUE(driver_->RunUntilFrame(frame));
-            driver_->OnGameThread([&](CGameManager& game) {
-                CDungeon& dungeon = *game.GetDungeon();
-                playing = dungeon.GetRecord().dungeon_index == dungeonIndex &&
-                          dungeon.GetPhase() == CDungeon::kFloorPlay;
-            });
-            if (playing) {
-                return true;
-            }
-        }
-        return false;
-    }
-    void Shoot(const char* name) { EXPECT_TRUE(driver_->SaveScreenshot(pictures_ / name)); }
-
-    // The menu button held and up tapped: the player's controller opens the cross menu, which opens
-    // the bag.
-    static void OpenBag(std::vector<platform::RecordedKey>& keys, std::uint32_t frame) {
-        keys.push_back({frame, kButtonKeys[4], true});
-        Tap(keys, frame + 15, 0);
-        keys.push_back({frame + 22, kButtonKeys[4], false});
-    }
-
-    // The menu button held and down tapped: the underfoot view.
-    static void OpenUnderfoot(std::vector<platform::RecordedKey>& keys, std::uint32_t frame) {
-        keys.push_back({frame, kButtonKeys[4], true});
-        Tap(keys, frame + 15, 2);
-        keys.push_back({frame + 22, kButtonKeys[4], false});
-    }
     // The keys of a command's slot; the cursor is put on the item at frame + 40 (CheckCommand).
     static void IssueCommand(std::vector<platform::RecordedKey>& keys, std::uint32_t frame,
                              const CommandStep& step) {
@@ -230,11 +137,6 @@ protected:
                         [&](const std::string& line) { return line.find(expected) != std::string::npos; }))
             << expected << " not among: " << testing::PrintToString(written);
     }
-
-    const std::filesystem::path pictures_ = std::filesystem::absolute("play-pictures");
-    // Made before the driver, it outlives the game.
-    RestingPlayer resting_;
-    std::unique_ptr<PlayDriver> driver_;
 };
 
 TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedRenamedAndEveryCommandIssued) {
@@ -276,21 +178,11 @@ TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedRenamedAndEveryCommandIssu
     // The step east onto the trap: the right arrow held until the step has begun.
     keys.push_back({SlotOf(kWalkBefore) - kSlotFrames + 10, kButtonKeys[1], true});
     keys.push_back({SlotOf(kWalkBefore) - kSlotFrames + 20, kButtonKeys[1], false});
-    driver_ = std::make_unique<PlayDriver>(std::move(options));
-    ASSERT_TRUE(driver_->Boot());
-    ASSERT_TRUE(PlaysDungeon(0));
-    // The route into the first dungeon is read once the resting player has decided its turn.
-    driver_->OnGameThread([this](CGameManager& game) {
-        game.GetProgress().head.dungeon_index = kFirstDungeon;
-        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
-        resting_.Hold(*game.GetVirtualKeys());
-    });
-    ASSERT_TRUE(PlaysDungeon(kFirstDungeon));
+    ASSERT_TRUE(BootIntoFirstDungeon(std::move(options), kGelda));
 
     std::map<std::string, IItemImpl*> item;
     TaPoint trapCell{-1, -1};
     driver_->OnGameThread([&](CGameManager& game) {
-        resting_.Release();
         CDungeonMap& map = *game.GetDungeon()->GetMap();
         auto& player = *static_cast<CActor*>(map.GetPlayer());
         CDungeonItemManager& items = *GetDungeonItemManager();
@@ -322,7 +214,7 @@ TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedRenamedAndEveryCommandIssu
         dynamic_cast<CSukimaImpl&>(*item["spare"]).SetCapacity(5);
         dynamic_cast<CSukimaImpl&>(*item["shelter"]).SetCapacity(3);
         // The player stands on the BigWaffle, facing the trap on the cell east of it.
-        const TaPoint at = FreeCellWithFreeEast(map, player);
+        const TaPoint at = FreeRunEastInPlayersRoom(map, player, 2);
         ASSERT_GE(at.x, 0) << "no two free cells side by side in the player's room";
         map.PlaceObject(at.x, at.y, player);
         player.GetStatus().facing = kEast;
