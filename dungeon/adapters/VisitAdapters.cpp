@@ -131,6 +131,8 @@ void VisitAdapters::Install(CActionManager& actions) {
     CommandServices commands;
     commands.actors = &commandActors_;
     commands.effects = &commandEffects_;
+    commandCutIns_ = std::make_unique<CCutInCommandSeam>(dungeon_.GetPresentations()->GetCutIns());
+    commands.cutIns = commandCutIns_.get();
     commands.camera = &dungeon_.GetCamera();
     commands.audio = game_.GetAudio();
     commands.fade = &game_.GetFade();

@@ -14,6 +14,7 @@
 #include "action/QueuedActorActions.h"
 #include "actor/behavior/QueuedActions.h"
 #include "command/ActorCommandSeam.h"
+#include "command/CutInCommandSeam.h"
 #include "command/EffectCommandSeam.h"
 #include "dungeon/adapters/ActorPictures.h"
 #include "dungeon/adapters/ActorWorld.h"
@@ -95,6 +96,7 @@ private:
     VisitPlayerRun playerRun_;
     CActorCommandSeam commandActors_;
     CEffectCommandSeam commandEffects_;
+    std::unique_ptr<CCutInCommandSeam> commandCutIns_;
     VisitScriptParty scriptParty_;
     VisitEventActors eventActors_;
     std::unique_ptr<CFloorPopulation> population_;
