@@ -78,6 +78,8 @@ void VisitAdapters::Attach(CActionManager& actions) {
     turnFloor_ = std::make_unique<VisitTurnFloor>(shop, *population_);
     dungeon_.GetTurnManager()->SetFloor(turnFloor_.get());
     strikeWorld_.AttachAlterations(&turnFloor_->Alterations());
+    dungeon_.GetMenus()->GetInventoryFloor().SetPickUpHook(
+        [this](CItem& item, CActor& actor) { turnFloor_->Alterations().PickUp(item, actor); });
     Install(actions);
 }
 
@@ -105,6 +107,8 @@ void VisitAdapters::Install(CActionManager& actions) {
     pictures_.Attach(dungeon_.GetResources(), fonts);
     SetActorPictures(&pictures_);
     queuedActions_ = std::make_unique<QueuedActions>(actions, events_.get());
+    shopCounter_ = std::make_unique<CShopCounter>(population_->GetShop(), *dungeon_.GetMap());
+    queuedActions_->SetShopCounter(shopCounter_.get());
     actorActions_ = std::make_unique<QueuedActorActions>(actions);
     SetActorActions(actorActions_.get());
     InstallLevelChanges(actorActions_.get());
@@ -127,5 +131,9 @@ void VisitAdapters::Install(CActionManager& actions) {
     commands.log = &game_.GetMessageLog();
     commands.map = dungeon_.GetMap();
     commands.voiceVolume = game_.GetSettings().voiceVolume;
+    if (DungeonPresentations* presentations = dungeon_.GetPresentations()) {
+        cutIns_ = std::make_unique<CCutInCommandSeam>(presentations->GetCutIns());
+        commands.cutIns = cutIns_.get();
+    }
     commandServices_ = std::make_unique<ScopedCommandServices>(commands);
 }
