@@ -36,7 +36,7 @@ constexpr int kGelda = 40;
 // One command of the item menu, issued in a slot of its own: the bag (or the underfoot view) is
 // opened with the keys, the cursor put on the item, the command chosen `downs` rows down the
 // command list, and for a use that asks for a second item, that item chosen in the list. The action
-// logs `line` (when given) and the turn ends.
+// logs `line` and the turn ends.
 struct CommandStep {
     int command;
     const char* item;  // nullptr: the underfoot view
@@ -57,7 +57,7 @@ const CommandStep kCommandSteps[] = {
     {Cmd::kDrink, "drug", 0, nullptr, u8"を飲んだ"},
     {Cmd::kUse, "orb", 0, "sword", u8"を使った"},
     {Cmd::kExchange, "talisman", 3, nullptr, u8"をひろって"},
-    {Cmd::kPickUp, nullptr, 0, nullptr, nullptr},  // until the run hands the floor its pick-up
+    {Cmd::kPickUp, nullptr, 0, nullptr, u8"をひろった"},
     {Cmd::kPut, "ball", 2, nullptr, u8"をおいた"},
     {Cmd::kThrow, "underfoot", 1, nullptr, u8"をなげた"},
     {Cmd::kStick, "tag", 1, nullptr, u8"を地面に貼りつけた"},
@@ -125,9 +125,6 @@ protected:
             EXPECT_EQ(game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu(), nullptr) << step.command;
             EXPECT_GT(game.GetDungeon()->GetTurnManager()->GetTurnCount(), turnsBefore) << step.command;
         });
-        if (step.line == nullptr) {
-            return;
-        }
         const std::string expected = Utf8(step.line);
         const std::vector<std::string> lines = driver_->BacklogLines();
         const std::vector<std::string> written(lines.begin(),
