@@ -66,6 +66,7 @@ void VisitAdapters::Attach(CActionManager& actions) {
     landforms.map = map;
     landforms.texture = [this](int id) { return textures_.Find(eObjCatalogue::Landform, id); };
     landforms.random = &game_.GetRandom();
+    landforms.searchers = &landformSearchers_;
     landforms.pushAction = [&actions](CAction* action) { actions.Push(action); };
     const ShopServices shop{map,
                             &dungeon_.GetResources()->GetPackage(),
@@ -119,7 +120,7 @@ void VisitAdapters::Install(CActionManager& actions) {
     queuedActions_ = std::make_unique<QueuedActions>(actions, events_.get());
     shopCounter_ = std::make_unique<CShopCounter>(population_->GetShop(), *dungeon_.GetMap());
     queuedActions_->SetShopCounter(shopCounter_.get());
-    actorActions_ = std::make_unique<QueuedActorActions>(actions);
+    actorActions_ = std::make_unique<QueuedActorActions>(actions, events_.get());
     SetActorActions(actorActions_.get());
     InstallLevelChanges(actorActions_.get());
     InstallDetonations(actorActions_.get());

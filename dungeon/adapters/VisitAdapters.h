@@ -27,6 +27,7 @@
 #include "dungeon/adapters/EventActors.h"
 #include "dungeon/adapters/FloorPopulation.h"
 #include "dungeon/adapters/ItemSeams.h"
+#include "dungeon/adapters/LandformSearchers.h"
 #include "dungeon/adapters/MapActors.h"
 #include "dungeon/adapters/ObjectClasses.h"
 #include "dungeon/adapters/ObjectTextures.h"
@@ -88,6 +89,7 @@ private:
     ActorMapServices mapActors_;
     ItemMapServices mapItems_;
     LandformMapServices mapLandforms_;
+    VisitLandformSearchers landformSearchers_;
     ActorPopulationServices populationActors_;
     VisitPopulationRun populationRun_;
     VisitActorWorld actorWorld_;
