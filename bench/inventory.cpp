@@ -49,9 +49,14 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-// The fake screen drawing into the counting sink.
+// The fake screen drawing its sprites and its fonts' glyphs into the counting sink.
 class CountingScreen : public FakeMenuScreen {
 public:
+    CountingScreen() {
+        for (Talos::FontLib::CBmpFont& font : fonts.fonts) {
+            font.SetRenderer(&fonts.maker, &sink);
+        }
+    }
     Talos::Graphics::ISpriteSink& GetSprites() override { return sink; }
     CountingSink sink;
 };
@@ -130,7 +135,7 @@ void BM_SinkQuads(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sink.sum);
 }
-BENCHMARK(BM_SinkQuads)->Arg(400);
+BENCHMARK(BM_SinkQuads)->Arg(100);
 
 // Twenty containers of ten foods each; the food tab lists and sorts all two hundred.
 struct FullContainers : Bag {

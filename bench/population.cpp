@@ -2,8 +2,8 @@
 // the data set's first dungeon): the player, the neutral character and the first enemies, the five
 // item groups, the terrain features and the shop's wares (BM_PopulateFloor), beside the making of the
 // same floor from its description (BM_GenerateFloor: the floor script read and the generator run).
-// Floor items and terrain features are the real classes, actors the tests' stand-ins; the texture
-// references are counted, never loaded, as on a floor whose catalogues are already at hand.
+// Actors, floor items and terrain features are the real classes of a visit; no texture is loaded, as
+// on a floor whose catalogues are already at hand.
 #include <benchmark/benchmark.h>
 
 #include <memory>

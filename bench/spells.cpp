@@ -1,5 +1,6 @@
-// Building the command list of the earth serpent's scene (up to 25 random slashes over the screen)
-// beside the waterfall's fixed one, on the tests' battle floor; and a floor script's call of
+// The frame that builds the earth serpent's show (up to 25 random slashes over the screen, then the
+// hits on eight enemies in the room) beside the same for the waterfall's fixed scene, on the tests'
+// battle floor; and a floor script's call of
 // Actor.get_hitpoint among 300 actors beside a plain Lua function call, per call.
 #include <benchmark/benchmark.h>
 
@@ -41,12 +42,18 @@ public:
     ~Floor() override { TearDown(); }
     void TestBody() override {}
 
-    // The scene's commands appended from time 0; the command list and its effects are dropped after.
-    void BuildScene(benchmark::State& state, CAttackSpellMethod& method) {
+    // The show's commands appended from time 0 as a card's use does (targets found, scene and hits);
+    // the command list and its effects are dropped after.
+    void BuildShow(benchmark::State& state, CAttackSpellMethod& method) {
         for (auto _ : state) {
             method.Setup(player, nullptr, &commands);
-            benchmark::DoNotOptimize(method.AppendScene(0));
+            if (method.Prepare()) {
+                method.shown = method.IsShown() ? 1 : 0;
+                method.ExecuteShown(0);
+            }
             state.PauseTiming();
+            state.counters["commands"] = static_cast<double>(commands.GetCount());
+            state.counters["targets"] = static_cast<double>(method.GetAffected().size());
             commands.Clear();
             std::vector<IGameObj*> effects;
             for (IGameObj* effect : objects->GetObjects(eGameObjType::Effect)) {
@@ -68,17 +75,19 @@ public:
     CCommandController commands;
 };
 
-void BM_EarthSerpentScene(benchmark::State& state) {
-    Floor floor(1);
-    floor.BuildScene(state, *floor.spells.earthSerpent);
-}
-BENCHMARK(BM_EarthSerpentScene);
+constexpr int kPlayerAndEightEnemies = 9;
 
-void BM_TorrentFallScene(benchmark::State& state) {
-    Floor floor(1);
-    floor.BuildScene(state, *floor.spells.waterfall);
+void BM_EarthSerpentShow(benchmark::State& state) {
+    Floor floor(kPlayerAndEightEnemies);
+    floor.BuildShow(state, *floor.spells.earthSerpent);
 }
-BENCHMARK(BM_TorrentFallScene);
+BENCHMARK(BM_EarthSerpentShow);
+
+void BM_TorrentFallShow(benchmark::State& state) {
+    Floor floor(kPlayerAndEightEnemies);
+    floor.BuildShow(state, *floor.spells.waterfall);
+}
+BENCHMARK(BM_TorrentFallShow);
 
 // Runs the global Lua function `name` with kCallsPerRun per iteration; items are single calls.
 void CallFromLua(benchmark::State& state, const char* name) {

@@ -8,6 +8,7 @@
 #include "app/persist/CarryOver.h"
 #include "app/persist/Serializer.h"
 #include "dungeon/MapPainter.h"
+#include "dungeon/population/FloorPopulation.h"
 #include "dungeon/run/LoadingScreen.h"
 #include "dungeon/run/PartyCarry.h"
 #include "dungeon/script/DungeonCommand.h"
@@ -446,5 +447,7 @@ int CDungeon::GetMinimapPosition() const {
 }
 
 void CDungeon::AddShopDebt(int amount) {
-    record_.run_amount += static_cast<std::uint32_t>(amount);
+    if (CFloorPopulation* population = GetPopulation()) {
+        population->GetShop().AddDebt(amount);
+    }
 }

@@ -109,7 +109,7 @@ public:
     bool IsFloorRevealed() const override { return (stateFlags_ & kFloorRevealed) != 0; }
     // The current route's no-corridor rule (false without a route).
     bool RouteForbidsCorridors() const override;
-    // The debt is kept in the run record.
+    // The floor's shop adds it to the debt kept in the run record and checks for a theft.
     void AddShopDebt(int amount) override;
     bool SeesThrough() const override { return (stateFlags_ & kSeeThrough) != 0; }
     int GetMinimapPosition() const override;
@@ -138,6 +138,8 @@ public:
     void SetDefeatCause(const DefeatCause& cause) { defeatCause_ = cause; }
     // The floor's population (null: none), which outlives the visit.
     void SetFloorPopulation(IFloorPopulation* population);
+    // The visit's own population of its floors (its shop and party); null before Init.
+    CFloorPopulation* GetPopulation() const { return adapters_ != nullptr ? adapters_->GetPopulation() : nullptr; }
     CGameObjManager* GetObjects() const { return objects_.get(); }
     CActionManager& GetActions() { return actions_; }
     DelayedMessageQueue* GetMessages() const { return messages_.get(); }

@@ -7,6 +7,7 @@
 #include "actor/ActorWorld.h"
 #include "dungeon/event/EventHost.h"
 #include "dungeon/population/Shop.h"
+#include "map/DungeonMap.h"
 #include "item/model/ItemImpl.h"
 #include "ui/menu/DialogWindow.h"
 #include "ui/menu/MenuManager.h"
@@ -35,7 +36,11 @@ bool CShopCounter::Pay() {
     return shop_.Pay();
 }
 bool CShopCounter::CarriesOnlyWares() const {
-    const std::vector<IItemImpl*>& items = player_.Inventory().Items();
+    const auto* player = static_cast<const CActor*>(map_.GetPlayer());
+    if (player == nullptr) {
+        return true;
+    }
+    const std::vector<IItemImpl*>& items = player->Inventory().Items();
     return std::all_of(items.begin(), items.end(), [](const IItemImpl* item) { return item->IsForSale(); });
 }
 

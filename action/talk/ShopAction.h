@@ -6,6 +6,7 @@
 #include "action/Action.h"
 
 class CActor;
+class CDungeonMap;
 class CShop;
 class IEventHost;
 
@@ -23,10 +24,11 @@ public:
     virtual bool CarriesOnlyWares() const = 0;
 };
 
-// The counter of the floor's shop for the player.
+// The counter of the floor's shop for the map's player.
 class CShopCounter final : public IShopCounter {
 public:
-    CShopCounter(CShop& shop, const CActor& player) : shop_(shop), player_(player) {}
+    // The shop and the map outlive the counter.
+    CShopCounter(CShop& shop, const CDungeonMap& map) : shop_(shop), map_(map) {}
     int GetFloorSellTotal() const override;
     int GetUnpaidTotal() const override;
     void SellItemsOnFloor() override;
@@ -35,7 +37,7 @@ public:
 
 private:
     CShop& shop_;
-    const CActor& player_;
+    const CDungeonMap& map_;
 };
 
 class CShopAction final : public CAction {

@@ -52,15 +52,16 @@ public:
     // Its occupant slot moves with it, and it is shown on the cell.
     void PlaceActor(CActor& actor, TaPoint cell) override;
     int GetUnpaidTotal() const override;
+    bool CheckTheftOnLeaving(int room) override;
     void ShowPartnerFace(CActor& partner, float seconds, int lost) override;
 
     // The floor's shop, once the population exists (it outlives this; null: none).
-    void AttachShop(const CShop* shop) { shop_ = shop; }
+    void AttachShop(CShop* shop) { shop_ = shop; }
 
 private:
     const CCell* CellAt(TaPoint cell) const;
 
     CGameManager& game_;
     CDungeon& dungeon_;
-    const CShop* shop_ = nullptr;
+    CShop* shop_ = nullptr;
 };

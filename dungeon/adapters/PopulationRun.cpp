@@ -1,16 +1,48 @@
 #include "dungeon/adapters/PopulationRun.h"
 
+#include <algorithm>
+
+#include "action/CmdAction.h"
 #include "action/EventAction.h"
+#include "action/damage/DamageBuilders.h"
+#include "action/death/CutInAction.h"
+#include "action/death/JudgementAction.h"
 #include "actor/Actor.h"
+#include "command/CallCommand.h"
+#include "command/WaitCommands.h"
 #include "app/GameManager.h"
+#include "app/persist/GameData.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/event/EventFiring.h"
 #include "media/AudioSystem.h"
 #include "script/enums/DungeonEnums.h"
 
+namespace {
+
+void ChangeInto(CActor* actor, int rank, int level, int type) {
+    actor->Metamorphose(rank, level, type);
+}
+
+}  // namespace
+
 void VisitPopulationRun::ResetFloor() {
     theft_ = false;
-    debt_ = 0;
+    SetShopDebt(0);
+}
+
+int VisitPopulationRun::ShopDebt() const {
+    return static_cast<int>(dungeon_.GetRecord().run_amount);
+}
+
+void VisitPopulationRun::SetShopDebt(int debt) {
+    dungeon_.GetRecord().run_amount = static_cast<std::uint32_t>(std::max(debt, 0));
+}
+
+void VisitPopulationRun::AddMoneyEarned(int amount) {
+    if (amount > 0) {
+        GameData::AddToCounter(game_.GetProgress().GetCurrentPlayerRecord().total_money,
+                               static_cast<std::uint64_t>(amount));
+    }
 }
 
 int VisitPopulationRun::DungeonIndex() const {
@@ -54,6 +86,7 @@ void VisitPopulationRun::SetMonsterHouseRow(int row) {
 }
 
 void VisitPopulationRun::StartTheftMusic() {
+    dungeon_.GetRecord().floor_music = kTheftMusic;
     if (AudioSystem* audio = game_.GetAudio()) {
         audio->PlayBgm(kTheftMusic);
     }
@@ -66,6 +99,62 @@ void VisitPopulationRun::WriteLog(const std::string& text) {
 void VisitPopulationRun::PlaySound(int soundEffect) {
     if (AudioSystem* audio = game_.GetAudio()) {
         audio->PlaySe(soundEffect);
+    }
+}
+
+void VisitPopulationRun::QueueCutIn(int cutIn, int voice) {
+    if (actions_ != nullptr) {
+        actions_->Push(new CCutInAction(dungeon_.GetMap()->GetPlayer(), cutIn, voice));
+    }
+}
+
+void VisitPopulationRun::QueueJudgement(IGameObj& player) {
+    if (actions_ != nullptr && player.GetObjType() == static_cast<int>(eGameObjType::Actor)) {
+        actions_->Push(new CJudgementAction(static_cast<CActor*>(&player)));
+    }
+}
+
+void VisitPopulationRun::QueueChase(std::function<void()> chase) {
+    if (actions_ == nullptr) {
+        chase();
+        return;
+    }
+    chase_ = std::move(chase);
+    actions_->Push(new CCmdAction<VisitPopulationRun>(dungeon_.GetMap()->GetPlayer(), *this,
+                                                      &VisitPopulationRun::PresentChase));
+}
+
+bool VisitPopulationRun::PresentChase(CCommandController& commands, IGameObj*) {
+    std::function<void()> chase = std::move(chase_);
+    chase_ = nullptr;
+    if (!chase) {
+        return false;
+    }
+    chaseCommands_ = &commands;
+    chase();
+    chaseCommands_ = nullptr;
+    return true;
+}
+
+void VisitPopulationRun::QueueChangeInto(IGameObj& object, int rank, int level, int type) {
+    if (object.GetObjType() != static_cast<int>(eGameObjType::Actor)) {
+        return;
+    }
+    auto* actor = static_cast<CActor*>(&object);
+    if (chaseCommands_ == nullptr) {
+        ChangeInto(actor, rank, level, type);
+        return;
+    }
+    PushTargetEffect(*chaseCommands_, actor, 0, false);
+    chaseCommands_->Append(new CCmdCallFunction(
+        RunnableFunctoin<CActor*, int, int, int>::Create(&ChangeInto, actor, rank, level, type), 0));
+}
+
+void VisitPopulationRun::ShowTargetEffect(IGameObj& object) {
+    if (chaseCommands_ != nullptr) {
+        object.SetVisible(false);
+        PushTargetEffect(*chaseCommands_, &object, 0, false);
+        chaseCommands_->Append(new CCmdSetVisibility(&object, true, 0));
     }
 }
 

@@ -1,19 +1,21 @@
 #pragma once
-// What the floor population asks of the dungeon run, answered by the visit: its record and route,
-// the message log and the sound effects. The theft and the shop debt live here for the floor. The
-// events it queues (a cell's, the stairs', an item's taking) go onto the action queue as event
-// actions once the events' host is attached. The other presentations it queues (cut-ins,
-// judgement, chase, the deferred change) wait for their actions' wiring: they do nothing yet, and
-// the chase runs at once.
+// What the floor population asks of the dungeon run, answered by the visit: its record and route
+// (the shop debt is the record's, saved with it), the player's statistics, the message log and the
+// sound effects. The theft lives here for the floor. Once the action queue is attached, what it
+// queues goes onto it: the events (a cell's, the stairs', an item's taking) as event actions, the
+// theft's cut-in, the judgement, and the thief chase as an action whose presentation changes the
+// floor's enemies (each with the target effect on its cell) and shows the new guard robots.
 //
 // Game thread only.
 
+#include <functional>
 #include <memory>
 
 #include "dungeon/event/EventImpl.h"
 #include "dungeon/population/PopulationServices.h"
 
 class CActionManager;
+class CCommandController;
 class CDungeon;
 class CGameManager;
 class IEventHost;
@@ -44,22 +46,28 @@ public:
     bool IsHeavy() const override { return false; }
     bool IsTheft() const override { return theft_; }
     void SetTheft() override { theft_ = true; }
-    int ShopDebt() const override { return debt_; }
-    void SetShopDebt(int debt) override { debt_ = debt; }
+    int ShopDebt() const override;
+    void SetShopDebt(int debt) override;
     void SetMonsterHouseRow(int row) override;
-    void AddMoneyEarned(int) override {}
+    // The current player character's money total.
+    void AddMoneyEarned(int amount) override;
     void StartTheftMusic() override;
     void WriteLog(const std::string& text) override;
     void PlaySound(int soundEffect) override;
-    void QueueCutIn(int, int) override {}
-    void QueueJudgement(IGameObj&) override {}
-    void QueueChase(std::function<void()> chase) override { chase(); }
+    void QueueCutIn(int cutIn, int voice) override;
+    void QueueJudgement(IGameObj& player) override;
+    void QueueChase(std::function<void()> chase) override;
     void QueueEvent(IGameObj& who, int kind, int parameter) override;
     bool QueueCellEvent(IGameObj& who, TaPoint cell) override;
     void QueueTakeItemEvent(IGameObj& item, IGameObj& actor) override;
     void ClearPlayerTurnFlag() override {}
-    void QueueChangeInto(IGameObj&, int, int, int) override {}
-    void ShowTargetEffect(IGameObj&) override {}
+    // Within the chase's presentation a deferred change; otherwise at once.
+    void QueueChangeInto(IGameObj& actor, int rank, int level, int type) override;
+    // Only within the chase's presentation: the object shows once the presentation reaches it.
+    void ShowTargetEffect(IGameObj& object) override;
+
+    // The chase action's operation: runs the queued chase into the action's commands.
+    bool PresentChase(CCommandController& commands, IGameObj* who);
 
 private:
     // Pushes the event's action for the actor; false without an event, host or actor.
@@ -74,5 +82,7 @@ private:
     IEventHost* events_ = nullptr;
     CActionManager* actions_ = nullptr;
     bool theft_ = false;
-    int debt_ = 0;
+    std::function<void()> chase_;
+    // The chase action's commands while its chase runs.
+    CCommandController* chaseCommands_ = nullptr;
 };

@@ -86,6 +86,8 @@ void VisitAdapters::Attach(CActionManager& actions) {
     strikeWorld_.AttachAlterations(&turnFloor_->Alterations());
     cardWorld_.Attach(population_.get(), &turnFloor_->Alterations());
     consumableWorld_.Attach(population_.get());
+    dungeon_.GetMenus()->GetInventoryFloor().SetPickUpHook(
+        [this](CItem& item, CActor& actor) { turnFloor_->Alterations().PickUp(item, actor); });
     Install(actions);
 }
 
@@ -116,6 +118,8 @@ void VisitAdapters::Install(CActionManager& actions) {
     pictures_.Attach(dungeon_.GetResources(), fonts);
     SetActorPictures(&pictures_);
     queuedActions_ = std::make_unique<QueuedActions>(actions, events_.get());
+    shopCounter_ = std::make_unique<CShopCounter>(population_->GetShop(), *dungeon_.GetMap());
+    queuedActions_->SetShopCounter(shopCounter_.get());
     actorActions_ = std::make_unique<QueuedActorActions>(actions, events_.get());
     SetActorActions(actorActions_.get());
     InstallLevelChanges(actorActions_.get());
@@ -139,5 +143,9 @@ void VisitAdapters::Install(CActionManager& actions) {
     commands.log = &game_.GetMessageLog();
     commands.map = dungeon_.GetMap();
     commands.voiceVolume = game_.GetSettings().voiceVolume;
+    if (DungeonPresentations* presentations = dungeon_.GetPresentations()) {
+        cutIns_ = std::make_unique<CCutInCommandSeam>(presentations->GetCutIns());
+        commands.cutIns = cutIns_.get();
+    }
     commandServices_ = std::make_unique<ScopedCommandServices>(commands);
 }

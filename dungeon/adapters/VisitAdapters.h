@@ -2,18 +2,21 @@
 // The seams of a visit filled with the real classes: the object classes of its object manager, with
 // the effects' host, and their texture catalogues, the pictures the actors draw from, the map's questions
 // about actors, floor items and terrain features, the floor population over the visit's map, package and run,
-// the map events' host, the turn manager's floor, and, installed for the visit's length, the actor
-// world, the strike, trap, card and consumable worlds, the item actions' and the fire's services, the
-// behaviour services (decisions queued on the visit's action queue, events fired through the host, the menus
-// and the run) and the command services (actors, effects, camera, sound, fade, log, map).
+// the map events' host, the turn manager's floor, the inventory's pick-up, and, installed for the
+// visit's length, the actor world, the strike, trap, card and consumable worlds, the item actions'
+// and the fire's services, the behaviour services (decisions queued on the visit's action queue, the
+// shop counter, events fired through the host, the menus and the run) and the command services
+// (actors, effects, camera, sound, fade, log, map, the visit's cut-ins).
 //
 // Game thread only.
 
 #include <memory>
 
 #include "action/QueuedActorActions.h"
+#include "action/talk/ShopAction.h"
 #include "actor/behavior/QueuedActions.h"
 #include "command/ActorCommandSeam.h"
+#include "command/CutInCommandSeam.h"
 #include "command/EffectCommandSeam.h"
 #include "dungeon/adapters/ActorPictures.h"
 #include "dungeon/adapters/ActorWorld.h"
@@ -103,10 +106,12 @@ private:
     std::unique_ptr<RunEventHost> events_;
     std::unique_ptr<VisitTurnFloor> turnFloor_;
     std::unique_ptr<VisitFloorPopulation> floorSteps_;
+    std::unique_ptr<CShopCounter> shopCounter_;
     std::unique_ptr<QueuedActions> queuedActions_;
     std::unique_ptr<QueuedActorActions> actorActions_;
     VisitDeathRun deathRun_;
     std::unique_ptr<VisitItemSeams> itemSeams_;
     std::unique_ptr<ScopedBehaviorServices> behaviorServices_;
+    std::unique_ptr<CCutInCommandSeam> cutIns_;
     std::unique_ptr<ScopedCommandServices> commandServices_;
 };

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "actor/ActorDatabase.h"
+#include "actor/ActorParts.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemCatalogue.h"
@@ -55,14 +57,24 @@ void FloorObjectClasses::ReleaseContent(IGameObj& item) {
     }
 }
 
+PopulatedFloor::OpenArchives::OpenArchives() {
+    if (!Talos::FileArchiver::OpenResourceArchives()) {
+        throw std::runtime_error("the resource archives do not open");
+    }
+}
+
+PopulatedFloor::OpenArchives::~OpenArchives() {
+    Talos::FileArchiver::CloseResourceArchives();
+}
+
 PopulatedFloor::PopulatedFloor(const std::string& gameDir, Talos::Graphics::ITextureMaker* maker)
     : base(gameDir),
+      textures(maker, 0),
       objects(classes, textures),
-      map({&random, &objects, &camera, &world, &world, &world, &world}),
+      map({&random, &objects, &camera, &mapActors, &mapItems, &mapLandforms, &world}),
       package(dungeonScripts, random) {
     random.Seed(26);
-    if (!Talos::FileArchiver::OpenResourceArchives() ||
-        !dataArchive.Open("resource05.dat", Talos::FileArchiver::kGameArchiveKey) || !dataScripts.Open() ||
+    if (!dataArchive.Open("resource05.dat", Talos::FileArchiver::kGameArchiveKey) || !dataScripts.Open() ||
         !dungeonScripts.Open() || !dungeonScripts.OpenTableLibrary()) {
         throw std::runtime_error("the data set does not open in " + gameDir);
     }
@@ -75,32 +87,25 @@ PopulatedFloor::PopulatedFloor(const std::string& gameDir, Talos::Graphics::ITex
     services.random = &random;
     services.progress = &progress;
     CreateItemManagers(services);
+    if (!ActorDatabase::Instance().Load(&dataArchive, dataScripts)) {
+        throw std::runtime_error("the actor database does not load");
+    }
     if (!package.Open(DungeonPackageCode(kDungeon)) || !package.LoadDungeonTables()) {
         throw std::runtime_error("dungeon 1's package does not read");
     }
     objects.Init(&map.GetCells());
     map.CreateGenerators(package);
     camera.SetViewSize(1280, 720);
-    if (maker != nullptr) {
-        itemImages = std::make_unique<Talos::Graphics::TextureCache>(
-            *maker, Talos::FileArchiver::MakeMemberCode(3, "object_item.cat"), true);
-        landformImages = std::make_unique<Talos::Graphics::TextureCache>(
-            *maker, Talos::FileArchiver::MakeMemberCode(3, "object_landform.cat"), false);
-        for (int id = 0; id < kLandformTextureCount; ++id) {
-            landformEntries[static_cast<std::size_t>(id)] =
-                landformImages->Acquire(static_cast<std::uint32_t>(id));
-        }
-    }
-    classes.itemPlace = {&map, &objects, itemImages == nullptr ? nullptr : itemImages->Acquire(0), nullptr};
-    classes.landformPlace.map = &map;
-    classes.landformPlace.random = &random;
-    classes.landformPlace.texture = [this](int id) {
-        return id >= 0 && id < kLandformTextureCount ? landformEntries[static_cast<std::size_t>(id)]
-                                                     : nullptr;
-    };
+    effects.AttachMap(&map);
+    classes.ItemPlace() = {&map, &objects, textures.ItemImages(), nullptr};
+    LandformPlace& landforms = classes.FeaturePlace();
+    landforms.map = &map;
+    landforms.random = &random;
+    landforms.texture = [this](int id) { return textures.Find(eObjCatalogue::Landform, id); };
+    SetActorPictures(&pictures);
     world.dungeonIndex = kDungeon;
     population = std::make_unique<CFloorPopulation>(
-        ShopServices{&map, &package, &progress, &world, &world, GetDungeonItemManager()});
+        ShopServices{&map, &package, &progress, &actors, &world, GetDungeonItemManager()});
 }
 
 PopulatedFloor::~PopulatedFloor() {
@@ -108,11 +113,11 @@ PopulatedFloor::~PopulatedFloor() {
     objects.Clear(false);
     objects.FlushGraveyard(nullptr);
     map.SetPlayer(nullptr);
-    landformImages.reset();
-    itemImages.reset();
+    SetActorPictures(nullptr);
+    FreeRetiredActorParts();
+    ActorDatabase::Instance().Clear();
     DestroyItemManagers();
     ReleaseItemCatalogue();
-    Talos::FileArchiver::CloseResourceArchives();
 }
 
 bool PopulatedFloor::Build(int floorIndex) {

@@ -1,19 +1,27 @@
 #pragma once
 // A floor of the data set filled as a floor begin fills it: the game directory's archives, item
-// catalogue and managers and dungeon 1's package; the map built from a floor of it; real floor
-// items (CItem) and terrain features (CLandform) beside stand-in actors (support/PopulationWorld.h).
-// With a texture maker the floor items and terrain features draw from the built catalogues. For the
-// picture test and the population benchmark.
+// catalogue, managers and actor database and dungeon 1's package; the map built from a floor of it;
+// the visit's object classes (real actors, floor items and terrain features) and the actors' answers
+// to the map and the population, beside a stand-in run (support/PopulationWorld.h). With a texture
+// maker the objects draw from the built catalogues. For the picture test and the population
+// benchmark.
 
-#include <array>
 #include <memory>
 #include <string>
 
 #include "app/persist/GameData.h"
 #include "dungeon/DungeonCamera.h"
 #include "dungeon/DungeonPackage.h"
+#include "dungeon/adapters/ActorPictures.h"
+#include "dungeon/adapters/EffectHost.h"
+#include "dungeon/adapters/MapActors.h"
+#include "dungeon/adapters/ObjectClasses.h"
+#include "dungeon/adapters/ObjectTextures.h"
+#include "dungeon/adapters/PopulationActors.h"
 #include "dungeon/population/FloorPopulation.h"
 #include "item/model/FloorItem.h"
+#include "item/model/ItemMapServices.h"
+#include "landform/LandformObjects.h"
 #include "landform/LandformTable.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
@@ -22,7 +30,6 @@
 #include "support/PopulationWorld.h"
 #include "support/TempDirectory.h"
 #include "talos/FileArchiver/ArchiveManager.h"
-#include "talos/Graphics/TextureCache.h"
 #include "talos/Random/RandomGenerator.h"
 
 // Floor items and terrain features of the real classes; actors stay test objects.
@@ -42,7 +49,8 @@ class PopulatedFloor {
 public:
     static constexpr int kDungeon = 2;  // dungeon 1's package
 
-    // Throws std::runtime_error when the data set does not open.
+    // Throws std::runtime_error when the data set does not open. The actor pictures are installed
+    // for the floor's life.
     PopulatedFloor(const std::string& gameDir, Talos::Graphics::ITextureMaker* maker);
     PopulatedFloor(const PopulatedFloor&) = delete;
     PopulatedFloor& operator=(const PopulatedFloor&) = delete;
@@ -54,21 +62,34 @@ public:
     // The floor begin's population (the floor's own create_merchandise for the shop).
     void Populate();
 
+    // The game directory's resource archives, open for the floor's life (the texture catalogues
+    // read from them as they are made).
+    struct OpenArchives {
+        // Throws std::runtime_error when they do not open.
+        OpenArchives();
+        ~OpenArchives();
+    };
+
     ScopedBaseDirectory base;
+    OpenArchives archives;
     Talos::FileArchiver::TaArchiveManager dataArchive;
     ScriptManager dataScripts;
     ScriptManager dungeonScripts;
     Talos::Random::TaSFMTRandomGenerator random;
     GameData progress;
+    // The run as the map and the population see it.
     PopulationWorld world;
-    FloorObjectClasses classes;
-    FakeTextures textures;
+    ActorMapServices mapActors;
+    ItemMapServices mapItems;
+    LandformMapServices mapLandforms;
+    ActorPopulationServices actors;
+    VisitObjectTextures textures;
+    VisitEffectHost effects{textures};
+    VisitObjectClasses classes{progress, effects};
+    VisitActorPictures pictures{textures};
     CGameObjManager objects;
     CDungeonCamera camera;
     CDungeonMap map;
     DungeonPackage package;
     std::unique_ptr<CFloorPopulation> population;
-    std::unique_ptr<Talos::Graphics::TextureCache> itemImages;
-    std::unique_ptr<Talos::Graphics::TextureCache> landformImages;
-    std::array<const Talos::Graphics::TextureCacheEntry*, kLandformTextureCount> landformEntries{};
 };

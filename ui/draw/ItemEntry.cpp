@@ -77,7 +77,7 @@ void DrawLevel(ISpriteSink& sink, const IDeviceTexture& texture, float x, float 
     }
 }
 
-void DrawText(const CBmpFont& font, const std::string& text, float x, float y, const DrawColor& color) {
+void DrawText(const CBmpFont& font, std::string_view text, float x, float y, const DrawColor& color) {
     font.DrawText(text, x, y, color, CBmpFont::kNoBound, kNameSpacing, 0);
 }
 
@@ -100,20 +100,34 @@ const IItemImpl* HoldingContainer(const IItemImpl& item) {
     return contents != nullptr ? &contents->Container() : nullptr;
 }
 
-// The second line: the gap item that holds the item, or the partner whose bag does.
-void DrawHolderLine(const IItemImpl& item, const ItemEntryCanvas& canvas, float x, float y,
-                    const DrawColor& tint) {
-    const CBmpFont& font = canvas.fonts[kThirdFont];
+// The second line's text: the gap item that holds the item, or the partner whose bag does; empty
+// for neither.
+std::string HolderText(const IItemImpl& item) {
     if (item.Location() == ItemLocation::Container) {
-        if (const IItemImpl* container = HoldingContainer(item)) {
-            DrawText(font, ShownName(*container), x + 150, y + 31, Times(ItemNameColor(*container), tint));
-        }
-        return;
+        const IItemImpl* container = HoldingContainer(item);
+        return container != nullptr ? ShownName(*container) : std::string();
     }
     const auto* actor = dynamic_cast<const CActor*>(item.OwnerActor());
-    if (actor != nullptr && actor->GetStatus().category == eActorCategory::Friend) {
-        DrawText(font, actor->GetName(), x + 150, y + 31, tint);
+    const char* name = actor != nullptr && actor->GetStatus().category == eActorCategory::Friend
+                           ? actor->GetName()
+                           : nullptr;
+    return name != nullptr ? name : std::string();
+}
+
+ItemEntryTexts::Texts ReadTexts(const IItemImpl& item) {
+    return {item.GetDisplayName(), HolderText(item)};
+}
+
+// The second line, a holding gap item in the colour of its own state.
+void DrawHolderLine(const IItemImpl& item, std::string_view text, const ItemEntryCanvas& canvas, float x,
+                    float y, const DrawColor& tint) {
+    if (text.empty()) {
+        return;
     }
+    const IItemImpl* container =
+        item.Location() == ItemLocation::Container ? HoldingContainer(item) : nullptr;
+    DrawText(canvas.fonts[kThirdFont], text, x + 150, y + 31,
+             container != nullptr ? Times(ItemNameColor(*container), tint) : tint);
 }
 
 }  // namespace
@@ -181,9 +195,21 @@ void DrawItemEntry(const IItemImpl* item, const ItemEntryCanvas& canvas, const I
     if (equipment != nullptr && !unidentified) {
         DrawLevel(sink, canvas.texture, x, y, equipment->Level());
     }
-    DrawText(canvas.fonts[kSecondFont], item->GetDisplayName(), x + 85, y + 3,
-             Times(ItemNameColor(*item), tint));
-    DrawHolderLine(*item, canvas, x, y, tint);
+    ItemEntryTexts::Texts read;
+    const ItemEntryTexts::Texts& texts =
+        canvas.texts != nullptr ? canvas.texts->Of(*item) : (read = ReadTexts(*item));
+    DrawText(canvas.fonts[kSecondFont], texts.name, x + 85, y + 3, Times(ItemNameColor(*item), tint));
+    DrawHolderLine(*item, texts.holder, canvas, x, y, tint);
+}
+
+const ItemEntryTexts::Texts& ItemEntryTexts::Of(const IItemImpl& item) {
+    for (const auto& [shown, texts] : rows_) {
+        if (shown == &item) {
+            return texts;
+        }
+    }
+    rows_.emplace_back(&item, ReadTexts(item));
+    return rows_.back().second;
 }
 
 void DrawEquipSlotEntry(const IItemImpl* item, const ItemEntryCanvas& canvas, float x, float y,

@@ -6,6 +6,9 @@
 // the menu texture, the entry's origin (x, y) being the top left of the row.
 
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "talos/FontLib/BmpFont.h"
 #include "talos/Graphics/SpriteSink.h"
@@ -14,11 +17,30 @@
 class IItemImpl;
 class IItemOwner;
 
-// What an item row draws with: the sprite drawer, the menu texture and the game's three fonts.
+// The texts of item rows (the name and the holder line), read the first time an item is drawn and
+// kept until forgotten, so that a menu's later frames read none and allocate nothing. Its owner
+// forgets them whenever the names may have changed: when the menu opens or rebuilds its list.
+class ItemEntryTexts {
+public:
+    struct Texts {
+        std::string name;
+        std::string holder;  // the holding gap item or partner; empty for none
+    };
+
+    const Texts& Of(const IItemImpl& item);
+    void Forget() { rows_.clear(); }
+
+private:
+    std::vector<std::pair<const IItemImpl*, Texts>> rows_;
+};
+
+// What an item row draws with: the sprite drawer, the menu texture, the game's three fonts and,
+// when the menu keeps them, its rows' texts (else each row reads its texts as it draws).
 struct ItemEntryCanvas {
     Talos::Graphics::ISpriteSink& sink;
     const Talos::Graphics::IDeviceTexture& texture;
     std::span<const Talos::FontLib::CBmpFont> fonts;
+    ItemEntryTexts* texts = nullptr;
 };
 
 // The 51 x 51 icon of the menu texture for an item: the frozen icon, else by category and kind

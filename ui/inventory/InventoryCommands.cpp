@@ -236,6 +236,8 @@ IItemImpl* CInventoryMenu::SpareContainer(bool skipExchange) const {
 bool CInventoryMenu::Push(ItemActionRequest request) {
     request.owner = owner_;
     world_.PushItemAction(request);
+    // The action may use items up and make others where they lay.
+    rowTexts_.Forget();
     // The turn ends with the push even when the action refused (its refusal is its own message).
     flags_ |= kDone;
     return true;

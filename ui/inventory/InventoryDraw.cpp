@@ -54,10 +54,11 @@ void CInventoryMenu::Draw() {
         nameInput_.Draw();
         return;
     }
-    const std::optional<ItemEntryCanvas> canvas = MakeItemCanvas(screen_, *skin);
+    std::optional<ItemEntryCanvas> canvas = MakeItemCanvas(screen_, *skin);
     if (!canvas) {
         return;
     }
+    canvas->texts = &rowTexts_;
     auto& sink = screen_.GetSprites();
     sink.ResetStates();
     sink.FillRect({0, 0, 0, 0.5f * openRatio_}, {0, 0, 1280, 720});

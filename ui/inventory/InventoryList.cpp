@@ -169,6 +169,7 @@ void CInventoryMenu::AppendCarried(int categoryMask) {
 
 void CInventoryMenu::BuildList() {
     list_.clear();
+    rowTexts_.Forget();
     if (owner_ != nullptr) {
         const IItemImpl* source = SourceOfCommand(InventoryCommand::kUse);
         constexpr int kEveryCategory = 0x3FFF;

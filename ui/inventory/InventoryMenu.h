@@ -197,6 +197,8 @@ private:
     float tabTimer_ = 0;
     float commandTimer_ = 0;
     float dimTimer_ = 0;
+    // The rows' names, read once per list so that a frame reads none.
+    ItemEntryTexts rowTexts_;
     SealListPanel sealPanel_;
     ItemInfoPanel infoPanel_;
     SukimaContentsPanel contentsPanel_;

@@ -4,6 +4,7 @@
 
 #include "InventoryFixture.h"
 #include "item/kinds/sukima/SukimaImpl.h"
+#include "item/kinds/tag/TagImpl.h"
 #include "script/enums/ItemEnums.h"
 #include "ui/inventory/InventoryLayout.h"
 
@@ -140,6 +141,26 @@ TEST_F(InventoryDraw, ARowWhoseItemWasUsedUpIsSkippedWhileTheMenuFadesOut) {
     const auto after = DrawFrame();
     EXPECT_LT(after.size(), before);
     EXPECT_EQ(From(after, inventory_layout::kCursorBar).size(), 1u);
+}
+
+// The rows keep the names they read, so that a frame reads none; a name changed while the menu was
+// closed (a spent or added sheet) shows once it opens again.
+TEST_F(InventoryDraw, ARowShowsTheNameTheItemHasWhenTheMenuOpens) {
+    auto& tag = dynamic_cast<CTagImpl&>(Carry(eItemCategory::Tag, eTagType::AccelerateTag));
+    tag.AddCharges(3);
+    const auto nameGlyphs = [this] {
+        const auto quads = DrawFrame();
+        return std::count_if(quads.begin(), quads.end(), [](const DrawnQuad& q) {
+            return q.texture != "skin" && q.destination.left >= 40 + 85 && q.destination.top >= 254 &&
+                   q.destination.bottom <= 254 + 30;
+        });
+    };
+    OpenWith(InventoryListMode::kBag);
+    const auto before = nameGlyphs();
+    menu->Close();
+    tag.AddCharges(7);  // "(3)" becomes "(10)"
+    OpenWith(InventoryListMode::kBag);
+    EXPECT_EQ(nameGlyphs(), before + 1);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // Floors of the data set filled with a monster house, a shop and a buried treasure, drawn through the
-// engine's renderer on the offscreen canvas: the cells as plain colours, the terrain features and
-// floor items from the built catalogues, and the actors (whose own drawing is not here yet) as
-// markers, keepers in gold. One picture per special room goes to "population-pictures/" in the
-// working folder.
+// engine's renderer on the offscreen canvas: the cells as plain colours, the terrain features, floor
+// items and actors (the keepers, the monster house's sleepers, the player) from the built catalogues.
+// One picture per special room goes to "population-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <memory>
 #include <set>
 
+#include "actor/Actor.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
 #include "landform/LandformObjects.h"
@@ -124,24 +124,9 @@ protected:
         }
         sink->ResetStates();
         for (IGameObj* actor : objects.GetObjects(eGameObjType::Actor)) {
-            if ((actor->GetFlags() & GameObjInactive) != 0) {
-                continue;
+            if ((actor->GetFlags() & GameObjInactive) == 0) {
+                actor->Draw(static_cast<TaRenderer*>(renderer_), origin);
             }
-            const TaPoint at = actor->GetCellPosition();
-            const int type = floor->world.TypeOf(*actor);
-            const int category = floor->world.CategoryOf(*actor);
-            const bool keeper = type == CShop::kOwnerType || type == CShop::kGuardRobotType;
-            const float gold[4] = {1, 0.8f, 0.1f, 1};
-            const float player[4] = {0.25f, 0.63f, 1, 1};
-            const float enemy[4] = {0.9f, 0.2f, 0.2f, 1};
-            const float other[4] = {0.3f, 0.9f, 0.4f, 1};
-            const float* colour = keeper                               ? gold
-                                  : category == eActorCategory::Player ? player
-                                  : category == eActorCategory::Enemy  ? enemy
-                                                                       : other;
-            const TaRect body{at.x * 100 + 25 - origin[0], at.y * 100 + 10 - origin[1],
-                              at.x * 100 + 75 - origin[0], at.y * 100 + 90 - origin[1]};
-            Sprites().FillRect(colour, &body);
         }
         EndFrame();
     }
@@ -172,7 +157,23 @@ TEST_F(PopulationPicture, TheSpecialRoomsOfAFilledFloorDrawWithKeepersWaresAndFe
     ASSERT_FALSE(keeperShop.GetKeepers().empty());
     for (const ShopGuard& keeper : keeperShop.GetKeepers()) {
         EXPECT_TRUE(shop.Contains(keeper.Posts().main.x, keeper.Posts().main.y, 0));
+        const auto& actor = static_cast<const CActor&>(keeper.Keeper());
+        EXPECT_TRUE(actor.GetStatus().type == CShop::kOwnerType || actor.GetStatus().type == CShop::kGuardRobotType);
     }
+    // The monster house's creatures sleep unless the player stood inside when it was filled.
+    const CRoom house = map.GetRooms()[static_cast<std::size_t>(RoomOf(eRoomType::MonsterHouse))];
+    const TaPoint player = map.GetPlayer()->GetCellPosition();
+    const bool playerInside = house.Contains(player.x, player.y, 0);
+    int creatures = 0;
+    for (IGameObj* object : floor->objects.GetObjects(eGameObjType::Actor)) {
+        const auto& actor = static_cast<const CActor&>(*object);
+        const TaPoint at = actor.GetCellPosition();
+        if (house.Contains(at.x, at.y, 0) && actor.GetStatus().category != eActorCategory::Player) {
+            EXPECT_EQ(actor.HasCondition(eConditionType::Slumber), !playerInside) << actor.GetStatus().type;
+            ++creatures;
+        }
+    }
+    EXPECT_GT(creatures, 0);
     // The wares lie in one block of at most three columns and three rows, all for sale.
     std::set<int> columns;
     std::set<int> rows;

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "actor/ExperienceTable.h"
 #include "dungeon/script/objects/GameObjCommand.h"
 #include "dungeon/script/objects/ItemSupply.h"
 #include "item/equipment/Equipment.h"
@@ -161,6 +162,24 @@ TEST_F(ObjectTables, ActorStatusValuesAreHeldToTheirRanges) {
     EXPECT_EQ(enemy->GetStatus().texture, texture);
     Run("Actor.change_texture(enemy, 12)");
     EXPECT_EQ(enemy->GetStatus().texture, 12);
+}
+
+// The player's level goes through its controller as well: the experience the level begins at, and
+// base hit points that grow by 3 to 8 for each level gained and shrink as much for each lost, never
+// below 1.
+TEST_F(ObjectTables, ThePlayersLevelBringsItsExperienceAndHitPoints) {
+    const int before = player->GetStatus().baseMaxHitPoints;
+    Run("Actor.set_actor_level(player, 150)");
+    EXPECT_EQ(player->GetStatus().level, 99);
+    EXPECT_EQ(player->GetStatus().experience, kLevelExperience[98]);
+    EXPECT_GE(player->GetStatus().baseMaxHitPoints, before + 3 * 98);
+    EXPECT_LE(player->GetStatus().baseMaxHitPoints, before + 8 * 98);
+    EXPECT_EQ(player->GetStatus().hitPoints, player->GetStatus().maxHitPoints) << "the growth heals";
+    Run("Actor.set_actor_level(player, 0)");
+    EXPECT_EQ(player->GetStatus().level, 1);
+    EXPECT_EQ(player->GetStatus().experience, 0U);
+    EXPECT_GE(player->GetStatus().baseMaxHitPoints, 1);
+    EXPECT_LE(player->GetStatus().hitPoints, player->GetStatus().maxHitPoints);
 }
 
 TEST_F(ObjectTables, ActorRaceFacingAndConditions) {

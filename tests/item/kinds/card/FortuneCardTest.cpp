@@ -6,9 +6,13 @@
 
 #include "CardFixture.h"
 #include "actor/ExperienceTable.h"
+#include "item/equipment/OtherItems.h"
 #include "item/kinds/card/FortuneCard.h"
+#include "item/kinds/drug/DrugClasses.h"
 #include "item/kinds/drug/LevelChange.h"
 #include "item/model/DungeonItemManager.h"
+#include "item/model/ItemFactory.h"
+#include "map/Cell.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
@@ -166,6 +170,43 @@ TEST_F(FortuneCard, MeltingTurnsUnwornItemsIntoWaterInPlace) {
         EXPECT_EQ(items[i]->Category(), eItemCategory::Drug);
         EXPECT_EQ(items[i]->Kind(), eDrugType::NaturalWater);
     }
+}
+
+// While it stands, the factory makes neither the water drug nor the junk that stands in for a kind
+// that cannot be made; it puts their classes back at its end.
+class NoWaterToMake {
+public:
+    NoWaterToMake() {
+        RegisterItemClass(eItemCategory::Drug, eDrugType::NaturalWater, eDrugType::NaturalWater, &None);
+        RegisterItemClass(eItemCategory::Other, eOtherType::Junk, eOtherType::Junk, &None);
+    }
+    ~NoWaterToMake() {
+        RegisterItemClass(eItemCategory::Drug, eDrugType::NaturalWater, eDrugType::NaturalWater,
+                          DrugConstructor(eDrugType::NaturalWater));
+        RegisterItemClass(eItemCategory::Other, eOtherType::Junk, eOtherType::Junk,
+                          &ConstructItem<COtherImpl>);
+    }
+
+private:
+    static std::unique_ptr<IItemImpl> None() { return nullptr; }
+};
+
+// Without water to make, a melting item stays as it was (never swapped with nothing) and a melted
+// enemy leaves nothing behind.
+TEST_F(FortuneCard, WithoutWaterToMakeMeltedItemsStayAndMeltedEnemiesLeaveNothing) {
+    const NoWaterToMake noWater;
+    IItemImpl* food = Dungeon().CreateItem(eItemCategory::Food, 0);
+    player->Inventory().AddItem(food);
+    Draw({kBad, 5});
+    ASSERT_EQ(player->Inventory().Items().size(), 1U) << "the card left the bag";
+    EXPECT_EQ(player->Inventory().Items()[0], food);
+
+    card = &Card(eCardType::Fortune);
+    player->Inventory().AddItem(card);
+    CActor* near = Put(3, eActorCategory::Enemy, {4, 2});
+    Draw({kMiddle, 2});
+    EXPECT_EQ(map->GetCell(4, 2)->GetOccupant(eGameObjType::Actor), nullptr) << near->GetName();
+    EXPECT_EQ(map->GetCell(4, 2)->GetOccupant(eGameObjType::Item), nullptr);
 }
 
 TEST_F(FortuneCard, AShieldAgainstLevelLossKeepsTheBadDrawWithinTheOtherOutcomes) {

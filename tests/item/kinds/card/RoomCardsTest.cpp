@@ -8,6 +8,7 @@
 #include "action/Action.h"
 #include "item/model/DungeonItemManager.h"
 #include "map/Room.h"
+#include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
 
@@ -132,6 +133,22 @@ TEST_F(RoomCards, FromACorridorTheWarpComesFirstAndTheChangeFollowsWhereverItLea
     ASSERT_EQ(rooms.warps.size(), 2u);
     EXPECT_EQ(map->GetRoomIndex(rooms.warps[1].x, rooms.warps[1].y), 1) << "a cell of the chosen room";
     EXPECT_TRUE(rooms.shops.empty()) << "a user left in the corridor changes no room";
+}
+
+// The fortune's bad draw 1 runs the room card it carries: from a corridor the warp comes first, and
+// the change follows once the fortune card, with the room card inside it, is gone.
+TEST_F(RoomCards, TheFortunesBadDrawFromACorridorChangesTheRoomAfterTheCardIsGone) {
+    player->GetStatus().type = eActorType::Floriel;
+    map->PutObject(*player, 7, 2);
+    rooms.warpTo = TaPoint{11, 2};
+    IItemImpl* fortune = &Card(K::Fortune);
+    world.random.Queue({0, 1});  // the bad rank, its outcome 1
+    DeclareAndPlay(*fortune, *player);
+    Dungeon().RemoveItem(fortune, false);
+    EXPECT_EQ(rooms.warps.size(), 1u);
+    EXPECT_TRUE(rooms.houses.empty()) << "not before the queued action runs";
+    PlayQueue(1.0f / 60);
+    EXPECT_EQ(rooms.houses, std::vector<int>{1});
 }
 
 TEST_F(RoomCards, PlanetJeqSlowsEveryoneAndMakesTheFloorHeavy) {

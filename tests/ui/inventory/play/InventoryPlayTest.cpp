@@ -1,7 +1,8 @@
 // The inventory played headless through the play driver on the first floor of the sample
 // dungeon: the bag stocked with real kinds, the player pages, switches tabs, tidies, looks at the
 // command list and underfoot, inserts two marked items into a container, takes them out again
-// through the spare container and renames an unknown kind. The pictures go to "play-pictures/".
+// through the spare container, renames an unknown kind and then issues every command of the item
+// menu, each logging its action and ending the turn. The pictures go to "play-pictures/".
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,94 +11,132 @@
 #include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/turn/TurnManager.h"
 #include "item/kinds/sukima/SukimaImpl.h"
+#include "item/kinds/tag/TagImpl.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/ItemOwner.h"
-#include "map/Cell.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "platform/File.h"
-#include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
-#include "support/FreshThreadManager.h"
-#include "support/PlayDriver.h"
-#include "support/RestingPlayer.h"
+#include "support/BagPlay.h"
+#include "support/Utf8.h"
 #include "ui/inventory/InventoryMenu.h"
 
 namespace {
 
-// The engine's key codes of the default bindings: buttons 0 (up) to 13.
-constexpr int kButtonKeys[14] = {120, 123, 125, 122, 30, 43, 29, 44, 15, 1, 16, 2, 56, 17};
-constexpr int kFirstDungeon = 2;
+using namespace bag_keys;
+
 constexpr std::uint32_t kKeys = 500;  // the frame the tour begins at, once the first floor plays
+constexpr int kEast = 2;
+constexpr int kGelda = 40;
 
-class InventoryPlay : public FreshThreadManager {
+// One command of the item menu, issued in a slot of its own: the bag (or the underfoot view) is
+// opened with the keys, the cursor put on the item, the command chosen `downs` rows down the
+// command list, and for a use that asks for a second item, that item chosen in the list. The action
+// logs `line` and the turn ends.
+struct CommandStep {
+    int command;
+    const char* item;  // nullptr: the underfoot view
+    int downs;
+    const char* target;
+    const char8_t* line;
+};
+constexpr std::uint32_t kCommandsFrom = kKeys + 620;
+constexpr std::uint32_t kSlotFrames = 180;
+
+namespace Cmd = InventoryCommand;
+// The eleven commands the first part of the tour left, in their order of play; the walk east onto
+// the trap comes before the last.
+const CommandStep kCommandSteps[] = {
+    {Cmd::kEquip, "sword", 0, nullptr, u8"を装備した"},
+    {Cmd::kRemove, "shield", 0, nullptr, u8"をはずした"},
+    {Cmd::kEat, "waffle", 0, nullptr, u8"を食べた"},
+    {Cmd::kDrink, "drug", 0, nullptr, u8"を飲んだ"},
+    {Cmd::kUse, "orb", 0, "sword", u8"を使った"},
+    {Cmd::kExchange, "talisman", 3, nullptr, u8"をひろって"},
+    {Cmd::kPickUp, nullptr, 0, nullptr, u8"をひろった"},
+    {Cmd::kPut, "ball", 2, nullptr, u8"をおいた"},
+    {Cmd::kThrow, "underfoot", 1, nullptr, u8"をなげた"},
+    {Cmd::kStick, "tag", 1, nullptr, u8"を地面に貼りつけた"},
+    {Cmd::kStepOn, nullptr, 0, nullptr, u8"にかかった"},
+};
+constexpr std::size_t kWalkBefore = std::size(kCommandSteps) - 1;
+
+std::uint32_t SlotOf(std::size_t step) {
+    return kCommandsFrom + kSlotFrames * static_cast<std::uint32_t>(step + (step >= kWalkBefore ? 1 : 0));
+}
+
+class InventoryPlay : public BagPlayTest {
 protected:
-    void SetUp() override {
-        if (std::getenv("FESTA_GAME_DIR") == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
+    // The keys of a command's slot; the cursor is put on the item at frame + 40 (CheckCommand).
+    static void IssueCommand(std::vector<platform::RecordedKey>& keys, std::uint32_t frame,
+                             const CommandStep& step) {
+        if (step.item != nullptr) {
+            OpenBag(keys, frame);
+        } else {
+            OpenUnderfoot(keys, frame);
+        }
+        Tap(keys, frame + 45, 5);  // the command list
+        std::uint32_t at = frame + 55;
+        for (int i = 0; i < step.downs; ++i, at += 8) {
+            Tap(keys, at, 2);
+        }
+        Tap(keys, at + 5, 5);  // the command
+        if (step.target != nullptr) {
+            Tap(keys, at + 25, 5);  // the second item, put under the cursor at at + 20
         }
     }
-    void TearDown() override {
-        if (HasFailure() && driver_ != nullptr) {
-            driver_->SaveScreenshot(pictures_ / "inventory-tour-failed.png");
-        }
-        driver_.reset();
-        FreshThreadManager::TearDown();
-    }
-
-    // A press of the button: down at the frame, up three frames later (one fresh press, one repeat).
-    static void Tap(std::vector<platform::RecordedKey>& keys, std::uint32_t frame, int button) {
-        keys.push_back({frame, kButtonKeys[button], true});
-        keys.push_back({frame + 3, kButtonKeys[button], false});
-    }
-    // Runs to the frame and calls `check` with the inventory on the game thread.
-    void At(std::uint32_t frame, const std::function<void(CGameManager&, CInventoryMenu&)>& check) {
-        ASSERT_TRUE(driver_->RunUntilFrame(frame)) << frame;
-        driver_->OnGameThread([&](CGameManager& game) {
-            auto* menu =
-                dynamic_cast<CInventoryMenu*>(game.GetDungeon()->GetMenus()->GetManager().GetMenu(1));
-            ASSERT_NE(menu, nullptr);
-            check(game, *menu);
-        });
-    }
-    static int RowOf(const CInventoryMenu& menu, const IItemImpl* item) {
-        const auto& list = menu.GetList();
-        return static_cast<int>(std::find(list.begin(), list.end(), item) - list.begin());
-    }
-    bool PlaysDungeon(int dungeonIndex) {
-        for (std::uint32_t frame = driver_->FramesRun() + 10; frame <= kKeys - 20; frame += 10) {
-            bool playing = false;
-            EXPECT_TRUE(driver_->RunUntilFrame(frame));
-            driver_->OnGameThread([&](CGameManager& game) {
-                CDungeon& dungeon = *game.GetDungeon();
-                playing = dungeon.GetRecord().dungeon_index == dungeonIndex &&
-                          dungeon.GetPhase() == CDungeon::kFloorPlay;
-            });
-            if (playing) {
-                return true;
+    // Plays a command's slot: puts the cursor on the item (and on the target once the list asks
+    // for it) and checks, at the slot's end, that the command was the one chosen, that its line was
+    // written and that the turn has passed.
+    void CheckCommand(std::size_t index, std::map<std::string, IItemImpl*>& item) {
+        const CommandStep& step = kCommandSteps[index];
+        const std::uint32_t frame = SlotOf(index);
+        const std::size_t linesBefore = driver_->BacklogLines().size();
+        int turnsBefore = 0;
+        At(frame + 40, [&](CGameManager& game, CInventoryMenu& menu) {
+            turnsBefore = game.GetDungeon()->GetTurnManager()->GetTurnCount();
+            ASSERT_EQ(game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu(), &menu) << step.command;
+            if (step.item != nullptr) {
+                menu.SetCursor(RowOf(menu, item[step.item]));
+                ASSERT_EQ(menu.GetCurrentItem(), item[step.item]) << step.item;
+            } else {
+                EXPECT_EQ(menu.GetSelection(), InventoryListMode::kFloor);
             }
+        });
+        const std::uint32_t chosen = frame + 55 + 8 * static_cast<std::uint32_t>(step.downs);
+        At(chosen, [&](CGameManager&, CInventoryMenu& menu) {
+            const std::vector<int> commands = menu.GetCommands();
+            ASSERT_LT(menu.GetCommandCursor(), static_cast<int>(commands.size())) << step.command;
+            EXPECT_EQ(commands[static_cast<std::size_t>(menu.GetCommandCursor())], step.command)
+                << step.command;
+        });
+        if (step.target != nullptr) {
+            At(chosen + 20, [&](CGameManager&, CInventoryMenu& menu) {
+                EXPECT_EQ(menu.GetSelection(), InventoryListMode::kBag);
+                menu.SetCursor(RowOf(menu, item[step.target]));
+                EXPECT_EQ(menu.GetCurrentItem(), item[step.target]) << step.target;
+            });
         }
-        return false;
+        At(frame + kSlotFrames - 5, [&](CGameManager& game, CInventoryMenu&) {
+            EXPECT_EQ(game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu(), nullptr) << step.command;
+            EXPECT_GT(game.GetDungeon()->GetTurnManager()->GetTurnCount(), turnsBefore) << step.command;
+        });
+        const std::string expected = Utf8(step.line);
+        const std::vector<std::string> lines = driver_->BacklogLines();
+        const std::vector<std::string> written(lines.begin(),
+                                               lines.begin() + static_cast<long>(lines.size() - linesBefore));
+        EXPECT_TRUE(
+            std::any_of(written.begin(), written.end(),
+                        [&](const std::string& line) { return line.find(expected) != std::string::npos; }))
+            << expected << " not among: " << testing::PrintToString(written);
     }
-    void Shoot(const char* name) { EXPECT_TRUE(driver_->SaveScreenshot(pictures_ / name)); }
-
-    // The menu button held and up tapped: the player's controller opens the cross menu, which opens
-    // the bag.
-    static void OpenBag(std::vector<platform::RecordedKey>& keys, std::uint32_t frame) {
-        keys.push_back({frame, kButtonKeys[4], true});
-        Tap(keys, frame + 15, 0);
-        keys.push_back({frame + 22, kButtonKeys[4], false});
-    }
-
-    const std::filesystem::path pictures_ = std::filesystem::absolute("play-pictures");
-    // Made before the driver, it outlives the game.
-    RestingPlayer resting_;
-    std::unique_ptr<PlayDriver> driver_;
 };
 
-TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedAndRenamed) {
+TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedRenamedAndEveryCommandIssued) {
     PlayDriver::Options options;
     // Three frames in four go undrawn, which keeps the long tour quick; the pictures are taken
     // where the screen stands still.
@@ -130,20 +169,17 @@ TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedAndRenamed) {
     Tap(keys, kKeys + 535, 13);  // finish
     Tap(keys, kKeys + 560, 11);  // the contents panel switched off on a container
     Tap(keys, kKeys + 570, 6);   // and the bag closed
-    driver_ = std::make_unique<PlayDriver>(std::move(options));
-    ASSERT_TRUE(driver_->Boot());
-    ASSERT_TRUE(PlaysDungeon(0));
-    // The route into the first dungeon is read once the resting player has decided its turn.
-    driver_->OnGameThread([this](CGameManager& game) {
-        game.GetProgress().head.dungeon_index = kFirstDungeon;
-        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
-        resting_.Hold(*game.GetVirtualKeys());
-    });
-    ASSERT_TRUE(PlaysDungeon(kFirstDungeon));
+    for (std::size_t i = 0; i < std::size(kCommandSteps); ++i) {
+        IssueCommand(keys, SlotOf(i), kCommandSteps[i]);
+    }
+    // The step east onto the trap: the right arrow held until the step has begun.
+    keys.push_back({SlotOf(kWalkBefore) - kSlotFrames + 10, kButtonKeys[1], true});
+    keys.push_back({SlotOf(kWalkBefore) - kSlotFrames + 20, kButtonKeys[1], false});
+    ASSERT_TRUE(BootIntoFirstDungeon(std::move(options), kGelda));
 
     std::map<std::string, IItemImpl*> item;
+    TaPoint trapCell{-1, -1};
     driver_->OnGameThread([&](CGameManager& game) {
-        resting_.Release();
         CDungeonMap& map = *game.GetDungeon()->GetMap();
         auto& player = *static_cast<CActor*>(map.GetPlayer());
         CDungeonItemManager& items = *GetDungeonItemManager();
@@ -170,17 +206,23 @@ TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedAndRenamed) {
         item["sword"]->Identify();
         item["shield"]->Identify();
         item["shield"]->Equip();
+        dynamic_cast<CTagImpl&>(*item["tag"]).AddCharges(3);
         dynamic_cast<CSukimaImpl&>(*item["preserve"]).SetCapacity(4);
         dynamic_cast<CSukimaImpl&>(*item["spare"]).SetCapacity(5);
         dynamic_cast<CSukimaImpl&>(*item["shelter"]).SetCapacity(3);
-        // The floor's own item, when one was dropped where the player starts, makes room.
-        const TaPoint at = player.GetCellPosition();
-        if (IGameObj* lying = map.GetCell(at.x, at.y)->GetOccupant(eGameObjType::Item)) {
-            map.InactivateObject(*lying);
-            game.GetDungeon()->GetObjects()->RemoveObject(lying);
-        }
+        // The player stands on the BigWaffle, facing the trap on the cell east of it.
+        const TaPoint at = FreeRunEastInPlayersRoom(map, player, 2);
+        ASSERT_GE(at.x, 0) << "no two free cells side by side in the player's room";
+        map.PlaceObject(at.x, at.y, player);
+        player.GetStatus().facing = kEast;
         item["underfoot"] = items.CreateItem(eItemCategory::Food, eFoodType::BigWaffle);
-        ASSERT_NE(map.PlaceItem(player.GetCellPosition(), item["underfoot"], 0), nullptr);
+        ASSERT_NE(map.PlaceItem(at, item["underfoot"], 0), nullptr);
+        trapCell = {at.x + 1, at.y};
+        item["trap"] = items.CreateItem(eItemCategory::Trap, eTrapType::Falling);
+        ASSERT_NE(map.PlaceItem(trapCell, item["trap"], 0), nullptr);
+        // Hit points for the trap's two falls, through the floor's script tables.
+        ASSERT_TRUE(game.GetDungeon()->GetScripts()->RunChunk(
+            "Actor.set_max_hitpoint(Dungeon.get_player_handle(), 60)"));
     });
 
     At(kKeys + 40, [&](CGameManager& game, CInventoryMenu& menu) {
@@ -272,6 +314,22 @@ TEST_F(InventoryPlay, TheBagIsPagedTidiedFilledEmptiedAndRenamed) {
         const std::string text(config->begin(), config->end());
         EXPECT_NE(text.find("ShowSukimaList=False"), std::string::npos) << text;
     });
+
+    for (std::size_t i = 0; i < std::size(kCommandSteps); ++i) {
+        if (i == kWalkBefore) {
+            // The player has stepped onto the trap, which a fall does not remove.
+            At(SlotOf(i) - 5, [&](CGameManager& game, CInventoryMenu&) {
+                CDungeonMap& map = *game.GetDungeon()->GetMap();
+                const TaPoint at = map.GetPlayer()->GetCellPosition();
+                EXPECT_EQ(map.GetCell(trapCell.x, trapCell.y)->GetOccupant(eGameObjType::Actor),
+                          map.GetPlayer());
+                EXPECT_EQ(at.x, trapCell.x);
+                EXPECT_EQ(at.y, trapCell.y);
+                EXPECT_TRUE(IsLiveItem(item["trap"]));
+            });
+        }
+        CheckCommand(i, item);
+    }
 }
 
 }  // namespace
