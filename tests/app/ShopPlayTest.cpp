@@ -71,12 +71,13 @@ int ShopRoom(const CDungeonMap& map) {
     return -1;
 }
 
+// The guard robots shown on the floor.
 int CountGuardRobots(CDungeon& dungeon) {
     int robots = 0;
     for (IGameObj* object : dungeon.GetObjects()->GetObjects(eGameObjType::Actor)) {
         const ActorStatus& status = static_cast<const CActor*>(object)->GetStatus();
         robots += status.type == kGuardRobot && status.category == eActorCategory::Enemy &&
-                  object->GetCellPosition().x >= 0;
+                  object->GetCellPosition().x >= 0 && object->IsVisible();
     }
     return robots;
 }
@@ -244,8 +245,10 @@ TEST_F(ShopPlayTest, AWareCarriedOutOfTheDoorwayStartsTheTheftAndCallsTheGuardRo
     ASSERT_TRUE(RunUntil(
         driver,
         [&](CGameManager& game) {
-            robots = CountGuardRobots(*game.GetDungeon());
-            return robots >= robotsBefore + 6;
+            CDungeon& dungeon = *game.GetDungeon();
+            robots = CountGuardRobots(dungeon);
+            return robots >= robotsBefore + 6 && !dungeon.GetActions().HasPendingActions() &&
+                   !dungeon.GetActions().IsBatchRunning();
         },
         600))
         << "the chase brings six to ten guard robots, besides the floor's enemies changed into them";
@@ -254,7 +257,7 @@ TEST_F(ShopPlayTest, AWareCarriedOutOfTheDoorwayStartsTheTheftAndCallsTheGuardRo
         for (IGameObj* object : dungeon.GetObjects()->GetObjects(eGameObjType::Actor)) {
             const ActorStatus& status = static_cast<const CActor*>(object)->GetStatus();
             if (status.category == eActorCategory::Enemy && object->GetCellPosition().x >= 0) {
-                EXPECT_TRUE(status.type == kGuardRobot || status.type == 48) << status.type;
+                EXPECT_TRUE(status.type == kGuardRobot || status.type == 48) << static_cast<int>(status.type);
             }
         }
         // Reinforcements are guard robots from now on.
