@@ -2,10 +2,11 @@
 // The seams of a visit filled with the real classes: the object classes of its object manager, with
 // the effects' host, and their texture catalogues, the pictures the actors draw from, the map's questions
 // about actors, floor items and terrain features, the floor population over the visit's map, package and run,
-// the map events' host, the turn manager's floor, the inventory's pick-up, and, installed for the visit's length, the actor
-// world, the strike and trap worlds, the behaviour services (decisions queued on the visit's action queue, the shop counter,
-// events fired through the host, the menus and the run) and the command services (actors, effects, camera,
-// sound, fade, log, map, the visit's cut-ins).
+// the map events' host, the turn manager's floor, the inventory's pick-up, and, installed for the visit's
+// length, the actor world, the strike, trap, card and consumable worlds, the item actions' and the fire's
+// services, the behaviour services (decisions queued on the visit's action queue, the shop counter, events
+// fired through the host, the menus and the run) and the command services (actors, effects, camera, sound,
+// fade, log, map, the visit's cut-ins).
 //
 // Game thread only.
 
@@ -19,10 +20,14 @@
 #include "command/EffectCommandSeam.h"
 #include "dungeon/adapters/ActorPictures.h"
 #include "dungeon/adapters/ActorWorld.h"
+#include "dungeon/adapters/CardWorld.h"
+#include "dungeon/adapters/ConsumableWorld.h"
 #include "dungeon/adapters/DeathRun.h"
 #include "dungeon/adapters/EffectHost.h"
 #include "dungeon/adapters/EventActors.h"
 #include "dungeon/adapters/FloorPopulation.h"
+#include "dungeon/adapters/ItemSeams.h"
+#include "dungeon/adapters/LandformSearchers.h"
 #include "dungeon/adapters/MapActors.h"
 #include "dungeon/adapters/ObjectClasses.h"
 #include "dungeon/adapters/ObjectTextures.h"
@@ -84,11 +89,14 @@ private:
     ActorMapServices mapActors_;
     ItemMapServices mapItems_;
     LandformMapServices mapLandforms_;
+    VisitLandformSearchers landformSearchers_;
     ActorPopulationServices populationActors_;
     VisitPopulationRun populationRun_;
     VisitActorWorld actorWorld_;
     VisitStrikeWorld strikeWorld_;
     VisitTrapWorld trapWorld_;
+    VisitCardWorld cardWorld_;
+    VisitConsumableWorld consumableWorld_;
     VisitPlayerRun playerRun_;
     CActorCommandSeam commandActors_;
     CEffectCommandSeam commandEffects_;
@@ -102,6 +110,7 @@ private:
     std::unique_ptr<QueuedActions> queuedActions_;
     std::unique_ptr<QueuedActorActions> actorActions_;
     VisitDeathRun deathRun_;
+    std::unique_ptr<VisitItemSeams> itemSeams_;
     std::unique_ptr<ScopedBehaviorServices> behaviorServices_;
     std::unique_ptr<CCutInCommandSeam> cutIns_;
     std::unique_ptr<ScopedCommandServices> commandServices_;
