@@ -66,7 +66,10 @@ void LogDisplay::Draw() const {
         scrollTimer_ > 0 && scrollInterval_ > 0 ? std::min(scrollTimer_ / scrollInterval_, 1.0f) : 0;
     // With no rows set, one row still shows; the darkening below divides by the slots above it.
     const int slots = std::max<int>(settings_.logRowCount, 1) + 1;
-    const int visible = std::min(shown_, slots);
+    // The on-screen log may have been emptied under the display (a new floor): only the records it
+    // still holds are drawn, never the oldest again in the slots of those gone.
+    const int held = std::max(static_cast<int>(buffer_.GetCount()) - queued_, 0);
+    const int visible = std::min({shown_, slots, held});
     const float lineStep = buffer_.lineStep;
     float x = originX_;
     if (settings_.logPosition == kRightSide) {

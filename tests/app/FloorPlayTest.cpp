@@ -27,6 +27,7 @@
 #include "script/enums/ItemEnums.h"
 #include "support/FreshThreadManager.h"
 #include "support/PlayDriver.h"
+#include "support/PlaySteps.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -128,21 +129,6 @@ protected:
         });
         return PlayUntilFloor(driver, kFirstDungeon);
     }
-    // Takes the floor's own traps away, so that a walk meets only the traps a test lays.
-    static void ClearTraps(PlayDriver& driver) {
-        driver.OnGameThread([](CGameManager& game) {
-            std::vector<IItemImpl*> traps;
-            for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Item)) {
-                IItemImpl* content = static_cast<CItem*>(object)->Content();
-                if (content != nullptr && content->Category() == eItemCategory::Trap) {
-                    traps.push_back(content);
-                }
-            }
-            for (IItemImpl* trap : traps) {
-                GetDungeonItemManager()->RemoveItem(trap, false);
-            }
-        });
-    }
     // Whether a line of the log holds the part.
     static bool LogHolds(const std::vector<std::string>& lines, const std::string& part) {
         return std::any_of(lines.begin(), lines.end(),
@@ -204,7 +190,7 @@ protected:
 TEST_F(FloorPlayTest, ThePlayerWalksWithTheArrowKeysAndAnEnemyBesideItFightsBack) {
     PlayDriver driver(WalkThenAttack());
     ASSERT_TRUE(EnterFirstDungeon(driver));
-    ClearTraps(driver);
+    driver.OnGameThread(ClearFloorTraps);
 
     const FloorState begun = State(driver);
     EXPECT_TRUE(begun.playerIsActor);
@@ -249,7 +235,7 @@ TEST_F(FloorPlayTest, ThePlayerWalksOntoAHungerTrapAndIsCaught) {
     Walk(options, kWalkUntil);
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(EnterFirstDungeon(driver));
-    ClearTraps(driver);
+    driver.OnGameThread(ClearFloorTraps);
 
     // A found hunger trap on each open cell left and right of the player: the first step sets one off.
     int laid = 0;
@@ -284,7 +270,7 @@ TEST_F(FloorPlayTest, ALandMineSetOffUnderThePlayerBlastsItsNeighbourhood) {
     Walk(options, 600);
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(EnterFirstDungeon(driver));
-    ClearTraps(driver);
+    driver.OnGameThread(ClearFloorTraps);
     ASSERT_TRUE(driver.RunUntilFrame(std::max<std::uint32_t>(driver.FramesRun(), 620)));
 
     // The player steps onto the mine from the item menu: a forced firing always goes off.
@@ -319,7 +305,7 @@ TEST_F(FloorPlayTest, ALandMineSetOffUnderThePlayerBlastsItsNeighbourhood) {
 TEST_F(FloorPlayTest, ThePlayerBeatsAnEnemyRisesALevelWithItsJingleAndThePartyShares) {
     PlayDriver driver(WalkThenAttack());
     ASSERT_TRUE(EnterFirstDungeon(driver));
-    ClearTraps(driver);
+    driver.OnGameThread(ClearFloorTraps);
     if (driver.FramesRun() < kFightFrom - 40) {
         ASSERT_TRUE(driver.RunUntilFrame(kFightFrom - 40));
     }
@@ -386,7 +372,7 @@ TEST_F(FloorPlayTest, TheBarrageButtonFiresAStraightBarrage) {
     Hold(options, kBarrageKey, kFightFrom, 3);
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(EnterFirstDungeon(driver));
-    ClearTraps(driver);
+    driver.OnGameThread(ClearFloorTraps);
     ASSERT_LT(driver.FramesRun(), kFightFrom - 40);
     ASSERT_TRUE(driver.RunUntilFrame(kFightFrom - 40));
     driver.OnGameThread([](CGameManager& game) {
@@ -415,7 +401,7 @@ TEST_F(FloorPlayTest, WalkingIntoThePartnerSwapsPlaces) {
     Hold(options, kRightKey, kFightFrom, 6);
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(EnterFirstDungeon(driver));
-    ClearTraps(driver);
+    driver.OnGameThread(ClearFloorTraps);
     ASSERT_LT(driver.FramesRun(), kFightFrom - 40);
     ASSERT_TRUE(driver.RunUntilFrame(kFightFrom - 40));
     TaPoint playerCell{-1, -1};
@@ -459,7 +445,7 @@ TEST_F(FloorPlayTest, WalkingIntoThePartnerSwapsPlaces) {
 TEST_F(FloorPlayTest, ThePlayersDeathEndsTheRunNamingTheKiller) {
     PlayDriver driver(WalkThenAttack());
     ASSERT_TRUE(EnterFirstDungeon(driver));
-    ClearTraps(driver);
+    driver.OnGameThread(ClearFloorTraps);
     if (driver.FramesRun() < kFightFrom - 40) {
         ASSERT_TRUE(driver.RunUntilFrame(kFightFrom - 40));
     }

@@ -23,6 +23,7 @@
 #include "script/enums/ItemEnums.h"
 #include "support/FreshThreadManager.h"
 #include "support/PlayDriver.h"
+#include "support/PlaySteps.h"
 #include "support/RestingPlayer.h"
 #include "support/Utf8.h"
 #include "ui/flow/ResultSummaryMenu.h"
@@ -75,24 +76,6 @@ protected:
         return options;
     }
 
-    // Runs ten frames at a time until the check, made on the game thread, holds; false when it does
-    // not within `frames` frames.
-    static bool RunUntil(PlayDriver& driver, const std::function<bool(CGameManager&)>& check,
-                         std::uint32_t frames) {
-        const std::uint32_t until = driver.FramesRun() + frames;
-        while (driver.FramesRun() < until) {
-            if (!driver.RunUntilFrame(driver.FramesRun() + 10)) {
-                return false;
-            }
-            bool held = false;
-            driver.OnGameThread(
-                [&](CGameManager& game) { held = game.GetDungeon() != nullptr && check(game); });
-            if (held) {
-                return true;
-            }
-        }
-        return false;
-    }
     static bool PlaysFloorOf(CGameManager& game, int dungeonIndex) {
         const CDungeon& dungeon = *game.GetDungeon();
         return dungeon.GetRecord().dungeon_index == dungeonIndex &&

@@ -192,6 +192,18 @@ TEST_F(LogWindowTest, AtTheRightEdgeTheLogIsRightAligned) {
     EXPECT_EQ(sprites.quads.front().destination.left, 1280 - 23 - width + (width - 23));
 }
 
+// Regression: after the on-screen log was emptied for a new floor, the next line showed in every
+// slot the earlier lines had filled.
+TEST_F(LogWindowTest, ALineAfterTheLogWasEmptiedShowsOnce) {
+    AddRested(3);
+    log.GetOnScreen().Clear();
+    log.AddMessage("a");
+    display->Update(1);
+    sprites.quads.clear();
+    display->Draw();
+    EXPECT_EQ(sprites.quads.size(), 1u);
+}
+
 TEST_F(LogWindowTest, ResetForgetsTheRowsAndEmptiesTheOnScreenLog) {
     AddRested(3);
     display->Reset();

@@ -1,0 +1,331 @@
+// Dungeon 1's fourth floor, which always holds a shop, a monster house and a buried treasure, played
+// headless with the real population: a ware picked up through the inventory's pick-up and carried
+// out of the shop's doorway by an arrow key starts the theft (music 9, cut-in 8, the floor's enemies
+// become guard robots and more of them come), and money stepped onto is picked up with its line,
+// the wallet held at its cap. The pictures go to "shop-play-pictures/" in the working folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "actor/Actor.h"
+#include "app/GameManager.h"
+#include "dungeon/Dungeon.h"
+#include "dungeon/population/FloorPopulation.h"
+#include "item/equipment/OtherItems.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/FloorItem.h"
+#include "item/model/ItemImpl.h"
+#include "item/model/ItemManagers.h"
+#include "map/Cell.h"
+#include "map/GameObjManager.h"
+#include "script/enums/ActorEnums.h"
+#include "script/enums/DungeonEnums.h"
+#include "script/enums/ItemEnums.h"
+#include "script/enums/MapEnums.h"
+#include "support/FreshThreadManager.h"
+#include "support/PlayDriver.h"
+#include "support/PlaySteps.h"
+#include "support/Utf8.h"
+
+namespace {
+
+constexpr int kFirstDungeon = 2;
+constexpr int kShopFloorIndex = 3;
+constexpr int kGuardRobot = 10;
+constexpr int kTheftMusic = 9;
+constexpr int kTheftCutIn = 8;
+constexpr std::int64_t kMoneyCap = 999999999;
+
+// An arrow key and the step it makes, each pressed once from its own frame on.
+struct Arrow {
+    int key;
+    TaPoint step;
+    std::uint32_t frame;
+};
+constexpr std::uint32_t kWalkUntil = 1300;
+constexpr std::array<Arrow, 4> kArrows = {Arrow{123, {1, 0}, 1500}, Arrow{122, {-1, 0}, 1700},
+                                          Arrow{120, {0, -1}, 1900}, Arrow{125, {0, 1}, 2100}};
+
+CActor& PlayerOf(CGameManager& game) {
+    return *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+}
+
+bool IsFreeFloor(const CDungeonMap& map, TaPoint at) {
+    const CCell* cell = map.GetCell(at.x, at.y);
+    return cell != nullptr && cell->IsFloor() && cell->GetOccupant(eGameObjType::Actor) == nullptr &&
+           cell->GetOccupant(eGameObjType::Item) == nullptr &&
+           cell->GetOccupant(eGameObjType::Landform) == nullptr;
+}
+
+int ShopRoom(const CDungeonMap& map) {
+    const std::vector<CRoom>& rooms = map.GetRooms();
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        if (rooms[i].kind == eRoomType::Shop) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// The guard robots shown on the floor.
+int CountGuardRobots(CDungeon& dungeon) {
+    int robots = 0;
+    for (IGameObj* object : dungeon.GetObjects()->GetObjects(eGameObjType::Actor)) {
+        const ActorStatus& status = static_cast<const CActor*>(object)->GetStatus();
+        robots += status.type == kGuardRobot && status.category == eActorCategory::Enemy &&
+                  object->GetCellPosition().x >= 0 && object->IsVisible();
+    }
+    return robots;
+}
+
+class ShopPlayTest : public FreshThreadManager {
+protected:
+    void SetUp() override {
+        if (std::getenv("FESTA_GAME_DIR") == nullptr) {
+            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
+        }
+    }
+
+    // Right and left in turn until the frame: the run reads the requests to go on once the player
+    // has decided a turn. Then each arrow key once.
+    static PlayDriver::Options WithArrows() {
+        PlayDriver::Options options;
+        // The frames are drawn by the software renderer: on a busy machine a stretch of them takes minutes.
+        options.timeoutSeconds = 600;
+        for (std::uint32_t frame = 100; frame < kWalkUntil; frame += 80) {
+            const int key = (frame / 80) % 2 == 0 ? kArrows[0].key : kArrows[1].key;
+            options.keys.push_back({frame, key, true});
+            options.keys.push_back({frame + 40, key, false});
+        }
+        for (const Arrow& arrow : kArrows) {
+            options.keys.push_back({arrow.frame, arrow.key, true});
+            options.keys.push_back({arrow.frame + 8, arrow.key, false});
+        }
+        return options;
+    }
+
+    static bool Plays(CGameManager& game, int dungeonIndex, int floorIndex) {
+        const CDungeon& dungeon = *game.GetDungeon();
+        return dungeon.GetRecord().dungeon_index == dungeonIndex &&
+               dungeon.GetRecord().floor_index == floorIndex && dungeon.GetPhase() == CDungeon::kFloorPlay;
+    }
+
+    // Boots into the base, sends the run into dungeon 1 and on to its fourth floor, before the
+    // first arrow key.
+    static void PlayIntoShopFloor(PlayDriver& driver) {
+        ASSERT_TRUE(driver.Boot());
+        ASSERT_TRUE(RunUntil(driver, [](CGameManager& game) { return Plays(game, 0, 0); }, 600)) << "the base";
+        driver.OnGameThread([](CGameManager& game) {
+            game.GetProgress().head.dungeon_index = kFirstDungeon;
+            game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
+        });
+        ASSERT_TRUE(RunUntil(driver, [](CGameManager& game) { return Plays(game, kFirstDungeon, 0); }, 900))
+            << "dungeon 1";
+        driver.OnGameThread([](CGameManager& game) {
+            game.GetDungeon()->GetRecord().floor_index = kShopFloorIndex - 1;
+            game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor);
+        });
+        int floor = -1;
+        ASSERT_TRUE(RunUntil(
+            driver,
+            [&floor](CGameManager& game) {
+                floor = game.GetDungeon()->GetRecord().floor_index;
+                return Plays(game, kFirstDungeon, kShopFloorIndex);
+            },
+            900))
+            << "the fourth floor; the run is on floor index " << floor;
+        ASSERT_LT(driver.FramesRun(), kArrows[0].frame - 40);
+        // The walk meets no trap of the floor's.
+        driver.OnGameThread(ClearFloorTraps);
+    }
+
+    const std::filesystem::path pictures_ = std::filesystem::absolute("shop-play-pictures");
+};
+
+TEST_F(ShopPlayTest, AWareCarriedOutOfTheDoorwayStartsTheTheftAndCallsTheGuardRobots) {
+    // Every frame, on the game thread: whether the theft's cut-in plays.
+    const CGameManager* watched = nullptr;
+    bool cutInSeen = false;
+    PlayDriver::Options options = WithArrows();
+    options.watch = [&watched, &cutInSeen](CGameManager::FramePoint, std::uint32_t) {
+        const CDungeon* dungeon = watched != nullptr ? watched->GetDungeon() : nullptr;
+        cutInSeen = cutInSeen || (dungeon != nullptr && dungeon->GetPresentations() != nullptr &&
+                                  dungeon->GetPresentations()->GetCutIns().GetId() == kTheftCutIn);
+    };
+    PlayDriver driver(std::move(options));
+    ASSERT_NO_FATAL_FAILURE(PlayIntoShopFloor(driver));
+
+    // The player picks up a ware through the inventory's pick-up, inside the shop: it is unpaid.
+    bool pickedUp = false;
+    int robotsBefore = 0;
+    driver.OnGameThread([&](CGameManager& game) {
+        watched = &game;
+        CDungeon& dungeon = *game.GetDungeon();
+        CDungeonMap& map = *dungeon.GetMap();
+        const int shop = ShopRoom(map);
+        if (shop < 0) {
+            return;
+        }
+        const CRoom& room = map.GetRooms()[static_cast<std::size_t>(shop)];
+        CActor& player = PlayerOf(game);
+        for (IGameObj* object : dungeon.GetObjects()->GetObjects(eGameObjType::Item)) {
+            const TaPoint at = object->GetCellPosition();
+            const IItemImpl* content = static_cast<CItem*>(object)->Content();
+            if (room.Contains(at.x, at.y, 0) && content->IsForSale() &&
+                map.GetCell(at.x, at.y)->GetOccupant(eGameObjType::Actor) == nullptr) {
+                map.PlaceObject(at.x, at.y, player);
+                break;
+            }
+        }
+        const std::size_t carried = player.Inventory().Items().size();
+        dungeon.GetMenus()->GetInventoryFloor().PickUp(player);
+        pickedUp = player.Inventory().Items().size() == carried + 1 && player.Inventory().Items().back()->IsForSale();
+        robotsBefore = CountGuardRobots(dungeon);
+    });
+    ASSERT_TRUE(pickedUp) << "the shop holds a ware the player can pick up";
+    const std::vector<std::string> lines = driver.LogLines();
+    const std::vector<std::string> backlog = driver.BacklogLines();
+    const auto pickUpLines = [](const std::vector<std::string>& shown) {
+        return std::count_if(shown.begin(), shown.end(),
+                             [](const std::string& line) { return line.find(Utf8(u8"ひろった")) != std::string::npos; });
+    };
+    EXPECT_EQ(pickUpLines(lines), 1) << testing::PrintToString(lines);
+    EXPECT_EQ(pickUpLines(backlog), 1) << testing::PrintToString(backlog);
+
+    // A doorway of the shop and the arrow key that leads out through it; once the keys before it
+    // have passed, the player stands just inside it, still carrying the ware.
+    const Arrow* arrow = nullptr;
+    TaPoint inside{-1, -1};
+    driver.OnGameThread([&](CGameManager& game) {
+        const CDungeonMap& map = *game.GetDungeon()->GetMap();
+        const CRoom& room = map.GetRooms()[static_cast<std::size_t>(ShopRoom(map))];
+        for (const Arrow& candidate : kArrows) {
+            for (const TaPoint entrance : room.entrances) {
+                const TaPoint cell{entrance.x - candidate.step.x, entrance.y - candidate.step.y};
+                if (arrow == nullptr && room.Contains(cell.x, cell.y, 0) && IsFreeFloor(map, cell) &&
+                    map.GetCell(entrance.x, entrance.y)->GetOccupant(eGameObjType::Actor) == nullptr) {
+                    arrow = &candidate;
+                    inside = cell;
+                }
+            }
+        }
+    });
+    ASSERT_NE(arrow, nullptr) << "a free doorway of the shop";
+    ASSERT_TRUE(driver.RunUntilFrame(arrow->frame - 20));
+    bool placed = false;
+    driver.OnGameThread([&](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        CActor& player = PlayerOf(game);
+        placed = IsFreeFloor(map, inside) && game.GetDungeon()->GetRecord().floor_music != kTheftMusic;
+        map.PlaceObject(inside.x, inside.y, player);
+        player.UpdateCurrentRoom();
+    });
+    ASSERT_TRUE(placed) << "no theft while the player is inside the shop";
+    ASSERT_TRUE(RunUntil(
+        driver,
+        [](CGameManager& game) { return game.GetDungeon()->GetRecord().floor_music == kTheftMusic; }, 300))
+        << "the theft's music starts once the player leaves the shop";
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "theft-0.2s.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 40));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "theft-0.8s.png"));
+    EXPECT_TRUE(cutInSeen) << "the theft's cut-in plays";
+    driver.OnGameThread([](CGameManager& game) {
+        const CShop& shop = game.GetDungeon()->GetPopulation()->GetShop();
+        EXPECT_FALSE(shop.GetKeepers().empty());
+        for (const ShopGuard& keeper : shop.GetKeepers()) {
+            EXPECT_TRUE(keeper.IsHostile());
+        }
+    });
+
+    int robots = 0;
+    ASSERT_TRUE(RunUntil(
+        driver,
+        [&](CGameManager& game) {
+            CDungeon& dungeon = *game.GetDungeon();
+            robots = CountGuardRobots(dungeon);
+            return robots >= robotsBefore + 6 && !dungeon.GetActions().HasPendingActions() &&
+                   !dungeon.GetActions().IsBatchRunning();
+        },
+        600))
+        << "the chase brings six to ten guard robots, besides the floor's enemies changed into them";
+    driver.OnGameThread([](CGameManager& game) {
+        CDungeon& dungeon = *game.GetDungeon();
+        for (IGameObj* object : dungeon.GetObjects()->GetObjects(eGameObjType::Actor)) {
+            const ActorStatus& status = static_cast<const CActor*>(object)->GetStatus();
+            if (status.category == eActorCategory::Enemy && object->GetCellPosition().x >= 0) {
+                EXPECT_TRUE(status.type == kGuardRobot || status.type == 48) << static_cast<int>(status.type);
+            }
+        }
+        // Reinforcements are guard robots from now on.
+        const auto& enemies = dungeon.GetResources()->GetPackage().GetFloorDesc().enemies;
+        ASSERT_EQ(enemies.size(), 1u);
+        EXPECT_EQ(enemies[0].type, kGuardRobot);
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "theft-guard-robots.png"));
+}
+
+// Money stepped onto: its line, and a wallet that would pass the cap holds exactly the cap.
+TEST_F(ShopPlayTest, MoneySteppedOntoIsPickedUpWithItsLineAndTheWalletStopsAtItsCap) {
+    PlayDriver driver(WithArrows());
+    ASSERT_NO_FATAL_FAILURE(PlayIntoShopFloor(driver));
+    ASSERT_TRUE(driver.RunUntilFrame(kArrows[0].frame - 20));
+
+    TaPoint moneyCell{-1, -1};
+    driver.OnGameThread([&moneyCell](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        CActor& player = PlayerOf(game);
+        for (int y = 1; y < map.GetHeight() && moneyCell.x < 0; ++y) {
+            for (int x = 1; x + 1 < map.GetWidth() && moneyCell.x < 0; ++x) {
+                if (map.GetRoomIndex(x, y) >= 0 && map.GetRoomIndex(x + 1, y) == map.GetRoomIndex(x, y) &&
+                    map.GetRooms()[static_cast<std::size_t>(map.GetRoomIndex(x, y))].kind == eRoomType::Normal &&
+                    IsFreeFloor(map, {x, y}) && IsFreeFloor(map, {x + 1, y})) {
+                    map.PlaceObject(x, y, player);
+                    player.UpdateCurrentRoom();
+                    player.GetStatus().facing = 2;
+                    moneyCell = {x + 1, y};
+                }
+            }
+        }
+        auto* money = static_cast<Money*>(GetDungeonItemManager()->CreateItem(eItemCategory::Other, 1));
+        money->SetAmount(500);
+        money->RefreshDisplayName();
+        if (moneyCell.x < 0 || map.PlaceItem(moneyCell, money, 0) == nullptr) {
+            moneyCell = {-1, -1};
+        }
+        game.GetProgress().head.money = static_cast<std::uint32_t>(kMoneyCap - 100);
+    });
+    ASSERT_GE(moneyCell.x, 0) << "two free cells side by side in a plain room";
+
+    ASSERT_TRUE(RunUntil(
+        driver, [&moneyCell](CGameManager& game) { return PlayerOf(game).GetCellPosition() == moneyCell; },
+        200));
+    const std::string pickedUp = Utf8(u8"ひろった");
+    std::vector<std::string> lines;
+    for (int chunk = 0; chunk < 20; ++chunk) {
+        lines = driver.LogLines();
+        if (std::any_of(lines.begin(), lines.end(),
+                        [&](const std::string& line) { return line.find(pickedUp) != std::string::npos; })) {
+            break;
+        }
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 10));
+    }
+    const std::vector<std::string> backlog = driver.BacklogLines();
+    EXPECT_EQ(std::count_if(backlog.begin(), backlog.end(),
+                            [&](const std::string& line) {
+                                return line.find(pickedUp) != std::string::npos && line.find("500") != std::string::npos;
+                            }),
+              1)
+        << testing::PrintToString(backlog);
+    driver.OnGameThread([&moneyCell](CGameManager& game) {
+        EXPECT_EQ(game.GetProgress().head.money, static_cast<std::uint32_t>(kMoneyCap));
+        EXPECT_EQ(game.GetDungeon()->GetMap()->GetCell(moneyCell.x, moneyCell.y)->GetOccupant(eGameObjType::Item),
+                  nullptr);
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "money-picked-up.png"));
+}
+
+}  // namespace
