@@ -181,7 +181,8 @@ private:
             if (!StepToNextTurn(turns)) {
                 Fail("a turn did not end");
             }
-            stage.turnWorkSeconds.push_back(static_cast<double>(platform::ReadThreadCpuTime() - start) * 1e-9);
+            stage.turnWorkSeconds.push_back(static_cast<double>(platform::ReadThreadCpuTime() - start) *
+                                            1e-9);
         }
     }
 
