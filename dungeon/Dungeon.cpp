@@ -432,6 +432,15 @@ void CDungeon::OnDeviceReset() {
                                          resources_->GetSlot(DungeonResources::kLogIconSlot));
 }
 
+int CDungeon::GetTimeLimitMinutes() const {
+    const RouteDesc* route = GetRouteDesc();
+    return route != nullptr ? std::max<int>(route->timeLimit, 0) : 0;
+}
+
+void CDungeon::SetSharesTactics(bool shared) {
+    partyFlags_ = static_cast<std::uint8_t>(shared ? partyFlags_ | kSharedTactics : partyFlags_ & ~kSharedTactics);
+}
+
 int CDungeon::GetMinimapPosition() const {
     return game_.GetSettings().minimapPosition;
 }

@@ -51,6 +51,8 @@ public:
     // Bits of the state flags.
     static constexpr std::uint8_t kSeeThrough = 0x08;     // traps and stealthy actors are shown
     static constexpr std::uint8_t kFloorRevealed = 0x10;  // floors are built without dimness
+    // Bits of the party flags.
+    static constexpr std::uint8_t kSharedTactics = 0x10;  // an order for the whole party is in force
 
     // A visit of the game manager's game (which outlives it); nothing is built before Init.
     explicit CDungeon(CGameManager& game);
@@ -121,6 +123,13 @@ public:
     const RouteTable& GetRoutes() const { return routes_; }
     // The current dungeon's route record; null when the table has none.
     const RouteDesc* GetRouteDesc() const { return routes_.Find(record_.dungeon_index); }
+    // The current route's time limit in minutes, measured against the run's play time; 0 for none
+    // (also without a route, or for a negative limit).
+    int GetTimeLimitMinutes() const;
+    // Whether one tactic is given to the whole party: new partners take the player's, and the
+    // status panel names it. The tactics menu gives and takes back such an order.
+    bool SharesTactics() const { return (partyFlags_ & kSharedTactics) != 0; }
+    void SetSharesTactics(bool shared);
     // The record of the last run that ended in this visit.
     const ResultRecord& GetLastResult() const { return lastResult_; }
     void SetLastResult(const ResultRecord& result) { lastResult_ = result; }
@@ -198,6 +207,7 @@ private:
     // The spell attacks the visit's spell cards use: made and installed by Init, freed by Terminate.
     SpellAttackSet spells_;
     std::uint8_t stateFlags_ = 0;
+    std::uint8_t partyFlags_ = 0;
     ResultRecord lastResult_;
     DefeatCause defeatCause_;
     VisitRun run_{game_, *this};

@@ -5,6 +5,7 @@
 #include "dungeon/Dungeon.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
+#include "map/MiniMap.h"
 #include "media/AudioSystem.h"
 #include "script/enums/DungeonEnums.h"
 #include "ui/flow/CrossMenu.h"
@@ -32,7 +33,7 @@ DungeonMenus::DungeonMenus(CGameManager& game, CDungeon& dungeon, const DungeonR
 
 void DungeonMenus::Setup(CActionManager* actions) {
     guideBar_.SetImage(resources_.GetSlot(DungeonResources::kWindowSkinSlot));
-    manager_.CreateMenus(actions, [this](int type, CActionManager*) -> std::unique_ptr<Menu> {
+    manager_.CreateMenus(actions, [this](int type, CActionManager* queue) -> std::unique_ptr<Menu> {
         switch (type) {
             case CInventoryMenu::kType:
                 return std::make_unique<CInventoryMenu>(*this, inventoryFloor_);
@@ -41,7 +42,7 @@ void DungeonMenus::Setup(CActionManager* actions) {
             case SuspendMenu::kType:
                 return std::make_unique<SuspendMenu>(*this, *this, manager_);
             case StairMenu::kType:
-                return std::make_unique<StairMenu>(*this, *this, manager_);
+                return std::make_unique<StairMenu>(*this, *this, manager_, queue);
             case CMiniMapAccentMenu::kType:
                 return std::make_unique<CMiniMapAccentMenu>(*this, *this);
             default:
@@ -73,6 +74,12 @@ void DungeonMenus::ShowPartnerFace(const CActor& partner, float seconds, int dam
     const int type = partner.GetStatus().type;
     faces_.ShowFace(type, seconds);
     faces_.AddRecentDamage(type, damage);
+}
+
+void DungeonMenus::ScanSurroundings(const CActor& player) {
+    if (const CDungeonMap* map = dungeon_.GetMap()) {
+        statusPanel_.ScanSurroundings(*map, player, dungeon_.SeesThrough());
+    }
 }
 
 bool DungeonMenus::PlayerHasCondition(const CActor* player, int condition) const {
@@ -119,6 +126,8 @@ std::optional<HudView> DungeonMenus::GetHudView() const {
     view.partyStanding = CountStanding(partners);
     const Menu* current = manager_.GetCurrentMenu();
     view.tacticsMenuActive = current != nullptr && current->GetType() == eMenuType::OperationSelect;
+    view.sharedTactics = dungeon_.SharesTactics();
+    view.timeLimitMinutes = dungeon_.GetTimeLimitMinutes();
     view.elapsedSeconds = dungeon_.GetRecord().play_time;
     return view;
 }
@@ -130,6 +139,10 @@ bool DungeonMenus::IsFloorChangeRequested() const {
 RunFigures DungeonMenus::GetFigures() const {
     const DungeonStatistics& record = dungeon_.GetRecord();
     return {record.play_time, record.player_kill_count, record.partner_kill_count, record.turn_count};
+}
+
+bool DungeonMenus::SharesTactics() const {
+    return dungeon_.SharesTactics();
 }
 
 int DungeonMenus::GetDungeonIndex() const {
@@ -159,7 +172,7 @@ bool DungeonMenus::DrawMenus() {
 
 void DungeonMenus::DrawFaces() {
     if (const Talos::Graphics::TextureRef faces = TryGetImage(DungeonResources::kFaceSlot)) {
-        faces_.Draw(GetSprites(), *faces, GetPartyFaces(), false, false, 1);
+        faces_.Draw(GetSprites(), *faces, GetPartyFaces(), false, SharesTactics(), 1);
     }
 }
 
@@ -174,6 +187,17 @@ void DungeonMenus::DrawStatusPanel() {
     const Talos::Graphics::TextureRef arrows = TryGetImage(DungeonResources::kArrowSlot);
     statusPanel_.Draw(GetSprites(), {skin.get(), status.get(), arrows.get(), {fonts, GameFonts::kCount}},
                       *view);
+}
+
+bool DungeonMenus::IsMinimapShown() const {
+    const CDungeonMap* map = dungeon_.GetMap();
+    return map == nullptr || map->GetMiniMap() == nullptr || map->GetMiniMap()->IsShown();
+}
+
+void DungeonMenus::SetMinimapShown(bool shown) {
+    if (CMiniMap* minimap = GetMiniMap()) {
+        minimap->SetShown(shown);
+    }
 }
 
 CMiniMap* DungeonMenus::GetMiniMap() {

@@ -2,12 +2,11 @@
 // The menus of a dungeon visit with the screen they live on: the menu manager, the button-guide
 // bar, the status panel, the partners' face strip, and what they reach of the game (virtual buttons, sounds,
 // fonts, the sprite drawer, the window skin of the visit's images) and of the run (its figures and
-// floor-ending requests). Menu mode hides the minimap; the run owns its shown flag.
+// floor-ending requests). Menu mode hides the floor's minimap and gives it back when it ends.
 //
 // The player and the partners come from the floor's party: the map's player and party list unless
 // another party is handed over; without a player there is no status panel, the player suffers
-// nothing and nothing lies underfoot. The visit has no action queue yet, so no one-use staircase
-// departs, and it reads no route records, so no dungeon has a time limit.
+// nothing and nothing lies underfoot.
 //
 // Game thread only.
 
@@ -27,7 +26,7 @@
 class CDungeon;
 class CGameManager;
 
-class DungeonMenus final : public IMenuScreen, public IMenuRun, public IPlayerMenus {
+class DungeonMenus final : public IMenuScreen, public IMenuRun, public IPlayerMenus, public IPlayerPanel {
 public:
     // The game, the visit and its images outlive the menus.
     DungeonMenus(CGameManager& game, CDungeon& dungeon, const DungeonResources& resources);
@@ -65,6 +64,12 @@ public:
     bool IsOpen() const override { return manager_.IsMenuOpen(); }
     bool TakeDone() override;
 
+    // What the player's controller shows of the floor around it on the status panel and the faces;
+    // a stealthy enemy counts while the run sees through stealth.
+    void ScanSurroundings(const CActor& player) override;
+    void HideSurroundings() override { statusPanel_.ClearFlags(HeadupDisplay::kSurroundings); }
+    void ResetPartyTimers() override { faces_.ResetPartyTimers(GetPartyFaces()); }
+
     MenuManager& GetManager() { return manager_; }
     HeadupDisplay& GetStatusPanel() { return statusPanel_; }
     GuideBar& GetGuideBar() { return guideBar_; }
@@ -76,8 +81,9 @@ public:
     const Talos::FontLib::CBmpFont* GetFont(int index) const override;
     Talos::Graphics::ISpriteSink& GetSprites() override;
     Talos::Graphics::TextureRef TryGetImage(int slot) const override;
-    bool IsMinimapShown() const override { return minimapShown_; }
-    void SetMinimapShown(bool shown) override { minimapShown_ = shown; }
+    // The floor's minimap's shown flag; without a floor there is none to hide.
+    bool IsMinimapShown() const override;
+    void SetMinimapShown(bool shown) override;
     // The run asks for no floor change through its menus yet.
     bool IsFloorChangeRequested() const override;
     int GetGuideSet() const override { return guideBar_.GetShownOrRequestedSet(); }
@@ -86,11 +92,11 @@ public:
 
     RunFigures GetFigures() const override;
     int GetDungeonIndex() const override;
+    bool SharesTactics() const override;
     void RequestFlags(std::uint32_t flags) override;
     bool PlayerHasCondition(const CActor* player, int condition) const override;
     bool AnyPartyMemberStanding() const override;
     UnderfootItem GetItemUnderfoot(const CActor* player) const override;
-    void PushOneUseStaircase(CActor*) override {}
     CMiniMap* GetMiniMap() override;
     FacecutStrip& GetFaceStrip() override { return faces_; }
     std::vector<FaceMember> GetPartyFaces() const override;
@@ -103,7 +109,6 @@ private:
     const DungeonResources& resources_;
     MapFloorParty mapParty_;
     const IFloorParty* party_ = &mapParty_;
-    bool minimapShown_ = true;
     GuideBar guideBar_;
     HeadupDisplay statusPanel_;
     FacecutStrip faces_;

@@ -50,6 +50,19 @@ public:
     virtual bool TakeDone() = 0;
 };
 
+// The status panel and the face strip as the player's controller drives them.
+class IPlayerPanel {
+public:
+    virtual ~IPlayerPanel() = default;
+    // The danger arrows and the shot panel shown, red toward every hostile actor the player can see
+    // coming (on entering turn-in-place).
+    virtual void ScanSurroundings(const CActor& player) = 0;
+    // The arrows, the shot panel and the danger directions hidden again.
+    virtual void HideSurroundings() = 0;
+    // The partners' recent damage forgotten (once the player's turn is decided).
+    virtual void ResetPartyTimers() = 0;
+};
+
 // What the player's controller reads of the dungeon run.
 class IPlayerRun {
 public:
@@ -67,11 +80,12 @@ public:
 struct BehaviorServices {
     const CGameObjManager* objects = nullptr;
     IBehaviorActions* actions = nullptr;
-    // The player's buttons, the IDashSkewSwap setting, the menus and the run.
+    // The player's buttons, the IDashSkewSwap setting, the menus, the run and the status panel.
     Talos::InputSystem::TaVirtualKey* keys = nullptr;
     bool dashSkewSwap = false;
     IPlayerMenus* menus = nullptr;
     IPlayerRun* run = nullptr;
+    IPlayerPanel* panel = nullptr;
 };
 
 // The installed services; all null until a floor installs them.

@@ -128,6 +128,10 @@ bool CPlayerController::DecidePlayerAction(float) {
         stateChanged_ = 0;
     }
     CheckTimeLimit();
+    IPlayerPanel* panel = GetBehaviorServices().panel;
+    if (state_ == Decided && panel != nullptr) {
+        panel->ResetPartyTimers();
+    }
     return state_ == Decided;
 }
 
@@ -166,6 +170,9 @@ int CPlayerController::StateNormal() {
             return Decided;
         }
     } else if (diagonalOnly_ == 0 && ButtonDown(Turn)) {
+        if (IPlayerPanel* panel = GetBehaviorServices().panel) {
+            panel->ScanSurroundings(player_);
+        }
         return TurnInPlace;
     } else if (menus != nullptr && (ButtonDown(MenuButton) || ButtonPressed(Suspend))) {
         menus->Open(ButtonDown(MenuButton) ? CrossMenu : SuspendMenu);
@@ -258,6 +265,9 @@ int CPlayerController::StateTurnInPlace() {
     }
     if (stateChanged_ == 0 && !player_.HasCondition(C::Blind)) {
         TurnTowardNeighbourFoe();
+    }
+    if (IPlayerPanel* panel = GetBehaviorServices().panel) {
+        panel->HideSurroundings();
     }
     return Normal;
 }
@@ -464,6 +474,9 @@ bool CPlayerController::HandleMessage(DelayedMessage& message) {
 }
 
 void CPlayerController::OnFloorChange() {
+    if (IPlayerPanel* panel = GetBehaviorServices().panel) {
+        panel->HideSurroundings();
+    }
     state_ = Normal;
     stateChanged_ = diagonalOnly_ = dashing_ = directionLock_ = dashCarriesOver_ = dashStopNext_ = 0;
     roomDashTarget_ = nullptr;

@@ -4,8 +4,7 @@
 #include "script/enums/DungeonEnums.h"
 
 int VisitPlayerRun::GetTimeLimitMinutes() const {
-    const RouteDesc* route = dungeon_.GetRouteDesc();
-    return route != nullptr ? route->timeLimit : 0;
+    return dungeon_.GetTimeLimitMinutes();
 }
 
 std::uint64_t VisitPlayerRun::GetPlayTimeSeconds() const {

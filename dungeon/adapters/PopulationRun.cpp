@@ -41,6 +41,10 @@ int VisitPopulationRun::RouteMimicRate() const {
     return route != nullptr ? route->mimicRate : 0;
 }
 
+bool VisitPopulationRun::SharesTactics() const {
+    return dungeon_.SharesTactics();
+}
+
 int VisitPopulationRun::EradicatedType() const {
     return dungeon_.GetRecord().eradicated_type;
 }

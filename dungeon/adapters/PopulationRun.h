@@ -40,7 +40,7 @@ public:
     bool IsSkinDive() const override;
     int RouteMimicRate() const override;
     int EradicatedType() const override;
-    bool SharesTactics() const override { return false; }
+    bool SharesTactics() const override;
     bool IsHeavy() const override { return false; }
     bool IsTheft() const override { return theft_; }
     void SetTheft() override { theft_ = true; }

@@ -116,6 +116,7 @@ void VisitAdapters::Install(CActionManager& actions) {
     behavior.keys = game_.GetVirtualKeys();
     behavior.dashSkewSwap = game_.GetSettings().iDashSkewSwap;
     behavior.menus = dungeon_.GetMenus();
+    behavior.panel = dungeon_.GetMenus();
     behavior.run = &playerRun_;
     behaviorServices_ = std::make_unique<ScopedBehaviorServices>(behavior);
     CommandServices commands;

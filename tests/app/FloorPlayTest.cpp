@@ -146,8 +146,6 @@ protected:
     // Walks as above until the fight, then taps the attack button.
     static PlayDriver::Options WalkThenAttack() {
         PlayDriver::Options options;
-        // The frames are drawn by the software renderer: on a busy machine a stretch of them takes minutes.
-        options.timeoutSeconds = 600;
         Walk(options, kFightFrom - 100);
         for (std::uint32_t frame = kFightFrom; frame < kFightFrom + 1200; frame += 30) {
             Hold(options, kAttackKey, frame, 3);

@@ -14,7 +14,10 @@
 #include "dungeon/Dungeon.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
+#include "map/Cell.h"
+#include "map/DirectionType.h"
 #include "map/DungeonMap.h"
+#include "map/MiniMap.h"
 #include "platform/File.h"
 #include "platform/Image.h"
 #include "script/enums/ActorEnums.h"
@@ -61,6 +64,27 @@ std::vector<CActor*> JoinPartners(CDungeonMap& map, const CActor& player, const 
         }
     }
     return partners;
+}
+
+// An enemy, asleep for good, on a free cell beside the player; the direction it lies in (0 up,
+// clockwise), −1 when none could be laid.
+int LaySleepingEnemyBeside(CDungeonMap& map, const CActor& player) {
+    const TaPoint at = player.GetCellPosition();
+    const CCell* here = map.GetCell(at.x, at.y);
+    for (int direction = 0; direction < 8; ++direction) {
+        const CCell* cell = here->GetNeighbour(static_cast<eDirectionType::Value>(direction));
+        if (cell == nullptr || !cell->IsFloor() || cell->GetOccupant(eGameObjType::Actor) != nullptr) {
+            continue;
+        }
+        const TaPoint there{cell->GetX(), cell->GetY()};
+        auto* enemy = static_cast<CActor*>(map.CreateActor(0, eActorType::Moonhop1, eActorCategory::Enemy, 1, there, 0));
+        if (enemy != nullptr) {
+            enemy->GetConditions().SetCondition(eConditionType::Sleep, -1);
+            enemy->GetConditions().SetPermanent(eConditionType::Sleep, true);
+            return direction;
+        }
+    }
+    return -1;
 }
 
 // Each game runs on a thread manager of its own: the one a finished game has ended must not serve
@@ -223,19 +247,33 @@ TEST_F(GamePlayTest, TheCrossMenuShowsWhileTheMenuButtonIsHeldAndTheStairMenuAsk
 }
 
 // A run of the first route with the player and two partners on its first floor: the status panel
-// and a hit partner's face show; the menu button opens the cross menu through the player's
+// and a hit partner's face show, and holding the turn button points the panel's red arrow at a
+// sleeping enemy beside the player; the menu button opens the cross menu through the player's
 // controller, down on the staircase opens the stair menu and decide takes the player's turn down to
-// the next floor.
+// the next floor. There the accent button held shows the minimap over the menus with every face,
+// and the suspend button's menu asks before it suspends: no returns to its choice, and cancel
+// leaves the floor as it was.
 TEST_F(GamePlayTest, ThePanelAndFacesShowTheFloorsPartyAndTheCrossMenuTakesTheStairs) {
     constexpr int kMenuKey = 30;
     constexpr int kDownKey = 125;
     constexpr int kDecideKey = 43;
+    constexpr int kTurnKey = 44;
+    constexpr int kCancelKey = 29;
+    constexpr int kAccentKey = 56;
+    constexpr int kSuspendKey = 17;
     constexpr int kFirstDungeon = 2;
-    constexpr int kKeys = 800;  // the frame the keys begin at, once the first floor plays
+    constexpr int kKeys = 860;  // the frame the keys begin at, once the first floor plays
     PlayDriver::Options options;
-    options.keys = {{kKeys, kMenuKey, true},        {kKeys + 15, kDownKey, true},
+    options.keys = {{kKeys - 35, kTurnKey, true},  {kKeys - 10, kTurnKey, false},
+                    {kKeys, kMenuKey, true},        {kKeys + 15, kDownKey, true},
                     {kKeys + 17, kDownKey, false},  {kKeys + 22, kMenuKey, false},
-                    {kKeys + 40, kDecideKey, true}, {kKeys + 42, kDecideKey, false}};
+                    {kKeys + 40, kDecideKey, true}, {kKeys + 42, kDecideKey, false},
+                    // on the next floor
+                    {kKeys + 800, kAccentKey, true}, {kKeys + 830, kAccentKey, false},
+                    {kKeys + 860, kSuspendKey, true}, {kKeys + 862, kSuspendKey, false},
+                    {kKeys + 880, kDecideKey, true}, {kKeys + 882, kDecideKey, false},
+                    {kKeys + 900, kCancelKey, true}, {kKeys + 902, kCancelKey, false},
+                    {kKeys + 920, kCancelKey, true}, {kKeys + 922, kCancelKey, false}};
     PlayDriver& driver = Start(std::move(options));
     const auto playsFloor = [&](int dungeonIndex, int floor, int untilFrame) {
         for (int frame = driver.FramesRun() + 10; frame <= untilFrame; frame += 10) {
@@ -253,37 +291,52 @@ TEST_F(GamePlayTest, ThePanelAndFacesShowTheFloorsPartyAndTheCrossMenuTakesTheSt
         }
         return false;
     };
+    const auto panelFlags = [&driver] {
+        std::uint32_t flags = 0;
+        driver.OnGameThread(
+            [&flags](CGameManager& game) { flags = game.GetDungeon()->GetMenus()->GetStatusPanel().GetFlags(); });
+        return flags;
+    };
     // The base plays; the route question into the first dungeon, as the base's stairs ask it, is
     // read once the resting player has decided its turn; the first floor's loading and reveal take
     // their frames before play begins.
-    ASSERT_TRUE(playsFloor(0, 0, kKeys - 20));
+    ASSERT_TRUE(playsFloor(0, 0, kKeys - 60));
     driver.OnGameThread([this](CGameManager& game) {
         game.GetProgress().head.dungeon_index = kFirstDungeon;
         game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
         resting_.Hold(*game.GetVirtualKeys());
     });
-    ASSERT_TRUE(playsFloor(kFirstDungeon, 0, kKeys - 20));
-    driver.OnGameThread([this](CGameManager& game) {
+    ASSERT_TRUE(playsFloor(kFirstDungeon, 0, kKeys - 50));
+    int enemyDirection = -1;
+    driver.OnGameThread([this, &enemyDirection](CGameManager& game) {
         resting_.Release();
         CDungeon& dungeon = *game.GetDungeon();
         CDungeonMap& map = *dungeon.GetMap();
         auto& player = *static_cast<CActor*>(map.GetPlayer());
         player.GetStatus().hitPoints = player.GetStatus().maxHitPoints / 4;
         LayStairsUnderfoot(map, player);
+        enemyDirection = LaySleepingEnemyBeside(map, player);
         const std::vector<CActor*> partners = JoinPartners(map, player, {19, 24});
         ASSERT_EQ(partners.size(), 2u);
         partners[0]->GetStatus().hitPoints = partners[0]->GetStatus().maxHitPoints / 2;
         game.GetProgress().head.money = 4321;
         DungeonMenus& menus = *dungeon.GetMenus();
-        // An enemy to the right, as the player's controller finds it.
-        menus.GetStatusPanel().SetFlags(HeadupDisplay::kShowDanger | HeadupDisplay::DangerBit(2));
         menus.GetFaceStrip().ShowFace(19, FacecutStrip::kHurtSeconds);
         menus.GetFaceStrip().AddRecentDamage(19, partners[0]->GetStatus().maxHitPoints / 4);
         EXPECT_TRUE(menus.GetItemUnderfoot(&player).present);
     });
+    ASSERT_GE(enemyDirection, 0) << "no free cell beside the player";
     ASSERT_TRUE(driver.RunUntilFrame(kKeys - 15));
+    EXPECT_EQ(panelFlags() & (HeadupDisplay::kShowDanger | HeadupDisplay::DangerBit(enemyDirection)),
+              HeadupDisplay::kShowDanger | HeadupDisplay::DangerBit(enemyDirection));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "status-panel-picture.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(kKeys - 5));
+    EXPECT_EQ(panelFlags() & HeadupDisplay::kSurroundings, 0u) << "letting go of the turn button hides the arrows";
     ASSERT_TRUE(driver.RunUntilFrame(kKeys + 12));
+    bool minimapShown = true;
+    driver.OnGameThread(
+        [&minimapShown](CGameManager& game) { minimapShown = game.GetDungeon()->GetMap()->GetMiniMap()->IsShown(); });
+    EXPECT_FALSE(minimapShown) << "the menus hide the minimap";
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "cross-menu-in-a-dungeon-picture.png"));
     ASSERT_TRUE(driver.RunUntilFrame(kKeys + 35));
     int current = -1;
@@ -294,7 +347,41 @@ TEST_F(GamePlayTest, ThePanelAndFacesShowTheFloorsPartyAndTheCrossMenuTakesTheSt
     EXPECT_EQ(current, StairMenu::kType);
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "stair-menu-in-a-dungeon-picture.png"));
     // The stair menu's answer ends the player's turn, and the floor with it.
-    EXPECT_TRUE(playsFloor(kFirstDungeon, 1, kKeys + 600));
+    ASSERT_TRUE(playsFloor(kFirstDungeon, 1, kKeys + 780));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "next-floor-picture.png"));
+
+    const auto menuState = [&driver](int& current, bool& minimapShown, bool& asking) {
+        driver.OnGameThread([&](CGameManager& game) {
+            MenuManager& manager = game.GetDungeon()->GetMenus()->GetManager();
+            current = manager.GetCurrentMenu() != nullptr ? manager.GetCurrentMenu()->GetType() : -1;
+            minimapShown = game.GetDungeon()->GetMap()->GetMiniMap()->IsShown();
+            asking = manager.GetMessageWindow().IsShown();
+        });
+    };
+    bool minimapShownNow = false;
+    bool asking = false;
+    ASSERT_TRUE(driver.RunUntilFrame(kKeys + 820));
+    menuState(current, minimapShownNow, asking);
+    EXPECT_EQ(current, eMenuType::MinimapAccent);
+    EXPECT_TRUE(minimapShownNow) << "the accent shows the minimap over the menus";
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "minimap-accent-picture.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(kKeys + 875));
+    menuState(current, minimapShownNow, asking);
+    EXPECT_EQ(current, eMenuType::Suspend);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "suspend-menu-picture.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(kKeys + 895));
+    menuState(current, minimapShownNow, asking);
+    EXPECT_TRUE(asking) << "decide asks before suspending";
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "suspend-question-picture.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(kKeys + 915));
+    menuState(current, minimapShownNow, asking);
+    EXPECT_FALSE(asking);
+    EXPECT_EQ(current, eMenuType::Suspend) << "no returns to the choice";
+    ASSERT_TRUE(driver.RunUntilFrame(kKeys + 950));
+    menuState(current, minimapShownNow, asking);
+    EXPECT_EQ(current, -1);
+    EXPECT_TRUE(minimapShownNow);
+    EXPECT_TRUE(playsFloor(kFirstDungeon, 1, kKeys + 960)) << "cancel leaves the floor as it was";
 }
 
 // Presses used to be lost in frames whose drawing is skipped (frame skip 3 skips three frames in

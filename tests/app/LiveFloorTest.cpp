@@ -63,11 +63,9 @@ protected:
         options.keys.push_back({from, key, true});
         options.keys.push_back({from + frames, key, false});
     }
-    // The right arrow key onto the base's stairs, then the decide button's yes. The frames are drawn
-    // by the software renderer: on a busy machine a stretch of them takes minutes.
+    // The right arrow key onto the base's stairs, then the decide button's yes.
     static PlayDriver::Options LeavingTheBase() {
         PlayDriver::Options options;
-        options.timeoutSeconds = 600;
         Hold(options, kRightKey, kStairsFrom, 10);
         Hold(options, kDecideKey, kStairsFrom + 120, 3);
         return options;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/GameManager.h"
+#include "map/MiniMap.h"
 #include "script/enums/ItemEnums.h"
 #include "support/FloorPartyFixture.h"
 #include "support/GameFolder.h"
@@ -170,6 +171,44 @@ TEST_F(DungeonTest, TheMenusReadTheFloorsPlayerAndPartners) {
     EXPECT_FLOAT_EQ(slot->hurtTimer, FacecutStrip::kHurtSeconds);
     EXPECT_EQ(slot->recentDamage, 5);
     menus.SetParty(nullptr);
+}
+
+// The status panel's time limit comes from the current route (the tutorial's hour; none at the
+// base), and its tactic label and the faces' tactic icons follow the party's shared-tactic flag.
+TEST_F(DungeonTest, TheStatusPanelReadsTheRoutesTimeLimitAndTheSharedTacticFlag) {
+    DungeonMenus& menus = *dungeon->GetMenus();
+    ASSERT_TRUE(menus.GetHudView().has_value());
+    EXPECT_EQ(menus.GetHudView()->timeLimitMinutes, 0);
+    dungeon->GetRecord().dungeon_index = 1;
+    EXPECT_EQ(dungeon->GetTimeLimitMinutes(), 60);
+    EXPECT_EQ(menus.GetHudView()->timeLimitMinutes, 60);
+    dungeon->GetRecord().dungeon_index = 0;
+
+    EXPECT_FALSE(menus.GetHudView()->sharedTactics);
+    dungeon->SetSharesTactics(true);
+    EXPECT_TRUE(menus.GetHudView()->sharedTactics);
+    EXPECT_TRUE(menus.SharesTactics());
+    dungeon->SetSharesTactics(false);
+    EXPECT_FALSE(menus.SharesTactics());
+}
+
+// The minimap used to stay on screen while a menu was open: menu mode set a flag of its own that
+// the map never read. The floor's minimap hides with the menus and comes back, or stays hidden when
+// it was hidden before, when they close.
+TEST_F(DungeonTest, MenuModeHidesTheFloorsMinimapUntilTheMenusClose) {
+    IPlayerMenus& menus = *dungeon->GetMenus();
+    CMiniMap& minimap = *dungeon->GetMap()->GetMiniMap();
+    ASSERT_TRUE(minimap.IsShown());
+    menus.Open(SuspendMenu::kType);
+    EXPECT_FALSE(minimap.IsShown());
+    menus.Open(-1);
+    EXPECT_TRUE(minimap.IsShown());
+
+    minimap.SetShown(false);
+    menus.Open(SuspendMenu::kType);
+    menus.Open(-1);
+    EXPECT_FALSE(minimap.IsShown());
+    minimap.SetShown(true);
 }
 
 // The player's controller opens the menus, waits while they are open and learns whether a closed

@@ -254,6 +254,28 @@ TEST_F(MiniMapTest, TheOverlayFramesTheLitRectangleAndDarkensEverythingBeyond) {
 
 // The run's floors held no objects yet (no object manager, no actors): drawing their minimap read
 // the missing object manager and crashed.
+using MiniMapEdgeTest = MapFixture;
+
+// A floor cell on the map's edge has no neighbour beyond it: that side counts as wall.
+TEST_F(MiniMapEdgeTest, AnEdgeCellsMissingNeighbourCountsAsWall) {
+    Layout(
+        "....\n"
+        "....\n",
+        {MakeRoom(eRoomType::Normal, 0, 0, 3, 1)});
+    map.SetAllSeen(true);
+    CMiniMap& minimap = *map.GetMiniMap();
+    minimap.Layout();
+    RecordingCanvas canvas;
+    minimap.Draw(canvas);
+    const auto at = [&](int x, int y) {
+        return canvas.TileAt(static_cast<float>(minimap.GetOriginX() + 10 * x),
+                             static_cast<float>(minimap.GetOriginY() + 10 * y));
+    };
+    EXPECT_EQ(at(0, 0), CMiniMap::WallPatternTile(1 | 8));  // north and west off the map
+    EXPECT_EQ(at(3, 1), CMiniMap::WallPatternTile(2 | 4));  // east and south off the map
+    EXPECT_EQ(at(1, 0), CMiniMap::WallPatternTile(1));
+}
+
 TEST(MiniMapWithoutObjects, DrawsTheSeenFloorAndNoMarkers) {
     MapParts parts;
     MapServices services = parts.Services();

@@ -48,8 +48,9 @@ public:
         // moves when the frame timer waits, so that no frame is ever late and every run of the
         // same presses plays the same.
         bool realTime = false;
-        // How long Boot and RunUntilFrame wait for the game.
-        std::uint32_t timeoutSeconds = 120;
+        // How long Boot and RunUntilFrame wait for the game. The frames are drawn by the software
+        // renderer: on a busy machine, and under the sanitizers, a stretch of them takes minutes.
+        std::uint32_t timeoutSeconds = 600;
         // Told of every moment of every frame on the game thread, with the frames ended before it.
         std::function<void(CGameManager::FramePoint, std::uint32_t framesEnded)> watch;
     };

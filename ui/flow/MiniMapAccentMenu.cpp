@@ -54,7 +54,7 @@ void CMiniMapAccentMenu::Close() {
 void CMiniMapAccentMenu::Draw() {
     auto& sprites = screen_.GetSprites();
     if (const Talos::Graphics::TextureRef faces = screen_.TryGetImage(kFaceSlot)) {
-        run_.GetFaceStrip().Draw(sprites, *faces, run_.GetPartyFaces(), false, false, 1);
+        run_.GetFaceStrip().Draw(sprites, *faces, run_.GetPartyFaces(), false, run_.SharesTactics(), 1);
     }
     const Talos::Graphics::TextureRef skin = screen_.TryGetWindowSkin();
     const Talos::FontLib::CBmpFont* font = screen_.GetFont(2);

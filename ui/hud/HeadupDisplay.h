@@ -33,6 +33,8 @@ public:
     static constexpr std::uint32_t kShowLookMarker = 0x10;
     // The danger bit of direction k (0 up, clockwise).
     static constexpr std::uint32_t DangerBit(int k) { return 0x80u << k; }
+    // What a scan of the surroundings shows: the arrows, the shot panel and the danger bits.
+    static constexpr std::uint32_t kSurroundings = kShowDanger | kShotPanelActive | 0x7F80u;  // the eight danger bits
 
     // Sets the arrows and the shot panel on and, unless the player is blind, the danger bit of
     // every direction in which a hostile actor stands (in a room along the line, in a corridor on

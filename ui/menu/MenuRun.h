@@ -1,7 +1,7 @@
 #pragma once
 // What the dungeon-flow menus reach of the run and its player: the run's figures and the requests
-// that end a floor, what the player suffers and stands on, whether a partner still stands, the
-// one-use staircase's departure, the floor's minimap and the partners' face strip.
+// that end a floor, what the player suffers and stands on, whether a partner still stands, whether
+// the party shares one tactic, the floor's minimap and the partners' face strip.
 
 #include <cstdint>
 #include <vector>
@@ -33,15 +33,14 @@ public:
     virtual RunFigures GetFigures() const = 0;
     // 0 the home base.
     virtual int GetDungeonIndex() const = 0;
+    // Whether one tactic is given to the whole party (the partners' own tactic icons are not shown).
+    virtual bool SharesTactics() const = 0;
     // Raises request bits of the run (eGameFlags) that the floor play acts on.
     virtual void RequestFlags(std::uint32_t flags) = 0;
     virtual bool PlayerHasCondition(const CActor* player, int condition) const = 0;
     // Whether a member of the party list has hit points left.
     virtual bool AnyPartyMemberStanding() const = 0;
     virtual UnderfootItem GetItemUnderfoot(const CActor* player) const = 0;
-    // Pushes the departure by a one-use staircase: its effect over the player, its sound, and the
-    // staircase taken off the map.
-    virtual void PushOneUseStaircase(CActor* player) = 0;
     // Null while the floor has none.
     virtual CMiniMap* GetMiniMap() = 0;
     virtual FacecutStrip& GetFaceStrip() = 0;

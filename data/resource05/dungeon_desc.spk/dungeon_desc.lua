@@ -29,6 +29,8 @@ RouteDescTable = {
         death_penalty = false,
         floor_count = { 3, 3 },
         route_flags = { 0, eGF.tutorial_clear },
+        -- The one timed route of the data set: the status panel counts the hour down.
+        time_limit = 60,
         next_dungeon_id = 0,
         party_member = { 1, 2 },
     },

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "BehaviorFloor.h"
 #include "actor/DeadInfo.h"
@@ -47,6 +48,17 @@ public:
     int thrown = 0;
 };
 
+// Records what the controller shows on the status panel: 's' a scan, 'h' hidden again, 'r' the
+// partners' recent damage forgotten.
+class FakePanel : public IPlayerPanel {
+public:
+    void ScanSurroundings(const CActor&) override { calls += 's'; }
+    void HideSurroundings() override { calls += 'h'; }
+    void ResetPartyTimers() override { calls += 'r'; }
+
+    std::string calls;
+};
+
 // A room (1..5, 1..3) with a corridor leaving east from its entrance (6, 2) that branches at (9, 2).
 constexpr const char* kFloor =
     "%%%%%%%%%%%%%\n"
@@ -70,7 +82,7 @@ protected:
     void InstallPlayerServices() {
         services.reset();
         services = std::make_unique<ScopedBehaviorServices>(
-            BehaviorServices{objects.get(), &actions, keys.get(), false, &menus, &run});
+            BehaviorServices{objects.get(), &actions, keys.get(), false, &menus, &run, &panel});
     }
     B& Controller() { return static_cast<B&>(*player->GetController()); }
     // One frame with the buttons down; whether the controller decided.
@@ -99,6 +111,7 @@ protected:
         std::make_unique<Talos::InputSystem::TaVirtualKey>();
     FakeMenus menus;
     FakeRun run;
+    FakePanel panel;
     CActor* player = nullptr;
 };
 
@@ -115,6 +128,20 @@ TEST_F(PlayerControllerTest, ATapUnderFourFramesMovesNothingTwoButtonsGoDiagonal
     Release();
     // Holding the diagonal button a single direction does not move.
     EXPECT_EQ(Hold({B::Diagonal, B::Up}, 10), 0);
+}
+
+// Holding the turn button shows the danger arrows from the scan until it is let go; a decided turn
+// forgets the partners' recent damage, and a floor change hides the arrows.
+TEST_F(PlayerControllerTest, TheTurnButtonShowsTheSurroundingsWhileItIsHeld) {
+    EXPECT_FALSE(Frame({B::Turn}));
+    EXPECT_FALSE(Frame({B::Turn}));
+    EXPECT_EQ(panel.calls, "s");
+    EXPECT_FALSE(Frame({}));
+    EXPECT_EQ(panel.calls, "sh");
+    EXPECT_EQ(Hold({B::Right}, 10), 5);
+    EXPECT_EQ(panel.calls, "shr");
+    Controller().OnFloorChange();
+    EXPECT_EQ(panel.calls, "shrh");
 }
 
 TEST_F(PlayerControllerTest, AWallAheadOnlyTurnsThePlayer) {

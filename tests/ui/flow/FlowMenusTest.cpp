@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "map/Cell.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
+#include "support/BattleFixtures.h"
 #include "support/MenuFixtures.h"
 #include "ui/flow/CrossMenu.h"
 #include "ui/flow/MiniMapAccentMenu.h"
@@ -25,24 +27,24 @@ class FakeRun : public IMenuRun {
 public:
     RunFigures GetFigures() const override { return figures; }
     int GetDungeonIndex() const override { return dungeon; }
+    bool SharesTactics() const override { return sharedTactics; }
     void RequestFlags(std::uint32_t requested) override { flags |= requested; }
     bool PlayerHasCondition(const CActor*, int condition) const override {
         return condition == playerCondition;
     }
     bool AnyPartyMemberStanding() const override { return partnerStanding; }
     UnderfootItem GetItemUnderfoot(const CActor*) const override { return underfoot; }
-    void PushOneUseStaircase(CActor*) override { ++oneUseDepartures; }
     CMiniMap* GetMiniMap() override { return nullptr; }
     FacecutStrip& GetFaceStrip() override { return faces; }
     std::vector<FaceMember> GetPartyFaces() const override { return party; }
 
     RunFigures figures;
     int dungeon = 1;
+    bool sharedTactics = false;
     std::uint32_t flags = 0;
     int playerCondition = -1;
     bool partnerStanding = true;
     UnderfootItem underfoot;
-    int oneUseDepartures = 0;
     bool pinnedSetting = false;
     std::vector<FaceMember> party = {{24, 10, 10, 0, true}};
     FacecutStrip faces{pinnedSetting, party};
@@ -59,7 +61,7 @@ protected:
                 case SuspendMenu::kType:
                     return std::make_unique<SuspendMenu>(screen, run, manager);
                 case StairMenu::kType:
-                    return std::make_unique<StairMenu>(screen, run, manager);
+                    return std::make_unique<StairMenu>(screen, run, manager, nullptr);
                 case CMiniMapAccentMenu::kType:
                     return std::make_unique<CMiniMapAccentMenu>(screen, run);
                 default:
@@ -190,14 +192,12 @@ TEST_F(FlowMenusTest, EachStaircaseRequestsItsFloorAndCancelChangesNothing) {
     struct Case {
         int kind;
         std::uint32_t flags;
-        int departures;
     };
-    for (const Case& c : {Case{StairMenu::kDown, eGameFlags::NextFloor, 0},
-                          Case{StairMenu::kDownOrReturn, eGameFlags::NextFloor, 0},
-                          Case{StairMenu::kUp, eGameFlags::PrevFloor, 0}, Case{StairMenu::kOneUse, 0, 1}}) {
+    for (const Case& c : {Case{StairMenu::kDown, eGameFlags::NextFloor},
+                          Case{StairMenu::kDownOrReturn, eGameFlags::NextFloor},
+                          Case{StairMenu::kUp, eGameFlags::PrevFloor}, Case{StairMenu::kOneUse, 0}}) {
         SCOPED_TRACE(c.kind);
         run.flags = 0;
-        run.oneUseDepartures = 0;
         manager.ClearDoneFlags();
         manager.Open(StairMenu::kType, c.kind);
         Tap(kCancel);
@@ -206,7 +206,6 @@ TEST_F(FlowMenusTest, EachStaircaseRequestsItsFloorAndCancelChangesNothing) {
         manager.Open(StairMenu::kType, c.kind);
         Tap(kDecide);
         EXPECT_EQ(run.flags, c.flags);
-        EXPECT_EQ(run.oneUseDepartures, c.departures);
         EXPECT_TRUE(manager.AnyMenuDone());
     }
 }
@@ -277,6 +276,82 @@ TEST_F(FlowMenusTest, TheAccentMenuShowsEveryFaceWhileHeldAndKeepsThemPinnedWhen
             Frame({});
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The stair menu on a floor of real actors and items, pushing onto the floor's action queue.
+class StairDepartureTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        Layout(
+            "%%%%%\n"
+            "%...%\n"
+            "%%%%%\n");
+        player = Place(0, eActorCategory::Player, kPlayerCell);
+        manager.CreateMenus(&queue, [this](int type, CActionManager* actions) -> std::unique_ptr<Menu> {
+            if (type == StairMenu::kType) {
+                return std::make_unique<StairMenu>(screen, run, manager, actions);
+            }
+            return nullptr;
+        });
+        manager.Bind(player);
+    }
+    void TearDown() override {
+        queue.Clear();
+        BattleTest::TearDown();
+    }
+
+    IGameObj* LayStaircase(int kind) {
+        return map->PlaceItem(kPlayerCell, &ItemWorld::Make(eItemCategory::Stair, kind), 0);
+    }
+    // Decides in the stair menu of a one-use staircase and plays what that pushed.
+    void Depart() {
+        manager.Open(StairMenu::kType, StairMenu::kOneUse);
+        screen.device.down = {kDecide};
+        screen.keys.Update();
+        manager.Update(kFrame);
+        PlayQueue(kFrame);
+    }
+    std::vector<const IGameObj*> Effects() const {
+        const GameObjList& list = objects->GetObjects(eGameObjType::Effect);
+        return {list.begin(), list.end()};
+    }
+
+    static constexpr TaPoint kPlayerCell{2, 1};
+    FakeMenuScreen screen;
+    FakeRun run;
+    MenuManager manager{screen};
+    CActor* player = nullptr;
+};
+
+// The smoke rises over the player's cell and, once it has played, the one-use staircase under the
+// player is gone; the run is asked for no floor change, and the turn is used.
+TEST_F(StairDepartureTest, TheOneUseStaircaseVanishesInSmokeOnceItIsTaken) {
+    IGameObj* staircase = LayStaircase(eStairType::Fake);
+    ASSERT_NE(staircase, nullptr);
+    Depart();
+    const std::vector<const IGameObj*> effects = Effects();
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_FLOAT_EQ(effects[0]->GetPixelPosition()[0], kPlayerCell.x * 100 + 50);
+    EXPECT_FLOAT_EQ(effects[0]->GetPixelPosition()[1], kPlayerCell.y * 100 + 25);
+    EXPECT_FLOAT_EQ(effects[0]->GetScale()[0], 1.5f);
+    EXPECT_EQ(map->GetCell(kPlayerCell.x, kPlayerCell.y)->GetOccupant(eGameObjType::Item), nullptr);
+    EXPECT_EQ(run.flags, 0u);
+    EXPECT_TRUE(manager.AnyMenuDone());
+}
+
+// A map event may open the menu of a one-use staircase where the player stands on another kind:
+// that staircase stays.
+TEST_F(StairDepartureTest, AStaircaseOfAnotherKindStaysUnderThePlayer) {
+    IGameObj* staircase = LayStaircase(eStairType::MagicSquare);
+    ASSERT_NE(staircase, nullptr);
+    Depart();
+    EXPECT_EQ(Effects().size(), 1u);
+    EXPECT_EQ(map->GetCell(kPlayerCell.x, kPlayerCell.y)->GetOccupant(eGameObjType::Item), staircase);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The item rows drawn for real: catalogue items of the built data set through the engine's renderer
-// on the offscreen canvas, with the built window skin and fonts. The picture goes to
-// "ui-pictures/item_rows.png" in the working folder.
+// The item rows and a choice box drawn for real: catalogue items of the built data set through the
+// engine's renderer on the offscreen canvas, with the built window skin and fonts. The pictures go
+// to "ui-pictures/item_rows.png" and "ui-pictures/choice_box.png" in the working folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/Graphics/TextureCache.h"
 #include "ui/draw/ItemEntry.h"
+#include "ui/menu/ChoiceBox.h"
 
 using namespace graphics_test;
 using Talos::FileArchiver::MakeMemberCode;
@@ -103,6 +104,31 @@ TEST_F(ItemEntryPicture, RowsShowIconsMarksLevelsPricesAndNamesInTheirColours) {
         }
     }
     EXPECT_GT(ink, 20);
+}
+
+// Three choices with the cursor on the second: its row white and pulsing, the others dimmed.
+TEST_F(ItemEntryPicture, AChoiceBoxLightsTheCursorsRowAndDimsTheOthers) {
+    ChoiceBox box;
+    box.SetImage(skin);
+    box.Clear();
+    for (const char* choice : {"はい", "いいえ", "あとで"}) {
+        box.AddChoice(choice);
+    }
+    box.SetCursor(1);
+    box.Tick(0.25f);
+    BeginFrame(kBackground);
+    box.Draw(*sink, fonts.Get()[0]);
+    EndFrame();
+
+    SavePicture("ui-pictures", "choice_box.png");
+    const Pixels picture = Canvas();
+    // Beside the text, inside each row's frame: the cursor's row is brighter than the dimmed ones.
+    const auto brightness = [&](int k) {
+        const std::uint32_t argb = picture.At(640 - 300, static_cast<int>(box.RowTop(k)) + 47);
+        return (argb >> 16 & 0xFF) + (argb >> 8 & 0xFF) + (argb & 0xFF);
+    };
+    EXPECT_GT(brightness(1), brightness(0) + 60);
+    EXPECT_GT(brightness(1), brightness(2) + 60);
 }
 
 }  // namespace
