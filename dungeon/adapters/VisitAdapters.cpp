@@ -21,6 +21,8 @@ VisitAdapters::VisitAdapters(CGameManager& game, CDungeon& dungeon)
       actorWorld_(game, dungeon),
       strikeWorld_(dungeon),
       trapWorld_(game, dungeon),
+      cardWorld_(game, dungeon),
+      consumableWorld_(dungeon),
       playerRun_(dungeon),
       commandEffects_(effects_),
       deathRun_(dungeon) {}
@@ -30,6 +32,9 @@ VisitAdapters::~VisitAdapters() {
     populationRun_.AttachEvents(nullptr, nullptr);
     commandServices_.reset();
     behaviorServices_.reset();
+    itemSeams_.reset();
+    SetConsumableWorld(nullptr);
+    SetCardWorld(nullptr);
     SetTrapWorld(nullptr);
     SetActorWorld(nullptr);
     SetActorActions(nullptr);
@@ -61,6 +66,7 @@ void VisitAdapters::Attach(CActionManager& actions) {
     landforms.map = map;
     landforms.texture = [this](int id) { return textures_.Find(eObjCatalogue::Landform, id); };
     landforms.random = &game_.GetRandom();
+    landforms.searchers = &landformSearchers_;
     landforms.pushAction = [&actions](CAction* action) { actions.Push(action); };
     const ShopServices shop{map,
                             &dungeon_.GetResources()->GetPackage(),
@@ -78,6 +84,8 @@ void VisitAdapters::Attach(CActionManager& actions) {
     turnFloor_ = std::make_unique<VisitTurnFloor>(shop, *population_);
     dungeon_.GetTurnManager()->SetFloor(turnFloor_.get());
     strikeWorld_.AttachAlterations(&turnFloor_->Alterations());
+    cardWorld_.Attach(population_.get(), &turnFloor_->Alterations());
+    consumableWorld_.Attach(population_.get());
     Install(actions);
 }
 
@@ -101,11 +109,14 @@ void VisitAdapters::Install(CActionManager& actions) {
     SetActorWorld(&actorWorld_);
     SetStrikeWorld(&strikeWorld_);
     SetTrapWorld(&trapWorld_);
+    SetCardWorld(&cardWorld_);
+    SetConsumableWorld(&consumableWorld_);
+    itemSeams_ = std::make_unique<VisitItemSeams>(actions, turnFloor_->Alterations());
     const Talos::FontLib::CBmpFont* fonts = game_.GetFonts();
     pictures_.Attach(dungeon_.GetResources(), fonts);
     SetActorPictures(&pictures_);
     queuedActions_ = std::make_unique<QueuedActions>(actions, events_.get());
-    actorActions_ = std::make_unique<QueuedActorActions>(actions);
+    actorActions_ = std::make_unique<QueuedActorActions>(actions, events_.get());
     SetActorActions(actorActions_.get());
     InstallLevelChanges(actorActions_.get());
     InstallDetonations(actorActions_.get());

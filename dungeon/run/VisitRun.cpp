@@ -14,9 +14,11 @@
 #include "dungeon/run/ClearRewards.h"
 #include "dungeon/run/FloorSeams.h"
 #include "dungeon/run/PartyCarry.h"
+#include "dungeon/turn/TurnManager.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
+#include "map/GameObjManager.h"
 #include "media/AudioSystem.h"
 #include "platform/MessageBox.h"
 #include "script/enums/DungeonEnums.h"
@@ -286,13 +288,29 @@ void VisitRun::EndRun(std::uint32_t gameFlags) {
 
 void VisitRun::ChangeFloor(int floorIndex, bool wentBack) {
     DungeonStatistics& record = dungeon_.GetRecord();
+    const int previous = record.floor_index;
     record.floor_index = static_cast<std::uint16_t>(std::max(floorIndex, 0));
     if (wentBack) {
         record.flags |= DungeonStatistics::kBackFloor;
     }
     record.max_floor = std::max(record.max_floor, record.floor_index);
     dungeon_.ClearFloor(true);
+    TellFloorChange(previous, record.floor_index);
     ReleaseFloorCoroutine();
+}
+
+void VisitRun::TellFloorChange(int previousFloor, int newFloor) {
+    const CGameObjManager& objects = *dungeon_.GetObjects();
+    const TurnManager* turns = dungeon_.GetTurnManager();
+    const int turn = turns != nullptr ? turns->GetTurnCount() : 0;
+    for (int type = 0; type < MaxGameObjType; ++type) {
+        const GameObjList& list = objects.GetObjects(static_cast<eGameObjType>(type));
+        // A copy: an object's floor change may list or unlist objects.
+        const std::vector<IGameObj*> staying(list.begin(), list.end());
+        for (IGameObj* object : staying) {
+            object->OnFloorChange(previousFloor, newFloor, turn);
+        }
+    }
 }
 
 int VisitRun::FloorIndex() const {

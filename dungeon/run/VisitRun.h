@@ -68,6 +68,7 @@ public:
     void GoToNextDungeon() override;
     void CloseProgram() override;
     void EndRun(std::uint32_t gameFlags) override;
+    // The party's actors that stay get the floor change with the old and new index and the turn count.
     void ChangeFloor(int floorIndex, bool wentBack) override;
     int FloorIndex() const override;
     void RecordResult(std::uint32_t gameFlags) override;
@@ -87,6 +88,8 @@ private:
     // Asks for a new dungeon scene, which visits the progress record's dungeon; a dungeon without
     // a route (a script's or a route's bad target) is replaced by the base.
     void RequestNewVisit();
+    // Every object still listed gets OnFloorChange.
+    void TellFloorChange(int previousFloor, int newFloor);
 
     CGameManager& game_;
     CDungeon& dungeon_;
