@@ -5,9 +5,13 @@
 //
 // "Frame/..." is the game thread's processor time of one frame from its start to the frame timer's
 // wait: input, the scenes' update (the turns, the actors, the camera) and the drawing queued and
-// sorted. "Turn/..." is the summed time of the frames one turn took, from the frame the turn
-// counter moved to the frame it moved again: the turn's decisions, the moves presented, the fights
-// resolved. One repetition per frame or turn; the floor as populated is each measure's peer.
+// sorted. "Turn/..." is the turn's own work: the turn manager stepped frame by frame (at 60 frames
+// a second) on the game thread between two frames, from one move of the turn counter to the next:
+// the decisions, the moves and their presentation, sight, the fights resolved, without the frames'
+// drawing and per-frame upkeep, which "Frame/..." measures. "TurnFrames/..." is the summed time of
+// the whole frames one turn took in play, from the frame the turn counter moved to the frame it
+// moved again: a turn presented over many frames counts each frame's drawing and upkeep too. One
+// repetition per frame or turn; the floor as populated is each measure's peer.
 //
 // Run with SDL_VIDEODRIVER=offscreen where there is no display, e.g.
 //     build/default/bench/bench_turns --benchmark_report_aggregates_only=true
@@ -37,6 +41,10 @@ namespace {
 constexpr int kFirstDungeon = 2;
 constexpr std::uint32_t kSettleFrames = 120;
 constexpr std::uint32_t kMeasuredFrames = 900;
+constexpr int kMeasuredTurns = 100;
+constexpr float kFrameSeconds = 1.0f / 60;
+// More steps than any turn's presentation takes: a turn that never ends stops the measure.
+constexpr int kStepsPerTurnAtMost = 6000;
 constexpr int kPartners = 3;
 constexpr int kEnemies = 30;
 constexpr int kPlayerHitPoints = 9999;
@@ -48,6 +56,7 @@ struct StageRecord {
     int actors = 0;
     std::vector<double> frameSeconds;
     std::vector<double> turnSeconds;
+    std::vector<double> turnWorkSeconds;
 };
 
 class FullFloor {
@@ -155,7 +164,40 @@ private:
         if (!driver_->RunUntilFrame(driver_->FramesRun() + kMeasuredFrames)) {
             Fail("the floor stopped playing while measured");
         }
-        driver_->OnGameThread([this](CGameManager&) { measuring_ = false; });
+        driver_->OnGameThread([this](CGameManager& game) {
+            measuring_ = false;
+            MeasureTurnWork(*game.GetDungeon()->GetTurnManager(), stages_.back());
+        });
+    }
+
+    // Game thread, between two frames: the turn manager stepped until its counter has moved
+    // kMeasuredTurns + 1 times; the first turn is cut and not counted.
+    static void MeasureTurnWork(TurnManager& turns, StageRecord& stage) {
+        if (!StepToNextTurn(turns)) {
+            Fail("a turn did not end");
+        }
+        for (int turn = 0; turn < kMeasuredTurns; ++turn) {
+            const std::uint64_t start = platform::ReadThreadCpuTime();
+            if (!StepToNextTurn(turns)) {
+                Fail("a turn did not end");
+            }
+            stage.turnWorkSeconds.push_back(static_cast<double>(platform::ReadThreadCpuTime() - start) *
+                                            1e-9);
+        }
+    }
+
+    // False when the floor ended or the counter did not move.
+    static bool StepToNextTurn(TurnManager& turns) {
+        const int turn = turns.GetTurnCount();
+        for (int step = 0; step < kStepsPerTurnAtMost; ++step) {
+            if (turns.Step(kFrameSeconds) >= 0) {
+                return false;
+            }
+            if (turns.GetTurnCount() != turn) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // Game thread.
@@ -232,10 +274,12 @@ int main(int argc, char** argv) {
     }
     const FullFloor floor;
     for (const StageRecord& stage : floor.Stages()) {
-        std::printf("%s: %d actors, %zu frames, %zu turns\n", stage.name.c_str(), stage.actors,
-                    stage.frameSeconds.size(), stage.turnSeconds.size());
+        std::printf("%s: %d actors, %zu frames, %zu turns in play, %zu turns stepped\n", stage.name.c_str(),
+                    stage.actors, stage.frameSeconds.size(), stage.turnSeconds.size(),
+                    stage.turnWorkSeconds.size());
         RegisterSamples("Frame/" + stage.name, stage.frameSeconds);
-        RegisterSamples("Turn/" + stage.name, stage.turnSeconds);
+        RegisterSamples("Turn/" + stage.name, stage.turnWorkSeconds);
+        RegisterSamples("TurnFrames/" + stage.name, stage.turnSeconds);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

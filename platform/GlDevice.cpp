@@ -185,40 +185,55 @@ GlVertex ReadVertex(const std::uint8_t* at, unsigned fields) {
     return vertex;
 }
 
-// The vertex numbers of the primitives as a plain list of points, lines or triangles.
-std::vector<int> ListOrder(PrimitiveKind kind, int count) {
-    std::vector<int> order;
+// Calls `visit` with the vertex numbers of the primitives in the order of a plain list of points,
+// lines or triangles.
+template <class Visit>
+void ForEachListVertex(PrimitiveKind kind, int count, Visit&& visit) {
     switch (kind) {
         case PrimitiveKind::PointList:
         case PrimitiveKind::LineList:
         case PrimitiveKind::TriangleList: {
             const int per = kind == PrimitiveKind::PointList ? 1 : kind == PrimitiveKind::LineList ? 2 : 3;
             for (int i = 0; i < count * per; ++i) {
-                order.push_back(i);
+                visit(i);
             }
             break;
         }
         case PrimitiveKind::LineStrip:
             for (int i = 0; i < count; ++i) {
-                order.insert(order.end(), {i, i + 1});
+                visit(i);
+                visit(i + 1);
             }
             break;
         case PrimitiveKind::TriangleStrip:
             for (int i = 0; i < count; ++i) {
-                if (i % 2 == 0) {
-                    order.insert(order.end(), {i, i + 1, i + 2});
-                } else {
-                    order.insert(order.end(), {i + 1, i, i + 2});
-                }
+                visit(i % 2 == 0 ? i : i + 1);
+                visit(i % 2 == 0 ? i + 1 : i);
+                visit(i + 2);
             }
             break;
         case PrimitiveKind::TriangleFan:
             for (int i = 0; i < count; ++i) {
-                order.insert(order.end(), {0, i + 1, i + 2});
+                visit(0);
+                visit(i + 1);
+                visit(i + 2);
             }
             break;
     }
-    return order;
+}
+
+// The number of vertices ForEachListVertex visits.
+std::size_t ListLength(PrimitiveKind kind, int count) {
+    const auto primitives = static_cast<std::size_t>(count);
+    switch (kind) {
+        case PrimitiveKind::PointList:
+            return primitives;
+        case PrimitiveKind::LineList:
+        case PrimitiveKind::LineStrip:
+            return 2 * primitives;
+        default:
+            return 3 * primitives;
+    }
 }
 
 GLenum BatchMode(PrimitiveKind kind) {
@@ -634,22 +649,15 @@ bool GlDevice::Draw(PrimitiveKind kind, unsigned fields, const void* vertices, i
     }
     const std::int32_t slot = BatchSlot();
     const auto* bytes = static_cast<const std::uint8_t*>(vertices);
-    const int stride = VertexStride(fields);
-    const auto add = [&](int i) {
-        GlVertex vertex = ReadVertex(bytes + i * stride, fields);
+    const std::size_t stride = static_cast<std::size_t>(VertexStride(fields));
+    std::size_t end = batch_.size();
+    batch_.resize(end + ListLength(kind, primitiveCount));
+    GlVertex* out = batch_.data();
+    ForEachListVertex(kind, primitiveCount, [&](int i) {
+        GlVertex& vertex = out[end++];
+        vertex = ReadVertex(bytes + static_cast<std::size_t>(i) * stride, fields);
         vertex.slot = slot;
-        batch_.push_back(vertex);
-    };
-    if (kind == PrimitiveKind::TriangleFan && primitiveCount == 2) {
-        // The quad of every sprite, without building the general order.
-        for (const int i : {0, 1, 2, 0, 2, 3}) {
-            add(i);
-        }
-        return true;
-    }
-    for (const int i : ListOrder(kind, primitiveCount)) {
-        add(i);
-    }
+    });
     return true;
 }
 

@@ -644,8 +644,8 @@ TaResult TaRenderer::DrawParticles(ITalosParticles* particles) {
     for (std::uint32_t i = 0; i < particles->GetCount(); ++i) {
         const TaParticle& particle = *particles->GetParticle(i);
         if (particle.active != 0) {
-            BuildParticleTriangles(particle, view, lit, &particleVertices_[built]);
-            built += kParticleVertices;
+            built += static_cast<std::size_t>(
+                BuildParticleDrawing(particle, view, lit, &particleVertices_[built]));
         }
     }
     ITalosTexture* texture = particles->GetTexture();

@@ -66,8 +66,10 @@ void TaParticles::SetTexture(ITalosTexture* texture) {
     texture_ = texture;
 }
 
-void BuildParticleTriangles(const TaParticle& particle, const TaMatrix4& view, bool lit,
-                            TaParticleVertex* out) {
+namespace {
+
+// The fan of the particle's vertices, in kFan's order.
+void BuildFan(const TaParticle& particle, const TaMatrix4& view, bool lit, TaParticleVertex (&fan)[6]) {
     // The inverse of the view's rotation is its transpose.
     const Matrix3 facing{view[0], view[4], view[8], view[1], view[5], view[9], view[2], view[6], view[10]};
     const Matrix3 turn = Multiply(facing, Rotation(particle.rotation));
@@ -82,7 +84,6 @@ void BuildParticleTriangles(const TaParticle& particle, const TaMatrix4& view, b
                             {c[2][0], c[2][1]},
                             {c[3][0], c[3][1]},
                             {c[0][0], c[0][1]}};
-    TaParticleVertex fan[6];
     for (int i = 0; i < 6; ++i) {
         const float local[3] = {kFan[i][0] * particle.scale[0], kFan[i][1] * particle.scale[1], 0};
         const float normal[3] = {kFanNormals[i][0], kFanNormals[i][1], i == 0 ? 1.0f : 0.0f};
@@ -99,11 +100,44 @@ void BuildParticleTriangles(const TaParticle& particle, const TaMatrix4& view, b
         vertex.u = uv[i][0];
         vertex.v = uv[i][1];
     }
+}
+
+void WriteFanTriangles(const TaParticleVertex (&fan)[6], TaParticleVertex* out) {
     for (int triangle = 0; triangle < 4; ++triangle) {
         out[triangle * 3] = fan[0];
         out[triangle * 3 + 1] = fan[triangle + 1];
         out[triangle * 3 + 2] = fan[triangle + 2];
     }
+}
+
+// Texture corners whose diagonals share their midpoint map the texture across the quad by one
+// affine rule, so that any split of the quad into triangles shows the same picture.
+bool MapsAffinely(const std::array<std::array<float, 2>, 4>& c) {
+    return c[0][0] + c[2][0] == c[1][0] + c[3][0] && c[0][1] + c[2][1] == c[1][1] + c[3][1];
+}
+
+}  // namespace
+
+void BuildParticleTriangles(const TaParticle& particle, const TaMatrix4& view, bool lit,
+                            TaParticleVertex* out) {
+    TaParticleVertex fan[6];
+    BuildFan(particle, view, lit, fan);
+    WriteFanTriangles(fan, out);
+}
+
+int BuildParticleDrawing(const TaParticle& particle, const TaMatrix4& view, bool lit, TaParticleVertex* out) {
+    TaParticleVertex fan[6];
+    BuildFan(particle, view, lit, fan);
+    if (!MapsAffinely(particle.corners)) {
+        WriteFanTriangles(fan, out);
+        return kParticleVertices;
+    }
+    // The quad split along its diagonal from the top-left to the bottom-right corner.
+    constexpr int kQuad[kParticleQuadVertices] = {1, 2, 3, 1, 3, 4};
+    for (int i = 0; i < kParticleQuadVertices; ++i) {
+        out[i] = fan[kQuad[i]];
+    }
+    return kParticleQuadVertices;
 }
 
 }  // namespace Talos::Graphics

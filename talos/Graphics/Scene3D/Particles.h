@@ -89,5 +89,13 @@ void BuildParticleTriangles(const TaParticle& particle, const TaMatrix4& view, b
                             TaParticleVertex* out);
 
 inline constexpr int kParticleVertices = 12;
+inline constexpr int kParticleQuadVertices = 6;
+
+// The triangles DrawParticles sends for a particle: where its texture corners map the texture
+// affinely (the corners' diagonals share their midpoint, as a rectangle of the texture's does) its
+// four corners as two triangles, which draw the same picture as the fan with half the triangles;
+// otherwise the fan of BuildParticleTriangles. Answers the vertices written: kParticleQuadVertices
+// or kParticleVertices.
+int BuildParticleDrawing(const TaParticle& particle, const TaMatrix4& view, bool lit, TaParticleVertex* out);
 
 }  // namespace Talos::Graphics

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "GraphicsTestSupport.h"
@@ -78,6 +79,41 @@ TEST(Particles, AParticleFacesTheCameraAtItsPositionInItsScale) {
     }
     EXPECT_EQ(v[0].color, 0xFFFFFFFFu);  // unlit: white with its alpha
     EXPECT_FLOAT_EQ(v[0].u, 0.5f);
+}
+
+// A texture mapped affinely (a rectangle of it, even a mirrored one) is drawn as the fan's four
+// corners in two triangles; other corners keep the whole fan.
+TEST(Particles, AnAffinelyMappedParticleIsDrawnAsItsCornersInTwoTriangles) {
+    const TaCamera camera;
+    struct Case {
+        std::array<std::array<float, 2>, 4> corners;
+        int vertices;
+    };
+    const Case cases[] = {
+        {{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}}, kParticleQuadVertices},
+        {{{{0.25f, 0.5f}, {0.25f, 0.75f}, {0.5f, 0.75f}, {0.5f, 0.5f}}}, kParticleQuadVertices},
+        {{{{1, 0}, {1, 1}, {0, 1}, {0, 0}}}, kParticleQuadVertices},
+        {{{{0, 0}, {0, 1}, {1, 1}, {0.5f, 0}}}, kParticleVertices},
+    };
+    for (const Case& c : cases) {
+        TaParticle particle;
+        particle.position = {1, 2, 3};
+        particle.scale = {4, 2, 1};
+        particle.rotation = {0.3f, 0.2f, 1.1f};
+        particle.corners = c.corners;
+        TaParticleVertex fan[kParticleVertices];
+        BuildParticleTriangles(particle, camera.GetViewMatrix(), true, fan);
+        TaParticleVertex drawn[kParticleVertices];
+        ASSERT_EQ(BuildParticleDrawing(particle, camera.GetViewMatrix(), true, drawn), c.vertices);
+        // The fan's corners top-left, bottom-left, bottom-right, top-right, as BuildParticleTriangles
+        // lists them; two triangles from the top-left corner, or the fan's twelve vertices.
+        const int quad[kParticleQuadVertices] = {1, 2, 5, 1, 5, 8};
+        for (int i = 0; i < c.vertices; ++i) {
+            const TaParticleVertex& expected = fan[c.vertices == kParticleVertices ? i : quad[i]];
+            EXPECT_EQ(std::memcmp(&drawn[i], &expected, sizeof expected), 0)
+                << c.corners[3][0] << " vertex " << i;
+        }
+    }
 }
 
 class Scene3D : public OffscreenGraphics {};
