@@ -48,6 +48,10 @@ public:
     virtual bool IsOpen() const = 0;
     // Whether a menu that closed used the turn; the done flags are cleared.
     virtual bool TakeDone() = 0;
+    // The inventory opened at the items underfoot (the player stepped onto a shop's ware).
+    virtual void OpenInventoryAtFloor() = 0;
+    // When the inventory asked to come back after its action, it opens again; else false.
+    virtual bool ReopenInventory() = 0;
 };
 
 // The status panel and the face strip as the player's controller drives them.
@@ -61,6 +65,10 @@ public:
     virtual void HideSurroundings() = 0;
     // The partners' recent damage forgotten (once the player's turn is decided).
     virtual void ResetPartyTimers() = 0;
+    // The diagonal guide (the arrows of the four diagonals) while only diagonal steps are taken.
+    virtual void ShowDiagonalGuide(bool shown) = 0;
+    // The room-dash guide while the room-dash button is held or a dash goes on to the next turn.
+    virtual void ShowRoomDashGuide(bool shown) = 0;
 };
 
 // What the player's controller reads of the dungeon run.

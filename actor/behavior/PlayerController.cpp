@@ -129,13 +129,26 @@ bool CPlayerController::DecidePlayerAction(float) {
     }
     CheckTimeLimit();
     IPlayerPanel* panel = GetBehaviorServices().panel;
-    if (state_ == Decided && panel != nullptr) {
-        panel->ResetPartyTimers();
+    if (panel != nullptr) {
+        panel->ShowDiagonalGuide(state_ == Normal && diagonalOnly_ != 0);
+        if (state_ == Decided) {
+            panel->ShowRoomDashGuide(dashCarriesOver_ != 0);
+            panel->ResetPartyTimers();
+        }
     }
     return state_ == Decided;
 }
 
+void CPlayerController::ShowRoomDashGuide(bool shown) {
+    if (IPlayerPanel* panel = GetBehaviorServices().panel) {
+        panel->ShowRoomDashGuide(shown);
+    }
+}
+
 int CPlayerController::StateNormal() {
+    if (!player_.HasCondition(C::Confusion) && !player_.HasCondition(C::Blind)) {
+        ShowRoomDashGuide(ButtonDown(RoomDashButton()));
+    }
     if (dashing_ != 0) {
         if (!MustStopDash() && PushMove(dashDirection_)) {
             return Decided;
@@ -173,9 +186,11 @@ int CPlayerController::StateNormal() {
         if (IPlayerPanel* panel = GetBehaviorServices().panel) {
             panel->ScanSurroundings(player_);
         }
+        ShowRoomDashGuide(false);
         return TurnInPlace;
     } else if (menus != nullptr && (ButtonDown(MenuButton) || ButtonPressed(Suspend))) {
         menus->Open(ButtonDown(MenuButton) ? CrossMenu : SuspendMenu);
+        ShowRoomDashGuide(false);
         return Menu;
     }
     const CDungeonMap* map = player_.GetImpl()->GetMap();
@@ -245,6 +260,7 @@ void CPlayerController::StopDash() {
     dashStopNext_ = 0;
     roomDashTarget_ = nullptr;
     player_.ChangeMotion(player_.GetStatus().facing);
+    ShowRoomDashGuide(false);
 }
 
 int CPlayerController::StateTurnInPlace() {
@@ -300,6 +316,14 @@ int CPlayerController::StateMenu() {
 }
 
 void CPlayerController::OnTurnStart() {
+    IPlayerMenus* menus = GetBehaviorServices().menus;
+    if (shopWarePending_ != 0 && menus != nullptr) {
+        StopDash();
+        menus->OpenInventoryAtFloor();
+        shopWarePending_ = 0;
+        state_ = Menu;
+        return;
+    }
     if (dashCarriesOver_ != 0) {
         if (dashStopNext_ != 0) {
             StopDash();
@@ -307,6 +331,10 @@ void CPlayerController::OnTurnStart() {
         } else {
             state_ = Dashing;
         }
+        return;
+    }
+    if (menus != nullptr && menus->ReopenInventory()) {
+        state_ = Menu;
         return;
     }
     state_ = Normal;
@@ -476,9 +504,12 @@ bool CPlayerController::HandleMessage(DelayedMessage& message) {
 void CPlayerController::OnFloorChange() {
     if (IPlayerPanel* panel = GetBehaviorServices().panel) {
         panel->HideSurroundings();
+        panel->ShowDiagonalGuide(false);
+        panel->ShowRoomDashGuide(false);
     }
     state_ = Normal;
     stateChanged_ = diagonalOnly_ = dashing_ = directionLock_ = dashCarriesOver_ = dashStopNext_ = 0;
+    shopWarePending_ = 0;
     roomDashTarget_ = nullptr;
     dashDirection_ = -1;
     lastAttackedCell_ = nullptr;

@@ -83,6 +83,9 @@ public:
     bool StartRoomDash(int direction);
     // The room dash's target cell; null for none.
     const CCell* GetRoomDashTarget() const { return roomDashTarget_; }
+    // The player stepped onto a shop's ware: the inventory opens at the items underfoot when the
+    // next turn starts, so the shop can ask about buying it.
+    void SetShopWarePending() { shopWarePending_ = 1; }
 
     int GetState() const { return state_; }
     int GetBarrageLevel() const { return barrageLevel_; }
@@ -103,6 +106,7 @@ private:
     int DirectionInput(bool exactHold) const;
     int AttackOrTalk();
     void StartDash(int direction);
+    void ShowRoomDashGuide(bool shown);
     void TurnTowardNeighbourFoe();
     void Face(int direction);
     void CheckTimeLimit();
@@ -125,6 +129,7 @@ private:
     std::int8_t dashDirection_ = -1;
     std::uint8_t dashCarriesOver_ = 0;
     std::uint8_t dashStopNext_ = 0;
+    std::uint8_t shopWarePending_ = 0;
     const CCell* roomDashTarget_ = nullptr;
     int barrageLevel_ = 0;
     const CCell* lastAttackedCell_ = nullptr;

@@ -30,10 +30,21 @@ public:
     }
     bool IsOpen() const override { return open; }
     bool TakeDone() override { return std::exchange(done, false); }
+    void OpenInventoryAtFloor() override { Open(kFloorView); }
+    bool ReopenInventory() override {
+        if (reopen) {
+            Open(kReopened);
+        }
+        return std::exchange(reopen, false);
+    }
 
+    // What `opened` records for the inventory at the items underfoot and the inventory reopened.
+    static constexpr int kFloorView = 101;
+    static constexpr int kReopened = 109;
     std::vector<int> opened;
     bool open = false;
     bool done = false;
+    bool reopen = false;
 };
 
 class FakeRun : public IPlayerRun {
@@ -55,8 +66,12 @@ public:
     void ScanSurroundings(const CActor&) override { calls += 's'; }
     void HideSurroundings() override { calls += 'h'; }
     void ResetPartyTimers() override { calls += 'r'; }
+    void ShowDiagonalGuide(bool shown) override { diagonalGuide = shown; }
+    void ShowRoomDashGuide(bool shown) override { roomDashGuide = shown; }
 
     std::string calls;
+    bool diagonalGuide = false;
+    bool roomDashGuide = false;
 };
 
 // A room (1..5, 1..3) with a corridor leaving east from its entrance (6, 2) that branches at (9, 2).
@@ -142,6 +157,49 @@ TEST_F(PlayerControllerTest, TheTurnButtonShowsTheSurroundingsWhileItIsHeld) {
     EXPECT_EQ(panel.calls, "shr");
     Controller().OnFloorChange();
     EXPECT_EQ(panel.calls, "shrh");
+}
+
+TEST_F(PlayerControllerTest, TheGuidesFollowTheDiagonalAndRoomDashButtons) {
+    EXPECT_FALSE(Frame({B::Diagonal}));
+    EXPECT_TRUE(panel.diagonalGuide);
+    EXPECT_FALSE(Frame({}));
+    EXPECT_FALSE(panel.diagonalGuide);
+    EXPECT_FALSE(Frame({B::RoomDash}));
+    EXPECT_TRUE(panel.roomDashGuide);
+    EXPECT_FALSE(Frame({}));
+    EXPECT_FALSE(panel.roomDashGuide);
+    // A room dash going on to the next turn keeps its guide; the dash's end takes it away.
+    floor->map.PutObject(*player, 2, 2);
+    ASSERT_GT(Hold({B::RoomDash, B::Right}, 10), 0);
+    EXPECT_TRUE(panel.roomDashGuide);
+    Controller().StopDash();
+    EXPECT_FALSE(panel.roomDashGuide);
+    // Blind, the button shows nothing; with the diagonal button the guide goes with a floor change.
+    Release();
+    ASSERT_TRUE(player->GetConditions().SetCondition(eConditionType::Blind, -1));
+    EXPECT_FALSE(Frame({B::RoomDash}));
+    EXPECT_FALSE(panel.roomDashGuide);
+    EXPECT_FALSE(Frame({B::Diagonal}));
+    Controller().OnFloorChange();
+    EXPECT_FALSE(panel.diagonalGuide);
+}
+
+// The turn after stepping onto a shop's ware opens the items underfoot (ending a dash); a turn after
+// an inventory action that asked to come back opens the inventory again; either waits on the menu.
+TEST_F(PlayerControllerTest, ATurnStartOpensTheWareUnderfootOrTheInventoryThatAskedToReturn) {
+    Controller().SetShopWarePending();
+    Controller().OnTurnStart();
+    EXPECT_EQ(Controller().GetState(), B::Menu);
+    EXPECT_FALSE(Controller().IsDashing());
+    menus.open = false;
+    EXPECT_FALSE(Frame({}));
+    EXPECT_EQ(Controller().GetState(), B::Normal);
+    Controller().OnTurnStart();  // asked once only
+    EXPECT_EQ(Controller().GetState(), B::Normal);
+    menus.reopen = true;
+    Controller().OnTurnStart();
+    EXPECT_EQ(Controller().GetState(), B::Menu);
+    EXPECT_EQ(menus.opened, (std::vector<int>{FakeMenus::kFloorView, FakeMenus::kReopened}));
 }
 
 TEST_F(PlayerControllerTest, AWallAheadOnlyTurnsThePlayer) {
