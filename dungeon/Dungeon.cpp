@@ -445,6 +445,12 @@ int CDungeon::GetMinimapPosition() const {
     return game_.GetSettings().minimapPosition;
 }
 
+void CDungeon::ResetOnScreenLog() {
+    if (logDisplay_ != nullptr) {
+        logDisplay_->Reset();
+    }
+}
+
 void CDungeon::AddShopDebt(int amount) {
     record_.run_amount += static_cast<std::uint32_t>(amount);
 }

@@ -64,6 +64,10 @@ void DungeonMenus::Open(int menu) {
     manager_.Open(menu, 0);
 }
 
+void DungeonMenus::ClearLog() {
+    dungeon_.ResetOnScreenLog();
+}
+
 void DungeonMenus::OpenInventoryAtFloor() {
     manager_.Open(MenuManager::kInventoryMenu, InventoryListMode::kFloor);
 }

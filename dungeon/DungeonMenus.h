@@ -63,6 +63,7 @@ public:
     void Open(int menu) override;
     bool IsOpen() const override { return manager_.IsMenuOpen(); }
     bool TakeDone() override;
+    void ClearLog() override;
     void OpenInventoryAtFloor() override;
     bool ReopenInventory() override { return manager_.ReopenInventory(); }
 

@@ -48,6 +48,8 @@ public:
     virtual bool IsOpen() const = 0;
     // Whether a menu that closed used the turn; the done flags are cleared.
     virtual bool TakeDone() = 0;
+    // The on-screen log emptied, as the player's own opening of the main or the suspend menu does.
+    virtual void ClearLog() = 0;
     // The inventory opened at the items underfoot (the player stepped onto a shop's ware).
     virtual void OpenInventoryAtFloor() = 0;
     // When the inventory asked to come back after its action, it opens again; else false.

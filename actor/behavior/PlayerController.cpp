@@ -190,6 +190,7 @@ int CPlayerController::StateNormal() {
         return TurnInPlace;
     } else if (menus != nullptr && (ButtonDown(MenuButton) || ButtonPressed(Suspend))) {
         menus->Open(ButtonDown(MenuButton) ? CrossMenu : SuspendMenu);
+        menus->ClearLog();
         ShowRoomDashGuide(false);
         return Menu;
     }

@@ -30,6 +30,7 @@ public:
     }
     bool IsOpen() const override { return open; }
     bool TakeDone() override { return std::exchange(done, false); }
+    void ClearLog() override { ++logCleared; }
     void OpenInventoryAtFloor() override { Open(kFloorView); }
     bool ReopenInventory() override {
         if (reopen) {
@@ -45,6 +46,7 @@ public:
     bool open = false;
     bool done = false;
     bool reopen = false;
+    int logCleared = 0;
 };
 
 class FakeRun : public IPlayerRun {
@@ -159,6 +161,8 @@ TEST_F(PlayerControllerTest, TheTurnButtonShowsTheSurroundingsWhileItIsHeld) {
     EXPECT_EQ(panel.calls, "shrh");
 }
 
+// The guides of the status panel; opening the main menu takes the room-dash guide away and empties
+// the on-screen log.
 TEST_F(PlayerControllerTest, TheGuidesFollowTheDiagonalAndRoomDashButtons) {
     EXPECT_FALSE(Frame({B::Diagonal}));
     EXPECT_TRUE(panel.diagonalGuide);
@@ -174,6 +178,12 @@ TEST_F(PlayerControllerTest, TheGuidesFollowTheDiagonalAndRoomDashButtons) {
     EXPECT_TRUE(panel.roomDashGuide);
     Controller().StopDash();
     EXPECT_FALSE(panel.roomDashGuide);
+    Release();
+    EXPECT_FALSE(Frame({}));  // the dash's direction lock let go
+    EXPECT_FALSE(Frame({B::RoomDash, B::MenuButton}));
+    EXPECT_FALSE(panel.roomDashGuide);
+    EXPECT_EQ(menus.logCleared, 1);
+    menus.open = false;
     // Blind, the button shows nothing; with the diagonal button the guide goes with a floor change.
     Release();
     ASSERT_TRUE(player->GetConditions().SetCondition(eConditionType::Blind, -1));
