@@ -87,6 +87,26 @@ public:
     virtual void ThrowToNextFloor() = 0;
 };
 
+// What entering and leaving the floor's special rooms sets off in the run: music, the shopkeeper's
+// voices, the monster house's line. The controllers decide when (actor/behavior/RoomAnnouncements.h).
+class IRoomStage {
+public:
+    virtual ~IRoomStage() = default;
+    // A normal floor with no theft under way: only there do special rooms announce themselves.
+    virtual bool AnnouncesRooms() const = 0;
+    // The monster house announced, once a floor: its row's music becomes the floor's and starts,
+    // and its line goes to the log. Nothing when the floor has no monster-house row.
+    virtual void AnnounceMonsterHouse() = 0;
+    // The player ran off with a shop's goods earlier in the run.
+    virtual bool WasThief() const = 0;
+    virtual void PlayShopVoice(int voice) = 0;
+    virtual void PlayMusic(int id) = 0;
+    // The floor's own music again.
+    virtual void RestoreFloorMusic() = 0;
+    // The shop's theft check as the player leaves it; true when the player is stealing.
+    virtual bool CheckShoplifting() = 0;
+};
+
 struct BehaviorServices {
     const CGameObjManager* objects = nullptr;
     IBehaviorActions* actions = nullptr;
@@ -96,6 +116,7 @@ struct BehaviorServices {
     IPlayerMenus* menus = nullptr;
     IPlayerRun* run = nullptr;
     IPlayerPanel* panel = nullptr;
+    IRoomStage* rooms = nullptr;
 };
 
 // The installed services; all null until a floor installs them.

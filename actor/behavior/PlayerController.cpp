@@ -13,6 +13,7 @@
 #include "actor/behavior/BehaviorServices.h"
 #include "actor/behavior/ControllerRules.h"
 #include "actor/behavior/FriendController.h"
+#include "actor/behavior/RoomAnnouncements.h"
 #include "dungeon/DelayedMessageQueue.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
@@ -483,6 +484,15 @@ bool CPlayerController::ThinkMove() {
 
 bool CPlayerController::ChooseAction() {
     return ChooseAndPushAttack(*player_.GetImpl());
+}
+
+void CPlayerController::OnEnterRoom(int room) {
+    AnnounceRoomToPlayer(player_, room);
+}
+
+void CPlayerController::OnLeaveRoom(int room) {
+    player_.GetImpl()->SetWanderCell(nullptr);
+    SeePlayerOffFromRoom(player_, room);
 }
 
 bool CPlayerController::HandleMessage(DelayedMessage& message) {

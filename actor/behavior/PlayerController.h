@@ -47,6 +47,9 @@ public:
     int ThinkAttack() override;
     bool ThinkMove() override;
     bool ChooseAction() override;
+    // A monster house announces itself; the shopkeeper greets the player and sees it off again.
+    void OnEnterRoom(int room) override;
+    void OnLeaveRoom(int room) override;
     bool HandleMessage(DelayedMessage& message) override;
     void OnFloorChange() override;
     void TurnUpkeep() override;

@@ -12,6 +12,7 @@
 #include "dungeon/route/RouteDesc.h"
 #include "dungeon/run/AutoSave.h"
 #include "dungeon/run/ClearRewards.h"
+#include "dungeon/run/FloorMusic.h"
 #include "dungeon/run/FloorSeams.h"
 #include "dungeon/run/PartyCarry.h"
 #include "item/carry/StorageItemManager.h"
@@ -174,22 +175,10 @@ void VisitRun::FocusOnPlayer() {
 }
 
 void VisitRun::PresentFloor() {
-    PlayFloorMusic();
+    PlayFloorMusic(game_, dungeon_.GetRecord().floor_music);
     dungeon_.StartFloorBanner();
 }
 
-void VisitRun::PlayFloorMusic() {
-    AudioSystem* audio = game_.GetAudio();
-    if (audio == nullptr) {
-        return;
-    }
-    const int music = dungeon_.GetRecord().floor_music;
-    if (music < kNoMusicFrom) {
-        audio->PlayBgm(music);
-    } else {
-        audio->StopBgm(1.0f);
-    }
-}
 
 void VisitRun::DeliverPrizes() {
     CarryOver& carryOver = CarryOver::Instance();

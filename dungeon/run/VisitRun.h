@@ -78,12 +78,7 @@ public:
     void LeaveDungeon(std::uint32_t gameFlags) override;
 
 private:
-    // Music ids from this one on stop the music.
-    static constexpr int kNoMusicFrom = 128;
-
     const RouteDesc* Route() const;
-    // The run record's floor music, or the music stopped for none.
-    void PlayFloorMusic();
     // Asks for a new dungeon scene, which visits the progress record's dungeon; a dungeon without
     // a route (a script's or a route's bad target) is replaced by the base.
     void RequestNewVisit();
