@@ -405,6 +405,10 @@ bool CPlayerController::PushSwap(int direction, bool dashHeld) {
     if (category != eActorCategory::Friend && !(dashHeld && category == eActorCategory::NonPlayer)) {
         return false;
     }
+    // A shop's guard does not give up its place while goods are unpaid.
+    if (other->GetImpl() != nullptr && other->GetImpl()->IsGuard() && GetActorWorld().GetUnpaidTotal() != 0) {
+        return false;
+    }
     const TaPoint at = player_.GetCellPosition();
     const CCell* here = map->GetCell(at.x, at.y);
     if (!CCell::CanEnterFrom(true, player_, *map, next, at) ||

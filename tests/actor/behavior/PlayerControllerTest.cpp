@@ -212,6 +212,27 @@ TEST_F(PlayerControllerTest, ATurnStartOpensTheWareUnderfootOrTheInventoryThatAs
     EXPECT_EQ(menus.opened, (std::vector<int>{FakeMenus::kFloorView, FakeMenus::kReopened}));
 }
 
+// The dash button swaps with a neutral character too, but a shop's guard keeps its place while goods
+// are unpaid.
+TEST_F(PlayerControllerTest, AGuardIsNotSwappedWhileGoodsAreUnpaid) {
+    struct UnpaidWorld : IActorWorld {
+        int GetUnpaidTotal() const override { return unpaid; }
+        int unpaid = 0;
+    } shop;
+    SetActorWorld(&shop);
+    constexpr int kGuardType = 10;
+    CActor* guard = Place({4, 2}, Category::NonPlayer, kGuardType);
+    shop.unpaid = 300;
+    EXPECT_FALSE(Controller().PushSwap(eDirectionType::East, true));
+    shop.unpaid = 0;
+    EXPECT_FALSE(Controller().PushSwap(eDirectionType::East, false));
+    EXPECT_TRUE(Controller().PushSwap(eDirectionType::East, true));
+    SetActorWorld(&world);
+    ASSERT_EQ(actions.pushed.size(), 1u);
+    EXPECT_EQ(actions.pushed.back().kind, "swap");
+    EXPECT_EQ(actions.pushed.back().target, guard);
+}
+
 TEST_F(PlayerControllerTest, AWallAheadOnlyTurnsThePlayer) {
     floor->map.PutObject(*player, 1, 2);
     EXPECT_EQ(Hold({B::Left}, 10), 0);
