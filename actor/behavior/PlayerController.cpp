@@ -491,12 +491,27 @@ bool CPlayerController::ChooseAction() {
 }
 
 void CPlayerController::OnEnterRoom(int room) {
+    FocusSight(true);
     AnnounceRoomToPlayer(player_, room);
 }
 
 void CPlayerController::OnLeaveRoom(int room) {
     player_.GetImpl()->SetWanderCell(nullptr);
+    FocusSight(false);
     SeePlayerOffFromRoom(player_, room);
+}
+
+void CPlayerController::FocusSight(bool onRoom) const {
+    const CDungeonMap* map = player_.GetImpl()->GetMap();
+    VisualDimness* sight = map != nullptr && map->IsDim() ? map->GetSightOverlay() : nullptr;
+    if (sight == nullptr) {
+        return;
+    }
+    if (onRoom) {
+        sight->FocusRoom(player_.GetCellPosition());
+    } else {
+        sight->FocusCell(player_.GetCellPosition());
+    }
 }
 
 bool CPlayerController::HandleMessage(DelayedMessage& message) {

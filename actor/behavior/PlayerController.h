@@ -47,7 +47,8 @@ public:
     int ThinkAttack() override;
     bool ThinkMove() override;
     bool ChooseAction() override;
-    // A monster house announces itself; the shopkeeper greets the player and sees it off again.
+    // The light of a dim floor follows the player into and out of rooms; a monster house announces
+    // itself; the shopkeeper greets the player and sees it off again.
     void OnEnterRoom(int room) override;
     void OnLeaveRoom(int room) override;
     bool HandleMessage(DelayedMessage& message) override;
@@ -110,6 +111,8 @@ private:
     int AttackOrTalk();
     void StartDash(int direction);
     void ShowRoomDashGuide(bool shown);
+    // With limited sight, the light moves onto the player's room, or onto its cell.
+    void FocusSight(bool onRoom) const;
     void TurnTowardNeighbourFoe();
     void Face(int direction);
     void CheckTimeLimit();

@@ -233,6 +233,18 @@ TEST_F(PlayerControllerTest, AGuardIsNotSwappedWhileGoodsAreUnpaid) {
     EXPECT_EQ(actions.pushed.back().target, guard);
 }
 
+TEST_F(PlayerControllerTest, OnADimFloorTheLightFollowsThePlayerIntoTheRoomAndOntoTheCorridor) {
+    VisualDimness& sight = *floor->map.GetSightOverlay();
+    Controller().OnEnterRoom(0);
+    EXPECT_EQ(sight.GetState(), VisualDimness::kResting);  // the floor is not dim
+    floor->map.SetDimness(true);
+    Controller().OnEnterRoom(0);
+    EXPECT_EQ(sight.GetState(), VisualDimness::kMovingToRoom);
+    floor->map.PutObject(*player, 7, 2);
+    Controller().OnLeaveRoom(0);
+    EXPECT_EQ(sight.GetState(), VisualDimness::kMovingToCell);
+}
+
 TEST_F(PlayerControllerTest, AWallAheadOnlyTurnsThePlayer) {
     floor->map.PutObject(*player, 1, 2);
     EXPECT_EQ(Hold({B::Left}, 10), 0);
