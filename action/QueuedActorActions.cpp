@@ -3,18 +3,68 @@
 #include <algorithm>
 #include <limits>
 
+#include "action/AttackAction.h"
 #include "action/EventAction.h"
 #include "action/death/DemiseAction.h"
 #include "action/fire/BurnoutAction.h"
 #include "action/fire/DetonateAction.h"
+#include "action/item/DropItemAction.h"
 #include "action/level/LevelUpAction.h"
 #include "action/level/ReviveAction.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
+#include "actor/battle/AttackMethod.h"
+#include "actor/behavior/ActorImpl.h"
 #include "dungeon/ActionManager.h"
 #include "dungeon/event/EventFiring.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemManagers.h"
 #include "map/DungeonMap.h"
+#include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
+#include "script/enums/ItemEnums.h"
+
+namespace {
+
+// The method a counter of the kind uses: the basic attack, except the player's own two counters
+// (the second-to-last and the last method), which strike back with the value as their power.
+CAttackMethod* CounterMethodOf(const CActor& actor, int kind, int value) {
+    const IActorImpl* impl = actor.GetImpl();
+    if (impl == nullptr || impl->GetMethods().empty()) {
+        return nullptr;
+    }
+    const auto& methods = impl->GetMethods();
+    const bool player = actor.GetStatus().category == eActorCategory::Player;
+    if (!player || (kind != 0 && kind != 1) || methods.size() < 3) {
+        return methods.front().get();
+    }
+    CAttackMethod* counter = methods[methods.size() - (kind == 0 ? 2 : 1)].get();
+    counter->fixedPower = value;
+    return counter;
+}
+
+}  // namespace
+
+bool QueuedActorActions::PushCounterAttack(CActor& actor, CActor& other, int kind, int value) {
+    CAttackMethod* method = CounterMethodOf(actor, kind, value);
+    if (method == nullptr || !method->IsInRange(&other, &actor)) {
+        return false;
+    }
+    auto* attack = new CAttackAction(&actor, &other, method);
+    attack->SetCounter(true);
+    return queue_.Push(attack);
+}
+
+bool QueuedActorActions::DropMoney(CActor& actor) {
+    CDungeonItemManager* items = GetDungeonItemManager();
+    IItemImpl* money =
+        items != nullptr ? items->CreateItem(eItemCategory::Other, eOtherType::EndowedMoney) : nullptr;
+    if (money == nullptr) {
+        return false;
+    }
+    queue_.Push(new CDropItemAction(actor.GetCellPosition(), money, 0));
+    return true;
+}
 
 void QueuedActorActions::PushRevive(CActor& actor, float delay, bool invincible) {
     auto* revive = new CReviveAction(&actor, nullptr, false, false);
@@ -42,12 +92,19 @@ void QueuedActorActions::Push(CActor& actor, std::int64_t change) {
     PushLevelChange(actor, static_cast<int>(std::clamp(change, kLowest, kHighest)));
 }
 
+void QueuedActorActions::PushEvent(CActor& actor) {
+    PushObjectEvent(actor, eEventMode::TakeDamage, 0, 0);
+}
+
 void QueuedActorActions::PushTakeExpEvent(CActor& actor, int experience, int change) {
-    if (events_ == nullptr || actor.GetEvent(eEventMode::TakeExp) == nullptr) {
+    PushObjectEvent(actor, eEventMode::TakeExp, experience, change);
+}
+
+void QueuedActorActions::PushObjectEvent(CActor& actor, int mode, int argumentC, int argumentD) {
+    if (events_ == nullptr || actor.GetEvent(mode) == nullptr) {
         return;
     }
-    if (std::unique_ptr<IEventImpl> event =
-            CreateObjectEvent(*events_, actor, eEventMode::TakeExp, experience, change)) {
+    if (std::unique_ptr<IEventImpl> event = CreateObjectEvent(*events_, actor, mode, argumentC, argumentD)) {
         queue_.Push(new CEventAction(&actor, std::move(event), nullptr));
     }
 }

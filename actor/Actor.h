@@ -58,6 +58,11 @@ public:
     int GetNextMotion() const override { return followClip_; }
     int GetActionSpeed() const override;
     int GetAttribute(int terrainClass) const override;
+    // The party moved to another floor: the room, action points and facing start afresh, the
+    // controller and the decision forget the floor, passing conditions end, every bag item gets its
+    // floor change (gap containers act on their contents) and, still standing, the Autopurification
+    // seal restores the power and the FullCare seal the hit points.
+    void OnFloorChange(int previousFloor, int newFloor, int turn) override;
     bool HasAttributeFlag(int terrainClass) const override;
 
     // A delayed message: a carried deferred call runs (and is deleted) and counts as handled; any

@@ -10,6 +10,7 @@
 #include "script/enums/DungeonEnums.h"
 #include "ui/flow/CrossMenu.h"
 #include "ui/flow/MiniMapAccentMenu.h"
+#include "ui/flow/ResultSummaryMenu.h"
 #include "ui/flow/StairMenu.h"
 #include "ui/flow/SuspendMenu.h"
 #include "ui/hud/ActorViews.h"
@@ -45,6 +46,8 @@ void DungeonMenus::Setup(CActionManager* actions) {
                 return std::make_unique<StairMenu>(*this, *this, manager_, queue);
             case CMiniMapAccentMenu::kType:
                 return std::make_unique<CMiniMapAccentMenu>(*this, *this);
+            case CResultSummaryMenu::kType:
+                return std::make_unique<CResultSummaryMenu>(*this, resultRun_, manager_);
             default:
                 return nullptr;
         }

@@ -14,6 +14,7 @@
 #include "actor/behavior/BehaviorServices.h"
 #include "dungeon/DungeonResources.h"
 #include "dungeon/InventoryFloor.h"
+#include "dungeon/ResultScreenRun.h"
 
 #include "ui/hud/FloorParty.h"
 #include "ui/hud/GuideBar.h"
@@ -118,6 +119,7 @@ private:
     const IFloorParty* party_ = &mapParty_;
     GuideBar guideBar_;
     HeadupDisplay statusPanel_;
+    VisitResultRun resultRun_{game_, dungeon_, statusPanel_};
     FacecutStrip faces_;
     InventoryFloor inventoryFloor_;
     MenuManager manager_;

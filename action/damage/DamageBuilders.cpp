@@ -204,6 +204,8 @@ void ReportDeath(IGameObj* victim, IGameObj* killer, long hitKind, short attackI
     death.visible = IsSeen(*victim) ? 1 : 0;
     death.attackKind = static_cast<std::int32_t>(hitKind);
     death.attackId = attackId;
+    // Marked as a kill, so that the killer's side earns the victim's experience.
+    death.flags = 1;
     if (TurnManager* turns = TurnManager::Instance()) {
         turns->AddDeadInfo(death);
     }

@@ -48,6 +48,7 @@ public:
         context_.item = &item;
         return CalcThrownItemDamage(context_);
     }
+    const IGameObj* Target() const override { return context_.target; }
 
 private:
     DamageContext context_;

@@ -17,6 +17,7 @@
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
 #include "command/WaitCommands.h"
+#include "item/kinds/card/CharacterCards.h"
 #include "item/kinds/sukima/SukimaImpl.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/ItemManagers.h"
@@ -41,7 +42,6 @@ constexpr Lines kOtherLines{"%sは%sを使った", "%sは呪われていて使�
 
 constexpr int kWrongItemSound = 6;
 constexpr int kSwallowSound = 9;
-constexpr int kCutInSound = 173;
 constexpr int kDeclareSound = 175;
 constexpr int kEatClip = 42;
 constexpr int kSipClip = 43;
@@ -51,7 +51,6 @@ constexpr int kDeclaredClip = 46;
 constexpr int kOpenClip = 47;
 constexpr int kThrowClip = 25;
 constexpr float kSwallowPause = 0.25f;
-constexpr float kCutInPause = 0.7f;
 constexpr int kVoiceEat = 2;
 constexpr int kVoiceDeclare = 3;
 constexpr int kDrugWithoutRecovery = 17;
@@ -81,19 +80,6 @@ bool NeedsMouth(int category) {
 bool IsSipped(int kind) {
     constexpr int kSipped[] = {0, 1, 2, 5, 18, 19, 20, 23};
     return std::find(std::begin(kSipped), std::end(kSipped), kind) != std::end(kSipped);
-}
-
-// The card whose owner declaring it shows her cut-in: the owner's actor type and the cut-in.
-struct OwnCard {
-    int type;
-    int cutIn;
-};
-constexpr OwnCard kOwnCards[8] = {{51, 0}, {51, 0}, {60, 5}, {18, 2}, {18, 2}, {58, 1}, {58, 1}, {40, 6}};
-constexpr int kFirstOwnCard = 24;
-
-const OwnCard* OwnCardOf(int kind) {
-    const int index = kind - kFirstOwnCard;
-    return index >= 0 && index < 8 ? &kOwnCards[index] : nullptr;
 }
 
 }  // namespace
@@ -227,12 +213,7 @@ float CUseItemAction::PresentDrug(const UseLines& lines) {
 
 float CUseItemAction::PresentCard(const UseLines& lines) {
     AppendVoice(kVoiceDeclare);
-    const OwnCard* own = OwnCardOf(item_->Kind());
-    if (own != nullptr && user_.GetStatus().type == own->type) {
-        Append(new CCmdPlaySE(kCutInSound, 0));
-        Append(new CCmdPlayCutIn(own->cutIn, 0));
-        Append(new CCmdWait(true, kCutInPause));
-    }
+    AppendDeclarationCutIn(Commands(), user_, *item_, 0);
     AppendUseLine(lines);
     AppendIdentify();
     Append(new CCmdPlaySE(kDeclareSound, 0));

@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "action/ActorNotices.h"
 #include "action/damage/DamageBuilders.h"
+#include "action/item/DropItemAction.h"
 #include "action/item/ItemActionServices.h"
 #include "action/place/WarpAction.h"
 #include "actor/Actor.h"
@@ -21,11 +24,14 @@
 #include "command/SoundCommands.h"
 #include "command/TweenCommands.h"
 #include "dungeon/turn/TurnManager.h"
+#include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
+#include "item/model/ItemManagers.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
 #include "script/enums/OrbType.h"
 #include "talos/System/Delegator.h"
@@ -440,8 +446,34 @@ void CBlowOutAction::Log(const BlowOutTarget& target, float at, bool immediate) 
 void CBlowOutAction::ApplyResults(int index) {
     const BlowOutTarget& target = targets_[static_cast<std::size_t>(index)];
     CAttackMethod::ApplyResultToTarget(target.object, target.result);
+    CActor* blown = AsActor(target.object);
+    if (knockOffSeal && blown != nullptr && blown->GetStatus().category == eActorCategory::Player) {
+        KnockOffSeal(*blown);
+    }
     if (target.collided != nullptr) {
         CAttackMethod::ApplyResultToTarget(target.collided, target.collidedResult);
+    }
+}
+
+void CBlowOutAction::KnockOffSeal(CActor& player) {
+    std::vector<std::pair<IItemImpl*, int>> seals;
+    for (const int slot : {SlotWeapon, SlotShield, SlotAmulet}) {
+        if (IItemImpl* piece = player.GetEquipment(slot)) {
+            for (int index = 0; index < static_cast<int>(piece->Seals().size()); ++index) {
+                seals.emplace_back(piece, index);
+            }
+        }
+    }
+    CDungeonItemManager* items = GetDungeonItemManager();
+    if (seals.empty() || items == nullptr) {
+        return;
+    }
+    const auto [piece, index] = seals[GetActorWorld().GetRandom().Next() % seals.size()];
+    const int seal = piece->Seals()[static_cast<std::size_t>(index)];
+    piece->RemoveSealAt(index);
+    player.RecalcStats();
+    if (IItemImpl* orb = items->CreateItem(eItemCategory::Orb, seal)) {
+        PushItemActionParallel(new CDropItemAction(player.GetCellPosition(), orb, 0));
     }
 }
 

@@ -66,12 +66,17 @@ public:
     bool ignoreTerrain = false;
     bool wallDamage = false;
     bool turbulentAir = true;
+    // The player, when hurt by its flight, loses one random seal of its equipment as a dropped orb.
+    bool knockOffSeal = false;
 
     // Deferred steps: the object onto the cell, onto its warp cell, and the end of the flights.
     void StepObject(IGameObj* object, CCell* cell);
     void MoveToWarpCell(IGameObj* object, CCell* cell);
     void ApplyResults(int index);
     void Conclude();
+    // One of the seals attached to the player's weapon, shield and amulet, chosen at random, falls
+    // from its cell as an orb; nothing without a seal.
+    static void KnockOffSeal(CActor& player);
 
 private:
     void AddTarget(BlowOutTarget target, bool forced);

@@ -19,6 +19,7 @@
 #include "dungeon/turn/TurnManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
+#include "item/model/PlainItem.h"
 #include "map/DungeonMap.h"
 #include "map/EffectTable.h"
 #include "map/GameObjManager.h"
@@ -57,11 +58,6 @@ std::string HitLine(const CActor* user, const IGameObj* target, const DamageResu
     }
     return HitResultLine(*user, *target, result.info.damageKind, result.info.effectKind, result.hitPointsLost,
                          result.hitPointsGained);
-}
-
-float EffectDuration(int effect) {
-    const EffectRow* row = FindEffectRow(effect);
-    return row != nullptr ? row->Duration() : 0;
 }
 
 Talos::Random::ITalosRandomGenerator& Random() {
@@ -248,8 +244,8 @@ bool CStrikeAttack::Prepare() {
     targetCount_ = CollectTargets(GetUser(), GetTarget());
     ResetHits(targetCount_);
     totalDamage_ = 0;
-    const float normalDuration = EffectDuration(normalImpact.effect);
-    const float criticalDuration = EffectDuration(criticalImpact.effect);
+    const float normalDuration = ImpactDuration(false);
+    const float criticalDuration = ImpactDuration(true);
     const int swings = StrikesThisUse();
     timeline_.assign(static_cast<std::size_t>(std::max(hits, 0)), StrikeHit{});
     float hitStart = 0;
@@ -283,14 +279,25 @@ bool CStrikeAttack::Prepare() {
         hit.end = offset + contact;
         hitStart = contact + (offset - kStrikeGap) + longestImpact - 0.1f;
     }
-    averageDamage_ = targetCount_ > 0 ? totalDamage_ / targetCount_ : 0;
+    SetTotals(targetCount_, totalDamage_);
     return true;
+}
+
+float CStrikeAttack::ImpactDuration(bool critical) const {
+    const EffectRow* row = FindEffectRow(critical ? criticalImpact.effect : normalImpact.effect);
+    return row != nullptr ? row->Duration() : 0;
+}
+
+void CStrikeAttack::SetTotals(int targetCount, int totalDamage) {
+    targetCount_ = targetCount;
+    totalDamage_ = totalDamage;
+    averageDamage_ = targetCount > 0 ? totalDamage / targetCount : 0;
 }
 
 DamageResult CStrikeAttack::RollOn(StrikeTarget& record, bool finalStrike, float time) {
     IGameObj* target = record.target;
     if (CActor* actor = AsActor(target)) {
-        return RollOnActor(*actor, finalStrike, time);
+        return RollOnActor(*actor, finalStrike, time, false);
     }
     if (target != nullptr && target->GetObjType() == static_cast<int>(eGameObjType::Landform)) {
         return RollOnFeature(*target, time);
@@ -298,7 +305,7 @@ DamageResult CStrikeAttack::RollOn(StrikeTarget& record, bool finalStrike, float
     return DamageResult{};
 }
 
-DamageResult CStrikeAttack::RollOnActor(CActor& target, bool finalStrike, float time) {
+DamageResult CStrikeAttack::RollOnActor(CActor& target, bool finalStrike, float time, bool hitFirst) {
     DamageContext context;
     context.attacker = GetUser();
     context.target = &target;
@@ -313,9 +320,14 @@ DamageResult CStrikeAttack::RollOnActor(CActor& target, bool finalStrike, float 
     info.finalStrike = finalStrike ? 1 : 0;
     const bool untouchable =
         target.HasCondition(eConditionType::Invincible) || target.HasCondition(eConditionType::Sheltered);
-    info.damage = untouchable ? 0 : CalcDamage(context, damageKind);
     DamageResult result;
-    result.landed = CalcHitChance(context, hitKind) ? 1 : 0;
+    if (hitFirst) {
+        result.landed = CalcHitChance(context, hitKind) ? 1 : 0;
+        info.damage = untouchable || result.landed == 0 ? 0 : CalcDamage(context, damageKind);
+    } else {
+        info.damage = untouchable ? 0 : CalcDamage(context, damageKind);
+        result.landed = CalcHitChance(context, hitKind) ? 1 : 0;
+    }
     result.critical = context.critical;
     result.time = time;
     result.attackId = static_cast<std::int16_t>(GetKind());
@@ -362,7 +374,7 @@ void CStrikeAttack::ExecuteShown() {
     const bool multi = IsMulti();
     for (const StrikeTarget& record : targets_) {
         if (!record.results.empty()) {
-            PresentTarget(record, multi);
+            PresentTarget(record, multi, 0, true);
         }
     }
     for (const StrikeHit& hit : timeline_) {
@@ -374,37 +386,41 @@ void CStrikeAttack::ExecuteShown() {
     PushAftermathCall(end);
 }
 
-void CStrikeAttack::PresentTarget(const StrikeTarget& record, bool multi) {
+void CStrikeAttack::PresentTarget(const StrikeTarget& record, bool multi, float delay, bool faceWhenMissed) {
     CActor* user = GetUser();
     IGameObj* target = record.target;
     CActor* actor = AsActor(target);
     if (record.landedHits > 0) {
-        PushStopDashCall(target, record.firstLanded);
+        const float first = record.firstLanded + delay;
+        PushStopDashCall(target, first);
         if (user != nullptr && IsAdjacent(target->GetCellPosition(), user->GetCellPosition())) {
-            PushFaceCall(target, user, record.firstLanded);
+            PushFaceCall(target, user, first);
         }
         if (actor != nullptr && record.visible && record.damage > 0) {
-            PushDamageAnim(record.firstLanded, actor);
+            PushDamageAnim(first, actor);
         }
     } else {
         PushStopDashCall(target, 0);
-        PushFaceCall(target, user, record.results.front().time);
+        if (faceWhenMissed) {
+            PushFaceCall(target, user, record.results.front().time + delay);
+        }
     }
     for (const DamageResult& result : record.results) {
+        const float at = result.time + delay;
         if (record.visible) {
             if (result.landed != 0) {
-                PushImpactEffect(target, result.critical != 0, result.time, kImpactMode);
+                PushImpactEffect(target, result.critical != 0, at, kImpactMode);
             } else {
-                PushMissSound(result.time);
+                PushMissSound(at);
             }
         }
         if (actor != nullptr) {
             Append(new CCmdCallFunction(RunnableMethod<CStrikeAttack, IGameObj*, DamageResult>::Create(
                                             this, &CStrikeAttack::ApplyHit, target, result),
-                                        result.time));
+                                        at));
         }
         if (result.landed != 0) {
-            PushHitMessage(user, target, result, multi, result.time);
+            PushHitMessage(user, target, result, multi, at);
         }
     }
 }
@@ -479,9 +495,13 @@ void CStrikeAttack::PushFacedCellCall(float at) {
 // --- the hidden strike ---
 
 void CStrikeAttack::ExecuteHidden() {
-    CActor* user = GetUser();
-    FaceTarget(user, GetTarget());
+    FaceTarget(GetUser(), GetTarget());
     ApplyToFacedCell();
+    ApplyAllAtOnce();
+}
+
+void CStrikeAttack::ApplyAllAtOnce() {
+    CActor* user = GetUser();
     const bool multi = IsMulti();
     for (const StrikeTarget& record : targets_) {
         if (record.results.empty()) {
@@ -673,7 +693,7 @@ void CStrikeAttack::ApplyToFacedCell() {
                 dug = true;
             }
             if (dug && Random().Next() % 100 < 5) {
-                PostMessage(SealBrokeLine(GetStrikeWorld().SealName(O::Digging)), false);
+                PostMessage(SealBrokeLine(KindName(eItemCategory::Orb, O::Digging)), false);
                 if (IItemImpl* weapon = player->GetEquipment(SlotWeapon)) {
                     weapon->RemoveSeal(O::Digging);
                 }

@@ -100,19 +100,34 @@ public:
     StrikeEffect normalImpact = kNormalImpact;
     StrikeEffect criticalImpact = kCriticalImpact;
 
+protected:
+    // The records a subclass's own Prepare fills, and the totals it sets from them.
+    std::vector<StrikeTarget>& MutableTargets() { return targets_; }
+    std::vector<StrikeHit>& MutableTimeline() { return timeline_; }
+    void SetTotals(int targetCount, int totalDamage);
+    // The play length of the normal or the critical impact's effect.
+    float ImpactDuration(bool critical) const;
+    // One roll on an actor target; `hitFirst` rolls the hit before the damage, which only a landed
+    // hit then computes.
+    DamageResult RollOnActor(CActor& target, bool finalStrike, float time, bool hitFirst);
+    // One target's presentation, every time `delay` later; a target missed every time turns to the
+    // user when `faceWhenMissed`.
+    void PresentTarget(const StrikeTarget& record, bool multi, float delay, bool faceWhenMissed);
+    // Whether the hit lines go to the backlog only: several targets, hits or landed strikes.
+    virtual bool IsMulti() const;
+    void PushTotalMessages(float at);
+    void PushAverageMessage(float at);
+    // The hidden execution after the faced cell: every result applied and logged, the aftermath.
+    void ApplyAllAtOnce();
+
 private:
     void ApplyWeaponLook(const CActor& player);
     int StrikesThisUse() const;
     DamageResult RollOn(StrikeTarget& record, bool finalStrike, float time);
-    DamageResult RollOnActor(CActor& target, bool finalStrike, float time);
     DamageResult RollOnFeature(IGameObj& feature, float time);
-    void PresentTarget(const StrikeTarget& record, bool multi);
-    bool IsMulti() const;
     // The total-damage lines (several hits on one actor) and the average line (several targets).
     std::vector<std::string> TotalLines() const;
     std::string AverageLine() const;
-    void PushTotalMessages(float at);
-    void PushAverageMessage(float at);
     void LogTotalMessages();
     void LogAverageMessage();
     void AfterStrike(CActor& target, const StrikeTarget& record, bool knockBack, int dropChance,

@@ -6,7 +6,6 @@
 // and walls that never break.
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "talos/Primitive/Point.h"
@@ -34,15 +33,14 @@ public:
     virtual bool CanBeSearched(const IGameObj&) const { return false; }
     // A line passes the feature (its second pass flag, besides letting actors in).
     virtual bool LetsStrikesPass(const IGameObj&) const { return false; }
-    // The feature refuses the user's hit; otherwise a struck feature reacts to the user.
+    // The feature refuses the user's hit (the user searches it instead); otherwise a struck feature
+    // reacts to the user.
     virtual bool RefusesHit(IGameObj&, CActor&) { return false; }
     virtual void ReactToStrike(IGameObj&, CActor&) {}
     // The current route lets bare hands dig through walls.
     virtual bool AllowsHandDigging() const { return false; }
     // Breaks the wall cell; false when it does not break.
     virtual bool BreakWall(CDungeonMap&, TaPoint) { return false; }
-    // The seal's display name (Shift-JIS).
-    virtual std::string SealName(int) const { return std::string(); }
     // The target drops one of its items after a landed hit; false when it had none to drop.
     virtual bool DropItem(CActor&) { return false; }
     // The knocked-back actors fly away from the user, after this action.

@@ -1,19 +1,17 @@
 #include "dungeon/adapters/DeathRun.h"
 
-#include <algorithm>
-
+#include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "script/enums/DungeonEnums.h"
 
-namespace {
-
-constexpr std::uint32_t kCountCap = 999999999;
-
-void Count(std::uint32_t& counter) {
-    counter = std::min(counter + 1, kCountCap);
+bool VisitDeathRun::IsPartnerDeadEnd() const {
+    const RouteDesc* route = dungeon_.GetRouteDesc();
+    return route != nullptr && route->partnerDeadEnd;
 }
 
-}  // namespace
+void VisitDeathRun::CountPlayerDefeat() {
+    GameData::AddToCounter(game_.GetProgress().GetCurrentPlayerRecord().died_count, 1);
+}
 
 void VisitDeathRun::RequestGameOver(int hitKind, int attackId, const std::string& killer) {
     DefeatCause cause;
@@ -24,10 +22,24 @@ void VisitDeathRun::RequestGameOver(int hitKind, int attackId, const std::string
     dungeon_.RequestGameFlags(eGameFlags::GameOver);
 }
 
-void VisitDeathRun::CountPlayerKill() {
-    Count(dungeon_.GetRecord().player_kill_count);
+void VisitDeathRun::CountRevival() {
+    GameData::AddToCounter(game_.GetProgress().GetCurrentPlayerRecord().revive_count, 1);
 }
 
-void VisitDeathRun::CountPartnerKill(int) {
-    Count(dungeon_.GetRecord().partner_kill_count);
+void VisitDeathRun::CountPlayerKill() {
+    GameData::AddToCounter(dungeon_.GetRecord().player_kill_count, 1);
+    GameData::AddToCounter(game_.GetProgress().GetCurrentPlayerRecord().player_kill_count, 1);
+}
+
+void VisitDeathRun::CountPartnerKill(int partnerType) {
+    GameData& progress = game_.GetProgress();
+    GameData::AddToCounter(dungeon_.GetRecord().partner_kill_count, 1);
+    GameData::AddToCounter(progress.GetCurrentPlayerRecord().partner_kill_count, 1);
+    if (ActorEntry* entry = progress.FindActorEntry(static_cast<std::int16_t>(partnerType))) {
+        GameData::AddToCounter(entry->kill_count, 1);
+    }
+}
+
+void VisitDeathRun::CountGuardDefeat() {
+    GameData::AddToCounter(dungeon_.GetRecord().shopowner_killcount, 1);
 }

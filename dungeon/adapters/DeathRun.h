@@ -1,23 +1,32 @@
 #pragma once
-// What the deaths change of the visit: the run's kill counts, and the game-over request with the
-// cause its result names. The progress record's play statistics and partner registry are not kept
-// by deaths yet.
+// What the deaths change of the visit and the progress record: the run's kill counts and defeated
+// guards, the current player's defeats, revivals and kills, the partner registry's kill counts, and
+// the game-over request with the cause its result names. The progress record keeps no flags of rare
+// defeats, so those are not marked.
 //
 // Game thread only.
 
 #include "action/death/DeathRun.h"
 
 class CDungeon;
+class CGameManager;
 
 class VisitDeathRun final : public IDeathRun {
 public:
-    // The visit outlives this.
-    explicit VisitDeathRun(CDungeon& dungeon) : dungeon_(dungeon) {}
+    // The game and the visit outlive this.
+    VisitDeathRun(CGameManager& game, CDungeon& dungeon) : game_(game), dungeon_(dungeon) {}
 
+    // The current route's rule (false without a route).
+    bool IsPartnerDeadEnd() const override;
+    void CountPlayerDefeat() override;
     void RequestGameOver(int hitKind, int attackId, const std::string& killer) override;
+    void CountRevival() override;
     void CountPlayerKill() override;
+    // The partner registry's entry of the type, when it has one, counts the kill too.
     void CountPartnerKill(int partnerType) override;
+    void CountGuardDefeat() override;
 
 private:
+    CGameManager& game_;
     CDungeon& dungeon_;
 };

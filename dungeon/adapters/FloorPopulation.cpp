@@ -21,3 +21,7 @@ void VisitFloorPopulation::StockShop() {
 void VisitFloorPopulation::SetupResumedRooms() {
     population_.PopulateResumedFloor();
 }
+
+void VisitFloorPopulation::DismissParty() {
+    population_.GetParty().ClearParty();
+}

@@ -21,6 +21,7 @@ public:
     void PopulateFreshFloor() override;
     void StockShop() override;
     void SetupResumedRooms() override;
+    void DismissParty() override;
 
 private:
     CFloorPopulation& population_;

@@ -4,7 +4,8 @@
 #include "dungeon/Dungeon.h"
 #include "dungeon/adapters/PopulationRun.h"
 #include "dungeon/population/Shop.h"
-#include "dungeon/run/FloorMusic.h"
+#include "dungeon/run/FloorPresentation.h"
+#include "dungeon/run/Music.h"
 #include "map/DungeonMap.h"
 #include "media/AudioSystem.h"
 #include "script/enums/DungeonEnums.h"
@@ -49,13 +50,11 @@ void VisitRoomStage::PlayShopVoice(int voice) {
 }
 
 void VisitRoomStage::PlayMusic(int id) {
-    if (AudioSystem* audio = game_.GetAudio()) {
-        audio->PlayBgm(id);
-    }
+    ::PlayMusic(game_, id);
 }
 
 void VisitRoomStage::RestoreFloorMusic() {
-    PlayFloorMusic(game_, dungeon_.GetRecord().floor_music);
+    ::PlayMusic(game_, dungeon_.GetRecord().floor_music);
 }
 
 bool VisitRoomStage::CheckShoplifting() {

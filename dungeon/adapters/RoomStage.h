@@ -13,9 +13,6 @@ class VisitPopulationRun;
 
 class VisitRoomStage final : public IRoomStage {
 public:
-    // The floor flag marking the monster house as announced.
-    static constexpr int kMonsterHouseAnnounced = 0x01;
-
     // The game, the visit and the population's run outlive this.
     VisitRoomStage(CGameManager& game, CDungeon& dungeon, const VisitPopulationRun& population)
         : game_(game), dungeon_(dungeon), population_(population) {}

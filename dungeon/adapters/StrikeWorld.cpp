@@ -1,6 +1,7 @@
 #include "dungeon/adapters/StrikeWorld.h"
 
 #include "action/item/DropItemAction.h"
+#include "action/knockback/BlowOutAction.h"
 #include "actor/Actor.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/population/FloorAlterations.h"
@@ -51,6 +52,11 @@ bool VisitStrikeWorld::LetsStrikesPass(const IGameObj& feature) const {
     return impl != nullptr && impl->LetsProjectilesPass();
 }
 
+bool VisitStrikeWorld::RefusesHit(IGameObj& feature, CActor& user) {
+    CLandform* landform = AsLandform(&feature);
+    return landform != nullptr && landform->OnSearched(&user);
+}
+
 void VisitStrikeWorld::ReactToStrike(IGameObj& feature, CActor& user) {
     if (CLandform* landform = AsLandform(&feature)) {
         landform->OnCut(&user);
@@ -78,4 +84,11 @@ bool VisitStrikeWorld::DropItem(CActor& target) {
     }
     dungeon_.GetActions().PushParallel(new CDropItemAction(target.GetCellPosition(), item, 0));
     return true;
+}
+
+void VisitStrikeWorld::KnockBack(CActor& user, const std::vector<CActor*>& knocked) {
+    const std::vector<IGameObj*> objects(knocked.begin(), knocked.end());
+    auto* knockBack = new CBlowOutAction(&user, user.GetCellPosition(), objects, false);
+    knockBack->wallDamage = true;
+    dungeon_.GetActions().Push(knockBack);
 }

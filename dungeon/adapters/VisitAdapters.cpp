@@ -21,16 +21,21 @@ VisitAdapters::VisitAdapters(CGameManager& game, CDungeon& dungeon)
       actorWorld_(game, dungeon),
       strikeWorld_(dungeon),
       trapWorld_(game, dungeon),
+      cardWorld_(game, dungeon),
+      consumableWorld_(dungeon),
       playerRun_(dungeon),
       roomStage_(game, dungeon, populationRun_),
       commandEffects_(effects_),
-      deathRun_(dungeon) {}
+      deathRun_(game, dungeon) {}
 
 VisitAdapters::~VisitAdapters() {
     scriptParty_.Attach(nullptr);
     populationRun_.AttachEvents(nullptr, nullptr);
     commandServices_.reset();
     behaviorServices_.reset();
+    itemSeams_.reset();
+    SetConsumableWorld(nullptr);
+    SetCardWorld(nullptr);
     SetTrapWorld(nullptr);
     SetActorWorld(nullptr);
     SetActorActions(nullptr);
@@ -62,6 +67,7 @@ void VisitAdapters::Attach(CActionManager& actions) {
     landforms.map = map;
     landforms.texture = [this](int id) { return textures_.Find(eObjCatalogue::Landform, id); };
     landforms.random = &game_.GetRandom();
+    landforms.searchers = &landformSearchers_;
     landforms.pushAction = [&actions](CAction* action) { actions.Push(action); };
     const ShopServices shop{map,
                             &dungeon_.GetResources()->GetPackage(),
@@ -80,6 +86,8 @@ void VisitAdapters::Attach(CActionManager& actions) {
     turnFloor_ = std::make_unique<VisitTurnFloor>(shop, *population_);
     dungeon_.GetTurnManager()->SetFloor(turnFloor_.get());
     strikeWorld_.AttachAlterations(&turnFloor_->Alterations());
+    cardWorld_.Attach(population_.get(), &turnFloor_->Alterations());
+    consumableWorld_.Attach(population_.get());
     Install(actions);
 }
 
@@ -103,11 +111,14 @@ void VisitAdapters::Install(CActionManager& actions) {
     SetActorWorld(&actorWorld_);
     SetStrikeWorld(&strikeWorld_);
     SetTrapWorld(&trapWorld_);
+    SetCardWorld(&cardWorld_);
+    SetConsumableWorld(&consumableWorld_);
+    itemSeams_ = std::make_unique<VisitItemSeams>(actions, turnFloor_->Alterations());
     const Talos::FontLib::CBmpFont* fonts = game_.GetFonts();
     pictures_.Attach(dungeon_.GetResources(), fonts);
     SetActorPictures(&pictures_);
     queuedActions_ = std::make_unique<QueuedActions>(actions, events_.get());
-    actorActions_ = std::make_unique<QueuedActorActions>(actions);
+    actorActions_ = std::make_unique<QueuedActorActions>(actions, events_.get());
     SetActorActions(actorActions_.get());
     InstallLevelChanges(actorActions_.get());
     InstallDetonations(actorActions_.get());

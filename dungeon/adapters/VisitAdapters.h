@@ -3,9 +3,9 @@
 // the effects' host, and their texture catalogues, the pictures the actors draw from, the map's questions
 // about actors, floor items and terrain features, the floor population over the visit's map, package and run,
 // the map events' host, the turn manager's floor, and, installed for the visit's length, the actor
-// world, the strike and trap worlds, the behaviour services (decisions queued on the visit's action queue,
-// events fired through the host, the menus and the run) and the command services (actors, effects, camera,
-// sound, fade, log, map).
+// world, the strike, trap, card and consumable worlds, the item actions' and the fire's services, the
+// behaviour services (decisions queued on the visit's action queue, events fired through the host, the menus
+// and the run) and the command services (actors, effects, camera, sound, fade, log, map).
 //
 // Game thread only.
 
@@ -17,10 +17,14 @@
 #include "command/EffectCommandSeam.h"
 #include "dungeon/adapters/ActorPictures.h"
 #include "dungeon/adapters/ActorWorld.h"
+#include "dungeon/adapters/CardWorld.h"
+#include "dungeon/adapters/ConsumableWorld.h"
 #include "dungeon/adapters/DeathRun.h"
 #include "dungeon/adapters/EffectHost.h"
 #include "dungeon/adapters/EventActors.h"
 #include "dungeon/adapters/FloorPopulation.h"
+#include "dungeon/adapters/ItemSeams.h"
+#include "dungeon/adapters/LandformSearchers.h"
 #include "dungeon/adapters/MapActors.h"
 #include "dungeon/adapters/ObjectClasses.h"
 #include "dungeon/adapters/ObjectTextures.h"
@@ -83,11 +87,14 @@ private:
     ActorMapServices mapActors_;
     ItemMapServices mapItems_;
     LandformMapServices mapLandforms_;
+    VisitLandformSearchers landformSearchers_;
     ActorPopulationServices populationActors_;
     VisitPopulationRun populationRun_;
     VisitActorWorld actorWorld_;
     VisitStrikeWorld strikeWorld_;
     VisitTrapWorld trapWorld_;
+    VisitCardWorld cardWorld_;
+    VisitConsumableWorld consumableWorld_;
     VisitPlayerRun playerRun_;
     VisitRoomStage roomStage_;
     CActorCommandSeam commandActors_;
@@ -101,6 +108,7 @@ private:
     std::unique_ptr<QueuedActions> queuedActions_;
     std::unique_ptr<QueuedActorActions> actorActions_;
     VisitDeathRun deathRun_;
+    std::unique_ptr<VisitItemSeams> itemSeams_;
     std::unique_ptr<ScopedBehaviorServices> behaviorServices_;
     std::unique_ptr<ScopedCommandServices> commandServices_;
 };

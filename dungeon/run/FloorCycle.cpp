@@ -35,6 +35,9 @@ void FloorCycle::Update(float dt, float scaledDt) {
             next = FloorBegin();
             break;
         case kFloorPlay:
+            if (run_.IsSceneRunning()) {
+                run_.UpdateScene(dt);
+            }
             next = FloorPlay(scaledDt);
             break;
         case kLeave:

@@ -38,6 +38,8 @@ public:
     virtual bool StartScene(const char* name) = 0;
     // True while a story scene runs.
     virtual bool IsSceneRunning() const = 0;
+    // The running scene's frame, with the frame time unscaled.
+    virtual void UpdateScene(float dt) = 0;
 
     // Builds the current floor, or keeps the one read from the suspend save.
     virtual eFloorBuild BuildFloor() = 0;

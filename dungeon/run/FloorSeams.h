@@ -17,6 +17,9 @@ public:
     virtual void StockShop() = 0;
     // The rooms of a floor read from the suspend save.
     virtual void SetupResumedRooms() = 0;
+    // Every partner leaves the floor with its accessory put back in storage (the run goes where
+    // partners may not follow).
+    virtual void DismissParty() = 0;
 };
 
 class IFloorTurns {

@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+#include "item/model/ItemHolder.h"
+
 class IItemImpl;
 
 enum class eCarriedSlot { Weapon = 0, Shield = 1, Amulet = 2 };
@@ -76,7 +78,9 @@ struct MemberSnapshot {
     std::vector<IItemImpl*> items;
 };
 
-class PartyCarry {
+// The items of the snapshots are held by the carry-over itself (their actors' bags go away with the
+// floor), which gives none up by itself.
+class PartyCarry final : public PassiveItemHolder {
 public:
     // Gives back an item no snapshot holds any more (the dungeon item manager deletes it).
     using ReleaseItem = std::function<void(IItemImpl&)>;

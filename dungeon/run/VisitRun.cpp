@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "actor/Actor.h"
+#include "actor/battle/AttackMethod.h"
 #include "app/GameManager.h"
 #include "app/ProductTitle.h"
 #include "app/persist/CarryOver.h"
@@ -12,15 +14,22 @@
 #include "dungeon/route/RouteDesc.h"
 #include "dungeon/run/AutoSave.h"
 #include "dungeon/run/ClearRewards.h"
-#include "dungeon/run/FloorMusic.h"
+#include "dungeon/run/Music.h"
+#include "dungeon/run/FloorPresentation.h"
 #include "dungeon/run/FloorSeams.h"
 #include "dungeon/run/PartyCarry.h"
+#include "dungeon/run/PartyTravel.h"
+#include "dungeon/run/RunSummaries.h"
+#include "dungeon/run/StoryPlayer.h"
+#include "dungeon/turn/TurnManager.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
+#include "map/GameObjManager.h"
 #include "media/AudioSystem.h"
 #include "platform/MessageBox.h"
 #include "script/enums/DungeonEnums.h"
+#include "ui/flow/ResultSummaryMenu.h"
 
 namespace {
 
@@ -93,8 +102,21 @@ void VisitRun::CallPhase(const char* name) {
 }
 
 bool VisitRun::StartScene(const char* name) {
+    if (story_ != nullptr && story_->IsReady() && coroutine_ != nullptr) {
+        return story_->StartScene(*coroutine_, name);
+    }
     CallPhase(name);
     return false;
+}
+
+bool VisitRun::IsSceneRunning() const {
+    return story_ != nullptr && story_->IsSceneRunning();
+}
+
+void VisitRun::UpdateScene(float dt) {
+    if (story_ != nullptr) {
+        story_->Update(dt);
+    }
 }
 
 eFloorBuild VisitRun::BuildFloor() {
@@ -107,7 +129,9 @@ bool VisitRun::PlacePlayerAndParty() {
 
 void VisitRun::RestoreCarriedParty() {
     CDungeonMap& map = *dungeon_.GetMap();
-    if (map.GetFloorType() == eFloorType::Stronghold) {
+    const bool onBase = map.GetFloorType() == eFloorType::Stronghold;
+    ArriveWithParty(map, onBase);
+    if (onBase) {
         return;
     }
     DungeonStatistics& record = dungeon_.GetRecord();
@@ -137,8 +161,8 @@ void VisitRun::StockShopAndChooseMusic() {
     if (population_ != nullptr) {
         population_->StockShop();
     }
-    const int music = dungeon_.GetResources()->GetPackage().GetFloorDesc().bgm;
-    dungeon_.GetRecord().floor_music = static_cast<std::uint8_t>(music >= 0 && music < 0xFF ? music : 0xFF);
+    dungeon_.GetRecord().floor_music = static_cast<std::uint8_t>(
+        ChooseFloorMusic(*dungeon_.GetMap(), dungeon_.GetResources()->GetPackage(), dungeon_.GetRecord()));
 }
 
 void VisitRun::RestoreResumedFloor() {
@@ -175,8 +199,16 @@ void VisitRun::FocusOnPlayer() {
 }
 
 void VisitRun::PresentFloor() {
-    PlayFloorMusic(game_, dungeon_.GetRecord().floor_music);
+    CDungeonMap& map = *dungeon_.GetMap();
+    DungeonStatistics& record = dungeon_.GetRecord();
+    AudioSystem* audio = game_.GetAudio();
+    if (AnnounceMonsterHouse(map, dungeon_.GetResources()->GetPackage(), record, game_.GetMessageLog()) &&
+        audio != nullptr) {
+        audio->StopBgm(0);
+    }
+    PlayMusic(game_, RoomMusic(map, record));
     dungeon_.StartFloorBanner();
+    PostCautions(map, Route(), record, *dungeon_.GetMessages());
 }
 
 
@@ -186,8 +218,14 @@ void VisitRun::DeliverPrizes() {
         return;
     }
     LogWindow& log = game_.GetMessageLog();
+    CActor* player = AsActor(dungeon_.GetMap()->GetPlayer());
+    const auto takeFromBag = [player](int category, int kind, int count) {
+        if (player != nullptr) {
+            player->Inventory().DeleteItemsOfKind(category, kind, count);
+        }
+    };
     RewardDelivery delivery{*GetDungeonItemManager(), *GetStorageItemManager(),
-                            [&log](const std::string& line) { log.AddMessage(line); }, nullptr,
+                            [&log](const std::string& line) { log.AddMessage(line); }, takeFromBag,
                             dungeon_.GetRoutes().Find(carryOver.endedDungeon)};
     SendRewardsToStorage(carryOver, delivery);
 }
@@ -197,8 +235,10 @@ void VisitRun::CollectClearPrizes() {
     if (route == nullptr) {
         return;
     }
-    // The player's bag joins the run with the actors; until then it holds nothing of the conditions.
-    const CarriedCount carried = [](int, int) { return 0; };
+    const CActor* player = AsActor(dungeon_.GetMap()->GetPlayer());
+    const CarriedCount carried = [player](int category, int kind) {
+        return player != nullptr ? player->Inventory().CountItems(category, kind) : 0;
+    };
     BuildClearRewards(*route, game_.GetProgress().IsGlobalFlagSet(route->routeFlags[1]), carried,
                       game_.GetRandom(), CarryOver::Instance());
 }
@@ -241,6 +281,8 @@ void VisitRun::ClearFloorPresentation(bool emptyLog) {
     if (emptyLog) {
         game_.GetMessageLog().GetOnScreen().Clear();
     }
+    dungeon_.GetMessages()->Clear();
+    dungeon_.GetPresentations()->GetBanner().Hide();
 }
 
 void VisitRun::CountFloorStatistics(std::uint32_t) {
@@ -252,6 +294,8 @@ void VisitRun::CountFloorStatistics(std::uint32_t) {
 }
 
 void VisitRun::GoToNextDungeon() {
+    const RouteDesc* target = dungeon_.GetRoutes().Find(game_.GetProgress().head.dungeon_index);
+    TravelToDungeon(*dungeon_.GetMap(), target, game_.GetProgress(), population_);
     RequestNewVisit();
 }
 
@@ -275,13 +319,29 @@ void VisitRun::EndRun(std::uint32_t gameFlags) {
 
 void VisitRun::ChangeFloor(int floorIndex, bool wentBack) {
     DungeonStatistics& record = dungeon_.GetRecord();
+    const int previous = record.floor_index;
     record.floor_index = static_cast<std::uint16_t>(std::max(floorIndex, 0));
     if (wentBack) {
         record.flags |= DungeonStatistics::kBackFloor;
     }
     record.max_floor = std::max(record.max_floor, record.floor_index);
     dungeon_.ClearFloor(true);
+    TellFloorChange(previous, record.floor_index);
     ReleaseFloorCoroutine();
+}
+
+void VisitRun::TellFloorChange(int previousFloor, int newFloor) {
+    const CGameObjManager& objects = *dungeon_.GetObjects();
+    const TurnManager* turns = dungeon_.GetTurnManager();
+    const int turn = turns != nullptr ? turns->GetTurnCount() : 0;
+    for (int type = 0; type < MaxGameObjType; ++type) {
+        const GameObjList& list = objects.GetObjects(static_cast<eGameObjType>(type));
+        // A copy: an object's floor change may list or unlist objects.
+        const std::vector<IGameObj*> staying(list.begin(), list.end());
+        for (IGameObj* object : staying) {
+            object->OnFloorChange(previousFloor, newFloor, turn);
+        }
+    }
 }
 
 int VisitRun::FloorIndex() const {
@@ -307,6 +367,7 @@ void VisitRun::RecordResult(std::uint32_t gameFlags) {
     run.skinDive = (record.flags & DungeonStatistics::kSkinDrive) != 0;
     run.cause = dungeon_.GetDefeatCause();
     dungeon_.SetDefeatCause(DefeatCause());
+    SummarizeParty(*dungeon_.GetMap(), progress, run);
     ResultRecord result;
     result.Build(RunOutcome(gameFlags), run);
     game_.GetRouteRankings().Insert(result, dungeon_.GetRoutes().Count() - dungeon_.GetRoutes().GetBeginId());
@@ -320,14 +381,28 @@ bool VisitRun::SkipsResult() const {
     return game_.GetProgress().IsGlobalFlagSet(kSkipResultFlag);
 }
 
+bool VisitRun::OpenResultScreen() {
+    MenuManager& menus = dungeon_.GetMenus()->GetManager();
+    auto* screen = dynamic_cast<CResultSummaryMenu*>(menus.GetMenu(CResultSummaryMenu::kType));
+    if (screen == nullptr) {
+        return false;
+    }
+    screen->SetResult(&dungeon_.GetLastResult(), false);
+    menus.Open(CResultSummaryMenu::kType, 0);
+    return true;
+}
+
 bool VisitRun::IsMenuOpen() const {
     return dungeon_.GetMenus()->GetManager().IsMenuOpen();
 }
 
-void VisitRun::LeaveDungeon(std::uint32_t) {
+void VisitRun::LeaveDungeon(std::uint32_t gameFlags) {
     CallPhase("retrieve_items");
     GetDungeonItemManager()->DropPending();
     GetPartyCarry().ClearSnapshots();
+    const bool failed = Has(gameFlags, eGameFlags::GameOver | eGameFlags::GiveUp);
+    const RouteDesc* route = Route();
+    TravelHome(*dungeon_.GetMap(), failed && (route == nullptr || route->deathPenalty), failed);
     dungeon_.ClearFloor(false);
     ReleaseFloorCoroutine();
     dungeon_.GetRecord() = DungeonStatistics{};

@@ -13,6 +13,7 @@ class CDungeon;
 class CGameManager;
 class IFloorPopulation;
 class IFloorTurns;
+class IStoryPlayer;
 struct LuaCoroutine;
 struct RouteDesc;
 
@@ -29,6 +30,8 @@ public:
     // The seams, null while the game has none: the floor's population and its turns.
     void SetPopulation(IFloorPopulation* population) { population_ = population; }
     void SetTurns(IFloorTurns* turns) { turns_ = turns; }
+    // The story player that plays the floors' prologues and epilogues (null: none).
+    void SetStoryPlayer(IStoryPlayer* story) { story_ = story; }
     // The floor coroutine released (at floor change and teardown).
     void ReleaseFloorCoroutine();
 
@@ -42,9 +45,11 @@ public:
     bool LoadFloorScript() override;
     void NewFloorCoroutine() override;
     void CallPhase(const char* name) override;
-    // No story player yet: the function runs as a plain call and no scene runs.
+    // On the story player when it is ready; otherwise the function runs as a plain call and no
+    // scene runs.
     bool StartScene(const char* name) override;
-    bool IsSceneRunning() const override { return false; }
+    bool IsSceneRunning() const override;
+    void UpdateScene(float dt) override;
     eFloorBuild BuildFloor() override;
     bool PlacePlayerAndParty() override;
     void RestoreCarriedParty() override;
@@ -68,12 +73,13 @@ public:
     void GoToNextDungeon() override;
     void CloseProgram() override;
     void EndRun(std::uint32_t gameFlags) override;
+    // The party's actors that stay get the floor change with the old and new index and the turn count.
     void ChangeFloor(int floorIndex, bool wentBack) override;
     int FloorIndex() const override;
     void RecordResult(std::uint32_t gameFlags) override;
     bool SkipsResult() const override;
-    // No result screen yet: the leave goes on at once.
-    bool OpenResultScreen() override { return false; }
+    // The result screen over the visit's last result.
+    bool OpenResultScreen() override;
     bool IsMenuOpen() const override;
     void LeaveDungeon(std::uint32_t gameFlags) override;
 
@@ -82,10 +88,13 @@ private:
     // Asks for a new dungeon scene, which visits the progress record's dungeon; a dungeon without
     // a route (a script's or a route's bad target) is replaced by the base.
     void RequestNewVisit();
+    // Every object still listed gets OnFloorChange.
+    void TellFloorChange(int previousFloor, int newFloor);
 
     CGameManager& game_;
     CDungeon& dungeon_;
     IFloorPopulation* population_ = nullptr;
     IFloorTurns* turns_ = nullptr;
+    IStoryPlayer* story_ = nullptr;
     LuaCoroutine* coroutine_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// What the Dungeon script table reaches of a visit: the run controller and its run, the party and
-// the items. The party waits for the actors on the map (until the floors hold them it has no one);
-// the items are the game's item managers and the carried party's snapshot.
+// What the Dungeon script table reaches of a visit: the run controller and its run, and the items
+// (the game's item managers and the carried party's snapshot); the party is the population's
+// (dungeon/adapters/ScriptParty.h).
 //
 // Game thread only.
 
@@ -32,18 +32,6 @@ public:
 private:
     CGameManager& game_;
     CDungeon& dungeon_;
-};
-
-// The party until the floors hold actors: no one is in it.
-class NoScriptParty final : public IScriptParty {
-public:
-    int ActorTypeOf(const IGameObj&) const override { return -1; }
-    int CategoryOf(const IGameObj&) const override { return -1; }
-    void ChangePlayer(int) override {}
-    IGameObj* CreateFriend(int) override { return nullptr; }
-    void RemoveFriendByType(int) override {}
-    void ClearParty() override {}
-    void EliminateParty() override {}
 };
 
 class VisitScriptItems final : public IScriptItems {

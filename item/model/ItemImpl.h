@@ -50,6 +50,8 @@ public:
     virtual ~IThrowFormulas() = default;
     virtual int HitChance(const IItemImpl& item) = 0;
     virtual int Damage(const IItemImpl& item) = 0;
+    // The object the item is thrown at; null when the rules are asked without one.
+    virtual const IGameObj* Target() const { return nullptr; }
 };
 
 class IItemImpl {

@@ -65,14 +65,14 @@ bool CBogImpl::OnSteppedOn(CCommandController& commands, IGameObj* who) {
         ApplyDamageAndLog(nullptr, actor, kHitKind, kAttackId, eConditionType::Bind, strength_, false);
         return false;
     }
-    const IItemImpl* item = itemObject->Content();
+    IItemImpl* item = itemObject->Content();
     if (item == nullptr || item->Category() == eItemCategory::Stair) {
         return false;
     }
     if (item->Category() == eItemCategory::Drug && item->Kind() == eDrugType::NaturalWater) {
         strength_ = std::min(strength_ + kWaterStrength, kMaxStrength);
     }
-    Say(commands, true, Line(kSankLine, item->GetName()));
+    Say(commands, true, Line(kSankLine, item->BuildDisplayName()));
     DestroyItemLater(commands, *itemObject, 0);
     return true;
 }

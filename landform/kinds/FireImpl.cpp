@@ -250,15 +250,15 @@ bool CFireImpl::OnSteppedOn(CCommandController& commands, IGameObj* who) {
 }
 
 bool CFireImpl::SwallowItem(CCommandController& commands, IGameObj& itemObject, bool seen) {
-    const IItemImpl* item = AsItemObject(&itemObject)->Content();
+    IItemImpl* item = AsItemObject(&itemObject)->Content();
     if (item == nullptr || item->Category() == eItemCategory::Stair) {
         return false;
     }
     if (item->Category() == eItemCategory::Drug && item->Kind() == eDrugType::NaturalWater) {
-        Say(commands, true, Line(kQuenchedLine, item->GetName()));
+        Say(commands, true, Line(kQuenchedLine, item->BuildDisplayName()));
         commands.Append(new CCmdCallFunction(RunnableFunctoin<CFireImpl*>::Create(&ExtinguishFire, this), 0));
     } else {
-        Say(commands, true, Line(kSwallowedLine, item->GetName()));
+        Say(commands, true, Line(kSwallowedLine, item->BuildDisplayName()));
         if (seen) {
             PlaySound(commands, kSwallowSound);
         }
@@ -340,7 +340,7 @@ void CFireImpl::BakeBag(CActor* actor) {
         }
     }
     for (IItemImpl* item : bakeable) {
-        const std::string name = item->GetName();
+        const std::string name = item->BuildDisplayName();
         if (actor->Inventory().BakeItem(item)) {
             Log(Line(kBakedLine, name));
         }

@@ -294,7 +294,7 @@ void CItemDropTagImpl::DropOne(CCommandController& commands, CActor& actor) {
     if (IsSeen(actor)) {
         commands.Append(new CCmdIdleAnim(&actor, 0, true));
     }
-    Say(commands, true, Line(kDroppedLine, actor.GetDisplayName(), item->GetName()));
+    Say(commands, true, Line(kDroppedLine, actor.GetDisplayName(), item->BuildDisplayName()));
     DropLater(commands, actor.GetCellPosition(), item);
 }
 

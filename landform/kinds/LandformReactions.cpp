@@ -70,15 +70,15 @@ bool IsPartyMember(const CActor& actor) {
 }
 
 std::string Line(const char* format, const std::string& name) {
-    return Formatted(format, EscapeMarkup(name).c_str());
+    return Formatted(format, name.c_str());
 }
 
 std::string Line(const char* format, const std::string& first, const std::string& second) {
-    return Formatted(format, EscapeMarkup(first).c_str(), EscapeMarkup(second).c_str());
+    return Formatted(format, first.c_str(), second.c_str());
 }
 
 std::string Line(const char* format, const std::string& name, int number) {
-    return Formatted(format, EscapeMarkup(name).c_str(), number);
+    return Formatted(format, name.c_str(), number);
 }
 
 void Say(CCommandController& commands, bool seen, const std::string& line, float delay) {

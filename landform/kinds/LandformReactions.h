@@ -33,8 +33,9 @@ void ForEachNeighbour(TaPoint centre, Visit visit) {
     }
 }
 
-// The format filled with one name, or with two names, or with a name and a number; names enter the
-// mark-up only as arguments, escaped (a name a player gave may hold '<').
+// The format filled with one name, or with two names, or with a name and a number. The names are
+// display names, mark-up already (an actor's in its category's colour, an item's built with any
+// name a player gave escaped), so they go in as they are; they enter only as arguments.
 std::string Line(const char* format, const std::string& name);
 std::string Line(const char* format, const std::string& first, const std::string& second);
 std::string Line(const char* format, const std::string& name, int number);

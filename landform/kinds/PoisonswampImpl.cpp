@@ -181,7 +181,7 @@ bool CPoisonswampImpl::Affect(CCommandController& commands, CActor& actor, bool 
 }
 
 bool CPoisonswampImpl::SwallowItem(CCommandController& commands, IGameObj& itemObject) {
-    const IItemImpl* item = AsItemObject(&itemObject)->Content();
+    IItemImpl* item = AsItemObject(&itemObject)->Content();
     if (!settled_ || item == nullptr || item->Category() == eItemCategory::Stair) {
         return false;
     }
@@ -190,8 +190,8 @@ bool CPoisonswampImpl::SwallowItem(CCommandController& commands, IGameObj& itemO
         poison = NewItem(eItemCategory::Drug, eDrugType::PoisonDrink);
     }
     Say(commands, true,
-        poison != nullptr ? Line(kTurnedLine, item->GetName(), poison->GetName())
-                          : Line(kSankLine, item->GetName()));
+        poison != nullptr ? Line(kTurnedLine, item->BuildDisplayName(), poison->BuildDisplayName())
+                          : Line(kSankLine, item->BuildDisplayName()));
     DestroyItemLater(commands, itemObject, 0);
     if (poison != nullptr) {
         Defer(commands, &RemoveSwamp, this);

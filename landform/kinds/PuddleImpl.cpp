@@ -136,7 +136,7 @@ void CPuddleImpl::Spoil(CItem* itemObject) {
     if (food == nullptr) {
         return;
     }
-    Log(Line(kSpoiledLine, old->GetName()));
+    Log(Line(kSpoiledLine, old->BuildDisplayName()));
     if (old->IsForSale() && PlayerIsInShop() && GetItemServices().addShopDebt) {
         GetItemServices().addShopDebt(old->GetBuyPrice());
     }

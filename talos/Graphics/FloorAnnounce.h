@@ -50,6 +50,8 @@ public:
     void Build(const FloorBannerContext& context);
     // Restarts the banner for the floor, unless the dungeon lies before the first route.
     void Start(const FloorBannerContext& context);
+    // Takes a running banner off the screen at once.
+    void Hide() { state_ = kIdle; }
     // Advances a running banner by dt; a finished one becomes idle on the next update.
     void Update(float dt);
     // Draws the running banner's layers; nothing while idle.

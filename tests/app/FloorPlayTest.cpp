@@ -9,14 +9,19 @@
 #include <filesystem>
 
 #include "actor/Actor.h"
+#include "actor/ActorDatabase.h"
+#include "actor/ExperienceTable.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/route/RouteRankings.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "map/Cell.h"
 #include "map/GameObjManager.h"
+#include "media/AudioSystem.h"
+#include "platform/Text.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -30,6 +35,7 @@ constexpr int kFirstDungeon = 2;
 constexpr int kRightKey = 123;
 constexpr int kLeftKey = 122;
 constexpr int kAttackKey = 43;
+constexpr int kBarrageKey = 15;
 constexpr std::uint32_t kFightFrom = 900;
 constexpr std::uint32_t kWalkUntil = 1800;
 
@@ -154,12 +160,13 @@ protected:
     }
 
     // An enemy of a kind the floor holds set on the first open cell around the player, which turns
-    // to face it, with the hit points given (0: its own); false when there is none.
-    static bool SetEnemyBesidePlayer(PlayDriver& driver, int hitPoints = 0) {
+    // to face it, with the hit points given (0: its own, more than its own: as many at most); null when
+    // there is none.
+    static CActor* SetEnemyBesidePlayer(PlayDriver& driver, int hitPoints = 0) {
         static constexpr std::array<TaPoint, 8> kSteps = {TaPoint{0, -1}, TaPoint{1, -1}, TaPoint{1, 0},
                                                           TaPoint{1, 1},  TaPoint{0, 1},  TaPoint{-1, 1},
                                                           TaPoint{-1, 0}, TaPoint{-1, -1}};
-        bool placed = false;
+        CActor* placed = nullptr;
         driver.OnGameThread([&placed, hitPoints](CGameManager& game) {
             CDungeon& dungeon = *game.GetDungeon();
             CDungeonMap& map = *dungeon.GetMap();
@@ -170,18 +177,20 @@ protected:
                 type = status.category == eActorCategory::Enemy ? status.type : type;
             }
             const TaPoint from = player.GetCellPosition();
-            for (int facing = 0; facing < 8 && !placed && type >= 0; ++facing) {
+            for (int facing = 0; facing < 8 && placed == nullptr && type >= 0; ++facing) {
                 const TaPoint cell{from.x + kSteps[facing].x, from.y + kSteps[facing].y};
                 const CCell* target = map.GetCell(cell.x, cell.y);
                 if (target == nullptr || !target->IsFloor() ||
                     target->GetOccupant(eGameObjType::Actor) != nullptr) {
                     continue;
                 }
-                auto* enemy =
-                    static_cast<CActor*>(map.CreateActor(0, type, eActorCategory::Enemy, 1, cell, 0));
-                placed = enemy != nullptr;
-                if (placed && hitPoints > 0) {
-                    enemy->SetHitpoint(hitPoints);
+                placed = static_cast<CActor*>(map.CreateActor(0, type, eActorCategory::Enemy, 1, cell, 0));
+                if (placed != nullptr && hitPoints > placed->GetStatus().maxHitPoints) {
+                    placed->SetBaseMaxHitpoint(hitPoints);
+                    placed->RecalcMaxHitpoint();
+                }
+                if (placed != nullptr && hitPoints > 0) {
+                    placed->SetHitpoint(hitPoints);
                 }
                 player.GetStatus().facing = static_cast<std::uint8_t>(facing);
             }
@@ -304,24 +313,196 @@ TEST_F(FloorPlayTest, ALandMineSetOffUnderThePlayerBlastsItsNeighbourhood) {
     EXPECT_TRUE(LogHolds(lines, blasted));
 }
 
-TEST_F(FloorPlayTest, ThePlayerBeatsAnEnemyAndTheLogShowsTheDefeatAndTheExperience) {
+// One experience point short of the next level, the player beats an enemy: the log shows the defeat,
+// the experience and the level lines, jingle 0 plays, the enemy fades out, and every living partner
+// gets the experience too.
+TEST_F(FloorPlayTest, ThePlayerBeatsAnEnemyRisesALevelWithItsJingleAndThePartyShares) {
     PlayDriver driver(WalkThenAttack());
     ASSERT_TRUE(EnterFirstDungeon(driver));
     ClearTraps(driver);
     if (driver.FramesRun() < kFightFrom - 40) {
         ASSERT_TRUE(driver.RunUntilFrame(kFightFrom - 40));
     }
-    ASSERT_TRUE(SetEnemyBesidePlayer(driver, 1));
+    int level = 0;
+    std::vector<std::uint32_t> partnerExperience;
+    driver.OnGameThread([&](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        ActorStatus& status = static_cast<CActor*>(map.GetPlayer())->GetStatus();
+        level = status.level;
+        status.experience = kLevelExperience[static_cast<std::size_t>(level)] - 1;
+        for (IGameObj* partner : map.GetParty()) {
+            partnerExperience.push_back(static_cast<CActor*>(partner)->GetStatus().experience);
+        }
+    });
+    const CActor* enemy = SetEnemyBesidePlayer(driver, 1);
+    ASSERT_NE(enemy, nullptr);
     const std::string defeat = Utf8(u8"をたおした");
     const std::string experience = Utf8(u8"の経験値を手にいれた");
+    const std::string levelUp = Utf8(u8"レベル");
     std::vector<std::string> lines;
-    for (int chunk = 0; chunk < 100 && !(LogHolds(lines, defeat) && LogHolds(lines, experience)); ++chunk) {
-        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 10));
-        lines = driver.LogLines();
+    // The beaten enemy, while it is still on the floor, at a moment of its fall.
+    bool fading = false;
+    for (int chunk = 0; chunk < 300 && !fading; ++chunk) {
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 2));
+        driver.OnGameThread([&fading, enemy](CGameManager& game) {
+            for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Actor)) {
+                fading = fading || (object == enemy && enemy->GetStatus().hitPoints == 0 &&
+                                    enemy->GetAlpha() > 0 && enemy->GetAlpha() < 255);
+            }
+        });
     }
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-defeat.png"));
+    bool jingle = false;
+    for (int chunk = 0; chunk < 100 && !(LogHolds(lines, experience) && LogHolds(lines, levelUp)); ++chunk) {
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 5));
+        lines = driver.LogLines();
+        driver.OnGameThread(
+            [&jingle](CGameManager& game) { jingle = jingle || game.GetAudio()->IsJingle0Playing(); });
+    }
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-level-up.png"));
     EXPECT_TRUE(LogHolds(lines, defeat));
+    EXPECT_TRUE(fading) << "the beaten enemy fades out";
     EXPECT_TRUE(LogHolds(lines, experience));
+    EXPECT_TRUE(LogHolds(lines, levelUp));
+    EXPECT_TRUE(jingle);
+    driver.OnGameThread([&](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        EXPECT_GT(static_cast<CActor*>(map.GetPlayer())->GetStatus().level, level);
+        std::size_t index = 0;
+        for (IGameObj* partner : map.GetParty()) {
+            if (index < partnerExperience.size()) {
+                EXPECT_GT(static_cast<CActor*>(partner)->GetStatus().experience, partnerExperience[index]);
+            }
+            ++index;
+        }
+    });
+}
+
+// With power in its first counter the barrage button fires the straight barrage at an enemy down the
+// line: its line shows and its bullets fly.
+TEST_F(FloorPlayTest, TheBarrageButtonFiresAStraightBarrage) {
+    PlayDriver::Options options;
+    Walk(options, kFightFrom - 100);
+    Hold(options, kBarrageKey, kFightFrom, 3);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+    ClearTraps(driver);
+    ASSERT_LT(driver.FramesRun(), kFightFrom - 40);
+    ASSERT_TRUE(driver.RunUntilFrame(kFightFrom - 40));
+    driver.OnGameThread([](CGameManager& game) {
+        static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer())->GetStatus().powerCounters[0] = 5;
+    });
+    ASSERT_TRUE(SetEnemyBesidePlayer(driver));
+    const std::string fired = Utf8(u8"弾幕をはなった");
+    std::vector<std::string> lines;
+    for (int chunk = 0; chunk < 100 && !LogHolds(lines, fired); ++chunk) {
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 2));
+        lines = driver.LogLines();
+    }
+    ASSERT_TRUE(LogHolds(lines, fired));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 18));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-barrage.png"));
+    driver.OnGameThread([](CGameManager& game) {
+        EXPECT_EQ(
+            static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer())->GetStatus().powerCounters[0], 4);
+    });
+}
+
+// Walking into the partner swaps the two over the move's 0.26 s.
+TEST_F(FloorPlayTest, WalkingIntoThePartnerSwapsPlaces) {
+    PlayDriver::Options options;
+    Walk(options, kFightFrom - 100);
+    Hold(options, kRightKey, kFightFrom, 6);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+    ClearTraps(driver);
+    ASSERT_LT(driver.FramesRun(), kFightFrom - 40);
+    ASSERT_TRUE(driver.RunUntilFrame(kFightFrom - 40));
+    TaPoint playerCell{-1, -1};
+    TaPoint partnerCell{-1, -1};
+    driver.OnGameThread([&](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        auto& player = *static_cast<CActor*>(map.GetPlayer());
+        if (map.GetParty().empty()) {
+            return;
+        }
+        IGameObj& partner = *map.GetParty().front();
+        const TaPoint at = player.GetCellPosition();
+        const CCell* east = map.GetCell(at.x + 1, at.y);
+        if (east == nullptr || !east->IsFloor()) {
+            return;
+        }
+        if (IGameObj* standing = east->GetOccupant(eGameObjType::Actor);
+            standing != nullptr && standing != &partner) {
+            return;
+        }
+        map.PlaceObject(at.x + 1, at.y, partner);
+        playerCell = at;
+        partnerCell = {at.x + 1, at.y};
+    });
+    ASSERT_GE(playerCell.x, 0) << "a partner and a floor cell east of the player";
+    bool swapped = false;
+    for (int chunk = 0; chunk < 60 && !swapped; ++chunk) {
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 5));
+        driver.OnGameThread([&](CGameManager& game) {
+            CDungeonMap& map = *game.GetDungeon()->GetMap();
+            swapped = map.GetPlayer()->GetCellPosition() == partnerCell &&
+                      map.GetParty().front()->GetCellPosition() == playerCell;
+        });
+    }
+    EXPECT_TRUE(swapped);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-swap.png"));
+}
+
+// A strong enemy beside a player with one hit point: the player falls, the game is over and the run's
+// result names the killer with its level suffix. (The result screen is the run's.)
+TEST_F(FloorPlayTest, ThePlayersDeathEndsTheRunNamingTheKiller) {
+    PlayDriver driver(WalkThenAttack());
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+    ClearTraps(driver);
+    if (driver.FramesRun() < kFightFrom - 40) {
+        ASSERT_TRUE(driver.RunUntilFrame(kFightFrom - 40));
+    }
+    driver.OnGameThread([](CGameManager& game) {
+        static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer())->SetHitpoint(1);
+    });
+    CActor* enemy = SetEnemyBesidePlayer(driver, 999);
+    ASSERT_NE(enemy, nullptr);
+    std::string expected;
+    driver.OnGameThread([enemy, &expected](CGameManager&) {
+        ActorStatus& status = enemy->GetStatus();
+        status.level = 3;
+        ActorDatabase::Instance().GetDisplayName(status.type, expected, status.category, status.rank,
+                                                 status.level);
+    });
+    bool over = false;
+    std::string killer;
+    for (int chunk = 0; chunk < 150 && !over; ++chunk) {
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 5));
+        driver.OnGameThread([&](CGameManager& game) {
+            CDungeon* dungeon = game.GetDungeon();
+            if (dungeon == nullptr) {
+                return;
+            }
+            over = !dungeon->GetDefeatCause().killer.empty();
+            killer = dungeon->GetDefeatCause().killer;
+        });
+        if (chunk % 10 == 0 || over) {
+            EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-player-falls.png"));
+        }
+    }
+    ASSERT_TRUE(over) << "the enemy's blows fell the player";
+    EXPECT_EQ(platform::SjisToUtf8(killer), platform::SjisToUtf8(expected));
+    EXPECT_EQ(killer.back(), '3') << "the killer's level suffix";
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 120));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-after-death.png"));
+    driver.OnGameThread([&expected](CGameManager& game) {
+        const RouteRankings::Ranking* ranking = game.GetRouteRankings().Find(0);
+        ASSERT_NE(ranking, nullptr) << "the ended run is ranked";
+        EXPECT_EQ((*ranking)[0].outcome, 0);
+        EXPECT_NE((*ranking)[0].message.find(expected), std::string::npos)
+            << platform::SjisToUtf8((*ranking)[0].message);
+    });
 }
 
 }  // namespace

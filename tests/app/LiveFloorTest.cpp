@@ -1,8 +1,8 @@
 // The live floor played headless from the base: the base's stairs ask to leave and take the run into
 // the first dungeon, whose first floor shows its figures and items drawn from their sheets; an item
 // beside the player is picked up by stepping onto it, the partner follows the player's steps, and an
-// enemy's blows show in the status panel's hit points. The pictures go to "live-floor-pictures/" in
-// the working folder.
+// enemy's blows show in the status panel's hit points; the belongings carried from the base arrive
+// and are lost with a given-up run. The pictures go to "live-floor-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,10 +21,13 @@
 #include "item/model/ItemManagers.h"
 #include "map/Cell.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/FreshThreadManager.h"
 #include "support/PlayDriver.h"
+#include "support/RestingPlayer.h"
 #include "support/Utf8.h"
+#include "ui/flow/ResultSummaryMenu.h"
 #include "ui/hud/ActorViews.h"
 #include "ui/hud/HeadupDisplay.h"
 
@@ -37,6 +40,7 @@ constexpr int kAttackKey = 43;
 constexpr int kDashKey = 29;
 constexpr int kDiagonalKey = 2;
 constexpr int kEast = 2;
+constexpr int kEndButton = 7;  // ends the result screen
 // The player is put beside the base's stairs at this frame and walks onto them.
 constexpr std::uint32_t kStairsFrom = 200;
 constexpr TaPoint kBesideStairs{25, 16};
@@ -339,6 +343,63 @@ TEST_F(LiveFloorTest, ADashRunsAcrossTheRoomOnOnePressAndThePartnerKeepsUp) {
     EXPECT_EQ(end.y, start.y);
     EXPECT_GE(end.x - start.x, 2) << "one press ran more than one cell";
     EXPECT_LE(farthest, 2) << "the partners keep up";
+}
+
+// A sword worn and a food carried leave the base by its stairs and arrive on the first dungeon's new
+// player; giving the run up there shows the result screen, ended with its key, and the route's death
+// penalty leaves the player at the base with nothing.
+TEST_F(LiveFloorTest, BelongingsLeaveTheBaseArriveInTheDungeonAndAreLostWithTheGivenUpRun) {
+    RestingPlayer resting;  // made before the driver, it outlives the game
+    PlayDriver driver(LeavingTheBase());
+    ASSERT_TRUE(StandBesideTheBaseStairs(driver));
+    IItemImpl* sword = nullptr;
+    driver.OnGameThread([&sword](CGameManager& game) {
+        CActor& player = PlayerOf(game);
+        sword = player.AddItem(GetDungeonItemManager()->CreateItem(eItemCategory::Weapon, 1));
+        player.AddItem(GetDungeonItemManager()->CreateItem(eItemCategory::Food, 0));
+        player.EquipWeapon(sword, true);
+    });
+    ASSERT_NE(sword, nullptr);
+    ASSERT_TRUE(ArriveInFirstDungeon(driver));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "arrived-with-belongings.png"));
+    driver.OnGameThread([sword](CGameManager& game) {
+        const CActor& player = PlayerOf(game);
+        EXPECT_EQ(player.Weapon(), sword) << "the sword is worn on the dungeon's new player";
+        EXPECT_TRUE(player.Inventory().HasItem(eItemCategory::Food, 0, false, -1));
+        EXPECT_EQ(player.GetStatus().hitPoints, player.GetStatus().maxHitPoints);
+    });
+
+    driver.OnGameThread([&resting](CGameManager& game) {
+        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::GiveUp);
+        resting.Hold(*game.GetVirtualKeys());
+    });
+    const auto resultStep = [](CGameManager& game) {
+        const Menu* menu = game.GetDungeon()->GetMenus()->GetManager().GetMenu(CResultSummaryMenu::kType);
+        const auto* screen = dynamic_cast<const CResultSummaryMenu*>(menu);
+        return screen != nullptr && screen->IsActive() ? screen->GetStep() : -1;
+    };
+    const auto pressEnd = [&driver, &resting] {
+        driver.OnGameThread([&resting](CGameManager& game) { resting.HoldOnly(*game.GetVirtualKeys(), kEndButton); });
+        driver.RunUntilFrame(driver.FramesRun() + 2);
+        driver.OnGameThread([&resting](CGameManager&) { resting.Release(); });
+        driver.RunUntilFrame(driver.FramesRun() + 2);
+    };
+    ASSERT_TRUE(RunUntil(driver, [&](CGameManager& game) { return resultStep(game) == 1; }, 600));
+    pressEnd();  // everything shown at once
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 10));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "given-up-result.png"));
+    pressEnd();  // the result ends
+    ASSERT_TRUE(RunUntil(
+        driver,
+        [](CGameManager& game) { return PlaysFloorOf(game, 0) && game.GetDungeon()->GetMap()->GetPlayer() != nullptr; },
+        900));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "home-with-nothing.png"));
+    driver.OnGameThread([](CGameManager& game) {
+        const CActor& player = PlayerOf(game);
+        EXPECT_TRUE(player.Inventory().Items().empty()) << "the route's death penalty took everything";
+        EXPECT_EQ(player.Weapon(), nullptr);
+        EXPECT_EQ(game.GetProgress().head.money, 0u) << "the money carried goes with a given-up run";
+    });
 }
 
 }  // namespace

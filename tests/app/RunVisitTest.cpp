@@ -1,5 +1,5 @@
 // A whole visit played headless: the base, the first two floors of dungeon 1, suspending, starting
-// the program again, resuming and giving up. The floors are left through the stair menu's and the
+// the program again, resuming, giving up and ending the result screen. The floors are left through the stair menu's and the
 // route question's requests (the menus' RequestFlags), as the stairs and the question on the base
 // raise them. The pictures of the floors go to "run-pictures/" in the working folder for a look.
 #include <gtest/gtest.h>
@@ -15,10 +15,12 @@
 #include "support/PlayDriver.h"
 #include "support/RestingPlayer.h"
 #include "support/TempDirectory.h"
+#include "ui/flow/ResultSummaryMenu.h"
 
 namespace {
 
 constexpr int kFirstDungeon = 2;
+constexpr int kEndKey = 7;  // ends the result screen
 
 // Where the run stands, read on the game thread.
 struct RunState {
@@ -86,6 +88,46 @@ protected:
         });
     }
 
+    // Waits for the result screen, skips its reveal with the end key and ends it with a second
+    // press; false when the screen does not come or does not end within 600 frames.
+    bool EndResultScreen(PlayDriver& driver) {
+        int step = -1;
+        float reveal = 0;
+        const auto read = [&] {
+            driver.OnGameThread([&](CGameManager& game) {
+                MenuManager& menus = game.GetDungeon()->GetMenus()->GetManager();
+                const auto* screen = dynamic_cast<const CResultSummaryMenu*>(menus.GetMenu(CResultSummaryMenu::kType));
+                step = screen != nullptr && screen->IsActive() ? screen->GetStep() : -1;
+                reveal = screen != nullptr ? screen->GetRevealTime() : 0;
+            });
+        };
+        const auto press = [&] {
+            driver.OnGameThread([this](CGameManager& game) { resting_.HoldOnly(*game.GetVirtualKeys(), kEndKey); });
+            driver.RunUntilFrame(driver.FramesRun() + 2);
+            driver.OnGameThread([this](CGameManager&) { resting_.Release(); });
+            driver.RunUntilFrame(driver.FramesRun() + 2);
+        };
+        for (int chunk = 0; chunk < 60 && step != 1; ++chunk) {
+            driver.RunUntilFrame(driver.FramesRun() + 10);
+            read();
+        }
+        if (step != 1) {
+            return false;
+        }
+        EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "result-revealing.png"));
+        press();  // the whole screen at once
+        read();
+        EXPECT_FLOAT_EQ(reveal, CResultSummaryMenu::kRevealSeconds);
+        driver.RunUntilFrame(driver.FramesRun() + 10);
+        EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "result.png"));
+        press();  // the result ends
+        for (int chunk = 0; chunk < 60 && step != -1; ++chunk) {
+            driver.RunUntilFrame(driver.FramesRun() + 10);
+            read();
+        }
+        return step == -1;
+    }
+
     static std::vector<std::string> Saves(const PlayDriver& driver) {
         std::vector<std::string> names;
         const std::filesystem::path folder = driver.GameFolder() / "save";
@@ -149,6 +191,7 @@ TEST_F(RunVisitTest, BaseFloorsSuspendRestartResumeAndGiveUp) {
     EXPECT_TRUE(resumed.runInProgress);   // the resumed floor's begin saved again
 
     Request(driver, eGameFlags::GiveUp);
+    ASSERT_TRUE(EndResultScreen(driver));
     ASSERT_TRUE(PlayUntilFloor(driver, 0, 0));  // back at the base
     const RunState home = State(driver);
     EXPECT_EQ(home.best.route, 0);

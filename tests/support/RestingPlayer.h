@@ -1,8 +1,8 @@
 #pragma once
 // Holds the attack and dash buttons down through a device of the test's own, which has the player
-// rest turn after turn. The requests a test raises for the stairs or a menu are then read as in
-// play: once the player has decided its turn. The device must outlive the game whose keys it is
-// bound to: make it before the game (or the play driver) and let it go after.
+// rest turn after turn, or one direction button, which walks it. The requests a test raises for the
+// stairs or a menu are then read as in play: once the player has decided its turn. The device must outlive
+// the game whose keys it is bound to: make it before the game (or the play driver) and let it go after.
 
 #include <memory>
 
@@ -19,7 +19,7 @@ public:
         if (!IsBoundTo(keys)) {
             keys.AddDevice(device_.get());
             const int position = keys.GetDeviceCount() - 1;
-            for (const int button : kButtons) {
+            for (const int button : kBound) {
                 keys.Bind(button, position, button);
             }
         }
@@ -32,6 +32,19 @@ public:
 
     // On the game thread: lets the buttons go from the next frame on.
     void Release() { device_->down.clear(); }
+    // On the game thread, after Hold: holds one button alone from the next frame on (a direction
+    // walks the player that way) until Release.
+    void Press(int button) { device_->down = {button}; }
+
+    // On the game thread, after Hold: from the next frame on only this button is held (a press).
+    void HoldOnly(Talos::InputSystem::TaVirtualKey& keys, int button) {
+        for (int position = 0; position < keys.GetDeviceCount(); ++position) {
+            if (keys.GetDevice(position) == device_.get()) {
+                keys.Bind(button, position, button);
+            }
+        }
+        device_->down = {button};
+    }
 
 private:
     bool IsBoundTo(const Talos::InputSystem::TaVirtualKey& keys) const {
@@ -44,6 +57,9 @@ private:
     }
 
     static constexpr int kButtons[2] = {CPlayerController::Attack, CPlayerController::Dash};
+    static constexpr int kBound[6] = {CPlayerController::Up,     CPlayerController::Right,
+                                      CPlayerController::Down,   CPlayerController::Left,
+                                      CPlayerController::Attack, CPlayerController::Dash};
 
     // Held by pointer: a device's destructor may throw, which a fixture's may not.
     std::unique_ptr<ScriptedButtons> device_ = std::make_unique<ScriptedButtons>();

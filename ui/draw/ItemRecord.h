@@ -16,6 +16,7 @@ struct ItemRecord {
     std::uint8_t stage = 0;  // rank stage of the kind's name
     std::uint8_t level = 0;
     std::int8_t correction = 0;
+    std::uint8_t sealSlots = 0;  // the item's seal capacity
 
     bool InUse() const { return (flags & kInUse) != 0; }
     std::uint8_t ItemFlags() const { return static_cast<std::uint8_t>(flags & 0xFF); }

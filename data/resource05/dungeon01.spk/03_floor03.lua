@@ -25,6 +25,8 @@ FloorDesc = {
         { eActorType.MobKappa2, eActorRank.Rank01, 3, -1, -1, 0, 8, 0 },
         { eActorType.Moonhop2, eActorRank.Rank01, 3, -1, -1, 0, 6, 0 },
         { eActorType.PipsyMouse, eActorRank.Rank02, 3, -1, -1, 0, 2, 0 },
+        { eActorType.Quisse, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
+        { eActorType.Pollika, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
     },
     layers = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },

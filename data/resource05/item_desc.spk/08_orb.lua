@@ -112,7 +112,7 @@ Desc = {
     { { 1200, 300 }, NONE, 1, G.AMULET + G.COMBINE },  -- Freedom
     { { 1200, 300 }, NONE, 1, G.SHIELD + G.COMBINE },  -- Eternal
     { { 1200, 300 }, NONE, 1, G.AMULET + G.COMBINE },  -- Health
-    { { 1200, 300 }, NONE, 1, G.AMULET + G.COMBINE },  -- IronStomach
+    { { 1200, 300 }, NONE, 1, G.SHIELD + G.AMULET + G.COMBINE },  -- IronStomach
     { { 3000, 750 }, NONE, 2, G.WEAPON + G.COMBINE + G.OVERLAP },  -- AttackBoosterMid
     { { 8000, 2000 }, NONE, 2, G.WEAPON + G.COMBINE + G.OVERLAP },  -- AttackBoosterHigh
     { { 3000, 750 }, NONE, 2, G.SHIELD + G.COMBINE + G.OVERLAP },  -- DefenseBoosterMid

@@ -1,9 +1,9 @@
 #include "item/kinds/drug/DrugClasses.h"
 
 #include "item/kinds/drug/ConditionDrugs.h"
+#include "item/kinds/drug/FlightDrug.h"
 #include "item/kinds/drug/HealingDrugs.h"
 #include "item/kinds/drug/StrengthDrugs.h"
-#include "item/model/PlainItem.h"
 #include "script/enums/ItemEnums.h"
 
 ItemConstructor DrugConstructor(int kind) {
@@ -58,7 +58,9 @@ ItemConstructor DrugConstructor(int kind) {
             return ConstructItem<WaftagePotion>;
         case eDrugType::DangerousDrug:
             return ConstructItem<DangerousDrug>;
+        case eDrugType::WindlowRocket:
+            return ConstructItem<WindlowRocket>;
         default:
-            return kind >= 0 && kind < eDrugType::MaxDrug ? ConstructItem<CPlainItemImpl> : nullptr;
+            return nullptr;
     }
 }

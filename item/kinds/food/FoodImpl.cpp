@@ -178,12 +178,19 @@ void CFoodImpl::ApplyWideRangeRecovery(CCommandController& commands, CActor& eat
     }
 }
 
+bool IsSweetsPartner(const CActor* actor) {
+    return actor != nullptr && actor->GetStatus().category == eActorCategory::Friend &&
+           AmuletCarriesSeal(*actor, eOrbType::Sweets);
+}
+
+bool CFoodImpl::ResolveThrowHit(ThrownHit& hit, IThrowFormulas& formulas) const {
+    return CConsumableImpl::ResolveThrowHit(hit, formulas) && !IsSweetsPartner(AsActor(formulas.Target()));
+}
+
 void CFoodImpl::OnThrownHit(ItemCommandList& commands, IItemOwner* thrower, IGameObj* hit, float delay) {
     CActor* target = AsActor(hit);
     CCommandController* presentation = commands.Presentation();
-    if (target == nullptr || presentation == nullptr ||
-        target->GetStatus().category != eActorCategory::Friend ||
-        !AmuletCarriesSeal(*target, eOrbType::Sweets)) {
+    if (presentation == nullptr || !IsSweetsPartner(target)) {
         return;
     }
     CActor* source = dynamic_cast<CActor*>(thrower);

@@ -14,6 +14,8 @@ public:
     std::string GetReading() const override { return KindReading(Category(), Kind()); }
     const char* GetPlayerName() const override { return nullptr; }
     void Use(ItemCommandList& commands, IItemOwner* user, IItemImpl* target, float delay) override;
+    // A partner who loves sweets catches the food: no hit, and OnThrownHit heals it.
+    bool ResolveThrowHit(ThrownHit& hit, IThrowFormulas& formulas) const override;
     void OnThrownHit(ItemCommandList& commands, IItemOwner* thrower, IGameObj* hit, float delay) override;
     bool CanBeCursed() const override;
     bool CanBake() const override;
@@ -36,5 +38,7 @@ private:
     void PushNibbles(CCommandController& commands, CActor& eater, float time);
 };
 
+// A partner whose amulet holds Sweets (never under Mochel).
+bool IsSweetsPartner(const CActor* actor);
 // The recovery sprite and sound on an actor a food heals.
 void PushFoodRecoveryEffect(CCommandController& commands, const CActor& actor, float time);

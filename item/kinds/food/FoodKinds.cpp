@@ -157,6 +157,15 @@ void EchigoShortCake::AfterEating(CCommandController& commands, CActor& eater, f
     PutCondition(commands, nullptr, eater, AttackId(), C::Drunk, 11, time);
 }
 
+bool EchigoShortCake::ResolveThrowHit(ThrownHit& hit, IThrowFormulas& formulas) const {
+    const CActor* target = AsActor(formulas.Target());
+    if (target == nullptr || target->GetStatus().type != kCakeLover) {
+        return CFoodImpl::ResolveThrowHit(hit, formulas);
+    }
+    hit.hitPercent = 100;
+    return false;
+}
+
 void EchigoShortCake::OnThrownHit(ItemCommandList& commands, IItemOwner* thrower, IGameObj* hit,
                                   float delay) {
     CActor* target = AsActor(hit);

@@ -26,7 +26,9 @@ class BurntWaffle final : public CFoodImpl {
 
 class EchigoShortCake final : public CFoodImpl {
 public:
-    // Thrown at the cake-loving type 67 it defeats it at once; at anyone else it is any food.
+    // Thrown at the cake-loving type 67 it always lands and defeats it at once; at anyone else it is
+    // any food.
+    bool ResolveThrowHit(ThrownHit& hit, IThrowFormulas& formulas) const override;
     void OnThrownHit(ItemCommandList& commands, IItemOwner* thrower, IGameObj* hit, float delay) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "command/CommandController.h"
+#include "item/kinds/effects/OtherRoom.h"
 #include "item/kinds/trap/TrapScene.h"
 #include "item/kinds/trap/TrapWorld.h"
 #include "map/DungeonMap.h"
@@ -131,7 +132,7 @@ bool CWarpTrap::Trigger(CCommandController& commands, IGameObj* object) {
         return false;
     }
     PushCaughtMessage(*victim, commands);
-    const std::optional<TaPoint> landing = PickLandingCell(*map, *victim);
+    const std::optional<TaPoint> landing = PickOtherRoomCell(*map, *victim);
     if (!landing) {
         PushNothingMessage(commands, 0);
         return true;

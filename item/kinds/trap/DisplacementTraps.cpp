@@ -8,6 +8,7 @@
 #include "command/CommandController.h"
 #include "command/ShakeCommands.h"
 #include "command/WaitCommands.h"
+#include "item/kinds/effects/OtherRoom.h"
 #include "item/kinds/trap/TrapScene.h"
 #include "item/kinds/trap/TrapWorld.h"
 #include "map/DungeonMap.h"
@@ -47,35 +48,6 @@ constexpr WindFlight kWinds[8] = {
 
 }  // namespace
 
-int CBlastTrap::PickDestinationRoom(CDungeonMap& map, TaPoint from) {
-    const int rooms = static_cast<int>(map.GetRooms().size());
-    if (rooms == 0) {
-        return -1;
-    }
-    if (rooms < 2) {
-        return 0;
-    }
-    int room = static_cast<int>(GetActorWorld().GetRandom().Next() % static_cast<std::uint32_t>(rooms - 1));
-    if (room >= map.GetRoomIndex(from.x, from.y)) {
-        ++room;
-    }
-    return room;
-}
-
-std::optional<TaPoint> CBlastTrap::PickLandingCell(CDungeonMap& map, const CActor& victim) {
-    const int room = PickDestinationRoom(map, victim.GetCellPosition());
-    if (room < 0) {
-        return std::nullopt;
-    }
-    const CRoom& bounds = map.GetRooms()[static_cast<std::size_t>(room)];
-    TaPoint landing{};
-    if (map.PickFreeCellInRect(landing, &victim, {bounds.left, bounds.top, bounds.right, bounds.bottom}, 0) ||
-        map.PickRandomRoomPlace(landing, &victim, 0)) {
-        return landing;
-    }
-    return std::nullopt;
-}
-
 bool CBlastTrap::Trigger(CCommandController& commands, IGameObj* object) {
     CActor* victim = VictimActor(object);
     CDungeonMap* map = GetActorWorld().GetMap();
@@ -84,7 +56,7 @@ bool CBlastTrap::Trigger(CCommandController& commands, IGameObj* object) {
     }
     PushCaughtMessage(*victim, commands);
     const std::optional<TaPoint> landing =
-        IsAnchored(*victim) ? std::nullopt : PickLandingCell(*map, *victim);
+        IsAnchored(*victim) ? std::nullopt : PickOtherRoomCell(*map, *victim);
     if (!landing) {
         NothingHappens(commands, *victim);
         return true;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "action/level/ExperienceShare.h"
 #include "command/CommandController.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemContents.h"
@@ -59,6 +60,10 @@ TEST_F(DamageBuilders, AKillingHitLeavesTheVictimInItsHurtPoseAndReportsItsDeath
     EXPECT_EQ(enemy->GetMotion(), 16 + enemy->GetStatus().facing);
     ASSERT_EQ(turns->GetDeaths().size(), 1U);
     EXPECT_EQ(turns->GetDeaths()[0].attackId, 312);
+    // Regression: the record was not marked as a kill, so a kill by any builder gave no experience.
+    int victims = 0;
+    EXPECT_GT(SumVictimExperience(turns->GetDeaths(), *player, victims), 0);
+    EXPECT_EQ(victims, 1);
 }
 
 TEST_F(DamageBuilders, AHitThatChangesNoHitPointsWritesNoLine) {

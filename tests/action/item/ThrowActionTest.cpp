@@ -195,6 +195,23 @@ TEST_F(Throwing, ACursedPieceThatIsWornStaysWorn) {
     EXPECT_EQ(Count(u8"は呪われていてはずせない！"), 1);
 }
 
+TEST_F(Throwing, AThrownFoodIsCaughtByASweetsPartnerAndDefeatsTheCakeLover) {
+    CActor* partner = Place(0, eActorCategory::Friend, {3, 1});
+    partner->EquipAmulet(&GiveAmulet(*partner, {eOrbType::Sweets}), true);
+    partner->GetStatus().hitPoints = 5;
+    Throw(Carried(eItemCategory::Food, eFoodType::Waffle), eDirectionType::East);
+    EXPECT_EQ(partner->GetStatus().hitPoints, partner->GetStatus().maxHitPoints) << "caught, not hit";
+    EXPECT_EQ(Count(u8"のダメージをあたえた"), 0);
+    map->RemoveObject(*partner);
+
+    CActor* lover = Place(3, eActorCategory::Enemy, {3, 1});
+    lover->GetStatus().type = eActorType::Corlis;
+    Throw(Carried(eItemCategory::Food, eFoodType::EchigoShort), eDirectionType::East);
+    ASSERT_EQ(turns->GetDeaths().size(), 1U);
+    EXPECT_EQ(turns->GetDeaths()[0].victim, lover);
+    EXPECT_EQ(turns->GetDeaths()[0].attackId, 191);
+}
+
 // A shop of 3 × 2 cells with a corridor leading east from its door.
 class ThrowingInAShop : public Throwing {
 protected:

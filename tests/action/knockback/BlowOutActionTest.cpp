@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "action/item/ItemActionServices.h"
 #include "action/knockback/BlowOutAction.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
@@ -116,6 +117,40 @@ TEST_F(BlowOut, AnItemFliesAndStopsButTakesAndDealsNoDamage) {
     PlayQueue(kFrame);
     EXPECT_EQ(lying->GetCellPosition(), (TaPoint{7, 2}));
     EXPECT_EQ(stopper->GetStatus().hitPoints, 999);
+}
+
+TEST_F(BlowOut, AHurtPlayerLosesOneSealOfItsEquipmentAsAnOrbWhenTheKnockBackKnocksSealsOff) {
+    ItemActionServices services;
+    services.pushParallel = [this](CAction* action) { return queue.PushParallel(action); };
+    ScopedItemActionServices installed(services);
+    CActor* player = Place(0, Category::Player, {9, 2});
+    player->SetBaseMaxHitpoint(999);
+    player->RecalcMaxHitpoint();
+    player->SetHitpoint(999);
+    IItemImpl& weapon = Give(*player, eItemCategory::Weapon);
+    SetSeals(weapon, {O::Heal});
+    player->EquipWeapon(&weapon, true);
+    const auto orbsLying = [this] {
+        int count = 0;
+        for (IGameObj* object : objects->GetObjects(eGameObjType::Item)) {
+            const IItemImpl* content = static_cast<CItem*>(object)->Content();
+            count +=
+                content != nullptr && content->Category() == eItemCategory::Orb && content->Kind() == O::Heal;
+        }
+        return count;
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "with a seal" : "with none left");
+        map->PlaceObject(9, 2, *player);
+        auto* action = new CBlowOutAction(nullptr, player, eDirectionType::East, true);
+        action->wallDamage = true;
+        action->knockOffSeal = true;
+        ASSERT_TRUE(queue.Push(action));
+        PlayQueue(kFrame);
+        EXPECT_LT(player->GetStatus().hitPoints, 999);
+        EXPECT_TRUE(weapon.Seals().empty());
+        EXPECT_EQ(orbsLying(), 1);
+    }
 }
 
 TEST_F(BlowOut, UnseenFlightsLandAtOnce) {

@@ -1,23 +1,35 @@
-// What the actors and their strikes read of a visit, through the worlds the visit installs, over the
-// whole game started on the test's thread with the data set's home base.
+// What the actors, their strikes and their deaths read and count of a visit, through the worlds the
+// visit installs, over the whole game started on the test's thread with the data set's home base.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "action/death/DeathRun.h"
 #include "actor/Actor.h"
+#include "actor/ActorActions.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/StrikeWorld.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/DungeonResources.h"
 #include "dungeon/run/VisitScriptWorld.h"
+#include "item/kinds/card/CardWorld.h"
+#include "item/kinds/effects/ConsumableWorld.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "landform/LandformObjects.h"
 #include "map/Cell.h"
+#include "map/DirectionType.h"
+#include "map/EventRecord.h"
+#include "script/enums/ActorEnums.h"
+#include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
+#include "script/enums/OrbType.h"
+#include "support/ActorFixtures.h"
 #include "support/GameFolder.h"
 
 namespace {
@@ -50,6 +62,47 @@ protected:
             }
         }
         return {-1, -1};
+    }
+
+    // Puts the player on the first free cell of the map whose east neighbour is free too, and an enemy
+    // there; null when the map has no such pair.
+    CActor* EnemyEastOfPlayer() {
+        for (int y = 1; y + 1 < map->GetHeight(); ++y) {
+            for (int x = 1; x + 2 < map->GetWidth(); ++x) {
+                if (IsFree(x, y) && IsFree(x + 1, y)) {
+                    map->PlaceObject(x, y, *player);
+                    player->GetStatus().facing = eDirectionType::East;
+                    return static_cast<CActor*>(
+                        map->CreateActor(0, eActorType::Moonhop1, eActorCategory::Enemy, 1, {x + 1, y}, 0));
+                }
+            }
+        }
+        return nullptr;
+    }
+    bool IsFree(int x, int y) const {
+        const CCell* cell = map->GetCell(x, y);
+        return cell->IsFloor() && cell->GetOccupant(eGameObjType::Actor) == nullptr &&
+               cell->GetOccupant(eGameObjType::Item) == nullptr &&
+               cell->GetOccupant(eGameObjType::Landform) == nullptr;
+    }
+    // Presents the queued actions to their end, as the turns do between two decisions.
+    bool PlayActions() {
+        CActionManager& actions = dungeon->GetActions();
+        for (int frame = 0; frame < 1000; ++frame) {
+            if (actions.Update(0.05f)) {
+                actions.Clear();
+                return true;
+            }
+        }
+        return false;
+    }
+    int ItemsOfKind(int category, int kind) const {
+        int count = 0;
+        for (IGameObj* object : dungeon->GetObjects()->GetObjects(eGameObjType::Item)) {
+            const IItemImpl* content = static_cast<CItem*>(object)->Content();
+            count += content != nullptr && content->Category() == category && content->Kind() == kind;
+        }
+        return count;
     }
 
     CDungeon* dungeon = nullptr;
@@ -144,6 +197,67 @@ TEST_F(VisitWorldsTest, AStrikeBreaksAWallCellOnlyAndTheBareHandedWeaponHasNoLoo
     EXPECT_NE(map->GetCell(wall.x, wall.y)->GetKind(), eCellType::Wall);
 }
 
+TEST_F(VisitWorldsTest, TheStruckFlyAwayFromTheStriker) {
+    CActor* enemy = EnemyEastOfPlayer();
+    ASSERT_NE(enemy, nullptr);
+    const TaPoint from = enemy->GetCellPosition();
+    GetStrikeWorld().KnockBack(*player, {enemy});
+    ASSERT_TRUE(PlayActions());
+    EXPECT_GT(enemy->GetCellPosition().x, from.x);
+    EXPECT_EQ(enemy->GetCellPosition().y, from.y);
+}
+
+TEST_F(VisitWorldsTest, ASearchedFeatureTakesNoHitAndSpendsTheStrikersUncoveringSeal) {
+    const TaPoint cell = FreeCellRightOfPlayer();
+    ASSERT_GE(cell.x, 0);
+    IGameObj* deposit = map->CreateLandform(eLandformType::Deposit, cell, eRPFlags::Force);
+    ASSERT_NE(deposit, nullptr);
+    IStrikeWorld& strikes = GetStrikeWorld();
+    EXPECT_FALSE(strikes.RefusesHit(*deposit, *player)) << "without the seal the player cannot search";
+    IItemImpl* weapon = GetDungeonItemManager()->CreateItem(eItemCategory::Weapon, 0);
+    SetSeals(*weapon, {eOrbType::Uncovering});
+    player->Inventory().AddItem(weapon);
+    player->EquipWeapon(weapon, true);
+    EXPECT_TRUE(strikes.RefusesHit(*deposit, *player));
+    EXPECT_TRUE(weapon->Seals().empty());
+}
+
+TEST_F(VisitWorldsTest, ACounterStrikesAnAdjacentAttackerBackAndTheEndowmentDropsMoney) {
+    CActor* enemy = EnemyEastOfPlayer();
+    ASSERT_NE(enemy, nullptr);
+    IActorActions& actions = GetActorActions();
+    ASSERT_TRUE(actions.PushCounterAttack(*player, *enemy, 0, 3));
+    ASSERT_TRUE(PlayActions());
+    EXPECT_EQ(enemy->GetStatus().hitPoints, enemy->GetStatus().maxHitPoints - 3);
+
+    const TaPoint at = player->GetCellPosition();
+    for (int y = 1; y + 1 < map->GetHeight(); ++y) {
+        for (int x = 1; x + 1 < map->GetWidth(); ++x) {
+            if (IsFree(x, y) && (std::abs(x - at.x) > 1 || std::abs(y - at.y) > 1)) {
+                map->PlaceObject(x, y, *enemy);
+            }
+        }
+    }
+    EXPECT_FALSE(actions.PushCounterAttack(*player, *enemy, 0, 3)) << "the counter reaches only a neighbour";
+
+    ASSERT_TRUE(actions.DropMoney(*player));
+    ASSERT_TRUE(PlayActions());
+    EXPECT_EQ(ItemsOfKind(eItemCategory::Other, eOtherType::EndowedMoney), 1);
+}
+
+TEST_F(VisitWorldsTest, AHurtActorWithATakeDamageEventFiresIt) {
+    CActor* enemy = EnemyEastOfPlayer();
+    ASSERT_NE(enemy, nullptr);
+    CActionManager& actions = dungeon->GetActions();
+    GetActorActions().PushEvent(*enemy);
+    EXPECT_EQ(actions.GetQueuedCount(), 0U) << "no event, no action";
+    enemy->SetEvent(eEventMode::TakeDamage,
+                    std::make_unique<EventRecord>(eEventType::Storage, eEventMode::TakeDamage));
+    GetActorActions().PushEvent(*enemy);
+    EXPECT_EQ(actions.GetQueuedCount(), 1U);
+    actions.Clear();
+}
+
 TEST_F(VisitWorldsTest, TheScriptsSeeWhatThePlayersBagHolds) {
     VisitScriptItems items;
     EXPECT_FALSE(items.BagHolds(*player, eItemCategory::Food, -1, false));
@@ -151,6 +265,67 @@ TEST_F(VisitWorldsTest, TheScriptsSeeWhatThePlayersBagHolds) {
     EXPECT_TRUE(items.BagHolds(*player, eItemCategory::Food, 0, false));
     EXPECT_TRUE(items.BagHolds(*player, eItemCategory::Food, -1, false));
     EXPECT_FALSE(items.BagHolds(*player, eItemCategory::Food, 1, false));
+}
+
+// The cards and the consumables reach the visit's record, queue and floor description: the eradicated
+// type one sets is the type the other bars, a pushed action waits on the visit's queue, and the base
+// has no monster house, shop or trap list.
+TEST_F(VisitWorldsTest, TheCardAndConsumableWorldsAnswerFromTheVisit) {
+    ICardWorld& cards = GetCardWorld();
+    IConsumableWorld& consumables = GetConsumableWorld();
+    EXPECT_EQ(consumables.BarredEnemyType(), -1);
+    cards.SetEradicatedType(eActorType::Moonhop1);
+    EXPECT_EQ(dungeon->GetRecord().eradicated_type, eActorType::Moonhop1);
+    EXPECT_EQ(consumables.BarredEnemyType(), eActorType::Moonhop1);
+    EXPECT_EQ(consumables.FloorEnemies().size(),
+              dungeon->GetResources()->GetPackage().GetFloorDesc().enemies.size());
+
+    EXPECT_FALSE(dungeon->GetActions().HasPendingActions());
+    cards.PushWarp(*player, nullptr);
+    EXPECT_TRUE(dungeon->GetActions().HasPendingActions()) << "the warp waits on the visit's queue";
+
+    EXPECT_EQ(cards.MonsterHouseMarker(), -1);
+    EXPECT_FALSE(cards.CanMakeMonsterHouse());
+    EXPECT_FALSE(cards.HasShop());
+    EXPECT_EQ(cards.MakeFloorTrap(), nullptr);
+}
+
+// What the deaths count on the visit, the current player's record and the partner registry.
+TEST_F(VisitWorldsTest, EachDeathReportCountsWhereTheRunAndTheRecordsKeepIt) {
+    GameData& progress = game.GetProgress();
+    progress.GetOrAddActorEntry(19);
+    PlayerRecord& player = progress.GetCurrentPlayerRecord();
+    DungeonStatistics& run = dungeon->GetRecord();
+    IDeathRun& deaths = GetDeathRun();
+
+    deaths.CountPlayerKill();
+    deaths.CountPartnerKill(11);  // a second form of type 19, credited to its entry
+    deaths.CountPartnerKill(50);  // a type without an entry counts for the run alone
+    deaths.CountPlayerDefeat();
+    deaths.CountRevival();
+    deaths.CountGuardDefeat();
+
+    EXPECT_EQ(run.player_kill_count, 1u);
+    EXPECT_EQ(player.player_kill_count, 1u);
+    EXPECT_EQ(run.partner_kill_count, 2u);
+    EXPECT_EQ(player.partner_kill_count, 2u);
+    EXPECT_EQ(progress.FindActorEntry(19)->kill_count, 1u);
+    EXPECT_EQ(player.died_count, 1u);
+    EXPECT_EQ(player.revive_count, 1u);
+    EXPECT_EQ(run.shopowner_killcount, 1u);
+    EXPECT_FALSE(deaths.IsPartnerDeadEnd()) << "the base's route lets partners fall";
+
+    run.player_kill_count = 999999999;
+    deaths.CountPlayerKill();
+    EXPECT_EQ(run.player_kill_count, 999999999u);
+}
+
+TEST_F(VisitWorldsTest, TheDeathsGameOverNamesItsCauseForTheResult) {
+    GetDeathRun().RequestGameOver(4, 24, "bomber");
+    EXPECT_NE(dungeon->GetGameFlags() & eGameFlags::GameOver, 0u);
+    EXPECT_EQ(dungeon->GetDefeatCause().kind, 4);
+    EXPECT_EQ(dungeon->GetDefeatCause().index, 24);
+    EXPECT_EQ(dungeon->GetDefeatCause().killer, "bomber");
 }
 
 }  // namespace

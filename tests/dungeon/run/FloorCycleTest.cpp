@@ -35,9 +35,15 @@ public:
     void CallPhase(const char* name) override { Note(name); }
     bool StartScene(const char* name) override {
         Note(std::string(name) + " (scene)");
-        return false;
+        return sceneFrames > 0;
     }
-    bool IsSceneRunning() const override { return false; }
+    bool IsSceneRunning() const override { return sceneFrames > 0; }
+    void UpdateScene(float dt) override {
+        sceneTime += dt;
+        if (--sceneFrames == 0) {
+            Note("[scene ended]");
+        }
+    }
     eFloorBuild BuildFloor() override {
         Note("[build]");
         return std::exchange(build, eFloorBuild::Fresh);
@@ -98,6 +104,8 @@ public:
     int floorCount = 6;
     int menuOpenFrames = 0;
     float turnTime = 0;
+    int sceneFrames = 0;  // the frames a started scene runs
+    float sceneTime = 0;
 };
 
 // A fresh floor's begin, from its chunk to its reveal.
@@ -189,6 +197,20 @@ TEST_F(FloorCycleTest, TheGameFlagsAreClearedWhenPlayBegins) {
     Frames(8);
     EXPECT_EQ(cycle.GetGameFlags(), 0u);
     EXPECT_EQ(cycle.GetPhase(), FloorCycle::kFloorPlay);
+}
+
+TEST_F(FloorCycleTest, APrologueSceneHoldsThePlayOnRealTimeAndTheFloorIsPresentedWhenItEnds) {
+    run.sceneFrames = 3;
+    for (int i = 0; i < 20 && cycle.GetPhase() != FloorCycle::kFloorPlay; ++i) {
+        Frames(1);
+    }
+    ASSERT_EQ(cycle.GetPhase(), FloorCycle::kFloorPlay);
+    EXPECT_EQ(std::find(run.log.begin(), run.log.end(), "[present]"), run.log.end())
+        << "the floor waits for the scene";
+    run.log.clear();
+    Frames(5);
+    EXPECT_THAT(run.log, ElementsAre("[scene ended]", "[present]"));
+    EXPECT_FLOAT_EQ(run.sceneTime, 3 / 60.0f) << "the scene plays on the unscaled frame time";
 }
 
 TEST_F(FloorCycleTest, NextFloorRunsTheEpilogueOnAFreshCoroutineAndBeginsTheFloorBelow) {

@@ -42,7 +42,7 @@ protected:
         }
         InstallLevelChanges(&levels);
         Layout("%%%%%%%%%%%\n%.....%...%\n%.....%...%\n%%%%%%%%%%%\n",
-               {MakeRoom(eRoomType::Normal, 1, 1, 5, 2), MakeRoom(eRoomType::Normal, 7, 1, 3, 2)});
+               {MakeRoom(eRoomType::Normal, 1, 1, 5, 2), MakeRoom(eRoomType::Normal, 7, 1, 9, 2)});
         player = Place(0, eActorCategory::Player, {2, 1});
     }
 

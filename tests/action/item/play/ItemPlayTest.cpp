@@ -1,188 +1,32 @@
 // Dungeon 1's first floor played headless with the items of the bag: the player equips a weapon,
 // combines an Expand seal into it, fills a gap container and empties it, throws at open floor and
 // breaks a container that scatters what it held, puts an item down, swaps it with the one
-// underfoot and wears a charm. The actions go through the floor's own action queue, as the
-// inventory menu hands them over. The pictures go to "item-play-pictures/" in the working folder.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <functional>
-#include <string>
-
+// underfoot and wears a charm; and it walks onto a weapon, collects the power a drop lays beside it
+// and throws at an enemy. The actions go through the floor's own action queue, as the inventory
+// menu hands them over.
+#include "ItemPlayFixture.h"
+#include "action/item/DropItemAction.h"
 #include "action/item/EquipAction.h"
 #include "action/item/ExchangeItemAction.h"
 #include "action/item/PutItemAction.h"
 #include "action/item/SukimaActions.h"
 #include "action/item/ThrowAction.h"
 #include "action/item/UseItemAction.h"
-#include "actor/Actor.h"
-#include "app/GameManager.h"
-#include "dungeon/ActionManager.h"
-#include "dungeon/Dungeon.h"
-#include "dungeon/turn/TurnManager.h"
+#include "actor/DamagePopup.h"
+#include "item/equipment/PowerAndStair.h"
 #include "item/kinds/sukima/SukimaImpl.h"
-#include "item/model/DungeonItemManager.h"
-#include "item/model/ItemManagers.h"
-#include "map/Cell.h"
-#include "map/DirectionType.h"
-#include "script/enums/DungeonEnums.h"
+#include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/FreshThreadManager.h"
-#include "support/PlayDriver.h"
-#include "support/RestingPlayer.h"
-#include "support/Utf8.h"
+#include "ui/hud/ActorViews.h"
 
 namespace {
 
-constexpr int kFirstDungeon = 2;
-constexpr int kThrowPose = 25;
-constexpr float kFrame = 1.0f / 60;
-
-// The floor whose queue the test presents while the player's turn waits for input. The inventory
-// menu ends the player's decision when it hands over an action, and the turn then presents it; the
-// test hands the actions over without the menu, so it presents them itself at the end of each frame
-// while the turn still waits (never while the turn presents its own).
-CDungeon* presentedFloor = nullptr;
-
-void PresentWhileWaiting(CGameManager::FramePoint point, std::uint32_t) {
-    if (point != CGameManager::FramePoint::Updated || presentedFloor == nullptr) {
-        return;
-    }
-    CActionManager& actions = presentedFloor->GetActions();
-    if (presentedFloor->GetTurnManager()->GetPhase() == TurnManager::PlayerPhase &&
-        (actions.HasPendingActions() || actions.IsBatchRunning())) {
-        actions.Update(kFrame);
-    }
-}
-
-class ItemPlayTest : public FreshThreadManager {
-protected:
-    void SetUp() override {
-        if (std::getenv("FESTA_GAME_DIR") == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-        }
-    }
-    void TearDown() override { presentedFloor = nullptr; }
-
-    // Plays on until the dungeon's floor is played; false when it is not within 600 frames.
-    static bool PlayUntilFloor(PlayDriver& driver, int dungeonIndex) {
-        int index = -1;
-        int phase = -1;
-        for (int chunk = 0; chunk < 60; ++chunk) {
-            if (!driver.RunUntilFrame(driver.FramesRun() + 10)) {
-                return false;
-            }
-            driver.OnGameThread([&](CGameManager& game) {
-                const CDungeon* dungeon = game.GetDungeon();
-                index = dungeon != nullptr ? dungeon->GetRecord().dungeon_index : -1;
-                phase = dungeon != nullptr ? dungeon->GetPhase() : -1;
-            });
-            if (index == dungeonIndex && phase == CDungeon::kFloorPlay) {
-                return true;
-            }
-        }
-        ADD_FAILURE() << "dungeon " << index << " in phase " << phase;
-        return false;
-    }
-
-    // On the game thread: the player, a new item of the dungeon's, and the floor's queue.
-    struct Floor {
-        CDungeon& dungeon;
-        CActor& player;
-        IItemImpl* Make(int category, int kind) {
-            return GetDungeonItemManager()->CreateItem(category, kind);
-        }
-        IItemImpl* Give(int category, int kind) { return player.AddItem(Make(category, kind)); }
-        void Push(CAction* action) { dungeon.GetActions().Push(action); }
-    };
-    static void OnFloor(PlayDriver& driver, const std::function<void(Floor&)>& call) {
-        driver.OnGameThread([&call](CGameManager& game) {
-            CDungeon& dungeon = *game.GetDungeon();
-            auto* player = dynamic_cast<CActor*>(dungeon.GetMap()->GetPlayer());
-            if (player == nullptr) {
-                ADD_FAILURE() << "the floor has no player actor";
-                return;
-            }
-            Floor floor{dungeon, *player};
-            call(floor);
-        });
-    }
-    // Plays until the floor's queue has nothing left to present (at most 600 frames); false when it
-    // never had.
-    static bool PlayOut(PlayDriver& driver) {
-        for (int chunk = 0; chunk < 60; ++chunk) {
-            if (!driver.RunUntilFrame(driver.FramesRun() + 10)) {
-                return false;
-            }
-            bool idle = false;
-            driver.OnGameThread([&idle](CGameManager& game) {
-                const CActionManager& actions = game.GetDungeon()->GetActions();
-                idle = !actions.HasPendingActions() && !actions.IsBatchRunning();
-            });
-            if (idle) {
-                return true;
-            }
-        }
-        return false;
-    }
-    static bool Shown(PlayDriver& driver, std::u8string_view part) {
-        const std::vector<std::string> lines = driver.BacklogLines();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.find(Utf8(part)) != std::string::npos;
-        });
-    }
-    // The player faces the direction with the most open floor ahead; the number of open cells.
-    static int FaceOpenFloor(Floor& floor) {
-        CDungeonMap& map = *floor.dungeon.GetMap();
-        int best = -1;
-        int bestLength = -1;
-        for (int direction = 0; direction < eDirectionType::MaxDirection; ++direction) {
-            TaPoint at = floor.player.GetCellPosition();
-            int length = 0;
-            for (;; ++length) {
-                at = {at.x + kDirectionDx[direction], at.y + kDirectionDy[direction]};
-                const CCell* cell = map.GetCell(at.x, at.y);
-                if (cell == nullptr || !cell->IsFloor() ||
-                    cell->GetOccupant(eGameObjType::Actor) != nullptr) {
-                    break;
-                }
-            }
-            if (length > bestLength) {
-                best = direction;
-                bestLength = length;
-            }
-        }
-        floor.player.GetStatus().facing = static_cast<std::uint8_t>(best);
-        return bestLength;
-    }
-
-    const std::filesystem::path pictures_ = std::filesystem::absolute("item-play-pictures");
-    // Made before the driver, it outlives its game.
-    RestingPlayer resting_;
-};
+using ItemPlayTest = ItemPlay;
 
 TEST_F(ItemPlayTest, ThePlayerEquipsCombinesFillsThrowsPutsDownAndSwaps) {
-    PlayDriver::Options options;
-    options.watch = PresentWhileWaiting;
-    PlayDriver driver(std::move(options));
-    ASSERT_TRUE(driver.Boot());
-    ASSERT_TRUE(PlayUntilFloor(driver, 0));
-    // The route question into dungeon 1, read once the resting player has decided its turn.
-    driver.OnGameThread([this](CGameManager& game) {
-        game.GetProgress().head.dungeon_index = kFirstDungeon;
-        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
-        resting_.Hold(*game.GetVirtualKeys());
-    });
-    ASSERT_TRUE(PlayUntilFloor(driver, kFirstDungeon));
-    // The floor's title goes first.
-    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 240));
-    driver.OnGameThread([this](CGameManager& game) {
-        resting_.Release();
-        presentedFloor = game.GetDungeon();
-    });
-    ASSERT_TRUE(PlayOut(driver));
+    PlayDriver driver(Watched());
+    ASSERT_TRUE(EnterFirstDungeon(driver));
 
     // A weapon put on, then an Expand seal combined into it.
     IItemImpl* weapon = nullptr;
@@ -276,6 +120,97 @@ TEST_F(ItemPlayTest, ThePlayerEquipsCombinesFillsThrowsPutsDownAndSwaps) {
         EXPECT_EQ(floor.player.Amulet()->Kind(), eAmuletType::CalmingTalisman);
     });
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "charm-worn.png"));
+}
+
+// The player walks onto a weapon, which goes into the bag, and puts it on: the status panel shows
+// its attack. Ten power that a drop lays beside the player fly to it and fill its empty counters to
+// 5, 10, 10, 10 with the amount popping up. A weapon thrown at an enemy in line hits it with the
+// damage line.
+TEST_F(ItemPlayTest, ThePlayerWalksOntoAWeaponCollectsPowerAndThrowsAtAnEnemy) {
+    PlayDriver driver(Watched());
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+
+    IItemImpl* weapon = nullptr;
+    int facing = -1;
+    OnFloor(driver, [&](Floor& floor) {
+        for (int upright : {2, 6, 0, 4}) {
+            if (facing < 0 && IsFreeFloor(floor.Map(), Ahead(floor.player, upright, 1))) {
+                facing = upright;
+            }
+        }
+        weapon = floor.Make(eItemCategory::Weapon, eWeaponType::MagicBroom);
+        if (facing < 0 || floor.Map().PlaceItem(Ahead(floor.player, facing, 1), weapon, 0) == nullptr) {
+            facing = -1;
+        }
+    });
+    ASSERT_GE(facing, 0) << "no free cell beside the player";
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "weapon-beside-player.png"));
+    ASSERT_TRUE(Walk(driver, facing));
+    EXPECT_TRUE(Shown(driver, u8"をひろった"));
+    OnFloor(driver, [&](Floor& floor) {
+        ASSERT_EQ(weapon->Location(), ItemLocation::Bag);
+        floor.Push(new CEquipAction(&floor.player, weapon));
+    });
+    ASSERT_TRUE(PlayOut(driver));
+    EXPECT_TRUE(Shown(driver, u8"を装備した"));
+    OnFloor(driver, [&](Floor& floor) {
+        EXPECT_EQ(floor.player.Weapon(), weapon);
+        EXPECT_GT(HudPlayerOf(floor.player).attack, 0) << "the panel shows the weapon's attack";
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "weapon-walked-onto-and-equipped.png"));
+
+    // Ten power dropped on a free cell beside the player.
+    OnFloor(driver, [&](Floor& floor) {
+        for (int level = 0; level < 4; ++level) {
+            floor.player.SetBarrageStock(level, 0);
+        }
+        auto* power = static_cast<CPowerImpl*>(floor.Make(eItemCategory::Power, 0));
+        power->SetAmount(10);
+        TaPoint beside{-1, -1};
+        for (int direction = 0; direction < eDirectionType::MaxDirection && beside.x < 0; ++direction) {
+            if (IsFreeFloor(floor.Map(), Ahead(floor.player, direction, 1))) {
+                beside = Ahead(floor.player, direction, 1);
+            }
+        }
+        ASSERT_GE(beside.x, 0);
+        floor.Push(new CDropItemAction(beside, power, 0));
+    });
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 30));
+    OnFloor(driver, [&](Floor& floor) {
+        const std::deque<CDamagePopup>& popups = floor.player.GetPopups();
+        EXPECT_TRUE(std::any_of(popups.begin(), popups.end(),
+                                [](const CDamagePopup& popup) { return popup.kind == PopupPower; }));
+        EXPECT_EQ(HudPlayerOf(floor.player).shotPoints, (std::array<int, 4>{5, 10, 10, 10}));
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "power-collected.png"));
+    ASSERT_TRUE(PlayOut(driver));
+
+    // An enemy three cells ahead on open floor, and a weapon thrown at it until one lands.
+    CActor* enemy = nullptr;
+    OnFloor(driver, [&](Floor& floor) {
+        ASSERT_GE(FaceOpenFloor(floor), 3);
+        enemy = dynamic_cast<CActor*>(
+            floor.Map().CreateActor(0, eActorType::Moonhop1, eActorCategory::Enemy, 1,
+                                    Ahead(floor.player, floor.player.GetStatus().facing, 3), 0));
+    });
+    ASSERT_NE(enemy, nullptr);
+    const auto hits = [&driver] { return Count(driver, u8"のダメージをあたえた"); };
+    const int hitsBefore = hits();
+    for (int attempt = 0; attempt < 4 && hits() == hitsBefore; ++attempt) {
+        OnFloor(driver, [&](Floor& floor) {
+            floor.Push(new CThrowAction(&floor.player,
+                                        floor.Give(eItemCategory::Weapon, eWeaponType::MagicBroom),
+                                        floor.player.GetStatus().facing, kThrowPose, nullptr));
+        });
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
+        if (attempt == 0) {
+            EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "throw-at-enemy-in-flight.png"));
+        }
+        ASSERT_TRUE(PlayOut(driver));
+    }
+    EXPECT_TRUE(Shown(driver, u8"をなげた！"));
+    EXPECT_GT(hits(), hitsBefore) << "the damage line of a thrown broom";
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "throw-at-enemy-hit.png"));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ public:
     }
     void Drop(TaPoint cell, IItemImpl& item) override { drops.push_back({cell, &item}); }
     std::vector<FloorEnemyRow> FloorEnemies() const override { return enemies; }
+    int BarredEnemyType() const override { return barred; }
     void RemoveShopKeeper(const IGameObj& keeper) override { leftShop.push_back(&keeper); }
 
     const CActor* guard = nullptr;
@@ -36,6 +37,7 @@ public:
     std::vector<std::vector<int>> explosions;
     std::vector<std::pair<TaPoint, IItemImpl*>> drops;
     std::vector<FloorEnemyRow> enemies;
+    int barred = -1;
     std::vector<const IGameObj*> leftShop;
     int pushed = 0;
 };

@@ -127,6 +127,33 @@ TEST_F(TagKinds, LevelUpClimbsRanksThenLevelsAndLeavesTheParty) {
     EXPECT_TRUE(levels.changes.empty());
 }
 
+// The new kind is drawn by weight among the floor's enemy rows; the run's eradicated type and rows of
+// no or negative weight are never drawn, and a floor without another kind leaves the enemy as it is.
+TEST_F(TagKinds, MetamorphoseTurnsAnEnemyIntoAnotherKindOfTheFloorAndThePlayerIntoAMochel) {
+    struct Case {
+        std::vector<FloorEnemyRow> rows;
+        int expected;
+    };
+    consumables.barred = kRankedEnemy;
+    const std::vector<Case> cases = {
+        {{{kRankedEnemy, 0, 3, 100}, {31, 0, 3, -4}, {kSpeedyEnemy, 0, 3, 3}}, kSpeedyEnemy},
+        {{{kRankedEnemy, 0, 3, 100}, {31, 0, 3, -4}, {kSpeedyEnemy, 0, 3, 0}}, 3},
+        {{}, 3},
+    };
+    int x = 1;
+    for (const Case& c : cases) {
+        CActor* changing = Place(3, eActorCategory::Enemy, {x++, 2});
+        consumables.enemies = c.rows;
+        MarkLog();
+        ThrowTag(Tag(T::MetamorphoseTag), player, *changing);
+        EXPECT_EQ(changing->GetStatus().type, c.expected) << c.rows.size();
+        EXPECT_EQ(Lines(u8"は変異した！"), c.expected != 3 ? 1 : 0) << c.rows.size();
+    }
+    ThrowTag(Tag(T::MetamorphoseTag, 2), nullptr, *player);
+    ASSERT_TRUE(player->HasCondition(C::Mochel));
+    EXPECT_EQ(Slot(*player, C::Mochel).duration, 30);
+}
+
 TEST_F(TagKinds, LevelDownTakesThePlayerTwoLevelsToJustBelowTheNext) {
     struct Case {
         int level;

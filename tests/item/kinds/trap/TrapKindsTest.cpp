@@ -5,6 +5,7 @@
 #include "TrapFixture.h"
 #include "command/CommandController.h"
 #include "item/equipment/Equipment.h"
+#include "item/kinds/effects/OtherRoom.h"
 #include "item/kinds/trap/DisplacementTraps.h"
 #include "item/model/FloorItem.h"
 #include "map/Room.h"
@@ -107,7 +108,7 @@ TEST_F(TrapKinds, ABlastFromTheCorridorReachesTheSecondOrThirdRoomNeverTheFirst)
     for (const Case& c : {Case{{4, 3}, 0, 1}, Case{{4, 3}, 1, 2}, Case{{6, 2}, 0, 0}, Case{{6, 2}, 3, 2},
                           Case{{2, 2}, 0, 1}}) {
         world.random.Queue({c.draw});
-        EXPECT_EQ(CBlastTrap::PickDestinationRoom(*map, c.from), c.room) << c.from.x << "," << c.from.y;
+        EXPECT_EQ(PickOtherRoom(*map, c.from), c.room) << c.from.x << "," << c.from.y;
     }
 }
 

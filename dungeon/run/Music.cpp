@@ -1,9 +1,9 @@
-#include "dungeon/run/FloorMusic.h"
+#include "dungeon/run/Music.h"
 
 #include "app/GameManager.h"
 #include "media/AudioSystem.h"
 
-void PlayFloorMusic(CGameManager& game, int music) {
+void PlayMusic(CGameManager& game, int music) {
     AudioSystem* audio = game.GetAudio();
     if (audio == nullptr) {
         return;

@@ -1,0 +1,31 @@
+#pragma once
+// The item actions' and the fire's services over the visit, installed for the adapter's lifetime:
+// the actions an item action starts beside the running one (the drops of used-up, thrown and
+// scattered items), a paper tag's sheets that fire burns and that a floor script sets, and the walls
+// a blast breaks on an ordinary floor.
+//
+// Game thread only.
+
+#include <memory>
+
+#include "dungeon/script/objects/ItemSupply.h"
+
+class CActionManager;
+class CFloorAlterations;
+class ScopedItemActionServices;
+
+class VisitItemSeams final : public ITagCharges {
+public:
+    // The queue and the alterations outlive this.
+    VisitItemSeams(CActionManager& actions, CFloorAlterations& alterations);
+    VisitItemSeams(const VisitItemSeams&) = delete;
+    VisitItemSeams& operator=(const VisitItemSeams&) = delete;
+    // The plain services put back.
+    ~VisitItemSeams() override;
+
+    // Nothing for an item that is no paper tag.
+    void SetCharges(IItemImpl& tag, int charges) override;
+
+private:
+    std::unique_ptr<ScopedItemActionServices> itemActions_;
+};

@@ -1,0 +1,162 @@
+// The result screen over a scripted run: its jingle and options by outcome, the reveal skipped by
+// a press, ending, retrying and the ranking's viewing mode.
+#include "ui/flow/ResultSummaryMenu.h"
+
+#include <gtest/gtest.h>
+
+#include "dungeon/route/ResultRecord.h"
+#include "support/MenuFixtures.h"
+
+namespace {
+
+constexpr int kMenuButton = 4;
+constexpr int kEndButton = 7;
+constexpr float kFrame = 1.0f / 60;
+
+class FakeResultRun : public IResultRun {
+public:
+    bool IsFadeCovered() const override { return covered; }
+    bool IsFadeAtRest() const override { return true; }
+    void UncoverScreen(float) override {
+        covered = false;
+        ++uncovers;
+    }
+    void CoverScreen(float) override { covered = true; }
+    int PlayJingle(int id) override {
+        jingles.push_back(id);
+        return 7;
+    }
+    void StopJingle(int source) override { stopped.push_back(source); }
+    bool CanRetry() const override { return canRetry; }
+    void RetryDungeon() override { ++retries; }
+    void SetStatusPanelHidden(bool hidden) override { panelHidden = hidden; }
+    const char* GetActorName(int) const override { return "name"; }
+
+    bool covered = true;
+    int uncovers = 0;
+    std::vector<int> jingles;
+    std::vector<int> stopped;
+    bool canRetry = true;
+    int retries = 0;
+    bool panelHidden = false;
+};
+
+// The screen in a manager whose other slots hold scripted menus, with the run it reaches.
+struct ResultBench {
+    ResultBench() {
+        manager.CreateMenus(nullptr, [this](int type, CActionManager*) -> std::unique_ptr<Menu> {
+            if (type == CResultSummaryMenu::kType) {
+                return std::make_unique<CResultSummaryMenu>(screen, run, manager);
+            }
+            return std::make_unique<ScriptedMenu>(type);
+        });
+    }
+
+    CResultSummaryMenu& Screen() {
+        return static_cast<CResultSummaryMenu&>(*manager.GetMenu(CResultSummaryMenu::kType));
+    }
+    void Open(int outcome, bool viewing = false) {
+        record.outcome = outcome;
+        Screen().SetResult(&record, viewing);
+        manager.Open(CResultSummaryMenu::kType, 0);
+    }
+    // A frame with these buttons down; true once the menus closed.
+    bool Frame(std::set<int> down = {}) {
+        screen.device.down = std::move(down);
+        screen.keys.Update();
+        const bool closeAll = manager.Update(kFrame);
+        if (closeAll) {
+            manager.CloseAll();
+        }
+        return closeAll;
+    }
+    void Tap(int button) {
+        Frame({button});
+        Frame();
+    }
+    // Frames until the reveal waits for the player.
+    void UntilRevealing() {
+        for (int i = 0; i < 300 && Screen().GetStep() != 1; ++i) {
+            Frame();
+        }
+        ASSERT_EQ(Screen().GetStep(), 1);
+    }
+
+    FakeMenuScreen screen;
+    FakeResultRun run;
+    MenuManager manager{screen};
+    ResultRecord record;
+};
+
+class ResultSummaryMenuTest : public ::testing::Test, public ResultBench {};
+
+TEST_F(ResultSummaryMenuTest, EachOutcomePlaysItsJingleAndOffersARetryOnlyWhenNotClearedOrReturned) {
+    struct Case {
+        int outcome;
+        int jingle;
+        bool retry;
+    };
+    for (const Case c : {Case{0, 3, true}, Case{1, 4, false}, Case{2, 2, true}, Case{3, 4, false}}) {
+        ResultBench fresh;
+        fresh.Open(c.outcome);
+        EXPECT_EQ(fresh.run.jingles, std::vector<int>{c.jingle}) << c.outcome;
+        EXPECT_TRUE(fresh.run.panelHidden);
+        fresh.UntilRevealing();
+        fresh.Tap(kEndButton);  // the reveal ends at once
+        fresh.Tap(kMenuButton);
+        EXPECT_EQ(fresh.Screen().GetStep(), c.retry ? 2 : 1) << c.outcome;
+    }
+}
+
+TEST_F(ResultSummaryMenuTest, APressShowsEverythingAndOnlyALaterPressEndsTheResult) {
+    Open(0);
+    UntilRevealing();
+    EXPECT_EQ(run.uncovers, 1);
+    Tap(kEndButton);
+    EXPECT_FLOAT_EQ(Screen().GetRevealTime(), CResultSummaryMenu::kRevealSeconds);
+    EXPECT_EQ(Screen().GetStep(), 1);
+    Frame({kEndButton});
+    EXPECT_EQ(run.stopped, std::vector<int>{7});
+    EXPECT_EQ(Screen().GetStep(), 3);
+    bool closed = false;
+    for (int i = 0; i < 10 && !closed; ++i) {
+        closed = Frame();
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(run.covered);
+}
+
+TEST_F(ResultSummaryMenuTest, RetryingAsksAndAYesSendsTheNextVisitBack) {
+    Open(2);
+    UntilRevealing();
+    Tap(kEndButton);
+    Tap(kMenuButton);
+    Frame();  // the question opens
+    EXPECT_TRUE(manager.GetMessageWindow().IsShown());
+    Tap(kMenuButton);  // yes
+    Frame();
+    EXPECT_EQ(run.retries, 1);
+    EXPECT_EQ(Screen().GetStep(), 3);
+}
+
+TEST_F(ResultSummaryMenuTest, RetryFromTheBaseEndsTheResultWithoutAsking) {
+    run.canRetry = false;
+    Open(0);
+    UntilRevealing();
+    Tap(kEndButton);
+    Tap(kMenuButton);
+    EXPECT_EQ(Screen().GetStep(), 3);
+    EXPECT_EQ(run.retries, 0);
+}
+
+TEST_F(ResultSummaryMenuTest, TheRankingsRecordIsShownAtOnceWithoutJingleAndGoesBackToTheRanking) {
+    Open(0, true);
+    EXPECT_TRUE(run.jingles.empty());
+    EXPECT_FLOAT_EQ(Screen().GetRevealTime(), CResultSummaryMenu::kRevealSeconds);
+    UntilRevealing();
+    Frame({kEndButton});
+    ASSERT_NE(manager.GetCurrentMenu(), nullptr);
+    EXPECT_EQ(manager.GetCurrentMenu()->GetType(), 6) << "back to the ranking";
+}
+
+}  // namespace

@@ -1,0 +1,361 @@
+#include "ui/flow/ResultSummaryMenu.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "app/ProductTitle.h"
+#include "dungeon/route/ResultRecord.h"
+#include "ui/draw/ItemEntry.h"
+#include "ui/draw/WindowFrame.h"
+
+using Talos::Graphics::DrawColor;
+
+namespace {
+
+constexpr int kEndButton = 7;
+constexpr int kRetryButton = 4;
+constexpr int kDecideButton = 5;
+constexpr int kCancelButton = 6;
+constexpr int kHideButton = 12;
+constexpr int kRankingMenu = 6;
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kClearedPictureSeconds = 2.0f;
+constexpr std::uint64_t kMaxShownSeconds = 359999;
+constexpr int kVersionMajor = 2;
+constexpr int kVersionMinor = 0;
+
+// The jingle of each outcome: defeated, cleared, gave up, returned.
+constexpr int kJingles[] = {3, 4, 2, 4};
+
+// When an element of the screen fades in, in seconds of the reveal.
+struct RevealWindow {
+    float start;
+    float end;
+};
+constexpr RevealWindow kVeil{0, 0.8f};
+constexpr RevealWindow kPlayerPanel{2.133f, 2.8f};
+constexpr RevealWindow kTotalsPanel{2.3f, 2.967f};
+constexpr RevealWindow kWornPanels[] = {{2.467f, 3.133f}, {2.633f, 3.3f}, {2.8f, 3.467f}};
+constexpr RevealWindow kPartnerPanel{2.967f, 3.633f};
+constexpr RevealWindow kGuide{3.133f, 3.8f};
+constexpr float kWornPanelX[] = {6, 432, 857};
+constexpr float kWornPanelY = 346;
+
+// 0 before the window, rising to 1 at its end.
+float Shown(const RevealWindow& window, float time) {
+    return std::clamp((time - window.start) / (window.end - window.start), 0.0f, 1.0f);
+}
+
+// How far below its place an element is drawn while it fades in.
+float Rise(float shown) {
+    return 100 * (1 - shown * (2 - shown));
+}
+
+DrawColor White(float alpha) {
+    return {1, 1, 1, alpha};
+}
+
+std::string Format(const char* format, long long a, long long b = 0, long long c = 0, long long d = 0) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, a, b, c, d);
+    return text;
+}
+
+std::string FormatElapsed(std::uint64_t seconds) {
+    const std::uint64_t shown = std::min(seconds, kMaxShownSeconds);
+    return Format("%3lld時間%2lld分%2lld秒", static_cast<long long>(shown / 3600),
+                  static_cast<long long>(shown % 3600 / 60), static_cast<long long>(shown % 60));
+}
+
+void DrawCentred(const Talos::FontLib::CBmpFont& font, const std::string& text, float left, float width, float y,
+                 const DrawColor& colour) {
+    const float x = left + (width - static_cast<float>(font.GetTextWidth(text, 2))) / 2;
+    font.DrawText(text, x, y, colour, UINT32_MAX, 2, 0);
+}
+
+}  // namespace
+
+void CResultSummaryMenu::SetResult(const ResultRecord* record, bool viewing) {
+    record_ = record;
+    viewing_ = viewing;
+    jingle_ = -1;
+}
+
+void CResultSummaryMenu::Open(int argument) {
+    Menu::Open(argument);
+    pending_ = MenuResult::kStay;
+    done_ = false;
+    step_ = kFadeIn;
+    counter_ = 0;
+    const Menu* previous = manager_.GetPreviousMenu();
+    if (previous == nullptr || previous->GetType() == kRankingMenu) {
+        reveal_ = 0;
+        const int outcome = record_ != nullptr ? record_->outcome : -1;
+        if (viewing_) {
+            reveal_ = kRevealSeconds;
+        } else if (outcome >= 0 && outcome <= 3) {
+            jingle_ = run_.PlayJingle(kJingles[outcome]);
+        }
+        options_ = kEndOption;
+        if (!viewing_ && outcome != 1 && outcome != 3) {
+            options_ |= kRetryOption;
+        }
+    }
+    run_.SetStatusPanelHidden(true);
+}
+
+void CResultSummaryMenu::Close() {
+    Menu::Close();
+    run_.SetStatusPanelHidden(false);
+}
+
+int CResultSummaryMenu::Update(float dt) {
+    int next = -1;
+    switch (step_) {
+        case kFadeIn:
+            waited_ += dt;
+            next = FadeIn();
+            break;
+        case kReveal:
+            next = Reveal(dt);
+            break;
+        case kRetryQuestion:
+            next = AskRetry();
+            break;
+        case kFadeOut:
+            next = FadeOut();
+            break;
+    }
+    if (next >= 0) {
+        step_ = next;
+        counter_ = 0;
+    }
+    if (pending_ != MenuResult::kStay) {
+        return pending_;
+    }
+    return done_ ? MenuResult::kCloseAll : MenuResult::kStay;
+}
+
+int CResultSummaryMenu::FadeIn() {
+    if (counter_ == 0) {
+        // A run that ended without covering the screen has nothing to uncover.
+        if (run_.IsFadeCovered()) {
+            run_.UncoverScreen(kFadeSeconds);
+        }
+        waited_ = 0;
+        counter_ = 1;
+    } else if (counter_ == 1) {
+        const bool cleared = record_ != nullptr && record_->outcome == 1 && !viewing_;
+        if (!cleared || waited_ >= kClearedPictureSeconds) {
+            counter_ = 2;
+        }
+    } else if (run_.IsFadeAtRest()) {
+        return kReveal;
+    }
+    return -1;
+}
+
+int CResultSummaryMenu::Reveal(float dt) {
+    auto& keys = screen_.GetKeys();
+    if (reveal_ < kRevealSeconds) {
+        reveal_ = std::min(reveal_ + dt, kRevealSeconds);
+        if (keys.IsPressed(kDecideButton) || keys.IsPressed(kCancelButton) || keys.IsPressed(kRetryButton) ||
+            keys.IsPressed(kEndButton)) {
+            reveal_ = kRevealSeconds;
+        }
+        return -1;
+    }
+    hidden_ = keys.IsDown(kHideButton);
+    if (hidden_) {
+        return -1;
+    }
+    if (keys.IsPressed(kEndButton) && (options_ & kEndOption) != 0) {
+        screen_.PlaySe(1);
+        StopJingle();
+        if (viewing_) {
+            pending_ = kRankingMenu;
+            return -1;
+        }
+        return kFadeOut;
+    }
+    if (keys.IsPressed(kRetryButton) && (options_ & kRetryOption) != 0) {
+        if (!run_.CanRetry()) {
+            StopJingle();
+            return kFadeOut;
+        }
+        screen_.PlaySe(2);
+        return kRetryQuestion;
+    }
+    return -1;
+}
+
+int CResultSummaryMenu::AskRetry() {
+    if (counter_ == 0) {
+        manager_.ShowMessage("今のダンジョンに再挑戦しますか？", DialogWindow::kYesOnMenuButton, true);
+        counter_ = 1;
+    } else if (counter_ == 2) {
+        StopJingle();
+        return kFadeOut;
+    } else if (counter_ == kRetryDeclined) {
+        return kReveal;
+    }
+    return -1;
+}
+
+bool CResultSummaryMenu::UpdateTransition(float dt) {
+    if (step_ == kRetryQuestion && counter_ == 1) {
+        const int answer = manager_.GetMessageWindow().GetResult();
+        if (answer == 1) {
+            manager_.CloseMessage();
+            run_.RetryDungeon();
+            counter_ = 2;
+        } else if (answer == 2) {
+            manager_.CloseMessage();
+            counter_ = kRetryDeclined;
+        }
+    }
+    return Menu::UpdateTransition(dt);
+}
+
+int CResultSummaryMenu::FadeOut() {
+    if (counter_ == 0) {
+        run_.CoverScreen(kFadeSeconds);
+        counter_ = 1;
+    } else if (counter_ == 1 && run_.IsFadeCovered()) {
+        counter_ = 2;
+        done_ = true;
+    }
+    return -1;
+}
+
+void CResultSummaryMenu::StopJingle() {
+    if (jingle_ >= 0) {
+        run_.StopJingle(jingle_);
+        jingle_ = -1;
+    }
+}
+
+void CResultSummaryMenu::Draw() {
+    if (record_ == nullptr || hidden_) {
+        return;
+    }
+    auto& sprites = screen_.GetSprites();
+    sprites.ResetStates();
+    const float veil = 0.8f * Shown(kVeil, reveal_) * GetOpenRatio();
+    const bool asking = step_ == kRetryQuestion;
+    if (!asking) {
+        sprites.FillRect({0, 0, 0, veil}, {0, 0, 1280, 720});
+    }
+    DrawPlayer(reveal_);
+    DrawTotals(reveal_);
+    DrawWorn(reveal_);
+    DrawPartners(reveal_);
+    DrawGuide(reveal_);
+    if (asking) {
+        sprites.FillRect({0, 0, 0, veil}, {0, 0, 1280, 720});
+    }
+    sprites.ResetStates();
+}
+
+void CResultSummaryMenu::DrawPlayer(float time) const {
+    const float shown = Shown(kPlayerPanel, time);
+    const Talos::Graphics::TextureRef skin = screen_.TryGetWindowSkin();
+    const Talos::FontLib::CBmpFont* font = screen_.GetFont(1);
+    if (shown <= 0 || skin == nullptr || font == nullptr) {
+        return;
+    }
+    const float y = Rise(shown);
+    const MemberSummary& player = record_->player;
+    const DrawColor colour = White(shown);
+    screen_.GetSprites().SetColor(colour);
+    DrawWindowFrame(screen_.GetSprites(), *skin, 10, 130 + y, 470, 206);
+    DrawCentred(*font, run_.GetActorName(player.actorType), 10, 470, 142 + y, colour);
+    font->DrawText(Format("%lld", player.level), 170, 186 + y, colour, UINT32_MAX, 2, 0);
+    font->DrawText(Format("%lld/%lld", player.powerByte & 0x0F, player.powerByte >> 4), 318, 186 + y, colour,
+                   UINT32_MAX, 2, 0);
+    font->DrawText(Format("%lld/%lld", player.hitPoints, player.maxHitPoints), 170, 250 + y, colour, UINT32_MAX,
+                   2, 0);
+    font->DrawText(Format("%lld/%lld", player.satiety, player.maxSatiety), 318, 250 + y, colour, UINT32_MAX, 2,
+                   0);
+    DrawCentred(*font, Format("%lld", record_->loads), 360, 87, 298 + y, colour);
+}
+
+void CResultSummaryMenu::DrawTotals(float time) const {
+    const float shown = Shown(kTotalsPanel, time);
+    const Talos::Graphics::TextureRef skin = screen_.TryGetWindowSkin();
+    const Talos::FontLib::CBmpFont* font = screen_.GetFont(1);
+    const Talos::FontLib::CBmpFont* text = screen_.GetFont(0);
+    if (shown <= 0 || skin == nullptr || font == nullptr || text == nullptr) {
+        return;
+    }
+    const float y = Rise(shown);
+    const DrawColor colour = White(shown);
+    screen_.GetSprites().SetColor(colour);
+    DrawWindowFrame(screen_.GetSprites(), *skin, 490, 130 + y, 780, 206);
+    const float lines = record_->message.find('\n') != std::string::npos ? 2.0f : 1.0f;
+    const float lineHeight = 30;
+    text->DrawText(record_->message, 510, 155 + y + (94 - lines * lineHeight) / 2, colour, UINT32_MAX, 2, 0);
+    font->DrawText(FormatElapsed(record_->playTime), 636, 264 + y, colour, UINT32_MAX, 2, 0);
+    font->DrawText(Format("%9lld ターン", record_->turns), 636, 294 + y, colour, UINT32_MAX, 2, 0);
+    font->DrawText(Format("%9lld点", record_->score), 1033, 264 + y, colour, UINT32_MAX, 2, 0);
+    font->DrawText(Format("%9lld円", record_->money), 1033, 294 + y, colour, UINT32_MAX, 2, 0);
+    const std::string version = std::string(kProductTitle) + " " + Format("Ver%lld.%02lld", kVersionMajor, kVersionMinor);
+    font->DrawText(version, 1248 - static_cast<float>(font->GetTextWidth(version, 2)), 126 + y - 30, colour,
+                   UINT32_MAX, 2, 0);
+}
+
+void CResultSummaryMenu::DrawWorn(float time) const {
+    const Talos::Graphics::TextureRef skin = screen_.TryGetWindowSkin();
+    const Talos::FontLib::CBmpFont* font = screen_.GetFont(2);
+    if (skin == nullptr || font == nullptr) {
+        return;
+    }
+    for (int slot = 0; slot < 3; ++slot) {
+        const float shown = Shown(kWornPanels[slot], time);
+        if (shown <= 0) {
+            continue;
+        }
+        const float x = kWornPanelX[slot];
+        const float y = kWornPanelY + Rise(shown);
+        const DrawColor colour = White(shown);
+        screen_.GetSprites().SetColor(colour);
+        DrawWindowFrame(screen_.GetSprites(), *skin, x, y, 417, 140);
+        const ItemRecord& item = record_->player.worn[static_cast<std::size_t>(slot)];
+        if (item.InUse()) {
+            // The icon's picture lies 25 pixels into its box: it ends where the name begins.
+            DrawItemRecordIcon(item, screen_.GetSprites(), *skin, x + 6, y + 6, colour);
+            DrawItemRecordName(item, *font, x + 85, y + 20, colour, 2);
+        }
+    }
+}
+
+void CResultSummaryMenu::DrawPartners(float time) const {
+    const float shown = Shown(kPartnerPanel, time);
+    const Talos::FontLib::CBmpFont* font = screen_.GetFont(1);
+    if (shown <= 0 || font == nullptr) {
+        return;
+    }
+    const int partners = static_cast<int>(record_->partners.size());
+    const int standing = static_cast<int>(std::count_if(record_->partners.begin(), record_->partners.end(),
+                                                        [](const MemberSummary& p) { return p.hitPoints > 0; }));
+    const int joined = record_->partnersJoined;
+    font->DrawText(Format("%lld/%lld (%lld/%lld)", standing, partners, partners - joined, joined), 78,
+                   498 + Rise(shown), White(shown), UINT32_MAX, 2, 0);
+}
+
+void CResultSummaryMenu::DrawGuide(float time) const {
+    const float shown = Shown(kGuide, time);
+    const Talos::FontLib::CBmpFont* font = screen_.GetFont(1);
+    if (shown <= 0 || font == nullptr) {
+        return;
+    }
+    float x = 760;
+    const float y = 660 + Rise(shown);
+    for (const auto& [option, label] : {std::pair{kEndOption, "リザルト終了"}, std::pair{kRetryOption, "再挑戦する"}}) {
+        if ((options_ & option) != 0) {
+            font->DrawText(label, x, y, White(shown), UINT32_MAX, 2, 0);
+            x += 240;
+        }
+    }
+}

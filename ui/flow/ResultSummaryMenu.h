@@ -1,0 +1,92 @@
+#pragma once
+// The result screen (menu 19): at the end of a run it fades in, plays the result's jingle, reveals
+// its panels one after another over 4.8 seconds (the player with its worn pieces, the totals and the
+// closing message, the partners' count) and lets the player end the result, or retry the dungeon of
+// a run that was not cleared. The route ranking shows a stored record the same way, all at once.
+
+#include <cstdint>
+
+#include "ui/menu/Menu.h"
+#include "ui/menu/MenuManager.h"
+#include "ui/menu/MenuScreen.h"
+
+struct ResultRecord;
+
+// What the result screen asks of the run and the game around it.
+class IResultRun {
+public:
+    virtual ~IResultRun() = default;
+    virtual bool IsFadeCovered() const = 0;
+    // True once the fade is at rest (clear or covered).
+    virtual bool IsFadeAtRest() const = 0;
+    // The screen uncovered along the smooth curve, or covered, over the seconds.
+    virtual void UncoverScreen(float seconds) = 0;
+    virtual void CoverScreen(float seconds) = 0;
+    // A jingle started, its source id; the source stopped when it still plays.
+    virtual int PlayJingle(int id) = 0;
+    virtual void StopJingle(int source) = 0;
+    // Whether the run's dungeon can be tried again (no retry of the base or the tutorial).
+    virtual bool CanRetry() const = 0;
+    // The next visit goes to the dungeon of the run again.
+    virtual void RetryDungeon() = 0;
+    virtual void SetStatusPanelHidden(bool hidden) = 0;
+    // The player's full name of the actor type.
+    virtual const char* GetActorName(int actorType) const = 0;
+};
+
+class CResultSummaryMenu final : public Menu {
+public:
+    static constexpr int kType = 19;
+    static constexpr float kRevealSeconds = 4.8f;
+
+    CResultSummaryMenu(IMenuScreen& screen, IResultRun& run, MenuManager& manager)
+        : screen_(screen), run_(run), manager_(manager) {}
+
+    // The record shown (not owned): at the end of a run (viewing false) with its jingle and retry;
+    // from the ranking (viewing true) all at once.
+    void SetResult(const ResultRecord* record, bool viewing);
+
+    int GetType() const override { return kType; }
+    // While the retry question is shown it waits for the answer.
+    bool UpdateTransition(float dt) override;
+    void Draw() override;
+    void Open(int argument) override;
+    void Close() override;
+    // −1 stay, 6 back to the ranking (viewing), 31 once the screen has faded out.
+    int Update(float dt) override;
+
+    float GetRevealTime() const { return reveal_; }
+    int GetStep() const { return step_; }
+
+private:
+    enum eStep { kFadeIn = 0, kReveal = 1, kRetryQuestion = 2, kFadeOut = 3 };
+    static constexpr std::uint32_t kEndOption = 0x01;
+    static constexpr std::uint32_t kRetryOption = 0x02;
+    static constexpr int kRetryDeclined = 127;
+
+    int FadeIn();
+    int Reveal(float dt);
+    int AskRetry();
+    int FadeOut();
+    void StopJingle();
+    void DrawPlayer(float time) const;
+    void DrawTotals(float time) const;
+    void DrawWorn(float time) const;
+    void DrawPartners(float time) const;
+    void DrawGuide(float time) const;
+
+    IMenuScreen& screen_;
+    IResultRun& run_;
+    MenuManager& manager_;
+    const ResultRecord* record_ = nullptr;
+    bool viewing_ = false;
+    bool done_ = false;
+    bool hidden_ = false;
+    int jingle_ = -1;
+    int step_ = kFadeIn;
+    int counter_ = 0;
+    int pending_ = MenuResult::kStay;
+    std::uint32_t options_ = 0;
+    float reveal_ = 0;
+    float waited_ = 0;
+};
