@@ -446,6 +446,12 @@ int CDungeon::GetMinimapPosition() const {
     return game_.GetSettings().minimapPosition;
 }
 
+void CDungeon::ResetOnScreenLog() {
+    if (logDisplay_ != nullptr) {
+        logDisplay_->Reset();
+    }
+}
+
 void CDungeon::AddShopDebt(int amount) {
     if (CFloorPopulation* population = GetPopulation()) {
         population->GetShop().AddDebt(amount);

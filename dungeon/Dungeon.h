@@ -105,6 +105,8 @@ public:
     // The images' textures released when the device is lost, loaded again after its reset.
     void OnDeviceLost();
     void OnDeviceReset();
+    // The on-screen log emptied (the backlog keeps its lines).
+    void ResetOnScreenLog();
 
     bool IsFloorRevealed() const override { return (stateFlags_ & kFloorRevealed) != 0; }
     // The current route's no-corridor rule (false without a route).

@@ -67,6 +67,22 @@ void DungeonMenus::Open(int menu) {
     manager_.Open(menu, 0);
 }
 
+void DungeonMenus::ClearLog() {
+    dungeon_.ResetOnScreenLog();
+}
+
+void DungeonMenus::OpenInventoryAtFloor() {
+    manager_.Open(MenuManager::kInventoryMenu, InventoryListMode::kFloor);
+}
+
+void DungeonMenus::ShowPanelFlag(std::uint32_t flag, bool shown) {
+    if (shown) {
+        statusPanel_.SetFlags(flag);
+    } else {
+        statusPanel_.ClearFlags(flag);
+    }
+}
+
 bool DungeonMenus::TakeDone() {
     const bool done = manager_.AnyMenuDone();
     manager_.ClearDoneFlags();

@@ -64,12 +64,17 @@ public:
     void Open(int menu) override;
     bool IsOpen() const override { return manager_.IsMenuOpen(); }
     bool TakeDone() override;
+    void ClearLog() override;
+    void OpenInventoryAtFloor() override;
+    bool ReopenInventory() override { return manager_.ReopenInventory(); }
 
     // What the player's controller shows of the floor around it on the status panel and the faces;
     // a stealthy enemy counts while the run sees through stealth.
     void ScanSurroundings(const CActor& player) override;
     void HideSurroundings() override { statusPanel_.ClearFlags(HeadupDisplay::kSurroundings); }
     void ResetPartyTimers() override { faces_.ResetPartyTimers(GetPartyFaces()); }
+    void ShowDiagonalGuide(bool shown) override { ShowPanelFlag(HeadupDisplay::kShowDiagonals, shown); }
+    void ShowRoomDashGuide(bool shown) override { ShowPanelFlag(HeadupDisplay::kShowLookMarker, shown); }
 
     MenuManager& GetManager() { return manager_; }
     HeadupDisplay& GetStatusPanel() { return statusPanel_; }
@@ -105,6 +110,8 @@ public:
     std::optional<HudView> GetHudView() const;
 
 private:
+    void ShowPanelFlag(std::uint32_t flag, bool shown);
+
     CGameManager& game_;
     CDungeon& dungeon_;
     const DungeonResources& resources_;

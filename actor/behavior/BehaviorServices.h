@@ -48,6 +48,12 @@ public:
     virtual bool IsOpen() const = 0;
     // Whether a menu that closed used the turn; the done flags are cleared.
     virtual bool TakeDone() = 0;
+    // The on-screen log emptied, as the player's own opening of the main or the suspend menu does.
+    virtual void ClearLog() = 0;
+    // The inventory opened at the items underfoot (the player stepped onto a shop's ware).
+    virtual void OpenInventoryAtFloor() = 0;
+    // When the inventory asked to come back after its action, it opens again; else false.
+    virtual bool ReopenInventory() = 0;
 };
 
 // The status panel and the face strip as the player's controller drives them.
@@ -61,6 +67,10 @@ public:
     virtual void HideSurroundings() = 0;
     // The partners' recent damage forgotten (once the player's turn is decided).
     virtual void ResetPartyTimers() = 0;
+    // The diagonal guide (the arrows of the four diagonals) while only diagonal steps are taken.
+    virtual void ShowDiagonalGuide(bool shown) = 0;
+    // The room-dash guide while the room-dash button is held or a dash goes on to the next turn.
+    virtual void ShowRoomDashGuide(bool shown) = 0;
 };
 
 // What the player's controller reads of the dungeon run.
@@ -77,6 +87,26 @@ public:
     virtual void ThrowToNextFloor() = 0;
 };
 
+// What entering and leaving the floor's special rooms sets off in the run: music, the shopkeeper's
+// voices, the monster house's line. The controllers decide when (actor/behavior/RoomAnnouncements.h).
+class IRoomStage {
+public:
+    virtual ~IRoomStage() = default;
+    // A normal floor with no theft under way: only there do special rooms announce themselves.
+    virtual bool AnnouncesRooms() const = 0;
+    // The monster house announced, once a floor: its row's music becomes the floor's and starts,
+    // and its line goes to the log. Nothing when the floor has no monster-house row.
+    virtual void AnnounceMonsterHouse() = 0;
+    // The player ran off with a shop's goods earlier in the run.
+    virtual bool WasThief() const = 0;
+    virtual void PlayShopVoice(int voice) = 0;
+    virtual void PlayMusic(int id) = 0;
+    // The floor's own music again.
+    virtual void RestoreFloorMusic() = 0;
+    // The shop's theft check as the player leaves it; true when the player is stealing.
+    virtual bool CheckShoplifting() = 0;
+};
+
 struct BehaviorServices {
     const CGameObjManager* objects = nullptr;
     IBehaviorActions* actions = nullptr;
@@ -86,6 +116,7 @@ struct BehaviorServices {
     IPlayerMenus* menus = nullptr;
     IPlayerRun* run = nullptr;
     IPlayerPanel* panel = nullptr;
+    IRoomStage* rooms = nullptr;
 };
 
 // The installed services; all null until a floor installs them.

@@ -8,6 +8,7 @@
 #include "actor/ExperienceTable.h"
 #include "actor/behavior/ControllerRules.h"
 #include "actor/behavior/Movement.h"
+#include "actor/behavior/RoomAnnouncements.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
@@ -143,6 +144,11 @@ bool CFriendController::ThinkMove() {
         }
     }
     return PushStep(actor_, step);
+}
+
+void CFriendController::OnEnterRoom(int room) {
+    CEnemyController::OnEnterRoom(room);
+    AnnounceMonsterHouse(actor_, room);
 }
 
 void CFriendController::OnFloorChange() {

@@ -15,6 +15,8 @@ public:
     int ThinkAttack() override;
     bool ThinkMove() override;
     void OnFloorChange() override;
+    // A new wander destination, and a monster house entered first announces itself.
+    void OnEnterRoom(int room) override;
     // Regains 1 % of its maximum hit points a round (at most 1.8, doubled by VitalityUp), the
     // fraction carried over; nothing at the home base or under Debility.
     void TurnUpkeep() override;

@@ -13,6 +13,7 @@
 #include "actor/behavior/BehaviorServices.h"
 #include "actor/behavior/ControllerRules.h"
 #include "actor/behavior/FriendController.h"
+#include "actor/behavior/RoomAnnouncements.h"
 #include "dungeon/DelayedMessageQueue.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
@@ -129,13 +130,26 @@ bool CPlayerController::DecidePlayerAction(float) {
     }
     CheckTimeLimit();
     IPlayerPanel* panel = GetBehaviorServices().panel;
-    if (state_ == Decided && panel != nullptr) {
-        panel->ResetPartyTimers();
+    if (panel != nullptr) {
+        panel->ShowDiagonalGuide(state_ == Normal && diagonalOnly_ != 0);
+        if (state_ == Decided) {
+            panel->ShowRoomDashGuide(dashCarriesOver_ != 0);
+            panel->ResetPartyTimers();
+        }
     }
     return state_ == Decided;
 }
 
+void CPlayerController::ShowRoomDashGuide(bool shown) {
+    if (IPlayerPanel* panel = GetBehaviorServices().panel) {
+        panel->ShowRoomDashGuide(shown);
+    }
+}
+
 int CPlayerController::StateNormal() {
+    if (!player_.HasCondition(C::Confusion) && !player_.HasCondition(C::Blind)) {
+        ShowRoomDashGuide(ButtonDown(RoomDashButton()));
+    }
     if (dashing_ != 0) {
         if (!MustStopDash() && PushMove(dashDirection_)) {
             return Decided;
@@ -173,9 +187,12 @@ int CPlayerController::StateNormal() {
         if (IPlayerPanel* panel = GetBehaviorServices().panel) {
             panel->ScanSurroundings(player_);
         }
+        ShowRoomDashGuide(false);
         return TurnInPlace;
     } else if (menus != nullptr && (ButtonDown(MenuButton) || ButtonPressed(Suspend))) {
         menus->Open(ButtonDown(MenuButton) ? CrossMenu : SuspendMenu);
+        menus->ClearLog();
+        ShowRoomDashGuide(false);
         return Menu;
     }
     const CDungeonMap* map = player_.GetImpl()->GetMap();
@@ -245,6 +262,7 @@ void CPlayerController::StopDash() {
     dashStopNext_ = 0;
     roomDashTarget_ = nullptr;
     player_.ChangeMotion(player_.GetStatus().facing);
+    ShowRoomDashGuide(false);
 }
 
 int CPlayerController::StateTurnInPlace() {
@@ -300,6 +318,14 @@ int CPlayerController::StateMenu() {
 }
 
 void CPlayerController::OnTurnStart() {
+    IPlayerMenus* menus = GetBehaviorServices().menus;
+    if (shopWarePending_ != 0 && menus != nullptr) {
+        StopDash();
+        menus->OpenInventoryAtFloor();
+        shopWarePending_ = 0;
+        state_ = Menu;
+        return;
+    }
     if (dashCarriesOver_ != 0) {
         if (dashStopNext_ != 0) {
             StopDash();
@@ -307,6 +333,10 @@ void CPlayerController::OnTurnStart() {
         } else {
             state_ = Dashing;
         }
+        return;
+    }
+    if (menus != nullptr && menus->ReopenInventory()) {
+        state_ = Menu;
         return;
     }
     state_ = Normal;
@@ -373,6 +403,10 @@ bool CPlayerController::PushSwap(int direction, bool dashHeld) {
     }
     const int category = other->GetStatus().category;
     if (category != eActorCategory::Friend && !(dashHeld && category == eActorCategory::NonPlayer)) {
+        return false;
+    }
+    // A shop's guard does not give up its place while goods are unpaid.
+    if (other->GetImpl() != nullptr && other->GetImpl()->IsGuard() && GetActorWorld().GetUnpaidTotal() != 0) {
         return false;
     }
     const TaPoint at = player_.GetCellPosition();
@@ -456,6 +490,30 @@ bool CPlayerController::ChooseAction() {
     return ChooseAndPushAttack(*player_.GetImpl());
 }
 
+void CPlayerController::OnEnterRoom(int room) {
+    FocusSight(true);
+    AnnounceRoomToPlayer(player_, room);
+}
+
+void CPlayerController::OnLeaveRoom(int room) {
+    player_.GetImpl()->SetWanderCell(nullptr);
+    FocusSight(false);
+    SeePlayerOffFromRoom(player_, room);
+}
+
+void CPlayerController::FocusSight(bool onRoom) const {
+    const CDungeonMap* map = player_.GetImpl()->GetMap();
+    VisualDimness* sight = map != nullptr && map->IsDim() ? map->GetSightOverlay() : nullptr;
+    if (sight == nullptr) {
+        return;
+    }
+    if (onRoom) {
+        sight->FocusRoom(player_.GetCellPosition());
+    } else {
+        sight->FocusCell(player_.GetCellPosition());
+    }
+}
+
 bool CPlayerController::HandleMessage(DelayedMessage& message) {
     switch (message.kind) {
         case 0:
@@ -476,9 +534,12 @@ bool CPlayerController::HandleMessage(DelayedMessage& message) {
 void CPlayerController::OnFloorChange() {
     if (IPlayerPanel* panel = GetBehaviorServices().panel) {
         panel->HideSurroundings();
+        panel->ShowDiagonalGuide(false);
+        panel->ShowRoomDashGuide(false);
     }
     state_ = Normal;
     stateChanged_ = diagonalOnly_ = dashing_ = directionLock_ = dashCarriesOver_ = dashStopNext_ = 0;
+    shopWarePending_ = 0;
     roomDashTarget_ = nullptr;
     dashDirection_ = -1;
     lastAttackedCell_ = nullptr;

@@ -49,6 +49,10 @@ public:
     int ThinkAttack() override;
     bool ThinkMove() override;
     bool ChooseAction() override;
+    // The light of a dim floor follows the player into and out of rooms; a monster house announces
+    // itself; the shopkeeper greets the player and sees it off again.
+    void OnEnterRoom(int room) override;
+    void OnLeaveRoom(int room) override;
     bool HandleMessage(DelayedMessage& message) override;
     void OnFloorChange() override;
     void TurnUpkeep() override;
@@ -85,6 +89,9 @@ public:
     bool StartRoomDash(int direction);
     // The room dash's target cell; null for none.
     const CCell* GetRoomDashTarget() const { return roomDashTarget_; }
+    // The player stepped onto a shop's ware: the inventory opens at the items underfoot when the
+    // next turn starts, so the shop can ask about buying it.
+    void SetShopWarePending() { shopWarePending_ = 1; }
 
     int GetState() const { return state_; }
     int GetBarrageLevel() const { return barrageLevel_; }
@@ -105,6 +112,9 @@ private:
     int DirectionInput(bool exactHold) const;
     int AttackOrTalk();
     void StartDash(int direction);
+    void ShowRoomDashGuide(bool shown);
+    // With limited sight, the light moves onto the player's room, or onto its cell.
+    void FocusSight(bool onRoom) const;
     void TurnTowardNeighbourFoe();
     void Face(int direction);
     void CheckTimeLimit();
@@ -127,6 +137,7 @@ private:
     std::int8_t dashDirection_ = -1;
     std::uint8_t dashCarriesOver_ = 0;
     std::uint8_t dashStopNext_ = 0;
+    std::uint8_t shopWarePending_ = 0;
     const CCell* roomDashTarget_ = nullptr;
     int barrageLevel_ = 0;
     const CCell* lastAttackedCell_ = nullptr;

@@ -6,6 +6,7 @@
 #include "actor/Actor.h"
 #include "actor/DamagePopup.h"
 #include "actor/behavior/BehaviorServices.h"
+#include "actor/behavior/PlayerController.h"
 #include "item/carry/Inventory.h"
 #include "map/EventRecord.h"
 #include "script/enums/DungeonEnums.h"
@@ -144,4 +145,10 @@ void ActorPopulationServices::ShowMoneyPopup(IGameObj& actor, int amount) {
 bool ActorPopulationServices::IsStepOverHeld(const IGameObj&) const {
     Talos::InputSystem::TaVirtualKey* keys = GetBehaviorServices().keys;
     return keys != nullptr && keys->IsDown(kStepOverButton);
+}
+
+void ActorPopulationServices::SetBuyPrompt(IGameObj& player) {
+    if (auto* controller = dynamic_cast<CPlayerController*>(AsActor(player).GetController())) {
+        controller->SetShopWarePending();
+    }
 }

@@ -34,6 +34,6 @@ public:
     void ShowMoneyPopup(IGameObj& actor, int amount) override;
     // Virtual button 6 of the installed behaviour services' keys.
     bool IsStepOverHeld(const IGameObj& player) const override;
-    // The player controller has no buy prompt yet: nothing.
-    void SetBuyPrompt(IGameObj&) override {}
+    // The player's controller opens the items underfoot when its next turn starts.
+    void SetBuyPrompt(IGameObj& player) override;
 };

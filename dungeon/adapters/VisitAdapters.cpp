@@ -24,6 +24,7 @@ VisitAdapters::VisitAdapters(CGameManager& game, CDungeon& dungeon)
       cardWorld_(game, dungeon),
       consumableWorld_(dungeon),
       playerRun_(dungeon),
+      roomStage_(game, dungeon, populationRun_),
       commandEffects_(effects_),
       deathRun_(game, dungeon) {}
 
@@ -81,6 +82,7 @@ void VisitAdapters::Attach(CActionManager& actions) {
         std::make_unique<VisitFloorPopulation>(*population_, populationRun_, *dungeon_.GetScripts());
     AttachEvents(actions);
     actorWorld_.AttachShop(&population_->GetShop());
+    roomStage_.AttachShop(&population_->GetShop());
     turnFloor_ = std::make_unique<VisitTurnFloor>(shop, *population_);
     dungeon_.GetTurnManager()->SetFloor(turnFloor_.get());
     strikeWorld_.AttachAlterations(&turnFloor_->Alterations());
@@ -133,6 +135,7 @@ void VisitAdapters::Install(CActionManager& actions) {
     behavior.menus = dungeon_.GetMenus();
     behavior.panel = dungeon_.GetMenus();
     behavior.run = &playerRun_;
+    behavior.rooms = &roomStage_;
     behaviorServices_ = std::make_unique<ScopedBehaviorServices>(behavior);
     CommandServices commands;
     commands.actors = &commandActors_;

@@ -34,6 +34,7 @@
 #include "dungeon/adapters/PlayerRun.h"
 #include "dungeon/adapters/PopulationActors.h"
 #include "dungeon/adapters/PopulationRun.h"
+#include "dungeon/adapters/RoomStage.h"
 #include "dungeon/adapters/ScriptParty.h"
 #include "dungeon/adapters/StrikeWorld.h"
 #include "dungeon/adapters/TrapWorld.h"
@@ -98,6 +99,7 @@ private:
     VisitCardWorld cardWorld_;
     VisitConsumableWorld consumableWorld_;
     VisitPlayerRun playerRun_;
+    VisitRoomStage roomStage_;
     CActorCommandSeam commandActors_;
     CEffectCommandSeam commandEffects_;
     VisitScriptParty scriptParty_;

@@ -14,6 +14,7 @@
 #include "dungeon/route/RouteDesc.h"
 #include "dungeon/run/AutoSave.h"
 #include "dungeon/run/ClearRewards.h"
+#include "dungeon/run/Music.h"
 #include "dungeon/run/FloorPresentation.h"
 #include "dungeon/run/FloorSeams.h"
 #include "dungeon/run/PartyCarry.h"
@@ -205,22 +206,11 @@ void VisitRun::PresentFloor() {
         audio != nullptr) {
         audio->StopBgm(0);
     }
-    PlayMusic(RoomMusic(map, record));
+    PlayMusic(game_, RoomMusic(map, record));
     dungeon_.StartFloorBanner();
     PostCautions(map, Route(), record, *dungeon_.GetMessages());
 }
 
-void VisitRun::PlayMusic(int music) {
-    AudioSystem* audio = game_.GetAudio();
-    if (audio == nullptr) {
-        return;
-    }
-    if (music < kNoMusicFrom) {
-        audio->PlayBgm(music);
-    } else {
-        audio->StopBgm(1.0f);
-    }
-}
 
 void VisitRun::DeliverPrizes() {
     CarryOver& carryOver = CarryOver::Instance();

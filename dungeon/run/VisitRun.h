@@ -84,12 +84,7 @@ public:
     void LeaveDungeon(std::uint32_t gameFlags) override;
 
 private:
-    // Music ids from this one on stop the music.
-    static constexpr int kNoMusicFrom = 128;
-
     const RouteDesc* Route() const;
-    // The music, or the music stopped for none.
-    void PlayMusic(int music);
     // Asks for a new dungeon scene, which visits the progress record's dungeon; a dungeon without
     // a route (a script's or a route's bad target) is replaced by the base.
     void RequestNewVisit();

@@ -12,9 +12,11 @@
 #include <string>
 
 #include "actor/Actor.h"
+#include "actor/ActorWorld.h"
 #include "actor/draw/ActorPictures.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/DungeonMenus.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "map/Cell.h"
@@ -28,6 +30,7 @@
 #include "support/Utf8.h"
 #include "ui/flow/ResultSummaryMenu.h"
 #include "ui/hud/ActorViews.h"
+#include "ui/hud/HeadupDisplay.h"
 
 namespace {
 
@@ -35,6 +38,8 @@ constexpr int kFirstDungeon = 2;
 constexpr int kRightKey = 123;
 constexpr int kDecideKey = 43;
 constexpr int kAttackKey = 43;
+constexpr int kDashKey = 29;
+constexpr int kDiagonalKey = 2;
 constexpr int kEast = 2;
 constexpr int kEndButton = 7;  // ends the result screen
 // The player is put beside the base's stairs at this frame and walks onto them.
@@ -269,6 +274,59 @@ TEST_F(LiveFloorTest, ThePartnerFollowsAndTheHitPointsAnEnemysBlowTookStayLostOn
     EXPECT_LE(later.hitPoints, hurt.hitPoints + 1) << "a blow's loss is not healed within rounds";
 }
 
+// Holding the diagonal button shows the diagonal arrows; one press of dash with a direction runs
+// across the room turn after turn, and the partner keeps up. The floor's enemies are taken away
+// and the partner put behind the player first, since an actor ahead rightly stops a dash.
+TEST_F(LiveFloorTest, ADashRunsAcrossTheRoomOnOnePressAndThePartnerKeepsUp) {
+    PlayDriver::Options options = LeavingTheBase();
+    Hold(options, kDiagonalKey, kFloorKeys, 40);
+    Hold(options, kDashKey, kFloorKeys + 60, 8);
+    Hold(options, kRightKey, kFloorKeys + 60, 8);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(PlayIntoFirstDungeon(driver));
+    TaPoint start{-1, -1};
+    driver.OnGameThread([&start](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        for (CActor* actor : GetActorWorld().GetActors()) {
+            if (actor->GetStatus().category >= eActorCategory::NonPlayer) {
+                map.RemoveObject(*actor);
+            }
+        }
+        const TaPoint ahead = FaceFreeCellEast(game);
+        if (ahead.x < 0 || map.GetParty().empty()) {
+            return;
+        }
+        map.PlaceObject(ahead.x, ahead.y, PlayerOf(game));
+        map.PlaceObject(ahead.x - 1, ahead.y, *map.GetParty().front());
+        start = ahead;
+    });
+    ASSERT_GE(start.x, 0);
+
+    ASSERT_TRUE(driver.RunUntilFrame(kFloorKeys + 20));
+    std::uint32_t flags = 0;
+    driver.OnGameThread([&flags](CGameManager& game) {
+        flags = game.GetDungeon()->GetMenus()->GetStatusPanel().GetFlags();
+    });
+    EXPECT_NE(flags & HeadupDisplay::kShowDiagonals, 0u) << "the diagonal guide shows";
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "diagonal-guide.png"));
+
+    ASSERT_TRUE(driver.RunUntilFrame(kFloorKeys + 120));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "dash-under-way.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(kFloorKeys + 400));
+    TaPoint end{-1, -1};
+    int farthest = 0;
+    driver.OnGameThread([&](CGameManager& game) {
+        end = PlayerOf(game).GetCellPosition();
+        for (const IGameObj* partner : game.GetDungeon()->GetMap()->GetParty()) {
+            const TaPoint cell = partner->GetCellPosition();
+            farthest = std::max({farthest, std::abs(cell.x - end.x), std::abs(cell.y - end.y)});
+        }
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "dash-ended.png"));
+    EXPECT_EQ(end.y, start.y);
+    EXPECT_GE(end.x - start.x, 2) << "one press ran more than one cell";
+    EXPECT_LE(farthest, 2) << "the partners keep up";
+}
 
 // A sword worn and a food carried leave the base by its stairs and arrive on the first dungeon's new
 // player; giving the run up there shows the result screen, ended with its key, and the route's death

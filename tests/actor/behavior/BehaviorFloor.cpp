@@ -8,6 +8,11 @@ bool RecordingActions::PushMove(CActor& actor, CCell& cell) {
     return true;
 }
 
+bool RecordingActions::PushSwap(CActor& player, CActor& other) {
+    pushed.push_back({"swap", &player, {-1, -1}, &other, nullptr});
+    return true;
+}
+
 bool RecordingActions::PushAttack(CActor& actor, CActor* target, CAttackMethod& method) {
     pushed.push_back({"attack", &actor, {-1, -1}, target, &method});
     return true;

@@ -15,7 +15,7 @@
 #include "support/MapFakes.h"
 
 struct PushedAction {
-    std::string kind;  // "move", "attack", "caution N" or "event"
+    std::string kind;  // "move", "attack", "swap" (with the target), "caution N" or "event"
     CActor* actor = nullptr;
     TaPoint cell{-1, -1};      // a move's cell
     CActor* target = nullptr;  // an attack's target
@@ -27,6 +27,7 @@ public:
     bool PushMove(CActor& actor, CCell& cell) override;
     bool PushAttack(CActor& actor, CActor* target, CAttackMethod& method) override;
     bool PushCaution(CActor& player, int level) override;
+    bool PushSwap(CActor& player, CActor& other) override;
     bool PushEvent(CActor& actor, const EventRecord& record, IGameObj* object, IGameObj* partner) override;
 
     std::vector<PushedAction> pushed;

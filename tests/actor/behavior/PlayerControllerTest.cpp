@@ -30,10 +30,23 @@ public:
     }
     bool IsOpen() const override { return open; }
     bool TakeDone() override { return std::exchange(done, false); }
+    void ClearLog() override { ++logCleared; }
+    void OpenInventoryAtFloor() override { Open(kFloorView); }
+    bool ReopenInventory() override {
+        if (reopen) {
+            Open(kReopened);
+        }
+        return std::exchange(reopen, false);
+    }
 
+    // What `opened` records for the inventory at the items underfoot and the inventory reopened.
+    static constexpr int kFloorView = 101;
+    static constexpr int kReopened = 109;
     std::vector<int> opened;
     bool open = false;
     bool done = false;
+    bool reopen = false;
+    int logCleared = 0;
 };
 
 class FakeRun : public IPlayerRun {
@@ -55,8 +68,12 @@ public:
     void ScanSurroundings(const CActor&) override { calls += 's'; }
     void HideSurroundings() override { calls += 'h'; }
     void ResetPartyTimers() override { calls += 'r'; }
+    void ShowDiagonalGuide(bool shown) override { diagonalGuide = shown; }
+    void ShowRoomDashGuide(bool shown) override { roomDashGuide = shown; }
 
     std::string calls;
+    bool diagonalGuide = false;
+    bool roomDashGuide = false;
 };
 
 // A room (1..5, 1..3) with a corridor leaving east from its entrance (6, 2) that branches at (9, 2).
@@ -142,6 +159,90 @@ TEST_F(PlayerControllerTest, TheTurnButtonShowsTheSurroundingsWhileItIsHeld) {
     EXPECT_EQ(panel.calls, "shr");
     Controller().OnFloorChange();
     EXPECT_EQ(panel.calls, "shrh");
+}
+
+// The guides of the status panel; opening the main menu takes the room-dash guide away and empties
+// the on-screen log.
+TEST_F(PlayerControllerTest, TheGuidesFollowTheDiagonalAndRoomDashButtons) {
+    EXPECT_FALSE(Frame({B::Diagonal}));
+    EXPECT_TRUE(panel.diagonalGuide);
+    EXPECT_FALSE(Frame({}));
+    EXPECT_FALSE(panel.diagonalGuide);
+    EXPECT_FALSE(Frame({B::RoomDash}));
+    EXPECT_TRUE(panel.roomDashGuide);
+    EXPECT_FALSE(Frame({}));
+    EXPECT_FALSE(panel.roomDashGuide);
+    // A room dash going on to the next turn keeps its guide; the dash's end takes it away.
+    floor->map.PutObject(*player, 2, 2);
+    ASSERT_GT(Hold({B::RoomDash, B::Right}, 10), 0);
+    EXPECT_TRUE(panel.roomDashGuide);
+    Controller().StopDash();
+    EXPECT_FALSE(panel.roomDashGuide);
+    Release();
+    EXPECT_FALSE(Frame({}));  // the dash's direction lock let go
+    EXPECT_FALSE(Frame({B::RoomDash, B::MenuButton}));
+    EXPECT_FALSE(panel.roomDashGuide);
+    EXPECT_EQ(menus.logCleared, 1);
+    menus.open = false;
+    // Blind, the button shows nothing; with the diagonal button the guide goes with a floor change.
+    Release();
+    ASSERT_TRUE(player->GetConditions().SetCondition(eConditionType::Blind, -1));
+    EXPECT_FALSE(Frame({B::RoomDash}));
+    EXPECT_FALSE(panel.roomDashGuide);
+    EXPECT_FALSE(Frame({B::Diagonal}));
+    Controller().OnFloorChange();
+    EXPECT_FALSE(panel.diagonalGuide);
+}
+
+// The turn after stepping onto a shop's ware opens the items underfoot (ending a dash); a turn after
+// an inventory action that asked to come back opens the inventory again; either waits on the menu.
+TEST_F(PlayerControllerTest, ATurnStartOpensTheWareUnderfootOrTheInventoryThatAskedToReturn) {
+    Controller().SetShopWarePending();
+    Controller().OnTurnStart();
+    EXPECT_EQ(Controller().GetState(), B::Menu);
+    EXPECT_FALSE(Controller().IsDashing());
+    menus.open = false;
+    EXPECT_FALSE(Frame({}));
+    EXPECT_EQ(Controller().GetState(), B::Normal);
+    Controller().OnTurnStart();  // asked once only
+    EXPECT_EQ(Controller().GetState(), B::Normal);
+    menus.reopen = true;
+    Controller().OnTurnStart();
+    EXPECT_EQ(Controller().GetState(), B::Menu);
+    EXPECT_EQ(menus.opened, (std::vector<int>{FakeMenus::kFloorView, FakeMenus::kReopened}));
+}
+
+// The dash button swaps with a neutral character too, but a shop's guard keeps its place while goods
+// are unpaid.
+TEST_F(PlayerControllerTest, AGuardIsNotSwappedWhileGoodsAreUnpaid) {
+    struct UnpaidWorld : IActorWorld {
+        int GetUnpaidTotal() const override { return unpaid; }
+        int unpaid = 0;
+    } shop;
+    SetActorWorld(&shop);
+    constexpr int kGuardType = 10;
+    CActor* guard = Place({4, 2}, Category::NonPlayer, kGuardType);
+    shop.unpaid = 300;
+    EXPECT_FALSE(Controller().PushSwap(eDirectionType::East, true));
+    shop.unpaid = 0;
+    EXPECT_FALSE(Controller().PushSwap(eDirectionType::East, false));
+    EXPECT_TRUE(Controller().PushSwap(eDirectionType::East, true));
+    SetActorWorld(&world);
+    ASSERT_EQ(actions.pushed.size(), 1u);
+    EXPECT_EQ(actions.pushed.back().kind, "swap");
+    EXPECT_EQ(actions.pushed.back().target, guard);
+}
+
+TEST_F(PlayerControllerTest, OnADimFloorTheLightFollowsThePlayerIntoTheRoomAndOntoTheCorridor) {
+    VisualDimness& sight = *floor->map.GetSightOverlay();
+    Controller().OnEnterRoom(0);
+    EXPECT_EQ(sight.GetState(), VisualDimness::kResting);  // the floor is not dim
+    floor->map.SetDimness(true);
+    Controller().OnEnterRoom(0);
+    EXPECT_EQ(sight.GetState(), VisualDimness::kMovingToRoom);
+    floor->map.PutObject(*player, 7, 2);
+    Controller().OnLeaveRoom(0);
+    EXPECT_EQ(sight.GetState(), VisualDimness::kMovingToCell);
 }
 
 TEST_F(PlayerControllerTest, AWallAheadOnlyTurnsThePlayer) {
