@@ -87,9 +87,6 @@ public:
     virtual void PlaceActor(CActor& actor, TaPoint cell);
     // The price of the unpaid shop goods the party carries.
     virtual int GetUnpaidTotal() const { return 0; }
-    // The player left the room: when it is the shop's, the shop's theft check. True while a theft
-    // is under way.
-    virtual bool CheckTheftOnLeaving(int) { return false; }
     // The party's face strip shows the partner's face for the seconds and adds the hit points it
     // lost to its damage count.
     virtual void ShowPartnerFace(CActor&, float, int) {}

@@ -548,10 +548,6 @@ void CPlayerController::OnFloorChange() {
     regenCarry_ = 0;
 }
 
-void CPlayerController::OnLeaveRoom(int room) {
-    GetActorWorld().CheckTheftOnLeaving(room);
-}
-
 void CPlayerController::OnAttackMethodsChanged() {
     IActorImpl* impl = player_.GetImpl();
     if (impl == nullptr) {

@@ -41,8 +41,6 @@ public:
     // After the basic attack the player's methods are the barrage of each barrage level (straight,
     // spread, burst, transmit) and the two counters (plain and CounterGrudge's).
     void OnAttackMethodsChanged() override;
-    // Leaving the shop runs its theft check.
-    void OnLeaveRoom(int room) override;
     // Runs the current state each frame; true once an action was decided (or the time ran out).
     bool DecidePlayerAction(float dt) override;
     void OnTurnStart() override;

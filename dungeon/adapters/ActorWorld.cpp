@@ -199,10 +199,6 @@ int VisitActorWorld::GetUnpaidTotal() const {
     return shop_ != nullptr ? shop_->GetUnpaidTotal() : 0;
 }
 
-bool VisitActorWorld::CheckTheftOnLeaving(int room) {
-    return shop_ != nullptr && shop_->HasRoom() && shop_->GetRoom() == room && shop_->CheckShoplifting();
-}
-
 void VisitActorWorld::ShowPartnerFace(CActor& partner, float seconds, int lost) {
     if (DungeonMenus* menus = dungeon_.GetMenus()) {
         FacecutStrip& faces = menus->GetFaceStrip();

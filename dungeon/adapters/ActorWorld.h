@@ -52,7 +52,6 @@ public:
     // Its occupant slot moves with it, and it is shown on the cell.
     void PlaceActor(CActor& actor, TaPoint cell) override;
     int GetUnpaidTotal() const override;
-    bool CheckTheftOnLeaving(int room) override;
     void ShowPartnerFace(CActor& partner, float seconds, int lost) override;
 
     // The floor's shop, once the population exists (it outlives this; null: none).

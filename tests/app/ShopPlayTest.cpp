@@ -221,6 +221,8 @@ TEST_F(ShopPlayTest, AWareCarriedOutOfTheDoorwayStartsTheTheftAndCallsTheGuardRo
         CDungeonMap& map = *game.GetDungeon()->GetMap();
         CActor& player = PlayerOf(game);
         placed = IsFreeFloor(map, inside) && game.GetDungeon()->GetRecord().floor_music != kTheftMusic;
+        // A ware stepped onto on the way in opened the bag at the floor view; the player closes it.
+        game.GetDungeon()->GetMenus()->GetManager().CloseAll();
         map.PlaceObject(inside.x, inside.y, player);
         player.UpdateCurrentRoom();
     });
