@@ -26,8 +26,16 @@ void ChangeInto(CActor* actor, int rank, int level, int type) {
 }  // namespace
 
 void VisitPopulationRun::ResetFloor() {
-    theft_ = false;
     SetShopDebt(0);
+}
+
+bool VisitPopulationRun::IsTheft() const {
+    return (dungeon_.GetRecord().floor_flags & kTheftFloorFlag) != 0;
+}
+
+void VisitPopulationRun::SetTheft() {
+    std::uint16_t& flags = dungeon_.GetRecord().floor_flags;
+    flags = static_cast<std::uint16_t>(flags | kTheftFloorFlag);
 }
 
 int VisitPopulationRun::ShopDebt() const {

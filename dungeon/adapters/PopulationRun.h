@@ -1,13 +1,14 @@
 #pragma once
 // What the floor population asks of the dungeon run, answered by the visit: its record and route
-// (the shop debt is the record's, saved with it), the player's statistics, the message log and the
-// sound effects. The theft lives here for the floor. Once the action queue is attached, what it
+// (the shop debt and the theft flag are the record's, saved with it), the player's statistics, the
+// message log and the sound effects. Once the action queue is attached, what it
 // queues goes onto it: the events (a cell's, the stairs', an item's taking) as event actions, the
 // theft's cut-in, the judgement, and the thief chase as an action whose presentation changes the
 // floor's enemies (each with the target effect on its cell) and shows the new guard robots.
 //
 // Game thread only.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -25,7 +26,7 @@ public:
     // The game and the visit outlive this.
     VisitPopulationRun(CGameManager& game, CDungeon& dungeon) : game_(game), dungeon_(dungeon) {}
 
-    // A new floor: no theft, no debt.
+    // A new floor: no debt.
     void ResetFloor();
     // The host the events are made with and the queue their actions go to (both outlive this;
     // null: no event is queued).
@@ -44,8 +45,10 @@ public:
     int EradicatedType() const override;
     bool SharesTactics() const override;
     bool IsHeavy() const override { return false; }
-    bool IsTheft() const override { return theft_; }
-    void SetTheft() override { theft_ = true; }
+    // The theft is a flag of the floor in the run record: saved with a suspended floor, cleared
+    // with the floor, and the same bit the actors read.
+    bool IsTheft() const override;
+    void SetTheft() override;
     int ShopDebt() const override;
     void SetShopDebt(int debt) override;
     void SetMonsterHouseRow(int row) override;
@@ -76,12 +79,12 @@ private:
     // Dungeon 1 is the first whose runs take partners along.
     static constexpr int kFirstPartnerDungeon = 2;
     static constexpr int kTheftMusic = 9;
+    static constexpr std::uint16_t kTheftFloorFlag = 0x02;
 
     CGameManager& game_;
     CDungeon& dungeon_;
     IEventHost* events_ = nullptr;
     CActionManager* actions_ = nullptr;
-    bool theft_ = false;
     std::function<void()> chase_;
     // The chase action's commands while its chase runs.
     CCommandController* chaseCommands_ = nullptr;

@@ -92,6 +92,8 @@ TEST_F(PopulationRunTest, ADebtOutsideTheShopIsKeptInTheRecordAndTheTheftsChaseI
     // A second check after the theft queues nothing more.
     EXPECT_TRUE(shop.CheckShoplifting());
     EXPECT_FALSE(dungeon->GetActions().HasPendingActions());
+    // The theft is the floor's flag in the record, which a suspended floor saves and the actors read.
+    EXPECT_NE(dungeon->GetRecord().floor_flags & 0x02, 0);
 }
 
 // The money an item or the shop adds counts in the player character's statistics, saturating.
