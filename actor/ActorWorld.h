@@ -46,7 +46,9 @@ public:
     // object manager keeps them.
     virtual std::string GetDisguiseName() const { return {}; }
     virtual int GetDisguiseImage() const { return 0; }
-    // The floor flags of the dungeon run (0x08 lit, 0x10 no amnesia, 0x20 no floating).
+    // The floor flags of the dungeon run (0x08 lit, 0x10 no amnesia, 0x20 heavy gravity: no
+    // floating, and nothing lying on the floor can be picked up).
+    static constexpr int kHeavyGravity = 0x20;
     virtual int GetFloorFlags() const { return 0; }
     // Sets flag bits of the floor (clear sight 0x08, hunger stopped 0x40, double experience 0x80).
     virtual void RaiseFloorFlags(int /*bits*/) {}

@@ -2,6 +2,7 @@
 
 #include "action/fire/FireServices.h"
 #include "action/item/ItemActionServices.h"
+#include "actor/ActorWorld.h"
 #include "dungeon/ActionManager.h"
 #include "dungeon/population/FloorAlterations.h"
 #include "item/kinds/tag/TagImpl.h"
@@ -17,6 +18,7 @@ CTagImpl* AsTag(IItemImpl& item) {
 VisitItemSeams::VisitItemSeams(CActionManager& actions, CFloorAlterations& alterations) {
     ItemActionServices services;
     services.pushParallel = [&actions](CAction* action) { return actions.PushParallel(action); };
+    services.isHeavy = [] { return (GetActorWorld().GetFloorFlags() & IActorWorld::kHeavyGravity) != 0; };
     itemActions_ = std::make_unique<ScopedItemActionServices>(std::move(services));
     FireServices& fire = GetFireServices();
     fire.useTagCharges = [](IItemImpl& item, int n) {

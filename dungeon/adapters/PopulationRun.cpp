@@ -8,6 +8,7 @@
 #include "action/death/CutInAction.h"
 #include "action/death/JudgementAction.h"
 #include "actor/Actor.h"
+#include "actor/ActorWorld.h"
 #include "command/CallCommand.h"
 #include "command/WaitCommands.h"
 #include "app/GameManager.h"
@@ -27,6 +28,10 @@ void ChangeInto(CActor* actor, int rank, int level, int type) {
 
 void VisitPopulationRun::ResetFloor() {
     SetShopDebt(0);
+}
+
+bool VisitPopulationRun::IsHeavy() const {
+    return (dungeon_.GetRecord().floor_flags & IActorWorld::kHeavyGravity) != 0;
 }
 
 bool VisitPopulationRun::IsTheft() const {

@@ -44,7 +44,7 @@ public:
     int RouteMimicRate() const override;
     int EradicatedType() const override;
     bool SharesTactics() const override;
-    bool IsHeavy() const override { return false; }
+    bool IsHeavy() const override;
     // The theft is a flag of the floor in the run record: saved with a suspended floor, cleared
     // with the floor, and the same bit the actors read.
     bool IsTheft() const override;

@@ -49,8 +49,6 @@ constexpr std::array<Burst, 6> kGravityBursts = {{{0, -75, 15, 0.7f},
                                                   {-398, -301, 3, 0.4667f},
                                                   {-361, 155, 4, 0.5667f},
                                                   {0, -85, 5, 0}}};
-// The floor flag of heavy gravity: nothing lying on the floor can be picked up.
-constexpr int kHeavyGravity = 0x20;
 constexpr int kFloorTerrainClass = 1;
 
 struct Seal {
@@ -229,7 +227,7 @@ void PlanetJeq::Declare(CCommandController& commands, CActor& user, IItemImpl*, 
 }
 
 void PlanetJeq::SetHeavyGravity() {
-    GetActorWorld().RaiseFloorFlags(kHeavyGravity);
+    GetActorWorld().RaiseFloorFlags(IActorWorld::kHeavyGravity);
 }
 
 void FlorielsDownfall::Declare(CCommandController& commands, CActor& user, IItemImpl*, float t) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "action/death/DeathRun.h"
+#include "action/item/ItemActionServices.h"
 #include "actor/Actor.h"
 #include "actor/ActorActions.h"
 #include "actor/ActorWorld.h"
@@ -326,6 +327,13 @@ TEST_F(VisitWorldsTest, TheDeathsGameOverNamesItsCauseForTheResult) {
     EXPECT_EQ(dungeon->GetDefeatCause().kind, 4);
     EXPECT_EQ(dungeon->GetDefeatCause().index, 24);
     EXPECT_EQ(dungeon->GetDefeatCause().killer, "bomber");
+}
+
+// The gravity card's floor flag is the visit's heavy state: nothing lying on the floor is picked up.
+TEST_F(VisitWorldsTest, HeavyGravityOnTheFloorIsTheVisitsHeavyState) {
+    EXPECT_FALSE(IsFloorHeavy());
+    GetActorWorld().RaiseFloorFlags(IActorWorld::kHeavyGravity);
+    EXPECT_TRUE(IsFloorHeavy());
 }
 
 }  // namespace
