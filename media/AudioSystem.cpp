@@ -213,9 +213,12 @@ bool AudioSystem::IsPlaying(int channel, int sourceId) {
     return AnyPlaying(channel, HasSourceId, sourceId);
 }
 
+bool AudioSystem::IsSoundPlaying(int channel, int soundId) {
+    return AnyPlaying(channel, HasSoundId, soundId);
+}
+
 bool AudioSystem::IsJingle0Playing() {
-    return AnyPlaying(
-        kJingles, [](IAudioSource& source, int) { return source.GetSoundId() == 0; }, 0);
+    return IsSoundPlaying(kJingles, 0);
 }
 
 void AudioSystem::SetChannelVolume(int channel, float volume) {

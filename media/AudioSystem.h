@@ -62,6 +62,9 @@ public:
     void StopSound(int channel, int soundId);
     // Whether a source of the channel plays with that source id (any, for a negative id).
     bool IsPlaying(int channel, int sourceId);
+    // Whether a source of the channel plays sound `soundId`, the entry of its bank (any, for a
+    // negative id).
+    bool IsSoundPlaying(int channel, int soundId);
     // Whether jingle 0 plays.
     bool IsJingle0Playing();
     // Sets a channel's gain (0 ... 1) on the device, or on each of its sources where the device
