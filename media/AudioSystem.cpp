@@ -213,12 +213,9 @@ bool AudioSystem::IsPlaying(int channel, int sourceId) {
     return AnyPlaying(channel, HasSourceId, sourceId);
 }
 
-bool AudioSystem::IsSoundPlaying(int channel, int soundId) {
-    return AnyPlaying(channel, HasSoundId, soundId);
-}
-
 bool AudioSystem::IsJingle0Playing() {
-    return IsSoundPlaying(kJingles, 0);
+    return AnyPlaying(
+        kJingles, [](IAudioSource& source, int) { return source.GetSoundId() == 0; }, 0);
 }
 
 void AudioSystem::SetChannelVolume(int channel, float volume) {
@@ -276,6 +273,16 @@ void AudioSystem::StopAll() {
 
 std::size_t AudioSystem::CountSources(int channel) const {
     return channel > 0 && channel < kChannelCount ? channels_[channel].size() : 0;
+}
+
+bool AudioSystem::HoldsSound(int channel, int soundId) const {
+    if (channel <= 0 || channel >= kChannelCount) {
+        return false;
+    }
+    const SourceList& sources = channels_[channel];
+    return std::any_of(
+        sources.begin(), sources.end(),
+        [soundId](const std::unique_ptr<IAudioSource>& source) { return source->GetSoundId() == soundId; });
 }
 
 int GetPlayerSampleVoice(int playerType) {

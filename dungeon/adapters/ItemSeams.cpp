@@ -24,7 +24,8 @@ VisitItemSeams::VisitItemSeams(CActionManager& actions, CFloorAlterations& alter
     services.pushParallel = [&actions](CAction* action) { return actions.PushParallel(action); };
     services.isHeavy = [] { return (GetActorWorld().GetFloorFlags() & IActorWorld::kHeavyGravity) != 0; };
     services.pushObjectEvent = [&actions, events](CActor& actor, const EventRecord& record) {
-        std::unique_ptr<IEventImpl> event = events != nullptr ? CreateEventImpl(*events, record, &actor) : nullptr;
+        std::unique_ptr<IEventImpl> event =
+            events != nullptr ? CreateEventImpl(*events, record, &actor) : nullptr;
         return event != nullptr && actions.Push(new CEventAction(&actor, std::move(event), nullptr));
     };
     itemActions_ = std::make_unique<ScopedItemActionServices>(std::move(services));

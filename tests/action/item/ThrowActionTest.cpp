@@ -167,8 +167,9 @@ TEST_P(CatchSeals, CatchTheThrowBelowTheirChance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneTwoAndFour, CatchSeals,
-                         ::testing::Values(CatchCase{1, 24, true}, CatchCase{1, 25, false}, CatchCase{2, 49, true},
-                                           CatchCase{2, 50, false}, CatchCase{4, 99, true}));
+                         ::testing::Values(CatchCase{1, 24, true}, CatchCase{1, 25, false},
+                                           CatchCase{2, 49, true}, CatchCase{2, 50, false},
+                                           CatchCase{4, 99, true}));
 
 TEST_F(Throwing, AFragileItemThrownIntoEmptySpaceBreaks) {
     IItemImpl* fragile = &Carried(eItemCategory::Drug, 0);

@@ -50,8 +50,10 @@ TEST_F(SampleDungeonWares, FromFloorFiveTheShopSellsEveryDrugAndFood) {
     ASSERT_TRUE(floor->Build(4));
     const ShopDesc* wares = floor->package.PickShopDesc();
     ASSERT_EQ(wares, &shops[1]);
-    EXPECT_EQ(KindsOf(wares->items, eItemCategory::Drug), EveryKindOf(eItemCategory::Drug, eDrugType::MaxDrug));
-    EXPECT_EQ(KindsOf(wares->items, eItemCategory::Food), EveryKindOf(eItemCategory::Food, eFoodType::MaxFood));
+    EXPECT_EQ(KindsOf(wares->items, eItemCategory::Drug),
+              EveryKindOf(eItemCategory::Drug, eDrugType::MaxDrug));
+    EXPECT_EQ(KindsOf(wares->items, eItemCategory::Food),
+              EveryKindOf(eItemCategory::Food, eFoodType::MaxFood));
     for (int floorIndex : {1, 3}) {
         ASSERT_TRUE(floor->Build(floorIndex));
         EXPECT_EQ(floor->package.PickShopDesc(), &shops[0]) << "floor " << floorIndex + 1;

@@ -13,10 +13,8 @@
 #include "action/item/ThrowAction.h"
 #include "action/item/UseItemAction.h"
 #include "actor/DamagePopup.h"
-#include "command/CommandServices.h"
 #include "item/equipment/PowerAndStair.h"
 #include "item/kinds/sukima/SukimaImpl.h"
-#include "media/AudioSystem.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
@@ -27,17 +25,6 @@ namespace {
 using ItemPlayTest = ItemPlay;
 
 constexpr int kEquipSound = 17;
-
-// Whether the equip sound was heard: asked right after each presentation step, since a sound of a
-// tenth of a second may have ended by the time a slow frame is drawn.
-bool equipSoundHeard = false;
-
-void PresentAndListen(CGameManager::FramePoint point, std::uint32_t frames) {
-    PresentWhileWaiting(point, frames);
-    AudioSystem* audio = GetCommandServices().audio;
-    equipSoundHeard = equipSoundHeard || (point == CGameManager::FramePoint::Updated && audio != nullptr &&
-                                          audio->IsSoundPlaying(AudioSystem::kEffects, kEquipSound));
-}
 
 TEST_F(ItemPlayTest, ThePlayerEquipsCombinesFillsThrowsPutsDownAndSwaps) {
     PlayDriver driver(Watched());
@@ -138,13 +125,11 @@ TEST_F(ItemPlayTest, ThePlayerEquipsCombinesFillsThrowsPutsDownAndSwaps) {
 }
 
 // The player walks onto a weapon, which goes into the bag, and puts it on with its sound: the status
-// panel shows its attack. Ten power that a drop lays beside the player fly to it and fill its empty counters to
-// 5, 10, 10, 10 with the amount popping up. A weapon thrown at an enemy in line hits it with the
-// damage line.
+// panel shows its attack. Ten power that a drop lays beside the player fly to it and fill its empty counters
+// to 5, 10, 10, 10 with the amount popping up. A weapon thrown at an enemy in line hits it with the damage
+// line.
 TEST_F(ItemPlayTest, ThePlayerWalksOntoAWeaponCollectsPowerAndThrowsAtAnEnemy) {
-    PlayDriver::Options options = Watched();
-    options.watch = PresentAndListen;
-    PlayDriver driver(options);
+    PlayDriver driver(Watched());
     ASSERT_TRUE(EnterFirstDungeon(driver));
 
     IItemImpl* weapon = nullptr;
@@ -166,11 +151,11 @@ TEST_F(ItemPlayTest, ThePlayerWalksOntoAWeaponCollectsPowerAndThrowsAtAnEnemy) {
     EXPECT_TRUE(Shown(driver, u8"をひろった"));
     OnFloor(driver, [&](Floor& floor) {
         ASSERT_EQ(weapon->Location(), ItemLocation::Bag);
-        equipSoundHeard = false;
+        heardEffects.clear();
         floor.Push(new CEquipAction(&floor.player, weapon));
     });
     ASSERT_TRUE(PlayOut(driver));
-    EXPECT_TRUE(equipSoundHeard) << "sound " << kEquipSound << " as the weapon goes on";
+    EXPECT_EQ(heardEffects.count(kEquipSound), 1U) << "sound " << kEquipSound << " as the weapon goes on";
     EXPECT_TRUE(Shown(driver, u8"を装備した"));
     OnFloor(driver, [&](Floor& floor) {
         EXPECT_EQ(floor.player.Weapon(), weapon);
