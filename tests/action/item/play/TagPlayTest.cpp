@@ -3,6 +3,9 @@
 // sanctuary tag raises its barrier, a freeze tag is stuck to the floor, and a weapon put into a
 // strengthening container is strengthened when the party reaches the next floor. The pictures go to
 // "item-play-pictures/" in the working folder.
+#include <set>
+#include <utility>
+
 #include "ItemPlayFixture.h"
 #include "action/item/PutTagAction.h"
 #include "action/item/SukimaActions.h"
@@ -147,6 +150,16 @@ protected:
         }
         return nullptr;
     }
+    // The category and kind of every item lying on the floor.
+    static std::set<std::pair<int, int>> KindsOnTheFloor(Floor& floor) {
+        std::set<std::pair<int, int>> kinds;
+        for (IGameObj* object : floor.dungeon.GetObjects()->GetObjects(eGameObjType::Item)) {
+            if (const IItemImpl* content = static_cast<CItem*>(object)->Content()) {
+                kinds.insert({content->Category(), content->Kind()});
+            }
+        }
+        return kinds;
+    }
     static CActor* EnemyOfType(Floor& floor, int type) {
         for (IGameObj* object : floor.dungeon.GetObjects()->GetObjects(eGameObjType::Actor)) {
             auto* actor = dynamic_cast<CActor*>(object);
@@ -200,6 +213,13 @@ TEST_F(TagTestGround, ItsTagsAndContainersArePickedUpUsedThrownStuckAndFilled) {
         EXPECT_EQ(floor.player.GetCellPosition(), (TaPoint{4, 3}));
         for (int type : {eActorType::Drosa, eActorType::Brastel, eActorType::Pollika}) {
             EXPECT_NE(EnemyOfType(floor, type), nullptr) << "enemy type " << type;
+        }
+        const std::set<std::pair<int, int>> laid = KindsOnTheFloor(floor);
+        for (int kind = 0; kind < eTagType::MaxTag; ++kind) {
+            EXPECT_TRUE(laid.count({eItemCategory::Tag, kind})) << "tag kind " << kind;
+        }
+        for (int kind = 0; kind < eSukimaType::MaxSukima; ++kind) {
+            EXPECT_TRUE(laid.count({eItemCategory::Sukima, kind})) << "container kind " << kind;
         }
     });
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "test-ground.png"));
