@@ -101,12 +101,12 @@ void VisitRun::CallPhase(const char* name) {
     }
 }
 
+bool VisitRun::IsStoryReady() const {
+    return story_ != nullptr && story_->IsReady();
+}
+
 bool VisitRun::StartScene(const char* name) {
-    if (story_ != nullptr && story_->IsReady() && coroutine_ != nullptr) {
-        return story_->StartScene(*coroutine_, name);
-    }
-    CallPhase(name);
-    return false;
+    return IsStoryReady() && coroutine_ != nullptr && story_->StartScene(*coroutine_, name);
 }
 
 bool VisitRun::IsSceneRunning() const {

@@ -47,6 +47,7 @@ public:
     void CallPhase(const char* name) override;
     // On the story player when it is ready; otherwise the function runs as a plain call and no
     // scene runs.
+    bool IsStoryReady() const override;
     bool StartScene(const char* name) override;
     bool IsSceneRunning() const override;
     void UpdateScene(float dt) override;
