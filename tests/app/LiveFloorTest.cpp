@@ -28,7 +28,6 @@
 #include "support/PlaySteps.h"
 #include "support/RestingPlayer.h"
 #include "support/Utf8.h"
-#include "ui/flow/ResultSummaryMenu.h"
 #include "ui/hud/ActorViews.h"
 #include "ui/hud/HeadupDisplay.h"
 
@@ -356,18 +355,13 @@ TEST_F(LiveFloorTest, BelongingsLeaveTheBaseArriveInTheDungeonAndAreLostWithTheG
         game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::GiveUp);
         resting.Hold(*game.GetVirtualKeys());
     });
-    const auto resultStep = [](CGameManager& game) {
-        const Menu* menu = game.GetDungeon()->GetMenus()->GetManager().GetMenu(CResultSummaryMenu::kType);
-        const auto* screen = dynamic_cast<const CResultSummaryMenu*>(menu);
-        return screen != nullptr && screen->IsActive() ? screen->GetStep() : -1;
-    };
     const auto pressEnd = [&driver, &resting] {
         driver.OnGameThread([&resting](CGameManager& game) { resting.HoldOnly(*game.GetVirtualKeys(), kEndButton); });
         driver.RunUntilFrame(driver.FramesRun() + 2);
         driver.OnGameThread([&resting](CGameManager&) { resting.Release(); });
         driver.RunUntilFrame(driver.FramesRun() + 2);
     };
-    ASSERT_TRUE(RunUntil(driver, [&](CGameManager& game) { return resultStep(game) == 1; }, 600));
+    ASSERT_TRUE(RunUntil(driver, [&](CGameManager& game) { return ResultScreenStep(game) == 1; }, 600));
     pressEnd();  // everything shown at once
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 10));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "given-up-result.png"));

@@ -4,12 +4,14 @@
 
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/DungeonMenus.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "script/enums/ItemEnums.h"
 #include "support/PlayDriver.h"
+#include "ui/flow/ResultSummaryMenu.h"
 
 bool RunUntil(PlayDriver& driver, const std::function<bool(CGameManager&)>& check, std::uint32_t frames) {
     const std::uint32_t until = driver.FramesRun() + frames;
@@ -24,6 +26,12 @@ bool RunUntil(PlayDriver& driver, const std::function<bool(CGameManager&)>& chec
         }
     }
     return false;
+}
+
+int ResultScreenStep(CGameManager& game) {
+    const Menu* menu = game.GetDungeon()->GetMenus()->GetManager().GetMenu(CResultSummaryMenu::kType);
+    const auto* screen = dynamic_cast<const CResultSummaryMenu*>(menu);
+    return screen != nullptr && screen->IsActive() ? screen->GetStep() : -1;
 }
 
 void ClearFloorTraps(CGameManager& game) {

@@ -42,9 +42,15 @@ local function PlaceBoss()
     Actor.add_item(boss, eItemCategory.Stair, eStairType.MagicSquare)
 end
 
+-- The epilogue of the route's last floor runs when the dungeon is cleared: it marks the route as
+-- cleared in the progress record (its later visits then get the later prizes).
 InstallFloorPhases({
     init = function()
         FloorPhaseLog[#FloorPhaseLog + 1] = "init"
         PlaceBoss()
+    end,
+    epilogue = function()
+        FloorPhaseLog[#FloorPhaseLog + 1] = "epilogue"
+        Dungeon.set_global_flags(eGF.route_01_clear, true)
     end,
 })
