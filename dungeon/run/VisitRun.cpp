@@ -20,7 +20,7 @@
 #include "dungeon/run/PartyCarry.h"
 #include "dungeon/run/PartyTravel.h"
 #include "dungeon/run/RunSummaries.h"
-#include "dungeon/run/StoryPlayer.h"
+#include "dungeon/StoryPlayer.h"
 #include "dungeon/turn/TurnManager.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/DungeonItemManager.h"
@@ -106,11 +106,11 @@ bool VisitRun::IsStoryReady() const {
 }
 
 bool VisitRun::StartScene(const char* name) {
-    return IsStoryReady() && coroutine_ != nullptr && story_->StartScene(*coroutine_, name);
+    return IsStoryReady() && coroutine_ != nullptr && story_->StartScene({}, coroutine_, name);
 }
 
 bool VisitRun::IsSceneRunning() const {
-    return story_ != nullptr && story_->IsSceneRunning();
+    return story_ != nullptr && !story_->IsIdle();
 }
 
 void VisitRun::UpdateScene(float dt) {

@@ -327,6 +327,7 @@ TEST_F(VisitWorldsTest, TheDeathsGameOverNamesItsCauseForTheResult) {
     EXPECT_EQ(dungeon->GetDefeatCause().kind, 4);
     EXPECT_EQ(dungeon->GetDefeatCause().index, 24);
     EXPECT_EQ(dungeon->GetDefeatCause().killer, "bomber");
+    EXPECT_EQ(dungeon->GetDefeatCause().attackName, "爆薬");
 }
 
 // The gravity card's floor flag is the visit's heavy state: nothing lying on the floor is picked up.
