@@ -19,7 +19,6 @@
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
-#include "map/Cell.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -38,6 +37,7 @@ constexpr int kBossFloor = 5;  // the route's last floor
 constexpr int kEndButton = 7;  // ends the result screen
 constexpr int kEast = 2;
 constexpr int kClearedOutcome = 1;
+constexpr int kSturdyPlayer = 900;  // hit points
 
 CDungeon& VisitOf(CGameManager& game) {
     return *game.GetDungeon();
@@ -68,29 +68,6 @@ TaPoint StaircaseCell(CGameManager& game) {
         const IItemImpl* content = static_cast<CItem*>(object)->Content();
         if (content != nullptr && content->Category() == eItemCategory::Stair && object->GetCellPosition().x >= 0) {
             return object->GetCellPosition();
-        }
-    }
-    return {-1, -1};
-}
-
-bool IsFreeFloor(const CDungeonMap& map, int x, int y) {
-    const CCell* cell = map.GetCell(x, y);
-    return cell != nullptr && cell->IsFloor() && cell->GetOccupant(eGameObjType::Actor) == nullptr &&
-           cell->GetOccupant(eGameObjType::Item) == nullptr;
-}
-
-// Puts the player on a free cell with a free cell east of it, facing east; that cell, or (−1, −1).
-TaPoint FaceFreeCellEast(CGameManager& game) {
-    CDungeonMap& map = *VisitOf(game).GetMap();
-    CActor& player = PlayerOf(game);
-    for (int y = 0; y < map.GetHeight(); ++y) {
-        for (int x = 0; x + 1 < map.GetWidth(); ++x) {
-            if (map.GetRoomIndex(x, y) >= 0 && IsFreeFloor(map, x, y) && IsFreeFloor(map, x + 1, y) &&
-                IsFreeFloor(map, x + 2, y)) {
-                map.PlaceObject(x, y, player);
-                player.GetStatus().facing = kEast;
-                return {x + 1, y};
-            }
         }
     }
     return {-1, -1};
@@ -163,14 +140,19 @@ TEST_F(DungeonClearTest, TheBossDropsTheStaircaseWhoseLastFloorClearsTheDungeonA
         EXPECT_EQ(boss->GetStatus().category, eActorCategory::Boss);
         EXPECT_TRUE(boss->Inventory().HasItem(eItemCategory::Stair, eStairType::MagicSquare, false, -1));
         EXPECT_EQ(StaircaseCell(game).x, -1) << "the boss floor's only staircase is the boss's";
-        // One blow fells him: the test's own weakening, the fall is the game's.
-        bossCell = FaceFreeCellEast(game);
+        // The test's own odds: one blow fells him and his blows cannot end the player (a level-1
+        // player against him dies at his first); the fall and all after it are the game's.
+        bossCell = FaceFreeCellsEast(game, 2);  // the boss, and a cell beyond
         if (bossCell.x >= 0) {
             VisitOf(game).GetMap()->PlaceObject(bossCell.x, bossCell.y, *boss);
             boss->GetStatus().hitPoints = 1;
+            CActor& player = PlayerOf(game);
+            player.SetBaseMaxHitpoint(kSturdyPlayer);
+            player.RecalcMaxHitpoint();
+            player.SetHitpoint(kSturdyPlayer);
         }
     });
-    ASSERT_GE(bossCell.x, 0) << "no three free cells in a row in a room";
+    ASSERT_GE(bossCell.x, 0) << "no three free cells in a row in the player's room";
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 5));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "boss-beside-the-player.png"));
 
@@ -199,9 +181,8 @@ TEST_F(DungeonClearTest, TheBossDropsTheStaircaseWhoseLastFloorClearsTheDungeonA
         CDungeonMap& map = *VisitOf(game).GetMap();
         CActor& player = PlayerOf(game);
         const TaPoint west{stairs.x - 1, stairs.y};
-        if (player.GetCellPosition() != west && map.GetCell(west.x, west.y) != nullptr &&
-            map.GetCell(west.x, west.y)->IsFloor() && map.GetCell(west.x, west.y)->GetOccupant(eGameObjType::Actor) == nullptr) {
-            map.PlaceObject(west.x, west.y, player);
+        if (player.GetCellPosition() != west && IsFreeFloor(map, west.x, west.y)) {
+            map.PlaceObject(west.x, west.y, player);  // the staircase fell beside the boss's cell
         }
         player.GetStatus().facing = kEast;
     });

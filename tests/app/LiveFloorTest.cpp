@@ -51,14 +51,6 @@ CActor& PlayerOf(CGameManager& game) {
     return *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
 }
 
-// Whether the cell is floor with no actor, item or terrain feature on it.
-bool IsFreeFloor(const CDungeonMap& map, int x, int y) {
-    const CCell* cell = map.GetCell(x, y);
-    return cell != nullptr && cell->IsFloor() && cell->GetOccupant(eGameObjType::Actor) == nullptr &&
-           cell->GetOccupant(eGameObjType::Item) == nullptr &&
-           cell->GetOccupant(eGameObjType::Landform) == nullptr;
-}
-
 class LiveFloorTest : public FreshThreadManager {
 protected:
     void SetUp() override {
@@ -111,28 +103,6 @@ protected:
                driver.FramesRun() < kFloorKeys - 40;
     }
 
-    // Puts the player on the first cell of its room whose east neighbour is free floor too, facing
-    // east; that neighbour, or (−1, −1) when the room has no such pair.
-    static TaPoint FaceFreeCellEast(CGameManager& game) {
-        CDungeonMap& map = *game.GetDungeon()->GetMap();
-        CActor& player = PlayerOf(game);
-        const int roomIndex = map.GetRoomIndex(player.GetCellPosition().x, player.GetCellPosition().y);
-        if (roomIndex < 0) {
-            return {-1, -1};
-        }
-        const CRoom& room = map.GetRooms()[static_cast<std::size_t>(roomIndex)];
-        for (int y = room.top; y <= room.bottom; ++y) {
-            for (int x = room.left; x < room.right; ++x) {
-                if (IsFreeFloor(map, x, y) && IsFreeFloor(map, x + 1, y)) {
-                    map.PlaceObject(x, y, player);
-                    player.GetStatus().facing = kEast;
-                    return {x + 1, y};
-                }
-            }
-        }
-        return {-1, -1};
-    }
-
     const std::filesystem::path pictures_ = std::filesystem::absolute("live-floor-pictures");
 };
 
@@ -162,7 +132,7 @@ TEST_F(LiveFloorTest, TheFirstFloorIsDrawnFromItsSheetsAndAnItemSteppedOntoIsPic
 
     TaPoint itemCell{-1, -1};
     driver.OnGameThread([&itemCell](CGameManager& game) {
-        itemCell = FaceFreeCellEast(game);
+        itemCell = FaceFreeCellsEast(game);
         IItemImpl* food = GetDungeonItemManager()->CreateItem(eItemCategory::Food, 0);
         if (itemCell.x < 0 || game.GetDungeon()->GetMap()->PlaceItem(itemCell, food, 0) == nullptr) {
             itemCell = {-1, -1};
@@ -245,7 +215,7 @@ TEST_F(LiveFloorTest, ThePartnerFollowsAndTheHitPointsAnEnemysBlowTookStayLostOn
         CDungeonMap& map = *game.GetDungeon()->GetMap();
         CActor& player = PlayerOf(game);
         if (!IsFreeFloor(map, player.GetCellPosition().x + 1, player.GetCellPosition().y)) {
-            FaceFreeCellEast(game);
+            FaceFreeCellsEast(game);
         }
         player.GetStatus().facing = kEast;
         map.CreateActor(0, eActorType::Moonhop1, eActorCategory::Enemy, 1,
@@ -291,7 +261,7 @@ TEST_F(LiveFloorTest, ADashRunsAcrossTheRoomOnOnePressAndThePartnerKeepsUp) {
                 map.RemoveObject(*actor);
             }
         }
-        const TaPoint ahead = FaceFreeCellEast(game);
+        const TaPoint ahead = FaceFreeCellsEast(game);
         if (ahead.x < 0 || map.GetParty().empty()) {
             return;
         }
