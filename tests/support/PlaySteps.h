@@ -5,11 +5,21 @@
 #include <cstdint>
 #include <functional>
 
+#include "talos/Primitive/Point.h"
+
+class CDungeonMap;
 class CGameManager;
 class PlayDriver;
 
 // Runs ten frames at a time until the check, made on the game thread while a dungeon visit exists,
 // holds; false when it does not within `frames` frames or the game ends.
 bool RunUntil(PlayDriver& driver, const std::function<bool(CGameManager&)>& check, std::uint32_t frames);
+// Game thread: the step of the open result screen (CResultSummaryMenu), -1 while it is not open.
+int ResultScreenStep(CGameManager& game);
+// Whether the cell is floor with no actor, item or terrain feature on it.
+bool IsFreeFloor(const CDungeonMap& map, int x, int y);
+// Game thread: puts the player on the first cell of its room whose `count` cells east are free floor
+// too, facing east; the cell east of it, or (−1, −1) when the room has no such row.
+TaPoint FaceFreeCellsEast(CGameManager& game, int count = 1);
 // Game thread: every trap lying on the visit's floor removed.
 void ClearFloorTraps(CGameManager& game);

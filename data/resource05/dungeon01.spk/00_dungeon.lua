@@ -295,18 +295,15 @@ local function LogPhase(name)
     FloorPhaseLog[#FloorPhaseLog + 1] = name
 end
 
--- The staircase down, somewhere outside the shop and the treasure rooms; a boss floor is left by
--- its goal instead.
+-- The staircase down, somewhere outside the shop and the treasure rooms (the boss floor's own
+-- `init` gives it to the boss instead).
 local function PlaceStairs()
-    if FloorDesc.floor_type == eFloorType.Boss then
-        return
-    end
     Dungeon.create_item(eItemCategory.Stair, eStairType.MagicSquare, eRPFlags.WithoutShop + eRPFlags.WithoutTreasure)
 end
 
--- The sample run takes a partner along: a party that has none is joined by Solvina as a floor's
--- prologue begins, wearing a corsage (its CherryPicking seal nibbles at what the player eats beside
--- her).
+-- The sample run takes a partner along: a party that has none is joined by Solvina as a floor is
+-- set up (fresh or resumed, so that a partner lost on the floor before comes back), wearing a corsage
+-- (its CherryPicking seal nibbles at what the player eats beside her).
 local FIRST_PARTNER = eActorType.Solvina
 local FIRST_PARTNER_ACCESSORY = eAmuletType.Corsage
 
@@ -327,11 +324,11 @@ local StandardPhases = {
     end,
     retrieve_items = function() LogPhase("retrieve_items") end,
     supply_items = function() LogPhase("supply_items") end,
-    setup = function() LogPhase("setup") end,
-    prologue = function()
-        LogPhase("prologue")
+    setup = function()
+        LogPhase("setup")
         JoinFirstPartner()
     end,
+    prologue = function() LogPhase("prologue") end,
     epilogue = function() LogPhase("epilogue") end,
     return_home = function() LogPhase("return_home") end,
     deadend = function() LogPhase("deadend") end,
@@ -353,7 +350,6 @@ function SupplyStartingKit()
 end
 
 function InstallFloorPhases(own)
-    isAchievedGoal = nil
     for name, phase in pairs(StandardPhases) do
         _G[name] = phase
     end

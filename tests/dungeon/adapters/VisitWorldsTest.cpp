@@ -330,6 +330,7 @@ TEST_F(VisitWorldsTest, TheDeathsGameOverNamesItsCauseForTheResult) {
     EXPECT_EQ(dungeon->GetDefeatCause().kind, 4);
     EXPECT_EQ(dungeon->GetDefeatCause().index, 24);
     EXPECT_EQ(dungeon->GetDefeatCause().killer, "bomber");
+    EXPECT_EQ(dungeon->GetDefeatCause().attackName, "爆薬");
 }
 
 // An actor's use or equip event, which a floor script sets, waits on the visit's queue as its event
