@@ -17,6 +17,7 @@
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonMenus.h"
+#include "dungeon/turn/TurnManager.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "map/Cell.h"
@@ -363,8 +364,8 @@ CorridorStart FindCorridorStart(const CDungeonMap& map) {
                 const TaPoint inside = Step(entrance, (direction + 4) % 8);
                 const TaPoint first = Step(entrance, direction);
                 const CCell* cell = map.GetCell(first.x, first.y);
-                if (map.GetRoomIndex(inside.x, inside.y) < 0 || cell == nullptr || cell->GetRoomIndex() >= 0 ||
-                    !IsFreeFloor(map, first.x, first.y)) {
+                if (map.GetRoomIndex(inside.x, inside.y) < 0 || cell == nullptr ||
+                    cell->GetRoomIndex() >= 0 || !IsFreeFloor(map, first.x, first.y)) {
                     continue;
                 }
                 const TaPoint end = StraightRunEnd(map, first, direction);
@@ -421,6 +422,49 @@ TEST_F(LiveFloorTest, ADashAlongACorridorRunsTurnAfterTurnAndStopsAtABranchOrAnE
     EXPECT_EQ(end, start.end) << "it ran on to the first branch or entrance and stopped there";
     EXPECT_NE(partner, start.entrance) << "the partner came along the corridor";
     EXPECT_LE(std::max(std::abs(partner.x - end.x), std::abs(partner.y - end.y)), 3);
+}
+
+// The attack button toward the partner beside the player talks to it: the partner answers, nothing
+// is struck or swapped, and the turn is not spent.
+TEST_F(LiveFloorTest, TalkingToThePartnerKeepsTheTurn) {
+    PlayDriver::Options options = LeavingTheBase();
+    Hold(options, kAttackKey, kFloorKeys, 3);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(PlayIntoFirstDungeon(driver));
+    TaPoint partnerCell{-1, -1};
+    int hitPoints = -1;
+    driver.OnGameThread([&](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        for (CActor* actor : GetActorWorld().GetActors()) {
+            if (actor->GetStatus().category >= eActorCategory::NonPlayer) {
+                map.RemoveObject(*actor);
+            }
+        }
+        const TaPoint ahead = FaceFreeCellEast(game);
+        if (ahead.x < 0 || map.GetParty().empty()) {
+            return;
+        }
+        auto& partner = static_cast<CActor&>(*map.GetParty().front());
+        map.PlaceObject(ahead.x, ahead.y, partner);
+        partnerCell = ahead;
+        hitPoints = partner.GetStatus().hitPoints;
+    });
+    ASSERT_GE(partnerCell.x, 0);
+    ASSERT_TRUE(driver.RunUntilFrame(kFloorKeys - 10));
+    int turnsBefore = -1;
+    driver.OnGameThread(
+        [&](CGameManager& game) { turnsBefore = game.GetDungeon()->GetTurnManager()->GetTurnCount(); });
+
+    ASSERT_TRUE(driver.RunUntilFrame(kFloorKeys + 60));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "talk-to-partner.png"));
+    driver.OnGameThread([&](CGameManager& game) {
+        const CDungeon& dungeon = *game.GetDungeon();
+        const auto& partner = static_cast<const CActor&>(*dungeon.GetMap()->GetParty().front());
+        EXPECT_EQ(dungeon.GetTurnManager()->GetTurnCount(), turnsBefore) << "the turn is kept";
+        EXPECT_EQ(dungeon.GetTurnManager()->GetPhase(), TurnManager::PlayerPhase);
+        EXPECT_EQ(partner.GetCellPosition(), partnerCell);
+        EXPECT_EQ(partner.GetStatus().hitPoints, hitPoints);
+    });
 }
 
 // A sword worn and a food carried leave the base by its stairs and arrive on the first dungeon's new

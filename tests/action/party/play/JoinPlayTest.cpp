@@ -28,8 +28,8 @@ TEST_F(JoinPlayTest, ANeutralCharacterJoinsUnderTheCelebrationAndFollowsThePlaye
                 facing = upright;
             }
         }
-        for (int direction = 0; direction < eDirectionType::MaxDirection && facing >= 0 && candidate == nullptr;
-             ++direction) {
+        for (int direction = 0;
+             direction < eDirectionType::MaxDirection && facing >= 0 && candidate == nullptr; ++direction) {
             const TaPoint beside = Ahead(floor.player, direction, 1);
             if (direction != facing && IsFreeFloor(floor.Map(), beside)) {
                 candidate = static_cast<CActor*>(
