@@ -230,7 +230,7 @@ void CActor::Update(float dt) {
     }
     conditions_.UpdateIcons(dt);
     if (controller_ != nullptr) {
-        controller_->Update(dt);
+        controller_->UpdateSightFocus(dt);
     }
     if (impl_ != nullptr) {
         impl_->Update(dt);

@@ -21,8 +21,9 @@ public:
     virtual ~IActorController() = default;
     // The behaviour object rebuilt its attack methods.
     virtual void OnAttackMethodsChanged() {}
-    // Every frame.
-    virtual void Update(float) {}
+    // Every frame, from the actor's update: the player's controller keeps the light of a dim floor
+    // on its figure.
+    virtual void UpdateSightFocus(float) {}
     // A delayed message addressed to the actor; true when handled.
     virtual bool HandleMessage(DelayedMessage&) { return true; }
 

@@ -389,10 +389,6 @@ void CDungeonMap::UpdateSight(float dt) {
     if (sightOverlay_ == nullptr || !dimness_) {
         return;
     }
-    if (player_ != nullptr) {
-        const std::array<float, 2>& pixel = player_->GetPixelPosition();
-        sightOverlay_->SetFollowedPoint(pixel[0], pixel[1]);
-    }
     sightOverlay_->Update(dt);
 }
 

@@ -71,7 +71,7 @@ public:
     // Queues the visible layers, the sight overlay on floors with dimness and the minimap while
     // it is shown (not on Stronghold floors); nothing while the player is blind.
     void Draw(IMapPainter& painter) const;
-    // Every frame: the sight overlay's transition, following the player on a corridor cell.
+    // Every frame: the sight overlay's transition (the player's controller moves the point it follows).
     void UpdateSight(float dt);
     // Lights the player's room or cell at once.
     void RefreshSight();

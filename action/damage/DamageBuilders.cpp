@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "action/item/FloorLanding.h"
+#include "action/item/ItemUpkeep.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
@@ -536,35 +538,6 @@ constexpr TaPoint kSpillCells[] = {{0, 0},  {0, -1},  {1, -1},  {1, 0},  {1, 1},
                                    {2, 1},  {2, 2},   {1, 2},   {0, 2},  {-1, 2}, {-2, 2}, {-2, 1},
                                    {-2, 0}, {-2, -1}, {-2, -2}, {-1, -2}};
 
-bool IsShopCell(const CDungeonMap& map, TaPoint cell) {
-    const int room = map.GetRoomIndex(cell.x, cell.y);
-    return room >= 0 && room < static_cast<int>(map.GetRooms().size()) &&
-           map.GetRooms()[static_cast<std::size_t>(room)].kind == eRoomType::Shop;
-}
-
-bool HasShop(const CDungeonMap& map) {
-    for (const CRoom& room : map.GetRooms()) {
-        if (room.kind == eRoomType::Shop) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// An unpaid ware that leaves the shop adds its price to the bill, which runs the theft check.
-void ChargeUnpaid(CDungeonMap& map, IItemImpl& item) {
-    if (!item.IsForSale() || !HasShop(map) || item.GetBuyPrice() == 0 || map.GetServices().run == nullptr) {
-        return;
-    }
-    map.GetServices().run->AddShopDebt(item.GetBuyPrice());
-    item.ClearForSale();
-}
-
-std::array<float, 2> PixelOn(TaPoint cell, const IGameObj& object) {
-    const std::array<float, 2>& offset = object.GetDrawOffset();
-    return {static_cast<float>(cell.x * 100) + offset[0], static_cast<float>(cell.y * 100) + offset[1]};
-}
-
 // The next cell of the order from `next` on that takes the item; the order's end when none does.
 std::size_t FindSpillCell(const CDungeonMap& map, const IItemImpl& item, TaPoint centre, std::size_t next) {
     for (; next < std::size(kSpillCells); ++next) {
@@ -605,7 +578,7 @@ void SpillSukimaContents(CCommandController& commands, IGameObj* container, TaPo
         return;
     }
     CGameObjManager& objects = *map->GetServices().objects;
-    const std::array<float, 2> start = PixelOn(cell, *container);
+    const std::array<float, 2> start = CellPixel(cell, *container);
     const bool containerSeen = map->IsVisible(*container, cell);
     if (containerSeen) {
         commands.Append(new CCmdPlaySE(kBreakSound, delay));
@@ -633,7 +606,7 @@ void SpillSukimaContents(CCommandController& commands, IGameObj* container, TaPo
             object->SetVisible(false);
             object->SetFlags(kFlyingItem);
             const bool seen = containerSeen || map->IsVisible(*object, place);
-            const float line = AppendFall(commands, *object, start, PixelOn(place, *object), seen, delay);
+            const float line = AppendFall(commands, *object, start, CellPixel(place, *object), seen, delay);
             AppendLine(commands, ItemFellLine(item->GetDisplayName()), line, backlogOnly);
             AppendObjectCall(
                 commands,
@@ -643,13 +616,12 @@ void SpillSukimaContents(CCommandController& commands, IGameObj* container, TaPo
                              RunnableMethod<IGameObj, eGameObjPriority>::Create(
                                  object, &IGameObj::SetPriority, eGameObjPriority::DepthSorted),
                              line);
+            LetFeatureReact(*map, place, *object);
             ++fallen;
-            if (!IsShopCell(*map, place)) {
-                ChargeUnpaid(*map, *item);
-            }
+            ChargeWareOutsideShop(*map, *item, place);
             continue;
         }
-        ChargeUnpaid(*map, *item);
+        ChargeUnpaidWare(*item);
         IGameObj* object = objects.CreateItem(item);
         if (object == nullptr) {
             continue;
@@ -666,7 +638,7 @@ void SpillSukimaContents(CCommandController& commands, IGameObj* container, TaPo
     if (fallen >= 1) {
         AppendLine(commands, ItemsFellLine(fallen), delay + kSpillHop, false);
     }
-    ChargeUnpaid(*map, *box);
+    ChargeUnpaidWare(*box);
     AppendObjectCall(commands,
                      RunnableMethod<CGameObjManager, IGameObj*>::Create(
                          &objects, &CGameObjManager::RemoveObject, container),

@@ -18,6 +18,7 @@
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
+#include "map/VisualDimness.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/OrbType.h"
@@ -35,6 +36,8 @@ constexpr std::array<int, 4> kBarrageCost = {1, 3, 5, 10};
 constexpr int kCounterMethods = 2;
 constexpr int kTalkSituation = 14;
 constexpr int kDefaultChance = -1;
+// The height of an actor's picture: the light follows it from the picture's anchor.
+constexpr float kFigureHeight = 170;
 
 eDirectionType::Value Direction(int d) {
     return static_cast<eDirectionType::Value>(((d % 8) + 8) % 8);
@@ -501,9 +504,13 @@ void CPlayerController::OnLeaveRoom(int room) {
     SeePlayerOffFromRoom(player_, room);
 }
 
-void CPlayerController::FocusSight(bool onRoom) const {
+VisualDimness* CPlayerController::Sight() const {
     const CDungeonMap* map = player_.GetImpl()->GetMap();
-    VisualDimness* sight = map != nullptr && map->IsDim() ? map->GetSightOverlay() : nullptr;
+    return map != nullptr && map->IsDim() ? map->GetSightOverlay() : nullptr;
+}
+
+void CPlayerController::FocusSight(bool onRoom) const {
+    VisualDimness* sight = Sight();
     if (sight == nullptr) {
         return;
     }
@@ -512,6 +519,15 @@ void CPlayerController::FocusSight(bool onRoom) const {
     } else {
         sight->FocusCell(player_.GetCellPosition());
     }
+}
+
+void CPlayerController::UpdateSightFocus(float) {
+    VisualDimness* sight = Sight();
+    if (sight == nullptr) {
+        return;
+    }
+    const std::array<float, 2>& at = player_.GetPixelPosition();
+    sight->SetFollowedPoint(at[0], at[1] - player_.GetLift() + (1 - player_.GetAnchor()[1]) * kFigureHeight);
 }
 
 bool CPlayerController::HandleMessage(DelayedMessage& message) {

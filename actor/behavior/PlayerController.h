@@ -10,6 +10,7 @@
 
 class CCell;
 class IGameObj;
+class VisualDimness;
 struct EventRecord;
 
 class CPlayerController final : public IActorController {
@@ -51,6 +52,9 @@ public:
     // itself; the shopkeeper greets the player and sees it off again.
     void OnEnterRoom(int room) override;
     void OnLeaveRoom(int room) override;
+    // Resting on a cell, the light of a dim floor follows the figure as drawn: raised by its lift,
+    // from the foot of its picture.
+    void UpdateSightFocus(float dt) override;
     bool HandleMessage(DelayedMessage& message) override;
     void OnFloorChange() override;
     void TurnUpkeep() override;
@@ -111,6 +115,8 @@ private:
     int AttackOrTalk();
     void StartDash(int direction);
     void ShowRoomDashGuide(bool shown);
+    // The sight overlay of a dim floor; null on a lit one.
+    VisualDimness* Sight() const;
     // With limited sight, the light moves onto the player's room, or onto its cell.
     void FocusSight(bool onRoom) const;
     void TurnTowardNeighbourFoe();

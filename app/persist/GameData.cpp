@@ -352,6 +352,14 @@ bool GameData::AddActorType(std::int16_t type) {
     return true;
 }
 
+void GameData::AddPlacementType(std::int16_t type) {
+    const auto stored = static_cast<std::uint16_t>(type);
+    if (FindPlayerRecord(type) == nullptr &&
+        std::find(placementTypes.begin(), placementTypes.end(), stored) == placementTypes.end()) {
+        placementTypes.push_back(stored);
+    }
+}
+
 ActorEntry* GameData::FindActorEntry(std::int16_t type) {
     return const_cast<ActorEntry*>(std::as_const(*this).FindActorEntry(type));
 }

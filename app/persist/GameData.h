@@ -111,6 +111,8 @@ public:
     // Appends the type to the party and makes sure it has an actor entry; false, changing nothing,
     // when it is in the party already.
     bool AddActorType(std::int16_t type);
+    // Appends the type to the placement list unless it is listed already or has a player record.
+    void AddPlacementType(std::int16_t type);
     // The entry of the type (11 is looked up as 19), or null.
     ActorEntry* FindActorEntry(std::int16_t type);
     const ActorEntry* FindActorEntry(std::int16_t type) const;

@@ -26,7 +26,8 @@ VisitAdapters::VisitAdapters(CGameManager& game, CDungeon& dungeon)
       playerRun_(dungeon),
       roomStage_(game, dungeon, populationRun_),
       commandEffects_(effects_),
-      deathRun_(game, dungeon) {}
+      deathRun_(game, dungeon),
+      joinRun_(game, dungeon) {}
 
 VisitAdapters::~VisitAdapters() {
     scriptParty_.Attach(nullptr);
@@ -42,6 +43,7 @@ VisitAdapters::~VisitAdapters() {
     InstallLevelChanges(nullptr);
     InstallDetonations(nullptr);
     SetDeathRun(nullptr);
+    SetJoinRun(nullptr);
     SetStrikeWorld(nullptr);
     SetActorPictures(nullptr);
 }
@@ -127,6 +129,7 @@ void VisitAdapters::Install(CActionManager& actions) {
     InstallLevelChanges(actorActions_.get());
     InstallDetonations(actorActions_.get());
     SetDeathRun(&deathRun_);
+    SetJoinRun(&joinRun_);
     BehaviorServices behavior;
     behavior.objects = dungeon_.GetObjects();
     behavior.actions = queuedActions_.get();

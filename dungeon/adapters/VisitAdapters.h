@@ -27,6 +27,7 @@
 #include "dungeon/adapters/EventActors.h"
 #include "dungeon/adapters/FloorPopulation.h"
 #include "dungeon/adapters/ItemSeams.h"
+#include "dungeon/adapters/JoinRun.h"
 #include "dungeon/adapters/LandformSearchers.h"
 #include "dungeon/adapters/MapActors.h"
 #include "dungeon/adapters/ObjectClasses.h"
@@ -112,6 +113,7 @@ private:
     std::unique_ptr<QueuedActions> queuedActions_;
     std::unique_ptr<QueuedActorActions> actorActions_;
     VisitDeathRun deathRun_;
+    VisitJoinRun joinRun_;
     std::unique_ptr<VisitItemSeams> itemSeams_;
     std::unique_ptr<ScopedBehaviorServices> behaviorServices_;
     std::unique_ptr<CCutInCommandSeam> cutIns_;

@@ -42,9 +42,7 @@ int JoinPartner(lua_State* L) {
     if (!Contains(progress.partyTypes, type)) {
         progress.partyTypes.push_back(static_cast<std::uint16_t>(type));
     }
-    if (!HasPlayRecord(progress, type) && !Contains(progress.placementTypes, type)) {
-        progress.placementTypes.push_back(static_cast<std::uint16_t>(type));
-    }
+    progress.AddPlacementType(static_cast<std::int16_t>(type));
     return 0;
 }
 

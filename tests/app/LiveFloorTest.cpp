@@ -17,9 +17,12 @@
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonMenus.h"
+#include "dungeon/turn/TurnManager.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "map/Cell.h"
+#include "map/DirectionType.h"
+#include "map/Room.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -295,6 +298,142 @@ TEST_F(LiveFloorTest, ADashRunsAcrossTheRoomOnOnePressAndThePartnerKeepsUp) {
     EXPECT_EQ(end.y, start.y);
     EXPECT_GE(end.x - start.x, 2) << "one press ran more than one cell";
     EXPECT_LE(farthest, 2) << "the partners keep up";
+}
+
+// The start of a corridor run: a corridor cell just outside a room's entrance, the way on from it
+// (away from the room), the entrance, and the cell where the way first branches or meets an
+// entrance, straight on and over free floor.
+struct CorridorStart {
+    TaPoint cell{-1, -1};
+    int direction = -1;
+    TaPoint entrance{-1, -1};
+    TaPoint end{-1, -1};
+};
+
+TaPoint Step(TaPoint at, int direction) {
+    return {at.x + kDirectionDx[direction], at.y + kDirectionDy[direction]};
+}
+
+// Where a run straight on from the cell first reaches an entrance, a room or a branch; (−1, −1)
+// when the way bends, ends or is not free first.
+TaPoint StraightRunEnd(const CDungeonMap& map, TaPoint at, int direction) {
+    for (TaPoint next = Step(at, direction); IsFreeFloor(map, next.x, next.y); next = Step(next, direction)) {
+        const CCell& cell = *map.GetCell(next.x, next.y);
+        if (cell.GetKind() == eCellType::Entrance || cell.GetRoomIndex() >= 0 || IsCorridorJunction(cell)) {
+            return next;
+        }
+    }
+    return {-1, -1};
+}
+
+CorridorStart FindCorridorStart(const CDungeonMap& map) {
+    for (const CRoom& room : map.GetRooms()) {
+        for (const TaPoint entrance : room.entrances) {
+            for (int direction = 0; direction < 8; direction += 2) {
+                const TaPoint inside = Step(entrance, (direction + 4) % 8);
+                const TaPoint first = Step(entrance, direction);
+                const CCell* cell = map.GetCell(first.x, first.y);
+                if (map.GetRoomIndex(inside.x, inside.y) < 0 || cell == nullptr ||
+                    cell->GetRoomIndex() >= 0 || !IsFreeFloor(map, first.x, first.y)) {
+                    continue;
+                }
+                const TaPoint end = StraightRunEnd(map, first, direction);
+                if (end.x >= 0 && std::abs(end.x - first.x) + std::abs(end.y - first.y) >= 2) {
+                    return {first, direction, entrance, end};
+                }
+            }
+        }
+    }
+    return {};
+}
+
+// The dash button held with a direction in a corridor runs the player straight along it, turn after
+// turn, until the corridor branches or reaches a room's entrance; the partner follows.
+TEST_F(LiveFloorTest, ADashAlongACorridorRunsTurnAfterTurnAndStopsAtABranchOrAnEntrance) {
+    RestingPlayer buttons;
+    PlayDriver driver(LeavingTheBase());
+    ASSERT_TRUE(PlayIntoFirstDungeon(driver));
+    ASSERT_TRUE(driver.RunUntilFrame(kFloorKeys));
+    CorridorStart start;
+    driver.OnGameThread([&](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        for (CActor* actor : GetActorWorld().GetActors()) {
+            if (actor->GetStatus().category >= eActorCategory::NonPlayer) {
+                map.RemoveObject(*actor);
+            }
+        }
+        start = FindCorridorStart(map);
+        if (start.direction < 0 || map.GetParty().empty()) {
+            return;
+        }
+        CActor& player = PlayerOf(game);
+        map.PlaceObject(start.cell.x, start.cell.y, player);
+        player.GetStatus().facing = static_cast<std::uint8_t>(start.direction);
+        map.PlaceObject(start.entrance.x, start.entrance.y, *map.GetParty().front());
+        buttons.Hold(*game.GetVirtualKeys());
+        buttons.Press({CPlayerController::Dash, CPlayerController::Up + start.direction / 2});
+    });
+    ASSERT_GE(start.direction, 0) << "the floor has a straight corridor leaving a room";
+    ASSERT_TRUE(driver.RunUntilFrame(kFloorKeys + 30));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "corridor-dash-under-way.png"));
+    // A held direction starts nothing more once a dash stopped, so the buttons stay down a while.
+    ASSERT_TRUE(driver.RunUntilFrame(kFloorKeys + 400));
+    driver.OnGameThread([&](CGameManager&) { buttons.Release(); });
+    ASSERT_TRUE(driver.RunUntilFrame(kFloorKeys + 460));
+
+    TaPoint end{-1, -1};
+    TaPoint partner{-1, -1};
+    driver.OnGameThread([&](CGameManager& game) {
+        end = PlayerOf(game).GetCellPosition();
+        partner = game.GetDungeon()->GetMap()->GetParty().front()->GetCellPosition();
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "corridor-dash-ended.png"));
+    EXPECT_EQ(end, start.end) << "it ran on to the first branch or entrance and stopped there";
+    EXPECT_NE(partner, start.entrance) << "the partner came along the corridor";
+    EXPECT_LE(std::max(std::abs(partner.x - end.x), std::abs(partner.y - end.y)), 3);
+}
+
+// The attack button toward the partner beside the player talks to it: the partner answers, nothing
+// is struck or swapped, and the turn is not spent.
+TEST_F(LiveFloorTest, TalkingToThePartnerKeepsTheTurn) {
+    PlayDriver::Options options = LeavingTheBase();
+    Hold(options, kAttackKey, kFloorKeys, 3);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(PlayIntoFirstDungeon(driver));
+    TaPoint partnerCell{-1, -1};
+    int hitPoints = -1;
+    driver.OnGameThread([&](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        for (CActor* actor : GetActorWorld().GetActors()) {
+            if (actor->GetStatus().category >= eActorCategory::NonPlayer) {
+                map.RemoveObject(*actor);
+            }
+        }
+        const TaPoint ahead = FaceFreeCellEast(game);
+        if (ahead.x < 0 || map.GetParty().empty()) {
+            return;
+        }
+        auto& partner = static_cast<CActor&>(*map.GetParty().front());
+        map.PlaceObject(ahead.x, ahead.y, partner);
+        partnerCell = ahead;
+        hitPoints = partner.GetStatus().hitPoints;
+    });
+    ASSERT_GE(partnerCell.x, 0);
+    ASSERT_TRUE(driver.RunUntilFrame(kFloorKeys - 10));
+    int turnsBefore = -1;
+    driver.OnGameThread(
+        [&](CGameManager& game) { turnsBefore = game.GetDungeon()->GetTurnManager()->GetTurnCount(); });
+
+    ASSERT_TRUE(driver.RunUntilFrame(kFloorKeys + 60));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "talk-to-partner.png"));
+    driver.OnGameThread([&](CGameManager& game) {
+        const CDungeon& dungeon = *game.GetDungeon();
+        const auto& partner = static_cast<const CActor&>(*dungeon.GetMap()->GetParty().front());
+        EXPECT_EQ(dungeon.GetTurnManager()->GetTurnCount(), turnsBefore) << "the turn is kept";
+        EXPECT_EQ(dungeon.GetTurnManager()->GetPhase(), TurnManager::PlayerPhase);
+        EXPECT_EQ(partner.GetCellPosition(), partnerCell);
+        EXPECT_EQ(partner.GetStatus().hitPoints, hitPoints);
+    });
 }
 
 // A sword worn and a food carried leave the base by its stairs and arrive on the first dungeon's new

@@ -5,6 +5,7 @@
 // the game whose keys it is bound to: make it before the game (or the play driver) and let it go after.
 
 #include <memory>
+#include <set>
 
 #include "actor/behavior/PlayerController.h"
 #include "support/ScriptedButtons.h"
@@ -35,6 +36,8 @@ public:
     // On the game thread, after Hold: holds one button alone from the next frame on (a direction
     // walks the player that way) until Release.
     void Press(int button) { device_->down = {button}; }
+    // The same with several buttons held together (dash and a direction run the player).
+    void Press(std::set<int> buttons) { device_->down = std::move(buttons); }
 
     // On the game thread, after Hold: from the next frame on only this button is held (a press).
     void HoldOnly(Talos::InputSystem::TaVirtualKey& keys, int button) {

@@ -84,6 +84,16 @@ void FacecutStrip::ShowFace(int type, float seconds) {
     StartWaiting(*slot);
 }
 
+void FacecutStrip::RestartFace(int type) {
+    Slot* slot = MutableSlotOf(type);
+    if (slot == nullptr) {
+        return;
+    }
+    slot->durations = kDefaultDurations;
+    slot->hold = pinned_;
+    StartWaiting(*slot);
+}
+
 void FacecutStrip::AddRecentDamage(int type, int amount) {
     if (Slot* slot = MutableSlotOf(type)) {
         slot->recentDamage += amount;

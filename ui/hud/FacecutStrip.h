@@ -47,6 +47,8 @@ public:
 
     // A hit: the hurt face for `seconds`, and unless pinned or already on screen the face comes in.
     void ShowFace(int type, float seconds);
+    // A partner joined: its face comes in afresh (and stays while the strip is pinned).
+    void RestartFace(int type);
     // Adds to the hit points a member has lost since the last reset.
     void AddRecentDamage(int type, int amount);
     // The party's recent damage forgotten.

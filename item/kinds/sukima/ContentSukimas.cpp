@@ -72,7 +72,7 @@ void WeakenSukima::ProcessContents() {
         if (tag->UseCharges(1) > 0) {
             continue;
         }
-        TakeItemAt(IndexOf(tag));
+        TakeItem(tag);
         Delete(tag);
         ShrinkCapacity();
     }
@@ -159,7 +159,7 @@ void DigestionSukima::OnBreak(ItemCommandList&, IItemOwner*, TaPoint, float) {
         if (content->IsForSale()) {
             ChargeShop(content->GetBuyPrice());
         }
-        TakeItemAt(IndexOf(content));
+        TakeItem(content);
         Delete(content);
     }
     CDungeonItemManager* manager = GetDungeonItemManager();

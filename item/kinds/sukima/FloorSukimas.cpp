@@ -76,7 +76,7 @@ void StorageSukima::OnItemInserted(ItemCommandList& commands, IItemOwner* user, 
         }
         commands.AddCall(
             [this, sent] {
-                TakeItemAt(IndexOf(sent));
+                TakeItem(sent);
                 Delete(sent);
                 ShrinkCapacity();
                 RefreshDisplayName();
@@ -97,10 +97,9 @@ void StorageSukima::OnItemInserted(ItemCommandList& commands, IItemOwner* user, 
     }
     commands.AddCall(
         [this, sent] {
-            if (IndexOf(sent) < 0) {
+            if (TakeItem(sent) == nullptr) {
                 return;
             }
-            TakeItemAt(IndexOf(sent));
             if (StorageItemManager* warehouse = GetStorageItemManager()) {
                 warehouse->AddItem(sent);
             }

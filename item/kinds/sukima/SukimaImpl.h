@@ -62,6 +62,8 @@ public:
     IItemImpl* GetItemAt(int position) const;
     // Takes the item at the position out (no place, no owner); null outside the contents.
     IItemImpl* TakeItemAt(int position);
+    // Takes the item out when it is inside; null (nothing changes) when it is not.
+    IItemImpl* TakeItem(const IItemImpl* item) { return TakeItemAt(IndexOf(item)); }
     int IndexOf(const IItemImpl* item) const;
     // Puts the item at the position and returns what stood there; null, and nothing changes, for
     // a null item or a position outside the contents.

@@ -11,9 +11,11 @@
 #include "item/model/ItemFactory.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/PlainItem.h"
+#include "map/DungeonMap.h"
 #include "map/Room.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
+#include "script/enums/MapEnums.h"
 #include "support/BattleFixtures.h"
 #include "support/Utf8.h"
 
@@ -154,6 +156,28 @@ TEST_F(ItemBuilders, ThreeItemsOntoTwoFreeCellsLoseOne) {
     const std::vector<std::string> screen = ScreenLines();
     ASSERT_EQ(screen.size(), 1U);  // the single item lines stay in the backlog
     EXPECT_NE(screen[0].find(Utf8(u8"2個のアイテムが地面に落ちた")), std::string::npos);
+}
+
+// The spill used to lay its items onto a cell without the terrain feature there noticing them.
+TEST_F(ItemBuilders, AnItemSpilledOntoAFireIsSwallowedByIt) {
+    Layout("%%%%%%\n%..%%%\n%%%%%%\n", {MakeRoom(eRoomType::Normal, 1, 1, 2, 1)});
+    UseRealLandforms();
+    ASSERT_NE(map->CreateLandform(eLandformType::Fire, {2, 1}, RPForce), nullptr);
+    IItemImpl* box = Dungeon().CreateItem(eItemCategory::Sukima, 0);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(box->Contents()->Insert(ItemWorld::Make(eItemCategory::Drug, i + 1)));
+    }
+    IGameObj* lying = map->PlaceItem({1, 1}, box, 0);
+    ASSERT_NE(lying, nullptr);
+
+    SpillSukimaContents(commands, lying, {1, 1}, 0);
+    Play(commands);
+    PlayQueue(0.05f);
+    EXPECT_NE(map->GetCell(1, 1)->GetOccupant(eGameObjType::Item), nullptr);
+    EXPECT_EQ(map->GetCell(2, 1)->GetOccupant(eGameObjType::Item), nullptr);
+    const std::vector<std::string> backlog = BacklogLines();
+    EXPECT_EQ(Count(backlog, u8"は地面に落ちた"), 2);
+    EXPECT_EQ(Count(backlog, u8"が炎に飲みこまれた"), 1);
 }
 
 TEST_F(ItemBuilders, AnEnemyHiddenInAnItemComesOutBesideItOrTheItemVanishes) {

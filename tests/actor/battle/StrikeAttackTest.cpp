@@ -129,6 +129,24 @@ TEST_F(Strike, BroadRangeSealsWidenTheSwingToFiveAndSevenDirections) {
     }
 }
 
+TEST_F(Strike, TheSealOfId112WeakensALandedHitTheSealNamedWeakeningDoesNot) {
+    CActor* player = PlayerAt({3, 3}, eDirectionType::East);
+    CActor* enemy = Place(3, eActorCategory::Enemy, {4, 3});
+    enemy->GetStatus().hitPoints = enemy->GetStatus().maxHitPoints = 999;
+    enemy->SetBasePower(5);
+    enemy->RecalcStats();
+    IItemImpl& weapon = Arm(*player);
+    for (const int seal : {int{O::Weakening}, 112}) {
+        SCOPED_TRACE(seal);
+        Seal(weapon, seal, 1);
+        const int power = enemy->GetStatus().basePower;
+        ASSERT_TRUE(queue.Push(new CAttackAction(player, enemy, &strike)));
+        PlayQueue(kFrame);
+        EXPECT_EQ(enemy->GetStatus().basePower, seal == 112 ? power - 1 : power);
+        EXPECT_EQ(enemy->HasCondition(C::Weaken), seal == 112);
+    }
+}
+
 TEST_F(Strike, LengthenReachesTheSecondOfTwoEnemiesInARow) {
     CActor* player = PlayerAt({1, 3}, eDirectionType::East);
     Place(3, eActorCategory::Enemy, {2, 3});

@@ -124,4 +124,24 @@ TEST_F(MovementTest, TheNearestExitSkipsOnesTheOtherSideBlocks) {
     }
 }
 
+TEST_F(MovementTest, FleeingTakesTheFreeNeighbourFarthestFromTheThreatTiesByTheFacing) {
+    // The player two cells west: the cells beside it score 0, those 3..8 away 1, the farther ones
+    // their squared distance, so the two far corners (10) tie and the facing decides.
+    struct Case {
+        int facing;
+        TaPoint step;
+    };
+    for (const Case& c : {Case{eDirectionType::SouthEast, {6, 3}}, Case{eDirectionType::NorthEast, {6, 1}},
+                          Case{eDirectionType::West, {6, 1}}}) {
+        SCOPED_TRACE(c.facing);
+        UseRoom();
+        Place({3, 2}, Category::Player);
+        CActor* enemy = Place({5, 2}, Category::Enemy);
+        enemy->GetImpl()->WillAttack();
+        ASSERT_EQ(enemy->GetImpl()->GetCandidates().size(), 1u);
+        Face(*enemy, c.facing);
+        EXPECT_TRUE(Same(At(StepAway(*enemy)), c.step));
+    }
+}
+
 }  // namespace

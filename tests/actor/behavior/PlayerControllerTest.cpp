@@ -243,6 +243,17 @@ TEST_F(PlayerControllerTest, OnADimFloorTheLightFollowsThePlayerIntoTheRoomAndOn
     floor->map.PutObject(*player, 7, 2);
     Controller().OnLeaveRoom(0);
     EXPECT_EQ(sight.GetState(), VisualDimness::kMovingToCell);
+
+    // Resting on the corridor cell, the light follows the figure as drawn: a hovering player is
+    // lifted 5 pixels, and a picture anchored above its foot moves the point down by the rest.
+    sight.Update(1);
+    player->GetStatus().stateFlags |= ActorHovering;
+    player->SetAnchor(0.5f, 0.9f);
+    player->Update(0);
+    sight.Update(0);
+    const std::array<float, 2>& at = player->GetPixelPosition();
+    EXPECT_FLOAT_EQ(sight.GetCentre()[0], at[0]);
+    EXPECT_FLOAT_EQ(sight.GetCentre()[1], at[1] - 5 + 0.1f * 170 + 10);
 }
 
 TEST_F(PlayerControllerTest, AWallAheadOnlyTurnsThePlayer) {

@@ -60,6 +60,18 @@ TEST(FacecutStrip, APartyPlacedLaterComesInWhilePinnedAndStaysAwayOtherwise) {
     }
 }
 
+TEST(FacecutStrip, AJoinedPartnersFaceComesInAfreshAndStaysOnlyWhilePinned) {
+    for (bool pinned : {false, true}) {
+        FacecutStrip strip(pinned, {});
+        strip.RestartFace(kPartner);
+        Play(strip, 1);
+        EXPECT_EQ(strip.SlotOf(kPartner)->state, FacecutStrip::State::Shown);
+        Play(strip, 2);
+        EXPECT_EQ(strip.SlotOf(kPartner)->state,
+                  pinned ? FacecutStrip::State::Shown : FacecutStrip::State::Hidden);
+    }
+}
+
 TEST(FacecutStrip, AFallenPartnerIsGreyHurtAndFullyShaded) {
     bool pinned = true;
     const std::vector<FaceMember> party = {{kPartner, 0, 20, 0, true}};
