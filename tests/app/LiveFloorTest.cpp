@@ -409,7 +409,7 @@ TEST_F(LiveFloorTest, TalkingToThePartnerKeepsTheTurn) {
                 map.RemoveObject(*actor);
             }
         }
-        const TaPoint ahead = FaceFreeCellEast(game);
+        const TaPoint ahead = FaceFreeCellsEast(game);
         if (ahead.x < 0 || map.GetParty().empty()) {
             return;
         }
