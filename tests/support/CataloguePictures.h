@@ -3,8 +3,8 @@
 // item atlas and the worn pieces' weapon, shield and effect catalogues through texture caches, and
 // the game's first font for the pop-ups. The resource archives must be open.
 
-#include <initializer_list>
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <utility>
@@ -25,7 +25,8 @@ public:
               maker, Talos::FileArchiver::MakeMemberCode(3, "status_effects.cat"), false)),
           items_(std::make_unique<Talos::Graphics::TextureCache>(
               maker, Talos::FileArchiver::MakeMemberCode(3, "object_item.cat"), true)),
-          worn_{Worn(maker, "equip_weapon.cat"), Worn(maker, "equip_shield.cat"), Worn(maker, "effects.cat")} {
+          worn_{Worn(maker, "equip_weapon.cat"), Worn(maker, "equip_shield.cat"),
+                Worn(maker, "effects.cat")} {
         itemImage_ = items_->Acquire(0);
         for (int image : images) {
             actorImages_[image] = actors_->Acquire(static_cast<std::uint32_t>(image));
@@ -70,7 +71,7 @@ public:
 
 private:
     static std::unique_ptr<Talos::Graphics::TextureCache> Worn(Talos::Graphics::ITextureMaker& maker,
-                                                             const char* catalogue) {
+                                                               const char* catalogue) {
         return std::make_unique<Talos::Graphics::TextureCache>(
             maker, Talos::FileArchiver::MakeMemberCode(3, catalogue), false);
     }

@@ -60,8 +60,8 @@ protected:
         OPEN_GAME_ARCHIVES_OR_SKIP(archives);
         maker = std::make_unique<TaRendererTextureMaker>(*static_cast<TaRenderer*>(renderer_));
         sink = std::make_unique<TaRendererSpriteSink>(Sprites());
-        pictures = std::make_unique<CataloguePictures>(*maker, *sink,
-                                                       std::initializer_list<int>{0, 5, 9, 12, 13, 20, 30, 51});
+        pictures = std::make_unique<CataloguePictures>(
+            *maker, *sink, std::initializer_list<int>{0, 5, 9, 12, 13, 20, 30, 51});
         ASSERT_TRUE(pictures->fontLoaded);
         SetActorPictures(pictures.get());
     }
