@@ -65,7 +65,8 @@ std::string AverageDamageLine(int damage) {
 std::string SealBrokeLine(const std::string& sealName) {
     // Our seals' names end in the mark already ("宝探しの印"), which the line then does not repeat.
     const bool marked = LastCharacter(sealName) == "印";
-    return Format(marked ? "<icon = 8>%sは壊れてしまった" : "<icon = 8>%s印は壊れてしまった", sealName.c_str());
+    return Format(marked ? "<icon = 8>%sは壊れてしまった" : "<icon = 8>%s印は壊れてしまった",
+                  sealName.c_str());
 }
 
 std::string PowerDroppedLine(const IGameObj& target) {

@@ -325,8 +325,10 @@ TEST_F(DamageResolution, SearchSealsBreakAtTheRoundsEndAndWhenThePlayerSuffers) 
     EXPECT_EQ(amulet.CountSeal(O::TreasureSearch), 1) << "199 in 10000 breaks one, never both";
     EXPECT_EQ(amulet.CountSeal(O::EnemySearch), 1) << "200 does not";
     ASSERT_EQ(logging.lines.size(), 1u);
-    EXPECT_EQ(logging.lines[0], "<icon = 8>宝探しの印は壊れてしまった") << "the name's own mark, not a second";
-    EXPECT_EQ(SealBrokeLine("掘削"), "<icon = 8>掘削印は壊れてしまった") << "a name without the mark takes it";
+    EXPECT_EQ(logging.lines[0], "<icon = 8>宝探しの印は壊れてしまった")
+        << "the name's own mark, not a second";
+    EXPECT_EQ(SealBrokeLine("掘削"), "<icon = 8>掘削印は壊れてしまった")
+        << "a name without the mark takes it";
 
     logging.random.Queue({2500, 2499});
     player->ApplyResult(Hit(*enemy, *player, 3));
