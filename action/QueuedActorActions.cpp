@@ -14,6 +14,7 @@
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
+#include "actor/battle/CounterMethod.h"
 #include "actor/behavior/ActorImpl.h"
 #include "dungeon/ActionManager.h"
 #include "dungeon/event/EventFiring.h"
@@ -27,7 +28,8 @@
 namespace {
 
 // The method a counter of the kind uses: the basic attack, except the player's own two counters
-// (the second-to-last and the last method), which strike back with the value as their power.
+// (the second-to-last and the last method), which strike back with the value as their power. A
+// player whose list does not end in the two counters has none to strike back with.
 CAttackMethod* CounterMethodOf(const CActor& actor, int kind, int value) {
     const IActorImpl* impl = actor.GetImpl();
     if (impl == nullptr || impl->GetMethods().empty()) {
@@ -35,10 +37,17 @@ CAttackMethod* CounterMethodOf(const CActor& actor, int kind, int value) {
     }
     const auto& methods = impl->GetMethods();
     const bool player = actor.GetStatus().category == eActorCategory::Player;
-    if (!player || (kind != 0 && kind != 1) || methods.size() < 3) {
+    if (!player || (kind != 0 && kind != 1)) {
         return methods.front().get();
     }
-    CAttackMethod* counter = methods[methods.size() - (kind == 0 ? 2 : 1)].get();
+    const std::size_t index = methods.size() - (kind == 0 ? 2 : 1);
+    const bool counters = methods.size() >= 3 &&
+                          dynamic_cast<const CPhysicalCounterMethod*>(methods[methods.size() - 2].get()) &&
+                          dynamic_cast<const CPhysicalCounterMethod*>(methods.back().get());
+    if (!counters) {
+        return nullptr;
+    }
+    CAttackMethod* counter = methods[index].get();
     counter->fixedPower = value;
     return counter;
 }

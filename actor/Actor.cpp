@@ -53,6 +53,7 @@ CActor::~CActor() {
     for (int slot = SlotWeapon; slot <= SlotAmulet; ++slot) {
         Unequip(slot, false);
     }
+    worn_.LetGo();
     conditions_.ClearAll();
 }
 
@@ -66,6 +67,8 @@ void CActor::Initialize() {
 
 void CActor::RebuildParts() {
     LoadDefaultClips();
+    // A partner's controller shows its weapon stage again once the methods are built.
+    shownWeapon_ = {};
     if (impl_ != nullptr) {
         impl_->ClearAttackMethods();
         impl_->SetupAttackMethods();
@@ -73,6 +76,7 @@ void CActor::RebuildParts() {
             controller_->OnAttackMethodsChanged();
         }
     }
+    RefreshWornPictures();
     currentClip_ = nullptr;
     ChangeMotion(status_.facing);
 }

@@ -17,6 +17,7 @@
 #include "actor/DamagePopup.h"
 #include "actor/DeadInfo.h"
 #include "actor/condition/ConditionController.h"
+#include "actor/draw/EquipmentPlacement.h"
 #include "actor/status/ActorStatus.h"
 #include "item/carry/Inventory.h"
 #include "item/model/ItemOwner.h"
@@ -26,6 +27,10 @@
 enum eEquipSlot : int { SlotAll = -1, SlotWeapon = 0, SlotShield = 1, SlotAmulet = 2 };
 
 class IActorCanvas;
+class IActorPictures;
+struct PiecePlacement;
+struct WeaponRankDesc;
+enum class eWornPicture;
 
 class CActor : public IGameObj, public IItemOwner {
 public:
@@ -203,6 +208,18 @@ public:
     bool IsClipDrawable(int clip) const;
     // Pixels the figure is raised by.
     float GetLift() const;
+    // The worn weapon and shield (or the weapon stage shown) over the figure, in front of it or
+    // behind it, as the layout places them for the facing and the clip's frame: their sprites, a
+    // blade's glint and, in a swinging pose, the weapon's swing effect. Nothing without a layout,
+    // in Mochel form or while the pieces are hidden.
+    void DrawEquipment(IActorCanvas& canvas, float x, float y, int frame, bool inFront,
+                       const OverlayPlacement* layout) const;
+    // Whether the worn pieces are drawn (a throwing or shooting pose hides them).
+    void SetEquipmentOverlay(bool shown) { overlayShown_ = shown; }
+    bool IsEquipmentOverlayShown() const { return overlayShown_; }
+    // The weapon stage a partner shows while it wears no weapon (kind -1: none); its pictures are
+    // held as a worn weapon's are.
+    void ShowWeaponStage(ShownWeapon weapon);
     // A neutral character with something to say shows the talk balloon.
     void SetTalkMarker(bool shown) { talkMarker_ = shown; }
     static constexpr int kTransformedImage = 199;
@@ -281,6 +298,18 @@ private:
     void DrawShelter(IActorCanvas& canvas, float x, float y) const;
     void DrawConditionMarks(IActorCanvas& canvas, float x, float y) const;
     void DrawGauge(IActorCanvas& canvas, float x, float y) const;
+    // The figure's opacity: the base's alpha, a third of it while stealthy.
+    float FigureAlpha() const;
+    PiecePlacement PlacePiece(const PieceAnchor& anchor, const OverlayPlacement& layout, float x, float y,
+                              int frame) const;
+    static bool IsInLayer(const PieceAnchor& anchor, bool inFront);
+    void DrawWeapon(IActorCanvas& canvas, const PiecePlacement& at, const PieceAnchor& anchor) const;
+    void DrawSwing(IActorCanvas& canvas, const PiecePlacement& weapon, const PieceAnchor& anchor) const;
+    // The stage of the worn weapon (or of the one shown) and of the worn shield; null for none.
+    const WeaponRankDesc* ShownWeaponStage() const;
+    const WeaponRankDesc* WornShieldStage() const;
+    // Holds the pictures of what is worn now and lets go of those no longer worn.
+    void RefreshWornPictures();
     void AdvanceClip(float dt);
     void RestartStoredClip();
     void RebuildParts();
@@ -302,6 +331,19 @@ private:
     ActorVoice voice_;
     std::deque<CDamagePopup> popups_;
     std::array<IItemImpl*, 3> equipment_{};
+    // The pictures held for the worn pieces (-1: none) and the pictures they are held from.
+    struct WornPictures {
+        int weapon = -1;
+        int shield = -1;
+        int swing = -1;
+        IActorPictures* from = nullptr;
+        void ForEach(void (IActorPictures::*call)(eWornPicture, int)) const;
+        void Hold() const;
+        void LetGo() const;
+    };
+    WornPictures worn_;
+    ShownWeapon shownWeapon_;
+    bool overlayShown_ = true;
     CInventory bag_{*this};
     std::string customName_;
     mutable std::string nameBuffer_;

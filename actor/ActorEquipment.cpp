@@ -74,6 +74,7 @@ void CActor::Unequip(int slot, bool recalculate) {
         // The slot is empty before the item hears of it, so its call back here changes nothing.
         worn = nullptr;
         item->Unequip();
+        RefreshWornPictures();
     }
     if (recalculate) {
         RecalcStats();
@@ -88,6 +89,7 @@ void CActor::Equip(int slot, int category, IItemImpl* item, bool recalculate) {
     if (item != nullptr && item->OwnerActor() == this && item->Category() == category) {
         equipment_[static_cast<std::size_t>(slot)] = item;
         item->Equip();
+        RefreshWornPictures();
     }
     if (recalculate) {
         RecalcStats();

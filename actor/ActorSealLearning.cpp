@@ -1,12 +1,12 @@
 // The seals the equipment gains and loses in play: weapons and shields learn from the races they
 // meet, the player's search seals may break.
 
-#include <cstdio>
 #include <vector>
 
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/BattleRolls.h"
+#include "actor/battle/BattleTexts.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/PlainItem.h"
 #include "script/enums/ItemEnums.h"
@@ -73,10 +73,7 @@ void CActor::RollSealBreakage(int chance) {
     IActorWorld& world = GetActorWorld();
     for (const int seal : {eOrbType::TreasureSearch, eOrbType::EnemySearch}) {
         if (amulet->HasSeal(seal) && static_cast<int>(world.GetRandom().Next() % 10000) < chance) {
-            char line[256];
-            std::snprintf(line, sizeof line, "<icon = 8>%s印は壊れてしまった",
-                          KindName(eItemCategory::Orb, seal).c_str());
-            world.WriteLog(line);
+            world.WriteLog(SealBrokeLine(KindName(eItemCategory::Orb, seal)));
             amulet->RemoveSeal(seal);
         }
     }

@@ -11,6 +11,7 @@
 #include "action/item/ItemUpkeep.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
+#include "actor/draw/WornPieceCalls.h"
 #include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/ItemCommandAdapter.h"
@@ -135,8 +136,11 @@ void CThrowAction::PresentPose() {
     if (motion_ < 0 || thrower_ == nullptr) {
         return;
     }
+    const float played = thrower_->GetMotionDuration(motion_);
+    Append(HideWornPieces(*thrower_));
     Append(new CCmdAttackAnim(thrower_, false, 0, motion_));
-    Append(new CCmdIdleAnim(thrower_, thrower_->GetMotionDuration(motion_), true));
+    Append(new CCmdIdleAnim(thrower_, played, true));
+    Append(ShowWornPiecesAt(*thrower_, played));
     launch_ = kLaunchTime;
 }
 

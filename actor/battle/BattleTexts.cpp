@@ -6,6 +6,21 @@
 #include "actor/battle/DamageRecords.h"
 #include "actor/condition/ConditionTable.h"
 #include "map/GameObj.h"
+#include "talos/Utility/ShiftJis.h"
+
+namespace {
+
+// The text's last whole Shift-JIS character.
+std::string_view LastCharacter(std::string_view text) {
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        last = i;
+        i += Talos::Utility::IsSjisLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+    }
+    return text.substr(last);
+}
+
+}  // namespace
 
 std::string Format(const char* format, ...) {
     char line[512];
@@ -48,7 +63,10 @@ std::string AverageDamageLine(int damage) {
 }
 
 std::string SealBrokeLine(const std::string& sealName) {
-    return Format("<icon = 8>%s印は壊れてしまった", sealName.c_str());
+    // Our seals' names end in the mark already ("宝探しの印"), which the line then does not repeat.
+    const bool marked = LastCharacter(sealName) == "印";
+    return Format(marked ? "<icon = 8>%sは壊れてしまった" : "<icon = 8>%s印は壊れてしまった",
+                  sealName.c_str());
 }
 
 std::string PowerDroppedLine(const IGameObj& target) {

@@ -22,6 +22,11 @@ public:
     void TurnUpkeep() override;
     int AddExperience(int amount) override;
     void SetLevel(int level) override { ApplyLevel(level, false); }
+    // The partners that carry a weapon of their own show its stage.
+    void OnAttackMethodsChanged() override;
+    // That weapon over the action poses (Odalys's also while she stands).
+    void DrawBehind(IActorCanvas& canvas, float x, float y, int frame) override;
+    void DrawInFront(IActorCanvas& canvas, float x, float y, int frame) override;
     // The level with the rank it brings; the behaviour object is made anew when forced or when the
     // rank changes. Gains beyond the growth curve (from drugs) survive.
     void ApplyLevel(int level, bool force);

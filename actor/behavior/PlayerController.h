@@ -65,6 +65,9 @@ public:
     bool IsDashing() const override { return dashing_ != 0; }
     // Holding dash steps over items without picking them up.
     bool PicksUpOnStep() const override;
+    // The worn weapon and shield over the figure, laid out for the player's type and clip.
+    void DrawBehind(IActorCanvas& canvas, float x, float y, int frame) override;
+    void DrawInFront(IActorCanvas& canvas, float x, float y, int frame) override;
 
     // The action builders of the states.
     // A step in the direction, or, when it cannot be entered, only a turn (false). Confused, a

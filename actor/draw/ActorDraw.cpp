@@ -155,7 +155,6 @@ void CActor::DrawFigure(IActorCanvas& canvas, float x, float y) const {
     const float drawHeight = height * scale[1];
     const float lifted = y - GetLift();
     const float top = lifted - drawHeight;
-    const bool faded = HasCondition(C::Stealth) || HasCondition(C::StealthEx);
     const auto tint = GetTint();
     // The character and the controller draw their pieces behind the figure and in front of it.
     if (impl_ != nullptr) {
@@ -167,7 +166,7 @@ void CActor::DrawFigure(IActorCanvas& canvas, float x, float y) const {
     canvas.DrawActorImage(GetSpriteImage(), page,
                           {column * width, row * height, (column + 1) * width, (row + 1) * height},
                           {x - drawWidth / 2, top, x + drawWidth / 2, top + drawHeight},
-                          {tint[2] / 255.0f, tint[1] / 255.0f, tint[0] / 255.0f, faded ? alpha / 3 : alpha});
+                          {tint[2] / 255.0f, tint[1] / 255.0f, tint[0] / 255.0f, FigureAlpha()});
     if (controller_ != nullptr) {
         controller_->DrawInFront(canvas, x, lifted, frame);
     }

@@ -2,15 +2,15 @@
 
 namespace {
 
-const IActorPictures noPictures;
-const IActorPictures* installed = &noPictures;
+IActorPictures noPictures;
+IActorPictures* installed = &noPictures;
 
 }  // namespace
 
-const IActorPictures& GetActorPictures() {
+IActorPictures& GetActorPictures() {
     return *installed;
 }
 
-void SetActorPictures(const IActorPictures* pictures) {
+void SetActorPictures(IActorPictures* pictures) {
     installed = pictures != nullptr ? pictures : &noPictures;
 }

@@ -30,6 +30,21 @@ void RendererActorCanvas::DrawActorImage(int image, int page, const ObjRect& sou
     DrawPiece(pictures_.ActorImage(image), page, source, destination, tint);
 }
 
+void RendererActorCanvas::DrawWornPiece(eWornPicture picture, int id, const ObjRect& source,
+                                        const PiecePlacement& at, ActorTint tint) {
+    const Talos::Graphics::TextureCacheEntry* image = pictures_.WornImage(picture, id);
+    const Talos::Graphics::TextureRef texture = image != nullptr ? image->TryGetTexture(0) : nullptr;
+    if (texture == nullptr) {
+        return;
+    }
+    const float left = at.mirrored ? source.right : source.left;
+    const float right = at.mirrored ? source.left : source.right;
+    sprites_.SetColor({tint.r, tint.g, tint.b, tint.a});
+    sprites_.DrawTextureRotated(
+        *texture, {at.x - at.width / 2, at.y - at.height / 2, at.x + at.width / 2, at.y + at.height / 2},
+        {left, source.top, right, source.bottom}, at.angle);
+}
+
 void RendererActorCanvas::DrawItemImage(const ObjRect& source, const ObjRect& destination, ActorTint tint) {
     DrawPiece(pictures_.ItemImage(), 0, source, destination, tint);
 }

@@ -16,6 +16,8 @@ public:
 
     void DrawActorImage(int image, int page, const ObjRect& source, const ObjRect& destination,
                         ActorTint tint) override;
+    void DrawWornPiece(eWornPicture picture, int id, const ObjRect& source, const PiecePlacement& at,
+                       ActorTint tint) override;
     void DrawItemImage(const ObjRect& source, const ObjRect& destination, ActorTint tint) override;
     void DrawStatusImage(int image, const ObjRect& source, const ObjRect& destination,
                          ActorTint tint) override;

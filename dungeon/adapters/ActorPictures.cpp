@@ -7,7 +7,30 @@ namespace {
 
 constexpr int kStatusSheetCount = 4;
 
+eObjCatalogue CatalogueOf(eWornPicture picture) {
+    switch (picture) {
+        case eWornPicture::Weapon:
+            return eObjCatalogue::Weapon;
+        case eWornPicture::Shield:
+            return eObjCatalogue::Shield;
+        default:
+            return eObjCatalogue::Effect;
+    }
+}
+
 }  // namespace
+
+void VisitActorPictures::Hold(eWornPicture picture, int id) {
+    textures_.Acquire(CatalogueOf(picture), id);
+}
+
+void VisitActorPictures::LetGo(eWornPicture picture, int id) {
+    textures_.Release(CatalogueOf(picture), id);
+}
+
+const Talos::Graphics::TextureCacheEntry* VisitActorPictures::WornImage(eWornPicture picture, int id) const {
+    return textures_.Find(CatalogueOf(picture), id);
+}
 
 const Talos::Graphics::TextureCacheEntry* VisitActorPictures::ActorImage(int image) const {
     return textures_.Find(eObjCatalogue::Actor, image);

@@ -38,6 +38,7 @@ struct WeaponRankDesc {
     std::vector<std::uint16_t> innateSeals;  // at most 3
     StrikeLook swingLook;
     StrikeLook strikeLook;
+    bool glint = false;  // a worn weapon of the stage shows a glint (position 12, 1; absent or 0: none)
 };
 
 struct WeaponDesc {

@@ -116,6 +116,7 @@ WeaponRankDesc ReadStage(const ScopedLuaValue& stage, const std::string& path,
     result.spriteId = NumberAt<std::int32_t>(stage, 9);
     result.swingLook = ReadLook(stage.At(10), At(path, 10));
     result.strikeLook = ReadLook(stage.At(11), At(path, 11));
+    result.glint = NumberAt<std::uint8_t>(stage, 12) == 1;
     return result;
 }
 

@@ -133,4 +133,20 @@ TEST_F(ActorStats, TheSettersKeepTheirBounds) {
     }
 }
 
+// The record's dozing rate is read but not applied: every actor dozes at the status block's 20.
+class DozingRecord : public ActorTest {
+protected:
+    std::map<int, std::string> Chunks() const override {
+        auto chunks = ActorTest::Chunks();
+        chunks[4] = R"(Status = { enemy = { { name = "眠り屋", texture = 9, hp = 30, dozing_rate = 90 } } })";
+        return chunks;
+    }
+};
+
+TEST_F(DozingRecord, TheRecordsRateStaysUnapplied) {
+    auto enemy = Make(4, eActorCategory::Enemy);
+    ASSERT_EQ(enemy->GetStatus().maxHitPoints, 30) << "the record is the one applied";
+    EXPECT_EQ(enemy->GetStatus().dozingRate, 20);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "actor/ActorActions.h"
 #include "actor/ActorWorld.h"
+#include "actor/battle/BattleTexts.h"
 #include "actor/battle/DamageRecords.h"
 #include "actor/condition/CounterHolders.h"
 #include "dungeon/turn/TurnManager.h"
@@ -324,8 +325,10 @@ TEST_F(DamageResolution, SearchSealsBreakAtTheRoundsEndAndWhenThePlayerSuffers) 
     EXPECT_EQ(amulet.CountSeal(O::TreasureSearch), 1) << "199 in 10000 breaks one, never both";
     EXPECT_EQ(amulet.CountSeal(O::EnemySearch), 1) << "200 does not";
     ASSERT_EQ(logging.lines.size(), 1u);
-    EXPECT_EQ(logging.lines[0],
-              "<icon = 8>" + KindName(eItemCategory::Orb, O::TreasureSearch) + "印は壊れてしまった");
+    EXPECT_EQ(logging.lines[0], "<icon = 8>宝探しの印は壊れてしまった")
+        << "the name's own mark, not a second";
+    EXPECT_EQ(SealBrokeLine("掘削"), "<icon = 8>掘削印は壊れてしまった")
+        << "a name without the mark takes it";
 
     logging.random.Queue({2500, 2499});
     player->ApplyResult(Hit(*enemy, *player, 3));
@@ -338,6 +341,48 @@ TEST_F(DamageResolution, SearchSealsBreakAtTheRoundsEndAndWhenThePlayerSuffers) 
     logging.random.Queue({0});
     partner->EndTurn();
     EXPECT_EQ(theirs.CountSeal(O::TreasureSearch), 1) << "a partner's amulet never breaks";
+}
+
+// The amulets of the catalogue themselves: a Scapegoat's built-in Dummy is spent on a revival, a
+// Phoenix seal combined into an accessory is, and a search seal combined into a charm breaks where
+// the RabbitRadar's built-in one never does.
+TEST_F(DamageResolution, TheCataloguesAmuletsReviveAndLoseTheirSearchSeals) {
+    class Revivals : public IActorActions {
+    public:
+        void PushRevive(CActor&, float, bool extra) override { extras.push_back(extra); }
+        std::vector<bool> extras;
+    } revivals;
+    SetActorActions(&revivals);
+    auto player = Make(0, eActorCategory::Player);
+    DeadInfo death;
+    death.victim = player.get();
+    player->EquipAmulet(&Give(*player, eItemCategory::Amulet, eAmuletType::Scapegoat), true);
+    EXPECT_FALSE(player->ResolveDeath(death));
+    EXPECT_TRUE(player->Inventory().Items().empty()) << "the spent Scapegoat is gone";
+
+    IItemImpl& accessory = Give(*player, eItemCategory::Amulet, eAmuletType::ChampionBelt);
+    ASSERT_TRUE(accessory.AddSeal(O::Phoenix));
+    player->EquipAmulet(&accessory, true);
+    EXPECT_FALSE(player->ResolveDeath(death));
+    EXPECT_FALSE(accessory.HasSeal(O::Phoenix));
+    EXPECT_EQ(revivals.extras, (std::vector<bool>{false, true}));
+    SetActorActions(nullptr);
+
+    IItemImpl& charm = Give(*player, eItemCategory::Amulet, eAmuletType::CalmingTalisman);
+    ASSERT_TRUE(charm.AddSeal(O::TreasureSearch));
+    player->EquipAmulet(&charm, true);
+
+    logging.random.Queue({0});
+    player->EndTurn();
+    EXPECT_FALSE(charm.HasSeal(O::TreasureSearch));
+    ASSERT_EQ(logging.lines.size(), 1u);
+    EXPECT_EQ(logging.lines[0], "<icon = 8>宝探しの印は壊れてしまった");
+    IItemImpl& radar = Give(*player, eItemCategory::Amulet, eAmuletType::RabbitRadar);
+    player->EquipAmulet(&radar, true);
+    logging.random.Queue({0, 0});
+    player->EndTurn();
+    EXPECT_TRUE(player->HasOrb(SlotAmulet, O::TreasureSearch)) << "a built-in search seal stays";
+    EXPECT_EQ(logging.lines.size(), 1u);
 }
 
 }  // namespace

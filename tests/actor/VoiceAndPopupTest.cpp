@@ -139,6 +139,7 @@ public:
         std::uint32_t argb;
     };
     void DrawActorImage(int, int, const ObjRect&, const ObjRect&, ActorTint) override {}
+    void DrawWornPiece(eWornPicture, int, const ObjRect&, const PiecePlacement&, ActorTint) override {}
     void DrawItemImage(const ObjRect&, const ObjRect&, ActorTint) override {}
     void DrawStatusImage(int, const ObjRect&, const ObjRect&, ActorTint) override {}
     void DrawText(std::string_view text, float x, float y, std::uint32_t argb) override {

@@ -77,7 +77,8 @@ int LaySleepingEnemyBeside(CDungeonMap& map, const CActor& player) {
             continue;
         }
         const TaPoint there{cell->GetX(), cell->GetY()};
-        auto* enemy = static_cast<CActor*>(map.CreateActor(0, eActorType::Moonhop1, eActorCategory::Enemy, 1, there, 0));
+        auto* enemy = static_cast<CActor*>(
+            map.CreateActor(0, eActorType::Moonhop1, eActorCategory::Enemy, 1, there, 0));
         if (enemy != nullptr) {
             enemy->GetConditions().SetCondition(eConditionType::Sleep, -1);
             enemy->GetConditions().SetPermanent(eConditionType::Sleep, true);
@@ -160,7 +161,7 @@ bool IsScreenshotName(const std::string& name) {
     return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-TEST_F(GamePlayTest, TheGameStartsInTheDungeonSceneAndShowsTheHomeBase) {
+TEST_F(GamePlayTest, TheGameStartsInTheDungeonSceneAndShowsTheHomeBaseWithThePlayer) {
     PlayDriver& driver = Start();
     ASSERT_TRUE(driver.RunUntilFrame(300));
     EXPECT_EQ(driver.SceneId(), CSceneFactory::kDungeonScene);
@@ -171,6 +172,27 @@ TEST_F(GamePlayTest, TheGameStartsInTheDungeonSceneAndShowsTheHomeBase) {
     EXPECT_GT(summary.lit, 0.9);
     EXPECT_GT(summary.colours, 8u);
     EXPECT_TRUE(driver.MessagesShown().empty());
+
+    // The player's figure stands where the camera shows its cell: its body is not the floor beside it.
+    int x = -1;
+    int y = -1;
+    driver.OnGameThread([&](CGameManager& game) {
+        const CDungeon* dungeon = game.GetDungeon();
+        const IGameObj* player = dungeon->GetMap()->GetPlayer();
+        ASSERT_NE(player, nullptr);
+        x = static_cast<int>(player->GetPixelPosition()[0] - dungeon->GetCamera().GetOrigin()[0]);
+        y = static_cast<int>(player->GetPixelPosition()[1] - dungeon->GetCamera().GetOrigin()[1]) - 58;
+    });
+    const std::vector<std::uint8_t> bytes =
+        platform::ReadWholeFile(picture.string()).value_or(std::vector<std::uint8_t>{});
+    const std::optional<platform::Image> image = platform::DecodeImage(bytes.data(), bytes.size());
+    ASSERT_TRUE(image.has_value());
+    ASSERT_TRUE(x >= 150 && x + 150 < image->width && y >= 0 && y < image->height) << x << ", " << y;
+    const auto at = [&](int px, int py) {
+        return image->argb[static_cast<std::size_t>(py * image->width + px)] & 0xFFFFFFu;
+    };
+    EXPECT_NE(at(x, y), at(x - 150, y));
+    EXPECT_NE(at(x, y), at(x + 150, y));
 }
 
 TEST_F(GamePlayTest, AMessageOfTheLogShowsOverTheBase) {
@@ -264,16 +286,25 @@ TEST_F(GamePlayTest, ThePanelAndFacesShowTheFloorsPartyAndTheCrossMenuTakesTheSt
     constexpr int kFirstDungeon = 2;
     constexpr int kKeys = 860;  // the frame the keys begin at, once the first floor plays
     PlayDriver::Options options;
-    options.keys = {{kKeys - 35, kTurnKey, true},  {kKeys - 10, kTurnKey, false},
-                    {kKeys, kMenuKey, true},        {kKeys + 15, kDownKey, true},
-                    {kKeys + 17, kDownKey, false},  {kKeys + 22, kMenuKey, false},
-                    {kKeys + 40, kDecideKey, true}, {kKeys + 42, kDecideKey, false},
+    options.keys = {{kKeys - 35, kTurnKey, true},
+                    {kKeys - 10, kTurnKey, false},
+                    {kKeys, kMenuKey, true},
+                    {kKeys + 15, kDownKey, true},
+                    {kKeys + 17, kDownKey, false},
+                    {kKeys + 22, kMenuKey, false},
+                    {kKeys + 40, kDecideKey, true},
+                    {kKeys + 42, kDecideKey, false},
                     // on the next floor
-                    {kKeys + 800, kAccentKey, true}, {kKeys + 830, kAccentKey, false},
-                    {kKeys + 860, kSuspendKey, true}, {kKeys + 862, kSuspendKey, false},
-                    {kKeys + 880, kDecideKey, true}, {kKeys + 882, kDecideKey, false},
-                    {kKeys + 900, kCancelKey, true}, {kKeys + 902, kCancelKey, false},
-                    {kKeys + 920, kCancelKey, true}, {kKeys + 922, kCancelKey, false}};
+                    {kKeys + 800, kAccentKey, true},
+                    {kKeys + 830, kAccentKey, false},
+                    {kKeys + 860, kSuspendKey, true},
+                    {kKeys + 862, kSuspendKey, false},
+                    {kKeys + 880, kDecideKey, true},
+                    {kKeys + 882, kDecideKey, false},
+                    {kKeys + 900, kCancelKey, true},
+                    {kKeys + 902, kCancelKey, false},
+                    {kKeys + 920, kCancelKey, true},
+                    {kKeys + 922, kCancelKey, false}};
     PlayDriver& driver = Start(std::move(options));
     const auto playsFloor = [&](int dungeonIndex, int floor, int untilFrame) {
         for (int frame = driver.FramesRun() + 10; frame <= untilFrame; frame += 10) {
@@ -293,8 +324,9 @@ TEST_F(GamePlayTest, ThePanelAndFacesShowTheFloorsPartyAndTheCrossMenuTakesTheSt
     };
     const auto panelFlags = [&driver] {
         std::uint32_t flags = 0;
-        driver.OnGameThread(
-            [&flags](CGameManager& game) { flags = game.GetDungeon()->GetMenus()->GetStatusPanel().GetFlags(); });
+        driver.OnGameThread([&flags](CGameManager& game) {
+            flags = game.GetDungeon()->GetMenus()->GetStatusPanel().GetFlags();
+        });
         return flags;
     };
     // The base plays; the route question into the first dungeon, as the base's stairs ask it, is
@@ -331,11 +363,13 @@ TEST_F(GamePlayTest, ThePanelAndFacesShowTheFloorsPartyAndTheCrossMenuTakesTheSt
               HeadupDisplay::kShowDanger | HeadupDisplay::DangerBit(enemyDirection));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "status-panel-picture.png"));
     ASSERT_TRUE(driver.RunUntilFrame(kKeys - 5));
-    EXPECT_EQ(panelFlags() & HeadupDisplay::kSurroundings, 0u) << "letting go of the turn button hides the arrows";
+    EXPECT_EQ(panelFlags() & HeadupDisplay::kSurroundings, 0u)
+        << "letting go of the turn button hides the arrows";
     ASSERT_TRUE(driver.RunUntilFrame(kKeys + 12));
     bool minimapShown = true;
-    driver.OnGameThread(
-        [&minimapShown](CGameManager& game) { minimapShown = game.GetDungeon()->GetMap()->GetMiniMap()->IsShown(); });
+    driver.OnGameThread([&minimapShown](CGameManager& game) {
+        minimapShown = game.GetDungeon()->GetMap()->GetMiniMap()->IsShown();
+    });
     EXPECT_FALSE(minimapShown) << "the menus hide the minimap";
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "cross-menu-in-a-dungeon-picture.png"));
     ASSERT_TRUE(driver.RunUntilFrame(kKeys + 35));

@@ -19,8 +19,9 @@
 #include "support/ItemFixtures.h"
 #include "support/ScriptedRandom.h"
 
-// An amulet of the family still to come: it keeps the seals it is given (capacity 20) and grants
-// innate seals of its own, as the accessories' abilities will.
+// An amulet double for the rules that count seals: it keeps any seals it is given (capacity 20, no
+// stack limits or groups, unlike the catalogue's amulets) and grants innate seals of its own, as
+// the accessories' abilities do.
 class SealedAmulet : public CPlainItemImpl {
 public:
     SealedAmulet(std::vector<int> attached, std::vector<int> innate, int kind = 0);

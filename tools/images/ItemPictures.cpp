@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/catalogue/CatalogueWriter.h"
+#include "tools/images/EquipmentSprites.h"
 
 namespace images {
 namespace {
@@ -13,8 +14,6 @@ constexpr int kPerRow = 8;
 constexpr int kSheetWidth = kCell * kPerRow;
 constexpr int kFrames = 43;
 constexpr int kStairFrames = 16;
-constexpr int kWeaponSprites = 150;
-constexpr int kShieldSprites = 131;
 constexpr datagen::Rgba kShadow{0, 0, 0, 90};
 
 // The atlas cell of a frame.
@@ -90,10 +89,8 @@ datagen::RgbaImage StairSheet(fontbuild::FontFace& face, int sheet) {
 std::vector<NamedCatalogue> BuildItemCatalogues(fontbuild::FontFace& face) {
     return {
         {"object_item.cat", catalogue::BuildGroupedCatalogue({{"items", ItemImageSet(face)}})},
-        {"equip_weapon.cat",
-         catalogue::BuildSingleCatalogue(Panels(face, "weapon", kWeaponSprites, 128, 128))},
-        {"equip_shield.cat",
-         catalogue::BuildSingleCatalogue(Panels(face, "shield", kShieldSprites, 128, 128))},
+        {"equip_weapon.cat", catalogue::BuildSingleCatalogue(WeaponSprites())},
+        {"equip_shield.cat", catalogue::BuildSingleCatalogue(ShieldSprites(face))},
     };
 }
 

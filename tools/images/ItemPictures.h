@@ -16,7 +16,7 @@ datagen::RgbaImage ItemAtlas(fontbuild::FontFace& face);
 datagen::RgbaImage StairSheet(fontbuild::FontFace& face, int sheet);
 
 // "object_item.cat" (grouped; entry 0 the atlas and the three sheets), "equip_weapon.cat" (150
-// panels) and "equip_shield.cat" (131 panels).
+// weapon sprites) and "equip_shield.cat" (131 shield sprites).
 std::vector<NamedCatalogue> BuildItemCatalogues(fontbuild::FontFace& face);
 
 }  // namespace images

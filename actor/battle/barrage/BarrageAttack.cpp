@@ -10,6 +10,7 @@
 #include "actor/Actor.h"
 #include "actor/battle/BattleTexts.h"
 #include "actor/battle/DamageFormulas.h"
+#include "actor/draw/WornPieceCalls.h"
 #include "command/ClipCommands.h"
 #include "command/CommandServices.h"
 #include "command/EffectCommands.h"
@@ -213,10 +214,13 @@ void CBarrageAttack::PushShotPose() {
     }
     Append(new CCmdLogMessage(line, 0, false));
     const bool player = user->GetStatus().category == eActorCategory::Player;
-    Append(new CCmdAttackAnim(user, false, 0, player ? kPlayerShotClip : kShotClip));
+    const int clip = player ? kPlayerShotClip : kShotClip;
+    Append(HideWornPieces(*user));
+    Append(new CCmdAttackAnim(user, false, 0, clip));
     Append(new CCmdSystemVoice(user, 0, 0, false, false));
     Append(new CCmdIdleAnim(user, kRecoverDelay, false));
     Append(new CCmdPlaySE(kShotSound, kLaunchTime));
+    Append(ShowWornPiecesAt(*user, user->GetMotionDuration(clip + (user->GetStatus().facing & 7))));
 }
 
 void CBarrageAttack::PushShotEffects(const CCell* end, int effect, int direction) {

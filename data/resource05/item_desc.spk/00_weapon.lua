@@ -14,6 +14,8 @@ local ICE = { { eEffectType.hit_yuki, { 255, 180, 220, 255 } }, { -1 } }
 local CLANG = { { -1, WHITE }, { eSEType.SE0302 } }
 local THUD = { { -1, WHITE }, { eSEType.SE0303 } }
 local SLOSH = { { -1, WHITE }, { eSEType.SE0305 } }
+-- A blade's stages glint in the wearer's hand (stage position 12).
+local GLINT = 1
 
 Desc = {
     -- { price per level, price per correction point }
@@ -65,7 +67,7 @@ Desc = {
 }
 
 -- Stage: { base attack, correction limit, seal capacity, buy, sell, { {level seal, level}, ... },
---          { innate seals }, motion flags, sprite, swing look, strike look }
+--          { innate seals }, motion flags, sprite, swing look, strike look, glint }
 Desc.Ranks = {
     {  -- SpiritOrb
         { 3, 8, 3, 400, 100, { { O.Spirit, 0 } }, NO_SEALS, F.HAND, T.SpiritOrb_1, PLAIN, PLAIN },
@@ -78,12 +80,12 @@ Desc.Ranks = {
         { 9, 18, 5, 1300, 325, { { O.Fairy, 0 }, { O.BroadRange, 30 }, { O.AttackBooster, 90 } }, NO_SEALS, F.HAND, T.MagicBroom_3, SWEEP, PLAIN },
     },
     {  -- SwordOfPatroller
-        { 5, 11, 3, 800, 200, { { O.Human, 0 } }, NO_SEALS, F.HAND, T.SwordOfPatroller_1, SWORD, PLAIN },
-        { 8, 16, 4, 1440, 360, { { O.Human, 0 }, { O.AttackBooster, 30 } }, NO_SEALS, F.HAND, T.SwordOfPatroller_2, SWORD, PLAIN },
-        { 11, 21, 5, 2590, 647, { { O.Human, 0 }, { O.AttackBooster, 30 }, { O.Stronger, 60 } }, NO_SEALS, F.HAND, T.SwordOfPatroller_3, SWORD, PLAIN },
-        { 14, 26, 6, 4670, 1167, { { O.Human, 0 }, { O.AttackBooster, 30 }, { O.Stronger, 60 } }, NO_SEALS, F.HAND, T.SwordOfPatroller_4, SWORD, PLAIN },
-        { 17, 31, 7, 8400, 2100, { { O.Human, 0 }, { O.AttackBooster, 30 }, { O.Stronger, 60 } }, NO_SEALS, F.HAND, T.SwordOfPatroller_5, SWORD, PLAIN },
-        { 20, 36, 8, 15120, 3780, { { O.Human, 0 }, { O.AttackBooster, 30 }, { O.Stronger, 60 }, { O.AttackBooster, 90 } }, NO_SEALS, F.HAND, T.SwordOfPatroller_6, SWORD, PLAIN },
+        { 5, 11, 3, 800, 200, { { O.Human, 0 } }, NO_SEALS, F.HAND, T.SwordOfPatroller_1, SWORD, PLAIN, GLINT },
+        { 8, 16, 4, 1440, 360, { { O.Human, 0 }, { O.AttackBooster, 30 } }, NO_SEALS, F.HAND, T.SwordOfPatroller_2, SWORD, PLAIN, GLINT },
+        { 11, 21, 5, 2590, 647, { { O.Human, 0 }, { O.AttackBooster, 30 }, { O.Stronger, 60 } }, NO_SEALS, F.HAND, T.SwordOfPatroller_3, SWORD, PLAIN, GLINT },
+        { 14, 26, 6, 4670, 1167, { { O.Human, 0 }, { O.AttackBooster, 30 }, { O.Stronger, 60 } }, NO_SEALS, F.HAND, T.SwordOfPatroller_4, SWORD, PLAIN, GLINT },
+        { 17, 31, 7, 8400, 2100, { { O.Human, 0 }, { O.AttackBooster, 30 }, { O.Stronger, 60 } }, NO_SEALS, F.HAND, T.SwordOfPatroller_5, SWORD, PLAIN, GLINT },
+        { 20, 36, 8, 15120, 3780, { { O.Human, 0 }, { O.AttackBooster, 30 }, { O.Stronger, 60 }, { O.AttackBooster, 90 } }, NO_SEALS, F.HAND, T.SwordOfPatroller_6, SWORD, PLAIN, GLINT },
     },
     {  -- Gourd
         { 5, 11, 3, 800, 200, { { O.Ogre, 0 } }, NO_SEALS, F.GOURD, T.Gourd_1, BLUNT, SLOSH },
@@ -97,14 +99,14 @@ Desc.Ranks = {
         { 11, 21, 5, 2590, 647, { { O.God, 0 }, { O.Judgment, 30 }, { O.AttackBooster, 90 } }, NO_SEALS, F.HAND, T.RituallyRod_3, PLAIN, PLAIN },
     },
     {  -- EnchantedSword
-        { 7, 14, 4, 1200, 300, { { O.Vampire, 0 } }, NO_SEALS, F.HAND, T.EnchantedSword_1, SWORD, PLAIN },
-        { 10, 19, 5, 2160, 540, { { O.Vampire, 0 }, { O.Fatal, 30 } }, NO_SEALS, F.HAND, T.EnchantedSword_2, SWORD, PLAIN },
-        { 13, 24, 6, 3890, 972, { { O.Vampire, 0 }, { O.Fatal, 30 }, { O.AttackBooster, 90 } }, NO_SEALS, F.HAND, T.EnchantedSword_3, SWORD, PLAIN },
+        { 7, 14, 4, 1200, 300, { { O.Vampire, 0 } }, NO_SEALS, F.HAND, T.EnchantedSword_1, SWORD, PLAIN, GLINT },
+        { 10, 19, 5, 2160, 540, { { O.Vampire, 0 }, { O.Fatal, 30 } }, NO_SEALS, F.HAND, T.EnchantedSword_2, SWORD, PLAIN, GLINT },
+        { 13, 24, 6, 3890, 972, { { O.Vampire, 0 }, { O.Fatal, 30 }, { O.AttackBooster, 90 } }, NO_SEALS, F.HAND, T.EnchantedSword_3, SWORD, PLAIN, GLINT },
     },
     {  -- EarSlasher
-        { 5, 11, 3, 800, 200, { { O.Ear, 0 } }, { O.Ear, -1, -1 }, F.HAND, T.EarSlasher_1, SWORD, PLAIN },
-        { 8, 16, 4, 1440, 360, { { O.Ear, 0 }, { O.Hit, 30 } }, { O.Ear, -1, -1 }, F.HAND, T.EarSlasher_2, SWORD, PLAIN },
-        { 11, 21, 5, 2590, 647, { { O.Ear, 0 }, { O.Hit, 30 }, { O.AttackBooster, 90 } }, { O.Ear, -1, -1 }, F.HAND, T.EarSlasher_3, SWORD, PLAIN },
+        { 5, 11, 3, 800, 200, { { O.Ear, 0 } }, { O.Ear, -1, -1 }, F.HAND, T.EarSlasher_1, SWORD, PLAIN, GLINT },
+        { 8, 16, 4, 1440, 360, { { O.Ear, 0 }, { O.Hit, 30 } }, { O.Ear, -1, -1 }, F.HAND, T.EarSlasher_2, SWORD, PLAIN, GLINT },
+        { 11, 21, 5, 2590, 647, { { O.Ear, 0 }, { O.Hit, 30 }, { O.AttackBooster, 90 } }, { O.Ear, -1, -1 }, F.HAND, T.EarSlasher_3, SWORD, PLAIN, GLINT },
     },
     {  -- RodOfConfession
         { 5, 11, 3, 800, 200, { { O.Human, 0 } }, NO_SEALS, F.HAND, T.RodOfConfession_1, PLAIN, PLAIN },
@@ -113,9 +115,9 @@ Desc.Ranks = {
         { 14, 26, 6, 4670, 1167, { { O.Human, 0 }, { O.Judgment, 30 }, { O.AttackBooster, 90 } }, NO_SEALS, F.HAND, T.RodOfConfession_4, PLAIN, PLAIN },
     },
     {  -- PlasmaBlade
-        { 7, 14, 4, 1200, 300, { { O.Puppet, 0 } }, NO_SEALS, F.HAND, T.PlasmaBlade_1, SWORD, PLAIN },
-        { 10, 19, 5, 2160, 540, { { O.Puppet, 0 }, { O.Penetration, 30 } }, NO_SEALS, F.HAND, T.PlasmaBlade_2, SWORD, PLAIN },
-        { 13, 24, 6, 3890, 972, { { O.Puppet, 0 }, { O.Penetration, 30 }, { O.AttackBooster, 90 } }, NO_SEALS, F.HAND, T.PlasmaBlade_3, SWORD, PLAIN },
+        { 7, 14, 4, 1200, 300, { { O.Puppet, 0 } }, NO_SEALS, F.HAND, T.PlasmaBlade_1, SWORD, PLAIN, GLINT },
+        { 10, 19, 5, 2160, 540, { { O.Puppet, 0 }, { O.Penetration, 30 } }, NO_SEALS, F.HAND, T.PlasmaBlade_2, SWORD, PLAIN, GLINT },
+        { 13, 24, 6, 3890, 972, { { O.Puppet, 0 }, { O.Penetration, 30 }, { O.AttackBooster, 90 } }, NO_SEALS, F.HAND, T.PlasmaBlade_3, SWORD, PLAIN, GLINT },
     },
     {  -- MiracleRod
         { 7, 14, 4, 1200, 300, { { O.Magician, 0 } }, NO_SEALS, F.HAND, T.MiracleRod_1, PLAIN, PLAIN },
@@ -156,10 +158,10 @@ Desc.Ranks = {
         { 9, 18, 5, 1300, 325, { { O.Skimmer, 0 }, { O.AttackBooster, 90 } }, NO_SEALS, F.HAND, T.Log_3, BLUNT, THUD },
     },
     {  -- SilverKnife
-        { 5, 11, 3, 800, 200, { { O.Vampire, 0 } }, NO_SEALS, F.THRUST, T.SilverKnife_1, THRUST, PLAIN },
-        { 8, 16, 4, 1440, 360, { { O.Vampire, 0 }, { O.Hit, 30 } }, NO_SEALS, F.THRUST, T.SilverKnife_2, THRUST, PLAIN },
-        { 11, 21, 5, 2590, 647, { { O.Vampire, 0 }, { O.Hit, 30 } }, NO_SEALS, F.THRUST, T.SilverKnife_3, THRUST, PLAIN },
-        { 14, 26, 6, 4670, 1167, { { O.Vampire, 0 }, { O.Hit, 30 }, { O.AttackBooster, 90 } }, NO_SEALS, F.THRUST, T.SilverKnife_4, THRUST, PLAIN },
+        { 5, 11, 3, 800, 200, { { O.Vampire, 0 } }, NO_SEALS, F.THRUST, T.SilverKnife_1, THRUST, PLAIN, GLINT },
+        { 8, 16, 4, 1440, 360, { { O.Vampire, 0 }, { O.Hit, 30 } }, NO_SEALS, F.THRUST, T.SilverKnife_2, THRUST, PLAIN, GLINT },
+        { 11, 21, 5, 2590, 647, { { O.Vampire, 0 }, { O.Hit, 30 } }, NO_SEALS, F.THRUST, T.SilverKnife_3, THRUST, PLAIN, GLINT },
+        { 14, 26, 6, 4670, 1167, { { O.Vampire, 0 }, { O.Hit, 30 }, { O.AttackBooster, 90 } }, NO_SEALS, F.THRUST, T.SilverKnife_4, THRUST, PLAIN, GLINT },
     },
     {  -- Umbrella
         { 3, 8, 3, 400, 100, { { O.Aquatic, 0 } }, NO_SEALS, F.HAND, T.Umbrella_1, PLAIN, PLAIN },
@@ -167,9 +169,9 @@ Desc.Ranks = {
         { 9, 18, 5, 1300, 325, { { O.Aquatic, 0 }, { O.AttackBooster, 90 } }, NO_SEALS, F.HAND, T.Umbrella_3, PLAIN, PLAIN },
     },
     {  -- Drill
-        { 5, 11, 3, 800, 200, { { O.Puppet, 0 } }, { O.Digging, -1, -1 }, F.THRUST, T.Drill_1, THRUST, PLAIN },
-        { 8, 16, 4, 1440, 360, { { O.Puppet, 0 }, { O.Digging, 30 } }, { O.Digging, -1, -1 }, F.THRUST, T.Drill_2, THRUST, PLAIN },
-        { 11, 21, 5, 2590, 647, { { O.Puppet, 0 }, { O.Digging, 30 }, { O.Penetration, 60 }, { O.AttackBooster, 90 } }, { O.Digging, -1, -1 }, F.THRUST, T.Drill_3, THRUST, PLAIN },
+        { 5, 11, 3, 800, 200, { { O.Puppet, 0 } }, { O.Digging, -1, -1 }, F.THRUST, T.Drill_1, THRUST, PLAIN, GLINT },
+        { 8, 16, 4, 1440, 360, { { O.Puppet, 0 }, { O.Digging, 30 } }, { O.Digging, -1, -1 }, F.THRUST, T.Drill_2, THRUST, PLAIN, GLINT },
+        { 11, 21, 5, 2590, 647, { { O.Puppet, 0 }, { O.Digging, 30 }, { O.Penetration, 60 }, { O.AttackBooster, 90 } }, { O.Digging, -1, -1 }, F.THRUST, T.Drill_3, THRUST, PLAIN, GLINT },
     },
     {  -- TyphaLatifolia
         { 3, 8, 3, 400, 100, { { O.Aquatic, 0 } }, NO_SEALS, F.HAND, T.TyphaLatifolia_1, PLAIN, PLAIN },
@@ -199,10 +201,10 @@ Desc.Ranks = {
         { 9, 18, 5, 1300, 325, { { O.BroadRange, 0 }, { O.Float, 30 }, { O.AttackBooster, 90 } }, NO_SEALS, F.HAND, T.HulaHoop_3, SWEEP, PLAIN },
     },
     {  -- EmberBrand
-        { 7, 14, 4, 1200, 300, { { O.Ogre, 0 } }, NO_SEALS, F.HAND, T.EmberBrand_1, FIRE, PLAIN },
-        { 10, 19, 5, 2160, 540, { { O.Ogre, 0 }, { O.Stronger, 30 } }, NO_SEALS, F.HAND, T.EmberBrand_2, FIRE, PLAIN },
-        { 13, 24, 6, 3890, 972, { { O.Ogre, 0 }, { O.Stronger, 30 } }, NO_SEALS, F.HAND, T.EmberBrand_3, FIRE, PLAIN },
-        { 16, 29, 7, 7000, 1750, { { O.Ogre, 0 }, { O.Stronger, 30 }, { O.AttackBooster, 90 } }, NO_SEALS, F.HAND, T.EmberBrand_4, FIRE, PLAIN },
+        { 7, 14, 4, 1200, 300, { { O.Ogre, 0 } }, NO_SEALS, F.HAND, T.EmberBrand_1, FIRE, PLAIN, GLINT },
+        { 10, 19, 5, 2160, 540, { { O.Ogre, 0 }, { O.Stronger, 30 } }, NO_SEALS, F.HAND, T.EmberBrand_2, FIRE, PLAIN, GLINT },
+        { 13, 24, 6, 3890, 972, { { O.Ogre, 0 }, { O.Stronger, 30 } }, NO_SEALS, F.HAND, T.EmberBrand_3, FIRE, PLAIN, GLINT },
+        { 16, 29, 7, 7000, 1750, { { O.Ogre, 0 }, { O.Stronger, 30 }, { O.AttackBooster, 90 } }, NO_SEALS, F.HAND, T.EmberBrand_4, FIRE, PLAIN, GLINT },
     },
     {  -- HugeBrushPen
         { 5, 11, 3, 800, 200, { { O.Magician, 0 } }, NO_SEALS, F.HAND, T.HugeBrushPen_1, PLAIN, PLAIN },
@@ -221,9 +223,9 @@ Desc.Ranks = {
         { 14, 26, 6, 4670, 1167, { { O.Steal, 0 }, { O.Hit, 30 }, { O.AttackBooster, 90 } }, NO_SEALS, F.HAND, T.DowsingRod_3, PLAIN, PLAIN },
     },
     {  -- SevenStarSword
-        { 7, 14, 4, 1200, 300, { { O.HeavenRace, 0 } }, NO_SEALS, F.HAND, T.SevenStarSword_1, SWORD, PLAIN },
-        { 10, 19, 5, 2160, 540, { { O.HeavenRace, 0 }, { O.MoonRace, 30 } }, NO_SEALS, F.HAND, T.SevenStarSword_2, SWORD, PLAIN },
-        { 13, 24, 6, 3890, 972, { { O.HeavenRace, 0 }, { O.MoonRace, 30 }, { O.Fatal, 60 }, { O.AttackBooster, 90 } }, NO_SEALS, F.HAND, T.SevenStarSword_3, SWORD, PLAIN },
+        { 7, 14, 4, 1200, 300, { { O.HeavenRace, 0 } }, NO_SEALS, F.HAND, T.SevenStarSword_1, SWORD, PLAIN, GLINT },
+        { 10, 19, 5, 2160, 540, { { O.HeavenRace, 0 }, { O.MoonRace, 30 } }, NO_SEALS, F.HAND, T.SevenStarSword_2, SWORD, PLAIN, GLINT },
+        { 13, 24, 6, 3890, 972, { { O.HeavenRace, 0 }, { O.MoonRace, 30 }, { O.Fatal, 60 }, { O.AttackBooster, 90 } }, NO_SEALS, F.HAND, T.SevenStarSword_3, SWORD, PLAIN, GLINT },
     },
     {  -- SpikeRod
         { 5, 11, 3, 800, 200, { { O.Ogre, 0 } }, NO_SEALS, F.HAND, T.SpikeRod_1, BLUNT, PLAIN },
@@ -236,9 +238,9 @@ Desc.Ranks = {
         { 15, 27, 6, 5180, 1295, { { O.Puppet, 0 }, { O.Destruction, 30 }, { O.AttackBooster, 90 } }, NO_SEALS, F.HAND, T.ThorvildsHand_3, PLAIN, PLAIN },
     },
     {  -- Trident
-        { 7, 14, 4, 1200, 300, { { O.Aquatic, 0 } }, NO_SEALS, F.THRUST, T.OxlasTrident_1, THRUST, PLAIN },
-        { 10, 19, 5, 2160, 540, { { O.Aquatic, 0 }, { O.Lengthen, 30 } }, NO_SEALS, F.THRUST, T.OxlasTrident_2, THRUST, PLAIN },
-        { 13, 24, 6, 3890, 972, { { O.Aquatic, 0 }, { O.Lengthen, 30 }, { O.AttackBooster, 90 } }, NO_SEALS, F.THRUST, T.OxlasTrident_3, THRUST, PLAIN },
+        { 7, 14, 4, 1200, 300, { { O.Aquatic, 0 } }, NO_SEALS, F.THRUST, T.OxlasTrident_1, THRUST, PLAIN, GLINT },
+        { 10, 19, 5, 2160, 540, { { O.Aquatic, 0 }, { O.Lengthen, 30 } }, NO_SEALS, F.THRUST, T.OxlasTrident_2, THRUST, PLAIN, GLINT },
+        { 13, 24, 6, 3890, 972, { { O.Aquatic, 0 }, { O.Lengthen, 30 }, { O.AttackBooster, 90 } }, NO_SEALS, F.THRUST, T.OxlasTrident_3, THRUST, PLAIN, GLINT },
     },
     {  -- MagicalStick
         { 5, 11, 3, 800, 200, { { O.Magician, 0 } }, NO_SEALS, F.HAND, T.MagicalStick_1, PLAIN, PLAIN },
@@ -255,9 +257,9 @@ Desc.Ranks = {
         { 19, 34, 8, 12600, 3150, { { O.Magician, 0 }, { O.God, 30 }, { O.AttackBooster, 90 } }, NO_SEALS, F.HAND, T.MiracleStick_5, PLAIN, PLAIN },
     },
     {  -- GalewickBlade
-        { 9, 17, 4, 1600, 400, { { O.Tengu, 0 } }, NO_SEALS, F.HAND, T.GalewickBlade_1, SWORD, PLAIN },
-        { 12, 22, 5, 2880, 720, { { O.Tengu, 0 }, { O.MultipleAttack, 30 } }, NO_SEALS, F.HAND, T.GalewickBlade_2, SWORD, PLAIN },
-        { 15, 27, 6, 5180, 1295, { { O.Tengu, 0 }, { O.MultipleAttack, 30 }, { O.AttackBooster, 90 } }, NO_SEALS, F.HAND, T.GalewickBlade_3, SWORD, PLAIN },
+        { 9, 17, 4, 1600, 400, { { O.Tengu, 0 } }, NO_SEALS, F.HAND, T.GalewickBlade_1, SWORD, PLAIN, GLINT },
+        { 12, 22, 5, 2880, 720, { { O.Tengu, 0 }, { O.MultipleAttack, 30 } }, NO_SEALS, F.HAND, T.GalewickBlade_2, SWORD, PLAIN, GLINT },
+        { 15, 27, 6, 5180, 1295, { { O.Tengu, 0 }, { O.MultipleAttack, 30 }, { O.AttackBooster, 90 } }, NO_SEALS, F.HAND, T.GalewickBlade_3, SWORD, PLAIN, GLINT },
     },
     {  -- BusteredVessaSword
         { 11, 20, 5, 2000, 500, { { O.Fairy, 0 } }, NO_SEALS, F.HAND, T.BusteredVessaSword_1, ICE, PLAIN },
@@ -297,9 +299,9 @@ Desc.Ranks = {
         { 13, 24, 6, 3890, 972, { { O.Ear, 0 }, { O.Skimmer, 30 }, { O.AttackBooster, 90 } }, NO_SEALS, F.HAND, T.ClawOfMewla_3, PLAIN, PLAIN },
     },
     {  -- SkyPiercerSpear
-        { 9, 17, 4, 1600, 400, { { O.HeavenRace, 0 } }, NO_SEALS, F.THRUST, T.SkyPiercerSpear_1, THRUST, PLAIN },
-        { 12, 22, 5, 2880, 720, { { O.HeavenRace, 0 }, { O.Lengthen, 30 } }, NO_SEALS, F.THRUST, T.SkyPiercerSpear_2, THRUST, PLAIN },
-        { 15, 27, 6, 5180, 1295, { { O.HeavenRace, 0 }, { O.Lengthen, 30 }, { O.Penetration, 60 }, { O.AttackBooster, 90 } }, NO_SEALS, F.THRUST, T.SkyPiercerSpear_3, THRUST, PLAIN },
+        { 9, 17, 4, 1600, 400, { { O.HeavenRace, 0 } }, NO_SEALS, F.THRUST, T.SkyPiercerSpear_1, THRUST, PLAIN, GLINT },
+        { 12, 22, 5, 2880, 720, { { O.HeavenRace, 0 }, { O.Lengthen, 30 } }, NO_SEALS, F.THRUST, T.SkyPiercerSpear_2, THRUST, PLAIN, GLINT },
+        { 15, 27, 6, 5180, 1295, { { O.HeavenRace, 0 }, { O.Lengthen, 30 }, { O.Penetration, 60 }, { O.AttackBooster, 90 } }, NO_SEALS, F.THRUST, T.SkyPiercerSpear_3, THRUST, PLAIN, GLINT },
     },
     {  -- SparkleWand
         { 7, 14, 4, 1200, 300, { { O.Magician, 0 } }, NO_SEALS, F.HAND, T.SparkleWand, PLAIN, PLAIN },

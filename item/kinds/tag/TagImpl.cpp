@@ -9,6 +9,7 @@
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
+#include "actor/draw/WornPieceCalls.h"
 #include "command/ClipCommands.h"
 #include "command/CommandController.h"
 #include "command/EffectCommands.h"
@@ -223,8 +224,10 @@ int CTagImpl::AddCharges(int n) {
 
 void CTagImpl::PushThrowPose(CCommandController& commands, CActor& user) {
     const float played = user.GetMotionDuration(kThrowClip + (user.GetStatus().facing & 7));
+    commands.Append(HideWornPieces(user));
     commands.Append(new CCmdAttackAnim(&user, false, 0, kThrowClip));
     commands.Append(new CCmdIdleAnim(&user, played, false));
+    commands.Append(ShowWornPiecesAt(user, played));
     commands.Append(new CCmdPlaySE(kThrowSound, kReleaseTime));
     commands.Append(new CCmdSystemVoice(&user, kThrowVoice, 0, false, false));
 }

@@ -16,6 +16,9 @@ public:
     void DrawActorImage(int image, int, const ObjRect&, const ObjRect&, ActorTint) override {
         order.push_back(image == 0 ? "shadow" : "figure");
     }
+    void DrawWornPiece(eWornPicture, int, const ObjRect&, const PiecePlacement&, ActorTint) override {
+        order.push_back("worn");
+    }
     void DrawItemImage(const ObjRect&, const ObjRect&, ActorTint) override { order.push_back("shelter"); }
     void DrawStatusImage(int, const ObjRect&, const ObjRect&, ActorTint) override {
         order.push_back("gauge");

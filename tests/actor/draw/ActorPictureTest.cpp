@@ -1,6 +1,7 @@
 // A floor with the player, a partner, a neutral character and three kinds of enemy drawn through the
 // engine's renderer on the offscreen canvas, from the build's actor sheets, status sheets and font,
-// with pop-ups over two of them. The picture goes to "actor-pictures/actors.png" in the working folder.
+// with pop-ups over two of them, and armed figures with their worn pieces in every facing and through
+// a swing. The pictures go to "actor-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <memory>
 
 #include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
 #include "support/ActorFixtures.h"
 #include "support/CataloguePictures.h"
 #include "support/GameArchives.h"
@@ -42,8 +44,10 @@ protected:
             auto chunks = ActorTest::Chunks();
             chunks[1] = R"(Status = { friend = { name = "仲間", texture = 20, hp = 60 } })";
             chunks[2] = R"(Status = { npc = { name = "住人", texture = 30, hovering = true } })";
+            chunks[51] = R"(Status = { friend = { name = "花の子", texture = 51, hp = 40 } })";
             return chunks;
         }
+        using ActorTest::Give;
         using ActorTest::Make;
         using ActorTest::SetUp;
         using ActorTest::TearDown;
@@ -56,8 +60,8 @@ protected:
         OPEN_GAME_ARCHIVES_OR_SKIP(archives);
         maker = std::make_unique<TaRendererTextureMaker>(*static_cast<TaRenderer*>(renderer_));
         sink = std::make_unique<TaRendererSpriteSink>(Sprites());
-        pictures = std::make_unique<CataloguePictures>(*maker, *sink,
-                                                       std::initializer_list<int>{0, 5, 9, 12, 13, 20, 30});
+        pictures = std::make_unique<CataloguePictures>(
+            *maker, *sink, std::initializer_list<int>{0, 5, 9, 12, 13, 20, 30, 51});
         ASSERT_TRUE(pictures->fontLoaded);
         SetActorPictures(pictures.get());
     }
@@ -156,6 +160,56 @@ TEST_F(ActorPicture, AFloorOfActorsShowsFiguresShadowsGaugesTagsAndPopups) {
         }
     }
     EXPECT_GT(cutPixels, 50) << "the sheltered enemy shows the cut of the items' picture above its cell";
+}
+
+TEST_F(ActorPicture, WornPiecesShowInEveryFacingAndThroughASwing) {
+    // Top row: the armed player standing in the eight facings; below, a swing facing south at its
+    // first, middle and last frames, one facing east, and the partner Floriel's own rod mid-swing.
+    std::vector<CActor*> armed;
+    for (int i = 0; i < 12; ++i) {
+        CActor& actor = Place(0, eActorCategory::Player, {1, 1});
+        actor.SetPixelPosition(i < 8 ? 100.0f + 150 * i : 150.0f + 200 * (i - 8), i < 8 ? 290.0f : 590.0f);
+        actor.EquipWeapon(&floor.Give(actor, eItemCategory::Weapon, eWeaponType::SwordOfPatroller), true);
+        actor.EquipShield(&floor.Give(actor, eItemCategory::Shield, eShieldType::MewlaShield), true);
+        const int facing = i < 8 ? i : (i == 11 ? 2 : 4);
+        actor.GetStatus().facing = static_cast<std::uint8_t>(facing);
+        actor.ChangeMotion(facing);
+        armed.push_back(&actor);
+    }
+    const float swingTimes[] = {0, 0.2f, 0.35f, 0.2f};
+    for (int swing = 0; swing < 4; ++swing) {
+        CActor& actor = *armed[8 + static_cast<std::size_t>(swing)];
+        actor.SetMotion(8 + actor.GetStatus().facing);
+        actor.Update(swingTimes[swing]);
+    }
+    CActor& floriel = Place(eActorType::Floriel, eActorCategory::Friend, {9, 5});
+    floriel.SetPixelPosition(1000, 590);
+    floriel.GetStatus().facing = 6;
+    floriel.SetMotion(14);
+    floriel.Update(0.2f);
+
+    const float origin[2] = {0, 0};
+    BeginFrame(kBackground);
+    for (const auto& actor : actors) {
+        actor->Draw(static_cast<TaRenderer*>(renderer_), origin);
+    }
+    EndFrame();
+    const std::filesystem::path folder = std::filesystem::absolute("actor-pictures");
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "worn.png").string();
+    EXPECT_EQ(Textures().SaveTextureToFile(renderer_->GetRenderTargetTexture(), path.c_str(),
+                                           TaImageFileFormat::Png),
+              kTaOk);
+
+    // Facing south the sword stands in front of the figure on the viewer's left and the shield on
+    // its right; facing north both are hidden behind it.
+    const Pixels canvas = Canvas();
+    const std::uint32_t body = canvas.At(700 + 20, 290 - 45);
+    EXPECT_FALSE(Near(canvas.At(700 - 36, 290 - 54), body, 30)) << "the sword over the body";
+    EXPECT_FALSE(Near(canvas.At(700 + 50, 290 - 54), kBackground, 8)) << "the shield beside the body";
+    EXPECT_TRUE(Near(canvas.At(100 - 20, 290 - 45), canvas.At(100 + 20, 290 - 45), 8))
+        << "facing away the body is crossed by neither piece";
+    EXPECT_FALSE(Near(canvas.At(1000, 590 - 58), kBackground, 8)) << "Floriel's figure";
 }
 
 TEST_F(ActorPicture, AClipIsDrawableOnlyOnPagesItsImageHas) {

@@ -235,6 +235,7 @@ TEST_F(VisitWorldsTest, ACounterStrikesAnAdjacentAttackerBackAndTheEndowmentDrop
     EXPECT_EQ(enemy->GetStatus().hitPoints, enemy->GetStatus().maxHitPoints - 3);
 
     const TaPoint at = player->GetCellPosition();
+    const TaPoint beside = enemy->GetCellPosition();
     for (int y = 1; y + 1 < map->GetHeight(); ++y) {
         for (int x = 1; x + 1 < map->GetWidth(); ++x) {
             if (IsFree(x, y) && (std::abs(x - at.x) > 1 || std::abs(y - at.y) > 1)) {
@@ -243,6 +244,12 @@ TEST_F(VisitWorldsTest, ACounterStrikesAnAdjacentAttackerBackAndTheEndowmentDrop
         }
     }
     EXPECT_FALSE(actions.PushCounterAttack(*player, *enemy, 0, 3)) << "the counter reaches only a neighbour";
+    // A player whose methods lack the two counters strikes back with none, not with its basic attack.
+    player->GetImpl()->ClearAttackMethods();
+    player->GetImpl()->SetupAttackMethods();
+    map->PlaceObject(beside.x, beside.y, *enemy);
+    EXPECT_FALSE(actions.PushCounterAttack(*player, *enemy, 0, 3));
+    EXPECT_FALSE(actions.PushCounterAttack(*player, *enemy, 1, 3));
 
     ASSERT_TRUE(actions.DropMoney(*player));
     ASSERT_TRUE(PlayActions());

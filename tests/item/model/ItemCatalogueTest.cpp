@@ -38,10 +38,11 @@ protected:
 
 // A weapon stage: attack 5, limit 10, capacity 3, buy 1200, sell 300, the level seals `seals`,
 // innate seals {O.Ear, -1, -1}, flags THRUST, sprite `sprite`, a red swing and a sounding strike.
-std::string Stage(const std::string& seals, const std::string& sprite) {
+// `glint` is what follows the strike look (the glint position, or nothing).
+std::string Stage(const std::string& seals, const std::string& sprite, const std::string& glint = "") {
     return "{ 5, 10, 3, 1200, 300, " + seals + ", { eOrbType.Ear, -1, -1 }, eWeponFlags.THRUST, " + sprite +
            ", { { eEffectType.hit_zan, { 255, 200, 16, 1 } }, { 7 } }, { { -1, { 128, 0, 0, 300 } }, { 43 } "
-           "} }";
+           "}" + glint + " }";
 }
 
 TEST_F(ItemDescTable, ConsumableRowsKeepOnlyTheSealsTheyName) {
@@ -73,8 +74,8 @@ TEST_F(ItemDescTable, ConsumableRowsKeepOnlyTheSealsTheyName) {
 TEST_F(ItemDescTable, EquipmentStagesReadLevelSealsLooksAndSprites) {
     const std::string stages = "{ " + Stage("{ { 90, 5 }, 91, -1, { -1, 3 } }", "eWeaponTexType.Gourd_1") +
                                ", " + Stage("{}", "eWeaponTexType.Gourd_2") + ", " +
-                               Stage("{}", "eWeaponTexType.Gourd_3") + ", " +
-                               Stage("{}", "eWeaponTexType.Gourd_4") + " }";
+                               Stage("{}", "eWeaponTexType.Gourd_3", ", 1") + ", " +
+                               Stage("{}", "eWeaponTexType.Gourd_4", ", 2") + " }";
     ASSERT_TRUE(
         Read(eItemCategory::Weapon,
              Rows(eWeaponType::MaxWeapon, "{ 20, 60 }",
@@ -95,6 +96,9 @@ TEST_F(ItemDescTable, EquipmentStagesReadLevelSealsLooksAndSprites) {
     EXPECT_EQ(first.swingLook.third, 7);
     EXPECT_EQ(first.strikeLook.colour, 0x8000002Cu) << "each component keeps its low byte";
     EXPECT_EQ(first.strikeLook.third, 43);
+    EXPECT_FALSE(first.glint) << "no glint position";
+    EXPECT_TRUE(gourd->ranks[2].glint);
+    EXPECT_FALSE(gourd->ranks[3].glint) << "only 1 is a glint";
 
     EXPECT_EQ(GetEquipmentSpriteId(eItemCategory::Weapon, eWeaponType::Gourd, 3),
               static_cast<int>(eWeaponTexType::Gourd_4));
