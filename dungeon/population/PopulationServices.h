@@ -52,8 +52,6 @@ public:
     // The player on the base: conditions cleared, level 1, temporary values reset, the database
     // record applied, stats recomputed and hit points full.
     virtual void ResetOnBase(IGameObj& player) = 0;
-    // Every actor's reference to the player's texture: the old type's released, the new one's taken.
-    virtual void RenewPlayerTexture(int oldType, int newType) = 0;
     // The items in the bag, in bag order (at most 20).
     virtual std::vector<IItemImpl*> BagItems(const IGameObj& actor) const = 0;
     // Detaches the item from where it lies and appends it to the bag; false for a full bag.
