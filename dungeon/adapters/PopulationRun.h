@@ -63,7 +63,6 @@ public:
     void QueueEvent(IGameObj& who, int kind, int parameter) override;
     bool QueueCellEvent(IGameObj& who, TaPoint cell) override;
     void QueueTakeItemEvent(IGameObj& item, IGameObj& actor) override;
-    // The player's room-dash guide goes off, as at the start of its turn.
     void ClearPlayerTurnFlag() override;
     // Within the chase's presentation a deferred change; otherwise at once.
     void QueueChangeInto(IGameObj& actor, int rank, int level, int type) override;

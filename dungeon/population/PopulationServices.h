@@ -108,7 +108,7 @@ public:
     virtual bool QueueCellEvent(IGameObj& who, TaPoint cell) = 0;
     // The take-item event of a floor item object, when it has one, queued for the actor.
     virtual void QueueTakeItemEvent(IGameObj& item, IGameObj& actor) = 0;
-    // Bit 0x10 of the player-turn state.
+    // The player's room-dash guide (bit 0x10 of its turn state) goes off, as at the start of its turn.
     virtual void ClearPlayerTurnFlag() = 0;
     // A deferred actor change into (rank, level, type) with the target effect on its cell.
     virtual void QueueChangeInto(IGameObj& actor, int rank, int level, int type) = 0;
