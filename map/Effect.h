@@ -68,6 +68,8 @@ public:
     void SetBlendMode(std::int32_t mode) { blendMode_ = mode; }
     // A looping play restarts at this frame when it is above 0 and within the row.
     void SetLoopStartFrame(std::int32_t frame) { loopStartFrame_ = frame; }
+    // The current play is the last, whatever the row's loop count says.
+    void PlayOnce() { loopsLeft_ = 1; }
 
     int GetEffectType() const { return effectType_; }
     bool IsPlaying() const { return motion_ >= 0; }

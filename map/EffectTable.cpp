@@ -102,6 +102,10 @@ EffectRow RowOf(int type) {
             return Sheet(1024, 512, 128, 128, 8, 4, 30, Cells(32));
         case eEffectType::enjou:  // 0.6 s, the level-up's second style waits for it
             return Sheet(512, 256, 64, 64, 8, 4, 30, Cells(18));
+        case eEffectType::encutin_512x1024_1:  // the judgement's figure, drawn whole
+            return Sheet(512, 1024, 512, 1024, 1, 1, 20, Cells(1));
+        case eEffectType::girotin_1024x512_1:  // the judgement's blade, drawn whole
+            return Sheet(1024, 512, 1024, 512, 1, 1, 20, Cells(1));
         case eEffectType::HollowCrumble:
             return Sheet(1024, 1024, 128, 128, 8, 8, 20, Cells(8));
         case eEffectType::Trap_deisui_hoskel_170:

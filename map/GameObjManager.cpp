@@ -89,7 +89,25 @@ bool CGameObjManager::Init(CCellGrid* cells) {
 void CGameObjManager::RefreshMimicName() {
     const MimicModel model = classes_.PlayerCharacter();
     mimicName_ = model.name + "モドキ";
-    mimicSprite_ = model.sprite;
+    if (model.sprite != mimicSprite_) {
+        RenewMimicSprite(model.sprite);
+    }
+}
+
+void CGameObjManager::RenewMimicSprite(int sprite) {
+    // Every actor, the removed ones too, holds the player character's image and gives back the one
+    // current when it is destroyed.
+    const auto renew = [this, sprite](const GameObjList& actors) {
+        for (IGameObj* actor : actors) {
+            if (actor->GetObjType() == static_cast<int>(eGameObjType::Actor)) {
+                textures_.Acquire(eObjCatalogue::Actor, sprite);
+                textures_.Release(eObjCatalogue::Actor, mimicSprite_);
+            }
+        }
+    };
+    renew(List(eGameObjType::Actor));
+    renew(graveyard_);
+    mimicSprite_ = sprite;
 }
 
 IGameObj* CGameObjManager::Adopt(IGameObj* object) {

@@ -62,7 +62,8 @@ public:
     int CountEnemies() const;
     void ReloadTextures() { textures_.ReloadAll(); }
     void ReleaseTextures() { textures_.ReleaseAll(); }
-    // Formats the mimic name from the current player character again.
+    // Formats the mimic name from the current player character again; when its image changed,
+    // every actor's reference moves to the new image.
     void RefreshMimicName();
     // The name shown for disguised actors: the player character's name followed by "モドキ".
     const std::string& GetMimicName() const { return mimicName_; }
@@ -91,6 +92,8 @@ private:
     // Appends a made object to the list of its type; deletes one of no known type.
     IGameObj* Adopt(IGameObj* object);
     void AcquireActorTextures(const IGameObj& actor);
+    // Every actor's reference to the player character's image moves to the new one.
+    void RenewMimicSprite(int sprite);
     // Gives back an object's textures, lets go of its content and deletes it.
     void Destroy(IGameObj* object);
     // Takes a party actor off the map while keeping it listed.

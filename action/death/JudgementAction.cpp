@@ -94,11 +94,8 @@ bool CJudgementAction::Update(float dt) {
 }
 
 void CJudgementAction::SubmitDraw() {
-    if (canvas_ == nullptr) {
-        return;
-    }
-    for (std::size_t n = 0; n < tracks_.size(); ++n) {
-        canvas_->Draw(kImages[n], tracks_[n]);
+    if (canvas_ != nullptr) {
+        canvas_->Draw(kImages, tracks_);
     }
 }
 

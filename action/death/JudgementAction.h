@@ -11,23 +11,27 @@
 class CActor;
 
 // Where the judgement's pictures come from and are drawn: the effect catalogue's images, held while
-// the action lives, drawn over the map in the screen-effect layer. The dungeon installs one; without
-// it nothing is drawn.
+// the action lives, drawn over the map with the cut-ins. The dungeon installs one; without it
+// nothing is drawn.
 class IJudgementCanvas {
 public:
+    using Images = std::array<int, 2>;
+    using Tracks = std::array<Talos::Graphics::SpriteLayer, 2>;
+
     virtual ~IJudgementCanvas() = default;
     virtual void Hold(int image) = 0;
     virtual void Release(int image) = 0;
-    // Draws the whole image at the track's position, scale, rotation and alpha on the 1280 × 720
-    // screen, unless the image is busy.
-    virtual void Draw(int image, const Talos::Graphics::SpriteLayer& track) = 0;
+    // Draws each whole image, its top left corner at its track's position, with the track's scale,
+    // rotation and alpha on the 1280 × 720 screen, the later over the earlier; an image not loaded
+    // yet is left out.
+    virtual void Draw(const Images& images, const Tracks& tracks) = 0;
 };
 void SetJudgementCanvas(IJudgementCanvas* canvas);
 
 class CJudgementAction final : public CPresentedAction {
 public:
     // The images of the two tracks, and the moment of the stroke.
-    static constexpr std::array<int, 2> kImages = {58, 48};
+    static constexpr IJudgementCanvas::Images kImages = {58, 48};
     static constexpr float kStrikeTime = 1.8f;
 
     explicit CJudgementAction(CActor* actor);
@@ -40,7 +44,7 @@ public:
     void SubmitDraw() override;
     bool CanRunWithNext() const override { return false; }
 
-    const std::array<Talos::Graphics::SpriteLayer, 2>& GetTracks() const { return tracks_; }
+    const IJudgementCanvas::Tracks& GetTracks() const { return tracks_; }
 
     // The actor's hit points go and its death stands, without revival.
     void Strike();
@@ -49,6 +53,6 @@ private:
     void BuildTracks();
 
     CActor* actor_;
-    std::array<Talos::Graphics::SpriteLayer, 2> tracks_;
+    IJudgementCanvas::Tracks tracks_;
     IJudgementCanvas* canvas_ = nullptr;
 };

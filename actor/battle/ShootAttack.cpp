@@ -13,6 +13,7 @@
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
+#include "map/Effect.h"
 
 namespace {
 
@@ -103,6 +104,9 @@ float CShootAttack::PushProjectile(float at) {
                                           2 * std::numbers::pi_v<float>));
         projectile->SetVisible(false);
         projectile->SetMotion(0);
+        if (auto* effect = dynamic_cast<CEffect*>(projectile); effect != nullptr && projectileLoopOff) {
+            effect->PlayOnce();
+        }
         Append(new CCmdMoveLocation(projectile, {from[0], from[1]}, {to[0], to[1]}, at, arrival, 0));
         Append(new CCmdSetVisibility(projectile, true, at));
         Append(new CCmdSetVisibility(projectile, false, arrival));

@@ -21,6 +21,8 @@ public:
 
     int projectileEffect = -1;  // eEffectType
     int projectileSound = -1;
+    // The projectile plays its effect once instead of as often as the effect's row says.
+    bool projectileLoopOff = false;
 
 protected:
     // Several targets, hits or strikes, whether or not they landed.

@@ -135,7 +135,7 @@ bool ActorPopulationServices::AddToBag(IGameObj& actor, IItemImpl& item) {
 }
 
 bool ActorPopulationServices::CarriesOrb(const IGameObj& actor, int orb) const {
-    return AsActor(actor).HasOrb(SlotAll, orb);
+    return AsActor(actor).Inventory().CarriesOrb(orb);
 }
 
 void ActorPopulationServices::ShowMoneyPopup(IGameObj& actor, int amount) {

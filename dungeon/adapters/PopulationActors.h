@@ -1,7 +1,7 @@
 #pragma once
 // What the floor population asks of the actors, answered by the actor objects (every object of type
-// actor on a visit's floor is a CActor). The partners' stored accessories and the player texture's
-// renewal wait for the warehouse's and the actor pictures' wiring: those calls do nothing yet.
+// actor on a visit's floor is a CActor). The partners' stored accessories wait for the warehouse's
+// wiring: those calls do nothing yet.
 
 #include "dungeon/population/PopulationServices.h"
 
@@ -27,7 +27,6 @@ public:
     void RemoveEvent(IGameObj& actor) override;
     void RebuildAs(IGameObj& actor, int type) override;
     void ResetOnBase(IGameObj& player) override;
-    void RenewPlayerTexture(int, int) override {}
     std::vector<IItemImpl*> BagItems(const IGameObj& actor) const override;
     bool AddToBag(IGameObj& actor, IItemImpl& item) override;
     bool CarriesOrb(const IGameObj& actor, int orb) const override;

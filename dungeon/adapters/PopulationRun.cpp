@@ -9,6 +9,7 @@
 #include "action/death/JudgementAction.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
+#include "actor/behavior/BehaviorServices.h"
 #include "command/CallCommand.h"
 #include "command/WaitCommands.h"
 #include "app/GameManager.h"
@@ -102,6 +103,16 @@ void VisitPopulationRun::StartTheftMusic() {
     dungeon_.GetRecord().floor_music = kTheftMusic;
     if (AudioSystem* audio = game_.GetAudio()) {
         audio->PlayBgm(kTheftMusic);
+        // The keepers' welcome and sales talk stops: they are hunting the thief now.
+        for (int voice = kFirstShopVoice; voice <= kLastShopVoice; ++voice) {
+            audio->StopSound(AudioSystem::kVoices, voice);
+        }
+    }
+}
+
+void VisitPopulationRun::ClearPlayerTurnFlag() {
+    if (IPlayerPanel* panel = GetBehaviorServices().panel) {
+        panel->ShowRoomDashGuide(false);
     }
 }
 

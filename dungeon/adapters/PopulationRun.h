@@ -63,7 +63,7 @@ public:
     void QueueEvent(IGameObj& who, int kind, int parameter) override;
     bool QueueCellEvent(IGameObj& who, TaPoint cell) override;
     void QueueTakeItemEvent(IGameObj& item, IGameObj& actor) override;
-    void ClearPlayerTurnFlag() override {}
+    void ClearPlayerTurnFlag() override;
     // Within the chase's presentation a deferred change; otherwise at once.
     void QueueChangeInto(IGameObj& actor, int rank, int level, int type) override;
     // Only within the chase's presentation: the object shows once the presentation reaches it.
@@ -79,6 +79,8 @@ private:
     // Dungeon 1 is the first whose runs take partners along.
     static constexpr int kFirstPartnerDungeon = 2;
     static constexpr int kTheftMusic = 9;
+    static constexpr int kFirstShopVoice = 1523;
+    static constexpr int kLastShopVoice = 1536;
     static constexpr std::uint16_t kTheftFloorFlag = 0x02;
 
     CGameManager& game_;

@@ -24,6 +24,7 @@ VisitAdapters::VisitAdapters(CGameManager& game, CDungeon& dungeon)
       cardWorld_(game, dungeon),
       consumableWorld_(dungeon),
       playerRun_(dungeon),
+      judgementCanvas_(game, textures_),
       roomStage_(game, dungeon, populationRun_),
       commandEffects_(effects_),
       deathRun_(game, dungeon),
@@ -46,6 +47,7 @@ VisitAdapters::~VisitAdapters() {
     SetJoinRun(nullptr);
     SetStrikeWorld(nullptr);
     SetActorPictures(nullptr);
+    SetJudgementCanvas(nullptr);
 }
 
 void VisitAdapters::FillMapServices(MapServices& services) {
@@ -121,6 +123,7 @@ void VisitAdapters::Install(CActionManager& actions) {
     const Talos::FontLib::CBmpFont* fonts = game_.GetFonts();
     pictures_.Attach(dungeon_.GetResources(), fonts);
     SetActorPictures(&pictures_);
+    SetJudgementCanvas(&judgementCanvas_);
     queuedActions_ = std::make_unique<QueuedActions>(actions, events_.get());
     shopCounter_ = std::make_unique<CShopCounter>(population_->GetShop(), *dungeon_.GetMap());
     queuedActions_->SetShopCounter(shopCounter_.get());

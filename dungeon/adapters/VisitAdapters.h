@@ -6,7 +6,7 @@
 // visit's length, the actor world, the strike, trap, card and consumable worlds, the item actions'
 // and the fire's services, the behaviour services (decisions queued on the visit's action queue, the
 // shop counter, events fired through the host, the menus and the run) and the command services
-// (actors, effects, camera, sound, fade, log, map, the visit's cut-ins).
+// (actors, effects, camera, sound, fade, log, map, the visit's cut-ins), and the judgement's pictures.
 //
 // Game thread only.
 
@@ -28,6 +28,7 @@
 #include "dungeon/adapters/FloorPopulation.h"
 #include "dungeon/adapters/ItemSeams.h"
 #include "dungeon/adapters/JoinRun.h"
+#include "dungeon/adapters/JudgementCanvas.h"
 #include "dungeon/adapters/LandformSearchers.h"
 #include "dungeon/adapters/MapActors.h"
 #include "dungeon/adapters/ObjectClasses.h"
@@ -100,6 +101,7 @@ private:
     VisitCardWorld cardWorld_;
     VisitConsumableWorld consumableWorld_;
     VisitPlayerRun playerRun_;
+    VisitJudgementCanvas judgementCanvas_;
     VisitRoomStage roomStage_;
     CActorCommandSeam commandActors_;
     CEffectCommandSeam commandEffects_;

@@ -158,8 +158,7 @@ void CPartyRoster::TellPlayerType(int type) {
     services_.progress->GetOrAddActorEntry(static_cast<std::int16_t>(EntryType(type)));
 }
 
-void CPartyRoster::AfterPlayerChange(int oldType, int newType) {
-    services_.actors->RenewPlayerTexture(oldType, newType);
+void CPartyRoster::AfterPlayerChange() {
     services_.map->GetServices().objects->RefreshMimicName();
 }
 
@@ -186,7 +185,7 @@ void CPartyRoster::SwapPlayer(IGameObj& partner) {
     if (IsStronghold()) {
         actors.ResetOnBase(*player);
     }
-    AfterPlayerChange(oldType, newType);
+    AfterPlayerChange();
 }
 
 void CPartyRoster::ChangePlayerType(int type) {
@@ -208,5 +207,5 @@ void CPartyRoster::ChangePlayerType(int type) {
     if (IsStronghold() || services_.run->FloorIndex() == 0) {
         actors.ResetOnBase(*player);
     }
-    AfterPlayerChange(oldType, type);
+    AfterPlayerChange();
 }

@@ -39,8 +39,9 @@ private:
     bool IsListed(int type) const;
     // The progress record's player type, its record and the type's actor entry.
     void TellPlayerType(int type);
-    // The texture references and the mimic name after the player changed character.
-    void AfterPlayerChange(int oldType, int newType);
+    // The actors' references to the player character's image and the mimic name follow the new
+    // character.
+    void AfterPlayerChange();
 
     ShopServices services_;
 };

@@ -52,8 +52,6 @@ public:
     // The player on the base: conditions cleared, level 1, temporary values reset, the database
     // record applied, stats recomputed and hit points full.
     virtual void ResetOnBase(IGameObj& player) = 0;
-    // Every actor's reference to the player's texture: the old type's released, the new one's taken.
-    virtual void RenewPlayerTexture(int oldType, int newType) = 0;
     // The items in the bag, in bag order (at most 20).
     virtual std::vector<IItemImpl*> BagItems(const IGameObj& actor) const = 0;
     // Detaches the item from where it lies and appends it to the bag; false for a full bag.
@@ -110,7 +108,7 @@ public:
     virtual bool QueueCellEvent(IGameObj& who, TaPoint cell) = 0;
     // The take-item event of a floor item object, when it has one, queued for the actor.
     virtual void QueueTakeItemEvent(IGameObj& item, IGameObj& actor) = 0;
-    // Bit 0x10 of the player-turn state.
+    // The player's room-dash guide (bit 0x10 of its turn state) goes off, as at the start of its turn.
     virtual void ClearPlayerTurnFlag() = 0;
     // A deferred actor change into (rank, level, type) with the target effect on its cell.
     virtual void QueueChangeInto(IGameObj& actor, int rank, int level, int type) = 0;

@@ -52,15 +52,15 @@ int CountInside(const IItemImpl& item, int category, int kind) {
     return count;
 }
 
-bool CarriesJudgment(const IItemImpl& item) {
-    if (item.HasSeal(eOrbType::Judgment) || item.HasEffectiveSeal(eOrbType::Judgment) ||
-        IsItemOf(item, eItemCategory::Orb, eOrbType::Judgment)) {
+// The orb itself, a seal of it on the item, or either inside the item at any depth.
+bool ItemCarriesOrb(const IItemImpl& item, int orb) {
+    if (item.HasSeal(orb) || item.HasEffectiveSeal(orb) || IsItemOf(item, eItemCategory::Orb, orb)) {
         return true;
     }
     const ItemContents* contents = item.Contents();
     return contents != nullptr &&
            std::any_of(contents->Items().begin(), contents->Items().end(),
-                       [](const IItemImpl* inside) { return CarriesJudgment(*inside); });
+                       [orb](const IItemImpl* inside) { return ItemCarriesOrb(*inside, orb); });
 }
 
 // The kinds in bag order, each container followed by the matching items inside it.
@@ -230,9 +230,9 @@ void CInventory::DeleteItemsOfKind(int category, int kind, int count) {
     }
 }
 
-bool CInventory::HasJudgmentSeal() const {
+bool CInventory::CarriesOrb(int orb) const {
     return std::any_of(items_.begin(), items_.end(),
-                       [](const IItemImpl* item) { return CarriesJudgment(*item); });
+                       [orb](const IItemImpl* item) { return ItemCarriesOrb(*item, orb); });
 }
 
 void CInventory::DiscardUnpaid() {

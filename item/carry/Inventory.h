@@ -48,7 +48,8 @@ public:
     bool HasItem(int category, int kind, bool searchContainers, int rank) const;
     int CountItems(int category, int kind) const;
     void DeleteItemsOfKind(int category, int kind, int count);
-    bool HasJudgmentSeal() const;
+    // Whether an item of the bag is the orb, carries it as a seal or holds either inside it.
+    bool CarriesOrb(int orb) const;
     void DiscardUnpaid();
     bool BakeItem(IItemImpl* item);
     bool RotFood(IItemImpl* item);

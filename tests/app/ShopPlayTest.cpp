@@ -1,8 +1,8 @@
 // Dungeon 1's fourth floor, which always holds a shop, a monster house and a buried treasure, played
 // headless with the real population: a ware picked up through the inventory's pick-up and carried
 // out of the shop's doorway by an arrow key starts the theft (music 9, cut-in 8, the floor's enemies
-// become guard robots and more of them come), and money stepped onto is picked up with its line,
-// the wallet held at its cap. The pictures go to "shop-play-pictures/" in the working folder.
+// become guard robots and more of them come; a thief carrying the Judgment orb is struck down
+// instead), and money stepped onto is picked up with its line, the wallet held at its cap. The pictures go to "shop-play-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,22 +10,28 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/population/FloorPopulation.h"
+#include "dungeon/route/RouteRankings.h"
 #include "item/equipment/OtherItems.h"
+#include "item/kinds/sukima/SukimaImpl.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
+#include "item/model/ItemContents.h"
 #include "item/model/ItemManagers.h"
 #include "map/Cell.h"
 #include "map/GameObjManager.h"
+#include "platform/Text.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
+#include "script/enums/OrbType.h"
 #include "support/FreshThreadManager.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
@@ -143,6 +149,82 @@ protected:
         driver.OnGameThread(ClearFloorTraps);
     }
 
+    // Inside the shop the player picks up a ware through the inventory's pick-up (unpaid, one line),
+    // then stands just inside a free doorway of the shop, and the arrow key leading out through it
+    // starts the theft. The guard robots shown before the theft are counted.
+    static void CarryAWareOut(PlayDriver& driver, int& robotsBefore) {
+        // The player picks up a ware through the inventory's pick-up, inside the shop: it is unpaid.
+        bool pickedUp = false;
+        driver.OnGameThread([&](CGameManager& game) {
+            CDungeon& dungeon = *game.GetDungeon();
+            CDungeonMap& map = *dungeon.GetMap();
+            const int shop = ShopRoom(map);
+            if (shop < 0) {
+                return;
+            }
+            const CRoom& room = map.GetRooms()[static_cast<std::size_t>(shop)];
+            CActor& player = PlayerOf(game);
+            for (IGameObj* object : dungeon.GetObjects()->GetObjects(eGameObjType::Item)) {
+                const TaPoint at = object->GetCellPosition();
+                const IItemImpl* content = static_cast<CItem*>(object)->Content();
+                if (room.Contains(at.x, at.y, 0) && content->IsForSale() &&
+                    map.GetCell(at.x, at.y)->GetOccupant(eGameObjType::Actor) == nullptr) {
+                    map.PlaceObject(at.x, at.y, player);
+                    break;
+                }
+            }
+            const std::size_t carried = player.Inventory().Items().size();
+            dungeon.GetMenus()->GetInventoryFloor().PickUp(player);
+            pickedUp = player.Inventory().Items().size() == carried + 1 && player.Inventory().Items().back()->IsForSale();
+            robotsBefore = CountGuardRobots(dungeon);
+        });
+        ASSERT_TRUE(pickedUp) << "the shop holds a ware the player can pick up";
+        const std::vector<std::string> lines = driver.LogLines();
+        const std::vector<std::string> backlog = driver.BacklogLines();
+        const auto pickUpLines = [](const std::vector<std::string>& shown) {
+            return std::count_if(shown.begin(), shown.end(),
+                                 [](const std::string& line) { return line.find(Utf8(u8"ひろった")) != std::string::npos; });
+        };
+        EXPECT_EQ(pickUpLines(lines), 1) << testing::PrintToString(lines);
+        EXPECT_EQ(pickUpLines(backlog), 1) << testing::PrintToString(backlog);
+
+        // A doorway of the shop and the arrow key that leads out through it; once the keys before it
+        // have passed, the player stands just inside it, still carrying the ware.
+        const Arrow* arrow = nullptr;
+        TaPoint inside{-1, -1};
+        driver.OnGameThread([&](CGameManager& game) {
+            const CDungeonMap& map = *game.GetDungeon()->GetMap();
+            const CRoom& room = map.GetRooms()[static_cast<std::size_t>(ShopRoom(map))];
+            for (const Arrow& candidate : kArrows) {
+                for (const TaPoint entrance : room.entrances) {
+                    const TaPoint cell{entrance.x - candidate.step.x, entrance.y - candidate.step.y};
+                    if (arrow == nullptr && room.Contains(cell.x, cell.y, 0) && IsFreeFloor(map, cell) &&
+                        map.GetCell(entrance.x, entrance.y)->GetOccupant(eGameObjType::Actor) == nullptr) {
+                        arrow = &candidate;
+                        inside = cell;
+                    }
+                }
+            }
+        });
+        ASSERT_NE(arrow, nullptr) << "a free doorway of the shop";
+        ASSERT_TRUE(driver.RunUntilFrame(arrow->frame - 20));
+        bool placed = false;
+        driver.OnGameThread([&](CGameManager& game) {
+            CDungeonMap& map = *game.GetDungeon()->GetMap();
+            CActor& player = PlayerOf(game);
+            placed = IsFreeFloor(map, inside) && game.GetDungeon()->GetRecord().floor_music != kTheftMusic;
+            // A ware stepped onto on the way in opened the bag at the floor view; the player closes it.
+            game.GetDungeon()->GetMenus()->GetManager().CloseAll();
+            map.PlaceObject(inside.x, inside.y, player);
+            player.UpdateCurrentRoom();
+        });
+        ASSERT_TRUE(placed) << "no theft while the player is inside the shop";
+        ASSERT_TRUE(RunUntil(
+            driver,
+            [](CGameManager& game) { return game.GetDungeon()->GetRecord().floor_music == kTheftMusic; }, 300))
+            << "the theft's music starts once the player leaves the shop";
+    }
+
     const std::filesystem::path pictures_ = std::filesystem::absolute("shop-play-pictures");
 };
 
@@ -159,78 +241,9 @@ TEST_F(ShopPlayTest, AWareCarriedOutOfTheDoorwayStartsTheTheftAndCallsTheGuardRo
     PlayDriver driver(std::move(options));
     ASSERT_NO_FATAL_FAILURE(PlayIntoShopFloor(driver));
 
-    // The player picks up a ware through the inventory's pick-up, inside the shop: it is unpaid.
-    bool pickedUp = false;
+    driver.OnGameThread([&watched](CGameManager& game) { watched = &game; });
     int robotsBefore = 0;
-    driver.OnGameThread([&](CGameManager& game) {
-        watched = &game;
-        CDungeon& dungeon = *game.GetDungeon();
-        CDungeonMap& map = *dungeon.GetMap();
-        const int shop = ShopRoom(map);
-        if (shop < 0) {
-            return;
-        }
-        const CRoom& room = map.GetRooms()[static_cast<std::size_t>(shop)];
-        CActor& player = PlayerOf(game);
-        for (IGameObj* object : dungeon.GetObjects()->GetObjects(eGameObjType::Item)) {
-            const TaPoint at = object->GetCellPosition();
-            const IItemImpl* content = static_cast<CItem*>(object)->Content();
-            if (room.Contains(at.x, at.y, 0) && content->IsForSale() &&
-                map.GetCell(at.x, at.y)->GetOccupant(eGameObjType::Actor) == nullptr) {
-                map.PlaceObject(at.x, at.y, player);
-                break;
-            }
-        }
-        const std::size_t carried = player.Inventory().Items().size();
-        dungeon.GetMenus()->GetInventoryFloor().PickUp(player);
-        pickedUp = player.Inventory().Items().size() == carried + 1 && player.Inventory().Items().back()->IsForSale();
-        robotsBefore = CountGuardRobots(dungeon);
-    });
-    ASSERT_TRUE(pickedUp) << "the shop holds a ware the player can pick up";
-    const std::vector<std::string> lines = driver.LogLines();
-    const std::vector<std::string> backlog = driver.BacklogLines();
-    const auto pickUpLines = [](const std::vector<std::string>& shown) {
-        return std::count_if(shown.begin(), shown.end(),
-                             [](const std::string& line) { return line.find(Utf8(u8"ひろった")) != std::string::npos; });
-    };
-    EXPECT_EQ(pickUpLines(lines), 1) << testing::PrintToString(lines);
-    EXPECT_EQ(pickUpLines(backlog), 1) << testing::PrintToString(backlog);
-
-    // A doorway of the shop and the arrow key that leads out through it; once the keys before it
-    // have passed, the player stands just inside it, still carrying the ware.
-    const Arrow* arrow = nullptr;
-    TaPoint inside{-1, -1};
-    driver.OnGameThread([&](CGameManager& game) {
-        const CDungeonMap& map = *game.GetDungeon()->GetMap();
-        const CRoom& room = map.GetRooms()[static_cast<std::size_t>(ShopRoom(map))];
-        for (const Arrow& candidate : kArrows) {
-            for (const TaPoint entrance : room.entrances) {
-                const TaPoint cell{entrance.x - candidate.step.x, entrance.y - candidate.step.y};
-                if (arrow == nullptr && room.Contains(cell.x, cell.y, 0) && IsFreeFloor(map, cell) &&
-                    map.GetCell(entrance.x, entrance.y)->GetOccupant(eGameObjType::Actor) == nullptr) {
-                    arrow = &candidate;
-                    inside = cell;
-                }
-            }
-        }
-    });
-    ASSERT_NE(arrow, nullptr) << "a free doorway of the shop";
-    ASSERT_TRUE(driver.RunUntilFrame(arrow->frame - 20));
-    bool placed = false;
-    driver.OnGameThread([&](CGameManager& game) {
-        CDungeonMap& map = *game.GetDungeon()->GetMap();
-        CActor& player = PlayerOf(game);
-        placed = IsFreeFloor(map, inside) && game.GetDungeon()->GetRecord().floor_music != kTheftMusic;
-        // A ware stepped onto on the way in opened the bag at the floor view; the player closes it.
-        game.GetDungeon()->GetMenus()->GetManager().CloseAll();
-        map.PlaceObject(inside.x, inside.y, player);
-        player.UpdateCurrentRoom();
-    });
-    ASSERT_TRUE(placed) << "no theft while the player is inside the shop";
-    ASSERT_TRUE(RunUntil(
-        driver,
-        [](CGameManager& game) { return game.GetDungeon()->GetRecord().floor_music == kTheftMusic; }, 300))
-        << "the theft's music starts once the player leaves the shop";
+    ASSERT_NO_FATAL_FAILURE(CarryAWareOut(driver, robotsBefore));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "theft-0.2s.png"));
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 40));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "theft-0.8s.png"));
@@ -268,6 +281,45 @@ TEST_F(ShopPlayTest, AWareCarriedOutOfTheDoorwayStartsTheTheftAndCallsTheGuardRo
         EXPECT_EQ(enemies[0].type, kGuardRobot);
     });
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "theft-guard-robots.png"));
+}
+
+// A thief who carries the Judgment orb, here inside a gap container, is judged instead of chased:
+// after the theft's cut-in the blade and the figure are drawn over the floor and the player falls,
+// which ends the run; no guard robot comes.
+TEST_F(ShopPlayTest, AThiefCarryingTheJudgmentOrbIsStruckDownByTheJudgement) {
+    PlayDriver driver(WithArrows());
+    ASSERT_NO_FATAL_FAILURE(PlayIntoShopFloor(driver));
+    bool carried = false;
+    driver.OnGameThread([&carried](CGameManager& game) {
+        CDungeonItemManager& items = *GetDungeonItemManager();
+        auto* container =
+            static_cast<CSukimaImpl*>(items.CreateItem(eItemCategory::Sukima, eSukimaType::SpareSukima));
+        IItemImpl* orb = items.CreateItem(eItemCategory::Orb, eOrbType::Judgment);
+        container->SetCapacity(2);
+        carried = orb != nullptr && container->Contents()->Insert(*orb) &&
+                  PlayerOf(game).Inventory().AddItem(container) != nullptr;
+    });
+    ASSERT_TRUE(carried) << "the player carries a container holding the orb";
+    int robotsBefore = 0;
+    ASSERT_NO_FATAL_FAILURE(CarryAWareOut(driver, robotsBefore));
+
+    // A picture every ten frames until the run has ended in a ranked defeat.
+    std::string message;
+    for (int chunk = 0; chunk < 80 && message.empty(); ++chunk) {
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 10));
+        EXPECT_TRUE(driver.SaveScreenshot(pictures_ / ("judgement-" + std::to_string(chunk) + ".png")));
+        driver.OnGameThread([&](CGameManager& game) {
+            if (CDungeon* dungeon = game.GetDungeon(); dungeon != nullptr && dungeon->GetMap() != nullptr) {
+                EXPECT_EQ(CountGuardRobots(*dungeon), robotsBefore) << "the thief is not chased";
+            }
+            const RouteRankings::Ranking* ranking = game.GetRouteRankings().Find(0);
+            if (ranking != nullptr && (*ranking)[0].outcome == 0) {
+                message = platform::SjisToUtf8((*ranking)[0].message);
+            }
+        });
+    }
+    EXPECT_NE(message.find(Utf8(u8"審判の印の効果でたおれた")), std::string::npos)
+        << "the judgement strikes the player down and the run ends: " << message;
 }
 
 // Money stepped onto: its line, and a wallet that would pass the cap holds exactly the cap.

@@ -64,6 +64,9 @@ TEST(EffectTable, KeepsTheRowsOthersRelyOn) {
         {eEffectType::HollowCrumble, 1, 1024, 1024, 128, 128, 8, 8, 20, 8},
         {eEffectType::Trap_deisui_hoskel_170, -1, 512, 256, 170, 170, 3, 1, 30, 4},
         {eEffectType::Gelda_Speca_Circle, 1, 256, 256, 256, 256, 1, 1, 1, 1},
+        // The judgement draws these two whole.
+        {eEffectType::encutin_512x1024_1, 1, 512, 1024, 512, 1024, 1, 1, 20, 1},
+        {eEffectType::girotin_1024x512_1, 1, 1024, 512, 1024, 512, 1, 1, 20, 1},
     };
     for (const Pinned& pinned : rows) {
         const EffectRow& row = *FindEffectRow(pinned.type);

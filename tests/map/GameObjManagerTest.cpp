@@ -424,9 +424,27 @@ TEST_F(GameObjManagerTest, TheDepthSortedPassHoldsMoreThan1023Objects) {
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
 }
 
-TEST_F(GameObjManagerTest, TheMimicNameFollowsThePlayerCharacter) {
+// A new player character: the mimic name, and every actor's reference to the character's image,
+// removed actors' too, so each gives back the image it holds.
+TEST_F(GameObjManagerTest, TheMimicNameAndImageFollowThePlayerCharacter) {
     EXPECT_EQ(objects.GetMimicName(), "Heroモドキ");
+    Actor(kPlayer, {1, 1});
+    IGameObj* fallen = Actor(kEnemy, {2, 1});
+    objects.RemoveObject(fallen);
+    const std::pair<eObjCatalogue, int> heroImage{eObjCatalogue::Actor, classes.playerSprite};
+    ASSERT_EQ(textures.references[heroImage], 2);
+
     classes.playerName = "Rival";
+    classes.playerSprite = 9;
     objects.RefreshMimicName();
     EXPECT_EQ(objects.GetMimicName(), "Rivalモドキ");
+    EXPECT_EQ(objects.GetMimicSprite(), 9);
+    EXPECT_EQ(textures.references[heroImage], 0);
+    EXPECT_EQ((textures.references[{eObjCatalogue::Actor, 9}]), 2);
+
+    objects.RefreshMimicName();
+    EXPECT_EQ((textures.references[{eObjCatalogue::Actor, 9}]), 2) << "the same image is not taken again";
+    objects.Clear(false);
+    objects.FlushGraveyard(nullptr);
+    EXPECT_TRUE(textures.Balanced());
 }

@@ -72,9 +72,6 @@ public:
     void RemoveEvent(IGameObj& actor) override { partnerEvents.erase(actor.GetId()); }
     void RebuildAs(IGameObj& actor, int type) override;
     void ResetOnBase(IGameObj& player) override { baseResets.push_back(player.GetId()); }
-    void RenewPlayerTexture(int oldType, int newType) override {
-        textureRenewals.push_back({oldType, newType});
-    }
     std::vector<IItemImpl*> BagItems(const IGameObj& actor) const override;
     bool AddToBag(IGameObj& actor, IItemImpl& item) override;
     bool CarriesOrb(const IGameObj&, int) const override { return carriesJudgementOrb; }
@@ -121,7 +118,6 @@ public:
     std::set<int> partnerEvents;
     std::vector<int> returnedAccessories;
     std::vector<int> baseResets;
-    std::vector<std::pair<int, int>> textureRenewals;
     std::vector<int> enteredRooms;
     std::vector<int> popups;
     std::vector<std::string> log;

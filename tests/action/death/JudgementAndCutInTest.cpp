@@ -24,14 +24,15 @@ class RecordingCanvas : public IJudgementCanvas {
 public:
     void Hold(int image) override { held.push_back(image); }
     void Release(int image) override { released.push_back(image); }
-    void Draw(int image, const G::SpriteLayer& track) override {
-        drawn.push_back(image);
-        lastY[image == 58 ? 0 : 1] = track.outputs[G::kTweenY];
-        lastX[image == 58 ? 0 : 1] = track.outputs[G::kTweenX];
+    void Draw(const Images& images, const Tracks& tracks) override {
+        ASSERT_EQ(images, (Images{58, 48})) << "the blade, then the figure over it";
+        for (std::size_t n = 0; n < tracks.size(); ++n) {
+            lastY[n] = tracks[n].outputs[G::kTweenY];
+            lastX[n] = tracks[n].outputs[G::kTweenX];
+        }
     }
     std::vector<int> held;
     std::vector<int> released;
-    std::vector<int> drawn;
     float lastX[2] = {};
     float lastY[2] = {};
 };

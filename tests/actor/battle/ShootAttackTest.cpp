@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "action/AttackAction.h"
 #include "command/CommandController.h"
 #include "map/DirectionType.h"
+#include "map/Effect.h"
 #include "map/Room.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/EffectType.h"
 #include "support/BattleFixtures.h"
 
 namespace {
@@ -21,6 +25,18 @@ constexpr const char* kRoom =
 
 constexpr float kFrame = 0.01f;
 constexpr int kBullet = 207;
+
+// Real effects without pictures; a finished one goes to the manager's graveyard.
+class PlainEffectHost : public IEffectHost {
+public:
+    explicit PlainEffectHost(CGameObjManager& objects) : objects_(objects) {}
+    void RemoveEffect(IGameObj& effect) override { objects_.RemoveObject(&effect); }
+    void Prepare(int) override {}
+    Talos::Graphics::ITalosTexture* TryGetTexture(int) override { return nullptr; }
+
+private:
+    CGameObjManager& objects_;
+};
 
 class Shoot : public BattleTest {
 protected:
@@ -64,6 +80,46 @@ TEST_F(Shoot, AShotFourCellsAwayFlies300PixelsIn015SecondsAndItsDamageShowsAt04)
     EXPECT_FLOAT_EQ(shot.GetTargets()[0].results[0].time, 0)
         << "a result's time is its own, without the flight";
     EXPECT_NEAR(PlayUntilHurt(), 0.25f + 300 * CShootAttack::kFlightPerPixel, 1.5f * kFrame);
+}
+
+// A projectile whose effect loops for ever keeps playing after its flight; with the loop-off byte
+// it plays once and goes.
+TEST_F(Shoot, TheLoopOffByteMakesAnEndlessProjectilePlayOnce) {
+    const float onePlay = CEffect::GetDuration(eEffectType::arrow);
+    ASSERT_GT(onePlay, 0);
+    PlainEffectHost host(*objects);
+    classes.effectHost = &host;
+    shot.projectileEffect = eEffectType::arrow;
+    for (const bool loopOff : {false, true}) {
+        SCOPED_TRACE(loopOff);
+        shot.projectileLoopOff = loopOff;
+        ASSERT_TRUE(queue.Push(new CAttackAction(player, enemy, &shot)));
+        const IGameObj* projectile = nullptr;
+        for (const IGameObj* effect : objects->GetObjects(eGameObjType::Effect)) {
+            if (static_cast<const CEffect*>(effect)->GetEffectType() == eEffectType::arrow) {
+                projectile = effect;
+            }
+        }
+        ASSERT_NE(projectile, nullptr);
+        for (float clock = 0; clock < onePlay + 0.05f; clock += kFrame) {
+            queue.Update(kFrame);
+            objects->Update(kFrame);
+        }
+        EXPECT_EQ(objects->GetObjects(eGameObjType::Effect).Contains(projectile), !loopOff);
+        while (queue.HasPendingActions() || queue.IsBatchRunning()) {
+            queue.Update(kFrame);
+        }
+    }
+    // The effects go before their host.
+    std::vector<IGameObj*> effects;
+    for (IGameObj* effect : objects->GetObjects(eGameObjType::Effect)) {
+        effects.push_back(effect);
+    }
+    for (IGameObj* effect : effects) {
+        objects->RemoveObject(effect);
+    }
+    objects->FlushGraveyard(nullptr);
+    classes.effectHost = nullptr;
 }
 
 TEST_F(Shoot, AShotWhoseLineIsOutOfSightLandsAtItsOwnTimeWithoutAProjectile) {

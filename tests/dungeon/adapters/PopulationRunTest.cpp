@@ -6,11 +6,14 @@
 #include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/DungeonMenus.h"
+#include "dungeon/adapters/PopulationRun.h"
 #include "dungeon/population/FloorPopulation.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "map/GameObjManager.h"
+#include "media/AudioSystem.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/GameFolder.h"
@@ -94,6 +97,28 @@ TEST_F(PopulationRunTest, ADebtOutsideTheShopIsKeptInTheRecordAndTheTheftsChaseI
     EXPECT_FALSE(dungeon->GetActions().HasPendingActions());
     // The theft is the floor's flag in the record, which a suspended floor saves and the actors read.
     EXPECT_NE(dungeon->GetRecord().floor_flags & 0x02, 0);
+}
+
+// The theft's music stops the keepers' voices; a step onto the stairs takes the player's room-dash
+// guide off, as the start of its turn does.
+TEST_F(PopulationRunTest, TheTheftStopsTheShopVoicesAndTheStairsClearTheRoomDashGuide) {
+    VisitPopulationRun run(game, *dungeon);
+    AudioSystem* audio = game.GetAudio();
+    ASSERT_NE(audio, nullptr);
+    const int welcome = audio->PlayVoice(1528);
+    const int other = audio->PlayVoice(1588);
+    ASSERT_TRUE(audio->IsPlaying(AudioSystem::kVoices, welcome));
+    ASSERT_TRUE(audio->IsPlaying(AudioSystem::kVoices, other));
+    run.StartTheftMusic();
+    EXPECT_FALSE(audio->IsPlaying(AudioSystem::kVoices, welcome));
+    EXPECT_TRUE(audio->IsPlaying(AudioSystem::kVoices, other)) << "a voice outside the shop's keeps playing";
+    EXPECT_EQ(dungeon->GetRecord().floor_music, 9);
+
+    DungeonMenus& menus = *dungeon->GetMenus();
+    menus.ShowRoomDashGuide(true);
+    ASSERT_NE(menus.GetStatusPanel().GetFlags() & HeadupDisplay::kShowLookMarker, 0u);
+    run.ClearPlayerTurnFlag();
+    EXPECT_EQ(menus.GetStatusPanel().GetFlags() & HeadupDisplay::kShowLookMarker, 0u);
 }
 
 // The money an item or the shop adds counts in the player character's statistics, saturating.

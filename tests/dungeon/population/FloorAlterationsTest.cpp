@@ -169,7 +169,6 @@ TEST_F(FloorAlterationsTest, ASwapWithAListedPartnerListsThePlayersFormerTypeInI
     EXPECT_EQ(progress.partyTypes, std::vector<std::uint16_t>{40});
     EXPECT_TRUE(map.GetParty().empty());
     EXPECT_EQ(progress.head.player_type, 30);
-    EXPECT_EQ(world.textureRenewals, (std::vector<std::pair<int, int>>{{40, 30}}));
 
     // Changing back to the listed type hands the partner the former character.
     map.AddPartyMember(partner);

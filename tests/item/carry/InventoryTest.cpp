@@ -8,9 +8,11 @@
 
 #include "app/persist/Serializer.h"
 #include "item/carry/StorageItemManager.h"
+#include "item/kinds/sukima/SukimaImpl.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/PlainItem.h"
 #include "script/enums/ItemEnums.h"
+#include "script/enums/OrbType.h"
 #include "support/ItemFixtures.h"
 
 using ::testing::ElementsAre;
@@ -41,6 +43,34 @@ TEST_F(Bag, TwentyItemsFillABagOnlyTheCarryOverMayPassIt) {
     carried.push_back(&Make(eItemCategory::Drug, 1));
     actor.bag.AddAll(carried);
     EXPECT_EQ(actor.bag.Items().size(), 21u);
+}
+
+// An orb is carried as an item of the bag, as a seal of an item worn or not, or inside a container
+// at any depth.
+TEST_F(Bag, AnOrbIsCarriedAsItselfAsASealOrInsideAContainer) {
+    constexpr int kJudgment = eOrbType::Judgment;
+    FakeOwner actor;
+    const auto spare = [this] {
+        auto& box = static_cast<CSukimaImpl&>(Make(eItemCategory::Sukima, eSukimaType::SpareSukima));
+        box.SetCapacity(2);
+        return &box;
+    };
+    EXPECT_FALSE(actor.bag.CarriesOrb(kJudgment));
+    IItemImpl& shield = *actor.bag.AddNewItem(0, eItemCategory::Shield);
+    shield.AppendSeal(eOrbType::Judgment - 1);
+    EXPECT_FALSE(actor.bag.CarriesOrb(kJudgment)) << "another seal";
+    shield.AppendSeal(kJudgment);
+    EXPECT_TRUE(actor.bag.CarriesOrb(kJudgment)) << "on an unworn shield";
+    shield.RemoveSeal(kJudgment);
+
+    CSukimaImpl* outer = spare();
+    CSukimaImpl* inner = spare();
+    ASSERT_TRUE(outer->Contents()->Insert(*inner));
+    ASSERT_NE(actor.bag.AddItem(outer), nullptr);
+    EXPECT_FALSE(actor.bag.CarriesOrb(kJudgment));
+    ASSERT_TRUE(inner->Contents()->Insert(Make(eItemCategory::Orb, kJudgment)));
+    EXPECT_TRUE(actor.bag.CarriesOrb(kJudgment)) << "two containers deep";
+    EXPECT_FALSE(actor.bag.CarriesOrb(kJudgment + 1));
 }
 
 TEST_F(Bag, SortingPutsWornThenCategoryThenKnownThenTheShownName) {
