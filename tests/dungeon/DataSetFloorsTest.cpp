@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "dungeon/DungeonCamera.h"
 #include "dungeon/DungeonPackage.h"
@@ -28,6 +30,7 @@ namespace {
 
 constexpr int kStronghold = 0;
 constexpr int kDungeon01 = 2;
+constexpr int kTrapTestGround = 4;
 
 class DataSetFloors : public ::testing::Test {
 protected:
@@ -72,7 +75,7 @@ TEST_F(DataSetFloors, TheRouteTableHoldsTheFirstRoutes) {
     ASSERT_TRUE(RunScriptPackageEntry(scripts, routes, 0));
     lua_State* L = scripts.GetState();
     lua_getglobal(L, "RouteDescTable");
-    EXPECT_EQ(GetLuaLength(L), 3);
+    EXPECT_EQ(GetLuaLength(L), kTrapTestGround + 1);
     lua_pop(L, 1);
     lua_getglobal(L, "eDungeon");
     EXPECT_EQ(GetLuaIntField("BeginId", L, -1), kDungeon01);
@@ -80,7 +83,8 @@ TEST_F(DataSetFloors, TheRouteTableHoldsTheFirstRoutes) {
 }
 
 TEST_F(DataSetFloors, EveryFloorOfTheBaseAndOfTheFirstDungeonBuilds) {
-    const std::map<int, int> floorCounts = {{kStronghold, 1}, {kDungeon01, 6}};
+    // Dungeon 1 last: the checks below read its package.
+    const std::vector<std::pair<int, int>> floorCounts = {{kStronghold, 1}, {kTrapTestGround, 2}, {kDungeon01, 6}};
     for (const auto& [dungeon, floors] : floorCounts) {
         Enter(dungeon);
         for (int floor = 0; floor < floors; ++floor) {

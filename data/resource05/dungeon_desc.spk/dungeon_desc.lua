@@ -5,6 +5,8 @@ eDungeon = {
     Stronghold = 0,
     Tutorial = 1,
     Dungeon01 = 2,
+    -- A test ground where each trap kind lies at a known cell (dungeon03.spk), reached by no stairs.
+    TrapTestGround = 4,
     -- The first dungeon index with route records (route record number = dungeon index - BeginId).
     BeginId = 2,
 }
@@ -63,6 +65,22 @@ RouteDescTable = {
             extra_prize = {},
         },
         player_actor = {},
+    },
+    -- 3: dungeon02.spk, no route of its own yet.
+    {},
+    -- 4: the trap test ground: two floors of the same fixed floor, so that a pitfall has somewhere to
+    -- drop to; the route collects partners, for the taboo trap's candidate.
+    {
+        name = "罠の試験場",
+        description = "罠をひとつずつためす試験場。",
+        rule = "持ち込み可。",
+        difficulty = 0,
+        death_penalty = false,
+        collect_partner = true,
+        floor_count = { 2, 2 },
+        route_flags = { 0, 0 },
+        next_dungeon_id = 0,
+        party_member = { 1, 3 },
     },
 }
 

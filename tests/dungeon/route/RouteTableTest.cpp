@@ -136,11 +136,14 @@ TEST(RouteTableData, TheDataSetsRoutesLoadFromTheirPackage) {
     RouteTable table;
     ASSERT_TRUE(table.Open());
     ASSERT_TRUE(table.Load(scripts));
-    EXPECT_EQ(table.Count(), 3);
+    EXPECT_EQ(table.Count(), 5);
     EXPECT_EQ(table.GetBeginId(), 2);
     EXPECT_FALSE(table.Find(0)->deathPenalty);
     EXPECT_TRUE(table.Find(2)->deathPenalty);
     EXPECT_EQ(table.Find(2)->floorCounts[0], 6);
+    // The trap test ground collects partners, for the taboo trap's candidate.
+    EXPECT_TRUE(table.Find(4)->collectPartner);
+    EXPECT_EQ(table.Find(4)->floorCounts[0], 2);
     Talos::FileArchiver::CloseResourceArchives();
 }
 
