@@ -1,6 +1,6 @@
 // The trap test ground played headless: the player walks east over the start room's food, tag, gap
 // container, weapon and shield, then steps with the arrow key from the west onto each kind of trap
-// in the hall, one after another, the pitfall last; the kinds are shared among three runs of the
+// in the hall, one after another, the pitfall last; the kinds are shared among four runs of the
 // game, each short enough for a loaded machine. Before each step the player is set beside the
 // trap with its bag refilled and its health restored, and the enemies called by the traps before are
 // taken away; after it the log, the player and the floor show what the kind did. The pictures go to
@@ -51,7 +51,7 @@ constexpr std::uint32_t kFramesPerWalkStep = 40;
 constexpr std::uint32_t kLookFrames = 200;
 constexpr std::uint32_t kTrapsFrom = kWalkFrom + kStartRoomItems * kFramesPerWalkStep + 200 + kLookFrames;
 // Long enough for the longest firing, the taboo trap's silence and its arrivals.
-constexpr std::uint32_t kFramesPerTrap = 480;
+constexpr std::uint32_t kFramesPerTrap = 420;
 // The player is set beside the next trap this many frames before its step.
 constexpr std::uint32_t kSetUpLead = 20;
 constexpr std::uint16_t kClearSight = 0x08;
@@ -66,7 +66,7 @@ TaPoint TrapCell(int kind) {
 
 // The kinds in the order they are stepped on: eTrapType order, the pitfall (which ends the floor)
 // last; each run of the game steps on one group of them.
-constexpr int kGroups = 3;
+constexpr int kGroups = 4;
 
 std::vector<int> SteppingOrder(int group) {
     std::vector<int> order;
