@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kStronghold = 0;
 constexpr int kDungeon01 = 2;
+constexpr int kTagTestGround = 3;
 constexpr int kTrapTestGround = 4;
 
 class DataSetFloors : public ::testing::Test {
@@ -82,9 +83,10 @@ TEST_F(DataSetFloors, TheRouteTableHoldsTheFirstRoutes) {
     lua_pop(L, 1);
 }
 
-TEST_F(DataSetFloors, EveryFloorOfTheBaseAndOfTheFirstDungeonBuilds) {
-    // Dungeon 1 last: the checks below read its package.
-    const std::vector<std::pair<int, int>> floorCounts = {{kStronghold, 1}, {kTrapTestGround, 2}, {kDungeon01, 6}};
+TEST_F(DataSetFloors, EveryFloorOfTheBaseTheTestGroundsAndTheFirstDungeonBuilds) {
+    // The first dungeon last: the checks below read its package.
+    const std::vector<std::pair<int, int>> floorCounts = {
+        {kStronghold, 1}, {kTagTestGround, 1}, {kTrapTestGround, 2}, {kDungeon01, 6}};
     for (const auto& [dungeon, floors] : floorCounts) {
         Enter(dungeon);
         for (int floor = 0; floor < floors; ++floor) {

@@ -6,7 +6,8 @@ DungeonDesc = {
     treasure_rate = 5,
     -- {table row, weight, {first floor, last floor}}; last floor 0 leaves the range open.
     monsterhouse_rate_table = { { 0, 3, { 2, 0 } }, { 1, 1, { 4, 0 } } },
-    shop_rate_table = { { 0, 1, { 2, 0 } } },
+    -- Floor 5 on: the second shop row, which sells every drug and food.
+    shop_rate_table = { { 0, 1, { 2, 4 } }, { 1, 1, { 5, 0 } } },
     treasure_rate_table = { { 0, 1, { 3, 0 } } },
     -- {{first floor, last floor}, package entry}: floors 4 and 5 share entry 4, floor 6 on is entry 5.
     floor_script_table = { { { 4, 5 }, 4 }, { { 6, 0 }, 5 } },
@@ -248,6 +249,20 @@ ShopTable = {
             { eItemCategory.Orb, eOrbType.Expand, 3 },
         },
     },
+    -- Row 1 (floor 5 on): every drug and every food, one weight each.
+    {
+        item_count = { { 9, 2 }, { 12, 1 } },
+        items = (function()
+            local rows = {}
+            for kind = 0, eDrugType.MaxDrug - 1 do
+                rows[#rows + 1] = { eItemCategory.Drug, kind, 1 }
+            end
+            for kind = 0, eFoodType.MaxFood - 1 do
+                rows[#rows + 1] = { eItemCategory.Food, kind, 1 }
+            end
+            return rows
+        end)(),
+    },
 }
 
 TreasureTable = {
@@ -290,12 +305,17 @@ local function PlaceStairs()
 end
 
 -- The sample run takes a partner along: a party that has none is joined by Solvina as a floor's
--- prologue begins.
+-- prologue begins, wearing a corsage (its CherryPicking seal nibbles at what the player eats beside
+-- her).
 local FIRST_PARTNER = eActorType.Solvina
+local FIRST_PARTNER_ACCESSORY = eAmuletType.Corsage
 
 local function JoinFirstPartner()
     if Dungeon ~= nil and Dungeon.get_friends_count ~= nil and Dungeon.get_friends_count() == 0 then
-        Dungeon.create_friend(FIRST_PARTNER)
+        local partner = Dungeon.create_friend(FIRST_PARTNER)
+        if partner ~= nil and Actor ~= nil then
+            Actor.supply_item(partner, eItemCategory.Amulet, FIRST_PARTNER_ACCESSORY)
+        end
     end
 end
 

@@ -53,8 +53,7 @@ void ITrapWorld::EarnMoney(int amount) {
 }
 
 int ITrapWorld::UseTagCharges(IItemImpl& tag, int charges) {
-    ITagSheets* sheets = TagSheetsOf(tag);
-    return sheets != nullptr ? sheets->UseCharges(charges) : -1;
+    return UseTagSheets(tag, charges);
 }
 
 void ITrapWorld::Push(CAction* action) {

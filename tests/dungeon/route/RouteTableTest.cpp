@@ -141,6 +141,9 @@ TEST(RouteTableData, TheDataSetsRoutesLoadFromTheirPackage) {
     EXPECT_FALSE(table.Find(0)->deathPenalty);
     EXPECT_TRUE(table.Find(2)->deathPenalty);
     EXPECT_EQ(table.Find(2)->floorCounts[0], 6);
+    // The test ground of tags and containers: one floor, nothing lost.
+    EXPECT_FALSE(table.Find(3)->deathPenalty);
+    EXPECT_EQ(table.Find(3)->floorCounts[0], 1);
     // The trap test ground collects partners, for the taboo trap's candidate.
     EXPECT_TRUE(table.Find(4)->collectPartner);
     EXPECT_EQ(table.Find(4)->floorCounts[0], 2);
