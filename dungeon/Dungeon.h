@@ -48,8 +48,10 @@ public:
         kFloorPlay = FloorCycle::kFloorPlay,
         kLeave = FloorCycle::kLeave
     };
+    // The floor flag of clear sight (the run record's floor flags, raised by a clear-sight drug):
+    // traps and stealthy actors are shown.
+    static constexpr std::uint16_t kSeeThrough = 0x08;
     // Bits of the state flags.
-    static constexpr std::uint8_t kSeeThrough = 0x08;     // traps and stealthy actors are shown
     static constexpr std::uint8_t kFloorRevealed = 0x10;  // floors are built without dimness
     // Bits of the party flags.
     static constexpr std::uint8_t kSharedTactics = 0x10;  // an order for the whole party is in force
@@ -113,7 +115,7 @@ public:
     bool RouteForbidsCorridors() const override;
     // The floor's shop adds it to the debt kept in the run record and checks for a theft.
     void AddShopDebt(int amount) override;
-    bool SeesThrough() const override { return (stateFlags_ & kSeeThrough) != 0; }
+    bool SeesThrough() const override { return (record_.floor_flags & kSeeThrough) != 0; }
     int GetMinimapPosition() const override;
 
     DungeonStatistics& GetRecord() { return record_; }

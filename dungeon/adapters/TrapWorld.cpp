@@ -3,17 +3,24 @@
 #include <cstring>
 
 #include "action/Action.h"
+#include "action/fire/DetonateAction.h"
 #include "action/item/DropItemAction.h"
-#include "action/item/TagSheets.h"
+#include "action/item/ThrowAction.h"
+#include "action/knockback/BlowOutAction.h"
+#include "action/place/SpawnAction.h"
+#include "action/place/WarpAction.h"
 #include "actor/Actor.h"
 #include "actor/battle/AttackMethod.h"
 #include "app/GameManager.h"
 #include "dungeon/ActionManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonResources.h"
+#include "dungeon/population/FloorAlterations.h"
 #include "dungeon/population/FloorPopulation.h"
+#include "item/model/ItemImpl.h"
 #include "map/GameObjManager.h"
 #include "media/AudioSystem.h"
+#include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/MapEnums.h"
@@ -31,6 +38,11 @@ int EffectTypeNamed(std::string_view sprite) {
 }
 
 constexpr float kMusicFade = 0;
+// The damage kind of a trap's hit.
+constexpr int kTrapHitKind = 11;
+// A drug set off by a trap bursts over one cell around with the powder's own attack id.
+constexpr int kDrugBlastRadius = 1;
+constexpr short kPowderAttackId = 226;
 
 }  // namespace
 
@@ -62,12 +74,48 @@ CDungeonCamera* VisitTrapWorld::Camera() {
     return &dungeon_.GetCamera();
 }
 
+void VisitTrapWorld::BreakWall(TaPoint cell) {
+    if (alterations_ != nullptr) {
+        alterations_->BreakWalls(cell, 0);
+    }
+}
+
 void VisitTrapWorld::RequestNextFloor() {
     dungeon_.RequestGameFlags(eGameFlags::NextFloor);
 }
 
+void VisitTrapWorld::Warp(CActor& actor, TaPoint cell) {
+    Push(new CWarpAction(&actor, cell));
+}
+
+void VisitTrapWorld::BlowOut(CActor& actor, int direction, int attackId) {
+    // The trap has already weighed the victim; the flight hurts at a wall and a floating victim is
+    // caught by turbulent air.
+    auto* blowOut = new CBlowOutAction(nullptr, &actor, direction, true);
+    blowOut->hitKind = kTrapHitKind;
+    blowOut->attackId = attackId;
+    blowOut->wallDamage = true;
+    blowOut->turbulentAir = true;
+    Push(blowOut);
+}
+
 void VisitTrapWorld::DropItem(CActor& actor, IItemImpl& item) {
     Push(new CDropItemAction(actor.GetCellPosition(), &item, 0));
+}
+
+bool VisitTrapWorld::ShedDropItem(CActor& actor, int direction) {
+    ActorStatus& status = actor.GetStatus();
+    IItemImpl* item = (status.stateFlags & ActorDropTaken) == 0 ? actor.RollDrop() : nullptr;
+    if (item == nullptr) {
+        return false;
+    }
+    status.stateFlags |= ActorDropTaken;
+    if (item->IsHeavy()) {
+        DropItem(actor, *item);
+    } else {
+        Push(new CThrowAction(&actor, item, direction, -1, nullptr));
+    }
+    return true;
 }
 
 const std::vector<EnemyRow>* VisitTrapWorld::FloorEnemies() const {
@@ -88,6 +136,10 @@ CActor* VisitTrapWorld::SpawnEnemy(int type, int rank, int level, TaPoint cell) 
 
 void VisitTrapWorld::AddEnemyRow(int percent, int type, int level) {
     dungeon_.GetResources()->GetPackage().AddEnemyRow(percent, type, level);
+}
+
+void VisitTrapWorld::SpawnEnemyAnywhere(int type, int level) {
+    PushParallel(new CSpawnAction(type, eActorCategory::Enemy, level, {-1, -1}, false));
 }
 
 void VisitTrapWorld::StopMusic() {
@@ -121,12 +173,18 @@ void VisitTrapWorld::SpawnPartnerCandidate(int type) {
     }
 }
 
-int VisitTrapWorld::UseTagCharges(IItemImpl& tag, int charges) {
-    return UseTagSheets(tag, charges);
-}
-
 void VisitTrapWorld::ReleaseKeeper(CActor& actor) {
     if (population_ != nullptr) {
         population_->GetShop().RemoveKeeper(actor);
     }
+}
+
+bool VisitTrapWorld::Detonate(CActor& actor, TaPoint cell, IItemImpl& drug) {
+    CDungeonMap* map = dungeon_.GetMap();
+    CCell* centre = map != nullptr ? map->GetCell(cell.x, cell.y) : nullptr;
+    if (centre == nullptr) {
+        return false;
+    }
+    Push(new CDetonateAction(&actor, centre, kDrugBlastRadius, kPowderAttackId, &drug, nullptr));
+    return true;
 }

@@ -81,7 +81,6 @@ void VisitAdapters::Attach(CActionManager& actions) {
                             GetDungeonItemManager()};
     population_ = std::make_unique<CFloorPopulation>(shop);
     scriptParty_.Attach(std::make_unique<PopulationScriptParty>(population_->GetParty(), populationActors_));
-    trapWorld_.Attach(population_.get());
     floorSteps_ =
         std::make_unique<VisitFloorPopulation>(*population_, populationRun_, *dungeon_.GetScripts());
     AttachEvents(actions);
@@ -91,6 +90,7 @@ void VisitAdapters::Attach(CActionManager& actions) {
     dungeon_.GetTurnManager()->SetFloor(turnFloor_.get());
     strikeWorld_.AttachAlterations(&turnFloor_->Alterations());
     cardWorld_.Attach(population_.get(), &turnFloor_->Alterations());
+    trapWorld_.Attach(population_.get(), &turnFloor_->Alterations());
     consumableWorld_.Attach(population_.get());
     dungeon_.GetMenus()->GetInventoryFloor().SetPickUpHook(
         [this](CItem& item, CActor& actor) { turnFloor_->Alterations().PickUp(item, actor); });

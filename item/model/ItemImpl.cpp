@@ -135,6 +135,11 @@ int IItemImpl::CountSeal(int seal) const {
     return static_cast<int>(std::count(seals_.begin(), seals_.end(), seal));
 }
 
+bool IItemImpl::IsHeavy() const {
+    return HasSeal(eOrbType::Heavy) || HasEffectiveSeal(eOrbType::Heavy) || HasSeal(eOrbType::WeightUp) ||
+           HasEffectiveSeal(eOrbType::WeightUp);
+}
+
 void IItemImpl::RemoveSealAt(int position) {
     if (position < 0 || position >= static_cast<int>(seals_.size())) {
         return;

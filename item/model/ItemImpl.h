@@ -148,6 +148,9 @@ public:
 
     int CountSeal(int seal) const;
     bool HasSeal(int seal) const { return CountSeal(seal) > 0; }
+    // The item carries Heavy or WeightUp, in its list or as an effective seal: it falls where it is
+    // let go instead of flying.
+    bool IsHeavy() const;
     void RemoveSealAt(int position);
     void RemoveSeal(int seal);
     // Appends the seal to the attached list without the capacity and orb rules (a seal the

@@ -7,6 +7,8 @@ eDungeon = {
     Dungeon01 = 2,
     -- A one-floor test ground of paper tags and gap containers (dungeon02.spk), reached by no stairs.
     TagTestGround = 3,
+    -- A test ground where each trap kind lies at a known cell (dungeon03.spk), reached by no stairs.
+    TrapTestGround = 4,
     -- The first dungeon index with route records (route record number = dungeon index - BeginId).
     BeginId = 2,
 }
@@ -74,6 +76,20 @@ RouteDescTable = {
         difficulty = 0,
         death_penalty = false,
         floor_count = { 1, 1 },
+        route_flags = { 0, 0 },
+        next_dungeon_id = 0,
+        party_member = { 1, 3 },
+    },
+    -- 4: the trap test ground: two floors of the same fixed floor, so that a pitfall has somewhere to
+    -- drop to; the route collects partners, for the taboo trap's candidate.
+    {
+        name = "罠の試験場",
+        description = "罠をひとつずつためす試験場。",
+        rule = "持ち込み可。",
+        difficulty = 0,
+        death_penalty = false,
+        collect_partner = true,
+        floor_count = { 2, 2 },
         route_flags = { 0, 0 },
         next_dungeon_id = 0,
         party_member = { 1, 3 },

@@ -22,6 +22,7 @@
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemManagers.h"
+#include "item/model/Wallet.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "map/Shuffle.h"
@@ -37,7 +38,6 @@ constexpr int kHealHitKind = 8;
 constexpr int kHealAttackId = 257;
 constexpr int kStrikeDownAttackId = 24;
 constexpr std::uint32_t kBossRaceBit = 0x200000;
-constexpr std::int64_t kMaxMoney = 999999999;
 constexpr int kMeltCount = 3;
 constexpr int kSleepClip = 24;
 constexpr int kHurtClip = 16;
@@ -127,18 +127,6 @@ void MeltEnemy(CActor& enemy) {
     if (water != nullptr) {
         map->PlaceItem(cell, water, 0);
     }
-}
-
-void AddMoney(int amount) {
-    GameData* progress = GetItemServices().progress;
-    if (progress == nullptr || amount <= 0) {
-        return;
-    }
-    const std::int64_t before = progress->head.money;
-    const std::int64_t after = std::min<std::int64_t>(before + amount, kMaxMoney);
-    GameData::AddToCounter(progress->GetCurrentPlayerRecord().total_money,
-                           static_cast<std::uint64_t>(amount));
-    progress->head.money = static_cast<std::uint32_t>(after);
 }
 
 // The player rises to the level at `index` of the experience table (or falls to it).
@@ -261,7 +249,7 @@ void Fortune::ApplyGreat() {
     for (CActor* enemy : EnemiesAroundPlayer(*player)) {
         StrikeDown(*enemy, *player);
     }
-    AddMoney(money_);
+    EarnMoney(money_);
     if (player->GetStatus().level <= 96) {
         ChangeLevelTo(*player, player->GetStatus().level + 2);
     }
@@ -317,7 +305,7 @@ void Fortune::ApplyMiddle() {
             }
             break;
         case 3:
-            AddMoney(money_);
+            EarnMoney(money_);
             break;
         case 4:
             if (player->GetStatus().level <= 97) {
@@ -373,7 +361,7 @@ void Fortune::ApplySmall() {
             SetOnEnemies(C::Confusion);
             break;
         case 2:
-            AddMoney(money_);
+            EarnMoney(money_);
             break;
         case 3:
             if (player->GetStatus().level <= 98) {

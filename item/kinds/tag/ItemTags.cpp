@@ -71,11 +71,6 @@ bool IsIncapable(const CActor& actor) {
     return false;
 }
 
-bool IsHeavy(const IItemImpl& item) {
-    return item.HasSeal(eOrbType::Heavy) || item.HasEffectiveSeal(eOrbType::Heavy) ||
-           item.HasSeal(eOrbType::WeightUp) || item.HasEffectiveSeal(eOrbType::WeightUp);
-}
-
 // An enemy with no skill to aim at the user is unhinged for a moment and asked for an attack of its
 // own choosing.
 void ProvokeEnemy(CActor& enemy) {
@@ -254,7 +249,7 @@ void CItemDropTag::ShakePlayer(CCommandController& commands, CActor& player, flo
 
 void CItemDropTag::DropItem(CActor& actor, IItemImpl& item, bool fling) {
     CActor* player = GetActorWorld().GetPlayer();
-    if (fling && !IsHeavy(item) && player != nullptr) {
+    if (fling && !item.IsHeavy() && player != nullptr) {
         GetConsumableWorld().Throw(actor, item, player->GetStatus().facing & 7);
     } else {
         GetConsumableWorld().Drop(actor.GetCellPosition(), item);

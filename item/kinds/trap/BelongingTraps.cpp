@@ -35,16 +35,11 @@ void Log(CCommandController& commands, const std::string& line, float delay) {
 
 }  // namespace
 
-bool CRottenTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
-    if (victim == nullptr) {
-        return false;
-    }
-    PushCaughtMessage(*victim, commands);
+bool CRottenTrap::Fire(CCommandController& commands, CActor& victim) {
     float delay = 0;
-    if (TrapScene::IsSeen(*victim)) {
+    if (TrapScene::IsSeen(victim)) {
         delay = 1.36f;
-        TrapScene scene(commands, *victim);
+        TrapScene scene(commands, victim);
         scene.Sound(40, 0);
         scene.Shown("Trap_Ombeline_Fuhai", 160, -170, 1, 0.2f, 1.6f);
         scene.CutInPuff(160, -170, 0);
@@ -53,12 +48,12 @@ bool CRottenTrap::Trigger(CCommandController& commands, IGameObj* object) {
         scene.Sound(21, 0.5f);
         scene.Close(delay);
     }
-    const ActorStatus& status = victim->GetStatus();
-    if (CategoryOf(*victim) == eActorCategory::Player) {
-        SpoilFood(commands, *victim, delay);
-    } else if (status.level > 1 || (CategoryOf(*victim) == eActorCategory::Enemy && status.rank > 0)) {
+    const ActorStatus& status = victim.GetStatus();
+    if (CategoryOf(victim) == eActorCategory::Player) {
+        SpoilFood(commands, victim, delay);
+    } else if (status.level > 1 || (CategoryOf(victim) == eActorCategory::Enemy && status.rank > 0)) {
         commands.Append(new CCmdCallFunction(
-            RunnableMethod<CRottenTrap, CActor*>::Create(this, &CRottenTrap::LowerLevels, victim), delay));
+            RunnableMethod<CRottenTrap, CActor*>::Create(this, &CRottenTrap::LowerLevels, &victim), delay));
     } else {
         PushNothingMessage(commands, delay);
     }
@@ -120,16 +115,11 @@ void CRottenTrap::LowerLevels(CActor* actor) {
     }
 }
 
-bool CSlipOnTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
-    if (victim == nullptr) {
-        return false;
-    }
-    PushCaughtMessage(*victim, commands);
+bool CSlipOnTrap::Fire(CCommandController& commands, CActor& victim) {
     float delay = 0;
-    if (TrapScene::IsSeen(*victim)) {
+    if (TrapScene::IsSeen(victim)) {
         delay = 2.2f;
-        TrapScene scene(commands, *victim);
+        TrapScene scene(commands, victim);
         scene.Sound(40, 0);
         scene.Sound(8, 0.5333f);
         scene.Sound(38, 0.6667f);
@@ -140,19 +130,19 @@ bool CSlipOnTrap::Trigger(CCommandController& commands, IGameObj* object) {
         scene.OneShot("TrapInOut", 0, -85, 1.8f, 1.6667f);
         scene.Close(delay);
     }
-    switch (CategoryOf(*victim)) {
+    switch (CategoryOf(victim)) {
         case eActorCategory::Player:
-            StripPlayer(commands, *victim, delay);
+            StripPlayer(commands, victim, delay);
             break;
         case eActorCategory::Friend:
             // A partner loses its amulet unless the amulet is tied on; no line either way.
-            if (IItemImpl* amulet = victim->Amulet();
-                amulet != nullptr && !victim->HasOrb(SlotAmulet, eOrbType::Strings)) {
-                GetTrapWorld().DropItem(*victim, *amulet);
+            if (IItemImpl* amulet = victim.Amulet();
+                amulet != nullptr && !victim.HasOrb(SlotAmulet, eOrbType::Strings)) {
+                GetTrapWorld().DropItem(victim, *amulet);
             }
             break;
         default:
-            if (!GetTrapWorld().ShedDropItem(*victim, (victim->GetStatus().facing + 4) & 7)) {
+            if (!GetTrapWorld().ShedDropItem(victim, (victim.GetStatus().facing + 4) & 7)) {
                 PushNothingMessage(commands, delay);
             }
             break;
@@ -193,20 +183,15 @@ void CSlipOnTrap::StripPlayer(CCommandController& commands, CActor& player, floa
     Log(commands, "全ての装備がはずれてしまった！", delay);
 }
 
-bool CRustTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
-    if (victim == nullptr) {
-        return false;
-    }
-    PushCaughtMessage(*victim, commands);
-    const bool player = CategoryOf(*victim) == eActorCategory::Player;
+bool CRustTrap::Fire(CCommandController& commands, CActor& victim) {
+    const bool player = CategoryOf(victim) == eActorCategory::Player;
     bool weaponSide = false;
     if (player) {
-        IItemImpl* weapon = victim->Weapon();
-        IItemImpl* shield = victim->Shield();
+        IItemImpl* weapon = victim.Weapon();
+        IItemImpl* shield = victim.Shield();
         if ((weapon == nullptr && shield == nullptr) ||
-            victim->HasOrb(SlotAll, eOrbType::AntiDeterioration)) {
-            NothingHappens(commands, *victim);
+            victim.HasOrb(SlotAll, eOrbType::AntiDeterioration)) {
+            NothingHappens(commands, victim);
             return true;
         }
         weaponSide = weapon != nullptr && (shield == nullptr || Random().NextBool());
@@ -214,9 +199,9 @@ bool CRustTrap::Trigger(CCommandController& commands, IGameObj* object) {
         weaponSide = Random().NextBool();
     }
     float delay = 0;
-    if (TrapScene::IsSeen(*victim)) {
+    if (TrapScene::IsSeen(victim)) {
         delay = 2.1333f;
-        TrapScene scene(commands, *victim);
+        TrapScene scene(commands, victim);
         scene.Open();
         scene.CutInPuff(30.7f, -170.2f, 0);
         scene.CutInPuff(30.7f, -170.2f, 1.7667f);
@@ -228,11 +213,11 @@ bool CRustTrap::Trigger(CCommandController& commands, IGameObj* object) {
         scene.Close(delay);
     }
     if (!player) {
-        ApplyDamageWithCommands(commands, nullptr, victim, kTrapHitKind, AttackId(),
+        ApplyDamageWithCommands(commands, nullptr, &victim, kTrapHitKind, AttackId(),
                                 weaponSide ? eConditionType::Weaken : eConditionType::Soften, -1, delay,
                                 false, false);
     } else {
-        auto* piece = dynamic_cast<CEquipmentImpl*>(weaponSide ? victim->Weapon() : victim->Shield());
+        auto* piece = dynamic_cast<CEquipmentImpl*>(weaponSide ? victim.Weapon() : victim.Shield());
         if (piece == nullptr || piece->HasFlag(ItemFlag::Protected) ||
             piece->Correction() <= piece->GetMinCorrection()) {
             PushNothingMessage(commands, delay);

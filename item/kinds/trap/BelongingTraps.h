@@ -7,7 +7,7 @@
 
 class CRottenTrap final : public CTrapImpl {
 public:
-    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+    bool Fire(CCommandController& commands, CActor& victim) override;
     // One to five levels down (a rank for a rank-based enemy), by the actor's category.
     void LowerLevels(CActor* actor);
 
@@ -17,7 +17,7 @@ private:
 
 class CSlipOnTrap final : public CTrapImpl {
 public:
-    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+    bool Fire(CCommandController& commands, CActor& victim) override;
 
 private:
     void StripPlayer(CCommandController& commands, CActor& player, float delay);
@@ -25,5 +25,5 @@ private:
 
 class CRustTrap final : public CTrapImpl {
 public:
-    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+    bool Fire(CCommandController& commands, CActor& victim) override;
 };

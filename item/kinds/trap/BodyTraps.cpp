@@ -19,35 +19,25 @@ constexpr int kBindTurns = 10;
 
 }  // namespace
 
-bool CFallingTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
-    if (victim == nullptr) {
-        return false;
-    }
-    PushCaughtMessage(*victim, commands);
-    if (TrapScene::IsSeen(*victim)) {
-        TrapScene scene(commands, *victim);
+bool CFallingTrap::Fire(CCommandController& commands, CActor& victim) {
+    if (TrapScene::IsSeen(victim)) {
+        TrapScene scene(commands, victim);
         scene.Sound(kOpeningSound, 0);
         scene.Flown("Trap_turubeotoshi_sd_170", {0, -720}, {0, -130}, {}, 0, 0.4f);
         scene.Shown("Trap_turubeotoshi_hit_256x128", 0, -50, 1, 0.2f, 0.4667f);
         scene.OneShot("hit_strike", 0, 30, 1.5f, 0);
     }
     const int power = GetActorWorld().GetRandom().NextInt(5, 10);
-    ApplyStrikeDamageWithCommands(commands, nullptr, victim, kTrapHitKind, AttackId(), power, 0);
+    ApplyStrikeDamageWithCommands(commands, nullptr, &victim, kTrapHitKind, AttackId(), power, 0);
     QueueRemoval(commands);
     return true;
 }
 
-bool CDrunkenTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
-    if (victim == nullptr) {
-        return false;
-    }
-    PushCaughtMessage(*victim, commands);
+bool CDrunkenTrap::Fire(CCommandController& commands, CActor& victim) {
     float delay = 0;
-    if (TrapScene::IsSeen(*victim)) {
+    if (TrapScene::IsSeen(victim)) {
         delay = 1.9333f;
-        TrapScene scene(commands, *victim);
+        TrapScene scene(commands, victim);
         scene.Open();
         scene.Sound(eSEType::SE0123, 0.0333f);
         scene.Sound(eSEType::SE0123, 1.9667f);
@@ -57,22 +47,17 @@ bool CDrunkenTrap::Trigger(CCommandController& commands, IGameObj* object) {
         scene.OneShot("TrapInOut", 99, -220, 1.8f, 0.0333f);
         scene.OneShot("TrapInOut", 99, -220, 1.8f, delay);
     }
-    ApplyDamageWithCommands(commands, nullptr, victim, kTrapHitKind, AttackId(), eConditionType::Drunk, -1,
+    ApplyDamageWithCommands(commands, nullptr, &victim, kTrapHitKind, AttackId(), eConditionType::Drunk, -1,
                             delay, false, false);
     QueueRemoval(commands);
     return true;
 }
 
-bool CLegHoldTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
-    if (victim == nullptr) {
-        return false;
-    }
-    PushCaughtMessage(*victim, commands);
+bool CLegHoldTrap::Fire(CCommandController& commands, CActor& victim) {
     float delay = 0;
-    if (TrapScene::IsSeen(*victim)) {
+    if (TrapScene::IsSeen(victim)) {
         delay = 1.8667f;
-        TrapScene scene(commands, *victim);
+        TrapScene scene(commands, victim);
         scene.Open();
         scene.Shown("Trap_torabasami_avenil_170", 177, -196, 1, 0.2333f, delay);
         scene.Shown("Trap_torabasami_blade_128", 0, -65, 1.2f, 1.0f, 2.0f);
@@ -84,27 +69,21 @@ bool CLegHoldTrap::Trigger(CCommandController& commands, IGameObj* object) {
         scene.Sound(eSEType::SE0123, 1.6667f);
         scene.Close(delay);
     }
-    ApplyDamageWithCommands(commands, nullptr, victim, kTrapHitKind, AttackId(), eConditionType::Bind,
+    ApplyDamageWithCommands(commands, nullptr, &victim, kTrapHitKind, AttackId(), eConditionType::Bind,
                             kBindTurns, delay, false, false);
     QueueRemoval(commands);
     return true;
 }
 
-bool CSleepTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
-    if (victim == nullptr) {
-        return false;
-    }
-    if (!TrapScene::IsSeen(*victim)) {
+bool CSleepTrap::Fire(CCommandController& commands, CActor& victim) {
+    if (!TrapScene::IsSeen(victim)) {
         // Unseen, everything happens at once and nothing is presented.
-        LogCaughtMessage(*victim);
-        ApplyDamageAndLog(nullptr, victim, kTrapHitKind, AttackId(), eConditionType::Sleep, -1, false);
+        ApplyDamageAndLog(nullptr, &victim, kTrapHitKind, AttackId(), eConditionType::Sleep, -1, false);
         RemoveNow();
         return false;
     }
-    PushCaughtMessage(*victim, commands);
     constexpr float kDelay = 1.85f;
-    TrapScene scene(commands, *victim);
+    TrapScene scene(commands, victim);
     scene.Open();
     scene.Shown("Trap_AmselWhite", 160, -170, 1, 0.3f, 1.4f);
     scene.OneShot("TrapInOut", 160, -170, 1.8f, 0);
@@ -114,7 +93,7 @@ bool CSleepTrap::Trigger(CCommandController& commands, IGameObj* object) {
     scene.OneShot("baksui", 0, -85, 8.0f, 0.5f);
     scene.Sound(eSEType::SE0608, 0.5f);
     scene.Close(kDelay);
-    ApplyDamageWithCommands(commands, nullptr, victim, kTrapHitKind, AttackId(), eConditionType::Sleep, -1,
+    ApplyDamageWithCommands(commands, nullptr, &victim, kTrapHitKind, AttackId(), eConditionType::Sleep, -1,
                             kDelay, false, false);
     QueueRemoval(commands);
     return true;
@@ -125,26 +104,24 @@ bool CWarpTrap::InitFromCatalogue() {
     return true;
 }
 
-bool CWarpTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
+bool CWarpTrap::Fire(CCommandController& commands, CActor& victim) {
     CDungeonMap* map = GetActorWorld().GetMap();
-    if (victim == nullptr || map == nullptr) {
+    if (map == nullptr) {
         return false;
     }
-    PushCaughtMessage(*victim, commands);
-    const std::optional<TaPoint> landing = PickOtherRoomCell(*map, *victim);
+    const std::optional<TaPoint> landing = PickOtherRoomCell(*map, victim);
     if (!landing) {
         PushNothingMessage(commands, 0);
         return true;
     }
-    if (TrapScene::IsSeen(*victim)) {
-        TrapScene scene(commands, *victim);
+    if (TrapScene::IsSeen(victim)) {
+        TrapScene scene(commands, victim);
         scene.Open();
         scene.Shown("allwind", 0, -45, 5.0f, 0, 0.5333f);
         scene.Shown("Blackwind", 0, -50, 2.0f, 0, 0.5333f);
         scene.Close(0.5333f);
     }
-    GetTrapWorld().Warp(*victim, *landing);
+    GetTrapWorld().Warp(victim, *landing);
     // The warp trap stays where it is and fires at every step.
     return true;
 }

@@ -7,26 +7,27 @@
 
 class CFallingTrap final : public CTrapImpl {
 public:
-    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+    bool Fire(CCommandController& commands, CActor& victim) override;
 };
 
 class CDrunkenTrap final : public CTrapImpl {
 public:
-    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+    bool Fire(CCommandController& commands, CActor& victim) override;
 };
 
 class CLegHoldTrap final : public CTrapImpl {
 public:
-    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+    bool Fire(CCommandController& commands, CActor& victim) override;
 };
 
 class CSleepTrap final : public CTrapImpl {
 public:
-    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+    bool Fire(CCommandController& commands, CActor& victim) override;
+    bool ActsAtOnceUnseen() const override { return true; }
 };
 
 class CWarpTrap final : public CBlastTrap {
 public:
     bool InitFromCatalogue() override;
-    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+    bool Fire(CCommandController& commands, CActor& victim) override;
 };

@@ -48,23 +48,21 @@ constexpr WindFlight kWinds[8] = {
 
 }  // namespace
 
-bool CBlastTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
+bool CBlastTrap::Fire(CCommandController& commands, CActor& victim) {
     CDungeonMap* map = GetActorWorld().GetMap();
-    if (victim == nullptr || map == nullptr) {
+    if (map == nullptr) {
         return false;
     }
-    PushCaughtMessage(*victim, commands);
     const std::optional<TaPoint> landing =
-        IsAnchored(*victim) ? std::nullopt : PickOtherRoomCell(*map, *victim);
+        IsAnchored(victim) ? std::nullopt : PickOtherRoomCell(*map, victim);
     if (!landing) {
-        NothingHappens(commands, *victim);
+        NothingHappens(commands, victim);
         return true;
     }
-    if (IsPlayer(*victim) && TrapScene::IsSeen(*victim)) {
-        PresentSpin(commands, *victim, *landing);
+    if (IsPlayer(victim) && TrapScene::IsSeen(victim)) {
+        PresentSpin(commands, victim, *landing);
     } else {
-        GetTrapWorld().Warp(*victim, *landing);
+        GetTrapWorld().Warp(victim, *landing);
     }
     QueueRemoval(commands);
     return true;
@@ -115,20 +113,15 @@ void CBlastTrap::LandAt(CActor* victim, TaPoint start, TaPoint landing) {
     }
 }
 
-bool CBlowTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
-    if (victim == nullptr) {
-        return false;
-    }
-    PushCaughtMessage(*victim, commands);
-    if (IsAnchored(*victim)) {
-        NothingHappens(commands, *victim);
+bool CBlowTrap::Fire(CCommandController& commands, CActor& victim) {
+    if (IsAnchored(victim)) {
+        NothingHappens(commands, victim);
         return true;
     }
-    const int facing = victim->GetStatus().facing & 7;
-    if (TrapScene::IsSeen(*victim)) {
+    const int facing = victim.GetStatus().facing & 7;
+    if (TrapScene::IsSeen(victim)) {
         const WindFlight& wind = kWinds[facing];
-        TrapScene scene(commands, *victim);
+        TrapScene scene(commands, victim);
         scene.Sound(40, 0);
         scene.Flown("Trap_Fukitobashi", {wind.fromX, wind.fromY}, {wind.toX, wind.toY},
                     {wind.scaleX, 1.328125f, wind.rotation}, 0, wind.end);
@@ -136,25 +129,20 @@ bool CBlowTrap::Trigger(CCommandController& commands, IGameObj* object) {
         scene.Sound(5, wind.hit);
     }
     // Straight backward, away from the way the victim faces.
-    GetTrapWorld().BlowOut(*victim, (facing + 4) & 7, AttackId());
+    GetTrapWorld().BlowOut(victim, (facing + 4) & 7, AttackId());
     QueueRemoval(commands);
     return true;
 }
 
-bool CPitfallTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
-    if (victim == nullptr) {
-        return false;
-    }
-    PushCaughtMessage(*victim, commands);
-    const bool player = IsPlayer(*victim);
+bool CPitfallTrap::Fire(CCommandController& commands, CActor& victim) {
+    const bool player = IsPlayer(victim);
     if (player && !GetTrapWorld().IsNormalFloor()) {
-        NothingHappens(commands, *victim);
+        NothingHappens(commands, victim);
         return true;
     }
     float delay = 0;
-    if (TrapScene::IsSeen(*victim)) {
-        TrapScene scene(commands, *victim);
+    if (TrapScene::IsSeen(victim)) {
+        TrapScene scene(commands, victim);
         scene.Sound(40, 0);
         scene.Sound(21, 0);
         scene.Sound(27, 0.1667f);
@@ -164,7 +152,7 @@ bool CPitfallTrap::Trigger(CCommandController& commands, IGameObj* object) {
             commands.Append(new CCmdSetVisibility(floorItem, false, 0.1f));
         }
         scene.OneShot("kabekuzure", 0, -55, 5, 0);
-        commands.Append(new CCmdSetVisibility(victim, false, 0.1f));
+        commands.Append(new CCmdSetVisibility(&victim, false, 0.1f));
         if (player) {
             scene.OneShot("Holl", 0, -45, 1, 0);
         } else {
@@ -174,20 +162,20 @@ bool CPitfallTrap::Trigger(CCommandController& commands, IGameObj* object) {
         scene.OneShot("TrapInOut", 228, -176.4f, 1.8f, 0.6667f);
         scene.OneShot("TrapInOut", 228, -176.4f, 1.8f, 1.9f);
         delay = kPitfallDelay;
-        if (!player && victim->GetStatus().category != eActorCategory::Enemy) {
-            commands.Append(new CCmdSetVisibility(victim, true, delay));
+        if (!player && victim.GetStatus().category != eActorCategory::Enemy) {
+            commands.Append(new CCmdSetVisibility(&victim, true, delay));
         }
     }
-    const int category = victim->GetStatus().category;
+    const int category = victim.GetStatus().category;
     if (player) {
         commands.Append(new CCmdCallFunction(
             RunnableMethod<ITrapWorld>::Create(&GetTrapWorld(), &ITrapWorld::RequestNextFloor), 0));
     } else if (category == eActorCategory::Enemy) {
         commands.Append(new CCmdCallFunction(
-            RunnableFunctoin<IGameObj*>::Create(&CTrapImpl::TakeOffFloor, victim), delay));
+            RunnableFunctoin<IGameObj*>::Create(&CTrapImpl::TakeOffFloor, &victim), delay));
     } else {
-        const int power = victim->GetStatus().maxHitPoints * 75 / 100;
-        ApplyStrikeDamageWithCommands(commands, nullptr, victim, kTrapHitKind, AttackId(), power, delay);
+        const int power = victim.GetStatus().maxHitPoints * 75 / 100;
+        ApplyStrikeDamageWithCommands(commands, nullptr, &victim, kTrapHitKind, AttackId(), power, delay);
     }
     QueueRemoval(commands);
     return true;

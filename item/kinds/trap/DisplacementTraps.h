@@ -7,7 +7,7 @@
 
 class CBlastTrap : public CTrapImpl {
 public:
-    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+    bool Fire(CCommandController& commands, CActor& victim) override;
     // Puts the victim on the landing cell facing down, with its room, sight and seen cells renewed.
     void LandAt(CActor* victim, TaPoint start, TaPoint landing);
 
@@ -17,10 +17,10 @@ private:
 
 class CBlowTrap final : public CTrapImpl {
 public:
-    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+    bool Fire(CCommandController& commands, CActor& victim) override;
 };
 
 class CPitfallTrap final : public CTrapImpl {
 public:
-    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+    bool Fire(CCommandController& commands, CActor& victim) override;
 };

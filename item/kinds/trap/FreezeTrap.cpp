@@ -45,18 +45,13 @@ std::vector<IItemImpl*> CFreezeTrap::PickItemsToFreeze(CActor& player) {
     return candidates;
 }
 
-bool CFreezeTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
-    if (victim == nullptr) {
-        return false;
+bool CFreezeTrap::Fire(CCommandController& commands, CActor& victim) {
+    const bool player = victim.GetStatus().category == eActorCategory::Player;
+    const std::vector<IItemImpl*> items = player ? PickItemsToFreeze(victim) : std::vector<IItemImpl*>{};
+    if (!TrapScene::IsSeen(victim)) {
+        return FreezeUnseen(victim, items);
     }
-    const bool player = victim->GetStatus().category == eActorCategory::Player;
-    const std::vector<IItemImpl*> items = player ? PickItemsToFreeze(*victim) : std::vector<IItemImpl*>{};
-    if (!TrapScene::IsSeen(*victim)) {
-        return FreezeUnseen(*victim, items);
-    }
-    PushCaughtMessage(*victim, commands);
-    TrapScene scene(commands, *victim);
+    TrapScene scene(commands, victim);
     scene.Open();
     scene.Shown("Trap_VessaFreeze", 160, -170, 1, 0.3f, 1.35f);
     scene.OneShot("TrapInOut", 160, -170, 1.8f, 0);
@@ -67,7 +62,7 @@ bool CFreezeTrap::Trigger(CCommandController& commands, IGameObj* object) {
     scene.Close(kDelay);
     if (!player) {
         for (const int condition : {eConditionType::Slow, eConditionType::Freeze}) {
-            ApplyDamageWithCommands(commands, nullptr, victim, kTrapHitKind, AttackId(), condition, -1,
+            ApplyDamageWithCommands(commands, nullptr, &victim, kTrapHitKind, AttackId(), condition, -1,
                                     kDelay, false, false);
         }
     } else if (items.empty()) {
@@ -84,7 +79,6 @@ bool CFreezeTrap::Trigger(CCommandController& commands, IGameObj* object) {
 }
 
 bool CFreezeTrap::FreezeUnseen(CActor& victim, const std::vector<IItemImpl*>& items) {
-    LogCaughtMessage(victim);
     if (victim.GetStatus().category != eActorCategory::Player) {
         for (const int condition : {eConditionType::Slow, eConditionType::Freeze}) {
             ApplyDamageAndLog(nullptr, &victim, kTrapHitKind, AttackId(), condition, -1, false);

@@ -8,7 +8,8 @@
 
 class CFreezeTrap final : public CTrapImpl {
 public:
-    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+    bool Fire(CCommandController& commands, CActor& victim) override;
+    bool ActsAtOnceUnseen() const override { return true; }
 
 private:
     // One to three of the bag items neither worn nor frozen, in shuffled order.

@@ -35,8 +35,6 @@
 namespace {
 
 constexpr int kOpeningSound = 40;
-// The actor state bit of an actor that has given up its drop item.
-constexpr std::uint16_t kDropTakenFlag = 0x80;
 constexpr float kRealizationDelay = 1.7f;
 constexpr float kWonderDelay = 1.7667f;
 constexpr float kBreakAfterDrop = 0.15f;
@@ -123,16 +121,11 @@ bool CItemLosingTrap::GuardedAgainstLoss(const CActor& actor) {
     return percent > Percent();
 }
 
-bool CRealizationTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
-    if (victim == nullptr) {
-        return false;
-    }
-    PushCaughtMessage(*victim, commands);
+bool CRealizationTrap::Fire(CCommandController& commands, CActor& victim) {
     float delay = 0;
-    if (TrapScene::IsSeen(*victim)) {
+    if (TrapScene::IsSeen(victim)) {
         delay = kRealizationDelay;
-        TrapScene scene(commands, *victim);
+        TrapScene scene(commands, victim);
         scene.Open();
         scene.Shown("Trap_kankin_sd", 160, -170, 1, 0.2333f, kRealizationDelay);
         scene.OneShot("coin", 160, -95, 1, 0.5333f);
@@ -140,10 +133,10 @@ bool CRealizationTrap::Trigger(CCommandController& commands, IGameObj* object) {
         scene.CutInPuff(160, -170, 1.5f);
         scene.Close(kRealizationDelay);
     }
-    const int category = CategoryOf(*victim);
+    const int category = CategoryOf(victim);
     const bool realized = category == eActorCategory::Player || category == eActorCategory::Friend
-                              ? RealizeCarried(commands, *victim, delay)
-                              : category != eActorCategory::Boss && RealizeActor(commands, *victim, delay);
+                              ? RealizeCarried(commands, victim, delay)
+                              : category != eActorCategory::Boss && RealizeActor(commands, victim, delay);
     if (!realized) {
         PushNothingMessage(commands, delay);
     }
@@ -210,22 +203,17 @@ bool CSukimaTrap::InitFromCatalogue() {
     return true;
 }
 
-bool CSukimaTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
-    if (victim == nullptr) {
-        return false;
-    }
-    PushCaughtMessage(*victim, commands);
-    if (GuardedAgainstLoss(*victim)) {
+bool CSukimaTrap::Fire(CCommandController& commands, CActor& victim) {
+    if (GuardedAgainstLoss(victim)) {
         commands.Append(new CCmdPlaySE(kOpeningSound, 0));
         PushNothingMessage(commands, 0);
     } else {
-        if (TrapScene::IsSeen(*victim)) {
-            TrapScene scene(commands, *victim);
+        if (TrapScene::IsSeen(victim)) {
+            TrapScene scene(commands, victim);
             scene.Open();
             scene.Close(0.3f);
         }
-        if (!SendAway(commands, *victim)) {
+        if (!SendAway(commands, victim)) {
             PushNothingMessage(commands, 0);
         }
     }
@@ -247,11 +235,11 @@ bool CSukimaTrap::SendAway(CCommandController& commands, CActor& victim) {
             item = category == eActorCategory::Player ? PickOne(LooseItems(victim, false))
                                                       : TakeSealAsOrb(victim);
         }
-    } else if ((victim.GetStatus().stateFlags & kDropTakenFlag) == 0) {
+    } else if ((victim.GetStatus().stateFlags & ActorDropTaken) == 0) {
         item = victim.RollDrop();
         if (item != nullptr) {
             // An enemy's item falls at its feet.
-            victim.GetStatus().stateFlags |= kDropTakenFlag;
+            victim.GetStatus().stateFlags |= ActorDropTaken;
             landing = victim.GetCellPosition();
         }
     }
@@ -298,16 +286,11 @@ void CSukimaTrap::SendItem(IItemImpl* item, TaPoint cell) {
     GetTrapWorld().Push(new CDropItemAction(cell, item, 0));
 }
 
-bool CWonderTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
-    if (victim == nullptr) {
-        return false;
-    }
-    PushCaughtMessage(*victim, commands);
+bool CWonderTrap::Fire(CCommandController& commands, CActor& victim) {
     float delay = 0;
-    if (TrapScene::IsSeen(*victim)) {
+    if (TrapScene::IsSeen(victim)) {
         delay = kWonderDelay;
-        TrapScene scene(commands, *victim);
+        TrapScene scene(commands, victim);
         scene.Open();
         scene.Shown("Trap_tuvelle_170", 144, -179, 1, 0.2f, kWonderDelay);
         scene.CutInPuff(144, -179, 0);
@@ -315,16 +298,16 @@ bool CWonderTrap::Trigger(CCommandController& commands, IGameObj* object) {
         scene.Sound(eSEType::SE0146, 0.8f);
         scene.Close(kWonderDelay);
     }
-    if (CategoryOf(*victim) != eActorCategory::Player) {
-        LashOut(*victim);
-    } else if (GuardedAgainstLoss(*victim)) {
+    if (CategoryOf(victim) != eActorCategory::Player) {
+        LashOut(victim);
+    } else if (GuardedAgainstLoss(victim)) {
         PushNothingMessage(commands, delay);
-    } else if (std::vector<IItemImpl*> items = LooseItems(*victim, false); items.empty()) {
+    } else if (std::vector<IItemImpl*> items = LooseItems(victim, false); items.empty()) {
         PushNothingMessage(commands, delay);
     } else {
         ShuffleForward(std::span<IItemImpl*>(items), Random());
         items.resize(std::min<std::size_t>(static_cast<std::size_t>(Random().NextInt(3, 6)), items.size()));
-        BreakOrExplode(commands, *victim, DropAround(*victim, items, delay), delay + kBreakAfterDrop);
+        BreakOrExplode(commands, victim, DropAround(victim, items, delay), delay + kBreakAfterDrop);
     }
     QueueRemoval(commands);
     return true;

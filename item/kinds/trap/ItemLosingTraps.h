@@ -27,7 +27,7 @@ protected:
 
 class CRealizationTrap final : public CItemLosingTrap {
 public:
-    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+    bool Fire(CCommandController& commands, CActor& victim) override;
     // The item is worth its price (a gap container with everything inside) in the wallet, on the
     // shop's bill when unpaid, and is gone with its contents.
     void ConvertToMoney(IItemImpl* item);
@@ -40,7 +40,7 @@ private:
 class CSukimaTrap final : public CItemLosingTrap {
 public:
     bool InitFromCatalogue() override;
-    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+    bool Fire(CCommandController& commands, CActor& victim) override;
     // A cell of a random room where an item can land; none when that room has none.
     static std::optional<TaPoint> PickLandingCell(CDungeonMap& map);
     // The item leaves wherever it is and falls onto the cell.
@@ -52,7 +52,7 @@ private:
 
 class CWonderTrap final : public CItemLosingTrap {
 public:
-    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+    bool Fire(CCommandController& commands, CActor& victim) override;
 
 private:
     static void LashOut(CActor& victim);

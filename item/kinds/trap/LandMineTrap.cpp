@@ -71,12 +71,8 @@ IGameObj* MakeSprite(const char* sprite, const CActor& victim, float dx, float d
 
 }  // namespace
 
-bool CLandMineTrap::Trigger(CCommandController& commands, IGameObj* victim) {
-    if (victim == nullptr || victim->GetObjType() != static_cast<int>(eGameObjType::Actor)) {
-        return false;
-    }
-    PushCaughtMessage(*victim, commands);
-    Explode(commands, static_cast<CActor&>(*victim), 0);
+bool CLandMineTrap::Fire(CCommandController& commands, CActor& victim) {
+    Explode(commands, victim, 0);
     QueueRemoval(commands);
     return true;
 }

@@ -8,7 +8,7 @@
 
 class CLandMineTrap final : public CTrapImpl {
 public:
-    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+    bool Fire(CCommandController& commands, CActor& victim) override;
     // The whole blast from the start time.
     void Explode(CCommandController& commands, CActor& victim, float start);
 

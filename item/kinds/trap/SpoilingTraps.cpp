@@ -61,18 +61,13 @@ void Replace(IItemImpl& old, IItemImpl& replacement) {
 
 }  // namespace
 
-bool CIncinerationTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
-    if (victim == nullptr) {
-        return false;
-    }
-    PushCaughtMessage(*victim, commands);
-    const bool vulnerable = victim->GetStatus().type == kFireVulnerableType;
-    const bool seen = TrapScene::IsSeen(*victim);
+bool CIncinerationTrap::Fire(CCommandController& commands, CActor& victim) {
+    const bool vulnerable = victim.GetStatus().type == kFireVulnerableType;
+    const bool seen = TrapScene::IsSeen(victim);
     float delay = 0;
     if (seen) {
         delay = kIncinerationDelay;
-        TrapScene scene(commands, *victim);
+        TrapScene scene(commands, victim);
         scene.Open();
         scene.Shown("Trap_Shoukyaku_sd_170", 160, -170, 1, 0.2333f, 1.8333f);
         scene.OneShot("Trap_Shoukyaku_burn_128", 0, 72, 3.7f, 0.7667f);
@@ -86,7 +81,7 @@ bool CIncinerationTrap::Trigger(CCommandController& commands, IGameObj* object) 
     if (vulnerable) {
         // The fire kills it outright, without a hit.
         DeadInfo death;
-        death.victim = victim;
+        death.victim = &victim;
         death.visible = seen ? 1 : 0;
         death.attackKind = kTrapHitKind;
         death.attackId = static_cast<std::int16_t>(AttackId());
@@ -94,11 +89,11 @@ bool CIncinerationTrap::Trigger(CCommandController& commands, IGameObj* object) 
             turns->AddDeadInfo(death);
         }
     } else {
-        ApplyStrikeDamageWithCommands(commands, nullptr, victim, kTrapHitKind, AttackId(),
+        ApplyStrikeDamageWithCommands(commands, nullptr, &victim, kTrapHitKind, AttackId(),
                                       Random().NextInt(5, 10), delay);
-        if (IsPlayer(*victim)) {
+        if (IsPlayer(victim)) {
             commands.Append(new CCmdCallFunction(
-                RunnableMethod<CIncinerationTrap, CActor*>::Create(this, &CIncinerationTrap::BurnBag, victim),
+                RunnableMethod<CIncinerationTrap, CActor*>::Create(this, &CIncinerationTrap::BurnBag, &victim),
                 delay));
         }
     }
@@ -154,16 +149,11 @@ void CIncinerationTrap::BurnItems(CActor& player) {
     }
 }
 
-bool CCurseTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
-    if (victim == nullptr) {
-        return false;
+bool CCurseTrap::Fire(CCommandController& commands, CActor& victim) {
+    if (!TrapScene::IsSeen(victim)) {
+        return CurseUnseen(victim);
     }
-    if (!TrapScene::IsSeen(*victim)) {
-        return CurseUnseen(*victim);
-    }
-    PushCaughtMessage(*victim, commands);
-    TrapScene scene(commands, *victim);
+    TrapScene scene(commands, victim);
     scene.Open();
     scene.Shown("Trap_fuhai_sd_170", 160, -170, 1, 0.2f, kCurseDelay);
     scene.CutInPuff(160, -170, 0);
@@ -171,14 +161,14 @@ bool CCurseTrap::Trigger(CCommandController& commands, IGameObj* object) {
     scene.OneShot("yaku", 160, -170, 2, 0.4f);
     scene.Sound(eSEType::SE0134, 0.4f);
     scene.Close(kCurseDelay);
-    if (IsPlayer(*victim)) {
+    if (IsPlayer(victim)) {
         commands.Append(new CCmdCallFunction(
-            RunnableMethod<CCurseTrap, CActor*>::Create(this, &CCurseTrap::CurseBelongings, victim),
+            RunnableMethod<CCurseTrap, CActor*>::Create(this, &CCurseTrap::CurseBelongings, &victim),
             kCurseDelay));
     } else {
-        commands.Append(new CCmdLogMessage(NameOf(*victim) + "は呪われた！", 0, false));
+        commands.Append(new CCmdLogMessage(NameOf(victim) + "は呪われた！", 0, false));
         for (const int condition : kCurseConditions) {
-            ApplyDamageWithCommands(commands, nullptr, victim, kTrapHitKind, AttackId(), condition, -1,
+            ApplyDamageWithCommands(commands, nullptr, &victim, kTrapHitKind, AttackId(), condition, -1,
                                     kCurseDelay, false, true);
         }
     }
@@ -187,7 +177,6 @@ bool CCurseTrap::Trigger(CCommandController& commands, IGameObj* object) {
 }
 
 bool CCurseTrap::CurseUnseen(CActor& victim) {
-    LogCaughtMessage(victim);
     if (IsPlayer(victim)) {
         CurseBelongings(&victim);
     } else {
@@ -275,21 +264,16 @@ void CCurseTrap::CurseItem(IItemImpl& item, CActor& player) {
     }
 }
 
-bool CForgettingTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
-    if (victim == nullptr) {
-        return false;
-    }
-    PushCaughtMessage(*victim, commands);
+bool CForgettingTrap::Fire(CCommandController& commands, CActor& victim) {
     float delay = 0;
-    if (TrapScene::IsSeen(*victim)) {
+    if (TrapScene::IsSeen(victim)) {
         delay = kForgettingDelay;
-        Present(commands, *victim);
+        Present(commands, victim);
     }
-    if (!IsPlayer(*victim)) {
-        ApplyDamageWithCommands(commands, nullptr, victim, kTrapHitKind, AttackId(), eConditionType::Berserk,
+    if (!IsPlayer(victim)) {
+        ApplyDamageWithCommands(commands, nullptr, &victim, kTrapHitKind, AttackId(), eConditionType::Berserk,
                                 -1, delay, false, false);
-    } else if (victim->CountOrb(SlotAll, eOrbType::Recording) < 1) {
+    } else if (victim.CountOrb(SlotAll, eOrbType::Recording) < 1) {
         commands.Append(new CCmdCallFunction(
             RunnableMethod<CForgettingTrap>::Create(this, &CForgettingTrap::ForgetNames), delay));
         commands.Append(new CCmdLogMessage("識別されたアイテム名を忘れてしまった！", delay, false));

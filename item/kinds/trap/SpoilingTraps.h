@@ -11,7 +11,7 @@ public:
     // The actor type that the fire kills outright.
     static constexpr int kFireVulnerableType = 5;
 
-    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+    bool Fire(CCommandController& commands, CActor& victim) override;
     // The bag burns: tags lose charges (empty ones go), food is baked, ice thaws; lines at once.
     void BurnBag(CActor* player);
 
@@ -21,7 +21,8 @@ private:
 
 class CCurseTrap final : public CTrapImpl {
 public:
-    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+    bool Fire(CCommandController& commands, CActor& victim) override;
+    bool ActsAtOnceUnseen() const override { return true; }
     // One carried item of the player is cursed, spoilt or turned worse, unless a seal wards it off;
     // lines at once.
     void CurseBelongings(CActor* player);
@@ -35,7 +36,7 @@ private:
 
 class CForgettingTrap final : public CTrapImpl {
 public:
-    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+    bool Fire(CCommandController& commands, CActor& victim) override;
     // Every identified kind shows its unidentified name again.
     void ForgetNames();
 

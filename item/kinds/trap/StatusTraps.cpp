@@ -33,15 +33,10 @@ void HitWithCondition(CCommandController& commands, CActor& victim, int attackId
 
 }  // namespace
 
-bool CHungerTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
-    if (victim == nullptr) {
-        return false;
-    }
-    PushCaughtMessage(*victim, commands);
+bool CHungerTrap::Fire(CCommandController& commands, CActor& victim) {
     float delay = 0;
-    if (TrapScene::IsSeen(*victim)) {
-        TrapScene scene(commands, *victim);
+    if (TrapScene::IsSeen(victim)) {
+        TrapScene scene(commands, victim);
         scene.Open();
         scene.CutInPuff(160, -170, 0);
         scene.OneShot("Trap_emptiness", 160, -170, 1, 0.2f);
@@ -50,28 +45,23 @@ bool CHungerTrap::Trigger(CCommandController& commands, IGameObj* object) {
         delay = 2.1f;
         scene.Close(delay);
     }
-    if (victim->GetStatus().category == eActorCategory::Player) {
-        const int left = victim->GetStatus().fullness - kHungerLoss;
+    if (victim.GetStatus().category == eActorCategory::Player) {
+        const int left = victim.GetStatus().fullness - kHungerLoss;
         commands.Append(new CCmdCallFunction(
-            RunnableMethod<CActor, int>::Create(victim, &CActor::SetFullness, left), delay));
+            RunnableMethod<CActor, int>::Create(&victim, &CActor::SetFullness, left), delay));
         // The line names the full loss even when less was left.
-        commands.Append(new CCmdLogMessage(LossLine(*victim, "まんぷく", kHungerLoss), delay, false));
+        commands.Append(new CCmdLogMessage(LossLine(victim, "まんぷく", kHungerLoss), delay, false));
     } else {
-        HitWithCondition(commands, *victim, AttackId(), eConditionType::Debility, delay);
+        HitWithCondition(commands, victim, AttackId(), eConditionType::Debility, delay);
     }
     QueueRemoval(commands);
     return true;
 }
 
-bool CPoisonTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
-    if (victim == nullptr) {
-        return false;
-    }
-    PushCaughtMessage(*victim, commands);
+bool CPoisonTrap::Fire(CCommandController& commands, CActor& victim) {
     float delay = 0;
-    if (TrapScene::IsSeen(*victim)) {
-        TrapScene scene(commands, *victim);
+    if (TrapScene::IsSeen(victim)) {
+        TrapScene scene(commands, victim);
         scene.Open();
         scene.CutInPuff(160, -170, 0);
         scene.Shown("Trap_doku_sd_170", 160, -170, 1, 0.2f, 1.5667f);
@@ -82,37 +72,32 @@ bool CPoisonTrap::Trigger(CCommandController& commands, IGameObj* object) {
         delay = 1.9333f;
         scene.Close(delay);
     }
-    const ActorStatus& status = victim->GetStatus();
+    const ActorStatus& status = victim.GetStatus();
     const bool thrives = (status.type == eActorType::Pollika || status.type == eActorType::Lothra) &&
                          status.category != eActorCategory::Boss &&
-                         !victim->HasCondition(eConditionType::Silence);
+                         !victim.HasCondition(eConditionType::Silence);
     if (thrives) {
         commands.Append(new CCmdCallFunction(
-            RunnableMethod<ITrapWorld, CActor*>::Create(&GetTrapWorld(), &ITrapWorld::RaiseLevel, victim),
+            RunnableMethod<ITrapWorld, CActor*>::Create(&GetTrapWorld(), &ITrapWorld::RaiseLevel, &victim),
             delay));
-    } else if (status.power <= 1 || victim->HasOrb(SlotAll, eOrbType::Antibody) ||
-               victim->HasOrb(SlotAll, eOrbType::Healthy)) {
+    } else if (status.power <= 1 || victim.HasOrb(SlotAll, eOrbType::Antibody) ||
+               victim.HasOrb(SlotAll, eOrbType::Healthy)) {
         PushNothingMessage(commands, delay);
     } else {
         commands.Append(new CCmdCallFunction(
-            RunnableMethod<CActor, int>::Create(victim, &CActor::SetPower, status.power - 1), delay));
+            RunnableMethod<CActor, int>::Create(&victim, &CActor::SetPower, status.power - 1), delay));
         commands.Append(
-            new CCmdCallFunction(RunnableMethod<CActor>::Create(victim, &CActor::RecalcPower), delay));
-        commands.Append(new CCmdLogMessage(LossLine(*victim, "ちから", 1), delay, false));
+            new CCmdCallFunction(RunnableMethod<CActor>::Create(&victim, &CActor::RecalcPower), delay));
+        commands.Append(new CCmdLogMessage(LossLine(victim, "ちから", 1), delay, false));
     }
     QueueRemoval(commands);
     return true;
 }
 
-bool CConfusionTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
-    if (victim == nullptr) {
-        return false;
-    }
-    PushCaughtMessage(*victim, commands);
+bool CConfusionTrap::Fire(CCommandController& commands, CActor& victim) {
     float delay = 0;
-    if (TrapScene::IsSeen(*victim)) {
-        TrapScene scene(commands, *victim);
+    if (TrapScene::IsSeen(victim)) {
+        TrapScene scene(commands, victim);
         scene.Open();
         scene.CutInPuff(0, -85, 0);
         scene.Shown("Trap_genkaku_calva", 0, -85, 1, 0.2f, 1.8333f);
@@ -125,22 +110,17 @@ bool CConfusionTrap::Trigger(CCommandController& commands, IGameObj* object) {
         delay = 2.2f;
         scene.Close(delay);
     }
-    const bool player = victim->GetStatus().category == eActorCategory::Player;
-    HitWithCondition(commands, *victim, AttackId(), player ? eConditionType::Trip : eConditionType::Confusion,
+    const bool player = victim.GetStatus().category == eActorCategory::Player;
+    HitWithCondition(commands, victim, AttackId(), player ? eConditionType::Trip : eConditionType::Confusion,
                      delay);
     QueueRemoval(commands);
     return true;
 }
 
-bool CSlowTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
-    if (victim == nullptr) {
-        return false;
-    }
-    PushCaughtMessage(*victim, commands);
+bool CSlowTrap::Fire(CCommandController& commands, CActor& victim) {
     float delay = 0;
-    if (TrapScene::IsSeen(*victim)) {
-        TrapScene scene(commands, *victim);
+    if (TrapScene::IsSeen(victim)) {
+        TrapScene scene(commands, victim);
         scene.Open();
         scene.CutInPuff(160, -170, 0);
         scene.Sound(166, 0.0333f);
@@ -151,7 +131,7 @@ bool CSlowTrap::Trigger(CCommandController& commands, IGameObj* object) {
         delay = 2.5333f;
         scene.Close(delay);
     }
-    HitWithCondition(commands, *victim, AttackId(), eConditionType::Slow, delay);
+    HitWithCondition(commands, victim, AttackId(), eConditionType::Slow, delay);
     QueueRemoval(commands);
     return true;
 }

@@ -129,22 +129,20 @@ std::vector<CActor*> CSummoningTrap::CallEnemies(const std::vector<TaPoint>& cel
     return called;
 }
 
-bool CInvocationTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
+bool CInvocationTrap::Fire(CCommandController& commands, CActor& victim) {
     CDungeonMap* map = GetActorWorld().GetMap();
-    if (victim == nullptr || map == nullptr) {
+    if (map == nullptr) {
         return false;
     }
-    PushCaughtMessage(*victim, commands);
-    const TaPoint centre = victim->GetCellPosition();
+    const TaPoint centre = victim.GetCellPosition();
     if (map->GetCell(centre.x, centre.y) == nullptr) {
-        NothingHappens(commands, *victim);
+        NothingHappens(commands, victim);
         return true;
     }
-    const float delay = TrapScene::IsSeen(*victim) ? PresentSummoner(commands, *victim) : 0;
+    const float delay = TrapScene::IsSeen(victim) ? PresentSummoner(commands, victim) : 0;
     const std::vector<TaPoint> cells = CandidateCells(*map, centre);
     int called = 0;
-    if (IsPlayerSide(*victim)) {
+    if (IsPlayerSide(victim)) {
         for (CActor* enemy : CallEnemies(cells)) {
             const TaPoint at = enemy->GetCellPosition();
             if (IsSeenCell(at)) {
@@ -156,7 +154,7 @@ bool CInvocationTrap::Trigger(CCommandController& commands, IGameObj* object) {
     } else {
         called = CallParty(commands, cells, delay);
     }
-    Log(commands, called == 0 ? kNothingLine : IsPlayerSide(*victim) ? kEnemiesCalled : kPartyCalled, delay);
+    Log(commands, called == 0 ? kNothingLine : IsPlayerSide(victim) ? kEnemiesCalled : kPartyCalled, delay);
     QueueRemoval(commands);
     return true;
 }
@@ -273,26 +271,22 @@ bool CStairTrap::InitFromCatalogue() {
     return true;
 }
 
-bool CStairTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
+bool CStairTrap::Fire(CCommandController& commands, CActor& victim) {
     CDungeonMap* map = GetActorWorld().GetMap();
-    if (victim == nullptr || map == nullptr) {
+    if (map == nullptr) {
         return false;
     }
-    if (!IsPlayerSide(*victim)) {
-        return RefuseOther(commands, *victim);
+    if (!IsPlayerSide(victim)) {
+        return RefuseOther(commands, victim);
     }
-    const std::vector<TaPoint> cells = CandidateCells(*map, victim->GetCellPosition());
-    const bool seen = TrapScene::IsSeen(*victim);
+    const std::vector<TaPoint> cells = CandidateCells(*map, victim.GetCellPosition());
+    const bool seen = TrapScene::IsSeen(victim);
     constexpr float kDelay = 0.4f;
     if (seen) {
-        PushCaughtMessage(*victim, commands);
-        TrapScene scene(commands, *victim);
+        TrapScene scene(commands, victim);
         scene.Open();
-        PushTargetEffect(commands, victim, 0, false);
+        PushTargetEffect(commands, &victim, 0, false);
         scene.Close(kDelay + 0.3f);
-    } else {
-        LogCaughtMessage(*victim);
     }
     const std::vector<CActor*> called = CallEnemies(cells);
     if (seen) {
@@ -322,30 +316,23 @@ bool CStairTrap::Trigger(CCommandController& commands, IGameObj* object) {
 
 bool CStairTrap::RefuseOther(CCommandController& commands, CActor& victim) {
     if (!TrapScene::IsSeen(victim)) {
-        LogCaughtMessage(victim);
         WriteLine(kNothingLine);
         RemoveNow();
         return false;
     }
-    PushCaughtMessage(victim, commands);
     NothingHappens(commands, victim);
     return true;
 }
 
-bool CTabooTrap::Trigger(CCommandController& commands, IGameObj* object) {
-    CActor* victim = VictimActor(object);
-    if (victim == nullptr) {
-        return false;
-    }
-    PushCaughtMessage(*victim, commands);
-    if (victim->GetStatus().category != eActorCategory::Player) {
+bool CTabooTrap::Fire(CCommandController& commands, CActor& victim) {
+    if (victim.GetStatus().category != eActorCategory::Player) {
         commands.Append(new CCmdPlaySE(kOpeningSound, 0));
         Log(commands, kNothingLine, 0);
         QueueRemoval(commands);
         return true;
     }
-    TrapScene scene(commands, *victim);
-    if (TrapScene::IsSeen(*victim)) {
+    TrapScene scene(commands, victim);
+    if (TrapScene::IsSeen(victim)) {
         scene.Open();
     }
     ITrapWorld& world = GetTrapWorld();

@@ -31,7 +31,7 @@ protected:
 
 class CInvocationTrap final : public CSummoningTrap {
 public:
-    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+    bool Fire(CCommandController& commands, CActor& victim) override;
     // The called party member is put down on the cell and acts on what lies there.
     void MoveSummoned(CActor* member, TaPoint cell);
 
@@ -45,7 +45,8 @@ private:
 class CStairTrap final : public CSummoningTrap {
 public:
     bool InitFromCatalogue() override;
-    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+    bool Fire(CCommandController& commands, CActor& victim) override;
+    bool ActsAtOnceUnseen() const override { return true; }
 
 private:
     bool RefuseOther(CCommandController& commands, CActor& victim);
@@ -59,7 +60,7 @@ public:
     // The floor's state bit that a partner candidate was offered on this floor.
     static constexpr int kCandidateOfferedBit = 0x04;
 
-    bool Trigger(CCommandController& commands, IGameObj* victim) override;
+    bool Fire(CCommandController& commands, CActor& victim) override;
     // After the silence: four descend, their kind joins the floor's enemies, the music changes and
     // once a floor a fifth may wait as a partner candidate.
     void Descend();

@@ -151,6 +151,19 @@ void CTrapImpl::OnStepped(IGameObj& who, bool forced) {
         new CCmdAction<CTrapImpl>(&who, *this, fires ? &CTrapImpl::Trigger : &CTrapImpl::TriggerNothing));
 }
 
+bool CTrapImpl::Trigger(CCommandController& commands, IGameObj* object) {
+    CActor* victim = VictimActor(object);
+    if (victim == nullptr) {
+        return false;
+    }
+    if (ActsAtOnceUnseen() && !GetActorWorld().IsInSight(victim->GetCellPosition())) {
+        LogCaughtMessage(*victim);
+    } else {
+        PushCaughtMessage(*victim, commands);
+    }
+    return Fire(commands, *victim);
+}
+
 bool CTrapImpl::TriggerNothing(CCommandController& commands, IGameObj* victim) {
     if (victim != nullptr) {
         PushCaughtMessage(*victim, commands);

@@ -1,8 +1,8 @@
 #pragma once
 // The floor traps' common base: hidden until found, set off by the player's step (or forced on any
 // actor by a skill or the item menu) with the kind's chance, then kept or removed by the kind's
-// removal rate. Each kind overrides Trigger with its effect and presentation; a firing always plays
-// as an action of the trap on the action queue.
+// removal rate. A firing writes the caught line, then the kind's Fire adds its effect and
+// presentation; a firing always plays as an action of the trap on the action queue.
 
 #include <cstdint>
 #include <string>
@@ -30,8 +30,9 @@ public:
     std::string GetDescription() const override;
     bool IsUndiscoveredTrap() const override { return !found_; }
 
-    // The kind's effect on the victim; true when there is something to present.
-    virtual bool Trigger(CCommandController& commands, IGameObj* victim) = 0;
+    // The firing on the victim: the caught line, then the kind's effect; true when there is something
+    // to present. Nothing for a victim that is not an actor.
+    bool Trigger(CCommandController& commands, IGameObj* victim);
     // The trap was stepped on but did not fire: the caught line and the nothing line.
     bool TriggerNothing(CCommandController& commands, IGameObj* victim);
 
@@ -51,6 +52,13 @@ public:
     bool IsForced() const { return forced_; }
 
 protected:
+    // The kind's effect on the caught actor, after the caught line; true when there is something to
+    // present.
+    virtual bool Fire(CCommandController& commands, CActor& victim) = 0;
+    // The kind does everything at once when the player does not see the victim: the caught line then
+    // goes into the log at once instead of the list.
+    virtual bool ActsAtOnceUnseen() const { return false; }
+
     // The damage kind of every trap hit, and the attack id of the first kind (each kind adds its own).
     static constexpr int kTrapHitKind = 11;
     static constexpr int kFirstTrapAttackId = 312;

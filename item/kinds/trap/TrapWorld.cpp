@@ -1,8 +1,11 @@
 #include "item/kinds/trap/TrapWorld.h"
 
 #include "action/Action.h"
+#include "action/item/TagSheets.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
+#include "item/kinds/drug/LevelChange.h"
+#include "item/model/Wallet.h"
 #include "map/DungeonMap.h"
 #include "script/enums/MapEnums.h"
 
@@ -26,6 +29,31 @@ void ITrapWorld::Warp(CActor& actor, TaPoint cell) {
     if (CDungeonMap* map = GetActorWorld().GetMap()) {
         map->PlaceObject(cell.x, cell.y, actor);
     }
+}
+
+void ITrapWorld::PushLevelChange(CActor& actor, int amount) {
+    ::PushLevelChange(actor, amount);
+}
+
+void ITrapWorld::RaiseLevel(CActor* actor) {
+    if (actor != nullptr) {
+        ::RaiseLevel(*actor);
+    }
+}
+
+bool ITrapWorld::TakeFloorStateBit(int bit) {
+    IActorWorld& world = GetActorWorld();
+    const bool clear = (world.GetFloorFlags() & bit) == 0;
+    world.RaiseFloorFlags(bit);
+    return clear;
+}
+
+void ITrapWorld::EarnMoney(int amount) {
+    ::EarnMoney(amount);
+}
+
+int ITrapWorld::UseTagCharges(IItemImpl& tag, int charges) {
+    return UseTagSheets(tag, charges);
 }
 
 void ITrapWorld::Push(CAction* action) {

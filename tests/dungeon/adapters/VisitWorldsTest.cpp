@@ -125,9 +125,13 @@ TEST_F(VisitWorldsTest, TheActorWorldAnswersFromTheBasesFloorAndTheRun) {
     EXPECT_EQ(world.GetDisguiseName(), dungeon->GetObjects()->GetMimicName());
 
     world.RaiseFloorFlags(0x40);
+    EXPECT_FALSE(dungeon->SeesThrough());
     world.RaiseFloorFlags(0x08);
     EXPECT_EQ(world.GetFloorFlags(), 0x48);
     EXPECT_EQ(dungeon->GetRecord().floor_flags, 0x48);
+    // Regression: the map and the minimap read a flag nothing raised, so a clear-sight drug left
+    // the floor's hidden traps undrawn.
+    EXPECT_TRUE(dungeon->SeesThrough()) << "clear sight shows the traps and the stealthy";
 
     game.GetProgress().head.money = 300;
     EXPECT_EQ(world.GetMoney(), 300);

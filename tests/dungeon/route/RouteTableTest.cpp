@@ -136,7 +136,7 @@ TEST(RouteTableData, TheDataSetsRoutesLoadFromTheirPackage) {
     RouteTable table;
     ASSERT_TRUE(table.Open());
     ASSERT_TRUE(table.Load(scripts));
-    EXPECT_EQ(table.Count(), 4);
+    EXPECT_EQ(table.Count(), 5);
     EXPECT_EQ(table.GetBeginId(), 2);
     EXPECT_FALSE(table.Find(0)->deathPenalty);
     EXPECT_TRUE(table.Find(2)->deathPenalty);
@@ -144,6 +144,9 @@ TEST(RouteTableData, TheDataSetsRoutesLoadFromTheirPackage) {
     // The test ground of tags and containers: one floor, nothing lost.
     EXPECT_FALSE(table.Find(3)->deathPenalty);
     EXPECT_EQ(table.Find(3)->floorCounts[0], 1);
+    // The trap test ground collects partners, for the taboo trap's candidate.
+    EXPECT_TRUE(table.Find(4)->collectPartner);
+    EXPECT_EQ(table.Find(4)->floorCounts[0], 2);
     Talos::FileArchiver::CloseResourceArchives();
 }
 

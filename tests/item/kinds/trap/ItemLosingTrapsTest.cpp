@@ -128,7 +128,7 @@ TEST_F(ItemLosingTraps, TheGapTrapSendsAnItemAwayAndAnEnemysDropToItsFeetOnce) {
     EXPECT_EQ(loose.Location(), ItemLocation::Floor);
 
     CActor* enemy = Place(3, eActorCategory::Enemy, {1, 1});
-    enemy->GetStatus().stateFlags |= 0x80;  // its drop is already taken
+    enemy->GetStatus().stateFlags |= ActorDropTaken;  // its drop is already taken
     world.random.Queue({99, 99});
     Fire(Lay(T::Sukima, {1, 1}), *enemy);
     EXPECT_TRUE(Logged(u8"しかし何も起きなかった"));

@@ -169,8 +169,11 @@ TEST_F(SummoningTraps, ATabooTrapDescendsAfterItsSilenceAndOffersOneCandidateAFl
     EXPECT_EQ(trapWorld.music.back(), CTabooTrap::kMusic);
     EXPECT_EQ(trapWorld.candidates, std::vector<int>{CTabooTrap::kDescendingType});
 
+    // A floor number past the last level calls them at level 99, no higher.
+    trapWorld.floorNumber = 150;
     Fire(Lay(T::Taboo, {1, 1}), *player);
     EXPECT_EQ(trapWorld.descended.size(), 8U);
+    EXPECT_EQ(trapWorld.descended.back().second, 99);
     EXPECT_EQ(trapWorld.addedRows.size(), 2U);
     EXPECT_EQ(trapWorld.candidates.size(), 1U);
 }

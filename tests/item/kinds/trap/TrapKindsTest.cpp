@@ -150,6 +150,7 @@ TEST_F(TrapKinds, APitfallDropsThePlayerRemovesAnEnemyAndHurtsAPartner) {
     CActor* enemy = Place(3, eActorCategory::Enemy, {6, 2});
     Fire(Lay(T::Pitfall, {6, 2}), *enemy);
     EXPECT_EQ(map->GetCell(6, 2)->GetOccupant(eGameObjType::Actor), nullptr);
+    EXPECT_EQ(trapWorld.released, std::vector<CActor*>{enemy}) << "an enemy that falls keeps no shop";
 
     CActor* partner = Place(0, eActorCategory::Friend, {10, 2});
     partner->GetStatus().maxHitPoints = 100;
