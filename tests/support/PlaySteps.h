@@ -1,6 +1,6 @@
 #pragma once
 // Steps the play tests share over a running game: playing on until a check made on the game thread
-// holds, and taking the floor's own traps away so that a walk meets only those a test lays.
+// holds, entering the first dungeon, and taking the floor's own traps away so that a walk meets only those a test lays.
 
 #include <cstdint>
 #include <functional>
@@ -11,5 +11,8 @@ class PlayDriver;
 // Runs ten frames at a time until the check, made on the game thread while a dungeon visit exists,
 // holds; false when it does not within `frames` frames or the game ends.
 bool RunUntil(PlayDriver& driver, const std::function<bool(CGameManager&)>& check, std::uint32_t frames);
+// Boots the game and plays on from the base into dungeon 1's first floor through the route question's
+// request; false when a floor is not played within 600 frames.
+bool EnterFirstDungeon(PlayDriver& driver);
 // Game thread: every trap lying on the visit's floor removed.
 void ClearFloorTraps(CGameManager& game);
