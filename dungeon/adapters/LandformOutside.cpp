@@ -14,7 +14,6 @@
 #include "dungeon/DungeonResources.h"
 #include "dungeon/population/FloorPopulation.h"
 #include "item/model/ItemImpl.h"
-#include "script/enums/MapEnums.h"
 
 void VisitLandformOutside::Push(CAction* action) {
     dungeon_.GetActions().Push(action);
@@ -75,12 +74,7 @@ void VisitLandformOutside::SpawnPartnerNpc(int actorType, TaPoint cell) {
 }
 
 void VisitLandformOutside::CollectItemRows(int landformKind, ItemRowRefs& out) const {
-    const DungeonPackage& package = dungeon_.GetResources()->GetPackage();
-    if (landformKind == eLandformType::Deposit) {
-        package.CollectDepositRows(out);
-    } else {
-        package.CollectBasketRows(landformKind, out);
-    }
+    dungeon_.GetResources()->GetPackage().CollectLandformItemRows(landformKind, out);
 }
 
 void VisitLandformOutside::ThrownHit(CCommandController& commands, IItemImpl& drug, IGameObj* player,
