@@ -1,6 +1,6 @@
 // Terrain features met in live play on dungeon 1's first floor: a knock-back tag blows the player that
-// steps on it back the way it came, a basket struck with the attack button opens and lets its item
-// fall. The pictures go to "feature-play-pictures/" in the working folder.
+// steps on it back the way it came, a replace tag warps it onto the other one, a basket struck with
+// the attack button opens and lets its item fall. The pictures go to "feature-play-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "landform/LandformObjects.h"
 #include "map/Cell.h"
 #include "map/GameObjManager.h"
+#include "map/Room.h"
 #include "script/enums/MapEnums.h"
 #include "support/FreshThreadManager.h"
 #include "support/PlayDriver.h"
@@ -129,6 +130,50 @@ TEST_F(FeaturePlayTest, AKnockBackTagBlowsThePlayerBackTheWayItCame) {
     // Stepped onto the tag one cell to the side, the player lies past its start on the other side.
     EXPECT_EQ(end.y, start.y);
     EXPECT_NE(end.x, start.x) << "blown past the cell it stepped from";
+}
+
+TEST_F(FeaturePlayTest, AReplaceTagWarpsThePlayerOntoTheOtherOne) {
+    PlayDriver::Options options;
+    Walk(options, 1800);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+    driver.OnGameThread(ClearFloorTraps);
+    ASSERT_TRUE(LayEastOfPlayerInAnOpenRow(driver, eLandformType::ReplaceTag)) << "no open row on the floor";
+    // The other tag on the bare cell of the floor farthest from the player.
+    TaPoint other{-1, -1};
+    bool shop = false;
+    driver.OnGameThread([&other, &shop](CGameManager& game) {
+        CDungeonMap& map = MapOf(game);
+        const TaPoint at = PlayerOf(game).GetCellPosition();
+        int farthest = 0;
+        for (int y = 0; y < map.GetHeight(); ++y) {
+            for (int x = 0; x < map.GetWidth(); ++x) {
+                const int distance = std::abs(x - at.x) + std::abs(y - at.y);
+                if (distance > farthest && IsBare(map, {x, y})) {
+                    farthest = distance;
+                    other = {x, y};
+                }
+            }
+        }
+        other = map.CreateLandform(eLandformType::ReplaceTag, other, RPForce) != nullptr ? other : TaPoint{-1, -1};
+        for (const CRoom& room : map.GetRooms()) {
+            shop = shop || room.kind == eRoomType::Shop;
+        }
+    });
+    ASSERT_NE(other.x, -1);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "replace-tags-laid.png"));
+
+    ASSERT_TRUE(RunUntil(
+        driver, [](CGameManager& game) { return FeaturesOf(game, eLandformType::ReplaceTag) == 0; }, 1500));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "replace-tag-warp.png"));
+    TaPoint end{};
+    driver.OnGameThread([&end](CGameManager& game) { end = PlayerOf(game).GetCellPosition(); });
+    if (!shop) {
+        // Without a shop on the floor the warp goes onto the other tag's cell; the walk may have taken
+        // a step on since.
+        EXPECT_LE(std::abs(end.x - other.x) + std::abs(end.y - other.y), 2);
+    }
 }
 
 TEST_F(FeaturePlayTest, ABasketStruckWithTheAttackButtonOpensAndDropsItsItem) {
