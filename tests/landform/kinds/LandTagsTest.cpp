@@ -250,4 +250,15 @@ TEST_F(LandTagsTest, AnItemDropTagOnAFloorWithoutRoomsKeepsTheBag) {
     EXPECT_EQ(player->GetItemAt(0), &kept);
 }
 
+TEST_F(LandTagsTest, ADispelBreakerTagMakesAPartnerThatStepsOnItVanish) {
+    Place(0, eActorCategory::Player, {1, 1});
+    CActor* partner = Place(0, eActorCategory::Friend, {4, 2});
+    CLandform* tag = Feature(eLandformType::DispelBreakerTag, {4, 2});
+    EXPECT_TRUE(Step(*tag, partner));
+    Settle();
+    EXPECT_FALSE(OnMap(partner));
+    EXPECT_TRUE(map->GetParty().empty());
+    EXPECT_FALSE(OnMap(tag));
+}
+
 }  // namespace
