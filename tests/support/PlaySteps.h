@@ -1,6 +1,7 @@
 #pragma once
 // Steps the play tests share over a running game: playing on until a check made on the game thread
-// holds, entering the first dungeon, and taking the floor's own traps away so that a walk meets only those a test lays.
+// holds, entering the first dungeon, and taking the floor's own traps away so that a walk meets only
+// those a test lays.
 
 #include <cstdint>
 #include <functional>
