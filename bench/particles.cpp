@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DrawingStage.h"
+#include "talos/Graphics/Camera.h"
 #include "talos/Graphics/Scene3D/Particles.h"
 
 namespace {
@@ -37,14 +38,14 @@ struct Stage : DrawingStage {
         texture->Release();
     }
 
-    void Move(float time) {
+    void Move(float time, float size = 2) {
         for (int i = 0; i < kCount; ++i) {
             TaParticle& p = *particles->GetParticle(static_cast<std::uint32_t>(i));
             const float t = static_cast<float>(i) / kCount, angle = t * 40 + time;
             p.active = 1;
             p.position = {60 * t * std::cos(angle), 80 * t - 40, 60 * t * std::sin(angle)};
             p.rotation = {0, 0, angle};
-            p.scale = {2, 2, 1};
+            p.scale = {size, size, 1};
         }
     }
 
@@ -70,12 +71,12 @@ Stage& TheStage() {
     return stage;
 }
 
-void BM_Particles(benchmark::State& state) {
+void DrawParticleFrames(benchmark::State& state, float size) {
     Stage& stage = TheStage();
     float time = 0;
     for (auto _ : state) {
         stage.Frame([&] {
-            stage.Move(time += 0.01f);
+            stage.Move(time += 0.01f, size);
             stage.renderer->DrawParticles(stage.particles);
         });
         state.PauseTiming();
@@ -83,17 +84,43 @@ void BM_Particles(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+void BM_Particles(benchmark::State& state) {
+    DrawParticleFrames(state, 2);
+}
 BENCHMARK(BM_Particles)->Unit(benchmark::kMillisecond);
+
+void BM_TinyParticles(benchmark::State& state) {
+    DrawParticleFrames(state, 0.001f);
+}
+BENCHMARK(BM_TinyParticles)->Unit(benchmark::kMillisecond);
+
+void BM_ParticleBuild(benchmark::State& state) {
+    Stage& stage = TheStage();
+    const TaMatrix4 view = stage.renderer->GetCamera()->GetViewMatrix();
+    std::vector<TaParticleVertex> quads(static_cast<std::size_t>(kCount) * kParticleQuadVertices);
+    float time = 0;
+    for (auto _ : state) {
+        stage.Move(time += 0.01f);
+        for (int i = 0; i < kCount; ++i) {
+            BuildParticleQuad(*stage.particles->GetParticle(static_cast<std::uint32_t>(i)), view, false,
+                              &quads[static_cast<std::size_t>(i) * kParticleQuadVertices]);
+        }
+        benchmark::DoNotOptimize(quads.data());
+    }
+}
+BENCHMARK(BM_ParticleBuild)->Unit(benchmark::kMillisecond);
 
 void BM_Sprites(benchmark::State& state) {
     Stage& stage = TheStage();
     ITalosSpriteDraw& sprites = *stage.renderer->GetSpriteDraw();
+    const auto side = static_cast<float>(state.range(0));
     for (auto _ : state) {
         stage.Frame([&] {
             sprites.Begin();
             for (int i = 0; i < kCount; ++i) {
                 const float x = static_cast<float>((i * 37) % 1270), y = static_cast<float>((i * 53) % 710);
-                const TaRect destination{x, y, x + 8, y + 8};
+                const TaRect destination{x, y, x + side, y + side};
                 sprites.DrawTexture(stage.texture, &destination, nullptr);
             }
             sprites.End();
@@ -103,6 +130,6 @@ void BM_Sprites(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_Sprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sprites)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 
 }  // namespace

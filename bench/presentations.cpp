@@ -235,7 +235,14 @@ void RunFrames(benchmark::State& state, int parts) {
 void BM_Presentations(benchmark::State& state) {
     RunFrames(state, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_Presentations)->Arg(Scene::kAll)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Presentations)
+    ->Arg(Scene::kAll)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_OneTextureBatches(benchmark::State& state) {
     platform::IDrawingDevice& device = *TheScene().stage.graphics->GetDevice();
@@ -249,6 +256,7 @@ BENCHMARK(BM_OneTextureBatches)
     ->Arg(2)
     ->Arg(4)
     ->Arg(8)
+    ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
 
 void BM_EmptyFrame(benchmark::State& state) {

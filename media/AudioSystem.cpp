@@ -275,6 +275,16 @@ std::size_t AudioSystem::CountSources(int channel) const {
     return channel > 0 && channel < kChannelCount ? channels_[channel].size() : 0;
 }
 
+bool AudioSystem::HoldsSound(int channel, int soundId) const {
+    if (channel <= 0 || channel >= kChannelCount) {
+        return false;
+    }
+    const SourceList& sources = channels_[channel];
+    return std::any_of(
+        sources.begin(), sources.end(),
+        [soundId](const std::unique_ptr<IAudioSource>& source) { return source->GetSoundId() == soundId; });
+}
+
 int GetPlayerSampleVoice(int playerType) {
     switch (playerType) {
         case 18:

@@ -83,6 +83,9 @@ public:
     IAudioSource* GetFadingBgm() { return music_[1].get(); }
     // Sources held on channel 1 ... 3 (0 for other channels), playing or not yet removed.
     std::size_t CountSources(int channel) const;
+    // Whether channel 1 ... 3 holds a source of sound `soundId` (the entry of its bank), playing or
+    // ended since the last Update: a sound started this frame counts however short it is.
+    bool HoldsSound(int channel, int soundId) const;
     // Entries of the sound-effect table.
     std::size_t GetSeTableSize() const { return seTable_.size(); }
 

@@ -139,7 +139,8 @@ enum class PrimitiveKind : std::uint8_t {
     LineStrip,
     TriangleList,
     TriangleStrip,
-    TriangleFan
+    TriangleFan,
+    QuadList  // four vertices a quad, whose triangles are 0-1-2 and 0-2-3 (a fan of two)
 };
 
 // Which fields a vertex has; they follow each other in this order, packed: position (three floats),

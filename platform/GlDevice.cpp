@@ -8,6 +8,8 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kBatchLimit = 6 * 8192;  // vertices gathered before they are sent regardless
+// The quads one indexed draw of a batch of quads covers: their vertex numbers fit 16 bits.
+constexpr GLsizei kQuadsPerDraw = 16384;
 
 constexpr const char* kDefaultVertexStage = R"(#version 330 core
 in vec3 a_position;
@@ -219,7 +221,31 @@ void ForEachListVertex(PrimitiveKind kind, int count, Visit&& visit) {
                 visit(i + 2);
             }
             break;
+        case PrimitiveKind::QuadList:
+            for (int quad = 0; quad < 4 * count; quad += 4) {
+                for (int corner : {0, 1, 2, 0, 2, 3}) {
+                    visit(quad + corner);
+                }
+            }
+            break;
     }
+}
+
+// Whether the draw is of whole quads: a quad list, or a fan of two triangles.
+bool DrawsQuads(PrimitiveKind kind, int count) {
+    return kind == PrimitiveKind::QuadList || (kind == PrimitiveKind::TriangleFan && count == 2);
+}
+
+// The triangles 0-1-2 and 0-2-3 of each of kQuadsPerDraw quads of four vertices.
+std::vector<GLushort> QuadIndices() {
+    std::vector<GLushort> indices;
+    indices.reserve(6 * static_cast<std::size_t>(kQuadsPerDraw));
+    for (GLsizei quad = 0; quad < kQuadsPerDraw; ++quad) {
+        for (GLsizei corner : {0, 1, 2, 0, 2, 3}) {
+            indices.push_back(static_cast<GLushort>(4 * quad + corner));
+        }
+    }
+    return indices;
 }
 
 // The number of vertices ForEachListVertex visits.
@@ -231,6 +257,8 @@ std::size_t ListLength(PrimitiveKind kind, int count) {
         case PrimitiveKind::LineList:
         case PrimitiveKind::LineStrip:
             return 2 * primitives;
+        case PrimitiveKind::QuadList:
+            return 6 * primitives;
         default:
             return 3 * primitives;
     }
@@ -291,6 +319,11 @@ bool GlDevice::Initialise() {
     glEnableVertexAttribArray(3);
     glVertexAttribIPointer(3, 1, GL_INT, sizeof(GlVertex),
                            reinterpret_cast<const void*>(offsetof(GlVertex, slot)));
+    glGenBuffers(1, &quadIndices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);  // held by the vertex array
+    const std::vector<GLushort> indices = QuadIndices();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                 indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
     glGenSamplers(kTextureStages, samplers_.data());
     for (int slot = 0; slot < kBatchTextures; ++slot) {
@@ -313,6 +346,7 @@ GlDevice::~GlDevice() {
     }
     glDeleteSamplers(kTextureStages, samplers_.data());
     glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &quadIndices_);
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
@@ -643,21 +677,34 @@ bool GlDevice::Draw(PrimitiveKind kind, unsigned fields, const void* vertices, i
     }
     GlContext::Scope scope(*context_);
     const GLenum mode = BatchMode(kind);
-    if (mode != batchMode_ || batch_.size() >= kBatchLimit) {
+    const bool quads = DrawsQuads(kind, primitiveCount);
+    if (mode != batchMode_ || batch_.size() >= kBatchLimit || (batchQuads_ && !quads)) {
         Flush();
         batchMode_ = mode;
+    }
+    if (batch_.empty()) {
+        batchQuads_ = quads;
     }
     const std::int32_t slot = BatchSlot();
     const auto* bytes = static_cast<const std::uint8_t*>(vertices);
     const std::size_t stride = static_cast<std::size_t>(VertexStride(fields));
     std::size_t end = batch_.size();
-    batch_.resize(end + ListLength(kind, primitiveCount));
-    GlVertex* out = batch_.data();
-    ForEachListVertex(kind, primitiveCount, [&](int i) {
-        GlVertex& vertex = out[end++];
+    auto append = [&](int i) {
+        GlVertex& vertex = batch_[end++];
         vertex = ReadVertex(bytes + static_cast<std::size_t>(i) * stride, fields);
         vertex.slot = slot;
-    });
+    };
+    if (batchQuads_) {
+        // Each quad's four corners once; the shared quad indices make its two triangles.
+        const int corners = 4 * (kind == PrimitiveKind::QuadList ? primitiveCount : 1);
+        batch_.resize(end + static_cast<std::size_t>(corners));
+        for (int i = 0; i < corners; ++i) {
+            append(i);
+        }
+    } else {
+        batch_.resize(end + ListLength(kind, primitiveCount));
+        ForEachListVertex(kind, primitiveCount, append);
+    }
     return true;
 }
 
@@ -881,10 +928,21 @@ void GlDevice::Flush() {
         BindBatchTextures();
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(GlVertex)),
                      batch_.data(), GL_STREAM_DRAW);
-        glDrawArrays(batchMode_, 0, static_cast<GLsizei>(batch_.size()));
+        if (batchQuads_) {
+            DrawQuads(static_cast<GLsizei>(batch_.size() / 4));
+        } else {
+            glDrawArrays(batchMode_, 0, static_cast<GLsizei>(batch_.size()));
+        }
     }
     batch_.clear();
     batchTextures_.clear();
+}
+
+void GlDevice::DrawQuads(GLsizei quads) {
+    for (GLsizei first = 0; first < quads; first += kQuadsPerDraw) {
+        const GLsizei count = std::min(kQuadsPerDraw, quads - first);
+        glDrawElementsBaseVertex(GL_TRIANGLES, 6 * count, GL_UNSIGNED_SHORT, nullptr, 4 * first);
+    }
 }
 
 }  // namespace platform

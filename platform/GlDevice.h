@@ -103,6 +103,8 @@ private:
     // A change of drawing state: the gathered draws go first.
     void Changing() { Flush(); }
     void Flush();
+    // Draws the batch's quads of four vertices each through the shared quad indices.
+    void DrawQuads(GLsizei quads);
     void ApplyState();
     void ApplyTarget();
     void ApplyRaster();
@@ -162,12 +164,14 @@ private:
     bool textureBatching_ = true;
     GLuint boundProgram_ = 0;  // the program in use since the last batch; 0 when unknown
     GLuint vertexBuffer_ = 0;
+    GLuint quadIndices_ = 0;  // the triangles of kQuadsPerDraw quads, in the vertex array
     GLint maxTextureSize_ = 0;
     // The draws gathered since the last flush, as lists of points, lines or triangles.
     std::vector<GlVertex> batch_;
     std::vector<std::shared_ptr<GlTexture>> batchTextures_;  // the textures of the batch's slots
     std::array<GLuint, kBatchTextures> boundBatch_{};        // what the batch units hold; 0 unknown
     GLenum batchMode_ = GL_TRIANGLES;
+    bool batchQuads_ = false;  // the batch holds whole quads, four vertices each
 };
 
 // What every OpenGL 3.3 device of the system can do.

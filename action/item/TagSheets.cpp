@@ -10,6 +10,11 @@ ITagSheets* TagSheetsOf(IItemImpl& item) {
     return dynamic_cast<ITagSheets*>(&item);
 }
 
+int UseTagSheets(IItemImpl& item, int count) {
+    ITagSheets* sheets = TagSheetsOf(item);
+    return sheets != nullptr ? sheets->UseCharges(count) : -1;
+}
+
 int TagSheetFee(const IItemImpl& tag) {
     const ConsumableDesc* row = GetConsumableDesc(eItemCategory::Tag, tag.Kind());
     return row == nullptr ? 0 : static_cast<int>(row->buyPrice);

@@ -22,6 +22,9 @@ public:
 
 // The tag's sheets; null for an item that is no pad of sheets.
 ITagSheets* TagSheetsOf(IItemImpl& item);
+// Spends up to `count` sheets of the tag (none for a count below 1); the sheets left, −1 for an item
+// that is no pad of sheets.
+int UseTagSheets(IItemImpl& item, int count);
 // The price of one sheet of the tag's kind, what an unpaid tag costs per use; 0 outside the table.
 int TagSheetFee(const IItemImpl& tag);
 // One sheet is used: an unpaid tag charges its sheet fee, and a tag left without sheets (or one

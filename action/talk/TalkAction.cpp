@@ -33,7 +33,7 @@ void CTalkAction::Begin() {
     FaceTowards(*player_, direction);
     FaceTowards(*actor_, direction + 4);
     ScriptManager* scripts = host_.GetScripts();
-    IEventStory* story = host_.GetStory();
+    IStoryPlayer* story = host_.GetStory();
     if (scripts == nullptr || story == nullptr) {
         return;
     }
@@ -47,7 +47,7 @@ void CTalkAction::Begin() {
 }
 
 bool CTalkAction::Update(float) {
-    const IEventStory* story = host_.GetStory();
+    const IStoryPlayer* story = host_.GetStory();
     return !sceneStarted_ || story == nullptr || story->IsIdle();
 }
 

@@ -1,5 +1,6 @@
 #include "dungeon/adapters/DeathRun.h"
 
+#include "action/damage/AttackNames.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "script/enums/DungeonEnums.h"
@@ -18,6 +19,7 @@ void VisitDeathRun::RequestGameOver(int hitKind, int attackId, const std::string
     cause.kind = hitKind;
     cause.index = attackId;
     cause.killer = killer;
+    cause.attackName = AttackName(attackId);
     dungeon_.SetDefeatCause(cause);
     dungeon_.RequestGameFlags(eGameFlags::GameOver);
 }

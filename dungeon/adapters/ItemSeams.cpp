@@ -1,9 +1,13 @@
 #include "dungeon/adapters/ItemSeams.h"
 
+#include "action/EventAction.h"
 #include "action/fire/FireServices.h"
 #include "action/item/ItemActionServices.h"
+#include "action/item/TagSheets.h"
+#include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "dungeon/ActionManager.h"
+#include "dungeon/event/EventImpl.h"
 #include "dungeon/population/FloorAlterations.h"
 #include "item/kinds/tag/TagImpl.h"
 
@@ -15,16 +19,18 @@ CTagImpl* AsTag(IItemImpl& item) {
 
 }  // namespace
 
-VisitItemSeams::VisitItemSeams(CActionManager& actions, CFloorAlterations& alterations) {
+VisitItemSeams::VisitItemSeams(CActionManager& actions, CFloorAlterations& alterations, IEventHost* events) {
     ItemActionServices services;
     services.pushParallel = [&actions](CAction* action) { return actions.PushParallel(action); };
     services.isHeavy = [] { return (GetActorWorld().GetFloorFlags() & IActorWorld::kHeavyGravity) != 0; };
+    services.pushObjectEvent = [&actions, events](CActor& actor, const EventRecord& record) {
+        std::unique_ptr<IEventImpl> event =
+            events != nullptr ? CreateEventImpl(*events, record, &actor) : nullptr;
+        return event != nullptr && actions.Push(new CEventAction(&actor, std::move(event), nullptr));
+    };
     itemActions_ = std::make_unique<ScopedItemActionServices>(std::move(services));
     FireServices& fire = GetFireServices();
-    fire.useTagCharges = [](IItemImpl& item, int n) {
-        CTagImpl* tag = AsTag(item);
-        return tag != nullptr ? tag->UseCharges(n) : -1;
-    };
+    fire.useTagCharges = UseTagSheets;
     fire.breakWalls = [&alterations](CDungeonMap&, TaPoint cell, int radius) {
         alterations.BreakWalls(cell, radius);
     };

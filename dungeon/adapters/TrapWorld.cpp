@@ -4,6 +4,7 @@
 
 #include "action/Action.h"
 #include "action/item/DropItemAction.h"
+#include "action/item/TagSheets.h"
 #include "actor/Actor.h"
 #include "actor/battle/AttackMethod.h"
 #include "app/GameManager.h"
@@ -118,6 +119,10 @@ void VisitTrapWorld::SpawnPartnerCandidate(int type) {
     if (population_ != nullptr) {
         population_->SpawnPartnerNpc(type, {-1, -1});
     }
+}
+
+int VisitTrapWorld::UseTagCharges(IItemImpl& tag, int charges) {
+    return UseTagSheets(tag, charges);
 }
 
 void VisitTrapWorld::ReleaseKeeper(CActor& actor) {

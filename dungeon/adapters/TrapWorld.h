@@ -1,9 +1,9 @@
 #pragma once
 // What a trap asks of the running floor, answered by the visit: its action queue, effect objects and
 // camera, the floor's description and enemy table, the floor population's enemies, partner
-// candidates and shop, the music and the run's floor change. The wallet, tag charges, explosions,
-// the level actions, the pulse overlay, the warp, blow-out and shed-drop actions and the once-a-floor state
-// bit keep the plain answers of ITrapWorld until their parts exist.
+// candidates and shop, the music, the run's floor change and the sheets of paper tags. The wallet,
+// explosions, the level actions, the pulse overlay, the warp, blow-out and shed-drop actions and the
+// once-a-floor state bit keep the plain answers of ITrapWorld until their parts exist.
 //
 // Game thread only.
 
@@ -38,6 +38,7 @@ public:
     bool CollectsPartners() const override;
     bool HasRecordedActor(int type) const override;
     void SpawnPartnerCandidate(int type) override;
+    int UseTagCharges(IItemImpl& tag, int charges) override;
     void ReleaseKeeper(CActor& actor) override;
 
 private:

@@ -119,7 +119,7 @@ void VisitAdapters::Install(CActionManager& actions) {
     SetLandformOutside(&landformOutside_);
     SetCardWorld(&cardWorld_);
     SetConsumableWorld(&consumableWorld_);
-    itemSeams_ = std::make_unique<VisitItemSeams>(actions, turnFloor_->Alterations());
+    itemSeams_ = std::make_unique<VisitItemSeams>(actions, turnFloor_->Alterations(), events_.get());
     const Talos::FontLib::CBmpFont* fonts = game_.GetFonts();
     pictures_.Attach(dungeon_.GetResources(), fonts);
     SetActorPictures(&pictures_);

@@ -6,24 +6,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "script/ScriptArg.h"
+#include "dungeon/StoryPlayer.h"
 
 class IGameObj;
 class MenuManager;
 class ScriptManager;
-struct LuaCoroutine;
-
-// The story player, which runs a script function as a scene resumed frame by frame.
-class IEventStory {
-public:
-    virtual ~IEventStory() = default;
-    // Starts the function `name` on the coroutine with the arguments when the player is ready;
-    // false when no scene runs afterwards.
-    virtual bool StartScene(const std::vector<ScriptArg>& arguments, LuaCoroutine* coroutine,
-                            const char* name) = 0;
-    // True while no scene runs.
-    virtual bool IsIdle() const = 0;
-};
 
 class IEventHost {
 public:
@@ -31,7 +18,7 @@ public:
     // The run's script manager; null when the run has none.
     virtual ScriptManager* GetScripts() = 0;
     // The run's story player; null when the run has none (a script event then shows nothing).
-    virtual IEventStory* GetStory() = 0;
+    virtual IStoryPlayer* GetStory() = 0;
     virtual MenuManager& GetMenus() = 0;
     // Posts the immediate interrupt message (kind 0) to the object; nothing for null.
     virtual void Interrupt(IGameObj* object) = 0;

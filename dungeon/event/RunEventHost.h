@@ -30,7 +30,7 @@ struct RunEventParts {
     // Raises eGameFlags requests of the run.
     std::function<void(std::uint32_t)> requestFlags;
     ScriptManager* scripts = nullptr;
-    IEventStory* story = nullptr;
+    IStoryPlayer* story = nullptr;
     DelayedMessageQueue* messages = nullptr;
     IEventActors* actors = nullptr;
     // What the floor's shop is owed; none without it.
@@ -42,7 +42,7 @@ public:
     explicit RunEventHost(RunEventParts parts) : parts_(std::move(parts)) {}
 
     ScriptManager* GetScripts() override { return parts_.scripts; }
-    IEventStory* GetStory() override { return parts_.story; }
+    IStoryPlayer* GetStory() override { return parts_.story; }
     MenuManager& GetMenus() override { return parts_.menus; }
     void Interrupt(IGameObj* object) override;
     void RefreshMotion(IGameObj* object) override;

@@ -23,7 +23,7 @@ private:
     void ReleaseCoroutine();
 
     ScriptManager* scripts_ = nullptr;
-    IEventStory* story_ = nullptr;
+    IStoryPlayer* story_ = nullptr;
     LuaCoroutine* coroutine_ = nullptr;
     bool started_ = false;
 };

@@ -1,6 +1,7 @@
 // The result screen's message of an ended run.
 #include <string>
 
+#include "action/damage/AttackNames.h"
 #include "dungeon/route/ResultRecord.h"
 #include "item/model/PlainItem.h"
 #include "script/enums/ItemEnums.h"
@@ -8,8 +9,6 @@
 #include "talos/Utility/ShiftJis.h"
 
 namespace {
-
-constexpr int kLastAttackId = 386;
 
 // The formats' common start: the route, the floor's name prefix and its number; `comma` for the one
 // format that puts a comma before the line break.

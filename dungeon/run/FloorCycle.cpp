@@ -74,7 +74,8 @@ std::int32_t FloorCycle::FloorBegin() {
             return -1;
         case kPrologue:
             if (run_.IsFadeAtRest()) {
-                prologueRunning_ = run_.StartScene("prologue");
+                // Without a ready story player the prologue is skipped.
+                prologueRunning_ = run_.IsStoryReady() && run_.StartScene("prologue");
                 if (!prologueRunning_) {
                     run_.PresentFloor();
                     run_.FadeIn(kFadeSeconds);
@@ -180,15 +181,25 @@ void FloorCycle::SettleFloorEnd() {
 void FloorCycle::RunEndingFunction() {
     if (Has(gameFlags_, eGameFlags::GameClear | eGameFlags::NextFloor)) {
         run_.NewFloorCoroutine();
-        if (!run_.StartScene("epilogue")) {
-            run_.CutFade();
-        }
+        RunEpilogue();
     } else if (Has(gameFlags_, eGameFlags::Return)) {
         run_.NewFloorCoroutine();
         run_.CallPhase("return_home");
     } else if (Has(gameFlags_, eGameFlags::GameOver | eGameFlags::GiveUp)) {
         run_.NewFloorCoroutine();
         run_.CallPhase("deadend");
+    }
+}
+
+void FloorCycle::RunEpilogue() {
+    bool sceneRuns = false;
+    if (run_.IsStoryReady()) {
+        sceneRuns = run_.StartScene("epilogue");
+    } else {
+        run_.CallPhase("epilogue");
+    }
+    if (!sceneRuns) {
+        run_.CutFade();
     }
 }
 

@@ -49,10 +49,11 @@ private:
     std::int32_t Leave();
     void SetUpFloor();
     void SetUpFreshFloor();
-    std::int32_t Reveal();
     // The game flags read when the turns end the floor: the last floor's NextFloor clears the route.
     void SettleFloorEnd();
     void RunEndingFunction();
+    // A scene when the story player is ready, else a plain call; the fade is cut when no scene runs.
+    void RunEpilogue();
     std::int32_t EndFloor();
     int NextFloorIndex() const;
     void AdvanceLoadingTimers(float dt);

@@ -33,8 +33,10 @@ public:
     virtual void NewFloorCoroutine() = 0;
     // Calls the floor script's phase function on the floor coroutine; a missing function is skipped.
     virtual void CallPhase(const char* name) = 0;
-    // Starts the phase function as a story scene; false when no scene runs (no story player, no such
-    // function, or it ended at once; the function then ran as a plain call).
+    // Whether a story player is ready to start a scene.
+    virtual bool IsStoryReady() const = 0;
+    // Starts the phase function as a story scene; false when no scene runs (no ready story player, no
+    // such function, or it ended at once).
     virtual bool StartScene(const char* name) = 0;
     // True while a story scene runs.
     virtual bool IsSceneRunning() const = 0;

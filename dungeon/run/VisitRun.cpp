@@ -20,7 +20,7 @@
 #include "dungeon/run/PartyCarry.h"
 #include "dungeon/run/PartyTravel.h"
 #include "dungeon/run/RunSummaries.h"
-#include "dungeon/run/StoryPlayer.h"
+#include "dungeon/StoryPlayer.h"
 #include "dungeon/turn/TurnManager.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/DungeonItemManager.h"
@@ -101,16 +101,16 @@ void VisitRun::CallPhase(const char* name) {
     }
 }
 
+bool VisitRun::IsStoryReady() const {
+    return story_ != nullptr && story_->IsReady();
+}
+
 bool VisitRun::StartScene(const char* name) {
-    if (story_ != nullptr && story_->IsReady() && coroutine_ != nullptr) {
-        return story_->StartScene(*coroutine_, name);
-    }
-    CallPhase(name);
-    return false;
+    return IsStoryReady() && coroutine_ != nullptr && story_->StartScene({}, coroutine_, name);
 }
 
 bool VisitRun::IsSceneRunning() const {
-    return story_ != nullptr && story_->IsSceneRunning();
+    return story_ != nullptr && !story_->IsIdle();
 }
 
 void VisitRun::UpdateScene(float dt) {

@@ -45,8 +45,8 @@ public:
     bool LoadFloorScript() override;
     void NewFloorCoroutine() override;
     void CallPhase(const char* name) override;
-    // On the story player when it is ready; otherwise the function runs as a plain call and no
-    // scene runs.
+    // On the story player when it is ready; otherwise no scene starts.
+    bool IsStoryReady() const override;
     bool StartScene(const char* name) override;
     bool IsSceneRunning() const override;
     void UpdateScene(float dt) override;

@@ -43,6 +43,13 @@ void CutInManager::Unload() {
 }
 
 void CutInManager::Update(float dt) {
+    // A cut-in drawn in its finished pose lets its pictures go here rather than in the draw,
+    // which runs inside the frame that holds the drawing context: releasing a picture takes the
+    // catalogue's lock, and loading one takes that lock before the context.
+    if (IsPlaying() && IsFinished()) {
+        Unload();
+        return;
+    }
     for (SpriteLayer& layer : layers_) {
         layer.Update(dt);
     }
@@ -77,9 +84,6 @@ void CutInManager::Draw(ITalosSpriteDraw& sprites) {
             }
             copy.Draw(sprites, TextureOf(copy), factor);
         }
-    }
-    if (!layers_.back().IsRunning()) {
-        Unload();
     }
 }
 

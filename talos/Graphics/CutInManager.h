@@ -28,10 +28,10 @@ public:
     // Replaces the playing cut-in with the id's layers; false (nothing changed) for an id outside
     // 0-14.
     bool Load(int id);
-    // Advances every layer; nothing while no cut-in is loaded.
+    // Advances every layer; nothing while no cut-in is loaded. A cut-in that had finished by the
+    // update before (and so was drawn in its last pose) is unloaded instead.
     void Update(float dt);
-    // Draws the layers (ids 0-7 with the trail fading copy by copy) and unloads the cut-in once
-    // its last layer has finished.
+    // Draws the layers (ids 0-7 with the trail fading copy by copy). Never lets pictures go.
     void Draw(ITalosSpriteDraw& sprites);
     // Drops the layers and gives the pictures back; the id becomes -1.
     void Unload();

@@ -639,13 +639,21 @@ TaResult TaRenderer::DrawParticles(ITalosParticles* particles) {
     SetCamera(camera_);
     const TaMatrix4 view = camera_->GetViewMatrix();
     const bool lit = particles->GetSettings().lit;
-    particleVertices_.resize(static_cast<std::size_t>(particles->GetCount()) * kParticleVertices);
+    // One draw for the whole set, in its order: quads of four corners when every active
+    // particle maps its texture affinely, otherwise every particle's fan.
+    bool quads = true;
+    for (std::uint32_t i = 0; i < particles->GetCount() && quads; ++i) {
+        const TaParticle& particle = *particles->GetParticle(i);
+        quads = particle.active == 0 || DrawsAsQuad(particle);
+    }
+    const std::size_t per = quads ? kParticleQuadVertices : kParticleVertices;
+    particleVertices_.resize(static_cast<std::size_t>(particles->GetCount()) * per);
     std::size_t built = 0;
     for (std::uint32_t i = 0; i < particles->GetCount(); ++i) {
         const TaParticle& particle = *particles->GetParticle(i);
         if (particle.active != 0) {
-            built += static_cast<std::size_t>(
-                BuildParticleDrawing(particle, view, lit, &particleVertices_[built]));
+            (quads ? BuildParticleQuad : BuildParticleTriangles)(particle, view, lit, &particleVertices_[built]);
+            built += per;
         }
     }
     ITalosTexture* texture = particles->GetTexture();
@@ -665,8 +673,9 @@ TaResult TaRenderer::DrawParticles(ITalosParticles* particles) {
     device->SetRasterState(raster);
     constexpr unsigned kFields = platform::kVertexPosition | platform::kVertexNormal |
                                  platform::kVertexColor | platform::kVertexTexCoord;
-    const bool drawn = built == 0 || device->Draw(platform::PrimitiveKind::TriangleList, kFields,
-                                                  particleVertices_.data(), static_cast<int>(built / 3));
+    const bool drawn =
+        built == 0 || device->Draw(quads ? platform::PrimitiveKind::QuadList : platform::PrimitiveKind::TriangleList,
+                                   kFields, particleVertices_.data(), static_cast<int>(built / (quads ? 4 : 3)));
     device->PopState();
     // Lighting and depth writes end on, as the 3D layer's default state has them.
     SetState(RenderSwitch::Lighting, true);

@@ -256,7 +256,7 @@ private:
     ITalosRenderCommandFactory* commandFactory_ = nullptr;
     ITalosCamera* defaultCamera_ = nullptr;
     ITalosCamera* camera_ = nullptr;                  // referenced
-    std::vector<TaParticleVertex> particleVertices_;  // the triangles of DrawParticles, kept between frames
+    std::vector<TaParticleVertex> particleVertices_;  // the vertices of DrawParticles, kept between frames
     std::shared_ptr<TaDebugFont> debugFont_;
     void* context_;
     std::set<TaGraphicsObject*> registry_;

@@ -34,13 +34,6 @@ CActor& PlayerOf(CGameManager& game) {
     return *static_cast<CActor*>(MapOf(game).GetPlayer());
 }
 
-// Whether the cell is floor with nothing on it.
-bool IsBare(const CDungeonMap& map, TaPoint at) {
-    const CCell* cell = map.GetCell(at.x, at.y);
-    return cell != nullptr && cell->IsFloor() && cell->GetOccupant(eGameObjType::Actor) == nullptr &&
-           cell->GetOccupant(eGameObjType::Item) == nullptr && cell->GetOccupant(eGameObjType::Landform) == nullptr;
-}
-
 class FeaturePlayTest : public FreshThreadManager {
 protected:
     void SetUp() override {
@@ -71,7 +64,7 @@ protected:
             CActor& player = PlayerOf(game);
             const TaPoint from = player.GetCellPosition();
             const auto open = [&map, from](int x, int y) {
-                return TaPoint{x, y} == from || IsBare(map, {x, y});
+                return TaPoint{x, y} == from || IsFreeFloor(map, x, y);
             };
             for (int y = 0; y < map.GetHeight() && !laid; ++y) {
                 for (int x = 3; x + 3 < map.GetWidth() && !laid; ++x) {
@@ -149,7 +142,7 @@ TEST_F(FeaturePlayTest, AReplaceTagWarpsThePlayerOntoTheOtherOne) {
         for (int y = 0; y < map.GetHeight(); ++y) {
             for (int x = 0; x < map.GetWidth(); ++x) {
                 const int distance = std::abs(x - at.x) + std::abs(y - at.y);
-                if (distance > farthest && IsBare(map, {x, y})) {
+                if (distance > farthest && IsFreeFloor(map, x, y)) {
                     farthest = distance;
                     other = {x, y};
                 }

@@ -28,7 +28,6 @@
 #include "support/PlaySteps.h"
 #include "support/RestingPlayer.h"
 #include "support/Utf8.h"
-#include "ui/flow/ResultSummaryMenu.h"
 #include "ui/hud/ActorViews.h"
 #include "ui/hud/HeadupDisplay.h"
 
@@ -50,14 +49,6 @@ constexpr std::uint32_t kFloorKeys = 560;
 
 CActor& PlayerOf(CGameManager& game) {
     return *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
-}
-
-// Whether the cell is floor with no actor, item or terrain feature on it.
-bool IsFreeFloor(const CDungeonMap& map, int x, int y) {
-    const CCell* cell = map.GetCell(x, y);
-    return cell != nullptr && cell->IsFloor() && cell->GetOccupant(eGameObjType::Actor) == nullptr &&
-           cell->GetOccupant(eGameObjType::Item) == nullptr &&
-           cell->GetOccupant(eGameObjType::Landform) == nullptr;
 }
 
 class LiveFloorTest : public FreshThreadManager {
@@ -112,28 +103,6 @@ protected:
                driver.FramesRun() < kFloorKeys - 40;
     }
 
-    // Puts the player on the first cell of its room whose east neighbour is free floor too, facing
-    // east; that neighbour, or (−1, −1) when the room has no such pair.
-    static TaPoint FaceFreeCellEast(CGameManager& game) {
-        CDungeonMap& map = *game.GetDungeon()->GetMap();
-        CActor& player = PlayerOf(game);
-        const int roomIndex = map.GetRoomIndex(player.GetCellPosition().x, player.GetCellPosition().y);
-        if (roomIndex < 0) {
-            return {-1, -1};
-        }
-        const CRoom& room = map.GetRooms()[static_cast<std::size_t>(roomIndex)];
-        for (int y = room.top; y <= room.bottom; ++y) {
-            for (int x = room.left; x < room.right; ++x) {
-                if (IsFreeFloor(map, x, y) && IsFreeFloor(map, x + 1, y)) {
-                    map.PlaceObject(x, y, player);
-                    player.GetStatus().facing = kEast;
-                    return {x + 1, y};
-                }
-            }
-        }
-        return {-1, -1};
-    }
-
     const std::filesystem::path pictures_ = std::filesystem::absolute("live-floor-pictures");
 };
 
@@ -163,7 +132,7 @@ TEST_F(LiveFloorTest, TheFirstFloorIsDrawnFromItsSheetsAndAnItemSteppedOntoIsPic
 
     TaPoint itemCell{-1, -1};
     driver.OnGameThread([&itemCell](CGameManager& game) {
-        itemCell = FaceFreeCellEast(game);
+        itemCell = FaceFreeCellsEast(game);
         IItemImpl* food = GetDungeonItemManager()->CreateItem(eItemCategory::Food, 0);
         if (itemCell.x < 0 || game.GetDungeon()->GetMap()->PlaceItem(itemCell, food, 0) == nullptr) {
             itemCell = {-1, -1};
@@ -246,7 +215,7 @@ TEST_F(LiveFloorTest, ThePartnerFollowsAndTheHitPointsAnEnemysBlowTookStayLostOn
         CDungeonMap& map = *game.GetDungeon()->GetMap();
         CActor& player = PlayerOf(game);
         if (!IsFreeFloor(map, player.GetCellPosition().x + 1, player.GetCellPosition().y)) {
-            FaceFreeCellEast(game);
+            FaceFreeCellsEast(game);
         }
         player.GetStatus().facing = kEast;
         map.CreateActor(0, eActorType::Moonhop1, eActorCategory::Enemy, 1,
@@ -292,7 +261,7 @@ TEST_F(LiveFloorTest, ADashRunsAcrossTheRoomOnOnePressAndThePartnerKeepsUp) {
                 map.RemoveObject(*actor);
             }
         }
-        const TaPoint ahead = FaceFreeCellEast(game);
+        const TaPoint ahead = FaceFreeCellsEast(game);
         if (ahead.x < 0 || map.GetParty().empty()) {
             return;
         }
@@ -356,18 +325,13 @@ TEST_F(LiveFloorTest, BelongingsLeaveTheBaseArriveInTheDungeonAndAreLostWithTheG
         game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::GiveUp);
         resting.Hold(*game.GetVirtualKeys());
     });
-    const auto resultStep = [](CGameManager& game) {
-        const Menu* menu = game.GetDungeon()->GetMenus()->GetManager().GetMenu(CResultSummaryMenu::kType);
-        const auto* screen = dynamic_cast<const CResultSummaryMenu*>(menu);
-        return screen != nullptr && screen->IsActive() ? screen->GetStep() : -1;
-    };
     const auto pressEnd = [&driver, &resting] {
         driver.OnGameThread([&resting](CGameManager& game) { resting.HoldOnly(*game.GetVirtualKeys(), kEndButton); });
         driver.RunUntilFrame(driver.FramesRun() + 2);
         driver.OnGameThread([&resting](CGameManager&) { resting.Release(); });
         driver.RunUntilFrame(driver.FramesRun() + 2);
     };
-    ASSERT_TRUE(RunUntil(driver, [&](CGameManager& game) { return resultStep(game) == 1; }, 600));
+    ASSERT_TRUE(RunUntil(driver, [&](CGameManager& game) { return ResultScreenStep(game) == 1; }, 600));
     pressEnd();  // everything shown at once
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 10));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "given-up-result.png"));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "app/scenes/SceneFactory.h"
 #include "dungeon/Dungeon.h"
@@ -33,6 +34,11 @@ struct RunState {
     std::uint32_t illegalLoads = 0;
     const RouteRankings::Ranking* ranking = nullptr;
     ResultRecord best;
+    // The floor's party, the player's bag and the turns counted.
+    std::size_t partners = 0;
+    std::size_t bagItems = 0;
+    std::uint32_t turns = 0;
+    std::uint16_t floorTurns = 0;
 };
 
 class RunVisitTest : public FreshThreadManager {
@@ -57,6 +63,12 @@ protected:
                 state.phase = dungeon->GetPhase();
                 state.loads = dungeon->GetRecord().load_count;
                 state.illegalLoads = dungeon->GetRecord().illegal_load_count;
+                state.turns = dungeon->GetRecord().turn_count;
+                state.floorTurns = dungeon->GetRecord().floor_turns;
+                if (const auto* player = dynamic_cast<const CActor*>(dungeon->GetMap()->GetPlayer())) {
+                    state.partners = dungeon->GetMap()->GetParty().size();
+                    state.bagItems = player->Inventory().Items().size();
+                }
             }
         });
         return state;
@@ -152,6 +164,7 @@ protected:
 
 TEST_F(RunVisitTest, BaseFloorsSuspendRestartResumeAndGiveUp) {
     const std::vector<std::string> bothSaves = {"m00.sav", "s00.sav"};
+    RunState suspended;
     {
         PlayDriver driver({});
         ASSERT_TRUE(driver.Boot());
@@ -168,10 +181,13 @@ TEST_F(RunVisitTest, BaseFloorsSuspendRestartResumeAndGiveUp) {
         EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "dungeon1-floor2.png"));
 
         Request(driver, eGameFlags::Suspend);
-        // Suspending saves and closes the program by itself.
+        // Suspending saves and closes the program by itself; the turns are counted until the floor ends.
         bool ended = false;
         for (int chunk = 0; chunk < 60 && !ended; ++chunk) {
             ended = !driver.RunUntilFrame(driver.FramesRun() + 10);
+            if (!ended) {
+                suspended = State(driver);
+            }
         }
         EXPECT_TRUE(ended);
         driver.Shutdown();
@@ -189,6 +205,13 @@ TEST_F(RunVisitTest, BaseFloorsSuspendRestartResumeAndGiveUp) {
     EXPECT_EQ(resumed.loads, 1u);
     EXPECT_EQ(resumed.illegalLoads, 0u);  // it was suspended, not closed mid-run
     EXPECT_TRUE(resumed.runInProgress);   // the resumed floor's begin saved again
+    // The same party, belongings and turn counts as when it was suspended.
+    EXPECT_GT(suspended.partners, 0u);
+    EXPECT_GT(suspended.bagItems, 0u);
+    EXPECT_EQ(resumed.partners, suspended.partners);
+    EXPECT_EQ(resumed.bagItems, suspended.bagItems);
+    EXPECT_EQ(resumed.turns, suspended.turns);
+    EXPECT_EQ(resumed.floorTurns, suspended.floorTurns);
 
     Request(driver, eGameFlags::GiveUp);
     ASSERT_TRUE(EndResultScreen(driver));

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "dungeon/DungeonCamera.h"
 #include "dungeon/DungeonPackage.h"
@@ -28,6 +30,7 @@ namespace {
 
 constexpr int kStronghold = 0;
 constexpr int kDungeon01 = 2;
+constexpr int kTagTestGround = 3;
 
 class DataSetFloors : public ::testing::Test {
 protected:
@@ -72,15 +75,17 @@ TEST_F(DataSetFloors, TheRouteTableHoldsTheFirstRoutes) {
     ASSERT_TRUE(RunScriptPackageEntry(scripts, routes, 0));
     lua_State* L = scripts.GetState();
     lua_getglobal(L, "RouteDescTable");
-    EXPECT_EQ(GetLuaLength(L), 3);
+    EXPECT_EQ(GetLuaLength(L), 4);
     lua_pop(L, 1);
     lua_getglobal(L, "eDungeon");
     EXPECT_EQ(GetLuaIntField("BeginId", L, -1), kDungeon01);
     lua_pop(L, 1);
 }
 
-TEST_F(DataSetFloors, EveryFloorOfTheBaseAndOfTheFirstDungeonBuilds) {
-    const std::map<int, int> floorCounts = {{kStronghold, 1}, {kDungeon01, 6}};
+TEST_F(DataSetFloors, EveryFloorOfTheBaseTheTestGroundAndTheFirstDungeonBuilds) {
+    // The first dungeon last: the checks below read its package.
+    const std::vector<std::pair<int, int>> floorCounts = {
+        {kStronghold, 1}, {kTagTestGround, 1}, {kDungeon01, 6}};
     for (const auto& [dungeon, floors] : floorCounts) {
         Enter(dungeon);
         for (int floor = 0; floor < floors; ++floor) {

@@ -86,14 +86,17 @@ TEST_F(AudioSystemTest, TheEffectTableHoldsEveryEntryAndOnlyCanonicalOnesCarrySo
         const int sourceId = sound.PlaySe(id);
         EXPECT_GE(sourceId, 0);
         EXPECT_TRUE(sound.IsPlaying(AudioSystem::kEffects, sourceId)) << id;
+        EXPECT_TRUE(sound.HoldsSound(AudioSystem::kEffects, id)) << id;
     }
     // The damaged entry plays silently.
     const int silent = sound.PlaySe(3);
     EXPECT_GE(silent, 0);
     EXPECT_FALSE(sound.IsPlaying(AudioSystem::kEffects, silent));
+    EXPECT_TRUE(sound.HoldsSound(AudioSystem::kEffects, 3)) << "until the next update";
     EXPECT_EQ(sound.CountSources(AudioSystem::kEffects), 6U);
     sound.Update(0.016f);
     EXPECT_EQ(sound.CountSources(AudioSystem::kEffects), 5U);
+    EXPECT_FALSE(sound.HoldsSound(AudioSystem::kEffects, 3));
 }
 
 TEST_F(AudioSystemTest, AnEffectNeverOverlapsItselfAndIdsOutsideTheTablePlayNothing) {

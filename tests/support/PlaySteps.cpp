@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonMenus.h"
@@ -9,9 +10,11 @@
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
+#include "map/Cell.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/PlayDriver.h"
+#include "ui/flow/ResultSummaryMenu.h"
 
 bool RunUntil(PlayDriver& driver, const std::function<bool(CGameManager&)>& check, std::uint32_t frames) {
     const std::uint32_t until = driver.FramesRun() + frames;
@@ -51,6 +54,48 @@ bool EnterFirstDungeon(PlayDriver& driver) {
         game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
     });
     return RunUntil(driver, PlaysFloorOf(kFirstDungeon), 600);
+}
+
+bool IsFreeFloor(const CDungeonMap& map, int x, int y) {
+    const CCell* cell = map.GetCell(x, y);
+    return cell != nullptr && cell->IsFloor() && cell->GetOccupant(eGameObjType::Actor) == nullptr &&
+           cell->GetOccupant(eGameObjType::Item) == nullptr &&
+           cell->GetOccupant(eGameObjType::Landform) == nullptr;
+}
+
+TaPoint FaceFreeCellsEast(CGameManager& game, int count) {
+    constexpr int kEast = 2;
+    CDungeonMap& map = *game.GetDungeon()->GetMap();
+    auto& player = *static_cast<CActor*>(map.GetPlayer());
+    const int roomIndex = map.GetRoomIndex(player.GetCellPosition().x, player.GetCellPosition().y);
+    if (roomIndex < 0) {
+        return {-1, -1};
+    }
+    const auto freeRow = [&map, count](int x, int y) {
+        for (int i = 0; i <= count; ++i) {
+            if (!IsFreeFloor(map, x + i, y)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const CRoom& room = map.GetRooms()[static_cast<std::size_t>(roomIndex)];
+    for (int y = room.top; y <= room.bottom; ++y) {
+        for (int x = room.left; x + count <= room.right; ++x) {
+            if (freeRow(x, y)) {
+                map.PlaceObject(x, y, player);
+                player.GetStatus().facing = kEast;
+                return {x + 1, y};
+            }
+        }
+    }
+    return {-1, -1};
+}
+
+int ResultScreenStep(CGameManager& game) {
+    const Menu* menu = game.GetDungeon()->GetMenus()->GetManager().GetMenu(CResultSummaryMenu::kType);
+    const auto* screen = dynamic_cast<const CResultSummaryMenu*>(menu);
+    return screen != nullptr && screen->IsActive() ? screen->GetStep() : -1;
 }
 
 void ClearFloorTraps(CGameManager& game) {

@@ -1,11 +1,14 @@
 #pragma once
 // Steps the play tests share over a running game: playing on until a check made on the game thread
-// holds, entering the first dungeon, and taking the floor's own traps away so that a walk meets only
-// those a test lays.
+// holds, entering the first dungeon, the result screen's step, free cells for a test's own things,
+// and taking the floor's own traps away so that a walk meets only those a test lays.
 
 #include <cstdint>
 #include <functional>
 
+#include "talos/Primitive/Point.h"
+
+class CDungeonMap;
 class CGameManager;
 class PlayDriver;
 
@@ -15,5 +18,12 @@ bool RunUntil(PlayDriver& driver, const std::function<bool(CGameManager&)>& chec
 // Boots the game and plays on from the base into dungeon 1's first floor through the route question's
 // request; false when a floor is not played within 600 frames.
 bool EnterFirstDungeon(PlayDriver& driver);
+// Game thread: the step of the open result screen (CResultSummaryMenu), -1 while it is not open.
+int ResultScreenStep(CGameManager& game);
+// Whether the cell is floor with no actor, item or terrain feature on it.
+bool IsFreeFloor(const CDungeonMap& map, int x, int y);
+// Game thread: puts the player on the first cell of its room whose `count` cells east are free floor
+// too, facing east; the cell east of it, or (−1, −1) when the room has no such row.
+TaPoint FaceFreeCellsEast(CGameManager& game, int count = 1);
 // Game thread: every trap lying on the visit's floor removed.
 void ClearFloorTraps(CGameManager& game);

@@ -6,7 +6,8 @@ DungeonDesc = {
     treasure_rate = 5,
     -- {table row, weight, {first floor, last floor}}; last floor 0 leaves the range open.
     monsterhouse_rate_table = { { 0, 3, { 2, 0 } }, { 1, 1, { 4, 0 } } },
-    shop_rate_table = { { 0, 1, { 2, 0 } } },
+    -- Floor 5 on: the second shop row, which sells every drug and food.
+    shop_rate_table = { { 0, 1, { 2, 4 } }, { 1, 1, { 5, 0 } } },
     treasure_rate_table = { { 0, 1, { 3, 0 } } },
     -- {{first floor, last floor}, package entry}: floors 4 and 5 share entry 4, floor 6 on is entry 5.
     floor_script_table = { { { 4, 5 }, 4 }, { { 6, 0 }, 5 } },
@@ -297,6 +298,20 @@ ShopTable = {
             { eItemCategory.Orb, eOrbType.Expand, 3 },
         },
     },
+    -- Row 1 (floor 5 on): every drug and every food, one weight each.
+    {
+        item_count = { { 9, 2 }, { 12, 1 } },
+        items = (function()
+            local rows = {}
+            for kind = 0, eDrugType.MaxDrug - 1 do
+                rows[#rows + 1] = { eItemCategory.Drug, kind, 1 }
+            end
+            for kind = 0, eFoodType.MaxFood - 1 do
+                rows[#rows + 1] = { eItemCategory.Food, kind, 1 }
+            end
+            return rows
+        end)(),
+    },
 }
 
 TreasureTable = {
@@ -329,22 +344,24 @@ local function LogPhase(name)
     FloorPhaseLog[#FloorPhaseLog + 1] = name
 end
 
--- The staircase down, somewhere outside the shop and the treasure rooms; a boss floor is left by
--- its goal instead.
+-- The staircase down, somewhere outside the shop and the treasure rooms (the boss floor's own
+-- `init` gives it to the boss instead).
 local function PlaceStairs()
-    if FloorDesc.floor_type == eFloorType.Boss then
-        return
-    end
     Dungeon.create_item(eItemCategory.Stair, eStairType.MagicSquare, eRPFlags.WithoutShop + eRPFlags.WithoutTreasure)
 end
 
--- The sample run takes a partner along: a party that has none is joined by Solvina as a floor's
--- prologue begins.
+-- The sample run takes a partner along: a party that has none is joined by Solvina as a floor is
+-- set up (fresh or resumed, so that a partner lost on the floor before comes back), wearing a corsage
+-- (its CherryPicking seal nibbles at what the player eats beside her).
 local FIRST_PARTNER = eActorType.Solvina
+local FIRST_PARTNER_ACCESSORY = eAmuletType.Corsage
 
 local function JoinFirstPartner()
     if Dungeon ~= nil and Dungeon.get_friends_count ~= nil and Dungeon.get_friends_count() == 0 then
-        Dungeon.create_friend(FIRST_PARTNER)
+        local partner = Dungeon.create_friend(FIRST_PARTNER)
+        if partner ~= nil and Actor ~= nil then
+            Actor.supply_item(partner, eItemCategory.Amulet, FIRST_PARTNER_ACCESSORY)
+        end
     end
 end
 
@@ -356,11 +373,11 @@ local StandardPhases = {
     end,
     retrieve_items = function() LogPhase("retrieve_items") end,
     supply_items = function() LogPhase("supply_items") end,
-    setup = function() LogPhase("setup") end,
-    prologue = function()
-        LogPhase("prologue")
+    setup = function()
+        LogPhase("setup")
         JoinFirstPartner()
     end,
+    prologue = function() LogPhase("prologue") end,
     epilogue = function() LogPhase("epilogue") end,
     return_home = function() LogPhase("return_home") end,
     deadend = function() LogPhase("deadend") end,
@@ -382,7 +399,6 @@ function SupplyStartingKit()
 end
 
 function InstallFloorPhases(own)
-    isAchievedGoal = nil
     for name, phase in pairs(StandardPhases) do
         _G[name] = phase
     end

@@ -23,17 +23,34 @@ FloorDesc = {
                      room_expand_ratio = 100, room_maze_ratio = 0, waterway_ratio = 0, pond_ratio = 0 },
     },
     npcs = {},
-    enemies = {
-        { eActorType.BossBressel, eActorRank.Rank01, 8, -1, -1, 0, 1, 0 },
-    },
+    enemies = {},
     layers = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },
     },
 }
 
--- The goal of the boss floor: no boss is left on it. The route's last floor then ends the dungeon.
+-- The boss floor has no staircase of its own: the general is placed as the floor's boss carrying
+-- it, and it falls where he falls. Taking it on the route's last floor clears the dungeon.
+local BOSS_LEVEL = 8
+
+local function PlaceBoss()
+    local boss = Dungeon.create_actor(eActorCategory.Boss, eActorType.BossBressel, eActorRank.Rank01, BOSS_LEVEL, 0)
+    if boss == nil then
+        return
+    end
+    Dungeon.add_boss_handle(boss)
+    Actor.add_item(boss, eItemCategory.Stair, eStairType.MagicSquare)
+end
+
+-- The epilogue of the route's last floor runs when the dungeon is cleared: it marks the route as
+-- cleared in the progress record (its later visits then get the later prizes).
 InstallFloorPhases({
-    isAchievedGoal = function()
-        return Dungeon ~= nil and Dungeon.get_boss_count ~= nil and Dungeon.get_boss_count() == 0
+    init = function()
+        FloorPhaseLog[#FloorPhaseLog + 1] = "init"
+        PlaceBoss()
+    end,
+    epilogue = function()
+        FloorPhaseLog[#FloorPhaseLog + 1] = "epilogue"
+        Dungeon.set_global_flags(eGF.route_01_clear, true)
     end,
 })

@@ -5,6 +5,8 @@ eDungeon = {
     Stronghold = 0,
     Tutorial = 1,
     Dungeon01 = 2,
+    -- A one-floor test ground of paper tags and gap containers (dungeon02.spk), reached by no stairs.
+    TagTestGround = 3,
     -- The first dungeon index with route records (route record number = dungeon index - BeginId).
     BeginId = 2,
 }
@@ -63,6 +65,18 @@ RouteDescTable = {
             extra_prize = {},
         },
         player_actor = {},
+    },
+    -- 3: the test ground of paper tags and gap containers: one fixed floor, nothing spawns at random.
+    {
+        name = "札とスキマの試験場",
+        description = "札とスキマをためす一階だけの試験場。",
+        rule = "持ち込み可。",
+        difficulty = 0,
+        death_penalty = false,
+        floor_count = { 1, 1 },
+        route_flags = { 0, 0 },
+        next_dungeon_id = 0,
+        party_member = { 1, 3 },
     },
 }
 

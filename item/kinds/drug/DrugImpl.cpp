@@ -53,12 +53,12 @@ std::string CDrugImpl::GetDescription() const {
     return hidden ? kUnknownDescription : KindDescription(Category(), Kind());
 }
 
-int CDrugImpl::AttackId() const {
-    if (Kind() >= 0 && Kind() <= eDrugType::DetonatingPowder) {
-        return 209 + Kind();
+int CDrugImpl::AttackIdOfKind(int kind) {
+    if (kind >= 0 && kind <= eDrugType::DetonatingPowder) {
+        return 209 + kind;
     }
-    if (Kind() >= eDrugType::Sake && Kind() <= eDrugType::DangerousDrug) {
-        return 208 + Kind();
+    if (kind >= eDrugType::Sake && kind <= eDrugType::DangerousDrug) {
+        return 208 + kind;
     }
     return -1;
 }

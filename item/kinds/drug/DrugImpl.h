@@ -22,7 +22,8 @@ public:
                               float /*delay*/) {}
 
     // The attack id of the kind's hits, heals and deaths; −1 for the kinds that have none.
-    int AttackId() const;
+    int AttackId() const { return AttackIdOfKind(Kind()); }
+    static int AttackIdOfKind(int kind);
     // The floor's clear sight: stealthy actors and traps show. The first time on a floor, the
     // player's TrapSearch seal may break (5 %).
     static void RevealTraps(CActor& actor);

@@ -68,15 +68,24 @@ void TaParticles::SetTexture(ITalosTexture* texture) {
 
 namespace {
 
-// The fan of the particle's vertices, in kFan's order.
-void BuildFan(const TaParticle& particle, const TaMatrix4& view, bool lit, TaParticleVertex (&fan)[6]) {
+// What every vertex of a particle shares: its turn to the camera and its colour.
+struct ParticleFrame {
+    Matrix3 turn;
+    std::uint32_t color;
+};
+
+ParticleFrame FrameOf(const TaParticle& particle, const TaMatrix4& view, bool lit) {
     // The inverse of the view's rotation is its transpose.
     const Matrix3 facing{view[0], view[4], view[8], view[1], view[5], view[9], view[2], view[6], view[10]};
-    const Matrix3 turn = Multiply(facing, Rotation(particle.rotation));
     const std::uint32_t alpha = Channel(particle.alpha) << 24;
-    const std::uint32_t color = lit ? alpha | Channel(particle.color[0]) << 16 |
-                                          Channel(particle.color[1]) << 8 | Channel(particle.color[2])
-                                    : alpha | 0x00FFFFFFu;
+    return {Multiply(facing, Rotation(particle.rotation)),
+            lit ? alpha | Channel(particle.color[0]) << 16 | Channel(particle.color[1]) << 8 |
+                      Channel(particle.color[2])
+                : alpha | 0x00FFFFFFu};
+}
+
+// Vertex `i` of the fan, in kFan's order.
+TaParticleVertex FanVertex(const TaParticle& particle, const ParticleFrame& frame, int i) {
     const auto& c = particle.corners;
     const float uv[6][2] = {{(c[1][0] + c[3][0]) / 2, (c[1][1] + c[3][1]) / 2},
                             {c[0][0], c[0][1]},
@@ -84,25 +93,32 @@ void BuildFan(const TaParticle& particle, const TaMatrix4& view, bool lit, TaPar
                             {c[2][0], c[2][1]},
                             {c[3][0], c[3][1]},
                             {c[0][0], c[0][1]}};
-    for (int i = 0; i < 6; ++i) {
-        const float local[3] = {kFan[i][0] * particle.scale[0], kFan[i][1] * particle.scale[1], 0};
-        const float normal[3] = {kFanNormals[i][0], kFanNormals[i][1], i == 0 ? 1.0f : 0.0f};
-        TaParticleVertex& vertex = fan[i];
-        float* position = &vertex.x;
-        float* turned = &vertex.nx;
-        for (int row = 0; row < 3; ++row) {
-            position[row] = turn[row * 3] * local[0] + turn[row * 3 + 1] * local[1] +
-                            turn[row * 3 + 2] * local[2] + particle.position[row];
-            turned[row] =
-                turn[row * 3] * normal[0] + turn[row * 3 + 1] * normal[1] + turn[row * 3 + 2] * normal[2];
-        }
-        vertex.color = color;
-        vertex.u = uv[i][0];
-        vertex.v = uv[i][1];
+    const float local[3] = {kFan[i][0] * particle.scale[0], kFan[i][1] * particle.scale[1], 0};
+    const float normal[3] = {kFanNormals[i][0], kFanNormals[i][1], i == 0 ? 1.0f : 0.0f};
+    const Matrix3& turn = frame.turn;
+    TaParticleVertex vertex;
+    float* position = &vertex.x;
+    float* turned = &vertex.nx;
+    for (int row = 0; row < 3; ++row) {
+        position[row] = turn[row * 3] * local[0] + turn[row * 3 + 1] * local[1] + turn[row * 3 + 2] * local[2] +
+                        particle.position[row];
+        turned[row] = turn[row * 3] * normal[0] + turn[row * 3 + 1] * normal[1] + turn[row * 3 + 2] * normal[2];
     }
+    vertex.color = frame.color;
+    vertex.u = uv[i][0];
+    vertex.v = uv[i][1];
+    return vertex;
 }
 
-void WriteFanTriangles(const TaParticleVertex (&fan)[6], TaParticleVertex* out) {
+}  // namespace
+
+void BuildParticleTriangles(const TaParticle& particle, const TaMatrix4& view, bool lit,
+                            TaParticleVertex* out) {
+    const ParticleFrame frame = FrameOf(particle, view, lit);
+    TaParticleVertex fan[6];
+    for (int i = 0; i < 6; ++i) {
+        fan[i] = FanVertex(particle, frame, i);
+    }
     for (int triangle = 0; triangle < 4; ++triangle) {
         out[triangle * 3] = fan[0];
         out[triangle * 3 + 1] = fan[triangle + 1];
@@ -110,34 +126,16 @@ void WriteFanTriangles(const TaParticleVertex (&fan)[6], TaParticleVertex* out) 
     }
 }
 
-// Texture corners whose diagonals share their midpoint map the texture across the quad by one
-// affine rule, so that any split of the quad into triangles shows the same picture.
-bool MapsAffinely(const std::array<std::array<float, 2>, 4>& c) {
+bool DrawsAsQuad(const TaParticle& particle) {
+    const auto& c = particle.corners;
     return c[0][0] + c[2][0] == c[1][0] + c[3][0] && c[0][1] + c[2][1] == c[1][1] + c[3][1];
 }
 
-}  // namespace
-
-void BuildParticleTriangles(const TaParticle& particle, const TaMatrix4& view, bool lit,
-                            TaParticleVertex* out) {
-    TaParticleVertex fan[6];
-    BuildFan(particle, view, lit, fan);
-    WriteFanTriangles(fan, out);
-}
-
-int BuildParticleDrawing(const TaParticle& particle, const TaMatrix4& view, bool lit, TaParticleVertex* out) {
-    TaParticleVertex fan[6];
-    BuildFan(particle, view, lit, fan);
-    if (!MapsAffinely(particle.corners)) {
-        WriteFanTriangles(fan, out);
-        return kParticleVertices;
+void BuildParticleQuad(const TaParticle& particle, const TaMatrix4& view, bool lit, TaParticleVertex* out) {
+    const ParticleFrame frame = FrameOf(particle, view, lit);
+    for (int corner = 0; corner < kParticleQuadVertices; ++corner) {
+        out[corner] = FanVertex(particle, frame, corner + 1);
     }
-    // The quad split along its diagonal from the top-left to the bottom-right corner.
-    constexpr int kQuad[kParticleQuadVertices] = {1, 2, 3, 1, 3, 4};
-    for (int i = 0; i < kParticleQuadVertices; ++i) {
-        out[i] = fan[kQuad[i]];
-    }
-    return kParticleQuadVertices;
 }
 
 }  // namespace Talos::Graphics

@@ -89,13 +89,16 @@ void BuildParticleTriangles(const TaParticle& particle, const TaMatrix4& view, b
                             TaParticleVertex* out);
 
 inline constexpr int kParticleVertices = 12;
-inline constexpr int kParticleQuadVertices = 6;
 
-// The triangles DrawParticles sends for a particle: where its texture corners map the texture
-// affinely (the corners' diagonals share their midpoint, as a rectangle of the texture's does) its
-// four corners as two triangles, which draw the same picture as the fan with half the triangles;
-// otherwise the fan of BuildParticleTriangles. Answers the vertices written: kParticleQuadVertices
-// or kParticleVertices.
-int BuildParticleDrawing(const TaParticle& particle, const TaMatrix4& view, bool lit, TaParticleVertex* out);
+// Whether the particle's texture corners map the texture affinely (the corners' diagonals share
+// their midpoint, as a rectangle of the texture's does, mirrored too): then any split of the quad
+// into triangles shows the picture of the fan, and DrawParticles sends its four corners instead.
+bool DrawsAsQuad(const TaParticle& particle);
+
+inline constexpr int kParticleQuadVertices = 4;
+
+// The fan's corners top-left, bottom-left, bottom-right, top-right, as BuildParticleTriangles
+// makes them: a quad whose triangles are 0-1-2 and 0-2-3.
+void BuildParticleQuad(const TaParticle& particle, const TaMatrix4& view, bool lit, TaParticleVertex* out);
 
 }  // namespace Talos::Graphics

@@ -139,6 +139,38 @@ TEST_F(Throwing, FourCatchSealsAlwaysCatchAndAnUnhitFragileItemFallsWhole) {
     EXPECT_EQ(catcher->GetStatus().hitPoints, hitpoints) << "four seals catch every throw";
 }
 
+// Each Catch seal the target wears adds 25 to the chance of catching: one seal catches on draws below
+// 25, two below 50, four on every draw. Every draw of the throw answers the case's value.
+struct CatchCase {
+    int seals;
+    std::uint32_t draw;
+    bool caught;
+};
+
+class CatchSeals : public Throwing, public ::testing::WithParamInterface<CatchCase> {};
+
+TEST_P(CatchSeals, CatchTheThrowBelowTheirChance) {
+    const CatchCase& c = GetParam();
+    CActor* catcher = Place(3, eActorCategory::Enemy, {3, 1});
+    IItemImpl& shield = ItemWorld::Make(eItemCategory::Shield, 0);
+    catcher->Inventory().AddItem(&shield);
+    for (int i = 0; i < c.seals; ++i) {
+        shield.AppendSeal(eOrbType::Catch);
+    }
+    catcher->EquipShield(&shield, true);
+    const int hitpoints = catcher->GetStatus().hitPoints;
+    for (int i = 0; i < 64; ++i) {
+        world.random.Queue({c.draw});
+    }
+    Throw(Carried(eItemCategory::Weapon, 1), eDirectionType::East);
+    EXPECT_EQ(catcher->GetStatus().hitPoints == hitpoints, c.caught);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneTwoAndFour, CatchSeals,
+                         ::testing::Values(CatchCase{1, 24, true}, CatchCase{1, 25, false},
+                                           CatchCase{2, 49, true}, CatchCase{2, 50, false},
+                                           CatchCase{4, 99, true}));
+
 TEST_F(Throwing, AFragileItemThrownIntoEmptySpaceBreaks) {
     IItemImpl* fragile = &Carried(eItemCategory::Drug, 0);
     fragile->AppendSeal(eOrbType::Fragile);

@@ -108,6 +108,36 @@ TEST_F(UsingItems, UsingAnItemOutOfAContainerCostsItAPlaceButAnUnusableOneCostsN
     EXPECT_TRUE(Logged(u8"は凍っていて取りだせない！"));
 }
 
+// The effect of food and drugs starts at its clip's length + 0.25 s into the group that the use's
+// blocking 0.25 s wait opens: 0.25 + clip + 0.25 s after the use begins (clip 42 for food, 43 for
+// this drug).
+TEST_F(UsingItems, FoodAndDrugsTakeEffectAfterTheSwallowingPauseAndTheirClip) {
+    struct Case {
+        int category;
+        int kind;
+        int clip;
+        std::u8string_view line;
+    };
+    for (const Case& c : {Case{eItemCategory::Food, eFoodType::Waffle, 42, u8"まんぷくが"},
+                          Case{eItemCategory::Drug, eDrugType::GreenTea, 43, u8"ＨＰが"}}) {
+        player->SetFullness(10);
+        player->SetHitpoint(1);
+        const int before = Count(c.line);
+        ASSERT_TRUE(queue.Push(new CUseItemAction(player, &Carried(c.category, c.kind), nullptr, nullptr)));
+        const float effect = 0.25f + player->GetMotionDuration(c.clip) + 0.25f;
+        const float step = 0.005f;
+        float shown = -1;
+        for (float elapsed = 0; elapsed < 3 && shown < 0; elapsed += step) {
+            queue.Update(step);
+            if (Count(c.line) > before) {
+                shown = elapsed + step;
+            }
+        }
+        EXPECT_NEAR(shown, effect, 2 * step) << "clip " << c.clip;
+        PlayQueue(0.05f);
+    }
+}
+
 TEST_F(UsingItems, ACursedOrFrozenItemSaysSoInItsCategorysWords) {
     IItemImpl& frozen = Carried(eItemCategory::Drug, 0, ItemFlag::Frozen);
     Use(frozen);

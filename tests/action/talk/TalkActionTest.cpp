@@ -27,7 +27,7 @@ class TalkHost : public IEventHost {
 public:
     TalkHost() : menus(screen) { scripts.Open(); }
     ScriptManager* GetScripts() override { return &scripts; }
-    IEventStory* GetStory() override { return &story; }
+    IStoryPlayer* GetStory() override { return &story; }
     MenuManager& GetMenus() override { return menus; }
     void Interrupt(IGameObj*) override {}
     void RefreshMotion(IGameObj*) override {}
@@ -37,7 +37,7 @@ public:
     void IgnoreKeysUntilReleased() override {}
     void MoveToDungeon(int) override {}
 
-    class Story : public IEventStory {
+    class Story : public IStoryPlayer {
     public:
         bool StartScene(const std::vector<ScriptArg>& arguments, LuaCoroutine*, const char* name) override {
             scenes.push_back(name);
@@ -46,6 +46,8 @@ public:
             return true;
         }
         bool IsIdle() const override { return !running; }
+        bool IsReady() const override { return true; }
+        void Update(float) override {}
         std::vector<std::string> scenes;
         std::vector<int> actorIds;
         bool running = false;

@@ -7,6 +7,7 @@
 
 #include "action/death/DeathRun.h"
 #include "action/item/ItemActionServices.h"
+#include "action/item/TagSheets.h"
 #include "actor/Actor.h"
 #include "actor/ActorActions.h"
 #include "actor/ActorWorld.h"
@@ -17,6 +18,8 @@
 #include "dungeon/run/VisitScriptWorld.h"
 #include "item/kinds/card/CardWorld.h"
 #include "item/kinds/effects/ConsumableWorld.h"
+#include "item/kinds/tag/TagImpl.h"
+#include "item/kinds/trap/TrapWorld.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
@@ -327,6 +330,29 @@ TEST_F(VisitWorldsTest, TheDeathsGameOverNamesItsCauseForTheResult) {
     EXPECT_EQ(dungeon->GetDefeatCause().kind, 4);
     EXPECT_EQ(dungeon->GetDefeatCause().index, 24);
     EXPECT_EQ(dungeon->GetDefeatCause().killer, "bomber");
+    EXPECT_EQ(dungeon->GetDefeatCause().attackName, "爆薬");
+}
+
+// An actor's use or equip event, which a floor script sets, waits on the visit's queue as its event
+// action; paper tags lose sheets through the trap world, other items keep none.
+TEST_F(VisitWorldsTest, TheItemActionsObjectEventWaitsOnTheQueueAndTrapsSpendTagSheets) {
+    CActionManager& actions = dungeon->GetActions();
+    const EventRecord useEvent(eEventType::Storage, eEventMode::UseItem);
+    EXPECT_TRUE(PushItemObjectEvent(*player, useEvent));
+    EXPECT_EQ(actions.GetQueuedCount(), 1U);
+    actions.Clear();
+
+    IItemImpl* tag = GetDungeonItemManager()->CreateItem(eItemCategory::Tag, eTagType::FreezeTag);
+    IItemImpl* drug = GetDungeonItemManager()->CreateItem(eItemCategory::Drug, eDrugType::GreenTea);
+    ASSERT_NE(tag, nullptr);
+    ASSERT_NE(drug, nullptr);
+    ASSERT_EQ(UseTagSheets(*tag, -CTagImpl::kMaxCharges), 0);
+    static_cast<CTagImpl*>(tag)->AddCharges(3);
+    EXPECT_EQ(GetTrapWorld().UseTagCharges(*tag, 2), 1);
+    EXPECT_EQ(GetTrapWorld().UseTagCharges(*tag, 5), 0) << "never below none";
+    EXPECT_EQ(GetTrapWorld().UseTagCharges(*drug, 1), -1);
+    GetDungeonItemManager()->RemoveItem(tag, false);
+    GetDungeonItemManager()->RemoveItem(drug, false);
 }
 
 // The gravity card's floor flag is the visit's heavy state: nothing lying on the floor is picked up.

@@ -28,7 +28,7 @@ constexpr int kDecide = 5;
 constexpr int kCancel = 6;
 
 // A story player that records the scenes it is asked to start and stays busy until told.
-class RecordingStory : public IEventStory {
+class RecordingStory : public IStoryPlayer {
 public:
     struct Scene {
         std::string name;
@@ -45,6 +45,8 @@ public:
         return true;
     }
     bool IsIdle() const override { return !running; }
+    bool IsReady() const override { return true; }
+    void Update(float) override {}
 
     std::vector<Scene> scenes;
     bool running = false;
@@ -62,7 +64,7 @@ public:
     }
 
     ScriptManager* GetScripts() override { return &scripts; }
-    IEventStory* GetStory() override { return &story; }
+    IStoryPlayer* GetStory() override { return &story; }
     MenuManager& GetMenus() override { return menus; }
     void Interrupt(IGameObj* object) override { interrupted.push_back(object); }
     void RefreshMotion(IGameObj* object) override { refreshed.push_back(object); }

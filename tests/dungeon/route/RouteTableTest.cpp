@@ -136,11 +136,14 @@ TEST(RouteTableData, TheDataSetsRoutesLoadFromTheirPackage) {
     RouteTable table;
     ASSERT_TRUE(table.Open());
     ASSERT_TRUE(table.Load(scripts));
-    EXPECT_EQ(table.Count(), 3);
+    EXPECT_EQ(table.Count(), 4);
     EXPECT_EQ(table.GetBeginId(), 2);
     EXPECT_FALSE(table.Find(0)->deathPenalty);
     EXPECT_TRUE(table.Find(2)->deathPenalty);
     EXPECT_EQ(table.Find(2)->floorCounts[0], 6);
+    // The test ground of tags and containers: one floor, nothing lost.
+    EXPECT_FALSE(table.Find(3)->deathPenalty);
+    EXPECT_EQ(table.Find(3)->floorCounts[0], 1);
     Talos::FileArchiver::CloseResourceArchives();
 }
 

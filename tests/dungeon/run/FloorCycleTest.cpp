@@ -33,6 +33,7 @@ public:
     bool LoadFloorScript() override { return Note("[load floor " + std::to_string(floor) + "]"); }
     void NewFloorCoroutine() override { Note("[coroutine]"); }
     void CallPhase(const char* name) override { Note(name); }
+    bool IsStoryReady() const override { return storyReady; }
     bool StartScene(const char* name) override {
         Note(std::string(name) + " (scene)");
         return sceneFrames > 0;
@@ -104,6 +105,7 @@ public:
     int floorCount = 6;
     int menuOpenFrames = 0;
     float turnTime = 0;
+    bool storyReady = false;
     int sceneFrames = 0;  // the frames a started scene runs
     float sceneTime = 0;
 };
@@ -125,7 +127,6 @@ std::vector<std::string> FreshFloorBegin(int floor) {
             "setup",
             "[autosave running]",
             "[fade out]",
-            "prologue (scene)",
             "[present]"};
 }
 
@@ -171,7 +172,7 @@ TEST_F(FloorCycleTest, AResumedFloorRunsOnlySetUpFlagsAndSetupAndGoesOnWithItsTu
     Frames(8);
     EXPECT_THAT(run.log, ElementsAre("[load floor 0]", "[coroutine]", "setup_flags", "[build]",
                                      "[restore resumed floor]", "[turns resumed]", "setup",
-                                     "[autosave running]", "[fade out]", "prologue (scene)", "[present]"));
+                                     "[autosave running]", "[fade out]", "[present]"));
 }
 
 TEST_F(FloorCycleTest, AFloorThatCannotBeBuiltIsNeverPlayedNorSaved) {
@@ -200,6 +201,7 @@ TEST_F(FloorCycleTest, TheGameFlagsAreClearedWhenPlayBegins) {
 }
 
 TEST_F(FloorCycleTest, APrologueSceneHoldsThePlayOnRealTimeAndTheFloorIsPresentedWhenItEnds) {
+    run.storyReady = true;
     run.sceneFrames = 3;
     for (int i = 0; i < 20 && cycle.GetPhase() != FloorCycle::kFloorPlay; ++i) {
         Frames(1);
@@ -213,11 +215,20 @@ TEST_F(FloorCycleTest, APrologueSceneHoldsThePlayOnRealTimeAndTheFloorIsPresente
     EXPECT_FLOAT_EQ(run.sceneTime, 3 / 60.0f) << "the scene plays on the unscaled frame time";
 }
 
+// Without a ready story player the prologue is skipped and the epilogue is a plain call.
 TEST_F(FloorCycleTest, NextFloorRunsTheEpilogueOnAFreshCoroutineAndBeginsTheFloorBelow) {
     EndFloorWith(eGameFlags::NextFloor);
-    EXPECT_EQ(run.log, Then({"[fade out]", "[coroutine]", "epilogue (scene)", "[statistics]",
-                             "retrieve_items", "[floor 1]"},
+    EXPECT_EQ(run.log, Then({"[fade out]", "[coroutine]", "epilogue", "[statistics]", "retrieve_items", "[floor 1]"},
                             FreshFloorBegin(1)));
+}
+
+TEST_F(FloorCycleTest, WithAReadyStoryPlayerThePrologueAndTheEpilogueAreScenes) {
+    run.storyReady = true;
+    EndFloorWith(eGameFlags::NextFloor);
+    const auto has = [this](const char* step) { return std::find(run.log.begin(), run.log.end(), step) != run.log.end(); };
+    EXPECT_TRUE(has("epilogue (scene)"));
+    EXPECT_FALSE(has("epilogue")) << "a scene runs instead of the plain call";
+    EXPECT_TRUE(has("prologue (scene)")) << "the floor below begins with its prologue scene";
 }
 
 // Each request that ends a floor, in a table: what the cycle does from the end of the turns on.
@@ -243,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
         FloorEnd{"NextFloorOnTheLastFloor",
                  eGameFlags::NextFloor,
                  5,
-                 {"[clear prizes]", "[fade out]", "[coroutine]", "epilogue (scene)", "[statistics]",
+                 {"[clear prizes]", "[fade out]", "[coroutine]", "epilogue", "[statistics]",
                   "[end run 6]", "[stop music]", "[result 6]", "[result screen]", "[leave]"}},
         FloorEnd{
             "PrevFloorFromTheFirstFloor", eGameFlags::PrevFloor, 0,

@@ -80,8 +80,8 @@ protected:
 };
 
 TEST_F(VisitRunTest, FreshFloorsRunEverySetUpFunctionAndResumedOnesOnlyTheirFlagsAndSetup) {
-    const std::vector<std::string> fresh = {"setup_flags",  "init",  "retrieve_items",
-                                            "supply_items", "setup", "prologue"};
+    // No story player is ready: the prologue scene is skipped.
+    const std::vector<std::string> fresh = {"setup_flags", "init", "retrieve_items", "supply_items", "setup"};
     std::unique_ptr<CDungeon> visit = Visit();
     ASSERT_TRUE(visit->SetupDungeon());
     ASSERT_TRUE(PlayUntilFloorIsPlayed(*visit));
@@ -112,7 +112,7 @@ TEST_F(VisitRunTest, FreshFloorsRunEverySetUpFunctionAndResumedOnesOnlyTheirFlag
     EXPECT_EQ(resumed->GetRecord().illegal_load_count, 1u);  // closed without suspending
     EXPECT_FALSE(game.GetProgress().IsRunInProgress());
     ASSERT_TRUE(PlayUntilFloorIsPlayed(*resumed, 1));
-    EXPECT_EQ(PhasesRun(*resumed), (std::vector<std::string>{"setup_flags", "setup", "prologue"}));
+    EXPECT_EQ(PhasesRun(*resumed), (std::vector<std::string>{"setup_flags", "setup"}));
     EXPECT_EQ(resumed->GetRecord().floor_music, 34);  // kept from the save
     std::vector<int> resumedCells;
     for (const CCell& cell : resumed->GetMap()->GetCells().Cells()) {

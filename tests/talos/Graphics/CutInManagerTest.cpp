@@ -93,3 +93,19 @@ TEST_F(CutInManagerTest, EveryCutInPlaysAndUnloadsItself) {
     }
     EXPECT_EQ(catalogue->GetEntryCount(), 0U);
 }
+
+// Drawing runs inside the frame that holds the drawing context, so a finished cut-in stays loaded
+// (its pictures held) through any number of draws and is unloaded by the next update.
+TEST_F(CutInManagerTest, AFinishedCutInGivesItsPicturesBackInTheUpdateNotTheDraw) {
+    ASSERT_TRUE(cutIns.Load(11));
+    while (!cutIns.IsFinished()) {
+        cutIns.Update(1.0f / 60);
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        cutIns.Draw(sprites);
+    }
+    EXPECT_EQ(cutIns.GetId(), 11);
+
+    cutIns.Update(1.0f / 60);
+    EXPECT_EQ(cutIns.GetId(), -1);
+}

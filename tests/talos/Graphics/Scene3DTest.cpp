@@ -82,18 +82,18 @@ TEST(Particles, AParticleFacesTheCameraAtItsPositionInItsScale) {
 }
 
 // A texture mapped affinely (a rectangle of it, even a mirrored one) is drawn as the fan's four
-// corners in two triangles; other corners keep the whole fan.
-TEST(Particles, AnAffinelyMappedParticleIsDrawnAsItsCornersInTwoTriangles) {
+// corners, a quad; other corners keep the whole fan.
+TEST(Particles, AnAffinelyMappedParticleIsDrawnAsTheFansFourCorners) {
     const TaCamera camera;
     struct Case {
         std::array<std::array<float, 2>, 4> corners;
-        int vertices;
+        bool quad;
     };
     const Case cases[] = {
-        {{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}}, kParticleQuadVertices},
-        {{{{0.25f, 0.5f}, {0.25f, 0.75f}, {0.5f, 0.75f}, {0.5f, 0.5f}}}, kParticleQuadVertices},
-        {{{{1, 0}, {1, 1}, {0, 1}, {0, 0}}}, kParticleQuadVertices},
-        {{{{0, 0}, {0, 1}, {1, 1}, {0.5f, 0}}}, kParticleVertices},
+        {{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}}, true},
+        {{{{0.25f, 0.5f}, {0.25f, 0.75f}, {0.5f, 0.75f}, {0.5f, 0.5f}}}, true},
+        {{{{1, 0}, {1, 1}, {0, 1}, {0, 0}}}, true},
+        {{{{0, 0}, {0, 1}, {1, 1}, {0.5f, 0}}}, false},
     };
     for (const Case& c : cases) {
         TaParticle particle;
@@ -101,16 +101,19 @@ TEST(Particles, AnAffinelyMappedParticleIsDrawnAsItsCornersInTwoTriangles) {
         particle.scale = {4, 2, 1};
         particle.rotation = {0.3f, 0.2f, 1.1f};
         particle.corners = c.corners;
+        ASSERT_EQ(DrawsAsQuad(particle), c.quad) << c.corners[3][0];
+        if (!c.quad) {
+            continue;
+        }
         TaParticleVertex fan[kParticleVertices];
         BuildParticleTriangles(particle, camera.GetViewMatrix(), true, fan);
-        TaParticleVertex drawn[kParticleVertices];
-        ASSERT_EQ(BuildParticleDrawing(particle, camera.GetViewMatrix(), true, drawn), c.vertices);
+        TaParticleVertex drawn[kParticleQuadVertices];
+        BuildParticleQuad(particle, camera.GetViewMatrix(), true, drawn);
         // The fan's corners top-left, bottom-left, bottom-right, top-right, as BuildParticleTriangles
-        // lists them; two triangles from the top-left corner, or the fan's twelve vertices.
-        const int quad[kParticleQuadVertices] = {1, 2, 5, 1, 5, 8};
-        for (int i = 0; i < c.vertices; ++i) {
-            const TaParticleVertex& expected = fan[c.vertices == kParticleVertices ? i : quad[i]];
-            EXPECT_EQ(std::memcmp(&drawn[i], &expected, sizeof expected), 0)
+        // lists them.
+        const int corners[kParticleQuadVertices] = {1, 2, 5, 8};
+        for (int i = 0; i < kParticleQuadVertices; ++i) {
+            EXPECT_EQ(std::memcmp(&drawn[i], &fan[corners[i]], sizeof drawn[i]), 0)
                 << c.corners[3][0] << " vertex " << i;
         }
     }

@@ -9,7 +9,6 @@
 #include "item/model/ItemImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
-#include "script/enums/OrbType.h"
 
 namespace {
 
@@ -79,7 +78,8 @@ TEST_F(ConsumablePlayTest, ThePlayerDrinksEatsThrowsAndFliesByRocket) {
     EXPECT_TRUE(Shown(driver, u8"は寝てしまった！"));
     OnFloor(driver, [&](Floor&) { EXPECT_TRUE(enemy->HasCondition(eConditionType::Sleep)); });
 
-    // The partner beside the player wears a charm of CherryPicking and nibbles at the waffle eaten.
+    // The partner joined the party wearing the dungeon's corsage, whose CherryPicking seal nibbles at
+    // the waffle the player eats beside her.
     bool partnered = false;
     OnFloor(driver, [&](Floor& floor) {
         auto* partner =
@@ -95,10 +95,8 @@ TEST_F(ConsumablePlayTest, ThePlayerDrinksEatsThrowsAndFliesByRocket) {
         if (!partnered) {
             return;
         }
-        IItemImpl* charm = floor.Make(eItemCategory::Amulet, eAmuletType::CalmingTalisman);
-        charm->AppendSeal(eOrbType::CherryPicking);
-        partner->AddItem(charm);
-        partner->EquipAmulet(charm, true);
+        ASSERT_NE(partner->Amulet(), nullptr);
+        EXPECT_EQ(partner->Amulet()->Kind(), eAmuletType::Corsage);
         floor.Push(new CUseItemAction(&floor.player, floor.Give(eItemCategory::Food, eFoodType::Waffle),
                                       nullptr, nullptr));
     });

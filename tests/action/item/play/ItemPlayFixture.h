@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "actor/Actor.h"
 #include "actor/behavior/PlayerController.h"
 #include "app/GameManager.h"
+#include "command/CommandServices.h"
 #include "dungeon/ActionManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/turn/TurnManager.h"
@@ -25,6 +27,7 @@
 #include "item/model/ItemManagers.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
+#include "media/AudioSystem.h"
 #include "script/enums/DungeonEnums.h"
 #include "support/FreshThreadManager.h"
 #include "support/PlayDriver.h"
@@ -52,6 +55,29 @@ inline void PresentWhileWaiting(CGameManager::FramePoint point, std::uint32_t) {
     }
 }
 
+// The sound effects heard since the test last emptied the set: asked right after each frame's
+// update, which keeps the sources started in it even when they have already ended.
+inline std::set<int> heardEffects;
+inline constexpr int kSoundEffectCount = 245;
+
+inline void ListenToEffects(CGameManager::FramePoint point, std::uint32_t) {
+    AudioSystem* audio = GetCommandServices().audio;
+    if (point != CGameManager::FramePoint::Updated || audio == nullptr) {
+        return;
+    }
+    for (int id = 0; id < kSoundEffectCount; ++id) {
+        if (audio->HoldsSound(AudioSystem::kEffects, id)) {
+            heardEffects.insert(id);
+        }
+    }
+}
+
+// Presents the floor's queue while the turn waits and listens to the sound effects.
+inline void PresentAndListen(CGameManager::FramePoint point, std::uint32_t frames) {
+    PresentWhileWaiting(point, frames);
+    ListenToEffects(point, frames);
+}
+
 class ItemPlay : public FreshThreadManager {
 protected:
     void SetUp() override {
@@ -59,11 +85,20 @@ protected:
             GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
         }
     }
-    void TearDown() override { presentedFloor = nullptr; }
+    void TearDown() override {
+        presentedFloor = nullptr;
+        heardEffects.clear();
+    }
 
     static PlayDriver::Options Watched() {
         PlayDriver::Options options;
-        options.watch = PresentWhileWaiting;
+        options.watch = PresentAndListen;
+        return options;
+    }
+    // Listens to the sound effects only (for PlayAsTurn).
+    static PlayDriver::Options Listening() {
+        PlayDriver::Options options;
+        options.watch = ListenToEffects;
         return options;
     }
 
@@ -88,19 +123,20 @@ protected:
         return false;
     }
 
-    // Boots the game, takes the route question's request into dungeon 1 once the resting player has
+    // Boots the game, takes the route question's request into the dungeon once the resting player has
     // decided its turn in the base, waits out the floor's title and leaves the player waiting for
     // input with nothing left to present.
-    bool EnterFirstDungeon(PlayDriver& driver) {
+    bool EnterFirstDungeon(PlayDriver& driver) { return EnterDungeon(driver, kFirstDungeon); }
+    bool EnterDungeon(PlayDriver& driver, int dungeonIndex) {
         if (!driver.Boot() || !PlayUntilFloor(driver, 0)) {
             return false;
         }
-        driver.OnGameThread([this](CGameManager& game) {
-            game.GetProgress().head.dungeon_index = kFirstDungeon;
+        driver.OnGameThread([this, dungeonIndex](CGameManager& game) {
+            game.GetProgress().head.dungeon_index = dungeonIndex;
             game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
             resting_.Hold(*game.GetVirtualKeys());
         });
-        if (!PlayUntilFloor(driver, kFirstDungeon) || !driver.RunUntilFrame(driver.FramesRun() + 240)) {
+        if (!PlayUntilFloor(driver, dungeonIndex) || !driver.RunUntilFrame(driver.FramesRun() + 240)) {
             return false;
         }
         driver.OnGameThread([this](CGameManager& game) {

@@ -24,6 +24,8 @@ namespace {
 
 using ItemPlayTest = ItemPlay;
 
+constexpr int kEquipSound = 17;
+
 TEST_F(ItemPlayTest, ThePlayerEquipsCombinesFillsThrowsPutsDownAndSwaps) {
     PlayDriver driver(Watched());
     ASSERT_TRUE(EnterFirstDungeon(driver));
@@ -122,10 +124,10 @@ TEST_F(ItemPlayTest, ThePlayerEquipsCombinesFillsThrowsPutsDownAndSwaps) {
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "charm-worn.png"));
 }
 
-// The player walks onto a weapon, which goes into the bag, and puts it on: the status panel shows
-// its attack. Ten power that a drop lays beside the player fly to it and fill its empty counters to
-// 5, 10, 10, 10 with the amount popping up. A weapon thrown at an enemy in line hits it with the
-// damage line.
+// The player walks onto a weapon, which goes into the bag, and puts it on with its sound: the status
+// panel shows its attack. Ten power that a drop lays beside the player fly to it and fill its empty counters
+// to 5, 10, 10, 10 with the amount popping up. A weapon thrown at an enemy in line hits it with the damage
+// line.
 TEST_F(ItemPlayTest, ThePlayerWalksOntoAWeaponCollectsPowerAndThrowsAtAnEnemy) {
     PlayDriver driver(Watched());
     ASSERT_TRUE(EnterFirstDungeon(driver));
@@ -149,9 +151,11 @@ TEST_F(ItemPlayTest, ThePlayerWalksOntoAWeaponCollectsPowerAndThrowsAtAnEnemy) {
     EXPECT_TRUE(Shown(driver, u8"をひろった"));
     OnFloor(driver, [&](Floor& floor) {
         ASSERT_EQ(weapon->Location(), ItemLocation::Bag);
+        heardEffects.clear();
         floor.Push(new CEquipAction(&floor.player, weapon));
     });
     ASSERT_TRUE(PlayOut(driver));
+    EXPECT_EQ(heardEffects.count(kEquipSound), 1U) << "sound " << kEquipSound << " as the weapon goes on";
     EXPECT_TRUE(Shown(driver, u8"を装備した"));
     OnFloor(driver, [&](Floor& floor) {
         EXPECT_EQ(floor.player.Weapon(), weapon);
