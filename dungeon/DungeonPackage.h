@@ -106,6 +106,8 @@ public:
     void CollectBasketRows(int landformType, ItemRowRefs& out) const;
     // The DepositTable rows that hold the floor, or the floor's item drop table when it is empty.
     void CollectDepositRows(ItemRowRefs& out) const;
+    // The rows of the deposit for a deposit landform, else those of the basket table of its kind.
+    void CollectLandformItemRows(int landformType, ItemRowRefs& out) const;
 
     const DungeonDesc& GetDungeonDesc() const { return dungeon_; }
     const FloorDesc& GetFloorDesc() const { return floor_; }

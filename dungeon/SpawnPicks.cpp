@@ -202,3 +202,11 @@ void DungeonPackage::CollectDepositRows(ItemRowRefs& out) const {
         }
     }
 }
+
+void DungeonPackage::CollectLandformItemRows(int landformType, ItemRowRefs& out) const {
+    if (landformType == eLandformType::Deposit) {
+        CollectDepositRows(out);
+    } else {
+        CollectBasketRows(landformType, out);
+    }
+}

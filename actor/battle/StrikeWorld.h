@@ -31,6 +31,8 @@ public:
     // The feature is struck like an actor (its strike flag), or can be searched.
     virtual bool IsStruckFeature(const IGameObj&) const { return false; }
     virtual bool CanBeSearched(const IGameObj&) const { return false; }
+    // The feature takes the player's attack button used toward its cell or on it (a basket).
+    virtual bool ClaimsAttackButton(const IGameObj&) const { return false; }
     // A line passes the feature (its second pass flag, besides letting actors in).
     virtual bool LetsStrikesPass(const IGameObj&) const { return false; }
     // The feature refuses the user's hit (the user searches it instead); otherwise a struck feature

@@ -9,6 +9,7 @@
 #include "actor/ExperienceTable.h"
 #include "actor/battle/AttackMethod.h"
 #include "actor/battle/CounterMethod.h"
+#include "actor/battle/StrikeWorld.h"
 #include "actor/battle/barrage/BarrageAttack.h"
 #include "actor/behavior/BehaviorServices.h"
 #include "actor/behavior/ControllerRules.h"
@@ -239,6 +240,9 @@ int CPlayerController::AttackOrTalk() {
     if (talkEvent != nullptr && talkEvent->mode == eEventMode::Talk) {
         return ButtonPressed(Attack) && PushEvent(*talkEvent, &player_, nullptr) ? Decided : -1;
     }
+    if (IGameObj* feature = FeatureTakingAttack(front)) {
+        return ButtonPressed(Attack) && feature->ReactToAttack(&player_) ? Decided : -1;
+    }
     if (!talkable) {
         PushAttack(other);
         return Decided;
@@ -250,6 +254,20 @@ int CPlayerController::AttackOrTalk() {
         }
     }
     return -1;  // a talk or event that spent nothing: the buttons go on to movement
+}
+
+IGameObj* CPlayerController::FeatureTakingAttack(const CCell* front) const {
+    const IStrikeWorld& world = GetStrikeWorld();
+    const CDungeonMap* map = player_.GetImpl()->GetMap();
+    const TaPoint at = player_.GetCellPosition();
+    const CCell* under = map != nullptr ? map->GetCell(at.x, at.y) : nullptr;
+    for (const CCell* cell : {under, front}) {
+        IGameObj* feature = cell != nullptr ? cell->GetOccupant(eGameObjType::Landform) : nullptr;
+        if (feature != nullptr && world.ClaimsAttackButton(*feature)) {
+            return feature;
+        }
+    }
+    return nullptr;
 }
 
 void CPlayerController::StartDash(int direction) {

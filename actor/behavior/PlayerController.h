@@ -116,6 +116,9 @@ private:
     // place, held exactly that long); −1 for none.
     int DirectionInput(bool exactHold) const;
     int AttackOrTalk();
+    // The feature under the player when it takes the attack button, else the one in front when it
+    // does; null for none.
+    IGameObj* FeatureTakingAttack(const CCell* front) const;
     void StartDash(int direction);
     void ShowRoomDashGuide(bool shown);
     // The sight overlay of a dim floor; null on a lit one.

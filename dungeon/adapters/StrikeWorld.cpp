@@ -52,6 +52,11 @@ bool VisitStrikeWorld::LetsStrikesPass(const IGameObj& feature) const {
     return impl != nullptr && impl->LetsProjectilesPass();
 }
 
+bool VisitStrikeWorld::ClaimsAttackButton(const IGameObj& feature) const {
+    const ILandformImpl* impl = ImplOf(feature);
+    return impl != nullptr && impl->IsPlayerAttackTarget();
+}
+
 bool VisitStrikeWorld::RefusesHit(IGameObj& feature, CActor& user) {
     CLandform* landform = AsLandform(&feature);
     return landform != nullptr && landform->OnSearched(&user);

@@ -23,6 +23,7 @@ public:
     std::optional<WeaponStrikeLook> GetWeaponLook(const CActor& player) const override;
     bool IsStruckFeature(const IGameObj& feature) const override;
     bool CanBeSearched(const IGameObj& feature) const override;
+    bool ClaimsAttackButton(const IGameObj& feature) const override;
     bool LetsStrikesPass(const IGameObj& feature) const override;
     // A feature the user can search (its Uncovering seal spent) takes no hit.
     bool RefusesHit(IGameObj& feature, CActor& user) override;

@@ -21,6 +21,7 @@ VisitAdapters::VisitAdapters(CGameManager& game, CDungeon& dungeon)
       actorWorld_(game, dungeon),
       strikeWorld_(dungeon),
       trapWorld_(game, dungeon),
+      landformOutside_(game, dungeon),
       cardWorld_(game, dungeon),
       consumableWorld_(dungeon),
       playerRun_(dungeon),
@@ -39,6 +40,7 @@ VisitAdapters::~VisitAdapters() {
     SetConsumableWorld(nullptr);
     SetCardWorld(nullptr);
     SetTrapWorld(nullptr);
+    SetLandformOutside(nullptr);
     SetActorWorld(nullptr);
     SetActorActions(nullptr);
     InstallLevelChanges(nullptr);
@@ -81,6 +83,7 @@ void VisitAdapters::Attach(CActionManager& actions) {
                             GetDungeonItemManager()};
     population_ = std::make_unique<CFloorPopulation>(shop);
     scriptParty_.Attach(std::make_unique<PopulationScriptParty>(population_->GetParty(), populationActors_));
+    landformOutside_.Attach(population_.get());
     floorSteps_ =
         std::make_unique<VisitFloorPopulation>(*population_, populationRun_, *dungeon_.GetScripts());
     AttachEvents(actions);
@@ -117,6 +120,7 @@ void VisitAdapters::Install(CActionManager& actions) {
     SetActorWorld(&actorWorld_);
     SetStrikeWorld(&strikeWorld_);
     SetTrapWorld(&trapWorld_);
+    SetLandformOutside(&landformOutside_);
     SetCardWorld(&cardWorld_);
     SetConsumableWorld(&consumableWorld_);
     itemSeams_ = std::make_unique<VisitItemSeams>(actions, turnFloor_->Alterations(), events_.get());

@@ -3,8 +3,8 @@
 // the effects' host, and their texture catalogues, the pictures the actors draw from, the map's questions
 // about actors, floor items and terrain features, the floor population over the visit's map, package and run,
 // the map events' host, the turn manager's floor, the inventory's pick-up, and, installed for the
-// visit's length, the actor world, the strike, trap, card and consumable worlds, the item actions'
-// and the fire's services, the behaviour services (decisions queued on the visit's action queue, the
+// visit's length, the actor world, the strike, trap, card and consumable worlds, the terrain
+// features' outside, the item actions' and the fire's services, the behaviour services (decisions queued on the visit's action queue, the
 // shop counter, events fired through the host, the menus and the run) and the command services
 // (actors, effects, camera, sound, fade, log, map, the visit's cut-ins), and the judgement's pictures.
 //
@@ -26,6 +26,7 @@
 #include "dungeon/adapters/EffectHost.h"
 #include "dungeon/adapters/EventActors.h"
 #include "dungeon/adapters/FloorPopulation.h"
+#include "dungeon/adapters/LandformOutside.h"
 #include "dungeon/adapters/ItemSeams.h"
 #include "dungeon/adapters/JoinRun.h"
 #include "dungeon/adapters/JudgementCanvas.h"
@@ -98,6 +99,7 @@ private:
     VisitActorWorld actorWorld_;
     VisitStrikeWorld strikeWorld_;
     VisitTrapWorld trapWorld_;
+    VisitLandformOutside landformOutside_;
     VisitCardWorld cardWorld_;
     VisitConsumableWorld consumableWorld_;
     VisitPlayerRun playerRun_;

@@ -11,6 +11,7 @@
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "map/Cell.h"
+#include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/PlayDriver.h"
 #include "ui/flow/ResultSummaryMenu.h"
@@ -28,6 +29,31 @@ bool RunUntil(PlayDriver& driver, const std::function<bool(CGameManager&)>& chec
         }
     }
     return false;
+}
+
+namespace {
+
+// Whether the visit plays a floor of the dungeon.
+std::function<bool(CGameManager&)> PlaysFloorOf(int dungeonIndex) {
+    return [dungeonIndex](CGameManager& game) {
+        const CDungeon& dungeon = *game.GetDungeon();
+        return dungeon.GetRecord().dungeon_index == dungeonIndex && dungeon.GetPhase() == CDungeon::kFloorPlay;
+    };
+}
+
+}  // namespace
+
+bool EnterFirstDungeon(PlayDriver& driver) {
+    constexpr int kBase = 0;
+    constexpr int kFirstDungeon = 2;
+    if (!driver.Boot() || !RunUntil(driver, PlaysFloorOf(kBase), 600)) {
+        return false;
+    }
+    driver.OnGameThread([](CGameManager& game) {
+        game.GetProgress().head.dungeon_index = kFirstDungeon;
+        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
+    });
+    return RunUntil(driver, PlaysFloorOf(kFirstDungeon), 600);
 }
 
 bool IsFreeFloor(const CDungeonMap& map, int x, int y) {

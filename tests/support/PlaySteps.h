@@ -1,6 +1,7 @@
 #pragma once
 // Steps the play tests share over a running game: playing on until a check made on the game thread
-// holds, and taking the floor's own traps away so that a walk meets only those a test lays.
+// holds, entering the first dungeon, the result screen's step, free cells for a test's own things,
+// and taking the floor's own traps away so that a walk meets only those a test lays.
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,9 @@ class PlayDriver;
 // Runs ten frames at a time until the check, made on the game thread while a dungeon visit exists,
 // holds; false when it does not within `frames` frames or the game ends.
 bool RunUntil(PlayDriver& driver, const std::function<bool(CGameManager&)>& check, std::uint32_t frames);
+// Boots the game and plays on from the base into dungeon 1's first floor through the route question's
+// request; false when a floor is not played within 600 frames.
+bool EnterFirstDungeon(PlayDriver& driver);
 // Game thread: the step of the open result screen (CResultSummaryMenu), -1 while it is not open.
 int ResultScreenStep(CGameManager& game);
 // Whether the cell is floor with no actor, item or terrain feature on it.

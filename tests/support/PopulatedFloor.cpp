@@ -67,7 +67,8 @@ PopulatedFloor::OpenArchives::~OpenArchives() {
     Talos::FileArchiver::CloseResourceArchives();
 }
 
-PopulatedFloor::PopulatedFloor(const std::string& gameDir, Talos::Graphics::ITextureMaker* maker)
+PopulatedFloor::PopulatedFloor(const std::string& gameDir, Talos::Graphics::ITextureMaker* maker,
+                               const std::string& packageCode)
     : base(gameDir),
       textures(maker, 0),
       objects(classes, textures),
@@ -90,8 +91,8 @@ PopulatedFloor::PopulatedFloor(const std::string& gameDir, Talos::Graphics::ITex
     if (!ActorDatabase::Instance().Load(&dataArchive, dataScripts)) {
         throw std::runtime_error("the actor database does not load");
     }
-    if (!package.Open(DungeonPackageCode(kDungeon)) || !package.LoadDungeonTables()) {
-        throw std::runtime_error("dungeon 1's package does not read");
+    if (!package.Open(packageCode) || !package.LoadDungeonTables()) {
+        throw std::runtime_error("the dungeon package does not read");
     }
     objects.Init(&map.GetCells());
     map.CreateGenerators(package);

@@ -1,10 +1,10 @@
 #pragma once
 // A floor of the data set filled as a floor begin fills it: the game directory's archives, item
-// catalogue, managers and actor database and dungeon 1's package; the map built from a floor of it;
-// the visit's object classes (real actors, floor items and terrain features) and the actors' answers
-// to the map and the population, beside a stand-in run (support/PopulationWorld.h). With a texture
-// maker the objects draw from the built catalogues. For the picture test and the population
-// benchmark.
+// catalogue, managers and actor database and dungeon 1's package (or another); the map built from a
+// floor of it; the visit's object classes (real actors, floor items and terrain features) and the
+// actors' answers to the map and the population, beside a stand-in run (support/PopulationWorld.h).
+// With a texture maker the objects draw from the built catalogues. For the picture tests and the
+// population benchmark.
 
 #include <memory>
 #include <string>
@@ -50,8 +50,10 @@ public:
     static constexpr int kDungeon = 2;  // dungeon 1's package
 
     // Throws std::runtime_error when the data set does not open. The actor pictures are installed
-    // for the floor's life.
-    PopulatedFloor(const std::string& gameDir, Talos::Graphics::ITextureMaker* maker);
+    // for the floor's life. The floors come from the package of the member code (DungeonPackage::Open),
+    // dungeon 1's by default.
+    PopulatedFloor(const std::string& gameDir, Talos::Graphics::ITextureMaker* maker,
+                   const std::string& packageCode = DungeonPackageCode(kDungeon));
     PopulatedFloor(const PopulatedFloor&) = delete;
     PopulatedFloor& operator=(const PopulatedFloor&) = delete;
     ~PopulatedFloor();

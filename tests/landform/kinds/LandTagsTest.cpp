@@ -240,4 +240,25 @@ TEST_F(LandTagsTest, AnItemDropTagScattersThePlayersBagOverTheRoomsButSparesPart
     EXPECT_FALSE(OnMap(tag));
 }
 
+TEST_F(LandTagsTest, AnItemDropTagOnAFloorWithoutRoomsKeepsTheBag) {
+    Layout("%%%%%%%%%\n%.......%\n%.......%\n%.......%\n%%%%%%%%%\n");
+    CActor* player = Place(0, eActorCategory::Player, {3, 2});
+    IItemImpl& kept = Give(*player, eItemCategory::Drug, 0);
+    CLandform* tag = Feature(eLandformType::ItemDropTag, {3, 2});
+    Step(*tag, player);
+    EXPECT_TRUE(tags.drops.empty());
+    EXPECT_EQ(player->GetItemAt(0), &kept);
+}
+
+TEST_F(LandTagsTest, ADispelBreakerTagMakesAPartnerThatStepsOnItVanish) {
+    Place(0, eActorCategory::Player, {1, 1});
+    CActor* partner = Place(0, eActorCategory::Friend, {4, 2});
+    CLandform* tag = Feature(eLandformType::DispelBreakerTag, {4, 2});
+    EXPECT_TRUE(Step(*tag, partner));
+    Settle();
+    EXPECT_FALSE(OnMap(partner));
+    EXPECT_TRUE(map->GetParty().empty());
+    EXPECT_FALSE(OnMap(tag));
+}
+
 }  // namespace

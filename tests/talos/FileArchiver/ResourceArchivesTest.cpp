@@ -33,6 +33,8 @@ const std::vector<std::vector<std::string>> kMembers = [] {
         std::snprintf(name, sizeof name, "dungeon%02d.spk", d);
         members[5].push_back(name);
     }
+    // The terrain feature test floor, a package reached by no route.
+    members[5].push_back("feature_floor.spk");
     return members;
 }();
 

@@ -16,6 +16,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
+#include "support/FloorObjectsDrawing.h"
 #include "support/PopulatedFloor.h"
 #include "talos/Graphics/GraphicsTestSupport.h"
 #include "talos/Graphics/RendererSpriteSink.h"
@@ -109,25 +110,7 @@ protected:
                 Sprites().FillRect(tint.rgba, &cell);
             }
         }
-        const CGameObjManager& objects = floor->objects;
-        for (IGameObj* object : objects.GetObjects(eGameObjType::Landform)) {
-            AsLandform(object)->DrawGround(*sink, origin);
-        }
-        for (IGameObj* object : objects.GetObjects(eGameObjType::Item)) {
-            static_cast<CItem*>(object)->DrawOverlay(*sink, origin);
-        }
-        for (IGameObj* object : objects.GetObjects(eGameObjType::Item)) {
-            static_cast<CItem*>(object)->Draw(*sink, origin);
-        }
-        for (IGameObj* object : objects.GetObjects(eGameObjType::Landform)) {
-            AsLandform(object)->DrawStanding(*sink, origin);
-        }
-        sink->ResetStates();
-        for (IGameObj* actor : objects.GetObjects(eGameObjType::Actor)) {
-            if ((actor->GetFlags() & GameObjInactive) == 0) {
-                actor->Draw(static_cast<TaRenderer*>(renderer_), origin);
-            }
-        }
+        DrawFloorObjects(floor->objects, *sink, *static_cast<TaRenderer*>(renderer_), origin);
         EndFrame();
     }
 

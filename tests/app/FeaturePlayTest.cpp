@@ -1,0 +1,205 @@
+// Terrain features met in live play on dungeon 1's first floor: a knock-back tag blows the player that
+// steps on it back the way it came, a replace tag warps it onto the other one, a basket struck with
+// the attack button opens and lets its item fall. The pictures go to "feature-play-pictures/" in the working folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "actor/Actor.h"
+#include "app/GameManager.h"
+#include "dungeon/Dungeon.h"
+#include "landform/Landform.h"
+#include "landform/LandformObjects.h"
+#include "map/Cell.h"
+#include "map/GameObjManager.h"
+#include "map/Room.h"
+#include "script/enums/MapEnums.h"
+#include "support/FreshThreadManager.h"
+#include "support/PlayDriver.h"
+#include "support/PlaySteps.h"
+
+namespace {
+
+constexpr int kRightKey = 123;
+constexpr int kLeftKey = 122;
+constexpr int kAttackKey = 43;
+
+CDungeonMap& MapOf(CGameManager& game) {
+    return *game.GetDungeon()->GetMap();
+}
+
+CActor& PlayerOf(CGameManager& game) {
+    return *static_cast<CActor*>(MapOf(game).GetPlayer());
+}
+
+class FeaturePlayTest : public FreshThreadManager {
+protected:
+    void SetUp() override {
+        if (std::getenv("FESTA_GAME_DIR") == nullptr) {
+            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
+        }
+    }
+
+    static void Hold(PlayDriver::Options& options, int key, std::uint32_t from, std::uint32_t frames) {
+        options.keys.push_back({from, key, true});
+        options.keys.push_back({from + frames, key, false});
+    }
+
+    // Right and left in turn, several steps each, from the base on until the frame (the route
+    // question's request is read once the player has decided a turn).
+    static void Walk(PlayDriver::Options& options, std::uint32_t until) {
+        for (std::uint32_t frame = 100; frame < until; frame += 80) {
+            Hold(options, (frame / 80) % 2 == 0 ? kRightKey : kLeftKey, frame, 40);
+        }
+    }
+
+    // The player moved to the middle of a run of seven bare floor cells of a row (it stands on the
+    // fourth) and the kind laid on the cell east of it; false when the floor has no such run.
+    static bool LayEastOfPlayerInAnOpenRow(PlayDriver& driver, int kind) {
+        bool laid = false;
+        driver.OnGameThread([kind, &laid](CGameManager& game) {
+            CDungeonMap& map = MapOf(game);
+            CActor& player = PlayerOf(game);
+            const TaPoint from = player.GetCellPosition();
+            const auto open = [&map, from](int x, int y) {
+                return TaPoint{x, y} == from || IsFreeFloor(map, x, y);
+            };
+            for (int y = 0; y < map.GetHeight() && !laid; ++y) {
+                for (int x = 3; x + 3 < map.GetWidth() && !laid; ++x) {
+                    bool run = true;
+                    for (int dx = -3; dx <= 3; ++dx) {
+                        run = run && open(x + dx, y);
+                    }
+                    if (!run) {
+                        continue;
+                    }
+                    map.PlaceObject(x, y, player);
+                    player.GetStatus().facing = eDirectionType::East;
+                    laid = map.CreateLandform(kind, {x + 1, y}, 0) != nullptr;
+                }
+            }
+        });
+        return laid;
+    }
+
+    static int FeaturesOf(CGameManager& game, int kind) {
+        int count = 0;
+        for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Landform)) {
+            count += AsLandform(object)->GetKind() == kind;
+        }
+        return count;
+    }
+
+    const std::filesystem::path pictures_ = std::filesystem::absolute("feature-play-pictures");
+};
+
+TEST_F(FeaturePlayTest, AKnockBackTagBlowsThePlayerBackTheWayItCame) {
+    PlayDriver::Options options;
+    Walk(options, 1800);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+    driver.OnGameThread(ClearFloorTraps);
+    ASSERT_TRUE(LayEastOfPlayerInAnOpenRow(driver, eLandformType::BlowOutTag)) << "no open row on the floor";
+    int laid = 0;
+    TaPoint start{};
+    driver.OnGameThread([&](CGameManager& game) {
+        laid = FeaturesOf(game, eLandformType::BlowOutTag);
+        start = PlayerOf(game).GetCellPosition();
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "blow-out-tags-laid.png"));
+
+    // The tag goes once stepped on; the flight carries the player past the cell it came from.
+    ASSERT_TRUE(RunUntil(
+        driver, [laid](CGameManager& game) { return FeaturesOf(game, eLandformType::BlowOutTag) < laid; }, 1500));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 8));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "blow-out-flight.png"));
+    ASSERT_TRUE(RunUntil(driver, [](CGameManager& game) { return !game.GetDungeon()->GetActions().HasPendingActions(); },
+                         300));
+    TaPoint end{};
+    driver.OnGameThread([&end](CGameManager& game) { end = PlayerOf(game).GetCellPosition(); });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "blow-out-landed.png"));
+    // Stepped onto the tag one cell to the side, the player lies past its start on the other side.
+    EXPECT_EQ(end.y, start.y);
+    EXPECT_NE(end.x, start.x) << "blown past the cell it stepped from";
+}
+
+TEST_F(FeaturePlayTest, AReplaceTagWarpsThePlayerOntoTheOtherOne) {
+    PlayDriver::Options options;
+    Walk(options, 1800);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+    driver.OnGameThread(ClearFloorTraps);
+    ASSERT_TRUE(LayEastOfPlayerInAnOpenRow(driver, eLandformType::ReplaceTag)) << "no open row on the floor";
+    // The other tag on the bare cell of the floor farthest from the player.
+    TaPoint other{-1, -1};
+    bool shop = false;
+    driver.OnGameThread([&other, &shop](CGameManager& game) {
+        CDungeonMap& map = MapOf(game);
+        const TaPoint at = PlayerOf(game).GetCellPosition();
+        int farthest = 0;
+        for (int y = 0; y < map.GetHeight(); ++y) {
+            for (int x = 0; x < map.GetWidth(); ++x) {
+                const int distance = std::abs(x - at.x) + std::abs(y - at.y);
+                if (distance > farthest && IsFreeFloor(map, x, y)) {
+                    farthest = distance;
+                    other = {x, y};
+                }
+            }
+        }
+        other = map.CreateLandform(eLandformType::ReplaceTag, other, RPForce) != nullptr ? other : TaPoint{-1, -1};
+        for (const CRoom& room : map.GetRooms()) {
+            shop = shop || room.kind == eRoomType::Shop;
+        }
+    });
+    ASSERT_NE(other.x, -1);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "replace-tags-laid.png"));
+
+    ASSERT_TRUE(RunUntil(
+        driver, [](CGameManager& game) { return FeaturesOf(game, eLandformType::ReplaceTag) == 0; }, 1500));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "replace-tag-warp.png"));
+    TaPoint end{};
+    driver.OnGameThread([&end](CGameManager& game) { end = PlayerOf(game).GetCellPosition(); });
+    if (!shop) {
+        // Without a shop on the floor the warp goes onto the other tag's cell; the walk may have taken
+        // a step on since.
+        EXPECT_LE(std::abs(end.x - other.x) + std::abs(end.y - other.y), 2);
+    }
+}
+
+TEST_F(FeaturePlayTest, ABasketStruckWithTheAttackButtonOpensAndDropsItsItem) {
+    constexpr std::uint32_t kStrikesFrom = 900;
+    PlayDriver::Options options;
+    Walk(options, kStrikesFrom - 200);
+    for (std::uint32_t frame = kStrikesFrom; frame < kStrikesFrom + 900; frame += 30) {
+        Hold(options, kAttackKey, frame, 3);
+    }
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+    driver.OnGameThread(ClearFloorTraps);
+    ASSERT_TRUE(driver.RunUntilFrame(std::max<std::uint32_t>(driver.FramesRun(), kStrikesFrom - 60)));
+    ASSERT_TRUE(LayEastOfPlayerInAnOpenRow(driver, eLandformType::ClearSkyBasket)) << "no open row on the floor";
+    int items = 0;
+    driver.OnGameThread([&items](CGameManager& game) {
+        items = game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Item).Count();
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "basket-laid.png"));
+    int baskets = 0;
+    driver.OnGameThread([&baskets](CGameManager& game) { baskets = FeaturesOf(game, eLandformType::ClearSkyBasket); });
+
+    ASSERT_TRUE(RunUntil(
+        driver,
+        [baskets](CGameManager& game) { return FeaturesOf(game, eLandformType::ClearSkyBasket) < baskets; }, 1500));
+    ASSERT_TRUE(RunUntil(driver, [](CGameManager& game) { return !game.GetDungeon()->GetActions().HasPendingActions(); },
+                         300));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "basket-opened.png"));
+    int itemsAfter = 0;
+    driver.OnGameThread([&itemsAfter](CGameManager& game) {
+        itemsAfter = game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Item).Count();
+    });
+    EXPECT_EQ(itemsAfter, items + 1) << "the basket's item lies on the floor";
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+// The terrain feature test floor of the data set (feature_floor.spk) with one feature of each kind,
+// put down by its floor script, played for a few rounds with their own behaviours (a fire spreading,
+// a basket struck open, a pillar cut down) and then until the bamboo has grown, drawn through the
+// engine's renderer on the offscreen canvas from the built catalogues. The pictures go to
+// "feature-floor-pictures/" in the working folder (FESTA_PICTURE_DIR when set).
+#include <gtest/gtest.h>
+
+#include <lua.hpp>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "actor/Actor.h"
+#include "dungeon/ActionManager.h"
+#include "landform/Landform.h"
+#include "landform/LandformFactory.h"
+#include "landform/LandformObjects.h"
+#include "landform/kinds/LandformKinds.h"
+#include "landform/kinds/LandformOutside.h"
+#include "map/Cell.h"
+#include "script/enums/MapEnums.h"
+#include "support/FloorObjectsDrawing.h"
+#include "support/PopulatedFloor.h"
+#include "talos/Graphics/GraphicsTestSupport.h"
+#include "talos/Graphics/RendererSpriteSink.h"
+#include "talos/Graphics/RendererTextureMaker.h"
+
+using namespace graphics_test;
+
+namespace {
+
+constexpr std::uint32_t kBackground = 0xFF101014u;
+constexpr float kFrame = 1.0f / 60;
+constexpr const char* kPackage = "\x05" "feature_floor.spk";
+
+// The drop lays the item on the floor at once and the baskets draw from the package's tables; the
+// rest of the outside does nothing here.
+class LayingOutside final : public ILandformOutside {
+public:
+    LayingOutside(CDungeonMap& map, const DungeonPackage& package) : map_(map), package_(package) {}
+    void PushDrop(TaPoint cell, IItemImpl& item) override { map_.PlaceItem(cell, &item, 0); }
+    void CollectItemRows(int landformKind, ItemRowRefs& out) const override {
+        package_.CollectLandformItemRows(landformKind, out);
+    }
+
+private:
+    CDungeonMap& map_;
+    const DungeonPackage& package_;
+};
+
+// The run's Dungeon.create_landform(kind, flags, x, y) over the floor's map, for the floor's init.
+int CreateLandform(lua_State* L) {
+    auto* map = static_cast<CDungeonMap*>(lua_touserdata(L, lua_upvalueindex(1)));
+    const TaPoint cell{static_cast<int>(luaL_checkinteger(L, 3)), static_cast<int>(luaL_checkinteger(L, 4))};
+    lua_pushboolean(L, map->CreateLandform(static_cast<int>(luaL_checkinteger(L, 1)), cell,
+                                           static_cast<int>(luaL_checkinteger(L, 2))) != nullptr);
+    return 1;
+}
+
+class FeatureFloorPicture : public OffscreenGraphics {
+protected:
+    void SetUp() override {
+        OffscreenGraphics::SetUp();
+        const char* gameDir = std::getenv("FESTA_GAME_DIR");
+        if (gameDir == nullptr) {
+            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
+        }
+        RegisterLandformBehaviours();
+        maker = std::make_unique<TaRendererTextureMaker>(*static_cast<TaRenderer*>(renderer_));
+        sink = std::make_unique<TaRendererSpriteSink>(Sprites());
+        floor = std::make_unique<PopulatedFloor>(gameDir, maker.get(), kPackage);
+        outside = std::make_unique<LayingOutside>(floor->map, floor->package);
+        SetLandformOutside(outside.get());
+        queue.SetMap(&floor->map);
+        floor->classes.FeaturePlace().pushAction = [this](CAction* action) { queue.Push(action); };
+    }
+    void TearDown() override {
+        queue.Clear();
+        floor.reset();
+        SetLandformOutside(nullptr);
+        for (int kind = 0; kind < eLandformType::MaxLandform; ++kind) {
+            RegisterLandformClass(kind, nullptr);
+        }
+        sink.reset();
+        maker.reset();
+        OffscreenGraphics::TearDown();
+    }
+
+    // The floor built and filled, then its init run with create_landform bound to its map.
+    void BuildFeatureFloor() {
+        ASSERT_TRUE(floor->Build(0));
+        floor->Populate();
+        lua_State* L = floor->dungeonScripts.GetState();
+        lua_newtable(L);
+        lua_pushlightuserdata(L, &floor->map);
+        lua_pushcclosure(L, CreateLandform, 1);
+        lua_setfield(L, -2, "create_landform");
+        lua_setglobal(L, "Dungeon");
+        lua_getglobal(L, "init");
+        ASSERT_EQ(lua_pcall(L, 0, 0, 0), 0) << lua_tostring(L, -1);
+    }
+
+    CLandform* FeatureOf(int kind) const {
+        for (IGameObj* object : floor->objects.GetObjects(eGameObjType::Landform)) {
+            if (AsLandform(object)->GetKind() == kind) {
+                return AsLandform(object);
+            }
+        }
+        return nullptr;
+    }
+    int CountOf(int kind) const {
+        int count = 0;
+        for (IGameObj* object : floor->objects.GetObjects(eGameObjType::Landform)) {
+            count += AsLandform(object)->GetKind() == kind;
+        }
+        return count;
+    }
+    CActor& Player() const { return *static_cast<CActor*>(floor->map.GetPlayer()); }
+
+    // The queue's actions and their pictures played out, the objects' animations with them.
+    void Settle() {
+        for (int frame = 0; frame < 2000 && queue.HasPendingActions(); ++frame) {
+            queue.Update(kFrame);
+            floor->objects.Update(kFrame);
+        }
+        ClearActionsAndFlushGraveyard(queue, floor->objects, nullptr);
+    }
+    void EndRounds(int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            std::vector<CLandform*> landforms;
+            for (IGameObj* object : floor->objects.GetObjects(eGameObjType::Landform)) {
+                landforms.push_back(AsLandform(object));
+            }
+            for (CLandform* landform : landforms) {
+                landform->OnTurnPassed();
+            }
+            Settle();
+        }
+    }
+
+    // The floor is wider and taller than the canvas: it is drawn in four overlapping views, one from
+    // each of its corners, saved as NAME-nw, -ne, -sw and -se.
+    void DrawAndSave(const std::string& name) {
+        const CDungeonMap& map = floor->map;
+        const float right = static_cast<float>(map.GetWidth() * 100 - 1280);
+        const float bottom = static_cast<float>(map.GetHeight() * 100 - 720);
+        const std::pair<const char*, std::array<float, 2>> views[] = {
+            {"nw", {0, 0}}, {"ne", {right, 0}}, {"sw", {0, bottom}}, {"se", {right, bottom}}};
+        for (const auto& [corner, origin] : views) {
+            DrawView(origin.data());
+            Save(name + "-" + corner);
+        }
+    }
+    void DrawView(const float origin[2]) {
+        const CDungeonMap& map = floor->map;
+        static constexpr float kWall[4] = {0.2f, 0.18f, 0.22f, 1};
+        static constexpr float kFloor[4] = {0.42f, 0.45f, 0.48f, 1};
+        BeginFrame(kBackground);
+        for (int y = 0; y < map.GetHeight(); ++y) {
+            for (int x = 0; x < map.GetWidth(); ++x) {
+                const TaRect cell{x * 100 - origin[0] + 1, y * 100 - origin[1] + 1, (x + 1) * 100 - origin[0] - 1,
+                                  (y + 1) * 100 - origin[1] - 1};
+                Sprites().FillRect(map.GetCell(x, y)->IsFloor() ? kFloor : kWall, &cell);
+            }
+        }
+        DrawFloorObjects(floor->objects, *sink, *static_cast<TaRenderer*>(renderer_), origin);
+        EndFrame();
+    }
+    void Save(const std::string& name) {
+        const char* folder = std::getenv("FESTA_PICTURE_DIR");
+        const std::filesystem::path pictures =
+            std::filesystem::absolute(folder != nullptr ? folder : "feature-floor-pictures");
+        std::filesystem::create_directories(pictures);
+        const std::string path = (pictures / (name + ".png")).string();
+        EXPECT_EQ(Textures().SaveTextureToFile(renderer_->GetRenderTargetTexture(), path.c_str(),
+                                               TaImageFileFormat::Png),
+                  kTaOk);
+    }
+
+    std::unique_ptr<TaRendererTextureMaker> maker;
+    std::unique_ptr<TaRendererSpriteSink> sink;
+    std::unique_ptr<PopulatedFloor> floor;
+    std::unique_ptr<LayingOutside> outside;
+    CActionManager queue;
+};
+
+TEST_F(FeatureFloorPicture, EveryKindStandsOnTheFloorAndPlaysItsRounds) {
+    BuildFeatureFloor();
+    for (int kind = 0; kind < eLandformType::MaxLandform; ++kind) {
+        EXPECT_EQ(CountOf(kind), 1) << "kind " << kind;
+    }
+    DrawAndSave("laid");
+
+    // A basket struck open drops its item; a pillar cut by the player beside it falls away from it.
+    CLandform* basket = FeatureOf(eLandformType::ClearSkyBasket);
+    ASSERT_NE(basket, nullptr);
+    const int items = floor->objects.GetObjects(eGameObjType::Item).Count();
+    basket->ReactToAttack(&Player());
+    Settle();
+    EXPECT_EQ(CountOf(eLandformType::ClearSkyBasket), 0);
+    EXPECT_EQ(floor->objects.GetObjects(eGameObjType::Item).Count(), items + 1);
+    CLandform* pillar = FeatureOf(eLandformType::GreatPillar);
+    ASSERT_NE(pillar, nullptr);
+    const TaPoint standing = pillar->GetCellPosition();
+    floor->map.PlaceObject(standing.x - 1, standing.y, Player());
+    Player().GetStatus().facing = eDirectionType::East;
+    pillar->OnCut(&Player());
+    for (int frame = 0; frame < 12; ++frame) {
+        queue.Update(kFrame);
+        floor->objects.Update(kFrame);
+    }
+    DrawAndSave("pillar-falling");
+    Settle();
+    EXPECT_EQ(CountOf(eLandformType::GreatPillar), 0) << "the cut pillar fell";
+
+    // The fire burns on for a few rounds and warms the cells around it.
+    EndRounds(3);
+    const CLandform* fire = FeatureOf(eLandformType::Fire);
+    ASSERT_NE(fire, nullptr);
+    const TaPoint burning = fire->GetCellPosition();
+    EXPECT_NE(floor->map.GetCell(burning.x + 1, burning.y + 1)->GetBorderFlags() & CellNextToFire, 0);
+    DrawAndSave("after-rounds");
+
+    // A shoot grows into bamboo.
+    EndRounds(250);
+    EXPECT_EQ(CountOf(eLandformType::BambooShootChild), 0);
+    DrawAndSave("bamboo-grown");
+}
+
+}  // namespace
