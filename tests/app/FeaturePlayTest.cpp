@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr int kRightKey = 123;
-constexpr int kLeftKey = 122;
-constexpr int kAttackKey = 43;
 
 CDungeonMap& MapOf(CGameManager& game) {
     return *game.GetDungeon()->GetMap();
@@ -42,18 +39,7 @@ protected:
         }
     }
 
-    static void Hold(PlayDriver::Options& options, int key, std::uint32_t from, std::uint32_t frames) {
-        options.keys.push_back({from, key, true});
-        options.keys.push_back({from + frames, key, false});
-    }
 
-    // Right and left in turn, several steps each, from the base on until the frame (the route
-    // question's request is read once the player has decided a turn).
-    static void Walk(PlayDriver::Options& options, std::uint32_t until) {
-        for (std::uint32_t frame = 100; frame < until; frame += 80) {
-            Hold(options, (frame / 80) % 2 == 0 ? kRightKey : kLeftKey, frame, 40);
-        }
-    }
 
     // The player moved to the middle of a run of seven bare floor cells of a row (it stands on the
     // fourth) and the kind laid on the cell east of it; false when the floor has no such run.
@@ -97,7 +83,7 @@ protected:
 
 TEST_F(FeaturePlayTest, AKnockBackTagBlowsThePlayerBackTheWayItCame) {
     PlayDriver::Options options;
-    Walk(options, 1800);
+    WalkRightAndLeft(options, 1800);
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(EnterFirstDungeon(driver));
     driver.OnGameThread(ClearFloorTraps);
@@ -127,7 +113,7 @@ TEST_F(FeaturePlayTest, AKnockBackTagBlowsThePlayerBackTheWayItCame) {
 
 TEST_F(FeaturePlayTest, AReplaceTagWarpsThePlayerOntoTheOtherOne) {
     PlayDriver::Options options;
-    Walk(options, 1800);
+    WalkRightAndLeft(options, 1800);
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(EnterFirstDungeon(driver));
     driver.OnGameThread(ClearFloorTraps);
@@ -172,9 +158,9 @@ TEST_F(FeaturePlayTest, AReplaceTagWarpsThePlayerOntoTheOtherOne) {
 TEST_F(FeaturePlayTest, ABasketStruckWithTheAttackButtonOpensAndDropsItsItem) {
     constexpr std::uint32_t kStrikesFrom = 900;
     PlayDriver::Options options;
-    Walk(options, kStrikesFrom - 200);
+    WalkRightAndLeft(options, kStrikesFrom - 200);
     for (std::uint32_t frame = kStrikesFrom; frame < kStrikesFrom + 900; frame += 30) {
-        Hold(options, kAttackKey, frame, 3);
+        HoldKey(options, kAttackKey, frame, 3);
     }
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(EnterFirstDungeon(driver));

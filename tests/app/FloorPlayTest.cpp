@@ -32,10 +32,6 @@
 
 namespace {
 
-constexpr int kFirstDungeon = 2;
-constexpr int kRightKey = 123;
-constexpr int kLeftKey = 122;
-constexpr int kAttackKey = 43;
 constexpr int kBarrageKey = 15;
 constexpr std::uint32_t kFightFrom = 900;
 constexpr std::uint32_t kWalkUntil = 1800;
@@ -91,56 +87,18 @@ protected:
         return state;
     }
 
-    // Plays on until the dungeon's floor is played; false when it is not within 600 frames.
-    static bool PlayUntilFloor(PlayDriver& driver, int dungeonIndex) {
-        for (int chunk = 0; chunk < 60; ++chunk) {
-            if (!driver.RunUntilFrame(driver.FramesRun() + 10)) {
-                return false;
-            }
-            const FloorState state = State(driver);
-            if (state.dungeon == dungeonIndex && state.phase == CDungeon::kFloorPlay) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // The arrow key held for `frames` frames from `from` on, then let go for as long.
-    static void Hold(PlayDriver::Options& options, int key, std::uint32_t from, std::uint32_t frames) {
-        options.keys.push_back({from, key, true});
-        options.keys.push_back({from + frames, key, false});
-    }
-    // Right and left in turn, several steps each, from the base on until the frame (a request of the
-    // route question is read once the player has decided its turn).
-    static void Walk(PlayDriver::Options& options, std::uint32_t until) {
-        for (std::uint32_t frame = 100; frame < until; frame += 80) {
-            Hold(options, (frame / 80) % 2 == 0 ? kRightKey : kLeftKey, frame, 40);
-        }
-    }
-    // Boots the game and plays on from the base into dungeon 1's first floor through the route
-    // question; false when a step is not reached.
-    static bool EnterFirstDungeon(PlayDriver& driver) {
-        if (!driver.Boot() || !PlayUntilFloor(driver, 0)) {
-            return false;
-        }
-        driver.OnGameThread([](CGameManager& game) {
-            game.GetProgress().head.dungeon_index = kFirstDungeon;
-            game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
-        });
-        return PlayUntilFloor(driver, kFirstDungeon);
-    }
     // Whether a line of the log holds the part.
     static bool LogHolds(const std::vector<std::string>& lines, const std::string& part) {
         return std::any_of(lines.begin(), lines.end(),
                            [&part](const std::string& line) { return line.find(part) != std::string::npos; });
     }
 
-    // Walks as above until the fight, then taps the attack button.
+    // Walks right and left until the fight, then taps the attack button.
     static PlayDriver::Options WalkThenAttack() {
         PlayDriver::Options options;
-        Walk(options, kFightFrom - 100);
+        WalkRightAndLeft(options, kFightFrom - 100);
         for (std::uint32_t frame = kFightFrom; frame < kFightFrom + 1200; frame += 30) {
-            Hold(options, kAttackKey, frame, 3);
+            HoldKey(options, kAttackKey, frame, 3);
         }
         return options;
     }
@@ -232,7 +190,7 @@ TEST_F(FloorPlayTest, ThePlayerWalksWithTheArrowKeysAndAnEnemyBesideItFightsBack
 
 TEST_F(FloorPlayTest, ThePlayerWalksOntoAHungerTrapAndIsCaught) {
     PlayDriver::Options options;
-    Walk(options, kWalkUntil);
+    WalkRightAndLeft(options, kWalkUntil);
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(EnterFirstDungeon(driver));
     driver.OnGameThread(ClearFloorTraps);
@@ -267,7 +225,7 @@ TEST_F(FloorPlayTest, ThePlayerWalksOntoAHungerTrapAndIsCaught) {
 
 TEST_F(FloorPlayTest, ALandMineSetOffUnderThePlayerBlastsItsNeighbourhood) {
     PlayDriver::Options options;
-    Walk(options, 600);
+    WalkRightAndLeft(options, 600);
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(EnterFirstDungeon(driver));
     driver.OnGameThread(ClearFloorTraps);
@@ -368,8 +326,8 @@ TEST_F(FloorPlayTest, ThePlayerBeatsAnEnemyRisesALevelWithItsJingleAndThePartySh
 // line: its line shows and its bullets fly.
 TEST_F(FloorPlayTest, TheBarrageButtonFiresAStraightBarrage) {
     PlayDriver::Options options;
-    Walk(options, kFightFrom - 100);
-    Hold(options, kBarrageKey, kFightFrom, 3);
+    WalkRightAndLeft(options, kFightFrom - 100);
+    HoldKey(options, kBarrageKey, kFightFrom, 3);
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(EnterFirstDungeon(driver));
     driver.OnGameThread(ClearFloorTraps);
@@ -397,8 +355,8 @@ TEST_F(FloorPlayTest, TheBarrageButtonFiresAStraightBarrage) {
 // Walking into the partner swaps the two over the move's 0.26 s.
 TEST_F(FloorPlayTest, WalkingIntoThePartnerSwapsPlaces) {
     PlayDriver::Options options;
-    Walk(options, kFightFrom - 100);
-    Hold(options, kRightKey, kFightFrom, 6);
+    WalkRightAndLeft(options, kFightFrom - 100);
+    HoldKey(options, kRightKey, kFightFrom, 6);
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(EnterFirstDungeon(driver));
     driver.OnGameThread(ClearFloorTraps);

@@ -37,9 +37,7 @@
 namespace {
 
 constexpr int kFirstDungeon = 2;
-constexpr int kRightKey = 123;
 constexpr int kDecideKey = 43;
-constexpr int kAttackKey = 43;
 constexpr int kDashKey = 29;
 constexpr int kDiagonalKey = 2;
 constexpr int kEast = 2;
@@ -62,16 +60,11 @@ protected:
         }
     }
 
-    // The key held for `frames` frames from `from` on.
-    static void Hold(PlayDriver::Options& options, int key, std::uint32_t from, std::uint32_t frames) {
-        options.keys.push_back({from, key, true});
-        options.keys.push_back({from + frames, key, false});
-    }
     // The right arrow key onto the base's stairs, then the decide button's yes.
     static PlayDriver::Options LeavingTheBase() {
         PlayDriver::Options options;
-        Hold(options, kRightKey, kStairsFrom, 10);
-        Hold(options, kDecideKey, kStairsFrom + 120, 3);
+        HoldKey(options, kRightKey, kStairsFrom, 10);
+        HoldKey(options, kDecideKey, kStairsFrom + 120, 3);
         return options;
     }
 
@@ -128,7 +121,7 @@ TEST_F(LiveFloorTest, TheBaseStairsAskToLeaveAndYesTakesTheRunIntoTheFirstDungeo
 // the right arrow key: the log names it, the bag holds it and its cell is empty.
 TEST_F(LiveFloorTest, TheFirstFloorIsDrawnFromItsSheetsAndAnItemSteppedOntoIsPickedUp) {
     PlayDriver::Options options = LeavingTheBase();
-    Hold(options, kRightKey, kFloorKeys, 10);
+    HoldKey(options, kRightKey, kFloorKeys, 10);
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(PlayIntoFirstDungeon(driver));
     ASSERT_TRUE(driver.RunUntilFrame(kFloorKeys - 40));
@@ -192,9 +185,9 @@ TEST_F(LiveFloorTest, TheFirstFloorIsDrawnFromItsSheetsAndAnItemSteppedOntoIsPic
 // rounds), never healed by the next round.
 TEST_F(LiveFloorTest, ThePartnerFollowsAndTheHitPointsAnEnemysBlowTookStayLostOnThePanel) {
     PlayDriver::Options options = LeavingTheBase();
-    Hold(options, kRightKey, kFloorKeys, 60);
+    HoldKey(options, kRightKey, kFloorKeys, 60);
     for (std::uint32_t frame = kFloorKeys + 200; frame < kFloorKeys + 1400; frame += 30) {
-        Hold(options, kAttackKey, frame, 3);
+        HoldKey(options, kAttackKey, frame, 3);
     }
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(PlayIntoFirstDungeon(driver));
@@ -251,9 +244,9 @@ TEST_F(LiveFloorTest, ThePartnerFollowsAndTheHitPointsAnEnemysBlowTookStayLostOn
 // and the partner put behind the player first, since an actor ahead rightly stops a dash.
 TEST_F(LiveFloorTest, ADashRunsAcrossTheRoomOnOnePressAndThePartnerKeepsUp) {
     PlayDriver::Options options = LeavingTheBase();
-    Hold(options, kDiagonalKey, kFloorKeys, 40);
-    Hold(options, kDashKey, kFloorKeys + 60, 8);
-    Hold(options, kRightKey, kFloorKeys + 60, 8);
+    HoldKey(options, kDiagonalKey, kFloorKeys, 40);
+    HoldKey(options, kDashKey, kFloorKeys + 60, 8);
+    HoldKey(options, kRightKey, kFloorKeys + 60, 8);
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(PlayIntoFirstDungeon(driver));
     TaPoint start{-1, -1};
@@ -397,7 +390,7 @@ TEST_F(LiveFloorTest, ADashAlongACorridorRunsTurnAfterTurnAndStopsAtABranchOrAnE
 // is struck or swapped, and the turn is not spent.
 TEST_F(LiveFloorTest, TalkingToThePartnerKeepsTheTurn) {
     PlayDriver::Options options = LeavingTheBase();
-    Hold(options, kAttackKey, kFloorKeys, 3);
+    HoldKey(options, kAttackKey, kFloorKeys, 3);
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(PlayIntoFirstDungeon(driver));
     TaPoint partnerCell{-1, -1};

@@ -32,13 +32,12 @@
 #include "script/enums/ItemEnums.h"
 #include "support/FreshThreadManager.h"
 #include "support/PlayDriver.h"
+#include "support/PlaySteps.h"
 #include "support/Utf8.h"
 
 namespace {
 
 constexpr int kTrapTestGround = 4;
-constexpr int kRightKey = 123;
-constexpr int kLeftKey = 122;
 // A request to leave the base is read once the player has decided a turn: the player steps left and
 // back right at the base (and, once there, in the start room) until the walk east starts.
 constexpr std::uint32_t kPacingFrom = 100;

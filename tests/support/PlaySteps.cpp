@@ -16,6 +16,17 @@
 #include "support/PlayDriver.h"
 #include "ui/flow/ResultSummaryMenu.h"
 
+void HoldKey(PlayDriver::Options& options, int key, std::uint32_t from, std::uint32_t frames) {
+    options.keys.push_back({from, key, true});
+    options.keys.push_back({from + frames, key, false});
+}
+
+void WalkRightAndLeft(PlayDriver::Options& options, std::uint32_t until) {
+    for (std::uint32_t frame = 100; frame < until; frame += 80) {
+        HoldKey(options, (frame / 80) % 2 == 0 ? kRightKey : kLeftKey, frame, 40);
+    }
+}
+
 bool RunUntil(PlayDriver& driver, const std::function<bool(CGameManager&)>& check, std::uint32_t frames) {
     const std::uint32_t until = driver.FramesRun() + frames;
     while (driver.FramesRun() < until) {

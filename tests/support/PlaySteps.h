@@ -6,11 +6,22 @@
 #include <cstdint>
 #include <functional>
 
+#include "support/PlayDriver.h"
 #include "talos/Primitive/Point.h"
 
 class CDungeonMap;
 class CGameManager;
-class PlayDriver;
+
+// Codes of the default key set's keys that the play tests press.
+inline constexpr int kRightKey = 123;
+inline constexpr int kLeftKey = 122;
+inline constexpr int kAttackKey = 43;
+
+// The key held for `frames` frames from frame `from` on.
+void HoldKey(PlayDriver::Options& options, int key, std::uint32_t from, std::uint32_t frames);
+// Right and left in turn, 40 frames every 80 from frame 100 until `until`: steps at the base and on a
+// floor that decide the player's turns, so that a request read once the player has decided is taken.
+void WalkRightAndLeft(PlayDriver::Options& options, std::uint32_t until);
 
 // Runs ten frames at a time until the check, made on the game thread while a dungeon visit exists,
 // holds; false when it does not within `frames` frames or the game ends.
