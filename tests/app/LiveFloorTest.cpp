@@ -26,7 +26,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
-#include "support/FreshThreadManager.h"
+#include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
 #include "support/RestingPlayer.h"
@@ -52,14 +52,8 @@ CActor& PlayerOf(CGameManager& game) {
     return *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
 }
 
-class LiveFloorTest : public FreshThreadManager {
+class LiveFloorTest : public BuiltGamePlay {
 protected:
-    void SetUp() override {
-        if (std::getenv("FESTA_GAME_DIR") == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-        }
-    }
-
     // The right arrow key onto the base's stairs, then the decide button's yes.
     static PlayDriver::Options LeavingTheBase() {
         PlayDriver::Options options;

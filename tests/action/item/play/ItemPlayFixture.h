@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -29,7 +28,7 @@
 #include "map/DirectionType.h"
 #include "media/AudioSystem.h"
 #include "script/enums/DungeonEnums.h"
-#include "support/FreshThreadManager.h"
+#include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/RestingPlayer.h"
 #include "support/Utf8.h"
@@ -78,13 +77,8 @@ inline void PresentAndListen(CGameManager::FramePoint point, std::uint32_t frame
     ListenToEffects(point, frames);
 }
 
-class ItemPlay : public FreshThreadManager {
+class ItemPlay : public BuiltGamePlay {
 protected:
-    void SetUp() override {
-        if (std::getenv("FESTA_GAME_DIR") == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-        }
-    }
     void TearDown() override {
         presentedFloor = nullptr;
         heardEffects.clear();
