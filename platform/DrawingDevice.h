@@ -103,7 +103,9 @@ public:
     // target. The viewport becomes the whole target.
     virtual bool SetRenderTarget(std::shared_ptr<ITexture> target) = 0;
     virtual std::shared_ptr<ITexture> GetRenderTarget() const = 0;
-    // Fills the viewport of the current target (within the scissor rectangle while it is on).
+    // Fills the viewport of the current target (within the scissor rectangle while it is on), in
+    // order with the draws: like them, it may reach OpenGL only with the next drawing, a texture's
+    // read or write, or the picture shown.
     virtual bool Clear(unsigned targets, std::uint32_t argb, float depth, std::uint32_t stencil) = 0;
 
     // The rectangle drawing maps to, which may reach beyond the target (nothing is drawn there);

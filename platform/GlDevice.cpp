@@ -478,9 +478,8 @@ std::shared_ptr<ITexture> GlDevice::GetRenderTarget() const {
 }
 
 bool GlDevice::Clear(unsigned targets, std::uint32_t argb, float depth, std::uint32_t stencil) {
-    GlContext::Scope scope(*context_);
+    std::lock_guard lock(context_->Mutex());
     Flush();
-    ApplyTarget();
     PixelRect area{state_.viewport.x, state_.viewport.y, state_.viewport.x + state_.viewport.width,
                    state_.viewport.y + state_.viewport.height};
     if (state_.scissorOn) {
@@ -488,26 +487,31 @@ bool GlDevice::Clear(unsigned targets, std::uint32_t argb, float depth, std::uin
                          std::min(area.right, state_.scissor.right),
                          std::min(area.bottom, state_.scissor.bottom)};
     }
-    if (area.right <= area.left || area.bottom <= area.top) {
-        return true;
+    if (area.right > area.left && area.bottom > area.top) {
+        clear_ = PendingClear{targets, argb, depth, stencil, area};
     }
+    return true;
+}
+
+void GlDevice::RunClear(const PendingClear& clear) {
+    ApplyTarget();
+    const PixelRect& area = clear.area;
     glEnable(GL_SCISSOR_TEST);
     glScissor(area.left, area.top, area.right - area.left, area.bottom - area.top);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFFFFFFFFu);
-    glClearColor(static_cast<float>((argb >> 16) & 0xFF) / 255.0f,
-                 static_cast<float>((argb >> 8) & 0xFF) / 255.0f, static_cast<float>(argb & 0xFF) / 255.0f,
-                 static_cast<float>(argb >> 24) / 255.0f);
-    glClearDepth(depth);
-    glClearStencil(static_cast<GLint>(stencil));
+    glClearColor(static_cast<float>((clear.argb >> 16) & 0xFF) / 255.0f,
+                 static_cast<float>((clear.argb >> 8) & 0xFF) / 255.0f,
+                 static_cast<float>(clear.argb & 0xFF) / 255.0f, static_cast<float>(clear.argb >> 24) / 255.0f);
+    glClearDepth(clear.depth);
+    glClearStencil(static_cast<GLint>(clear.stencil));
     GLbitfield bits = 0;
-    bits |= (targets & kClearColor) ? GL_COLOR_BUFFER_BIT : 0;
-    bits |= (targets & kClearDepth) ? GL_DEPTH_BUFFER_BIT : 0;
-    bits |= (targets & kClearStencil) ? GL_STENCIL_BUFFER_BIT : 0;
+    bits |= (clear.targets & kClearColor) ? GL_COLOR_BUFFER_BIT : 0;
+    bits |= (clear.targets & kClearDepth) ? GL_DEPTH_BUFFER_BIT : 0;
+    bits |= (clear.targets & kClearStencil) ? GL_STENCIL_BUFFER_BIT : 0;
     glClear(bits);
     context_->Disturb();
-    return glGetError() == GL_NO_ERROR;
 }
 
 bool GlDevice::SetViewport(const Viewport& viewport) {
@@ -909,10 +913,18 @@ void GlDevice::LoadUniforms(Program& program) {
 }
 
 void GlDevice::Flush() {
-    if (batch_.empty()) {
+    if (batch_.empty() && !clear_) {
         return;
     }
     GlContext::Scope scope(*context_);
+    if (clear_) {
+        const PendingClear clear = *clear_;
+        clear_.reset();
+        RunClear(clear);
+    }
+    if (batch_.empty()) {
+        return;
+    }
     Program& program = CurrentProgram();
     if (program.name != 0) {
         ApplyState();

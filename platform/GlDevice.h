@@ -105,6 +105,17 @@ private:
     void Flush();
     // Draws the batch's quads of four vertices each through the shared quad indices.
     void DrawQuads(GLsizei quads);
+    // A clear waiting for the next drawing, so that a clear before the scene begins reaches
+    // OpenGL inside the scene: leaving the context makes the driver send what it holds to the
+    // rasterizer, and a clear sent alone would cost the frame a second hand-off.
+    struct PendingClear {
+        unsigned targets;
+        std::uint32_t argb;
+        float depth;
+        std::uint32_t stencil;
+        PixelRect area;  // the viewport within the scissor rectangle, not empty
+    };
+    void RunClear(const PendingClear& clear);
     void ApplyState();
     void ApplyTarget();
     void ApplyRaster();
@@ -168,6 +179,7 @@ private:
     GLint maxTextureSize_ = 0;
     // The draws gathered since the last flush, as lists of points, lines or triangles.
     std::vector<GlVertex> batch_;
+    std::optional<PendingClear> clear_;  // drawn before the batch
     std::vector<std::shared_ptr<GlTexture>> batchTextures_;  // the textures of the batch's slots
     std::array<GLuint, kBatchTextures> boundBatch_{};        // what the batch units hold; 0 unknown
     GLenum batchMode_ = GL_TRIANGLES;

@@ -1,6 +1,7 @@
 // The device sends quads (quad lists and fans of two triangles) as four corners each through
 // shared indices, and other shapes as plain triangles: whatever the order they are gathered in,
-// and past what one indexed draw covers, each shape lands where it was put.
+// and past what one indexed draw covers, each shape lands where it was put. Clears wait with the
+// gathered draws and keep their place among them.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -86,6 +87,33 @@ TEST_F(QuadBatch, MoreQuadsThanOneIndexedDrawCoversThenATriangleAllLand) {
     EXPECT_EQ(cell(kQuads - 1), 0xFF0000FFu);
     EXPECT_EQ(cell(kQuads), kBackground);
     EXPECT_EQ(canvas.At(1010, 716), 0xFFFF0000u);
+}
+
+TEST_F(QuadBatch, AClearInTheSceneCoversWhatWasDrawnBeforeItAndNotWhatCameAfter) {
+    StartFrame();
+    std::vector<PlainVertex> before, after;
+    AppendQuad(before, 10, 10, 40, 0xFF00FF00u);
+    Draw(platform::PrimitiveKind::QuadList, before, 1);
+    Device().SetScissor(true, platform::PixelRect{0, 0, 30, 720});
+    ASSERT_TRUE(Device().Clear(platform::kClearColor, 0xFF0000FFu, 1.0f, 0));
+    Device().SetScissor(false, platform::PixelRect{});
+    AppendQuad(after, 20, 30, 10, 0xFFFFFF00u);
+    Draw(platform::PrimitiveKind::QuadList, after, 1);
+    EndFrame();
+
+    const Pixels canvas = Canvas();
+    EXPECT_EQ(canvas.At(15, 15), 0xFF0000FFu);  // the quad before, cleared within the scissor
+    EXPECT_EQ(canvas.At(5, 600), 0xFF0000FFu);
+    EXPECT_EQ(canvas.At(35, 15), 0xFF00FF00u);  // beyond the scissor
+    EXPECT_EQ(canvas.At(25, 35), 0xFFFFFF00u);  // the quad after the clear
+    EXPECT_EQ(canvas.At(100, 100), kBackground);
+}
+
+TEST_F(QuadBatch, AClearWithNothingDrawnAfterItIsThereWhenTheTargetIsRead) {
+    StartFrame();
+    EndFrame();
+    ASSERT_TRUE(Device().Clear(platform::kClearColor, 0xFFFF0000u, 1.0f, 0));
+    EXPECT_EQ(Canvas().At(640, 360), 0xFFFF0000u);
 }
 
 }  // namespace
