@@ -303,9 +303,12 @@ TEST_F(FeaturePlayTest, AnInvokeTagSetsOffTheDrugOnItAtTheEnemyThatStepsOnIt) {
     });
     EXPECT_GT(enemyHitPoints, 1) << "the tea healed the enemy";
     const std::vector<std::string> lines = driver.BacklogLines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    // The item's coloured name is the line's argument: its colour shows, never its mark-up as text.
+    const auto invoked = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find(Utf8(u8"は起動した")) != std::string::npos;
-    }));
+    });
+    ASSERT_NE(invoked, lines.end());
+    EXPECT_EQ(invoked->find("color"), std::string::npos) << *invoked;
 }
 
 }  // namespace
