@@ -16,6 +16,8 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
+#include "command/CommandServices.h"
+#include "command/EffectCommandSeam.h"
 #include "dungeon/ActionManager.h"
 #include "landform/Landform.h"
 #include "landform/LandformFactory.h"
@@ -91,11 +93,19 @@ protected:
         SetLandformOutside(outside.get());
         world = std::make_unique<FloorActorWorld>(floor->map);
         SetActorWorld(world.get());
+        // The commands take the effects they played off the floor, as the visit's do.
+        effectSeam = std::make_unique<CEffectCommandSeam>(floor->effects);
+        CommandServices services;
+        services.effects = effectSeam.get();
+        services.map = &floor->map;
+        commandServices = std::make_unique<ScopedCommandServices>(services);
         queue.SetMap(&floor->map);
         floor->classes.FeaturePlace().pushAction = [this](CAction* action) { queue.Push(action); };
     }
     void TearDown() override {
         queue.Clear();
+        commandServices.reset();
+        effectSeam.reset();
         SetActorWorld(nullptr);
         world.reset();
         floor.reset();
@@ -152,9 +162,10 @@ protected:
     }
     int EffectCount() const { return floor->objects.GetObjects(eGameObjType::Effect).Count(); }
 
-    // The queue's actions and their pictures played out, the objects' animations with them.
+    // The queue's actions and their pictures played out, the objects' animations with them, until the
+    // last effect has played and gone.
     void Settle() {
-        for (int frame = 0; frame < 2000 && queue.HasPendingActions(); ++frame) {
+        for (int frame = 0; frame < 2000 && (queue.HasPendingActions() || EffectCount() > 0); ++frame) {
             queue.Update(kFrame);
             floor->objects.Update(kFrame);
         }
@@ -217,6 +228,8 @@ protected:
     std::unique_ptr<PopulatedFloor> floor;
     std::unique_ptr<LayingOutside> outside;
     std::unique_ptr<FloorActorWorld> world;
+    std::unique_ptr<CEffectCommandSeam> effectSeam;
+    std::unique_ptr<ScopedCommandServices> commandServices;
     CActionManager queue;
 };
 
@@ -252,6 +265,7 @@ TEST_F(FeatureFloorPicture, EveryKindStandsOnTheFloorAndPlaysItsRounds) {
     DrawAndSave("pillar-hit");
     Settle();
     EXPECT_EQ(CountOf(eLandformType::GreatPillar), 0) << "the cut pillar fell";
+    EXPECT_EQ(EffectCount(), 0) << "the endless flight ends with the fall";
 
     // The player steps into the poison swamp and an enemy onto the thunder tag: the curse rises over
     // the one, the lightning strikes the other.
