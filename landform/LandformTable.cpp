@@ -55,7 +55,8 @@ constexpr LandformAnswers kPillar{.allowsActor = false,
                                   .isStrikeTarget = true,
                                   .letsLinesPass = false};
 
-constexpr LandformRow Tag(const char* name, int texture = 24) {
+// A land tag: a sheet of its own (textures 24 and 30 … 52) so that each kind tells apart on the floor.
+constexpr LandformRow Tag(const char* name, int texture) {
     return {static_cast<std::uint16_t>(texture), 512, 512, nullptr, &kCell16, name, kPlain};
 }
 
@@ -83,13 +84,13 @@ const std::array<LandformRow, kLandformKindCount> kRows{{
     {17, 128, 128, &kCell1, nullptr, "坤のつづら", kBasket},
     {6, 128, 128, &kCell1, nullptr, "紅白のつづら", kBasket},
     {15, 128, 128, &kCell1, nullptr, "魔法のつづら", kBasket},
-    Tag("加速の札"), Tag("低速の札"), Tag("金縛りの札"), Tag("幸福の札"), Tag("不幸の札"),
-    Tag("場所がえの札"), Tag("無能の札"), Tag("遠離の札"), Tag("囮の札"), Tag("招雷の札"),
-    Tag("変異の札"), Tag("怨返しの札"), Tag("呪詛返しの札"), Tag("ザンダーホフ湿布"),
-    Tag("七曜めぐりの札"), Tag("炎上の札"),
+    Tag("加速の札", 24), Tag("低速の札", 30), Tag("金縛りの札", 31), Tag("幸福の札", 32),
+    Tag("不幸の札", 33), Tag("場所がえの札", 34), Tag("無能の札", 35), Tag("遠離の札", 36),
+    Tag("囮の札", 37), Tag("招雷の札", 38), Tag("変異の札", 39), Tag("怨返しの札", 40),
+    Tag("呪詛返しの札", 41), Tag("ザンダーホフ湿布", 42), Tag("七曜めぐりの札", 43), Tag("炎上の札", 44),
     {20, 512, 512, nullptr, &kCell16, "結界の札", kSanctuary},
-    Tag("起動符"), Tag("遺失物の札"), Tag("再誕の札"), Tag("白紙の札"), Tag("旧一万円札"),
-    Tag("非力の札"), Tag("軟化の札"), Tag("夢幻断ちの札"),
+    Tag("起動符", 45), Tag("遺失物の札", 46), Tag("再誕の札", 47), Tag("白紙の札", 48),
+    Tag("旧一万円札", 49), Tag("非力の札", 50), Tag("軟化の札", 51), Tag("夢幻断ちの札", 52),
     {13, 1024, 512, nullptr, &kCell32, "氷筍", kPillar},
     {16, 128, 128, &kCell1, nullptr, "オオバシラ", kPillar},
     {28, 1024, 1024, nullptr, &kCell64, "毒沼", kUnsettled},

@@ -7,6 +7,9 @@
 #include <cstdint>
 
 inline constexpr int kLandformKindCount = 51;  // MaxLandform
+// The paper tags stuck on the floor: kinds AccelarateTag … DispelBreakerTag.
+inline constexpr int kFirstLandTagKind = 22;
+inline constexpr int kLastLandTagKind = 46;
 
 // A looping animation: frames first … last (either order) of the texture cut into cells of the
 // frame size, row-major, played at the rate.
@@ -50,4 +53,4 @@ struct LandformRow {
 // The row of the kind; null outside 0 … kLandformKindCount − 1.
 const LandformRow* FindLandformRow(int kind);
 // The number of distinct textures the rows name (ids 0 … count − 1).
-inline constexpr int kLandformTextureCount = 30;
+inline constexpr int kLandformTextureCount = 53;

@@ -122,6 +122,8 @@ EffectRow RowOf(int type) {
             return Sheet(512, 256, 128, 128, 4, 2, 30, Cells(3));
         case eEffectType::LastGamble_256_8:  // the gamble's cards, one held frame each, at 30 fps
             return Sheet(1024, 512, 256, 256, 4, 2, 30, Cells(8));
+        case eEffectType::Vendra_pillarfall:  // a felled pillar, drawn at half its width as it flies
+            return Sheet(512, 256, 256, 128, 2, 2, 20, Cells(4));
         case eEffectType::Gatherer_Particul_over:
         case eEffectType::Gatherer_Particul_under:
             return Sheet(512, 512, 128, 128, 4, 4, 30, Cells(16));

@@ -1,6 +1,7 @@
 // Terrain features met in live play on dungeon 1's first floor: a knock-back tag blows the player that
 // steps on it back the way it came, a replace tag warps it onto the other one, a basket struck with
-// the attack button opens and lets its item fall. The pictures go to "feature-play-pictures/" in the working folder.
+// the attack button opens and lets its item fall, a shrine stands the fallen partner up again, an
+// invoke tag sets off the drug lying on it at the enemy that steps on it. The pictures go to "feature-play-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,17 +9,23 @@
 #include <filesystem>
 
 #include "actor/Actor.h"
+#include "actor/ActorWorld.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemManagers.h"
 #include "landform/Landform.h"
 #include "landform/LandformObjects.h"
 #include "map/Cell.h"
 #include "map/GameObjManager.h"
 #include "map/Room.h"
+#include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
+#include "support/Utf8.h"
 
 namespace {
 
@@ -62,6 +69,16 @@ protected:
             }
         });
         return laid;
+    }
+
+    // The first partner of the party, or null.
+    static CActor* PartnerOf(CGameManager& game) {
+        for (IGameObj* member : MapOf(game).GetParty()) {
+            if (member != &PlayerOf(game)) {
+                return static_cast<CActor*>(member);
+            }
+        }
+        return nullptr;
     }
 
     static int FeaturesOf(CGameManager& game, int kind) {
@@ -180,6 +197,112 @@ TEST_F(FeaturePlayTest, ABasketStruckWithTheAttackButtonOpensAndDropsItsItem) {
         itemsAfter = game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Item).Count();
     });
     EXPECT_EQ(itemsAfter, items + 1) << "the basket's item lies on the floor";
+}
+
+TEST_F(FeaturePlayTest, AShrineStandsTheFallenPartnerUpBesideThePlayer) {
+    PlayDriver::Options options;
+    WalkRightAndLeft(options, 1800);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+    driver.OnGameThread(ClearFloorTraps);
+    // The partner falls as a fatal blow leaves it: no hit points, off the map, out of control.
+    bool fell = false;
+    driver.OnGameThread([&fell](CGameManager& game) {
+        if (CActor* partner = PartnerOf(game)) {
+            partner->SetHitpoint(0);
+            MapOf(game).InactivateObject(*partner);
+            partner->SetControlled(false);
+            fell = true;
+        }
+    });
+    ASSERT_TRUE(fell) << "the partner joined on the first floor";
+    ASSERT_TRUE(LayEastOfPlayerInAnOpenRow(driver, eLandformType::Shrine)) << "no open row on the floor";
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "shrine-laid.png"));
+
+    ASSERT_TRUE(RunUntil(
+        driver, [](CGameManager& game) { return FeaturesOf(game, eLandformType::Shrine) == 0; }, 1500));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 40));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "shrine-revival.png"));
+    ASSERT_TRUE(RunUntil(
+        driver,
+        [](CGameManager& game) {
+            const CActor* partner = PartnerOf(game);
+            return partner != nullptr && partner->GetStatus().hitPoints > 0 &&
+                   (partner->GetFlags() & GameObjInactive) == 0;
+        },
+        600));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "shrine-revived.png"));
+    int hitPoints = 0;
+    int maxHitPoints = -1;
+    int distance = 99;
+    driver.OnGameThread([&](CGameManager& game) {
+        const CActor& partner = *PartnerOf(game);
+        hitPoints = partner.GetStatus().hitPoints;
+        maxHitPoints = partner.GetStatus().maxHitPoints;
+        const TaPoint a = partner.GetCellPosition();
+        const TaPoint b = PlayerOf(game).GetCellPosition();
+        distance = std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+    });
+    EXPECT_EQ(hitPoints, maxHitPoints);
+    EXPECT_LE(distance, 2) << "it stood up beside the player, who may have walked a step on";
+}
+
+// The enemy is put onto the tag and the step's reaction raised as the turn raises it after a move, so
+// that no walk of the enemy's own is waited for.
+TEST_F(FeaturePlayTest, AnInvokeTagSetsOffTheDrugOnItAtTheEnemyThatStepsOnIt) {
+    PlayDriver::Options options;
+    WalkRightAndLeft(options, 1800);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+    driver.OnGameThread(ClearFloorTraps);
+    ASSERT_TRUE(LayEastOfPlayerInAnOpenRow(driver, eLandformType::InvokeTag)) << "no open row on the floor";
+    bool laid = false;
+    driver.OnGameThread([&laid](CGameManager& game) {
+        CDungeonMap& map = MapOf(game);
+        const TaPoint at = PlayerOf(game).GetCellPosition();
+        IItemImpl* tea = GetDungeonItemManager()->CreateItem(eItemCategory::Drug, eDrugType::GreenTea);
+        laid = tea != nullptr && map.PlaceItem({at.x + 1, at.y}, tea, 0) != nullptr;
+    });
+    ASSERT_TRUE(laid);
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 2));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "invoke-tag-laid.png"));
+
+    // A weakened enemy steps onto the tag.
+    bool stepped = false;
+    driver.OnGameThread([&stepped](CGameManager& game) {
+        CDungeonMap& map = MapOf(game);
+        const TaPoint at = PlayerOf(game).GetCellPosition();
+        const TaPoint tag{at.x + 1, at.y};
+        CLandform* feature = AsLandform(map.GetCell(tag.x, tag.y)->GetOccupant(eGameObjType::Landform));
+        auto* enemy =
+            static_cast<CActor*>(map.CreateActor(0, eActorType::Moonhop1, eActorCategory::Enemy, 1, tag, 0));
+        if (feature != nullptr && enemy != nullptr) {
+            enemy->SetHitpoint(1);
+            feature->OnSteppedOn(enemy);
+            stepped = true;
+        }
+    });
+    ASSERT_TRUE(stepped);
+    ASSERT_TRUE(RunUntil(
+        driver, [](CGameManager& game) { return FeaturesOf(game, eLandformType::InvokeTag) == 0; }, 900))
+        << "the tag went off";
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "invoke-tag-set-off.png"));
+    int enemyHitPoints = 0;
+    driver.OnGameThread([&enemyHitPoints](CGameManager& game) {
+        for (CActor* actor : GetActorWorld().GetActors()) {
+            if (actor->GetStatus().category == eActorCategory::Enemy && actor->GetStatus().level == 1) {
+                enemyHitPoints = std::max<int>(enemyHitPoints, actor->GetStatus().hitPoints);
+            }
+        }
+    });
+    EXPECT_GT(enemyHitPoints, 1) << "the tea healed the enemy";
+    const std::vector<std::string> lines = driver.BacklogLines();
+    // The item's coloured name is the line's argument: its colour shows, never its mark-up as text.
+    const auto invoked = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find(Utf8(u8"は起動した")) != std::string::npos;
+    });
+    ASSERT_NE(invoked, lines.end());
+    EXPECT_EQ(invoked->find("color"), std::string::npos) << *invoked;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "action/Action.h"
@@ -112,6 +113,18 @@ std::unique_ptr<SealedItem> ItemWithSeals(std::initializer_list<std::int16_t> se
 }
 
 }  // namespace
+
+// The placeholder catalogue draws one sheet per texture id: a kind that shared another's id would
+// look the same on the floor.
+TEST(LandformTable, EveryKindHasASheetOfItsOwnWithinTheCatalogue) {
+    std::set<int> sheets;
+    for (int kind = 0; kind < kLandformKindCount; ++kind) {
+        const LandformRow* row = FindLandformRow(kind);
+        ASSERT_NE(row, nullptr);
+        EXPECT_LT(row->textureId, kLandformTextureCount) << "kind " << kind;
+        EXPECT_TRUE(sheets.insert(row->textureId).second) << "kind " << kind << " shares sheet " << row->textureId;
+    }
+}
 
 TEST_F(LandformTest, KindsWithoutBehaviourMakeNoFeature) {
     for (int kind : {-1, 51, 1000}) {

@@ -25,4 +25,7 @@ void DrawFloorObjects(const CGameObjManager& objects, Talos::Graphics::TaRendere
             actor->Draw(&renderer, origin);
         }
     }
+    for (IGameObj* effect : objects.GetObjects(eGameObjType::Effect)) {
+        effect->Draw(&renderer, origin);
+    }
 }

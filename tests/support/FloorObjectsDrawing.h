@@ -1,7 +1,7 @@
 #pragma once
 // A floor's objects drawn through the engine's renderer in the game's order: the terrain features'
-// ground tracks, the floor items' overlays and items, the features' standing tracks, then the active
-// actors. `origin` is the canvas's top-left corner in floor pixels.
+// ground tracks, the floor items' overlays and items, the features' standing tracks, the active
+// actors, then the effects playing over them. `origin` is the canvas's top-left corner in floor pixels.
 
 class CGameObjManager;
 

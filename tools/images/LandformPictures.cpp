@@ -49,6 +49,19 @@ std::string Glyph(const LandformRow& row) {
     return utf8;
 }
 
+// A paper slip standing upright in the cell, the kind's colour at its head and foot.
+void DrawSlip(datagen::RgbaImage& sheet, datagen::Rgba colour, float cx, float cy, float radius) {
+    const int width = static_cast<int>(radius * 1.1f);
+    const int height = static_cast<int>(radius * 1.9f);
+    const int left = static_cast<int>(cx) - width / 2;
+    const int top = static_cast<int>(cy) - height / 2;
+    const int band = height / 6;
+    sheet.Fill(left - 3, top - 3, width + 6, height + 6, datagen::Shade(colour, 0.45f));
+    sheet.Fill(left, top, width, height, {246, 240, 222, 255});
+    sheet.Fill(left, top, width, band, colour);
+    sheet.Fill(left, top + height - band, width, band, colour);
+}
+
 void DrawCell(fontbuild::FontFace& face, datagen::RgbaImage& sheet, const SheetUse& use, int frame, int left,
               int top) {
     const LandformAnimation& animation = *use.animation;
@@ -57,12 +70,17 @@ void DrawCell(fontbuild::FontFace& face, datagen::RgbaImage& sheet, const SheetU
     const float cy = top + animation.frameHeight / 2.0f;
     const float radius = std::min(animation.frameWidth, animation.frameHeight) * 0.42f;
     const datagen::Rgba colour = ColourOf(use.row->textureId * 3 + 5);
-    sheet.Disc(cx, cy, radius + 3, datagen::Shade(colour, 0.45f));
-    sheet.Disc(cx, cy, radius, colour);
+    const bool landTag = use.kind >= kFirstLandTagKind && use.kind <= kLastLandTagKind;
+    if (landTag) {
+        DrawSlip(sheet, colour, cx, cy, radius);
+    } else {
+        sheet.Disc(cx, cy, radius + 3, datagen::Shade(colour, 0.45f));
+        sheet.Disc(cx, cy, radius, colour);
+    }
     const float angle = frame * 2 * 3.14159265f / static_cast<float>(frames);
     sheet.Disc(cx + std::cos(angle) * radius * 0.75f, cy + std::sin(angle) * radius * 0.75f, radius * 0.14f,
                {255, 255, 255, 220});
-    face.SetPixelSize(static_cast<int>(radius));
+    face.SetPixelSize(static_cast<int>(landTag ? radius * 0.8f : radius));
     Label(face, sheet, Glyph(*use.row), static_cast<int>(cx),
           static_cast<int>(cy - face.LineHeight() / 2.0f));
 }

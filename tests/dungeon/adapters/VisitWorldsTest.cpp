@@ -16,6 +16,7 @@
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonResources.h"
 #include "dungeon/run/VisitScriptWorld.h"
+#include "command/CommandController.h"
 #include "item/kinds/card/CardWorld.h"
 #include "item/kinds/effects/ConsumableWorld.h"
 #include "item/kinds/tag/TagImpl.h"
@@ -25,6 +26,7 @@
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "landform/LandformObjects.h"
+#include "landform/kinds/LandformOutside.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/EventRecord.h"
@@ -99,6 +101,38 @@ protected:
             }
         }
         return false;
+    }
+    // Puts the player at the west end of a run of free cells of a row, facing east; false when the
+    // map has none that long.
+    bool PlayerAtAnOpenRow(int length) {
+        for (int y = 1; y + 1 < map->GetHeight(); ++y) {
+            for (int x = 1; x + length < map->GetWidth(); ++x) {
+                bool open = true;
+                for (int dx = 0; dx < length; ++dx) {
+                    open = open && IsFree(x + dx, y);
+                }
+                if (open) {
+                    map->PlaceObject(x, y, *player);
+                    player->GetStatus().facing = eDirectionType::East;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    CItem* ItemObjectOf(const IItemImpl& content) const {
+        for (IGameObj* object : dungeon->GetObjects()->GetObjects(eGameObjType::Item)) {
+            if (static_cast<CItem*>(object)->Content() == &content) {
+                return static_cast<CItem*>(object);
+            }
+        }
+        return nullptr;
+    }
+    static void Play(CCommandController& commands) {
+        commands.Arm();
+        for (int frame = 0; frame < 1000 && !commands.IsFinished(); ++frame) {
+            commands.Update(0.05f);
+        }
     }
     int ItemsOfKind(int category, int kind) const {
         int count = 0;
@@ -374,3 +408,95 @@ TEST_F(VisitWorldsTest, HeavyGravityOnTheFloorIsTheVisitsHeavyState) {
 }
 
 }  // namespace
+
+// What the terrain features ask of the visit lands on its queue as the real actions: a drop lays the
+// item on its cell, a throw carries it on down the row, a warp, a knock-back and a blow-away move
+// the actor.
+TEST_F(VisitWorldsTest, TheFeaturesDropsThrowsWarpsAndKnockBacksAreTheVisitsActions) {
+    ASSERT_TRUE(PlayerAtAnOpenRow(6));
+    ILandformOutside& outside = GetLandformOutside();
+    const TaPoint at = player->GetCellPosition();
+    IItemImpl* dropped = GetDungeonItemManager()->CreateItem(eItemCategory::Food, 0);
+    IItemImpl* thrown = GetDungeonItemManager()->CreateItem(eItemCategory::Food, 0);
+    ASSERT_NE(dropped, nullptr);
+    ASSERT_NE(thrown, nullptr);
+
+    outside.PushDrop({at.x + 1, at.y}, *dropped);
+    outside.PushThrow(player, *thrown, {at.x + 1, at.y}, eDirectionType::East, 3);
+    EXPECT_EQ(dungeon->GetActions().GetQueuedCount(), 2U);
+    ASSERT_TRUE(PlayActions());
+    ASSERT_NE(ItemObjectOf(*dropped), nullptr);
+    EXPECT_EQ(ItemObjectOf(*dropped)->GetCellPosition(), (TaPoint{at.x + 1, at.y}));
+    ASSERT_NE(ItemObjectOf(*thrown), nullptr);
+    const TaPoint landed = ItemObjectOf(*thrown)->GetCellPosition();
+    EXPECT_EQ(landed.y, at.y);
+    EXPECT_GT(landed.x, at.x + 1) << "flown on east of its start";
+    EXPECT_LE(landed.x, at.x + 4) << "no farther than the range left";
+
+    CActor* enemy = static_cast<CActor*>(
+        map->CreateActor(0, eActorType::Moonhop1, eActorCategory::Enemy, 1, {at.x + 5, at.y}, 0));
+    ASSERT_NE(enemy, nullptr);
+    outside.PushWarpTo(*enemy, {at.x + 2, at.y});
+    ASSERT_TRUE(PlayActions());
+    EXPECT_EQ(enemy->GetCellPosition(), (TaPoint{at.x + 2, at.y}));
+    outside.PushKnockBack(player, *enemy, eDirectionType::East);
+    ASSERT_TRUE(PlayActions());
+    EXPECT_GT(enemy->GetCellPosition().x, at.x + 2);
+    EXPECT_EQ(enemy->GetCellPosition().y, at.y);
+    map->PlaceObject(at.x + 2, at.y, *enemy);
+    outside.PushBlowAway(player, {enemy}, {at.x + 1, at.y});
+    ASSERT_TRUE(PlayActions());
+    EXPECT_GT(enemy->GetCellPosition().x, at.x + 2) << "blown away from the centre west of it";
+}
+
+// A shrine's revival stands the fallen partner up beside the player with its hit points back; the
+// base has no shop, lets no bamboo partner join and its baskets draw from its package's tables.
+TEST_F(VisitWorldsTest, TheFeaturesReviveAFallenPartnerAndAnswerFromTheFloorAndItsPackage) {
+    ASSERT_TRUE(PlayerAtAnOpenRow(6));
+    const TaPoint at = player->GetCellPosition();
+    CActor* partner = static_cast<CActor*>(
+        map->CreateActor(0, eActorType::Moonhop1, eActorCategory::Friend, 1, {at.x + 4, at.y}, 0));
+    ASSERT_NE(partner, nullptr);
+    partner->SetHitpoint(0);
+    ILandformOutside& outside = GetLandformOutside();
+    outside.PushRevive(*partner, *player, 0.5f);
+    ASSERT_TRUE(PlayActions());
+    EXPECT_EQ(partner->GetStatus().hitPoints, partner->GetStatus().maxHitPoints);
+    const TaPoint stood = partner->GetCellPosition();
+    EXPECT_LE(std::max(std::abs(stood.x - at.x), std::abs(stood.y - at.y)), 1) << "beside its reviver";
+
+    EXPECT_FALSE(outside.FloorHasShop());
+    EXPECT_FALSE(outside.MayCollectPartner(eActorType::Moonhop1));
+    ItemRowRefs fromOutside;
+    ItemRowRefs fromPackage;
+    outside.CollectItemRows(eLandformType::ClearSkyBasket, fromOutside);
+    dungeon->GetResources()->GetPackage().CollectLandformItemRows(eLandformType::ClearSkyBasket, fromPackage);
+    EXPECT_EQ(fromOutside, fromPackage);
+}
+
+// The invoke tag's two calls: a drug acts on the enemy as if the player had thrown it (green tea
+// heals it), a card is used by the enemy itself (the silencing card silences it).
+TEST_F(VisitWorldsTest, TheFeaturesLetADrugHitTheEnemyAndTheEnemyUseACard) {
+    CActor* enemy = EnemyEastOfPlayer();
+    ASSERT_NE(enemy, nullptr);
+    enemy->SetHitpoint(1);
+    IItemImpl* tea = GetDungeonItemManager()->CreateItem(eItemCategory::Drug, eDrugType::GreenTea);
+    IItemImpl* card = GetDungeonItemManager()->CreateItem(eItemCategory::Card, eCardType::JeSouhaite);
+    ASSERT_NE(tea, nullptr);
+    ASSERT_NE(card, nullptr);
+    ILandformOutside& outside = GetLandformOutside();
+
+    CCommandController drugHit;
+    outside.ThrownHit(drugHit, *tea, player, *enemy);
+    Play(drugHit);
+    EXPECT_GT(enemy->GetStatus().hitPoints, 1) << "the tea healed the enemy it hit";
+
+    EXPECT_FALSE(enemy->HasCondition(eConditionType::Silence));
+    CCommandController cardUse;
+    outside.UseCard(cardUse, *card, *enemy);
+    Play(cardUse);
+    ASSERT_TRUE(PlayActions());
+    EXPECT_TRUE(enemy->HasCondition(eConditionType::Silence)) << "the card acted on its user, the enemy";
+    GetDungeonItemManager()->RemoveItem(tea, false);
+    GetDungeonItemManager()->RemoveItem(card, false);
+}

@@ -45,6 +45,27 @@ TEST_F(FireTest, AnActorThatStaysIsBurnedOnEntryThenAtTheNextRoundsEnd) {
     EXPECT_LT(enemy->GetStatus().hitPoints, afterEntry);
 }
 
+// Seen, the burn is shown: the victim takes its hurt pose as the reaction's commands play. Out of the
+// player's sight (a dim floor with the player nowhere near) it is done and logged at once, unshown.
+TEST_F(FireTest, ABurnIsShownOnlyWhileItIsSeen) {
+    for (const bool seen : {true, false}) {
+        SCOPED_TRACE(seen ? "seen" : "unseen");
+        map->SetDimness(!seen);
+        const TaPoint cell{seen ? 2 : 5, 2};
+        CLandform* fire = Feature(eLandformType::Fire, cell);
+        CActor* enemy = Place(3, eActorCategory::Enemy, cell);
+        const int full = enemy->GetStatus().hitPoints;
+        const int pose = enemy->GetCurrentClip();
+        const std::size_t lines = BacklogLines().size();
+        fire->OnSteppedOn(enemy);
+        queue.Update(0.001f);
+        EXPECT_LT(enemy->GetStatus().hitPoints, full);
+        EXPECT_GT(BacklogLines().size(), lines) << "its damage line";
+        EXPECT_EQ(enemy->GetCurrentClip() != pose, seen) << "the hurt pose only when seen";
+        Settle();
+    }
+}
+
 TEST_F(FireTest, WaterPutsItOutAndStairsAreIgnored) {
     CLandform* fire = Feature(eLandformType::Fire, {3, 2});
     IGameObj* stairs = FloorItem(eItemCategory::Stair, 0, {3, 2});

@@ -58,6 +58,16 @@ TEST_F(PillarsAndAirTest, APillarFliesStraightUntilAWallAnActorOrAnObstacle) {
     EXPECT_EQ(Pillar(*pillar).TraceFlight(eDirectionType::NorthEast).endCell, (TaPoint{3, 1}));
 }
 
+// A floor whose row runs out at the map's edge, with no wall to stop the flight there.
+TEST_F(PillarsAndAirTest, APillarsFlightStopsAtTheMapsEdge) {
+    Layout("%%%%%\n%....\n%%%%%\n");
+    CLandform* pillar = Feature(eLandformType::GreatPillar, {1, 1});
+    const auto flight = Pillar(*pillar).TraceFlight(eDirectionType::East);
+    EXPECT_EQ(flight.end, End::Blocked);
+    EXPECT_EQ(flight.endCell, (TaPoint{4, 1}));
+    EXPECT_EQ(flight.cellsFlown, 3);
+}
+
 TEST_F(PillarsAndAirTest, OnlyThePlayersCutLaunchesThePillarAtWhatStandsBeyond) {
     CActor* player = Place(0, eActorCategory::Player, {2, 2});
     CActor* enemy = Place(3, eActorCategory::Enemy, {4, 2});

@@ -185,6 +185,13 @@ TEST_F(ServiceStructuresTest, StruckBasketsAndDugTreasureDropWhatTheyHold) {
     Deserializer again(bytes);
     ASSERT_TRUE(twin->Deserialize(again));
     EXPECT_EQ(static_cast<CDepositImpl*>(twin->GetImpl())->GetItem(), nullptr) << "one item, one holder";
+    std::vector<std::uint8_t> unknown = bytes;
+    for (int i = 0; i < 4; ++i) {
+        unknown[unknown.size() - 4 + i] = static_cast<std::uint8_t>(0x7FFFFFF0 >> (8 * i));
+    }
+    Deserializer stray(unknown);
+    ASSERT_TRUE(twin->Deserialize(stray));
+    EXPECT_EQ(static_cast<CDepositImpl*>(twin->GetImpl())->GetItem(), nullptr) << "no live item has the id";
 
     CCommandController commands;
     ASSERT_TRUE(treasure.OnSearched(commands, player));

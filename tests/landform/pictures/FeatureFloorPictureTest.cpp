@@ -1,6 +1,7 @@
 // The terrain feature test floor of the data set (feature_floor.spk) with one feature of each kind,
-// put down by its floor script, played for a few rounds with their own behaviours (a fire spreading,
-// a basket struck open, a pillar cut down) and then until the bamboo has grown, drawn through the
+// put down by its floor script, played for a few rounds with their own behaviours (a basket struck
+// open, a pillar cut down onto an enemy, the poison swamp's curse and the thunder tag's lightning, a
+// fire spreading) and then until the bamboo has grown, drawn through the
 // engine's renderer on the offscreen canvas from the built catalogues. The pictures go to
 // "feature-floor-pictures/" in the working folder (FESTA_PICTURE_DIR when set).
 #include <gtest/gtest.h>
@@ -14,6 +15,9 @@
 #include <set>
 
 #include "actor/Actor.h"
+#include "actor/ActorWorld.h"
+#include "command/CommandServices.h"
+#include "command/EffectCommandSeam.h"
 #include "dungeon/ActionManager.h"
 #include "landform/Landform.h"
 #include "landform/LandformFactory.h"
@@ -21,6 +25,7 @@
 #include "landform/kinds/LandformKinds.h"
 #include "landform/kinds/LandformOutside.h"
 #include "map/Cell.h"
+#include "script/enums/ActorEnums.h"
 #include "script/enums/MapEnums.h"
 #include "support/FloorObjectsDrawing.h"
 #include "support/PopulatedFloor.h"
@@ -51,6 +56,18 @@ private:
     const DungeonPackage& package_;
 };
 
+// The floor's map and player, so that what the features show is seen and their effects play on the
+// floor's objects.
+class FloorActorWorld final : public IActorWorld {
+public:
+    explicit FloorActorWorld(CDungeonMap& map) : map_(map) {}
+    CDungeonMap* GetMap() const override { return &map_; }
+    CActor* GetPlayer() const override { return static_cast<CActor*>(map_.GetPlayer()); }
+
+private:
+    CDungeonMap& map_;
+};
+
 // The run's Dungeon.create_landform(kind, flags, x, y) over the floor's map, for the floor's init.
 int CreateLandform(lua_State* L) {
     auto* map = static_cast<CDungeonMap*>(lua_touserdata(L, lua_upvalueindex(1)));
@@ -74,11 +91,23 @@ protected:
         floor = std::make_unique<PopulatedFloor>(gameDir, maker.get(), kPackage);
         outside = std::make_unique<LayingOutside>(floor->map, floor->package);
         SetLandformOutside(outside.get());
+        world = std::make_unique<FloorActorWorld>(floor->map);
+        SetActorWorld(world.get());
+        // The commands take the effects they played off the floor, as the visit's do.
+        effectSeam = std::make_unique<CEffectCommandSeam>(floor->effects);
+        CommandServices services;
+        services.effects = effectSeam.get();
+        services.map = &floor->map;
+        commandServices = std::make_unique<ScopedCommandServices>(services);
         queue.SetMap(&floor->map);
         floor->classes.FeaturePlace().pushAction = [this](CAction* action) { queue.Push(action); };
     }
     void TearDown() override {
         queue.Clear();
+        commandServices.reset();
+        effectSeam.reset();
+        SetActorWorld(nullptr);
+        world.reset();
         floor.reset();
         SetLandformOutside(nullptr);
         for (int kind = 0; kind < eLandformType::MaxLandform; ++kind) {
@@ -101,6 +130,11 @@ protected:
         lua_setglobal(L, "Dungeon");
         lua_getglobal(L, "init");
         ASSERT_EQ(lua_pcall(L, 0, 0, 0), 0) << lua_tostring(L, -1);
+        // The camera takes in the whole floor, which the four views show together: whatever happens on
+        // it is seen and presented.
+        const CDungeonMap& map = floor->map;
+        floor->camera.SetViewSize(map.GetWidth() * 100, map.GetHeight() * 100);
+        floor->camera.Reset(map.GetWidth() * 50.0f, map.GetHeight() * 50.0f);
     }
 
     CLandform* FeatureOf(int kind) const {
@@ -120,9 +154,18 @@ protected:
     }
     CActor& Player() const { return *static_cast<CActor*>(floor->map.GetPlayer()); }
 
-    // The queue's actions and their pictures played out, the objects' animations with them.
+    void PlayFrames(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            queue.Update(kFrame);
+            floor->objects.Update(kFrame);
+        }
+    }
+    int EffectCount() const { return floor->objects.GetObjects(eGameObjType::Effect).Count(); }
+
+    // The queue's actions and their pictures played out, the objects' animations with them, until the
+    // last effect has played and gone.
     void Settle() {
-        for (int frame = 0; frame < 2000 && queue.HasPendingActions(); ++frame) {
+        for (int frame = 0; frame < 2000 && (queue.HasPendingActions() || EffectCount() > 0); ++frame) {
             queue.Update(kFrame);
             floor->objects.Update(kFrame);
         }
@@ -184,6 +227,9 @@ protected:
     std::unique_ptr<TaRendererSpriteSink> sink;
     std::unique_ptr<PopulatedFloor> floor;
     std::unique_ptr<LayingOutside> outside;
+    std::unique_ptr<FloorActorWorld> world;
+    std::unique_ptr<CEffectCommandSeam> effectSeam;
+    std::unique_ptr<ScopedCommandServices> commandServices;
     CActionManager queue;
 };
 
@@ -207,14 +253,37 @@ TEST_F(FeatureFloorPicture, EveryKindStandsOnTheFloorAndPlaysItsRounds) {
     const TaPoint standing = pillar->GetCellPosition();
     floor->map.PlaceObject(standing.x - 1, standing.y, Player());
     Player().GetStatus().facing = eDirectionType::East;
+    // An enemy down the pillar's row takes its blow.
+    ASSERT_NE(floor->map.CreateActor(0, eActorType::Moonhop1, eActorCategory::Enemy, 1,
+                                     {standing.x + 6, standing.y}, 0),
+              nullptr);
     pillar->OnCut(&Player());
-    for (int frame = 0; frame < 12; ++frame) {
-        queue.Update(kFrame);
-        floor->objects.Update(kFrame);
-    }
+    PlayFrames(8);
+    EXPECT_GT(EffectCount(), 0) << "the pillar flies as an effect";
     DrawAndSave("pillar-falling");
+    PlayFrames(12);
+    DrawAndSave("pillar-hit");
     Settle();
     EXPECT_EQ(CountOf(eLandformType::GreatPillar), 0) << "the cut pillar fell";
+    EXPECT_EQ(EffectCount(), 0) << "the endless flight ends with the fall";
+
+    // The player steps into the poison swamp and an enemy onto the thunder tag: the curse rises over
+    // the one, the lightning strikes the other.
+    CLandform* swamp = FeatureOf(eLandformType::Poisonswamp);
+    CLandform* thunder = FeatureOf(eLandformType::ThunderBoldTag);
+    ASSERT_NE(swamp, nullptr);
+    ASSERT_NE(thunder, nullptr);
+    const TaPoint swampCell = swamp->GetCellPosition();
+    floor->map.PlaceObject(swampCell.x, swampCell.y, Player());
+    swamp->OnSteppedOn(&Player());
+    auto* struck = static_cast<CActor*>(floor->map.CreateActor(0, eActorType::Moonhop1, eActorCategory::Enemy, 1,
+                                                                thunder->GetCellPosition(), 0));
+    ASSERT_NE(struck, nullptr);
+    thunder->OnSteppedOn(struck);
+    PlayFrames(10);
+    EXPECT_GE(EffectCount(), 2) << "the curse and the lightning play";
+    DrawAndSave("curse-and-lightning");
+    Settle();
 
     // The fire burns on for a few rounds and warms the cells around it.
     EndRounds(3);
