@@ -2,6 +2,7 @@
 
 #include "TrapFixture.h"
 #include "item/equipment/OtherItems.h"
+#include "item/kinds/orb/OrbImpl.h"
 #include "item/kinds/sukima/SukimaImpl.h"
 #include "item/kinds/trap/ItemLosingTraps.h"
 #include "item/model/DungeonItemManager.h"
@@ -165,6 +166,40 @@ TEST_F(ItemLosingTraps, WonderDropsWhatTheCellsAroundCanHold) {
     const auto onFloor = std::count_if(
         items.begin(), items.end(), [](IItemImpl* item) { return item->Location() == ItemLocation::Floor; });
     EXPECT_EQ(onFloor, 4);
+}
+
+// Without the new item (the partner's orb, the enemy's money) nothing changes and nothing happens
+// is said.
+TEST_F(ItemLosingTraps, WithoutTheOrbOrTheMoneyToMakeNothingChanges) {
+    CActor* partner = Place(0, eActorCategory::Friend, {1, 1});
+    IItemImpl& amulet = Give(*partner, eItemCategory::Amulet);
+    partner->EquipAmulet(&amulet, true);
+    amulet.AppendSeal(3);
+    CActor* enemy = Place(3, eActorCategory::Enemy, {3, 3});
+    {
+        const UnmakeableItem noOrb(eItemCategory::Orb, 3, &ConstructItem<COrbImpl>);
+        world.random.Queue({99, 0, 99});
+        Fire(Lay(T::Realization, {1, 1}), *partner);
+        EXPECT_EQ(amulet.Seals().size(), 1U) << "the seal stays without its orb";
+        EXPECT_TRUE(Logged(u8"しかし何も起きなかった"));
+    }
+    const UnmakeableItem noMoney(eItemCategory::Other, eOtherType::Money, &ConstructItem<Money>);
+    world.random.Queue({0, 99});
+    Fire(Lay(T::Realization, {3, 3}), *enemy);
+    PlayQueue(0.05f);
+    EXPECT_EQ(map->GetCell(3, 3)->GetOccupant(eGameObjType::Actor), enemy);
+    EXPECT_TRUE(trapWorld.released.empty());
+}
+
+// The gap trap on a floor without rooms has nowhere to send an item.
+TEST_F(ItemLosingTraps, TheGapTrapOnAFloorWithoutRoomsKeepsTheBag) {
+    Layout(kRoomAndCorridor, {});
+    CActor* walker = Place(0, eActorCategory::Player, {2, 2});
+    IItemImpl& loose = Give(*walker, eItemCategory::Shield);
+    world.random.Queue({99, 0, 99});
+    Fire(Lay(T::Sukima, {2, 2}), *walker);
+    EXPECT_EQ(loose.Location(), ItemLocation::Bag);
+    EXPECT_TRUE(Logged(u8"しかし何も起きなかった"));
 }
 
 }  // namespace
