@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <string>
+
 #include "TrapFixture.h"
 #include "item/equipment/OtherItems.h"
 #include "item/kinds/orb/OrbImpl.h"
@@ -8,9 +11,11 @@
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "map/Cell.h"
+#include "platform/Text.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
+#include "support/Utf8.h"
 
 namespace {
 
@@ -200,6 +205,27 @@ TEST_F(ItemLosingTraps, TheGapTrapOnAFloorWithoutRoomsKeepsTheBag) {
     Fire(Lay(T::Sukima, {2, 2}), *walker);
     EXPECT_EQ(loose.Location(), ItemLocation::Bag);
     EXPECT_TRUE(Logged(u8"しかし何も起きなかった"));
+}
+
+// A name the player gave enters the line as text, held to the name's bound on a whole character:
+// the 17 bytes of its mark-up, shown as written, and 119 of its 150 two-byte characters.
+TEST_F(ItemLosingTraps, APlayersLongMarkedUpNameReachesTheLineBoundedAndAsText) {
+    IItemImpl& container = Give(*player, eItemCategory::Sukima);
+    const std::string tag = Utf8(u8"<color = 1, 2, 3>");
+    const auto repeated = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) {
+            text += Utf8(u8"あ");
+        }
+        return text;
+    };
+    container.SetPlayerName(platform::Utf8ToSjis(tag + repeated(150)).c_str());
+    world.random.Queue({0, 99});
+    Fire(Lay(T::Realization, {2, 2}), *player);
+    const std::vector<std::string> lines = BacklogLines();
+    const std::string all = std::accumulate(lines.rbegin(), lines.rend(), std::string());
+    EXPECT_NE(all.find(tag + repeated(119) + Utf8(u8"(0)はお金に変えられてしまった！")), std::string::npos) << all;
+    static_assert(17 + 119 * 2 == CSukimaImpl::kMaxNameBytes);
 }
 
 }  // namespace
