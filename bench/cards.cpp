@@ -94,12 +94,7 @@ void BM_WallOfGlassCall(benchmark::State& state) {
 }
 
 void BM_TimeAccelerantOnThirtyEnemies(benchmark::State& state) {
-    Floor floor;
-    int frames = 0;
-    for (auto _ : state) {
-        frames = floor.Hurry();
-    }
-    state.counters["frames"] = frames;
+    bench::MeasureFrames<Floor>(state, [](Floor& floor) { return floor.Hurry(); });
 }
 
 void BM_OneLogLine(benchmark::State& state) {

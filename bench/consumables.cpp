@@ -53,24 +53,16 @@ private:
     std::vector<CActor*> partners;
 };
 
-template <typename Run>
-void Measure(benchmark::State& state, Run run) {
-    Floor floor;
-    int frames = 0;
-    for (auto _ : state) {
-        frames = run(floor);
-    }
-    state.counters["frames"] = frames;
-}
-
 void BM_ElixirWithTwoWideRangeSeals(benchmark::State& state) {
-    Measure(state, [](Floor& floor) { return floor.Use(eItemCategory::Drug, eDrugType::ElixirOfZanderhof); });
+    bench::MeasureFrames<Floor>(
+        state, [](Floor& floor) { return floor.Use(eItemCategory::Drug, eDrugType::ElixirOfZanderhof); });
 }
 void BM_BurntWaffle(benchmark::State& state) {
-    Measure(state, [](Floor& floor) { return floor.Use(eItemCategory::Food, eFoodType::BurntWaffle); });
+    bench::MeasureFrames<Floor>(
+        state, [](Floor& floor) { return floor.Use(eItemCategory::Food, eFoodType::BurntWaffle); });
 }
 void BM_OneLogLine(benchmark::State& state) {
-    Measure(state, [](Floor& floor) { return floor.OneLine(); });
+    bench::MeasureFrames<Floor>(state, [](Floor& floor) { return floor.OneLine(); });
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 // over 100 flower beds, whose round-end action does nothing. Game-thread CPU time of the round end.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "dungeon/ActionManager.h"
@@ -17,41 +15,20 @@
 #include "landform/LandformObjects.h"
 #include "landform/kinds/LandformKinds.h"
 #include "map/Cell.h"
-#include "map/Room.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/MapEnums.h"
 #include "support/BattleFixtures.h"
+#include "support/TerrainHall.h"
 
 namespace {
 
-constexpr int kWidth = 60;
-constexpr int kHeight = 40;
 constexpr int kFeatures = 100;
 constexpr float kFrame = 1.0f / 60;
 
-std::string HallText() {
-    std::string text;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            text += x == 0 || y == 0 || x == kWidth - 1 || y == kHeight - 1 ? '%' : '.';
-        }
-        text += '\n';
-    }
-    return text;
-}
-
-// The tests' battle floor with real terrain features, opened outside a test run.
-class Hall : public BattleTest {
+// The hall with the player in its middle.
+class Hall : public bench::TerrainHall {
 public:
-    Hall() {
-        setenv("FESTA_GAME_DIR", FESTA_BENCH_GAME_DIR, 0);
-        SetUp();
-        UseRealLandforms();
-        Layout(HallText(), {MakeRoom(eRoomType::Normal, 1, 1, kWidth - 2, kHeight - 2)});
-        Place(0, eActorCategory::Player, {30, 20});
-    }
-    ~Hall() override { TearDown(); }
-    void TestBody() override {}
+    Hall() { Place(0, eActorCategory::Player, {30, 20}); }
 
     // The kinds laid in turn, every third cell of every third row, away from the walls.
     void Lay(const std::vector<int>& kinds) {
@@ -92,8 +69,9 @@ public:
 
 constexpr int kLife = 250;
 
-const std::vector<int> kBusyKinds = {eLandformType::Fire, eLandformType::BambooShootChild, eLandformType::Deposit,
-                                     eLandformType::Puddle, eLandformType::RelaxationSpot};
+const std::vector<int> kBusyKinds = {eLandformType::Fire, eLandformType::BambooShootChild,
+                                     eLandformType::Deposit, eLandformType::Puddle,
+                                     eLandformType::RelaxationSpot};
 
 void MeasureFirstRound(benchmark::State& state, const std::vector<int>& kinds) {
     Hall hall;

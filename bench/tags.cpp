@@ -4,8 +4,6 @@
 // hit). Game-thread CPU time of the whole throw; the fires are put out between runs.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "command/CommandController.h"
@@ -15,42 +13,23 @@
 #include "landform/Landform.h"
 #include "landform/LandformObjects.h"
 #include "map/Cell.h"
-#include "map/Room.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
 #include "support/BattleFixtures.h"
+#include "support/TerrainHall.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr int kWidth = 60;
-constexpr int kHeight = 40;
 
-std::string HallText() {
-    std::string text;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            text += x == 0 || y == 0 || x == kWidth - 1 || y == kHeight - 1 ? '%' : '.';
-        }
-        text += '\n';
-    }
-    return text;
-}
-
-// The tests' battle floor with real terrain features, opened outside a test run.
-class Hall : public BattleTest {
+// The hall with the player near a corner and an enemy in its middle.
+class Hall : public bench::TerrainHall {
 public:
     Hall() {
-        setenv("FESTA_GAME_DIR", FESTA_BENCH_GAME_DIR, 0);
-        SetUp();
-        UseRealLandforms();
-        Layout(HallText(), {MakeRoom(eRoomType::Normal, 1, 1, kWidth - 2, kHeight - 2)});
         player = Place(0, eActorCategory::Player, {5, 5});
         enemy = Place(3, eActorCategory::Enemy, {30, 20});
     }
-    ~Hall() override { TearDown(); }
-    void TestBody() override {}
 
     // Throws a 10-sheet tag of the kind at the enemy and plays it out; the fires it lit.
     int Throw(int kind) {

@@ -76,21 +76,11 @@ private:
     std::vector<CActor*> enemies;
 };
 
-template <typename Run>
-void Measure(benchmark::State& state, Run run) {
-    Floor floor;
-    int frames = 0;
-    for (auto _ : state) {
-        frames = run(floor);
-    }
-    state.counters["frames"] = frames;
-}
-
 void BM_SeenLandMineAmongEightEnemies(benchmark::State& state) {
-    Measure(state, [](Floor& floor) { return floor.FireMine(); });
+    bench::MeasureFrames<Floor>(state, [](Floor& floor) { return floor.FireMine(); });
 }
 void BM_OneLogLine(benchmark::State& state) {
-    Measure(state, [](Floor& floor) { return floor.OneLine(); });
+    bench::MeasureFrames<Floor>(state, [](Floor& floor) { return floor.OneLine(); });
 }
 
 }  // namespace

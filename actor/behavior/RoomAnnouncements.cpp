@@ -2,6 +2,7 @@
 
 #include "actor/Actor.h"
 #include "actor/behavior/BehaviorServices.h"
+#include "dungeon/run/FloorPresentation.h"
 #include "map/DungeonMap.h"
 #include "script/enums/DungeonEnums.h"
 
@@ -12,7 +13,6 @@ constexpr int kGreetThief = 1525;
 constexpr int kSeeOffThief = 1526;
 constexpr int kGreet = 1528;
 constexpr int kSeeOff = 1531;
-constexpr int kShopMusic = 8;
 
 // The kind of the actor's floor's room of the index; −1 for none.
 int RoomKind(const CActor& actor, int room) {

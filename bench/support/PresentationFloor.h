@@ -2,6 +2,8 @@
 // The tests' battle floor opened outside a test run, for benchmarks that declare something on it and
 // play its presentation frame by frame to the end: the command list, the frame loop and the peer
 // every such measure sits beside, a presentation of a single log line.
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 
 #include "command/CommandController.h"
@@ -46,5 +48,17 @@ protected:
 
     CCommandController commands;
 };
+
+// Runs `run` on a floor of its own once an iteration; the frames its last run took are counted
+// beside the time.
+template <typename Floor, typename Run>
+void MeasureFrames(benchmark::State& state, Run run) {
+    Floor floor;
+    int frames = 0;
+    for (auto _ : state) {
+        frames = run(floor);
+    }
+    state.counters["frames"] = frames;
+}
 
 }  // namespace bench

@@ -4,7 +4,6 @@
 // working folder for a look.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -23,9 +22,8 @@
 #include "dungeon/ActionManager.h"
 #include "script/enums/ActorEnums.h"
 #include "support/CommandFakes.h"
+#include "support/GameArchives.h"
 #include "support/MapFakes.h"
-#include "support/TempDirectory.h"
-#include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/Graphics/GraphicsTestSupport.h"
 #include "talos/Graphics/RendererSpriteSink.h"
 #include "talos/Graphics/RendererTextureMaker.h"
@@ -110,13 +108,8 @@ class PresentationPictureTest : public OffscreenGraphics, public MapParts {
 protected:
     void SetUp() override {
         OffscreenGraphics::SetUp();
-        const char* gameDir = std::getenv("FESTA_GAME_DIR");
-        if (gameDir == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-        }
+        OPEN_GAME_ARCHIVES_OR_SKIP(archives);
         pictures = std::filesystem::absolute("presentation-pictures");
-        base = std::make_unique<ScopedBaseDirectory>(gameDir);
-        ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
         maker = std::make_unique<TaRendererTextureMaker>(*static_cast<TaRenderer*>(renderer_));
         sink = std::make_unique<TaRendererSpriteSink>(Sprites());
         ASSERT_TRUE(fonts.Load(1, maker.get(), sink.get()));
@@ -147,8 +140,7 @@ protected:
         log.GetOnScreen().Release();
         log.GetBacklog().Release();
         fonts.Release();
-        Talos::FileArchiver::CloseResourceArchives();
-        base.reset();
+        archives.Close();
         OffscreenGraphics::TearDown();
     }
 
@@ -206,7 +198,7 @@ protected:
     }
 
     std::filesystem::path pictures;
-    std::unique_ptr<ScopedBaseDirectory> base;
+    GameArchives archives;
     std::unique_ptr<TaRendererTextureMaker> maker;
     std::unique_ptr<TaRendererSpriteSink> sink;
     GameFonts fonts;

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "actor/Actor.h"
@@ -22,7 +21,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
-#include "support/FreshThreadManager.h"
+#include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
 #include "support/RestingPlayer.h"
@@ -73,14 +72,8 @@ TaPoint StaircaseCell(CGameManager& game) {
     return {-1, -1};
 }
 
-class DungeonClearTest : public FreshThreadManager {
+class DungeonClearTest : public BuiltGamePlay {
 protected:
-    void SetUp() override {
-        if (std::getenv("FESTA_GAME_DIR") == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-        }
-    }
-
     // The request the stairs or the route question raise, read once the resting player has decided.
     void Request(PlayDriver& driver, std::uint32_t flags, int targetDungeon = -1) {
         driver.OnGameThread([=, this](CGameManager& game) {

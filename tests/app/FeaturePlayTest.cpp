@@ -16,7 +16,7 @@
 #include "map/GameObjManager.h"
 #include "map/Room.h"
 #include "script/enums/MapEnums.h"
-#include "support/FreshThreadManager.h"
+#include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
 
@@ -31,14 +31,8 @@ CActor& PlayerOf(CGameManager& game) {
     return *static_cast<CActor*>(MapOf(game).GetPlayer());
 }
 
-class FeaturePlayTest : public FreshThreadManager {
+class FeaturePlayTest : public BuiltGamePlay {
 protected:
-    void SetUp() override {
-        if (std::getenv("FESTA_GAME_DIR") == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-        }
-    }
-
 
 
     // The player moved to the middle of a run of seven bare floor cells of a row (it stands on the

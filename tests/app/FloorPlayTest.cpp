@@ -25,7 +25,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
-#include "support/FreshThreadManager.h"
+#include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
 #include "support/Utf8.h"
@@ -51,14 +51,8 @@ struct FloorState {
     bool pending = false;
 };
 
-class FloorPlayTest : public FreshThreadManager {
+class FloorPlayTest : public BuiltGamePlay {
 protected:
-    void SetUp() override {
-        if (std::getenv("FESTA_GAME_DIR") == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-        }
-    }
-
     static FloorState State(PlayDriver& driver) {
         FloorState state;
         driver.OnGameThread([&state](CGameManager& game) {
@@ -101,6 +95,21 @@ protected:
             HoldKey(options, kAttackKey, frame, 3);
         }
         return options;
+    }
+
+    // Walks right and left until the fight, then holds the key for the frames.
+    static PlayDriver::Options WalkThenHold(int key, std::uint32_t frames) {
+        PlayDriver::Options options;
+        WalkRightAndLeft(options, kFightFrom - 100);
+        HoldKey(options, key, kFightFrom, frames);
+        return options;
+    }
+    // Enters the first dungeon, clears the floor's traps and plays on to 40 frames before the fight.
+    static void EnterBeforeTheFight(PlayDriver& driver) {
+        ASSERT_TRUE(EnterFirstDungeon(driver));
+        driver.OnGameThread(ClearFloorTraps);
+        ASSERT_LT(driver.FramesRun(), kFightFrom - 40);
+        ASSERT_TRUE(driver.RunUntilFrame(kFightFrom - 40));
     }
 
     // An enemy of a kind the floor holds set on the first open cell around the player, which turns
@@ -325,14 +334,8 @@ TEST_F(FloorPlayTest, ThePlayerBeatsAnEnemyRisesALevelWithItsJingleAndThePartySh
 // With power in its first counter the barrage button fires the straight barrage at an enemy down the
 // line: its line shows and its bullets fly.
 TEST_F(FloorPlayTest, TheBarrageButtonFiresAStraightBarrage) {
-    PlayDriver::Options options;
-    WalkRightAndLeft(options, kFightFrom - 100);
-    HoldKey(options, kBarrageKey, kFightFrom, 3);
-    PlayDriver driver(std::move(options));
-    ASSERT_TRUE(EnterFirstDungeon(driver));
-    driver.OnGameThread(ClearFloorTraps);
-    ASSERT_LT(driver.FramesRun(), kFightFrom - 40);
-    ASSERT_TRUE(driver.RunUntilFrame(kFightFrom - 40));
+    PlayDriver driver(WalkThenHold(kBarrageKey, 3));
+    ASSERT_NO_FATAL_FAILURE(EnterBeforeTheFight(driver));
     driver.OnGameThread([](CGameManager& game) {
         static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer())->GetStatus().powerCounters[0] = 5;
     });
@@ -354,14 +357,8 @@ TEST_F(FloorPlayTest, TheBarrageButtonFiresAStraightBarrage) {
 
 // Walking into the partner swaps the two over the move's 0.26 s.
 TEST_F(FloorPlayTest, WalkingIntoThePartnerSwapsPlaces) {
-    PlayDriver::Options options;
-    WalkRightAndLeft(options, kFightFrom - 100);
-    HoldKey(options, kRightKey, kFightFrom, 6);
-    PlayDriver driver(std::move(options));
-    ASSERT_TRUE(EnterFirstDungeon(driver));
-    driver.OnGameThread(ClearFloorTraps);
-    ASSERT_LT(driver.FramesRun(), kFightFrom - 40);
-    ASSERT_TRUE(driver.RunUntilFrame(kFightFrom - 40));
+    PlayDriver driver(WalkThenHold(kRightKey, 6));
+    ASSERT_NO_FATAL_FAILURE(EnterBeforeTheFight(driver));
     TaPoint playerCell{-1, -1};
     TaPoint partnerCell{-1, -1};
     driver.OnGameThread([&](CGameManager& game) {

@@ -23,7 +23,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
-#include "support/FreshThreadManager.h"
+#include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/RestingPlayer.h"
 #include "support/Utf8.h"
@@ -90,19 +90,14 @@ int LaySleepingEnemyBeside(CDungeonMap& map, const CActor& player) {
 
 // Each game runs on a thread manager of its own: the one a finished game has ended must not serve
 // the next.
-class GamePlayTest : public FreshThreadManager {
+class GamePlayTest : public BuiltGamePlay {
 protected:
-    void SetUp() override {
-        if (std::getenv("FESTA_GAME_DIR") == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-        }
-    }
     void TearDown() override {
         if (HasFailure() && driver_ != nullptr) {
             driver_->SaveScreenshot(pictures_ / (TestName() + "-failed.png"));
         }
         driver_.reset();
-        FreshThreadManager::TearDown();
+        BuiltGamePlay::TearDown();
     }
 
     // Where the pictures go: the working folder of the test, not the game's.

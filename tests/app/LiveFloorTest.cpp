@@ -26,7 +26,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
-#include "support/FreshThreadManager.h"
+#include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
 #include "support/RestingPlayer.h"
@@ -52,14 +52,17 @@ CActor& PlayerOf(CGameManager& game) {
     return *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
 }
 
-class LiveFloorTest : public FreshThreadManager {
-protected:
-    void SetUp() override {
-        if (std::getenv("FESTA_GAME_DIR") == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
+// Takes every actor off the floor but the player and the partners.
+void RemoveAllButTheParty(CDungeonMap& map) {
+    for (CActor* actor : GetActorWorld().GetActors()) {
+        if (actor->GetStatus().category >= eActorCategory::NonPlayer) {
+            map.RemoveObject(*actor);
         }
     }
+}
 
+class LiveFloorTest : public BuiltGamePlay {
+protected:
     // The right arrow key onto the base's stairs, then the decide button's yes.
     static PlayDriver::Options LeavingTheBase() {
         PlayDriver::Options options;
@@ -252,11 +255,7 @@ TEST_F(LiveFloorTest, ADashRunsAcrossTheRoomOnOnePressAndThePartnerKeepsUp) {
     TaPoint start{-1, -1};
     driver.OnGameThread([&start](CGameManager& game) {
         CDungeonMap& map = *game.GetDungeon()->GetMap();
-        for (CActor* actor : GetActorWorld().GetActors()) {
-            if (actor->GetStatus().category >= eActorCategory::NonPlayer) {
-                map.RemoveObject(*actor);
-            }
-        }
+        RemoveAllButTheParty(map);
         const TaPoint ahead = FaceFreeCellsEast(game);
         if (ahead.x < 0 || map.GetParty().empty()) {
             return;
@@ -350,11 +349,7 @@ TEST_F(LiveFloorTest, ADashAlongACorridorRunsTurnAfterTurnAndStopsAtABranchOrAnE
     CorridorStart start;
     driver.OnGameThread([&](CGameManager& game) {
         CDungeonMap& map = *game.GetDungeon()->GetMap();
-        for (CActor* actor : GetActorWorld().GetActors()) {
-            if (actor->GetStatus().category >= eActorCategory::NonPlayer) {
-                map.RemoveObject(*actor);
-            }
-        }
+        RemoveAllButTheParty(map);
         start = FindCorridorStart(map);
         if (start.direction < 0 || map.GetParty().empty()) {
             return;
@@ -397,11 +392,7 @@ TEST_F(LiveFloorTest, TalkingToThePartnerKeepsTheTurn) {
     int hitPoints = -1;
     driver.OnGameThread([&](CGameManager& game) {
         CDungeonMap& map = *game.GetDungeon()->GetMap();
-        for (CActor* actor : GetActorWorld().GetActors()) {
-            if (actor->GetStatus().category >= eActorCategory::NonPlayer) {
-                map.RemoveObject(*actor);
-            }
-        }
+        RemoveAllButTheParty(map);
         const TaPoint ahead = FaceFreeCellsEast(game);
         if (ahead.x < 0 || map.GetParty().empty()) {
             return;

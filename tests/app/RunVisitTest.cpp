@@ -12,7 +12,7 @@
 #include "app/scenes/SceneFactory.h"
 #include "dungeon/Dungeon.h"
 #include "script/enums/DungeonEnums.h"
-#include "support/FreshThreadManager.h"
+#include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/RestingPlayer.h"
 #include "support/TempDirectory.h"
@@ -41,14 +41,8 @@ struct RunState {
     std::uint16_t floorTurns = 0;
 };
 
-class RunVisitTest : public FreshThreadManager {
+class RunVisitTest : public BuiltGamePlay {
 protected:
-    void SetUp() override {
-        if (std::getenv("FESTA_GAME_DIR") == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-        }
-    }
-
     RunState State(PlayDriver& driver) {
         RunState state;
         driver.OnGameThread([&state](CGameManager& game) {

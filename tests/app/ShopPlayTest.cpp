@@ -21,8 +21,8 @@
 #include "item/kinds/sukima/SukimaImpl.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
-#include "item/model/ItemImpl.h"
 #include "item/model/ItemContents.h"
+#include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "map/Cell.h"
 #include "map/GameObjManager.h"
@@ -32,7 +32,7 @@
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/FreshThreadManager.h"
+#include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
 #include "support/Utf8.h"
@@ -88,14 +88,8 @@ int CountGuardRobots(CDungeon& dungeon) {
     return robots;
 }
 
-class ShopPlayTest : public FreshThreadManager {
+class ShopPlayTest : public BuiltGamePlay {
 protected:
-    void SetUp() override {
-        if (std::getenv("FESTA_GAME_DIR") == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-        }
-    }
-
     // Right and left in turn until the frame: the run reads the requests to go on once the player
     // has decided a turn. Then each arrow key once.
     static PlayDriver::Options WithArrows() {

@@ -30,7 +30,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
-#include "support/FreshThreadManager.h"
+#include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
 #include "support/Utf8.h"
@@ -263,14 +263,8 @@ void LookFrom(CGameManager& game, TaPoint cell) {
     map.RefreshSight();
 }
 
-class TrapPlayTest : public FreshThreadManager, public testing::WithParamInterface<int> {
+class TrapPlayTest : public BuiltGamePlay, public testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        if (std::getenv("FESTA_GAME_DIR") == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-        }
-    }
-
     // A step: the arrow key held a little past the player's hold threshold.
     static void Tap(PlayDriver::Options& options, std::uint32_t frame, int key = kRightKey) {
         options.keys.push_back({frame, key, true});

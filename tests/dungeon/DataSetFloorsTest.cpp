@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -20,10 +19,10 @@
 #include "script/ScriptManager.h"
 #include "script/ScriptPackage.h"
 #include "script/enums/ItemEnums.h"
+#include "support/GameArchives.h"
 #include "support/MapFakes.h"
 #include "support/SoftwareCanvas.h"
-#include "support/TempDirectory.h"
-#include "talos/FileArchiver/ResourceArchives.h"
+#include "talos/FileArchiver/ArchiveManager.h"
 #include "talos/Random/RandomGenerator.h"
 
 namespace {
@@ -36,18 +35,13 @@ constexpr int kTrapTestGround = 4;
 class DataSetFloors : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* gameDir = std::getenv("FESTA_GAME_DIR");
-        if (gameDir == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-        }
-        base_ = std::make_unique<ScopedBaseDirectory>(gameDir);
-        ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
+        OPEN_GAME_ARCHIVES_OR_SKIP(archives);
         ASSERT_TRUE(scripts.Open());
         ASSERT_TRUE(scripts.OpenTableLibrary());
         RegisterDungeonLuaEnums(scripts.GetState());
         random.Seed(13);
     }
-    void TearDown() override { Talos::FileArchiver::CloseResourceArchives(); }
+    void TearDown() override { archives.Close(); }
 
     // Opens dungeon d's package and reads its tables.
     DungeonPackage& Enter(int dungeon) {
@@ -63,7 +57,7 @@ protected:
         return package->LoadFloorScript(index) && parts.map.Build();
     }
 
-    std::unique_ptr<ScopedBaseDirectory> base_;
+    GameArchives archives;
     ScriptManager scripts;
     Talos::Random::TaSFMTRandomGenerator random;
     std::unique_ptr<DungeonPackage> package;

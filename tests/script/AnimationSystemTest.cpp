@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 
 #include "script/ScriptManager.h"
-#include "support/TempDirectory.h"
-#include "talos/FileArchiver/ResourceArchives.h"
+#include "support/GameArchives.h"
 #include "talos/Graphics/RenderQueue.h"
 #include "talos/Graphics/SpriteDraw.h"
 
@@ -154,12 +152,8 @@ TEST_F(AnimationSystemTest, AFailingChunkIsReportedAndTheStateCarriesOn) {
 }
 
 TEST(AnimationSystemData, TheDataSetBuildsSixClipsOfVisibleImages) {
-    const char* gameDir = std::getenv("FESTA_GAME_DIR");
-    if (gameDir == nullptr) {
-        GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-    }
-    ScopedBaseDirectory base(gameDir);
-    ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
+    GameArchives archives;
+    OPEN_GAME_ARCHIVES_OR_SKIP(archives);
     {
         AnimationSystem system;
         ASSERT_TRUE(system.Init());
@@ -180,5 +174,5 @@ TEST(AnimationSystemData, TheDataSetBuildsSixClipsOfVisibleImages) {
         }
         EXPECT_TRUE(IsNil(system, "registerAnimationClip"));
     }
-    Talos::FileArchiver::CloseResourceArchives();
+    archives.Close();
 }

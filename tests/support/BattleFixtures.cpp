@@ -5,8 +5,10 @@
 #include "landform/kinds/LandformKinds.h"
 
 #include "map/FloorText.h"
+#include "map/Room.h"
 #include "platform/Text.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/MapEnums.h"
 
 namespace {
 
@@ -183,6 +185,16 @@ void BattleTest::Layout(std::string_view text, std::vector<CRoom> rooms) {
     std::optional<CCellGrid> grid = FloorFromText(text);
     ASSERT_TRUE(grid.has_value()) << text;
     map->AdoptFloor(std::move(*grid), std::move(rooms));
+}
+
+void BattleTest::LayoutOneRoom() {
+    constexpr const char* kOneRoom =
+        "%%%%%%%%%%\n"
+        "%........%\n"
+        "%........%\n"
+        "%........%\n"
+        "%%%%%%%%%%\n";
+    Layout(kOneRoom, {MakeRoom(eRoomType::Normal, 1, 1, 8, 3)});
 }
 
 CActor* BattleTest::Place(int type, int category, TaPoint cell) {

@@ -88,6 +88,8 @@ protected:
 
     // Adopts the layout (map/FloorText.h) with the rooms.
     void Layout(std::string_view text, std::vector<CRoom> rooms = {});
+    // A 10 x 5 floor: walls round one normal room of 8 x 3 cells, (1, 1) to (8, 3).
+    void LayoutOneRoom();
     // A new actor of the test database standing on the cell; the first Player made is the map's
     // and the world's player.
     CActor* Place(int type, int category, TaPoint cell);

@@ -20,13 +20,6 @@ namespace {
 using Category = eActorCategory;
 using O = eOrbType;
 
-constexpr const char* kRoom =
-    "%%%%%%%%%%\n"
-    "%........%\n"
-    "%........%\n"
-    "%........%\n"
-    "%%%%%%%%%%\n";
-
 constexpr float kFrame = 0.01f;
 
 // What the run is told of the deaths.
@@ -65,7 +58,7 @@ class DemiseAction : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 8, 3)});
+        LayoutOneRoom();
         SetDeathRun(&run);
         SetActorActions(&actions);
         ItemActionServices services;

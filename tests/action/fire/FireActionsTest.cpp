@@ -24,20 +24,13 @@ using Category = eActorCategory;
 using C = eConditionType;
 using O = eOrbType;
 
-constexpr const char* kRoom =
-    "%%%%%%%%%%\n"
-    "%........%\n"
-    "%........%\n"
-    "%........%\n"
-    "%%%%%%%%%%\n";
-
 constexpr float kFrame = 0.01f;
 
 class FireActions : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 8, 3)});
+        LayoutOneRoom();
         GetFireServices().breakWalls = [this](CDungeonMap&, TaPoint cell, int radius) {
             brokenAround.emplace_back(cell, radius);
         };

@@ -36,20 +36,13 @@ public:
     std::vector<int>* jingles = nullptr;
 };
 
-constexpr const char* kRoom =
-    "%%%%%%%%%%\n"
-    "%........%\n"
-    "%........%\n"
-    "%........%\n"
-    "%%%%%%%%%%\n";
-
 constexpr float kFrame = 0.01f;
 
 class LevelUpAction : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 8, 3)});
+        LayoutOneRoom();
         auto device = std::make_unique<JingleDevice>();
         device->jingles = &jingles;
         audio = std::make_unique<AudioSystem>(std::move(device));

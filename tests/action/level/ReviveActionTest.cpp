@@ -16,13 +16,6 @@ namespace {
 using Category = eActorCategory;
 using C = eConditionType;
 
-constexpr const char* kRoom =
-    "%%%%%%%%%%\n"
-    "%........%\n"
-    "%........%\n"
-    "%........%\n"
-    "%%%%%%%%%%\n";
-
 constexpr float kFrame = 0.01f;
 
 class Revivals : public IDeathRun {
@@ -35,7 +28,7 @@ class ReviveAction : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 8, 3)});
+        LayoutOneRoom();
         SetDeathRun(&revivals);
     }
     void TearDown() override {

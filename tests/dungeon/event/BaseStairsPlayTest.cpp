@@ -4,7 +4,6 @@
 // picture goes to "play-pictures/base-stairs-question.png" in the working folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -14,8 +13,8 @@
 #include "dungeon/event/RunEventHost.h"
 #include "dungeon/script/DungeonCommand.h"
 #include "script/enums/DungeonEnums.h"
+#include "support/BuiltGamePlay.h"
 #include "support/DungeonScriptFakes.h"
-#include "support/FreshThreadManager.h"
 #include "support/PlayDriver.h"
 
 namespace {
@@ -63,13 +62,8 @@ struct LentParts {
     std::unique_ptr<IEventImpl> event;
 };
 
-class BaseStairsPlayTest : public FreshThreadManager {
+class BaseStairsPlayTest : public BuiltGamePlay {
 protected:
-    void SetUp() override {
-        if (std::getenv("FESTA_GAME_DIR") == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-        }
-    }
     const std::filesystem::path pictures_ = std::filesystem::absolute("play-pictures");
 };
 

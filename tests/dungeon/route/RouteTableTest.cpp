@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 
 #include "dungeon/route/ResultRecord.h"
@@ -8,8 +7,7 @@
 #include "script/EnumRegistration.h"
 #include "script/ScriptManager.h"
 #include "script/enums/DungeonEnums.h"
-#include "support/TempDirectory.h"
-#include "talos/FileArchiver/ResourceArchives.h"
+#include "support/GameArchives.h"
 
 namespace {
 
@@ -124,12 +122,8 @@ TEST(RunOutcome, ClearWinsOverEveryOtherEnd) {
 
 // The route table of the data set, read as the run controller reads it.
 TEST(RouteTableData, TheDataSetsRoutesLoadFromTheirPackage) {
-    const char* gameDir = std::getenv("FESTA_GAME_DIR");
-    if (gameDir == nullptr) {
-        GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-    }
-    ScopedBaseDirectory base(gameDir);
-    ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
+    GameArchives archives;
+    OPEN_GAME_ARCHIVES_OR_SKIP(archives);
     ScriptManager scripts;
     ASSERT_TRUE(scripts.Open());
     RegisterDungeonLuaEnums(scripts.GetState());
@@ -147,7 +141,7 @@ TEST(RouteTableData, TheDataSetsRoutesLoadFromTheirPackage) {
     // The trap test ground collects partners, for the taboo trap's candidate.
     EXPECT_TRUE(table.Find(4)->collectPartner);
     EXPECT_EQ(table.Find(4)->floorCounts[0], 2);
-    Talos::FileArchiver::CloseResourceArchives();
+    archives.Close();
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // the Dungeon table, and the stairs' question leads into the first dungeon.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "app/persist/GameData.h"
@@ -13,8 +12,7 @@
 #include "script/ScriptManager.h"
 #include "script/enums/DungeonEnums.h"
 #include "support/DungeonScriptFakes.h"
-#include "support/TempDirectory.h"
-#include "talos/FileArchiver/ResourceArchives.h"
+#include "support/GameArchives.h"
 #include "talos/Random/RandomGenerator.h"
 
 namespace {
@@ -25,12 +23,7 @@ constexpr int kFirstDungeon = 2;
 class BaseEventsTest : public ::testing::Test, public MapParts {
 protected:
     void SetUp() override {
-        const char* gameDir = std::getenv("FESTA_GAME_DIR");
-        if (gameDir == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-        }
-        base_ = std::make_unique<ScopedBaseDirectory>(gameDir);
-        ASSERT_TRUE(Talos::FileArchiver::OpenResourceArchives());
+        OPEN_GAME_ARCHIVES_OR_SKIP(archives);
         scripts.AddCommand(std::make_unique<DungeonCommand>(
             DungeonScriptWorld{run, map, objects, progress, party, items}));
         ASSERT_TRUE(scripts.Open());
@@ -45,10 +38,10 @@ protected:
     }
     void TearDown() override {
         package.reset();
-        Talos::FileArchiver::CloseResourceArchives();
+        archives.Close();
     }
 
-    std::unique_ptr<ScopedBaseDirectory> base_;
+    GameArchives archives;
     FakeRun run;
     GameData progress;
     FakeParty party{*this};

@@ -5,7 +5,6 @@
 #include <set>
 
 #include "ItemPlayFixture.h"
-#include "action/item/ThrowAction.h"
 #include "action/item/UseItemAction.h"
 #include "item/kinds/trap/TrapWorld.h"
 #include "script/enums/ActorEnums.h"
@@ -90,8 +89,7 @@ TEST_F(CardPlayTest, TheBookOfLightRevealsTheFloorAndAThrownErasureWipesOutAKind
         ASSERT_NE(map.CreateActor(1, type, eActorCategory::Enemy, 1, ahead, 0), nullptr);
         ASSERT_NE(map.CreateActor(1, type, eActorCategory::Enemy, 1, {-1, -1}, 0), nullptr);
         ASSERT_EQ(CountOfType(floor.dungeon, type), before + 2);
-        floor.Push(new CThrowAction(&floor.player, floor.Give(eItemCategory::Card, eCardType::Erasure),
-                                    facing, kThrowPose, nullptr));
+        floor.ThrowAhead(floor.Give(eItemCategory::Card, eCardType::Erasure));
     }));
     ASSERT_TRUE(PlayOut(driver));
     EXPECT_TRUE(Shown(driver, u8"の存在が消滅した"));

@@ -3,7 +3,6 @@
 // partner who nibbles, and drinks the rocket, which flies it into another room. The actions go
 // through the floor's own action queue, as the inventory menu hands them over.
 #include "ItemPlayFixture.h"
-#include "action/item/ThrowAction.h"
 #include "action/item/UseItemAction.h"
 #include "dungeon/DungeonCamera.h"
 #include "item/model/ItemImpl.h"
@@ -55,26 +54,12 @@ TEST_F(ConsumablePlayTest, ThePlayerDrinksEatsThrowsAndFliesByRocket) {
     OnFloor(driver, [&](Floor& floor) { EXPECT_EQ(floor.player.GetStatus().fullness, 70); });
 
     // A sleeping drug thrown at an enemy three cells ahead, until one lands.
-    CActor* enemy = nullptr;
-    OnFloor(driver, [&](Floor& floor) {
-        ASSERT_GE(FaceOpenFloor(floor), 3);
-        enemy = dynamic_cast<CActor*>(
-            floor.Map().CreateActor(0, eActorType::Moonhop1, eActorCategory::Enemy, 1,
-                                    Ahead(floor.player, floor.player.GetStatus().facing, 3), 0));
-    });
+    CActor* enemy = EnemyThreeCellsAhead(driver);
     ASSERT_NE(enemy, nullptr);
-    for (int attempt = 0; attempt < 4 && !Shown(driver, u8"は寝てしまった！"); ++attempt) {
-        OnFloor(driver, [&](Floor& floor) {
-            floor.Push(new CThrowAction(&floor.player,
-                                        floor.Give(eItemCategory::Drug, eDrugType::SleepingDrink),
-                                        floor.player.GetStatus().facing, kThrowPose, nullptr));
-        });
-        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 30));
-        if (attempt == 0) {
-            EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "sleeping-drug-splash.png"));
-        }
-        ASSERT_TRUE(PlayOut(driver));
-    }
+    ASSERT_NO_FATAL_FAILURE(ThrowAheadUntil(
+        driver, eItemCategory::Drug, eDrugType::SleepingDrink,
+        [&driver] { return Shown(driver, u8"は寝てしまった！"); }, 30,
+        pictures_ / "sleeping-drug-splash.png"));
     EXPECT_TRUE(Shown(driver, u8"は寝てしまった！"));
     OnFloor(driver, [&](Floor&) { EXPECT_TRUE(enemy->HasCondition(eConditionType::Sleep)); });
 

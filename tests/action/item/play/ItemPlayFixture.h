@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -16,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "action/item/ThrowAction.h"
 #include "actor/Actor.h"
 #include "actor/behavior/PlayerController.h"
 #include "app/GameManager.h"
@@ -29,7 +29,7 @@
 #include "map/DirectionType.h"
 #include "media/AudioSystem.h"
 #include "script/enums/DungeonEnums.h"
-#include "support/FreshThreadManager.h"
+#include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/RestingPlayer.h"
 #include "support/Utf8.h"
@@ -78,13 +78,8 @@ inline void PresentAndListen(CGameManager::FramePoint point, std::uint32_t frame
     ListenToEffects(point, frames);
 }
 
-class ItemPlay : public FreshThreadManager {
+class ItemPlay : public BuiltGamePlay {
 protected:
-    void SetUp() override {
-        if (std::getenv("FESTA_GAME_DIR") == nullptr) {
-            GTEST_SKIP() << "FESTA_GAME_DIR names the build's game directory";
-        }
-    }
     void TearDown() override {
         presentedFloor = nullptr;
         heardEffects.clear();
@@ -155,6 +150,10 @@ protected:
         }
         IItemImpl* Give(int category, int kind) { return player.AddItem(Make(category, kind)); }
         void Push(CAction* action) { dungeon.GetActions().Push(action); }
+        // The player throws the item the way it faces.
+        void ThrowAhead(IItemImpl* item) {
+            Push(new CThrowAction(&player, item, player.GetStatus().facing, kThrowPose, nullptr));
+        }
         CDungeonMap& Map() { return *dungeon.GetMap(); }
     };
     static void OnFloor(PlayDriver& driver, const std::function<void(Floor&)>& call) {
@@ -222,6 +221,33 @@ protected:
         }
         floor.player.GetStatus().facing = static_cast<std::uint8_t>(best);
         return bestLength;
+    }
+    // The player faces the most open floor and a first-level Moonhop enemy stands three cells ahead
+    // on it; null when fewer cells are open.
+    static CActor* EnemyThreeCellsAhead(PlayDriver& driver) {
+        CActor* enemy = nullptr;
+        OnFloor(driver, [&](Floor& floor) {
+            ASSERT_GE(FaceOpenFloor(floor), 3);
+            enemy = dynamic_cast<CActor*>(
+                floor.Map().CreateActor(0, eActorType::Moonhop1, eActorCategory::Enemy, 1,
+                                        Ahead(floor.player, floor.player.GetStatus().facing, 3), 0));
+        });
+        return enemy;
+    }
+    // Gives the player a new item of the kind and throws it ahead, up to four times until `landed`
+    // holds, each throw played out; the first throw's picture is saved `framesIn` frames after it
+    // was handed over.
+    static void ThrowAheadUntil(PlayDriver& driver, int category, int kind,
+                                const std::function<bool()>& landed, int framesIn,
+                                const std::filesystem::path& picture) {
+        for (int attempt = 0; attempt < 4 && !landed(); ++attempt) {
+            OnFloor(driver, [&](Floor& floor) { floor.ThrowAhead(floor.Give(category, kind)); });
+            ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + framesIn));
+            if (attempt == 0) {
+                EXPECT_TRUE(driver.SaveScreenshot(picture));
+            }
+            ASSERT_TRUE(PlayOut(driver));
+        }
     }
     // Holds the direction button of an upright facing (0 up, 2 right, 4 down, 6 left) until the
     // player stands on the cell ahead, then lets go and plays what the step started; false when the

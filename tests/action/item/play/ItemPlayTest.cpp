@@ -10,7 +10,6 @@
 #include "action/item/ExchangeItemAction.h"
 #include "action/item/PutItemAction.h"
 #include "action/item/SukimaActions.h"
-#include "action/item/ThrowAction.h"
 #include "action/item/UseItemAction.h"
 #include "actor/DamagePopup.h"
 #include "item/equipment/PowerAndStair.h"
@@ -75,8 +74,7 @@ TEST_F(ItemPlayTest, ThePlayerEquipsCombinesFillsThrowsPutsDownAndSwaps) {
     int open = 0;
     OnFloor(driver, [&](Floor& floor) {
         open = FaceOpenFloor(floor);
-        floor.Push(
-            new CThrowAction(&floor.player, drugs[0], floor.player.GetStatus().facing, kThrowPose, nullptr));
+        floor.ThrowAhead(drugs[0]);
     });
     ASSERT_GT(open, 2);
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 24));
@@ -94,8 +92,7 @@ TEST_F(ItemPlayTest, ThePlayerEquipsCombinesFillsThrowsPutsDownAndSwaps) {
         }
         full->SetFlags(ItemFlag::Cursed);
         FaceOpenFloor(floor);
-        floor.Push(
-            new CThrowAction(&floor.player, full, floor.player.GetStatus().facing, kThrowPose, nullptr));
+        floor.ThrowAhead(full);
     });
     ASSERT_TRUE(PlayOut(driver));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "container-scattered.png"));
@@ -190,28 +187,12 @@ TEST_F(ItemPlayTest, ThePlayerWalksOntoAWeaponCollectsPowerAndThrowsAtAnEnemy) {
     ASSERT_TRUE(PlayOut(driver));
 
     // An enemy three cells ahead on open floor, and a weapon thrown at it until one lands.
-    CActor* enemy = nullptr;
-    OnFloor(driver, [&](Floor& floor) {
-        ASSERT_GE(FaceOpenFloor(floor), 3);
-        enemy = dynamic_cast<CActor*>(
-            floor.Map().CreateActor(0, eActorType::Moonhop1, eActorCategory::Enemy, 1,
-                                    Ahead(floor.player, floor.player.GetStatus().facing, 3), 0));
-    });
-    ASSERT_NE(enemy, nullptr);
+    ASSERT_NE(EnemyThreeCellsAhead(driver), nullptr);
     const auto hits = [&driver] { return Count(driver, u8"のダメージをあたえた"); };
     const int hitsBefore = hits();
-    for (int attempt = 0; attempt < 4 && hits() == hitsBefore; ++attempt) {
-        OnFloor(driver, [&](Floor& floor) {
-            floor.Push(new CThrowAction(&floor.player,
-                                        floor.Give(eItemCategory::Weapon, eWeaponType::MagicBroom),
-                                        floor.player.GetStatus().facing, kThrowPose, nullptr));
-        });
-        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
-        if (attempt == 0) {
-            EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "throw-at-enemy-in-flight.png"));
-        }
-        ASSERT_TRUE(PlayOut(driver));
-    }
+    ASSERT_NO_FATAL_FAILURE(ThrowAheadUntil(
+        driver, eItemCategory::Weapon, eWeaponType::MagicBroom, [&] { return hits() != hitsBefore; }, 20,
+        pictures_ / "throw-at-enemy-in-flight.png"));
     EXPECT_TRUE(Shown(driver, u8"をなげた！"));
     EXPECT_GT(hits(), hitsBefore) << "the damage line of a thrown broom";
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "throw-at-enemy-hit.png"));

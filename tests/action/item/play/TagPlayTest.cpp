@@ -9,7 +9,6 @@
 #include "ItemPlayFixture.h"
 #include "action/item/PutTagAction.h"
 #include "action/item/SukimaActions.h"
-#include "action/item/ThrowAction.h"
 #include "action/item/UseItemAction.h"
 #include "item/equipment/Equipment.h"
 #include "item/kinds/sukima/SukimaImpl.h"
@@ -72,8 +71,7 @@ TEST_F(TagPlayTest, TagsAreUsedThrownAndStuckAndAContainerActsOnTheNextFloor) {
         ASSERT_TRUE(EnemyAhead(floor, 4)) << "the diamond's fire stays off the player";
         CTagImpl* burnOut = GiveTag(floor, eTagType::BurnOutTag, 2);
         ASSERT_NE(burnOut, nullptr);
-        floor.Push(
-            new CThrowAction(&floor.player, burnOut, floor.player.GetStatus().facing, kThrowPose, nullptr));
+        floor.ThrowAhead(burnOut);
     }));
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 40));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "tag-burn-out-diamond.png"));
@@ -265,8 +263,7 @@ TEST_F(TagTestGround, ItsTagsAndContainersArePickedUpUsedThrownStuckAndFilled) {
     heardEffects.clear();
     ASSERT_TRUE(StandBefore(driver, eActorType::Brastel, 4)) << "the diamond's fire stays off the player";
     ASSERT_TRUE(PlayAsTurn(driver, [&](Floor& floor) {
-        floor.Push(new CThrowAction(&floor.player, InBag(floor, eItemCategory::Tag, eTagType::BurnOutTag),
-                                    floor.player.GetStatus().facing, kThrowPose, nullptr));
+        floor.ThrowAhead(InBag(floor, eItemCategory::Tag, eTagType::BurnOutTag));
     }));
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 40));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "test-ground-burn-out-diamond.png"));
@@ -276,8 +273,7 @@ TEST_F(TagTestGround, ItsTagsAndContainersArePickedUpUsedThrownStuckAndFilled) {
     heardEffects.clear();
     ASSERT_TRUE(StandBefore(driver, eActorType::Pollika, 2));
     ASSERT_TRUE(PlayAsTurn(driver, [&](Floor& floor) {
-        floor.Push(new CThrowAction(&floor.player, InBag(floor, eItemCategory::Tag, eTagType::WhiteTag),
-                                    floor.player.GetStatus().facing, kThrowPose, nullptr));
+        floor.ThrowAhead(InBag(floor, eItemCategory::Tag, eTagType::WhiteTag));
     }));
     ASSERT_TRUE(PlayOut(driver));
     EXPECT_TRUE(Heard(kTargetSound)) << "the White tag's smoke over the Pollika";
@@ -320,9 +316,7 @@ TEST_F(TagTestGround, ItsTagsAndContainersArePickedUpUsedThrownStuckAndFilled) {
     heardEffects.clear();
     ASSERT_TRUE(PlayAsTurn(driver, [&](Floor& floor) {
         FaceOpenFloor(floor);
-        floor.Push(new CThrowAction(&floor.player,
-                                    InBag(floor, eItemCategory::Sukima, eSukimaType::ExplosionSukima),
-                                    floor.player.GetStatus().facing, kThrowPose, nullptr));
+        floor.ThrowAhead(InBag(floor, eItemCategory::Sukima, eSukimaType::ExplosionSukima));
     }));
     ASSERT_TRUE(PlayOut(driver));
     EXPECT_TRUE(Shown(driver, u8"をなげた！"));

@@ -3,7 +3,6 @@
 // effect; a throw hides both for its pose; taking the knife off lets its picture go.
 #include "ItemPlayFixture.h"
 #include "action/item/EquipAction.h"
-#include "action/item/ThrowAction.h"
 #include "actor/draw/ActorPictures.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/EquipmentTexType.h"
@@ -60,8 +59,7 @@ TEST_F(WornPiecesPlay, TheWornKnifeAndShieldShowThrustAndHideForAThrow) {
     bool hiddenInPose = false;
     OnFloor(driver, [&](Floor& floor) {
         FaceOpenFloor(floor);
-        floor.Push(new CThrowAction(&floor.player, floor.Give(eItemCategory::Drug, 0),
-                                    floor.player.GetStatus().facing, kThrowPose, nullptr));
+        floor.ThrowAhead(floor.Give(eItemCategory::Drug, 0));
     });
     for (int frame = 0; frame < 20 && !hiddenInPose; ++frame) {
         ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 1));
