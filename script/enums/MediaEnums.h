@@ -31,15 +31,22 @@ FESTA_LUA_ENUM(eBGMType, Partial, MaxBGMType, 74, FESTA_BGM_TYPE_MEMBERS);
     X(SE0108, 13) \
     X(SE0110, 15) \
     X(SE0113, 18) \
+    X(SE0114, 19) \
     X(SE0116, 21) \
+    X(SE0117, 22) \
     X(SE0118, 23) \
     X(SE0123, 28) \
+    X(SE0124, 29) \
+    X(SE0126, 31) \
+    X(SE0127, 32) \
     X(SE0131, 36) \
     X(SE0134, 39) \
+    X(SE0135, 40) \
     X(SE0138, 43) \
     X(SE0141, 46) \
     X(SE0142, 47) \
     X(SE0146, 51) \
+    X(SE0147, 52) \
     X(SE0148, 53) \
     X(SE0149, 54) \
     X(SE0156, 61) \
@@ -47,11 +54,14 @@ FESTA_LUA_ENUM(eBGMType, Partial, MaxBGMType, 74, FESTA_BGM_TYPE_MEMBERS);
     X(SE0181, 86) \
     X(SE0182, 87) \
     X(SE0185, 90) \
+    X(SE0188, 93) \
+    X(SE0301, 104) \
     X(SE0302, 105) \
     X(SE0303, 106) \
     X(SE0305, 108) \
     X(SE0307, 110) \
     X(SE0309, 112) \
+    X(SE0314, 117) \
     X(SE0317, 120) \
     X(SE0318, 121) \
     X(SE0319, 122) \
@@ -60,6 +70,7 @@ FESTA_LUA_ENUM(eBGMType, Partial, MaxBGMType, 74, FESTA_BGM_TYPE_MEMBERS);
     X(SE0328, 131) \
     X(SE0333, 136) \
     X(SE0339, 142) \
+    X(SE0343, 146) \
     X(SE0348, 151) \
     X(SE0350, 152) \
     X(SE0351, 153) \

@@ -9,6 +9,7 @@
 #include "actor/ActorWorld.h"
 #include "actor/ExperienceTable.h"
 #include "command/CallCommand.h"
+#include "command/ClipCommands.h"
 #include "command/CommandController.h"
 #include "command/MessageCommands.h"
 #include "item/equipment/Equipment.h"
@@ -29,6 +30,42 @@ Talos::Random::ITalosRandomGenerator& Random() {
     return GetActorWorld().GetRandom();
 }
 
+using K = TweenKey;
+
+// A rusting sword beside the victim: it grows from nothing, then fades out; the struck one also
+// trembles by up to 10 in x and y and rests 10 lower right afterwards.
+std::vector<TweenKey> SwordTrack(float x, bool struck) {
+    std::vector<TweenKey> keys = {
+        {K::X, K::Constant, x},
+        {K::Y, K::Constant, -76},
+        {K::ScaleX, K::Constant, 0},
+        {K::ScaleY, K::Constant, 0},
+        {K::Rotation, K::Constant, 0},
+        {K::Alpha, K::Constant, 1},
+        {K::ScaleX, K::Linear, 1, 0, 0.2f, 0.4f},
+        {K::ScaleY, K::Linear, 1, 0, 0.2f, 0.4f},
+        {K::Alpha, K::Linear, -1, 0, 1.9667f, 2.1333f},
+    };
+    if (struck) {
+        keys.push_back({K::X, K::Pulse, 10, 0.1f, 1, 1.2333f});
+        keys.push_back({K::Y, K::Pulse, 10, 0.1f, 1, 1.2333f});
+    }
+    return keys;
+}
+
+// The two swords, the left one standing for the weapon and the right one for the shield.
+void ShowSwords(TrapScene& scene, bool weaponSide, float end) {
+    for (const bool left : {true, false}) {
+        const bool struck = left == weaponSide;
+        const std::vector<TweenKey> keys = SwordTrack(left ? -180.0f : 180.0f, struck);
+        IGameObj* sword = scene.Tracked("Trap_sabi_kentate", scene.VictimPoint(), keys, 3, 0, end, 0);
+        scene.Hold(sword, left ? 0 : 0.0667f, 0);
+        if (struck) {
+            scene.Hold(sword, left ? 0.0333f : 0.1f, 0.9667f);
+        }
+    }
+}
+
 void Log(CCommandController& commands, const std::string& line, float delay) {
     commands.Append(new CCmdLogMessage(line, delay, false));
 }
@@ -41,10 +78,17 @@ bool CRottenTrap::Fire(CCommandController& commands, CActor& victim) {
         delay = 1.36f;
         TrapScene scene(commands, victim);
         scene.Sound(40, 0);
-        scene.Shown("Trap_Ombeline_Fuhai", 160, -170, 1, 0.2f, 1.6f);
+        commands.Append(new CCmdDamageAnim(&victim, false, 0.5f));
+        // At 0.6 the spoiling jumps to its time 0.3 and runs on.
+        IGameObj* spoiling = scene.Shown("Trap_Ombeline_Fuhai", 160, -170, 1, 0.2f, 1.6f);
+        scene.Hold(spoiling, 0.3f, 0.6f);
+        scene.Release(spoiling, 0.6f);
         scene.CutInPuff(160, -170, 0);
         scene.CutInPuff(160, -170, 1.4f);
-        scene.OneShot("dokukiri", 0, -80, 2, 0.5f);
+        const auto [mistX, mistY] = scene.InCell(50, 20);
+        if (IGameObj* mist = scene.OneShot("dokukiri", mistX, mistY, 2, 0.5f)) {
+            mist->SetPriority(eGameObjPriority::Top);
+        }
         scene.Sound(21, 0.5f);
         scene.Close(delay);
     }
@@ -122,9 +166,15 @@ bool CSlipOnTrap::Fire(CCommandController& commands, CActor& victim) {
         TrapScene scene(commands, victim);
         scene.Sound(40, 0);
         scene.Sound(8, 0.5333f);
+        commands.Append(new CCmdDamageAnim(&victim, false, 0.5333f));
         scene.Sound(38, 0.6667f);
-        scene.Shown("Trap_rigout_tirs", 153, -173, 1, 0.1f, 1.9333f);
-        scene.OneShot("Trap_rigout_Pettel", 0, -85.4f, 1, 0.6667f);
+        IGameObj* tirs = scene.Shown("Trap_rigout_tirs", 153, -173, 1, 0.1f, 1.9333f);
+        TrapScene::LoopFrom(tirs, 8);
+        scene.Hold(tirs, 0, 0.1f);
+        scene.Release(tirs, 0.3f);
+        if (IGameObj* pettel = scene.OneShot("Trap_rigout_Pettel", 0, -85.4f, 1, 0.6667f)) {
+            pettel->SetPriority(eGameObjPriority::Top);
+        }
         scene.CutInPuff(153, -173, 0);
         scene.CutInPuff(153, -173, 1.6667f);
         scene.OneShot("TrapInOut", 0, -85, 1.8f, 1.6667f);
@@ -205,9 +255,12 @@ bool CRustTrap::Fire(CCommandController& commands, CActor& victim) {
         scene.Open();
         scene.CutInPuff(30.7f, -170.2f, 0);
         scene.CutInPuff(30.7f, -170.2f, 1.7667f);
-        scene.OneShot("Trap_sabi_oskara", 30.7f, -170.2f, 1, 0.1667f);
-        scene.Shown("Trap_sabi_kentate", -180, -76, 1, 0, delay);
-        scene.Shown("Trap_sabi_kentate", 180, -76, 1, 0, delay);
+        IGameObj* oskara = scene.OneShot("Trap_sabi_oskara", 30.7f, -170.2f, 1, 0.1667f);
+        scene.Hold(oskara, 0, 0.1667f);
+        scene.Release(oskara, 0.7667f);
+        scene.Hold(oskara, 1.9f, 1.9f);
+        scene.Release(oskara, 1.9667f);
+        ShowSwords(scene, weaponSide, delay);
         scene.OneShot("Trap_sabi_burn", weaponSide ? -180.0f : 180.0f, -76, 3, 0.9667f);
         scene.Sound(7, 0.9667f);
         scene.Close(delay);

@@ -19,7 +19,20 @@
 namespace {
 
 constexpr float kLandingTime = 2.2f;
+constexpr float kLandedTime = 2.2667f;
 constexpr float kPitfallDelay = 2.4333f;
+constexpr int kGroundPriority = 0;
+
+using K = TweenKey;
+
+// The blast's wind over the victim: scale 5.3 at (0, -75), fading in and out.
+constexpr TweenKey kBlastWind[] = {
+    {K::X, K::Constant, 0},         {K::Y, K::Constant, -75},
+    {K::ScaleX, K::Constant, 5.3f}, {K::ScaleY, K::Constant, 5.3f},
+    {K::Rotation, K::Constant, 0},  {K::Alpha, K::Constant, 0},
+    {K::Alpha, K::Linear, 1, 0, 0.9f, 1.0667f},
+    {K::Alpha, K::Linear, -1, 0, 2.2f, 2.3f},
+};
 
 bool IsPlayer(const CActor& actor) {
     return actor.GetStatus().category == eActorCategory::Player;
@@ -73,9 +86,11 @@ void CBlastTrap::PresentSpin(CCommandController& commands, CActor& victim, TaPoi
     scene.Open();
     scene.CutInPuff(160, -170, 0);
     scene.CutInPuff(160, -170, 1.6333f);
-    scene.Shown("Trap_Topuu_minte_170", 131, -196, 1, 0.1667f, 1.0333f);
+    IGameObj* minte = scene.Shown("Trap_Topuu_minte_170", 131, -196, 1, 0.1667f, 1.0333f);
+    scene.Hold(minte, 0, 0.1667f);
+    scene.Release(minte, 0.3333f);
     scene.Shown("Trap_Topuu_minte_170_loop", 131, -196, 1, 1.0f, 1.8f);
-    scene.Shown("Trap_Topuu_wind", 0, -75, 5.3f, 0.9f, 2.3f);
+    scene.Tracked("Trap_Topuu_wind", scene.VictimPoint(), kBlastWind, kGroundPriority, 0.9f, 2.3f, 0);
     scene.Sound(51, 0.7667f);
     scene.Sound(22, 0.9333f);
     // The spin: one turn of the eight hurt poses every 8 / 30 s.
@@ -86,9 +101,10 @@ void CBlastTrap::PresentSpin(CCommandController& commands, CActor& victim, TaPoi
         new CCmdCallFunction(RunnableMethod<CBlastTrap, CActor*, TaPoint, TaPoint>::Create(
                                  this, &CBlastTrap::LandAt, &victim, victim.GetCellPosition(), landing),
                              kLandingTime));
-    commands.Append(new CCmdShakeCamera(GetTrapWorld().Camera(), 100, 0.4f, 4, 2.2667f, false));
-    commands.Append(new CCmdPlayAnim(&victim, 41, false, 2.2667f));
-    scene.Sound(12, 2.2667f);
+    commands.Append(new CCmdShakeCamera(GetTrapWorld().Camera(), 100, 0.4f, 4, kLandedTime, false));
+    commands.Append(new CCmdPlayAnim(&victim, 41, false, kLandedTime));
+    scene.Hold(&victim, 0.7f, kLandedTime);
+    scene.Sound(12, kLandedTime);
     scene.Close(3.0667f);
 }
 
@@ -151,12 +167,13 @@ bool CPitfallTrap::Fire(CCommandController& commands, CActor& victim) {
         if (IGameObj* floorItem = dynamic_cast<IGameObj*>(Owner()); floorItem != nullptr) {
             commands.Append(new CCmdSetVisibility(floorItem, false, 0.1f));
         }
-        scene.OneShot("kabekuzure", 0, -55, 5, 0);
+        if (IGameObj* crumble = scene.OneShot("kabekuzure", 0, -55, 5, 0)) {
+            crumble->SetPriority(eGameObjPriority::Top);
+        }
         commands.Append(new CCmdSetVisibility(&victim, false, 0.1f));
-        if (player) {
-            scene.OneShot("Holl", 0, -45, 1, 0);
-        } else {
-            scene.Shown("Holl", 0, -45, 1, 0, kPitfallDelay);
+        IGameObj* hole = player ? scene.OneShot("Holl", 0, -45, 1, 0) : scene.Shown("Holl", 0, -45, 1, 0, kPitfallDelay);
+        if (hole != nullptr) {
+            hole->SetPriority(eGameObjPriority::DepthSorted);
         }
         scene.Shown("Trap_Hobbe_170", 228, -176.4f, 1, 0.8333f, 1.9667f);
         scene.OneShot("TrapInOut", 228, -176.4f, 1.8f, 0.6667f);

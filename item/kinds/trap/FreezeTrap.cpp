@@ -53,12 +53,18 @@ bool CFreezeTrap::Fire(CCommandController& commands, CActor& victim) {
     }
     TrapScene scene(commands, victim);
     scene.Open();
-    scene.Shown("Trap_VessaFreeze", 160, -170, 1, 0.3f, 1.35f);
+    IGameObj* freeze = scene.Shown("Trap_VessaFreeze", 160, -170, 1, 0.3f, 1.35f);
+    scene.Flicker(freeze, 0.55f, 0.85f, 0.1f, 5);
     scene.OneShot("TrapInOut", 160, -170, 1.8f, 0);
     scene.OneShot("TrapInOut", 160, -170, 1.8f, 1.2f);
     scene.Sound(eSEType::SE0123, 0);
     scene.Sound(eSEType::SE0123, 1.2f);
-    scene.OneShot("ice", 0, -85, 2.0f, 0.8f);
+    const auto [iceX, iceY] = scene.InCell(50, 15);
+    if (IGameObj* ice = scene.OneShot("ice", iceX, iceY, 2.0f, 0.8f)) {
+        ice->SetMotionSpeed(0.7f);
+    }
+    scene.Sound(eSEType::SE0301, 0.8f);
+    scene.Sound(eSEType::SE0343, 1.55f);
     scene.Close(kDelay);
     if (!player) {
         for (const int condition : {eConditionType::Slow, eConditionType::Freeze}) {

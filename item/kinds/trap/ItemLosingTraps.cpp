@@ -127,8 +127,12 @@ bool CRealizationTrap::Fire(CCommandController& commands, CActor& victim) {
         delay = kRealizationDelay;
         TrapScene scene(commands, victim);
         scene.Open();
-        scene.Shown("Trap_kankin_sd", 160, -170, 1, 0.2333f, kRealizationDelay);
+        IGameObj* cash = scene.Shown("Trap_kankin_sd", 160, -170, 1, 0.2333f, kRealizationDelay);
+        scene.Hold(cash, 0, 0.2333f);
+        scene.Release(cash, 0.5667f);
+        scene.Hold(cash, 0.5667f, 1.1f);
         scene.OneShot("coin", 160, -95, 1, 0.5333f);
+        scene.Sound(eSEType::SE0127, 0.5333f);
         scene.CutInPuff(160, -170, 0);
         scene.CutInPuff(160, -170, 1.5f);
         scene.Close(kRealizationDelay);
@@ -211,6 +215,7 @@ bool CSukimaTrap::Fire(CCommandController& commands, CActor& victim) {
         if (TrapScene::IsSeen(victim)) {
             TrapScene scene(commands, victim);
             scene.Open();
+            scene.Sound(eSEType::SE0114, 0);
             scene.Close(0.3f);
         }
         if (!SendAway(commands, victim)) {
@@ -292,7 +297,11 @@ bool CWonderTrap::Fire(CCommandController& commands, CActor& victim) {
         delay = kWonderDelay;
         TrapScene scene(commands, victim);
         scene.Open();
-        scene.Shown("Trap_tuvelle_170", 144, -179, 1, 0.2f, kWonderDelay);
+        IGameObj* tuvelle = scene.Shown("Trap_tuvelle_170", 144, -179, 1, 0.2f, kWonderDelay);
+        scene.Hold(tuvelle, 0, 0.2f);
+        scene.Release(tuvelle, 0.6f);
+        scene.Flicker(tuvelle, 0.3333f, 0.9667f, 0.0667f, 12);
+        scene.Sound(eSEType::SE0147, 0.9333f);
         scene.CutInPuff(144, -179, 0);
         scene.CutInPuff(144, -179, 1.6667f);
         scene.Sound(eSEType::SE0146, 0.8f);

@@ -69,7 +69,8 @@ bool CIncinerationTrap::Fire(CCommandController& commands, CActor& victim) {
         delay = kIncinerationDelay;
         TrapScene scene(commands, victim);
         scene.Open();
-        scene.Shown("Trap_Shoukyaku_sd_170", 160, -170, 1, 0.2333f, 1.8333f);
+        IGameObj* flame = scene.Shown("Trap_Shoukyaku_sd_170", 160, -170, 1, 0.2333f, 1.8333f);
+        scene.Flicker(flame, 0.6667f, 0.9f, 0.0667f, 17);
         scene.OneShot("Trap_Shoukyaku_burn_128", 0, 72, 3.7f, 0.7667f);
         scene.CutInPuff(160, -170, 0);
         scene.CutInPuff(160, -170, 1.6667f);
@@ -294,8 +295,10 @@ void CForgettingTrap::Present(CCommandController& commands, CActor& victim) {
     }
     scene.Sound(40, 0);
     scene.Shown("Trap_Ostl_Bokyaku", 190, -190, 1, 0.2f, 0.8f);
-    scene.Shown("Trap_Ostl_Bokyaku", 190, -190, 1, 0.8f, 2.2f);
+    scene.Still("Trap_Ostl_Bokyaku", 190, -190, 15, 0.8f, 2.2f);
+    scene.Sound(eSEType::SE0188, 0.55f);
     scene.Shown("Trap_vessa_comment", 68, -143, 1, 0.8f, kForgettingDelay);
+    scene.Sound(eSEType::SE0314, 0.8f);
     scene.CutInPuff(190, -190, 0);
     scene.CutInPuff(190, -190, 2.0f);
     scene.Close(kForgettingDelay);

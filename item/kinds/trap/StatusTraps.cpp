@@ -1,5 +1,6 @@
 #include "item/kinds/trap/StatusTraps.h"
 
+#include <array>
 #include <string>
 
 #include "action/damage/DamageBuilders.h"
@@ -17,6 +18,43 @@
 namespace {
 
 constexpr int kHungerLoss = 10;
+constexpr int kGroundPriority = 0;
+
+using K = TweenKey;
+
+// The veil over the whole screen: centred on the 1280 x 720 view at scale 5.3, fading in to 0.75
+// and out again.
+constexpr TweenKey kSlowVeil[] = {
+    {K::X, K::Constant, 640},        {K::Y, K::Constant, 360},
+    {K::ScaleX, K::Constant, 5.3f},  {K::ScaleY, K::Constant, 5.3f},
+    {K::Rotation, K::Constant, 0},   {K::Alpha, K::Constant, 0},
+    {K::Alpha, K::Linear, 0.75f, 0, 0.0333f, 0.5333f},
+    {K::Alpha, K::Linear, -0.75f, 0, 1.7333f, 2.1333f},
+};
+
+struct Clock {
+    float dx;
+    float dy;
+    float scale;
+    float rotation;
+};
+constexpr Clock kSlowClocks[] = {
+    {0, -75, 8, 0}, {425, 117, 5, -0.2722f}, {-489, -162, 3, 0.4333f}, {-504, 201, 2, -0.9444f},
+    {515, -378, 2, 0.5778f},
+};
+
+// A confusion star rising from 304 below the victim's point and coming down to 85 above it, on
+// its side of the victim.
+std::array<TweenKey, 8> StarArc(float side) {
+    return {{{K::X, K::Constant, side},
+             {K::Y, K::Constant, 304},
+             {K::ScaleX, K::Constant, 2},
+             {K::ScaleY, K::Constant, 2},
+             {K::Rotation, K::Constant, 0},
+             {K::Alpha, K::Constant, 1},
+             {K::Y, K::EaseIn, -542.2f, 0, 0, 0.2333f},
+             {K::Y, K::Linear, 153.2f, 0, 0.2333f, 0.3667f}}};
+}
 
 std::string LossLine(const CActor& victim, const char* what, int amount) {
     return std::string(victim.GetDisplayName()) + "は" + what + "が<color = 255, 130, 140>" +
@@ -64,7 +102,10 @@ bool CPoisonTrap::Fire(CCommandController& commands, CActor& victim) {
         TrapScene scene(commands, victim);
         scene.Open();
         scene.CutInPuff(160, -170, 0);
-        scene.Shown("Trap_doku_sd_170", 160, -170, 1, 0.2f, 1.5667f);
+        IGameObj* bottle = scene.Shown("Trap_doku_sd_170", 160, -170, 1, 0.2f, 1.5667f);
+        scene.Hold(bottle, 0, 0.2f);
+        scene.Release(bottle, 0.4f);
+        scene.Hold(bottle, 0.5333f, 0.9f);
         scene.OneShot("Trap_doku_128", 173, -149, 1.2f, 0.7333f);
         scene.OneShot("Curse", 0, -65, 1.8f, 0.8f);
         scene.Sound(21, 0.8f);
@@ -100,9 +141,13 @@ bool CConfusionTrap::Fire(CCommandController& commands, CActor& victim) {
         TrapScene scene(commands, victim);
         scene.Open();
         scene.CutInPuff(0, -85, 0);
-        scene.Shown("Trap_genkaku_calva", 0, -85, 1, 0.2f, 1.8333f);
+        IGameObj* calva = scene.Shown("Trap_genkaku_calva", 0, -85, 1, 0.2f, 1.8333f);
+        scene.Hold(calva, 0, 0.2f);
+        scene.Release(calva, 0.4f);
+        scene.Hold(calva, 0.9667f, 1.3667f);
         for (const float side : {-300.0f, 300.0f}) {
-            scene.Shown("Trap_genkaku_Staroll", side, -85, 1, 0.5333f, 0.9333f);
+            scene.Tracked("Trap_genkaku_Staroll", scene.VictimPoint(), StarArc(side), 3, 0.5333f, 0.9333f,
+                          0.5333f);
             scene.OneShot("Trap_genkaku_StarBurst", side, -85, 4, 0.9333f);
         }
         scene.Sound(173, 0.8667f);
@@ -124,9 +169,17 @@ bool CSlowTrap::Fire(CCommandController& commands, CActor& victim) {
         scene.Open();
         scene.CutInPuff(160, -170, 0);
         scene.Sound(166, 0.0333f);
-        scene.Shown("Trap_Slow_all", 0, 0, 5.3f, 0.0333f, 2.1333f);
-        scene.OneShot("Trap_Slow_Time_128", 0, -75, 8, 0.0333f);
-        scene.Shown("Trap_Slow_Dorveth_170", 169, -184, 1, 0.2f, 2.1f);
+        scene.Tracked("Trap_Slow_all", TrapScene::ScreenOrigin(), kSlowVeil, kGroundPriority, 0.0333f, 2.1333f,
+                      0.0333f);
+        for (const Clock& clock : kSlowClocks) {
+            if (IGameObj* sprite = scene.OneShot("Trap_Slow_Time_128", clock.dx, clock.dy, clock.scale, 0.0333f)) {
+                sprite->SetRotation(clock.rotation);
+            }
+        }
+        IGameObj* dorveth = scene.Shown("Trap_Slow_Dorveth_170", 169, -184, 1, 0.2f, 2.1f);
+        scene.Hold(dorveth, 0, 0.2f);
+        scene.Release(dorveth, 0.5333f);
+        scene.Hold(dorveth, 1.2f, 1.7333f);
         scene.CutInPuff(160, -170, 2.0f);
         delay = 2.5333f;
         scene.Close(delay);

@@ -1,6 +1,7 @@
 #include "item/kinds/trap/SummoningTraps.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "command/SoundCommands.h"
 #include "command/TweenCommands.h"
 #include "command/WaitCommands.h"
+#include "dungeon/DungeonCamera.h"
 #include "dungeon/turn/TurnManager.h"
 #include "item/kinds/trap/TrapScene.h"
 #include "item/kinds/trap/TrapWorld.h"
@@ -165,21 +167,21 @@ float CInvocationTrap::PresentSummoner(CCommandController& commands, CActor& vic
     for (const float time : {0.5f, 0.9333f, 1.2667f, 1.6667f}) {
         scene.Sound(eSEType::SE0110, time);
     }
-    // The screen is taken as centred on the victim: the summoner crosses it from right to left.
-    constexpr float kLeft = -640;
-    constexpr float kTop = -360;
-    scene.Flown("Trap_shoukan_sd", {kLeft + 1417, kTop + 320}, {kLeft - 360, kTop + 444}, {}, 0.0333f,
-                2.4333f);
-    scene.Flown("Trap_shoukan_wave", {kLeft + 1513.49f, kTop + 355.766f}, {kLeft - 263.56f, kTop + 479.8f},
+    // The summoner crosses the screen from right to left, firing four shots upwards as it passes.
+    scene.Flown("Trap_shoukan_sd", scene.OnScreen(1417, 320), scene.OnScreen(-360, 444), {}, 0.0333f, 2.4333f);
+    scene.Flown("Trap_shoukan_wave", scene.OnScreen(1513.49f, 355.766f), scene.OnScreen(-263.56f, 479.8f),
                 {2, 2, 0}, 0.0333f, 2.4333f);
     struct Shot {
         int frame;
         float dx, dy;
     };
+    const CDungeonCamera* camera = GetTrapWorld().Camera();
+    const float lift = camera != nullptr ? camera->GetLift() : 0;
     for (const Shot& shot :
          {Shot{15, 420, -58}, Shot{28, 160, -58}, Shot{38, -203, -47}, Shot{50, -439, -57}}) {
         const float start = static_cast<float>(shot.frame) / 30;
-        scene.Flown("MissileTama", {shot.dx, shot.dy}, {shot.dx, shot.dy - 1200}, {1.5f, 1.5f, 0}, start,
+        const std::array<float, 2> from = scene.OnScreen(640 + shot.dx, 360 + shot.dy + lift);
+        scene.Flown("MissileTama", from, {from[0], from[1] - 1200}, {1.5f, 1.5f, 0}, start,
                     static_cast<float>(shot.frame + 23) / 30);
     }
     scene.Close(kSummonerDelay);
@@ -231,10 +233,12 @@ void CInvocationTrap::PushArrival(CCommandController& commands, IGameObj& object
     const float x = static_cast<float>(cell.x) * 100 + 50;
     const float y = static_cast<float>(cell.y) * 100;
     ITrapWorld& world = GetTrapWorld();
-    if (IGameObj* shot = world.CreateEffect("MissileTama", {x, y - 488, 2, 3})) {
+    // The shot falls from above the top edge of the screen.
+    const float top = (world.Camera() != nullptr ? world.Camera()->GetViewRect().top : y - 360) - 128;
+    if (IGameObj* shot = world.CreateEffect("MissileTama", {x, top, 2, 3})) {
         shot->SetRotation(3.14159265f);
         commands.Append(new CCmdPlayEffect(shot, nullptr, false, time, time + kShotFall));
-        commands.Append(new CCmdMoveLocation(shot, {x, y - 488}, {x, y}, time, time + kShotFall, 0));
+        commands.Append(new CCmdMoveLocation(shot, {x, top}, {x, y}, time, time + kShotFall, 0));
     }
     const float shown = time + kShotFall;
     commands.Append(new CCmdSetVisibility(&object, true, shown));

@@ -400,6 +400,25 @@ TEST_F(VisitWorldsTest, TheItemActionsObjectEventWaitsOnTheQueueAndTrapsSpendTag
     GetDungeonItemManager()->RemoveItem(drug, false);
 }
 
+// An enemy sheds its drop once: the item is thrown away from the trap's victim onto the floor. The
+// drop is the enemy's own, rolled at one chance in ten, so the shedding is asked until it comes.
+TEST_F(VisitWorldsTest, AnEnemyShedsItsDropOnceAndTheItemLandsOnTheFloor) {
+    CActor* enemy = EnemyEastOfPlayer();
+    ASSERT_NE(enemy, nullptr);
+    const int lying = dungeon->GetObjects()->GetObjects(eGameObjType::Item).Count();
+    bool shed = false;
+    for (int ask = 0; ask < 500 && !shed; ++ask) {
+        shed = GetTrapWorld().ShedDropItem(*enemy, eDirectionType::East);
+        EXPECT_EQ(dungeon->GetActions().GetQueuedCount(), shed ? 1U : 0U);
+    }
+    ASSERT_TRUE(shed);
+    EXPECT_NE(enemy->GetStatus().stateFlags & ActorDropTaken, 0U);
+    ASSERT_TRUE(PlayActions());
+    EXPECT_EQ(dungeon->GetObjects()->GetObjects(eGameObjType::Item).Count(), lying + 1);
+    EXPECT_FALSE(GetTrapWorld().ShedDropItem(*enemy, eDirectionType::East)) << "a drop is shed only once";
+    EXPECT_EQ(dungeon->GetActions().GetQueuedCount(), 0U);
+}
+
 // The gravity card's floor flag is the visit's heavy state: nothing lying on the floor is picked up.
 TEST_F(VisitWorldsTest, HeavyGravityOnTheFloorIsTheVisitsHeavyState) {
     EXPECT_FALSE(IsFloorHeavy());

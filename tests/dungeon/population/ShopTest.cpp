@@ -63,6 +63,13 @@ TEST_F(ShopTest, PayingExactlyWhatIsOwedLeavesNoMoneyAndNoDebt) {
     EXPECT_EQ(Shop().GetUnpaidTotal(), 0);
 }
 
+// A debt added to one near the cap stops at the cap, never wrapping round.
+TEST_F(ShopTest, ADebtAddedNearTheCapStopsAtIt) {
+    world.debt = 999999999 - 1;
+    Shop().AddDebt(500);
+    EXPECT_EQ(world.debt, 999999999);
+}
+
 TEST_F(ShopTest, SellingTheFloorsItemsCapsTheMoney) {
     std::vector<IItemImpl*> wares;
     for (IGameObj* item : objects.GetObjects(eGameObjType::Item)) {

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <string>
+
 #include "TrapFixture.h"
 #include "item/equipment/OtherItems.h"
+#include "item/kinds/orb/OrbImpl.h"
 #include "item/kinds/sukima/SukimaImpl.h"
 #include "item/kinds/trap/ItemLosingTraps.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "map/Cell.h"
+#include "platform/Text.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
+#include "support/Utf8.h"
 
 namespace {
 
@@ -165,6 +171,61 @@ TEST_F(ItemLosingTraps, WonderDropsWhatTheCellsAroundCanHold) {
     const auto onFloor = std::count_if(
         items.begin(), items.end(), [](IItemImpl* item) { return item->Location() == ItemLocation::Floor; });
     EXPECT_EQ(onFloor, 4);
+}
+
+// Without the new item (the partner's orb, the enemy's money) nothing changes and nothing happens
+// is said.
+TEST_F(ItemLosingTraps, WithoutTheOrbOrTheMoneyToMakeNothingChanges) {
+    CActor* partner = Place(0, eActorCategory::Friend, {1, 1});
+    IItemImpl& amulet = Give(*partner, eItemCategory::Amulet);
+    partner->EquipAmulet(&amulet, true);
+    amulet.AppendSeal(3);
+    CActor* enemy = Place(3, eActorCategory::Enemy, {3, 3});
+    {
+        const UnmakeableItem noOrb(eItemCategory::Orb, 3, &ConstructItem<COrbImpl>);
+        world.random.Queue({99, 0, 99});
+        Fire(Lay(T::Realization, {1, 1}), *partner);
+        EXPECT_EQ(amulet.Seals().size(), 1U) << "the seal stays without its orb";
+        EXPECT_TRUE(Logged(u8"しかし何も起きなかった"));
+    }
+    const UnmakeableItem noMoney(eItemCategory::Other, eOtherType::Money, &ConstructItem<Money>);
+    world.random.Queue({0, 99});
+    Fire(Lay(T::Realization, {3, 3}), *enemy);
+    PlayQueue(0.05f);
+    EXPECT_EQ(map->GetCell(3, 3)->GetOccupant(eGameObjType::Actor), enemy);
+    EXPECT_TRUE(trapWorld.released.empty());
+}
+
+// The gap trap on a floor without rooms has nowhere to send an item.
+TEST_F(ItemLosingTraps, TheGapTrapOnAFloorWithoutRoomsKeepsTheBag) {
+    Layout(kRoomAndCorridor, {});
+    CActor* walker = Place(0, eActorCategory::Player, {2, 2});
+    IItemImpl& loose = Give(*walker, eItemCategory::Shield);
+    world.random.Queue({99, 0, 99});
+    Fire(Lay(T::Sukima, {2, 2}), *walker);
+    EXPECT_EQ(loose.Location(), ItemLocation::Bag);
+    EXPECT_TRUE(Logged(u8"しかし何も起きなかった"));
+}
+
+// A name the player gave enters the line as text, held to the name's bound on a whole character:
+// the 17 bytes of its mark-up, shown as written, and 119 of its 150 two-byte characters.
+TEST_F(ItemLosingTraps, APlayersLongMarkedUpNameReachesTheLineBoundedAndAsText) {
+    IItemImpl& container = Give(*player, eItemCategory::Sukima);
+    const std::string tag = Utf8(u8"<color = 1, 2, 3>");
+    const auto repeated = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) {
+            text += Utf8(u8"あ");
+        }
+        return text;
+    };
+    container.SetPlayerName(platform::Utf8ToSjis(tag + repeated(150)).c_str());
+    world.random.Queue({0, 99});
+    Fire(Lay(T::Realization, {2, 2}), *player);
+    const std::vector<std::string> lines = BacklogLines();
+    const std::string all = std::accumulate(lines.rbegin(), lines.rend(), std::string());
+    EXPECT_NE(all.find(tag + repeated(119) + Utf8(u8"(0)はお金に変えられてしまった！")), std::string::npos) << all;
+    static_assert(17 + 119 * 2 == CSukimaImpl::kMaxNameBytes);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "TrapFixture.h"
 #include "command/CommandController.h"
+#include "item/kinds/amulet/AmuletImpl.h"
+#include "item/kinds/drug/DrugClasses.h"
 #include "item/kinds/trap/SpoilingTraps.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -135,6 +137,29 @@ TEST_F(SpoilingTraps, ForgettingTakesTheNamesUnlessRecordedAndMakesOthersBerserk
     CActor* enemy = Place(3, eActorCategory::Enemy, {4, 2});
     Fire(Lay(T::Forgetting, {4, 2}), *enemy);
     EXPECT_TRUE(enemy->HasCondition(C::Berserk));
+}
+
+// Without the dangerous drug or talisman to make, the cursed drug and the warding amulet stay.
+TEST_F(SpoilingTraps, WithoutTheDangerousItemToMakeTheDrugAndTheAmuletStay) {
+    IItemImpl& drug = Give(*player, eItemCategory::Drug, 0);
+    worn->SetFlags(ItemFlag::Cursed);
+    {
+        const UnmakeableItem noDrug(eItemCategory::Drug, eDrugType::DangerousDrug,
+                                    DrugConstructor(eDrugType::DangerousDrug));
+        Fire(Lay(T::Curse, {1, 1}), *player);
+        EXPECT_TRUE(Alive(&drug));
+        EXPECT_EQ(drug.Kind(), 0);
+        EXPECT_TRUE(Logged(u8"しかし何も起きなかった"));
+    }
+    IItemImpl& amulet = Give(*player, eItemCategory::Amulet);
+    player->EquipAmulet(&amulet, true);
+    amulet.AppendSeal(eOrbType::Apotropaic);
+    const UnmakeableItem noTalisman(eItemCategory::Amulet, eAmuletType::DangerousTalisman,
+                                    &ConstructItem<CAmuletImpl>);
+    world.random.Queue({0, 19});  // the removal roll, then the warding amulet would break
+    Fire(Lay(T::Curse, {1, 1}), *player);
+    EXPECT_TRUE(Alive(&amulet));
+    EXPECT_TRUE(amulet.HasFlag(ItemFlag::Equipped));
 }
 
 }  // namespace

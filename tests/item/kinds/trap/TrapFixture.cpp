@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "command/CommandController.h"
+#include "item/equipment/OtherItems.h"
 #include "item/kinds/trap/TrapClasses.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
@@ -10,6 +11,25 @@
 #include "map/GameObjManager.h"
 #include "script/enums/ItemEnums.h"
 #include "support/Utf8.h"
+
+namespace {
+
+std::unique_ptr<IItemImpl> NoItem() {
+    return nullptr;
+}
+
+}  // namespace
+
+UnmakeableItem::UnmakeableItem(int category, int kind, ItemConstructor restore)
+    : category_(category), kind_(kind), restore_(restore) {
+    RegisterItemClass(category, kind, kind, &NoItem);
+    RegisterItemClass(eItemCategory::Other, eOtherType::Junk, eOtherType::Junk, &NoItem);
+}
+
+UnmakeableItem::~UnmakeableItem() {
+    RegisterItemClass(category_, kind_, kind_, restore_);
+    RegisterItemClass(eItemCategory::Other, eOtherType::Junk, eOtherType::Junk, &ConstructItem<COtherImpl>);
+}
 
 void TrapTest::SetUp() {
     BattleTest::SetUp();

@@ -11,6 +11,7 @@
 
 #include "item/kinds/trap/TrapImpl.h"
 #include "item/kinds/trap/TrapWorld.h"
+#include "item/model/ItemFactory.h"
 #include "support/BattleFixtures.h"
 
 class RecordingTrapWorld : public ITrapWorld {
@@ -83,6 +84,21 @@ public:
 
 private:
     CActionManager& queue_;
+};
+
+// While it stands, the factory can make neither the item of the kind nor the junk that stands in for
+// a kind that cannot be made; it puts both classes back at its end.
+class UnmakeableItem {
+public:
+    UnmakeableItem(int category, int kind, ItemConstructor restore);
+    ~UnmakeableItem();
+    UnmakeableItem(const UnmakeableItem&) = delete;
+    UnmakeableItem& operator=(const UnmakeableItem&) = delete;
+
+private:
+    int category_;
+    int kind_;
+    ItemConstructor restore_;
 };
 
 class TrapTest : public BattleTest {

@@ -167,6 +167,63 @@ TEST_F(TrapKinds, ABlowTrapBlowsTheVictimStraightBackward) {
     EXPECT_EQ(trapWorld.blown[0], (std::pair<CActor*, int>{player, 5}));
 }
 
+// Five Explosion seals keep more than the player has: the blast takes nothing, and never heals.
+TEST_F(TrapKinds, ALandMineNeverHealsAPlayerWhoseSealsKeepMoreThanAll) {
+    IItemImpl& shield = Give(*player, eItemCategory::Shield);
+    const int e = eOrbType::Explosion;
+    SetSeals(shield, {e, e, e, e, e});
+    player->EquipShield(&shield, true);
+    player->GetStatus().hitPoints = 40;
+    player->GetStatus().maxHitPoints = 60;
+    world.random.Queue({99, 99});
+    Fire(Lay(T::LandMine, {2, 2}), *player);
+    EXPECT_EQ(player->GetStatus().hitPoints, 40);
+}
+
+// A mine in the corner of a floor that reaches the map's edge blasts the cells around that exist.
+TEST_F(TrapKinds, ALandMineInTheMapsCornerBlastsOnlyTheNeighboursOnTheMap) {
+    Layout("...\n...\n", {MakeRoom(eRoomType::Normal, 0, 0, 2, 1)});
+    CActor* corner = Place(0, eActorCategory::Player, {0, 0});
+    CActor* enemy = Place(3, eActorCategory::Enemy, {1, 1});
+    world.random.Queue({99, 99, 99});
+    Fire(Lay(T::LandMine, {0, 0}), *corner);
+    EXPECT_EQ(corner->GetStatus().hitPoints, 1);
+    EXPECT_EQ(enemy->GetStatus().hitPoints, 0);
+}
+
+// Blast and warp: when the other room has no free cell any room's free cell serves (never the map's
+// corner); a floor without rooms moves nobody and says so.
+TEST_F(TrapKinds, AMoveWithoutAFreeCellOrAnyRoomFallsBackOrDoesNothing) {
+    constexpr const char* kTwoRooms = "%%%%%%%%%\n%...%...%\n%.......%\n%%%%%%%%%\n";
+    for (const int kind : {T::Blast, T::Warp}) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        Layout(kTwoRooms, {MakeRoom(eRoomType::Normal, 1, 1, 3, 2), MakeRoom(eRoomType::Normal, 5, 1, 7, 2)});
+        CActor* victim = Place(3, eActorCategory::Enemy, {2, 1});
+        for (int x = 5; x <= 7; ++x) {
+            for (int y = 1; y <= 2; ++y) {
+                Place(3, eActorCategory::Enemy, {x, y});
+            }
+        }
+        const auto nothing = [this] {
+            const auto lines = BacklogLines();
+            return std::count(lines.begin(), lines.end(), Utf8(u8"しかし何も起きなかった"));
+        };
+        const auto said = nothing();
+        world.random.Queue({0, 0, 0, 99});
+        Fire(Lay(kind, {2, 1}), *victim);
+        EXPECT_EQ(RoomOf(*victim), 0) << "the only room with a free cell";
+        EXPECT_NE(victim->GetCellPosition(), (TaPoint{0, 0}));
+        EXPECT_EQ(nothing(), said);
+
+        Layout(kTwoRooms, {});
+        CActor* roomless = Place(3, eActorCategory::Enemy, {2, 1});
+        world.random.Queue({0, 0, 99});
+        Fire(Lay(kind, {2, 1}), *roomless);
+        EXPECT_EQ(roomless->GetCellPosition(), (TaPoint{2, 1}));
+        EXPECT_EQ(nothing(), said + 1);
+    }
+}
+
 TEST_F(TrapKinds, ALandMineKillsTheEnemyBesideThePlayerAndLeavesThePlayerOne) {
     CActor* enemy = Place(3, eActorCategory::Enemy, {3, 2});
     world.random.Queue({99, 99, 99, 99, 99, 99});
