@@ -288,7 +288,7 @@ TEST_F(FeaturePlayTest, AnInvokeTagSetsOffTheDrugOnItAtTheEnemyThatStepsOnIt) {
         << "the tag went off";
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "invoke-tag-set-off.png"));
     int enemyHitPoints = 0;
-    driver.OnGameThread([&enemyHitPoints](CGameManager& game) {
+    driver.OnGameThread([&enemyHitPoints](CGameManager&) {
         for (CActor* actor : GetActorWorld().GetActors()) {
             if (actor->GetStatus().category == eActorCategory::Enemy && actor->GetStatus().level == 1) {
                 enemyHitPoints = std::max<int>(enemyHitPoints, actor->GetStatus().hitPoints);

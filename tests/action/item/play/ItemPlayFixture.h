@@ -83,6 +83,7 @@ protected:
     void TearDown() override {
         presentedFloor = nullptr;
         heardEffects.clear();
+        BuiltGamePlay::TearDown();
     }
 
     static PlayDriver::Options Watched() {
