@@ -88,11 +88,19 @@ std::uint32_t ImageResource::GetCount() const {
     return static_cast<std::uint32_t>(textures_.size());
 }
 
-ImageResourceManager::ImageResourceManager(ITextureMaker& maker, Worker::WorkerThreadPool& pool)
-    : maker_(maker), pool_(pool) {
+ImageResourceManager::ImageResourceManager(ITextureMaker& maker) : maker_(maker), pool_(nullptr) {
     for (Slot& slot : slots_) {
         slot.archive = std::make_unique<TaArchiveManager>();
     }
+}
+
+ImageResourceManager::ImageResourceManager(ITextureMaker& maker, Worker::WorkerThreadPool& pool)
+    : ImageResourceManager(maker) {
+    pool_ = &pool;
+}
+
+Worker::WorkerThreadPool& ImageResourceManager::Pool() const {
+    return pool_ != nullptr ? *pool_ : Worker::WorkerThreadPool::GetInstance();
 }
 
 ImageResourceManager::~ImageResourceManager() {
@@ -133,7 +141,7 @@ ImageResource* ImageResourceManager::Request(std::int32_t key) {
     }
     resources_.push_back(std::make_unique<ImageResource>(*this, static_cast<std::uint16_t>(slot), index));
     ImageResource* resource = resources_.back().get();
-    pool_.Post(new LoadTask(*this, resource));
+    Pool().Post(new LoadTask(*this, resource));
     return resource;
 }
 

@@ -67,9 +67,11 @@ class ImageResourceManager : public IAnimationImageSource {
 public:
     static constexpr int kSlotCount = 3;
 
-    // Three closed slots and no image sets; load tasks go to the given pool.
-    explicit ImageResourceManager(ITextureMaker& maker,
-                                  Worker::WorkerThreadPool& pool = Worker::WorkerThreadPool::GetInstance());
+    // Three closed slots and no image sets; load tasks go to the process's pool of the moment of
+    // each request (a scene may destroy the pool, and the next use makes a new one).
+    explicit ImageResourceManager(ITextureMaker& maker);
+    // The same with load tasks going to the given pool, which must outlive the manager.
+    ImageResourceManager(ITextureMaker& maker, Worker::WorkerThreadPool& pool);
     ImageResourceManager(const ImageResourceManager&) = delete;
     ImageResourceManager& operator=(const ImageResourceManager&) = delete;
     // Closes the manager (see Close); no longer the published one.
@@ -120,9 +122,11 @@ private:
     void LoadSingle(Slot& slot, ImageResource& resource);
     // Makes the queued tasks no-ops and waits until every posted task has finished.
     void DrainTasks();
+    // The pool that load tasks go to now.
+    Worker::WorkerThreadPool& Pool() const;
 
     ITextureMaker& maker_;
-    Worker::WorkerThreadPool& pool_;
+    Worker::WorkerThreadPool* pool_;  // null: the process's pool
     Slot slots_[kSlotCount];
     std::list<std::unique_ptr<ImageResource>> resources_;
     mutable Thread::TaCriticalSection listLock_;

@@ -10,6 +10,8 @@
 #include "dungeon/Dungeon.h"
 #include "script/enums/DungeonEnums.h"
 #include "support/GameFolder.h"
+#include "talos/Graphics/ImageResourceManager.h"
+#include "talos/Worker/WorkerThreadPool.h"
 
 namespace {
 
@@ -126,6 +128,21 @@ TEST_F(TitleSceneTest, BeforeTheTutorialIsClearedTheTitleGoesOnToTheTutorial) {
     EXPECT_EQ(game.GetSceneController()->GetPendingRequest(), Talos::SceneController::SceneRequest::Change);
     EXPECT_EQ(game.GetSceneController()->GetRequestedSceneId(), CSceneFactory::kDungeonScene);
     EXPECT_FALSE(CarryOver::Instance().IsSet(CarryOver::kLoadSavesOnStart));
+}
+
+// The title destroys the process's worker pool when it ends; the animation images, made at the
+// game's start, load on the pool of the moment all the same.
+TEST_F(TitleSceneTest, AnimationImagesStillLoadOnceTheTitleHasGivenWayToTheDungeon) {
+    StartTitle();
+    game.GetProgress().head.dungeon_index = 0;  // the base in place of the tutorial, which the data set lacks
+    ASSERT_TRUE(RunFrames(1));
+    ASSERT_EQ(game.GetTopSceneId(), CSceneFactory::kDungeonScene);
+    Talos::Graphics::ImageResourceManager* images = Talos::Graphics::ImageResourceManager::GetCurrent();
+    ASSERT_NE(images, nullptr);
+    Talos::Graphics::ImageResource* effect = images->Request(0);  // the first picture of the effects
+    ASSERT_NE(effect, nullptr);
+    Talos::Worker::WorkerThreadPool::GetInstance().WaitUntilIdle();
+    EXPECT_EQ(effect->GetCount(), 1u);
 }
 
 TEST_F(TitleSceneTest, TheMenuWrapsAndStartingTheGameReadsTheSavesInTheDungeonScene) {
