@@ -9,5 +9,10 @@ presets=("$@")
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 for preset in "${presets[@]}"; do
     cmake --build --preset "$preset"
-    ctest --preset "$preset"
+    status=0
+    ctest --preset "$preset" || status=$?
+    if [ "$status" -ne 0 ]; then
+        "$root/tools/failed-test-output.sh" "build/$preset"
+        exit "$status"
+    fi
 done
