@@ -2,10 +2,11 @@
 // offscreen OpenGL: 300 effects, the floor banner, a cut-in and six clips of 20 animation images,
 // updated and then drawn through the render queue. "Presentations" counts the game thread's CPU
 // time of a frame from the update to the end of the scene, for all parts or one; "EmptyFrame", its
-// peer, the same frame with an empty queue. "OneTextureBatches" draws the same frame with the
-// device sending consecutive quads together only while they share a texture, as it did before it
-// gathered quads of up to eight textures into one draw. Run with SDL_VIDEODRIVER=offscreen where
-// there is no display.
+// peer, the same frame with an empty queue; "PresentationsCutInHeld", the frame with the cut-in's
+// pictures held, so that its restarts do not load them again. "OneTextureBatches" draws the same
+// frame with the device sending consecutive quads together only while they share a texture, as it
+// did before it gathered quads of up to eight textures into one draw. Run with
+// SDL_VIDEODRIVER=offscreen where there is no display.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -256,6 +257,21 @@ BENCHMARK(BM_OneTextureBatches)
     ->Arg(2)
     ->Arg(4)
     ->Arg(8)
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+
+// The same frames with the cut-in's pictures held by the benchmark, as the effects' are: a restart
+// of the cut-in then finds them loaded, which shows what reloading them costs the frames above.
+void BM_PresentationsCutInHeld(benchmark::State& state) {
+    Scene& scene = TheScene();
+    const std::uint32_t pictures = CutInEntry(0);
+    scene.cutInCatalogue->Acquire(pictures);
+    RunFrames(state, static_cast<int>(state.range(0)));
+    scene.cutInCatalogue->Release(pictures);
+}
+BENCHMARK(BM_PresentationsCutInHeld)
+    ->Arg(Scene::kAll)
+    ->Arg(4)
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
 

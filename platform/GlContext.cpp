@@ -1,5 +1,7 @@
 #include "platform/GlContext.h"
 
+#include <epoxy/gl.h>
+
 namespace platform {
 
 GlContext::GlContext(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
@@ -20,6 +22,9 @@ void GlContext::Enter() {
 
 void GlContext::Leave() {
     if (--depth_ == 0 && !sceneOpen_) {
+        // Hands the calls gathered so far to the driver's thread first: giving the context up
+        // would otherwise run them here.
+        glFlush();
         SDL_GL_MakeCurrent(window_, nullptr);
         current_ = std::thread::id();
     }

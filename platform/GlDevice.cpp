@@ -248,22 +248,6 @@ std::vector<GLushort> QuadIndices() {
     return indices;
 }
 
-// The number of vertices ForEachListVertex visits.
-std::size_t ListLength(PrimitiveKind kind, int count) {
-    const auto primitives = static_cast<std::size_t>(count);
-    switch (kind) {
-        case PrimitiveKind::PointList:
-            return primitives;
-        case PrimitiveKind::LineList:
-        case PrimitiveKind::LineStrip:
-            return 2 * primitives;
-        case PrimitiveKind::QuadList:
-            return 6 * primitives;
-        default:
-            return 3 * primitives;
-    }
-}
-
 GLenum BatchMode(PrimitiveKind kind) {
     switch (kind) {
         case PrimitiveKind::PointList:
@@ -503,7 +487,8 @@ void GlDevice::RunClear(const PendingClear& clear) {
     glStencilMask(0xFFFFFFFFu);
     glClearColor(static_cast<float>((clear.argb >> 16) & 0xFF) / 255.0f,
                  static_cast<float>((clear.argb >> 8) & 0xFF) / 255.0f,
-                 static_cast<float>(clear.argb & 0xFF) / 255.0f, static_cast<float>(clear.argb >> 24) / 255.0f);
+                 static_cast<float>(clear.argb & 0xFF) / 255.0f,
+                 static_cast<float>(clear.argb >> 24) / 255.0f);
     glClearDepth(clear.depth);
     glClearStencil(static_cast<GLint>(clear.stencil));
     GLbitfield bits = 0;
@@ -582,11 +567,15 @@ bool GlDevice::SetTexture(int stage, std::shared_ptr<ITexture> texture) {
     if (stage < 0 || stage >= kTextureStages) {
         return false;
     }
+    std::lock_guard lock(context_->Mutex());
+    // The texture the stage holds was checked when it was set: consecutive draws mostly share one.
+    if (texture.get() == static_cast<ITexture*>(state_.textures[stage].get())) {
+        return true;
+    }
     std::shared_ptr<GlTexture> gl = std::dynamic_pointer_cast<GlTexture>(texture);
     if ((texture && !gl) || (gl && gl->IsBackBuffer())) {
         return false;
     }
-    std::lock_guard lock(context_->Mutex());
     if (gl != state_.textures[stage]) {
         // The own stages draw each vertex with the texture of its slot: the first stage's texture
         // changes within a batch.
@@ -692,21 +681,18 @@ bool GlDevice::Draw(PrimitiveKind kind, unsigned fields, const void* vertices, i
     const std::int32_t slot = BatchSlot();
     const auto* bytes = static_cast<const std::uint8_t*>(vertices);
     const std::size_t stride = static_cast<std::size_t>(VertexStride(fields));
-    std::size_t end = batch_.size();
     auto append = [&](int i) {
-        GlVertex& vertex = batch_[end++];
-        vertex = ReadVertex(bytes + static_cast<std::size_t>(i) * stride, fields);
+        GlVertex& vertex =
+            batch_.emplace_back(ReadVertex(bytes + static_cast<std::size_t>(i) * stride, fields));
         vertex.slot = slot;
     };
     if (batchQuads_) {
         // Each quad's four corners once; the shared quad indices make its two triangles.
         const int corners = 4 * (kind == PrimitiveKind::QuadList ? primitiveCount : 1);
-        batch_.resize(end + static_cast<std::size_t>(corners));
         for (int i = 0; i < corners; ++i) {
             append(i);
         }
     } else {
-        batch_.resize(end + ListLength(kind, primitiveCount));
         ForEachListVertex(kind, primitiveCount, append);
     }
     return true;

@@ -2,10 +2,27 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace platform {
+namespace {
+
+// Mesa's threaded dispatch runs the driver's own work on a thread of its own, off the thread that
+// draws; asked for before the driver loads, and only where the user has not chosen. Mesa names
+// every option it takes from the environment on stderr unless told to be silent, and the game's
+// stderr holds the game's own messages: a user's own MESA_DEBUG holds too.
+void AskForThreadedDispatch() {
+    if (std::getenv("mesa_glthread") == nullptr) {
+        setenv("mesa_glthread", "true", 0);
+        setenv("MESA_DEBUG", "silent", 0);
+    }
+}
+
+}  // namespace
 
 bool KeepVideoSystem() {
     static const bool started = [] {
+        AskForThreadedDispatch();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             return false;
         }

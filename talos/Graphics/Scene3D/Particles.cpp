@@ -9,39 +9,14 @@
 namespace Talos::Graphics {
 namespace {
 
-using Matrix3 = std::array<float, 9>;  // row by row, for column vectors
-
-Matrix3 Multiply(const Matrix3& a, const Matrix3& b) {
-    Matrix3 product{};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            product[row * 3 + column] =
-                a[row * 3] * b[column] + a[row * 3 + 1] * b[3 + column] + a[row * 3 + 2] * b[6 + column];
-        }
-    }
-    return product;
-}
-
-// About z first, then x, then y.
-Matrix3 Rotation(const std::array<float, 3>& angles) {
-    const float sx = std::sin(angles[0]), cx = std::cos(angles[0]);
-    const float sy = std::sin(angles[1]), cy = std::cos(angles[1]);
-    const float sz = std::sin(angles[2]), cz = std::cos(angles[2]);
-    const Matrix3 x{1, 0, 0, 0, cx, -sx, 0, sx, cx};
-    const Matrix3 y{cy, 0, sy, 0, 1, 0, -sy, 0, cy};
-    const Matrix3 z{cz, -sz, 0, sz, cz, 0, 0, 0, 1};
-    return Multiply(y, Multiply(x, z));
-}
-
 std::uint32_t Channel(float value) {
     return static_cast<std::uint32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f);
 }
 
-// The fan: centre, then the corners top-left, bottom-left, bottom-right, top-right, top-left.
-constexpr float kFan[6][2] = {{0, 0},        {-0.5f, 0.5f}, {-0.5f, -0.5f},
-                              {0.5f, -0.5f}, {0.5f, 0.5f},  {-0.5f, 0.5f}};
-constexpr float kFanNormals[6][2] = {{0, 0},        {-0.7f, 0.7f}, {-0.7f, -0.7f},
-                                     {0.7f, -0.7f}, {0.7f, 0.7f},  {-0.7f, 0.7f}};
+// The fan: centre, then the corners top-left, bottom-left, bottom-right, top-right, top-left, in
+// halves of the particle's width and height.
+constexpr float kFan[6][2] = {{0, 0}, {-1, 1}, {-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+constexpr float kCornerNormal = 0.7f;  // the corners' normals point outwards diagonally
 
 }  // namespace
 
@@ -68,17 +43,43 @@ void TaParticles::SetTexture(ITalosTexture* texture) {
 
 namespace {
 
-// What every vertex of a particle shares: its turn to the camera and its colour.
+using Vector3 = std::array<float, 3>;
+
+// What every vertex of a particle shares: half its width and half its height along its own x and
+// y axes, those axes as normals of the corners, its z axis (the centre's normal), all turned by its
+// rotation and then to the camera; and its colour.
 struct ParticleFrame {
-    Matrix3 turn;
+    Vector3 halfWidth, halfHeight;
+    Vector3 normalX, normalY, normalZ;
     std::uint32_t color;
 };
 
+Vector3 Scaled(const Vector3& v, float factor) {
+    return {v[0] * factor, v[1] * factor, v[2] * factor};
+}
+
 ParticleFrame FrameOf(const TaParticle& particle, const TaMatrix4& view, bool lit) {
-    // The inverse of the view's rotation is its transpose.
-    const Matrix3 facing{view[0], view[4], view[8], view[1], view[5], view[9], view[2], view[6], view[10]};
+    const float sx = std::sin(particle.rotation[0]), cx = std::cos(particle.rotation[0]);
+    const float sy = std::sin(particle.rotation[1]), cy = std::cos(particle.rotation[1]);
+    const float sz = std::sin(particle.rotation[2]), cz = std::cos(particle.rotation[2]);
+    // The columns of the rotation about z, then x, then y (Ry Rx Rz).
+    const Vector3 own[3] = {{cy * cz + sy * sx * sz, cx * sz, cy * sx * sz - sy * cz},
+                            {sy * sx * cz - cy * sz, cx * cz, sy * sz + cy * sx * cz},
+                            {sy * cx, -sx, cy * cx}};
+    // Turned to the camera by the inverse of the view's rotation, its transpose.
+    Vector3 axes[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        for (int row = 0; row < 3; ++row) {
+            axes[axis][row] =
+                view[row] * own[axis][0] + view[4 + row] * own[axis][1] + view[8 + row] * own[axis][2];
+        }
+    }
     const std::uint32_t alpha = Channel(particle.alpha) << 24;
-    return {Multiply(facing, Rotation(particle.rotation)),
+    return {Scaled(axes[0], particle.scale[0] / 2),
+            Scaled(axes[1], particle.scale[1] / 2),
+            Scaled(axes[0], kCornerNormal),
+            Scaled(axes[1], kCornerNormal),
+            axes[2],
             lit ? alpha | Channel(particle.color[0]) << 16 | Channel(particle.color[1]) << 8 |
                       Channel(particle.color[2])
                 : alpha | 0x00FFFFFFu};
@@ -86,27 +87,20 @@ ParticleFrame FrameOf(const TaParticle& particle, const TaMatrix4& view, bool li
 
 // Vertex `i` of the fan, in kFan's order.
 TaParticleVertex FanVertex(const TaParticle& particle, const ParticleFrame& frame, int i) {
-    const auto& c = particle.corners;
-    const float uv[6][2] = {{(c[1][0] + c[3][0]) / 2, (c[1][1] + c[3][1]) / 2},
-                            {c[0][0], c[0][1]},
-                            {c[1][0], c[1][1]},
-                            {c[2][0], c[2][1]},
-                            {c[3][0], c[3][1]},
-                            {c[0][0], c[0][1]}};
-    const float local[3] = {kFan[i][0] * particle.scale[0], kFan[i][1] * particle.scale[1], 0};
-    const float normal[3] = {kFanNormals[i][0], kFanNormals[i][1], i == 0 ? 1.0f : 0.0f};
-    const Matrix3& turn = frame.turn;
+    const float across = kFan[i][0], up = kFan[i][1];
     TaParticleVertex vertex;
     float* position = &vertex.x;
-    float* turned = &vertex.nx;
+    float* normal = &vertex.nx;
     for (int row = 0; row < 3; ++row) {
-        position[row] = turn[row * 3] * local[0] + turn[row * 3 + 1] * local[1] + turn[row * 3 + 2] * local[2] +
-                        particle.position[row];
-        turned[row] = turn[row * 3] * normal[0] + turn[row * 3 + 1] * normal[1] + turn[row * 3 + 2] * normal[2];
+        position[row] = particle.position[row] + across * frame.halfWidth[row] + up * frame.halfHeight[row];
+        normal[row] = i == 0 ? frame.normalZ[row] : across * frame.normalX[row] + up * frame.normalY[row];
     }
+    const auto& c = particle.corners;
+    const std::array<float, 2> uv =
+        i == 0 ? std::array<float, 2>{(c[1][0] + c[3][0]) / 2, (c[1][1] + c[3][1]) / 2} : c[(i - 1) % 4];
     vertex.color = frame.color;
-    vertex.u = uv[i][0];
-    vertex.v = uv[i][1];
+    vertex.u = uv[0];
+    vertex.v = uv[1];
     return vertex;
 }
 
