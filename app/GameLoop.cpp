@@ -50,7 +50,7 @@ bool CGameManager::RunFrame() {
         frameObserver_(FramePoint::Updated);
     }
     frameTimer_.Wait();
-    if (!frameTimer_.IsSkipping() && frameSkip_.ShouldDraw(GetSettings().frameSkip)) {
+    if (ShouldDrawFrame()) {
         DrawFrame();
         // The screenshot comes before the device check: once the check has asked for a reset,
         // the window thread may replace the canvas at any moment.
@@ -61,6 +61,10 @@ bool CGameManager::RunFrame() {
         frameObserver_(FramePoint::Ended);
     }
     return gameThread_.Checkpoint();
+}
+
+bool CGameManager::ShouldDrawFrame() {
+    return !frameTimer_.IsSkipping() && frameSkip_.ShouldDraw(GetSettings().frameSkip) && (!drawGate_ || drawGate_());
 }
 
 bool CGameManager::UpdateFrame() {

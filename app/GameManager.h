@@ -90,6 +90,9 @@ public:
     // The frame's update and draw submission: input, sound, fade, scenes, then the top scene's
     // drawing queued and sorted. False when a scene ends the loop.
     bool UpdateFrame();
+    // Whether the frame is drawn: not while the frame timer catches up, not when the frame skip
+    // passes it over, not when the draw gate declines it.
+    bool ShouldDrawFrame();
     // The drawing of a frame that is not skipped: clear, the queued drawing from the back layer to
     // the front, the fade's cover, Present. Nothing reaches the screen when the scene cannot begin.
     // The loop then takes a screenshot when asked and looks at the device.
@@ -114,6 +117,11 @@ public:
     // Runs on the game thread at both moments of every frame: the way test drivers and benchmarks
     // follow the frames. Set it before the game thread starts.
     void SetFrameObserver(std::function<void(FramePoint)> observer) { frameObserver_ = std::move(observer); }
+    // Asked on the game thread after each frame's update, when the frame skip would draw it: false
+    // leaves the frame undrawn. Test drivers draw only the frames they look at, since drawing is
+    // most of what a software renderer spends; unset, every frame the frame skip lets through is
+    // drawn. Set it before the game thread starts.
+    void SetDrawGate(std::function<bool()> gate) { drawGate_ = std::move(gate); }
 
     bool IsStarted() const { return started_; }
     // After a failed Init: the step that failed, with the file and the reason where it knows them.
@@ -249,4 +257,5 @@ private:
     FrameSkipCounter frameSkip_;
     std::vector<bool> pendingShots_;  // one per press not yet saved: true for PNG
     std::function<void(FramePoint)> frameObserver_;
+    std::function<bool()> drawGate_;
 };

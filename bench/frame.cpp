@@ -49,6 +49,7 @@ public:
 private:
     Game() {
         PlayDriver::Options options;
+        options.drawEveryFrame = true;
         options.realTime = true;
         options.watch = [this](CGameManager::FramePoint point, std::uint32_t ended) { Watch(point, ended); };
         driver_ = std::make_unique<PlayDriver>(std::move(options));

@@ -63,6 +63,7 @@ class FullFloor {
 public:
     FullFloor() {
         PlayDriver::Options options;
+        options.drawEveryFrame = true;
         options.watch = [this](CGameManager::FramePoint point, std::uint32_t) { Watch(point); };
         driver_ = std::make_unique<PlayDriver>(std::move(options));
         if (!driver_->Boot() || !PlaysFloor(0) || !EnterFirstDungeon()) {

@@ -22,6 +22,7 @@
 #include "map/GameObjManager.h"
 #include "media/AudioSystem.h"
 #include "platform/Text.h"
+#include "talos/System/Singleton.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -398,7 +399,17 @@ TEST_F(FloorPlayTest, WalkingIntoThePartnerSwapsPlaces) {
 // A strong enemy beside a player with one hit point: the player falls, the game is over and the run's
 // result names the killer with its level suffix. (The result screen is the run's.)
 TEST_F(FloorPlayTest, ThePlayersDeathEndsTheRunNamingTheKiller) {
-    PlayDriver driver(WalkThenAttack());
+    // The run's end clears the defeat's cause a few frames after the fall, so the killer is caught
+    // on the game thread at every frame.
+    std::string killer;
+    PlayDriver::Options options = WalkThenAttack();
+    options.watch = [&killer](CGameManager::FramePoint, std::uint32_t) {
+        const CDungeon* dungeon = Talos::System::singleton<CGameManager>::GetInstance()->GetDungeon();
+        if (killer.empty() && dungeon != nullptr) {
+            killer = dungeon->GetDefeatCause().killer;
+        }
+    };
+    PlayDriver driver(std::move(options));
     ASSERT_TRUE(EnterFirstDungeon(driver));
     driver.OnGameThread(ClearFloorTraps);
     if (driver.FramesRun() < kFightFrom - 40) {
@@ -417,17 +428,9 @@ TEST_F(FloorPlayTest, ThePlayersDeathEndsTheRunNamingTheKiller) {
                                                  status.level);
     });
     bool over = false;
-    std::string killer;
     for (int chunk = 0; chunk < 150 && !over; ++chunk) {
         ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 5));
-        driver.OnGameThread([&](CGameManager& game) {
-            CDungeon* dungeon = game.GetDungeon();
-            if (dungeon == nullptr) {
-                return;
-            }
-            over = !dungeon->GetDefeatCause().killer.empty();
-            killer = dungeon->GetDefeatCause().killer;
-        });
+        over = !killer.empty();
         if (chunk % 10 == 0 || over) {
             EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-player-falls.png"));
         }

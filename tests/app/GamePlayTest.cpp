@@ -482,7 +482,10 @@ TEST_F(GamePlayTest, AShotThatCannotBeWrittenSaysSoOnStandardErrorAndInTheLog) {
 }
 
 TEST_F(GamePlayTest, ADeviceRestoreSuspendsTheGameThreadResetsTheDeviceAndTheFramesGoOn) {
-    PlayDriver& driver = Start();
+    // The device is looked at after each drawn frame.
+    PlayDriver::Options options;
+    options.drawEveryFrame = true;
+    PlayDriver& driver = Start(std::move(options));
     ASSERT_TRUE(driver.RunUntilFrame(100));
     // As when the program comes back to the front in full screen.
     Talos::System::singleton<CMainApp>::GetInstance()->RequestDeviceRestore();

@@ -72,6 +72,7 @@ bool PlayDriver::Boot() {
         game->SetClock(clock_);
     }
     game->SetFrameObserver([this](CGameManager::FramePoint point) { OnFramePoint(point); });
+    game->SetDrawGate([this] { return DrawsFrame(); });
     running_ = Application::GetInstance()->Start() == 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options_.timeoutSeconds);
     while (running_ && !game->IsStarted() && std::chrono::steady_clock::now() < deadline) {
@@ -115,6 +116,11 @@ void PlayDriver::OnFramePoint(CGameManager::FramePoint point) {
             changed_.notify_all();
         }
     }
+}
+
+bool PlayDriver::DrawsFrame() {
+    std::lock_guard lock(mutex_);
+    return options_.drawEveryFrame || frames_ + 1 == holdAt_ || (frames_ + 1) % 10 == 0;
 }
 
 bool PlayDriver::RunUntilFrame(std::uint32_t frame) {

@@ -51,6 +51,10 @@ public:
         // How long Boot and RunUntilFrame wait for the game. The frames are drawn by the software
         // renderer: on a busy machine, and under the sanitizers, a stretch of them takes minutes.
         std::uint32_t timeoutSeconds = 600;
+        // Every frame drawn; otherwise only the frames the game is held at, which are the ones a
+        // test looks at and saves. The software renderer's drawing is most of a run's time, and the
+        // update runs the same either way.
+        bool drawEveryFrame = false;
         // Told of every moment of every frame on the game thread, with the frames ended before it.
         std::function<void(CGameManager::FramePoint, std::uint32_t framesEnded)> watch;
     };
@@ -94,6 +98,8 @@ public:
 private:
     // Game thread, at both moments of every frame.
     void OnFramePoint(CGameManager::FramePoint point);
+    // Game thread, after each frame's update: whether the frame is drawn.
+    bool DrawsFrame();
     void Release();
     // Ends the input system and the pad manager, which a program ends only at its exit: a later
     // game or test in the process would find them on this game's window, with the recorded key
