@@ -119,8 +119,10 @@ void PlayDriver::OnFramePoint(CGameManager::FramePoint point) {
 }
 
 bool PlayDriver::DrawsFrame() {
+    constexpr std::uint32_t kDrawnOneIn = 10;
     std::lock_guard lock(mutex_);
-    return options_.drawEveryFrame || frames_ + 1 == holdAt_ || (frames_ + 1) % 10 == 0;
+    const std::uint32_t frame = frames_ + 1;
+    return options_.drawEveryFrame || frame == holdAt_ || frame % kDrawnOneIn == 0;
 }
 
 bool PlayDriver::RunUntilFrame(std::uint32_t frame) {

@@ -51,9 +51,9 @@ public:
         // How long Boot and RunUntilFrame wait for the game. The frames are drawn by the software
         // renderer: on a busy machine, and under the sanitizers, a stretch of them takes minutes.
         std::uint32_t timeoutSeconds = 600;
-        // Every frame drawn; otherwise only the frames the game is held at, which are the ones a
-        // test looks at and saves. The software renderer's drawing is most of a run's time, and the
-        // update runs the same either way.
+        // Every frame drawn; otherwise one frame in ten (as the game's largest frame skip draws)
+        // and every frame the game is held at, which are the ones a test looks at and saves. The
+        // software renderer's drawing is most of a run's time, and the update runs either way.
         bool drawEveryFrame = false;
         // Told of every moment of every frame on the game thread, with the frames ended before it.
         std::function<void(CGameManager::FramePoint, std::uint32_t framesEnded)> watch;
