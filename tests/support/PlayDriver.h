@@ -46,7 +46,8 @@ public:
         std::optional<std::string> config = "[Graphics]\nFrameSkip=0\n";
         // Frames paced by the machine's clock; otherwise by a clock of the run's own that only
         // moves when the frame timer waits, so that no frame is ever late and every run of the
-        // same presses plays the same.
+        // same presses plays the same, but where the game waits for a sound to end: sounds play in
+        // real time, so a system voice lasts more frames the faster the frames run.
         bool realTime = false;
         // How long Boot and RunUntilFrame wait for the game. The frames are drawn by the software
         // renderer: on a busy machine, and under the sanitizers, a stretch of them takes minutes.
