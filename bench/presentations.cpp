@@ -2,8 +2,9 @@
 // offscreen OpenGL: 300 effects, the floor banner, a cut-in and six clips of 20 animation images,
 // updated and then drawn through the render queue. "Presentations" counts the game thread's CPU
 // time of a frame from the update to the end of the scene, for all parts or one; "EmptyFrame", its
-// peer, the same frame with an empty queue; "PresentationsCutInHeld", the frame with the cut-in's
-// pictures held, so that its restarts do not load them again. "OneTextureBatches" draws the same
+// peer, the same frame with an empty queue. A cut-in that has run out starts again between two
+// frames: its start loads its pictures, a cost of that moment and not of the frames it plays in,
+// which "CutInStart" counts apart. "OneTextureBatches" draws the same
 // frame with the device sending consecutive quads together only while they share a texture, as it
 // did before it gathered quads of up to eight textures into one draw. Run with
 // SDL_VIDEODRIVER=offscreen where there is no display.
@@ -89,6 +90,7 @@ struct Scene {
             AddEffect(i, i % kEffectTypeCount);
         }
         cutIns = std::make_unique<CutInManager>(*cutInCatalogue);
+        cutIns->Load(0);
         for (std::uint32_t entry = 0; entry <= 10; ++entry) {
             screenEntries.push_back(screenCatalogue->Acquire(entry));
         }
@@ -143,9 +145,6 @@ struct Scene {
             banner->Update(kFrame);
         }
         if ((parts & kCutInPart) != 0) {
-            if (!cutIns->IsPlaying()) {
-                cutIns->Load(0);
-            }
             cutIns->Update(kFrame);
         }
         if ((parts & kClipPart) != 0) {
@@ -195,6 +194,13 @@ struct Scene {
         renderer.EndScene();
     }
 
+    // Starts the cut-in again once it has run out and given its pictures back.
+    void RestartCutIn(int parts) {
+        if ((parts & kCutInPart) != 0 && !cutIns->IsPlaying()) {
+            cutIns->Load(0);
+        }
+    }
+
     void Finish() {
         stage.renderer->GetRenderTargetTexture()->GetData()->GetDXTexture().GetD3DTexture()->Read(pixels);
     }
@@ -228,6 +234,7 @@ void RunFrames(benchmark::State& state, int parts) {
         scene.Frame(parts);
         state.PauseTiming();
         scene.Finish();  // the frame's drawing finishes outside the measurement
+        scene.RestartCutIn(parts);
         state.ResumeTiming();
     }
 }
@@ -260,20 +267,17 @@ BENCHMARK(BM_OneTextureBatches)
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
 
-// The same frames with the cut-in's pictures held by the benchmark, as the effects' are: a restart
-// of the cut-in then finds them loaded, which shows what reloading them costs the frames above.
-void BM_PresentationsCutInHeld(benchmark::State& state) {
-    Scene& scene = TheScene();
-    const std::uint32_t pictures = CutInEntry(0);
-    scene.cutInCatalogue->Acquire(pictures);
-    RunFrames(state, static_cast<int>(state.range(0)));
-    scene.cutInCatalogue->Release(pictures);
+// A cut-in's start with its pictures given back before: their decoding and upload.
+void BM_CutInStart(benchmark::State& state) {
+    CutInManager& cutIns = *TheScene().cutIns;
+    for (auto _ : state) {
+        state.PauseTiming();
+        cutIns.Unload();
+        state.ResumeTiming();
+        cutIns.Load(0);
+    }
 }
-BENCHMARK(BM_PresentationsCutInHeld)
-    ->Arg(Scene::kAll)
-    ->Arg(4)
-    ->Iterations(100)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CutInStart)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_EmptyFrame(benchmark::State& state) {
     RunFrames(state, 0);
