@@ -64,7 +64,8 @@ bool CGameManager::RunFrame() {
 }
 
 bool CGameManager::ShouldDrawFrame() {
-    return !frameTimer_.IsSkipping() && frameSkip_.ShouldDraw(GetSettings().frameSkip) && (!drawGate_ || drawGate_());
+    return !frameTimer_.IsSkipping() && frameSkip_.ShouldDraw(GetSettings().frameSkip) &&
+           (!drawGate_ || drawGate_());
 }
 
 bool CGameManager::UpdateFrame() {

@@ -118,9 +118,9 @@ public:
     // follow the frames. Set it before the game thread starts.
     void SetFrameObserver(std::function<void(FramePoint)> observer) { frameObserver_ = std::move(observer); }
     // Asked on the game thread after each frame's update, when the frame skip would draw it: false
-    // leaves the frame undrawn. Test drivers draw only the frames they look at, since drawing is
-    // most of what a software renderer spends; unset, every frame the frame skip lets through is
-    // drawn. Set it before the game thread starts.
+    // leaves the frame undrawn. Test drivers draw few frames besides the ones they look at, since
+    // drawing is most of what a software renderer spends; unset, every frame the frame skip lets
+    // through is drawn. Set it before the game thread starts.
     void SetDrawGate(std::function<bool()> gate) { drawGate_ = std::move(gate); }
 
     bool IsStarted() const { return started_; }

@@ -22,7 +22,6 @@
 #include "map/GameObjManager.h"
 #include "media/AudioSystem.h"
 #include "platform/Text.h"
-#include "talos/System/Singleton.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -30,6 +29,7 @@
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
 #include "support/Utf8.h"
+#include "talos/System/Singleton.h"
 
 namespace {
 
