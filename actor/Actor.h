@@ -15,7 +15,7 @@
 #include "actor/ActorParts.h"
 #include "actor/ActorVoice.h"
 #include "actor/DamagePopup.h"
-#include "actor/DeadInfo.h"
+#include "world/DeadInfo.h"
 #include "actor/condition/ConditionController.h"
 #include "actor/draw/EquipmentPlacement.h"
 #include "actor/status/ActorStatus.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "actor/DeadInfo.h"
+#include "world/DeadInfo.h"
 
 class CActor;
 

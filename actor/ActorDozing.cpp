@@ -2,7 +2,7 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
-#include "actor/behavior/ActorImpl.h"
+#include "rules/behavior/ActorImpl.h"
 #include "actor/condition/kinds/ConditionKinds.h"
 #include "script/enums/ActorEnums.h"
 

@@ -5,7 +5,7 @@
 #include "actor/Actor.h"
 #include "actor/ActorDatabase.h"
 #include "actor/ActorWorld.h"
-#include "dungeon/DungeonPackage.h"
+#include "world/DungeonPackage.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"

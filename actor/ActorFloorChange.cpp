@@ -4,7 +4,7 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorParts.h"
-#include "actor/behavior/ActorImpl.h"
+#include "rules/behavior/ActorImpl.h"
 #include "script/enums/MapEnums.h"
 #include "script/enums/OrbType.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "actor/behavior/ActorImpl.h"
+#include "rules/behavior/ActorImpl.h"
 
 class CActor;
 class IActorCanvas;

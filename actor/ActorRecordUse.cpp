@@ -5,7 +5,7 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorDatabase.h"
-#include "dungeon/DelayedMessageQueue.h"
+#include "world/DelayedMessageQueue.h"
 #include "dungeon/turn/TurnManager.h"
 #include "item/model/ItemImpl.h"
 

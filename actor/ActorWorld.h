@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "actor/ActorDatabase.h"
-#include "dungeon/SpawnTables.h"
+#include "world/SpawnTables.h"
 #include "talos/Primitive/Point.h"
 #include "talos/Random/RandomGenerator.h"
 

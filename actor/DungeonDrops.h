@@ -3,7 +3,7 @@
 // dungeon being played.
 
 #include "actor/ActorDatabase.h"
-#include "dungeon/DungeonPackage.h"
+#include "world/DungeonPackage.h"
 
 // The floor number of the package's last floor and its availability rules for the run's player (the
 // dungeon's table, the character cards, the solo route). The package must outlive the context.

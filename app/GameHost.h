@@ -2,7 +2,7 @@
 // What the game manager needs of the application object that starts it: the settings, the window
 // the graphics device draws into, the device-loss handshake and the way to end the program.
 
-#include "app/GameSetting.h"
+#include "persist/GameSetting.h"
 #include "platform/Window.h"
 #include "talos/Thread/Thread.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/GameSetting.h"
+#include "persist/GameSetting.h"
 #include "talos/InputSystem/VirtualKey.h"
 
 // Window thread, at start-up: creates the keyboard and the mouse (either may be missing) and pad

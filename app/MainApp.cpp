@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ProductTitle.h"
+#include "text/ProductTitle.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
 #include "talos/IO/FileUtility.h"

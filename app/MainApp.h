@@ -19,7 +19,7 @@
 #include <string>
 
 #include "app/GameHost.h"
-#include "app/GameSetting.h"
+#include "persist/GameSetting.h"
 #include "app/MainAppServices.h"
 #include "platform/InstanceLock.h"
 #include "talos/System/CpuClock.h"

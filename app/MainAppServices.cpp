@@ -2,7 +2,7 @@
 
 #include "app/DeviceChoice.h"
 #include "app/GameManager.h"
-#include "app/persist/Saves.h"
+#include "persist/Saves.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/System/Singleton.h"
 

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "action/AttackAction.h"
-#include "action/QueuedActorActions.h"
-#include "actor/battle/barrage/BarrageAttack.h"
+#include "rules/action/AttackAction.h"
+#include "rules/action/QueuedActorActions.h"
+#include "rules/attacks/barrage/BarrageAttack.h"
 #include "map/DirectionType.h"
 #include "map/Room.h"
 #include "script/enums/ActorEnums.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "command/CommandController.h"
-#include "command/ItemCommandAdapter.h"
+#include "item/model/ItemCommandAdapter.h"
 #include "command/MessageCommands.h"
-#include "item/kinds/card/FloorCards.h"
+#include "rules/items/card/FloorCards.h"
 #include "item/model/DungeonItemManager.h"
 #include "map/Room.h"
 #include "script/enums/ActorEnums.h"

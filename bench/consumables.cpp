@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "command/CommandController.h"
-#include "command/ItemCommandAdapter.h"
+#include "item/model/ItemCommandAdapter.h"
 #include "command/MessageCommands.h"
 #include "item/model/DungeonItemManager.h"
 #include "map/Room.h"

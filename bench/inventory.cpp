@@ -13,7 +13,7 @@
 
 #include "actor/Actor.h"
 #include "item/carry/ItemOrder.h"
-#include "item/kinds/sukima/SukimaImpl.h"
+#include "rules/items/sukima/SukimaImpl.h"
 #include "item/model/DungeonItemManager.h"
 #include "script/enums/ItemEnums.h"
 #include "support/ActorFixtures.h"

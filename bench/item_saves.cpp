@@ -3,9 +3,9 @@
 // the save container's own cost (compression, check and scrambling) for the same bodies.
 #include <benchmark/benchmark.h>
 
-#include "app/persist/GameData.h"
-#include "app/persist/SaveFile.h"
-#include "app/persist/Serializer.h"
+#include "persist/GameData.h"
+#include "persist/SaveFile.h"
+#include "persist/Serializer.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/equipment/Equipment.h"
 #include "item/equipment/OtherItems.h"

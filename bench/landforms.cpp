@@ -10,10 +10,10 @@
 
 #include <vector>
 
-#include "dungeon/ActionManager.h"
+#include "rules/action/ActionManager.h"
 #include "landform/Landform.h"
 #include "landform/LandformObjects.h"
-#include "landform/kinds/LandformKinds.h"
+#include "rules/landforms/LandformKinds.h"
 #include "map/Cell.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/MapEnums.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "actor/Actor.h"
-#include "actor/behavior/BehaviorServices.h"
-#include "actor/behavior/PathSearch.h"
+#include "rules/behavior/BehaviorServices.h"
+#include "rules/behavior/PathSearch.h"
 #include "dungeon/turn/TurnManager.h"
 #include "map/Cell.h"
 #include "map/GameObjManager.h"

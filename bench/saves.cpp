@@ -13,12 +13,12 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/persist/GameData.h"
-#include "app/persist/SaveFile.h"
-#include "app/persist/Saves.h"
-#include "app/persist/Serializer.h"
-#include "app/persist/SuspendGuard.h"
-#include "dungeon/DungeonPackage.h"
+#include "persist/GameData.h"
+#include "persist/SaveFile.h"
+#include "persist/Saves.h"
+#include "persist/Serializer.h"
+#include "persist/SuspendGuard.h"
+#include "world/DungeonPackage.h"
 #include "dungeon/DungeonStatistics.h"
 #include "platform/File.h"
 #include "script/EnumRegistration.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "actor/battle/spell/SpellAttackSet.h"
+#include "rules/attacks/spell/SpellAttackSet.h"
 #include "command/CommandController.h"
 #include "dungeon/script/objects/GameObjCommand.h"
 #include "map/Room.h"

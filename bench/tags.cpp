@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "command/CommandController.h"
-#include "command/ItemCommandAdapter.h"
-#include "item/kinds/tag/TagImpl.h"
+#include "item/model/ItemCommandAdapter.h"
+#include "rules/items/tag/TagImpl.h"
 #include "item/model/DungeonItemManager.h"
 #include "landform/Landform.h"
 #include "landform/LandformObjects.h"

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "action/item/ThrowAction.h"
-#include "item/kinds/sukima/SukimaImpl.h"
+#include "rules/action/item/ThrowAction.h"
+#include "rules/items/sukima/SukimaImpl.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "map/DirectionType.h"

@@ -9,9 +9,9 @@
 
 #include "command/CommandController.h"
 #include "command/MessageCommands.h"
-#include "item/kinds/trap/TrapClasses.h"
-#include "item/kinds/trap/TrapImpl.h"
-#include "item/kinds/trap/TrapWorld.h"
+#include "rules/items/trap/TrapClasses.h"
+#include "rules/items/trap/TrapImpl.h"
+#include "rules/items/trap/TrapWorld.h"
 #include "item/model/DungeonItemManager.h"
 #include "map/GameObjManager.h"
 #include "map/Room.h"

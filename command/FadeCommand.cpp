@@ -1,6 +1,6 @@
 #include "command/FadeCommand.h"
 
-#include "app/ScreenFade.h"
+#include "media/ScreenFade.h"
 #include "command/CommandServices.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "command/CommandServices.h"
-#include "dungeon/DungeonCamera.h"
+#include "world/DungeonCamera.h"
 
 namespace {
 

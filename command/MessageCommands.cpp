@@ -1,6 +1,6 @@
 #include "command/MessageCommands.h"
 
-#include "app/text/LogWindow.h"
+#include "text/LogWindow.h"
 #include "command/CommandServices.h"
 
 void CCmdLogMessage::Act() {

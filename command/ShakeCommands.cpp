@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "dungeon/DungeonCamera.h"
+#include "world/DungeonCamera.h"
 #include "talos/Utility/Easing.h"
 
 namespace Easing = Talos::Utility::Easing;

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "app/GameManager.h"
-#include "app/persist/CarryOver.h"
-#include "app/persist/Serializer.h"
+#include "persist/CarryOver.h"
+#include "persist/Serializer.h"
 #include "dungeon/MapPainter.h"
 #include "dungeon/population/FloorPopulation.h"
 #include "dungeon/run/LoadingScreen.h"

@@ -15,12 +15,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "actor/battle/spell/SpellAttackSet.h"
-#include "app/persist/Saves.h"
-#include "app/text/LogDisplay.h"
-#include "dungeon/ActionManager.h"
-#include "dungeon/DelayedMessageQueue.h"
-#include "dungeon/DungeonCamera.h"
+#include "rules/attacks/spell/SpellAttackSet.h"
+#include "persist/Saves.h"
+#include "text/LogDisplay.h"
+#include "rules/action/ActionManager.h"
+#include "world/DelayedMessageQueue.h"
+#include "world/DungeonCamera.h"
 #include "dungeon/DungeonMenus.h"
 #include "dungeon/DungeonPresentations.h"
 #include "dungeon/DungeonResources.h"

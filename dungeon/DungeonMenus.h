@@ -11,7 +11,7 @@
 // Game thread only.
 
 #include <optional>
-#include "actor/behavior/BehaviorServices.h"
+#include "rules/behavior/BehaviorServices.h"
 #include "dungeon/DungeonResources.h"
 #include "dungeon/InventoryFloor.h"
 #include "dungeon/ResultScreenRun.h"

@@ -16,7 +16,7 @@
 #include <array>
 #include <memory>
 
-#include "dungeon/DungeonPackage.h"
+#include "world/DungeonPackage.h"
 #include "talos/Graphics/TextureCache.h"
 
 class DungeonResources {

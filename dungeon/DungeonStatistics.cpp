@@ -1,7 +1,7 @@
 #include "dungeon/DungeonStatistics.h"
 
-#include "app/persist/PackedRecord.h"
-#include "app/persist/Serializer.h"
+#include "persist/PackedRecord.h"
+#include "persist/Serializer.h"
 
 namespace {
 

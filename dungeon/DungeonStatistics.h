@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "map/SerializeObject.h"
+#include "persist/SerializeObject.h"
 
 // The record's fields, in their saved order.
 struct DungeonStatisticsFields {

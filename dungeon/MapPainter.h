@@ -3,7 +3,7 @@
 // draw priority and, when the queue runs, drawn by the sprite drawer from the frames of the floor's
 // map-chip set through the camera's view.
 
-#include "dungeon/DungeonCamera.h"
+#include "world/DungeonCamera.h"
 #include "dungeon/DungeonResources.h"
 #include "map/Layer.h"
 #include "map/MapServices.h"

@@ -1,7 +1,7 @@
 #include "dungeon/ObjectPainter.h"
 
 #include "actor/Actor.h"
-#include "dungeon/DungeonCamera.h"
+#include "world/DungeonCamera.h"
 #include "item/model/FloorItem.h"
 #include "landform/LandformObjects.h"
 #include "map/DungeonMap.h"

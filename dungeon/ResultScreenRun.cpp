@@ -2,7 +2,7 @@
 
 #include "actor/ActorDatabase.h"
 #include "app/GameManager.h"
-#include "app/persist/CarryOver.h"
+#include "persist/CarryOver.h"
 #include "dungeon/Dungeon.h"
 #include "media/AudioSystem.h"
 #include "ui/hud/HeadupDisplay.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <tuple>
 
-#include "app/GameSetting.h"
+#include "persist/GameSetting.h"
 
 namespace {
 

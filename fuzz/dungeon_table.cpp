@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/persist/GameData.h"
-#include "app/persist/Serializer.h"
-#include "dungeon/DungeonCamera.h"
+#include "persist/GameData.h"
+#include "persist/Serializer.h"
+#include "world/DungeonCamera.h"
 #include "dungeon/DungeonStatistics.h"
 #include "dungeon/run/VisitObjects.h"
 #include "dungeon/script/DungeonCommand.h"

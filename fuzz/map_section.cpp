@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "dungeon/run/VisitObjects.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/text/RichTextBuffer.h"
-#include "app/text/RichTextMarkup.h"
+#include "text/RichTextBuffer.h"
+#include "text/RichTextMarkup.h"
 #include "talos/FontLib/CharKey.h"
 #include "tools/fonts/BmFontWriter.h"
 #include "tools/packer/ArchiveWriter.h"

@@ -8,9 +8,9 @@
 #include <span>
 #include <vector>
 
-#include "app/persist/GameData.h"
-#include "app/persist/SaveFile.h"
-#include "app/persist/Serializer.h"
+#include "persist/GameData.h"
+#include "persist/SaveFile.h"
+#include "persist/Serializer.h"
 #include "dungeon/DungeonStatistics.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/DungeonItemManager.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "action/CmdAction.h"
+#include "rules/action/CmdAction.h"
 #include "actor/Actor.h"
 #include "item/model/ItemImpl.h"
 #include "landform/LandformFactory.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "actor/DeadInfo.h"
+#include "world/DeadInfo.h"
 
 class CCommandController;
 class CLandform;

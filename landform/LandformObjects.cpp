@@ -1,10 +1,10 @@
 #include "landform/LandformObjects.h"
 
 #include "landform/LandformTable.h"
-#include "landform/kinds/FireImpl.h"
-#include "landform/kinds/LandTagImpls.h"
-#include "landform/kinds/PoisonswampImpl.h"
-#include "landform/kinds/PuddleImpl.h"
+#include "rules/landforms/FireImpl.h"
+#include "rules/landforms/LandTagImpls.h"
+#include "rules/landforms/PoisonswampImpl.h"
+#include "rules/landforms/PuddleImpl.h"
 #include "map/DungeonMap.h"
 
 CLandform* ConstructLandform(const LandformPlace& place, const GameObjCreation& creation) {

@@ -1,6 +1,6 @@
 #include "map/Cell.h"
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "map/GameObjManager.h"
 #include "map/RecordIo.h"
 

@@ -9,7 +9,7 @@
 #include "map/DirectionType.h"
 #include "map/EventRecord.h"
 #include "map/GameObj.h"
-#include "map/SerializeObject.h"
+#include "persist/SerializeObject.h"
 #include "script/enums/MapEnums.h"
 
 class CDungeonMap;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "map/FixedRecords.h"
 #include "map/GameObjManager.h"
 #include "map/GeneratorTable.h"

@@ -23,7 +23,7 @@
 #include "map/MiniMap.h"
 #include "map/PathOpenList.h"
 #include "map/Room.h"
-#include "map/SerializeObject.h"
+#include "persist/SerializeObject.h"
 #include "map/VisualDimness.h"
 
 // Placement flags (eRPFlags).

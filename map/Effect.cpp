@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "map/RecordIo.h"
 #include "talos/Graphics/Renderer.h"
 #include "talos/Graphics/SpriteDraw.h"

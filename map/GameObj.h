@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "map/EventRecord.h"
-#include "map/SerializeObject.h"
+#include "persist/SerializeObject.h"
 #include "talos/Primitive/Point.h"
 
 namespace Talos::Graphics {

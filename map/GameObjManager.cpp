@@ -1,6 +1,6 @@
 #include "map/GameObjManager.h"
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "map/CellGrid.h"
 #include "map/MapServices.h"
 

@@ -11,7 +11,7 @@
 #include "map/DrawHeap.h"
 #include "map/GameObjClasses.h"
 #include "map/GameObjList.h"
-#include "map/SerializeObject.h"
+#include "persist/SerializeObject.h"
 
 class CCellGrid;
 class IObjectMessages;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "map/FixedRecords.h"
 #include "map/RecordIo.h"
 

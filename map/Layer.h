@@ -11,7 +11,7 @@
 
 #include "map/CellGrid.h"
 #include "map/GameObj.h"
-#include "map/SerializeObject.h"
+#include "persist/SerializeObject.h"
 #include "talos/Random/RandomGenerator.h"
 
 // One quarter piece of a tile, in texture pixels: its offset inside the cell and its source rectangle.

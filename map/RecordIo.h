@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 
 inline void WriteI16(Serializer& out, std::int16_t value) {
     out.WriteU16(static_cast<std::uint16_t>(value));

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "map/RecordIo.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "map/SerializeObject.h"
+#include "persist/SerializeObject.h"
 #include "script/enums/MapEnums.h"
 #include "talos/Primitive/Point.h"
 

@@ -5,7 +5,7 @@ root=${1:-$(git rev-parse --show-toplevel)}
 cd "$root"
 pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL[^>"]*|GL/[^>"]*|GLES[^>"]*|EGL/[^>"]*|epoxy/[^>"]*|unistd\.h|pthread\.h|sys/[^>"]*|fcntl\.h|dlfcn\.h|dirent\.h|pwd\.h|signal\.h|termios\.h|poll\.h|semaphore\.h|iconv\.h|cpuid\.h|x86intrin\.h|windows\.h)[>"]'
 hits=$(grep -rnE "$pattern" --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' \
-    talos app media map dungeon script actor action command item ui adv character 2>/dev/null || true)
+    talos script media persist text map world command item actor landform ui rules dungeon app 2>/dev/null || true)
 if [ -n "$hits" ]; then
     echo "System headers are included outside platform/:"
     echo "$hits"

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "action/InstantMessage.h"
+#include "world/InstantMessage.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
-#include "app/text/LogWindow.h"
+#include "text/LogWindow.h"
 #include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/CommandController.h"
@@ -13,7 +13,7 @@
 #include "command/LungeCommands.h"
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
-#include "dungeon/DelayedMessageQueue.h"
+#include "world/DelayedMessageQueue.h"
 #include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
 

@@ -5,7 +5,7 @@
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/condition/ConditionTable.h"
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "map/RecordIo.h"
 #include "script/enums/OrbType.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "actor/condition/Condition.h"
-#include "map/SerializeObject.h"
+#include "persist/SerializeObject.h"
 #include "script/enums/ActorEnums.h"
 
 class CActor;

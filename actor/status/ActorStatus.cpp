@@ -2,7 +2,7 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorDatabase.h"
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "map/RecordIo.h"
 
 namespace {

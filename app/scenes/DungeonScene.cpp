@@ -1,9 +1,9 @@
 #include "app/scenes/DungeonScene.h"
 
 #include "app/GameManager.h"
-#include "app/persist/CarryOver.h"
-#include "app/persist/Saves.h"
-#include "app/persist/Serializer.h"
+#include "persist/CarryOver.h"
+#include "persist/Saves.h"
+#include "persist/Serializer.h"
 #include "dungeon/Dungeon.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/ItemManagers.h"

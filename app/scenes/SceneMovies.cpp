@@ -1,7 +1,7 @@
 #include "app/scenes/SceneMovies.h"
 
 #include "app/GameManager.h"
-#include "app/GameSetting.h"
+#include "persist/GameSetting.h"
 #include "media/AudioSystem.h"
 
 bool OpenSceneMovie(CGameManager& game, MoviePlayer& player, int movie) {

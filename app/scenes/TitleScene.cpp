@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/GameManager.h"
-#include "app/persist/CarryOver.h"
+#include "persist/CarryOver.h"
 #include "app/scenes/SceneFactory.h"
 #include "app/scenes/SceneMovies.h"
 #include "media/AudioSystem.h"

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "app/persist/GameData.h"
+#include "persist/GameData.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/ItemCatalogueLoader.h"
 #include "item/model/ItemManagers.h"

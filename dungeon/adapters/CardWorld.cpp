@@ -1,9 +1,9 @@
 #include "dungeon/adapters/CardWorld.h"
 
-#include "action/place/WarpAction.h"
+#include "rules/action/place/WarpAction.h"
 #include "actor/Actor.h"
 #include "app/GameManager.h"
-#include "dungeon/ActionManager.h"
+#include "rules/action/ActionManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonResources.h"
 #include "dungeon/population/FloorAlterations.h"

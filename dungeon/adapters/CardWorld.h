@@ -6,7 +6,7 @@
 //
 // Game thread only.
 
-#include "item/kinds/card/CardWorld.h"
+#include "rules/items/card/CardWorld.h"
 
 class CDungeon;
 class CFloorAlterations;

@@ -7,7 +7,7 @@
 //
 // Game thread only.
 
-#include "item/kinds/effects/ConsumableWorld.h"
+#include "rules/items/effects/ConsumableWorld.h"
 
 class CDungeon;
 class CFloorPopulation;

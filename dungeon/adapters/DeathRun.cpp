@@ -1,6 +1,6 @@
 #include "dungeon/adapters/DeathRun.h"
 
-#include "action/damage/AttackNames.h"
+#include "rules/action/damage/AttackNames.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "script/enums/DungeonEnums.h"

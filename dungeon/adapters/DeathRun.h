@@ -6,7 +6,7 @@
 //
 // Game thread only.
 
-#include "action/death/DeathRun.h"
+#include "rules/action/death/DeathRun.h"
 
 class CDungeon;
 class CGameManager;

@@ -1,15 +1,15 @@
 #include "dungeon/adapters/ItemSeams.h"
 
-#include "action/EventAction.h"
-#include "action/fire/FireServices.h"
-#include "action/item/ItemActionServices.h"
-#include "action/item/TagSheets.h"
+#include "rules/action/EventAction.h"
+#include "rules/action/fire/FireServices.h"
+#include "rules/action/item/ItemActionServices.h"
+#include "rules/action/item/TagSheets.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
-#include "dungeon/ActionManager.h"
+#include "rules/action/ActionManager.h"
 #include "dungeon/event/EventImpl.h"
 #include "dungeon/population/FloorAlterations.h"
-#include "item/kinds/tag/TagImpl.h"
+#include "rules/items/tag/TagImpl.h"
 
 namespace {
 

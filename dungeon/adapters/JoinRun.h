@@ -5,7 +5,7 @@
 //
 // Game thread only.
 
-#include "action/party/JoinRun.h"
+#include "rules/action/party/JoinRun.h"
 
 class CDungeon;
 class CGameManager;

@@ -4,7 +4,7 @@
 //
 // Game thread only.
 
-#include "action/death/JudgementAction.h"
+#include "rules/action/death/JudgementAction.h"
 
 class CGameManager;
 class VisitObjectTextures;

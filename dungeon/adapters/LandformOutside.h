@@ -8,7 +8,7 @@
 //
 // Game thread only.
 
-#include "landform/kinds/LandformOutside.h"
+#include "rules/landforms/LandformOutside.h"
 
 class CAction;
 class CDungeon;

@@ -1,7 +1,7 @@
 #include "dungeon/adapters/MapActors.h"
 
 #include "actor/Actor.h"
-#include "actor/behavior/ActorImpl.h"
+#include "rules/behavior/ActorImpl.h"
 #include "script/enums/ActorEnums.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "actor/Actor.h"
 #include "actor/ActorDatabase.h"
 #include "actor/ActorObjects.h"
-#include "app/persist/GameData.h"
+#include "persist/GameData.h"
 #include "landform/LandformObjects.h"
 #include "script/enums/ActorEnums.h"
 

@@ -3,7 +3,7 @@
 //
 // Game thread only.
 
-#include "actor/behavior/BehaviorServices.h"
+#include "rules/behavior/BehaviorServices.h"
 
 class CDungeon;
 

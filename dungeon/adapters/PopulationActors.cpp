@@ -5,8 +5,8 @@
 
 #include "actor/Actor.h"
 #include "actor/DamagePopup.h"
-#include "actor/behavior/BehaviorServices.h"
-#include "actor/behavior/PlayerController.h"
+#include "rules/behavior/BehaviorServices.h"
+#include "rules/behavior/PlayerController.h"
 #include "item/carry/Inventory.h"
 #include "map/EventRecord.h"
 #include "script/enums/DungeonEnums.h"

@@ -4,7 +4,7 @@
 //
 // Game thread only.
 
-#include "actor/behavior/BehaviorServices.h"
+#include "rules/behavior/BehaviorServices.h"
 
 class CDungeon;
 class CGameManager;

@@ -1,7 +1,7 @@
 #include "dungeon/adapters/StrikeWorld.h"
 
-#include "action/item/DropItemAction.h"
-#include "action/knockback/BlowOutAction.h"
+#include "rules/action/item/DropItemAction.h"
+#include "rules/action/knockback/BlowOutAction.h"
 #include "actor/Actor.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/population/FloorAlterations.h"

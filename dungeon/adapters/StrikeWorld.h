@@ -7,7 +7,7 @@
 //
 // Game thread only.
 
-#include "actor/battle/StrikeWorld.h"
+#include "rules/attacks/StrikeWorld.h"
 
 class CDungeon;
 class CFloorAlterations;

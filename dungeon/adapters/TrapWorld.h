@@ -7,7 +7,7 @@
 //
 // Game thread only.
 
-#include "item/kinds/trap/TrapWorld.h"
+#include "rules/items/trap/TrapWorld.h"
 
 class CDungeon;
 class CFloorAlterations;

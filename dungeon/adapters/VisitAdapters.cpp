@@ -1,10 +1,10 @@
 #include "dungeon/adapters/VisitAdapters.h"
 
 #include "actor/Actor.h"
-#include "actor/behavior/BehaviorServices.h"
+#include "rules/behavior/BehaviorServices.h"
 #include "app/GameManager.h"
 #include "command/CommandServices.h"
-#include "dungeon/ActionManager.h"
+#include "rules/action/ActionManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/population/FloorPopulation.h"
 #include "item/model/ItemManagers.h"

@@ -12,10 +12,10 @@
 
 #include <memory>
 
-#include "action/QueuedActorActions.h"
-#include "action/talk/ShopAction.h"
-#include "actor/behavior/QueuedActions.h"
-#include "command/ActorCommandSeam.h"
+#include "rules/action/QueuedActorActions.h"
+#include "rules/action/talk/ShopAction.h"
+#include "rules/behavior/QueuedActions.h"
+#include "actor/ActorCommandSeam.h"
 #include "command/CutInCommandSeam.h"
 #include "command/EffectCommandSeam.h"
 #include "dungeon/adapters/ActorPictures.h"

@@ -1,8 +1,8 @@
 #include "dungeon/event/RunEventHost.h"
 
-#include "app/persist/GameData.h"
-#include "dungeon/DelayedMessageQueue.h"
-#include "dungeon/DungeonPackage.h"
+#include "persist/GameData.h"
+#include "world/DelayedMessageQueue.h"
+#include "world/DungeonPackage.h"
 #include "map/GameObj.h"
 #include "script/enums/DungeonEnums.h"
 #include "ui/menu/MenuScreen.h"

@@ -3,8 +3,8 @@
 #include <numeric>
 #include <span>
 
-#include "app/persist/GameData.h"
-#include "dungeon/DungeonPackage.h"
+#include "persist/GameData.h"
+#include "world/DungeonPackage.h"
 #include "dungeon/population/FloorPopulation.h"
 #include "dungeon/population/PopulationServices.h"
 #include "item/model/DungeonItemManager.h"

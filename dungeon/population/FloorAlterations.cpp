@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "app/persist/GameData.h"
+#include "persist/GameData.h"
 #include "dungeon/population/PopulationServices.h"
 #include "item/equipment/OtherItems.h"
 #include "item/model/ItemImpl.h"

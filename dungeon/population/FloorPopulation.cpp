@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/persist/GameData.h"
-#include "dungeon/DungeonPackage.h"
+#include "persist/GameData.h"
+#include "world/DungeonPackage.h"
 #include "dungeon/population/PopulationServices.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "dungeon/SpawnTables.h"
+#include "world/SpawnTables.h"
 #include "dungeon/population/Party.h"
 #include "dungeon/population/Shop.h"
 #include "map/DungeonMap.h"

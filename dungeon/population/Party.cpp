@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/persist/GameData.h"
+#include "persist/GameData.h"
 #include "dungeon/population/PopulationServices.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"

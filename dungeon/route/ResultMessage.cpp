@@ -1,7 +1,7 @@
 // The result screen's message of an ended run.
 #include <string>
 
-#include "action/damage/AttackNames.h"
+#include "rules/action/damage/AttackNames.h"
 #include "dungeon/route/ResultRecord.h"
 #include "item/model/PlainItem.h"
 #include "script/enums/ItemEnums.h"

@@ -4,7 +4,7 @@
 #include <limits>
 #include <lua.hpp>
 
-#include "dungeon/DescFields.h"
+#include "world/DescFields.h"
 #include "script/LuaCall.h"
 #include "script/LuaTable.h"
 #include "script/ScriptManager.h"

@@ -1,6 +1,6 @@
 #include "dungeon/run/AutoSave.h"
 
-#include "app/persist/GameData.h"
+#include "persist/GameData.h"
 
 bool AutoSave(GameData& progress, bool runInProgress, const AutoSaveSteps& steps) {
     progress.SetRunInProgress(runInProgress);

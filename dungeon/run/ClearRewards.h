@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "app/persist/CarryOver.h"
+#include "persist/CarryOver.h"
 #include "dungeon/route/RouteDesc.h"
 #include "talos/Random/RandomGenerator.h"
 

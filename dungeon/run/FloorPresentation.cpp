@@ -1,8 +1,8 @@
 #include "dungeon/run/FloorPresentation.h"
 
-#include "app/text/LogWindow.h"
-#include "dungeon/DelayedMessageQueue.h"
-#include "dungeon/DungeonPackage.h"
+#include "text/LogWindow.h"
+#include "world/DelayedMessageQueue.h"
+#include "world/DungeonPackage.h"
 #include "dungeon/DungeonStatistics.h"
 #include "dungeon/route/RouteDesc.h"
 #include "map/DungeonMap.h"

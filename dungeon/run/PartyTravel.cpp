@@ -2,7 +2,7 @@
 
 #include "actor/Actor.h"
 #include "actor/battle/AttackMethod.h"
-#include "app/persist/GameData.h"
+#include "persist/GameData.h"
 #include "dungeon/adapters/CarriedActor.h"
 #include "dungeon/route/RouteDesc.h"
 #include "dungeon/run/FloorSeams.h"

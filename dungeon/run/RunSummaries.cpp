@@ -4,7 +4,7 @@
 
 #include "actor/Actor.h"
 #include "actor/battle/AttackMethod.h"
-#include "app/persist/GameData.h"
+#include "persist/GameData.h"
 #include "item/equipment/Equipment.h"
 #include "item/model/ItemContents.h"
 #include "item/model/ItemImpl.h"

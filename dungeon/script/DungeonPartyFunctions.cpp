@@ -1,6 +1,6 @@
 // The Dungeon table's functions on the player and the party on the floor.
 
-#include "app/persist/GameData.h"
+#include "persist/GameData.h"
 #include "dungeon/script/DungeonScriptArgs.h"
 #include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"

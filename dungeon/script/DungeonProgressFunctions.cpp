@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/persist/GameData.h"
+#include "persist/GameData.h"
 #include "dungeon/script/DungeonScriptArgs.h"
 #include "map/DungeonMap.h"
 #include "script/enums/ItemEnums.h"

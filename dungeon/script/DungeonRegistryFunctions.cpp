@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/persist/GameData.h"
+#include "persist/GameData.h"
 #include "dungeon/script/DungeonScriptArgs.h"
 #include "script/enums/ActorEnums.h"
 

@@ -1,7 +1,7 @@
 // The Dungeon table's functions on the run, the floor and the route.
 
-#include "app/persist/GameData.h"
-#include "dungeon/DungeonPackage.h"
+#include "persist/GameData.h"
+#include "world/DungeonPackage.h"
 #include "dungeon/DungeonStatistics.h"
 #include "dungeon/route/RouteDesc.h"
 #include "dungeon/script/DungeonScriptArgs.h"

@@ -4,7 +4,7 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorActions.h"
-#include "dungeon/DelayedMessageQueue.h"
+#include "world/DelayedMessageQueue.h"
 #include "dungeon/turn/TrapStep.h"
 #include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"

@@ -12,8 +12,8 @@
 #include <functional>
 #include <vector>
 
-#include "actor/DeadInfo.h"
-#include "dungeon/turn/TurnQueue.h"
+#include "world/DeadInfo.h"
+#include "rules/action/TurnQueue.h"
 
 class CActor;
 class CGameObjManager;

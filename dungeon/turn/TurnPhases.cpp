@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "actor/Actor.h"
-#include "dungeon/DelayedMessageQueue.h"
+#include "world/DelayedMessageQueue.h"
 #include "dungeon/turn/TurnFloor.h"
 #include "dungeon/turn/TurnManager.h"
 #include "map/GameObjManager.h"

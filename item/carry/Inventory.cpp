@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "item/carry/ItemOrder.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/equipment/Equipment.h"

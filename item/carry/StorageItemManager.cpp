@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "item/carry/Inventory.h"
 #include "item/equipment/OtherItems.h"
 #include "item/model/DungeonItemManager.h"

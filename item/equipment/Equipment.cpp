@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/persist/GameData.h"
+#include "persist/GameData.h"
 #include "item/model/ByteSpan.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/ItemOwner.h"

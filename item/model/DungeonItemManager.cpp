@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/equipment/Equipment.h"
 #include "item/equipment/OtherItems.h"
 #include "item/equipment/PowerAndStair.h"
-#include "item/kinds/tag/TagImpl.h"
+#include "rules/items/tag/TagImpl.h"
 #include "item/model/ItemContents.h"
 #include "item/model/ItemFactory.h"
 #include "item/model/ItemImpl.h"

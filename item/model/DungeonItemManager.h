@@ -6,7 +6,7 @@
 #include <list>
 #include <vector>
 
-#include "dungeon/SpawnTables.h"
+#include "world/SpawnTables.h"
 #include "item/model/ItemHolder.h"
 #include "item/model/ItemManager.h"
 #include "item/model/UnidentifiedInfo.h"

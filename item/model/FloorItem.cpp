@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/text/RichTextMarkup.h"
+#include "text/RichTextMarkup.h"
 #include "item/model/ItemImpl.h"
 #include "script/enums/ItemEnums.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "item/model/ByteSpan.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/ItemContents.h"

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "map/SerializeObject.h"
+#include "persist/SerializeObject.h"
 
 class IItemImpl;
 class Serializer;

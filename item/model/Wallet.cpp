@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/persist/GameData.h"
+#include "persist/GameData.h"
 #include "item/model/ItemManagers.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "actor/ActorObjects.h"
-#include "app/persist/Serializer.h"
-#include "dungeon/DelayedMessageQueue.h"
+#include "persist/Serializer.h"
+#include "world/DelayedMessageQueue.h"
 #include "item/model/DungeonItemManager.h"
 #include "map/GameObjManager.h"
 #include "map/RecordIo.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "item/equipment/Equipment.h"
-#include "item/kinds/sukima/SukimaImpl.h"
+#include "rules/items/sukima/SukimaImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"

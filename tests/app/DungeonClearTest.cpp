@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "actor/Actor.h"
-#include "actor/behavior/PlayerController.h"
+#include "rules/behavior/PlayerController.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonMenus.h"

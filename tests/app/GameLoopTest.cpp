@@ -7,7 +7,7 @@
 
 #include "app/GameManager.h"
 #include "app/Presentation.h"
-#include "app/ScreenFade.h"
+#include "media/ScreenFade.h"
 #include "support/FreshThreadManager.h"
 #include "support/HeadlessGame.h"
 #include "support/ManualClock.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/persist/CarryOver.h"
+#include "persist/CarryOver.h"
 #include "app/scenes/SceneFactory.h"
 #include "media/AudioSystem.h"
 #include "platform/MessageBox.h"

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <optional>
 
-#include "app/ProductTitle.h"
+#include "text/ProductTitle.h"
 #include "platform/MessageBox.h"
 #include "support/EventMarker.h"
 #include "support/FreshThreadManager.h"

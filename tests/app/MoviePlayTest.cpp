@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "app/GameManager.h"
-#include "app/persist/Saves.h"
+#include "persist/Saves.h"
 #include "app/scenes/MovieTestScene.h"
 #include "app/scenes/SceneFactory.h"
 #include "app/scenes/TitleScene.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/ProductTitle.h"
+#include "text/ProductTitle.h"
 #include "platform/InstanceLock.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempDirectory.h"

@@ -18,7 +18,7 @@
 #include "dungeon/population/FloorPopulation.h"
 #include "dungeon/route/RouteRankings.h"
 #include "item/equipment/OtherItems.h"
-#include "item/kinds/sukima/SukimaImpl.h"
+#include "rules/items/sukima/SukimaImpl.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemContents.h"

@@ -19,7 +19,7 @@
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonMenus.h"
 #include "item/carry/Inventory.h"
-#include "item/kinds/trap/TrapImpl.h"
+#include "rules/items/trap/TrapImpl.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"

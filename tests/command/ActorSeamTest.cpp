@@ -1,7 +1,7 @@
 // The pose, facing and standing commands on real actors through the actors' command seam.
 
 #include "actor/Actor.h"
-#include "command/ActorCommandSeam.h"
+#include "actor/ActorCommandSeam.h"
 #include "command/ClipCommands.h"
 #include "command/PlacementCommands.h"
 #include "script/enums/ActorEnums.h"

@@ -6,7 +6,7 @@
 #include "command/LungeCommands.h"
 #include "command/ShakeCommands.h"
 #include "command/TweenCommands.h"
-#include "dungeon/DungeonCamera.h"
+#include "world/DungeonCamera.h"
 #include "talos/Utility/Easing.h"
 #include "tests/command/CommandTestSupport.h"
 

@@ -1,8 +1,8 @@
 // The commands that reach the game beyond their target: sound, screen fade, message log, cut-ins,
 // deferred calls and the sight overlay.
 
-#include "app/ScreenFade.h"
-#include "app/text/LogWindow.h"
+#include "media/ScreenFade.h"
+#include "text/LogWindow.h"
 #include "command/CallCommand.h"
 #include "command/DimnessCommand.h"
 #include "command/FadeCommand.h"
@@ -12,7 +12,7 @@
 #include "media/AudioSystem.h"
 #include "media/NullAudioDevice.h"
 #include "support/GameObjFakes.h"
-#include "tests/app/text/RichTextTestSupport.h"
+#include "tests/text/RichTextTestSupport.h"
 #include "tests/command/CommandTestSupport.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "dungeon/DungeonCamera.h"
-#include "dungeon/DungeonPackage.h"
+#include "world/DungeonCamera.h"
+#include "world/DungeonPackage.h"
 #include "map/DungeonMap.h"
 #include "platform/File.h"
 #include "script/EnumRegistration.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 
 namespace {
 

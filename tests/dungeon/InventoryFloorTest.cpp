@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "action/Action.h"
-#include "action/ActionType.h"
+#include "rules/action/Action.h"
+#include "rules/action/ActionType.h"
 #include "script/enums/ItemEnums.h"
 #include "support/ActorFixtures.h"
 

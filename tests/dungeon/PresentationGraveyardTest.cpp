@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "action/Action.h"
+#include "rules/action/Action.h"
 #include "actor/Actor.h"
 #include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/EffectCommands.h"
 #include "command/TweenCommands.h"
-#include "dungeon/ActionManager.h"
+#include "rules/action/ActionManager.h"
 #include "dungeon/turn/TurnManager.h"
 #include "script/enums/ActorEnums.h"
 #include "support/ActorFixtures.h"

@@ -8,8 +8,8 @@
 #include <set>
 #include <vector>
 
-#include "action/Action.h"
-#include "app/persist/Serializer.h"
+#include "rules/action/Action.h"
+#include "persist/Serializer.h"
 #include "item/model/PlainItem.h"
 #include "landform/LandformFactory.h"
 #include "landform/LandformObjects.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "map/CellGrid.h"
 #include "map/FloorText.h"
 #include "map/GameObjManager.h"

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "map/FloorText.h"
 #include "map/RecordIo.h"
 #include "support/MapFakes.h"

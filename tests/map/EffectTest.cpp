@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "script/enums/EffectType.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "map/CellGrid.h"
 #include "support/GameObjFakes.h"
 

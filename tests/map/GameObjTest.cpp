@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "support/GameObjFakes.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "map/FloorText.h"
 #include "support/ScriptedRandom.h"
 #include "tools/datagen/Base64Text.h"

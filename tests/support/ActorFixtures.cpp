@@ -5,7 +5,7 @@
 
 #include "actor/ActorDatabase.h"
 #include "actor/ActorObjects.h"
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "item/equipment/Equipment.h"
 #include "item/model/ByteSpan.h"
 #include "script/enums/ItemEnums.h"

@@ -2,7 +2,7 @@
 
 #include "landform/LandformFactory.h"
 #include "landform/LandformTable.h"
-#include "landform/kinds/LandformKinds.h"
+#include "rules/landforms/LandformKinds.h"
 
 #include "map/FloorText.h"
 #include "map/Room.h"

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "actor/battle/StrikeWorld.h"
-#include "app/text/LogWindow.h"
-#include "command/ActorCommandSeam.h"
+#include "rules/attacks/StrikeWorld.h"
+#include "text/LogWindow.h"
+#include "actor/ActorCommandSeam.h"
 #include "command/CommandServices.h"
-#include "dungeon/ActionManager.h"
+#include "rules/action/ActionManager.h"
 #include "dungeon/turn/TurnManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemMapServices.h"

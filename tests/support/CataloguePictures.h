@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "actor/draw/ActorPictures.h"
-#include "app/text/GameFonts.h"
+#include "text/GameFonts.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/Graphics/TextureCache.h"
 

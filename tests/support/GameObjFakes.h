@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "dungeon/DelayedMessageQueue.h"
+#include "world/DelayedMessageQueue.h"
 #include "map/GameObjClasses.h"
 #include "map/GameObjList.h"
 

@@ -2,7 +2,7 @@
 // A turn queue with nothing to present: every pushed action is shown at once, so a turn manager
 // over it runs rounds without a picture.
 
-#include "dungeon/turn/TurnQueue.h"
+#include "rules/action/TurnQueue.h"
 
 class IdleTurnQueue : public ITurnQueue {
 public:

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/persist/GameData.h"
+#include "persist/GameData.h"
 #include "item/carry/Inventory.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemOwner.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "dungeon/DungeonCamera.h"
+#include "world/DungeonCamera.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "support/GameObjFakes.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dungeon/DungeonPackage.h"
+#include "world/DungeonPackage.h"
 #include "script/ScriptManager.h"
 #include "support/ScriptedRandom.h"
 #include "talos/FileArchiver/ArchiveManager.h"

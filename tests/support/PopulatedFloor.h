@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "app/persist/GameData.h"
-#include "dungeon/DungeonCamera.h"
-#include "dungeon/DungeonPackage.h"
+#include "persist/GameData.h"
+#include "world/DungeonCamera.h"
+#include "world/DungeonPackage.h"
 #include "dungeon/adapters/ActorPictures.h"
 #include "dungeon/adapters/EffectHost.h"
 #include "dungeon/adapters/MapActors.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <set>
 
-#include "actor/behavior/PlayerController.h"
+#include "rules/behavior/PlayerController.h"
 #include "support/ScriptedButtons.h"
 #include "talos/InputSystem/VirtualKey.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/ProductTitle.h"
+#include "text/ProductTitle.h"
 #include "dungeon/route/ResultRecord.h"
 #include "ui/draw/ItemEntry.h"
 #include "ui/draw/WindowFrame.h"

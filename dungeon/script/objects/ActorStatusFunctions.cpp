@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "action/InstantMessage.h"
+#include "world/InstantMessage.h"
 #include "actor/Actor.h"
-#include "dungeon/DelayedMessageQueue.h"
+#include "world/DelayedMessageQueue.h"
 #include "dungeon/script/objects/ObjectScriptArgs.h"
 
 namespace {

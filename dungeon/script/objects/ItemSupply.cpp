@@ -6,7 +6,7 @@
 
 #include "actor/Actor.h"
 #include "item/equipment/Equipment.h"
-#include "item/kinds/sukima/SukimaImpl.h"
+#include "rules/items/sukima/SukimaImpl.h"
 #include "map/Shuffle.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"

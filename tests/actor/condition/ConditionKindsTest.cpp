@@ -7,7 +7,7 @@
 #include "actor/condition/ConditionTable.h"
 #include "actor/condition/CounterHolders.h"
 #include "actor/condition/kinds/ConditionKinds.h"
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "script/enums/ActorEnums.h"
 #include "support/ActorFixtures.h"
 

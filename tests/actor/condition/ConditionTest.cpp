@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "actor/condition/ConditionTable.h"
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"

@@ -1,7 +1,7 @@
 // The scene factory and the game's scenes over the whole game started on the test's thread.
 #include <gtest/gtest.h>
 
-#include "app/persist/CarryOver.h"
+#include "persist/CarryOver.h"
 #include "app/scenes/DungeonScene.h"
 #include "app/scenes/MovieTestScene.h"
 #include "app/scenes/ResultScene.h"

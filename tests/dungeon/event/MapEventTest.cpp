@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/persist/GameData.h"
-#include "dungeon/DelayedMessageQueue.h"
+#include "persist/GameData.h"
+#include "world/DelayedMessageQueue.h"
 #include "dungeon/event/EventFiring.h"
 #include "dungeon/event/EventImpl.h"
 #include "dungeon/event/MenuEvent.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PopulationFixture.h"
-#include "app/persist/GameData.h"
+#include "persist/GameData.h"
 #include "dungeon/population/ScriptParty.h"
 #include "item/equipment/OtherItems.h"
 #include "map/FloorText.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PopulationFixture.h"
-#include "app/persist/GameData.h"
+#include "persist/GameData.h"
 #include "item/equipment/Equipment.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"

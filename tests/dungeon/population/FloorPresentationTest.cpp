@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "PopulationFixture.h"
-#include "app/text/LogWindow.h"
-#include "dungeon/DelayedMessageQueue.h"
+#include "text/LogWindow.h"
+#include "world/DelayedMessageQueue.h"
 #include "dungeon/DungeonStatistics.h"
 #include "dungeon/route/RouteDesc.h"
 

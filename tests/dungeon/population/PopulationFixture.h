@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "dungeon/DungeonCamera.h"
-#include "dungeon/DungeonPackage.h"
+#include "world/DungeonCamera.h"
+#include "world/DungeonPackage.h"
 #include "dungeon/population/FloorAlterations.h"
 #include "dungeon/population/FloorPopulation.h"
 #include "dungeon/population/PopulationServices.h"

@@ -4,10 +4,10 @@
 
 #include <lua.hpp>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 
 #include "PopulationFixture.h"
-#include "app/persist/GameData.h"
+#include "persist/GameData.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/persist/GameData.h"
+#include "persist/GameData.h"
 
 namespace {
 

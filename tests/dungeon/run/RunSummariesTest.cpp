@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/persist/GameData.h"
+#include "persist/GameData.h"
 #include "item/model/ItemImpl.h"
 #include "script/enums/ItemEnums.h"
 #include "support/ActorFixtures.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/GameManager.h"
-#include "app/persist/Saves.h"
-#include "app/persist/Serializer.h"
+#include "persist/Saves.h"
+#include "persist/Serializer.h"
 #include "dungeon/Dungeon.h"
 #include "platform/MessageBox.h"
 #include "script/enums/DungeonEnums.h"

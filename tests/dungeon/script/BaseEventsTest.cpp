@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "app/persist/GameData.h"
-#include "dungeon/DungeonPackage.h"
+#include "persist/GameData.h"
+#include "world/DungeonPackage.h"
 #include "dungeon/event/EventImpl.h"
 #include "dungeon/script/DungeonCommand.h"
 #include "script/EnumRegistration.h"

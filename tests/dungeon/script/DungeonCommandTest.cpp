@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/persist/GameData.h"
+#include "persist/GameData.h"
 #include "dungeon/script/DungeonCommand.h"
 #include "map/FloorSource.h"
 #include "script/EnumRegistration.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "action/Action.h"
+#include "rules/action/Action.h"
 #include "dungeon/turn/TurnFloor.h"
 #include "landform/LandformObjects.h"
 #include "map/GameObjManager.h"

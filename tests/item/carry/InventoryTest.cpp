@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <numeric>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "item/carry/StorageItemManager.h"
-#include "item/kinds/sukima/SukimaImpl.h"
+#include "rules/items/sukima/SukimaImpl.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/PlainItem.h"
 #include "script/enums/ItemEnums.h"

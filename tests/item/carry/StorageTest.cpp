@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "item/model/ByteSpan.h"
 #include "item/model/DungeonItemManager.h"
 #include "script/enums/ItemEnums.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "item/equipment/OtherItems.h"
 #include "item/equipment/PowerAndStair.h"
 #include "item/model/ByteSpan.h"

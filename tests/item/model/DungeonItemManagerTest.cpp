@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/persist/Serializer.h"
+#include "persist/Serializer.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/equipment/Equipment.h"
 #include "item/equipment/OtherItems.h"

@@ -1,4 +1,4 @@
-#include "item/model/ItemAvailability.h"
+#include "world/ItemAvailability.h"
 
 #include <gtest/gtest.h>
 

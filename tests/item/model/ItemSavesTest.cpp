@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "app/persist/SaveFile.h"
-#include "app/persist/Saves.h"
-#include "app/persist/Serializer.h"
-#include "app/persist/SuspendGuard.h"
+#include "persist/SaveFile.h"
+#include "persist/Saves.h"
+#include "persist/Serializer.h"
+#include "persist/SuspendGuard.h"
 #include "dungeon/DungeonStatistics.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/DungeonItemManager.h"

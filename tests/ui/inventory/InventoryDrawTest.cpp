@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "InventoryFixture.h"
-#include "item/kinds/sukima/SukimaImpl.h"
-#include "item/kinds/tag/TagImpl.h"
+#include "rules/items/sukima/SukimaImpl.h"
+#include "rules/items/tag/TagImpl.h"
 #include "script/enums/ItemEnums.h"
 #include "ui/inventory/InventoryLayout.h"
 

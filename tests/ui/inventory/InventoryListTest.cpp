@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "InventoryFixture.h"
-#include "item/kinds/sukima/SukimaImpl.h"
+#include "rules/items/sukima/SukimaImpl.h"
 #include "script/enums/ItemEnums.h"
 
 using testing::ElementsAre;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/text/GameFonts.h"
+#include "text/GameFonts.h"
 #include "item/equipment/Equipment.h"
 #include "script/enums/ItemEnums.h"
 #include "support/BuiltDataPicture.h"

@@ -1,6 +1,0 @@
-#include "action/fire/FireServices.h"
-
-FireServices& GetFireServices() {
-    static FireServices services;
-    return services;
-}

@@ -1,6 +1,0 @@
-#include "app/persist/CarryOver.h"
-
-CarryOver& CarryOver::Instance() {
-    static CarryOver instance;
-    return instance;
-}

@@ -1,0 +1,6 @@
+#include "persist/CarryOver.h"
+
+CarryOver& CarryOver::Instance() {
+    static CarryOver instance;
+    return instance;
+}

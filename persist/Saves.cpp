@@ -1,0 +1,114 @@
+#include "persist/Saves.h"
+
+#include <array>
+#include <string>
+
+#include "persist/SaveFile.h"
+#include "persist/Serializer.h"
+#include "persist/SuspendGuard.h"
+#include "talos/IO/FileUtility.h"
+
+namespace {
+
+std::array<SerializeObject*, 4> InOrder(const SuspendSections& sections) {
+    return {sections.statistics, sections.items, sections.objects, sections.map};
+}
+
+// Leaves the player at the base.
+bool SendToBase(GameData& progress) {
+    progress.head.dungeon_index = 0;
+    return false;
+}
+
+}  // namespace
+
+bool WriteProgressSave(SaveContext& context, const SerializeObject* storage) {
+    Serializer body;
+    context.progress.head.random_state = context.random.GetSeed();
+    context.progress.Serialize(body);
+    if (storage != nullptr) {
+        storage->Serialize(body);
+    }
+    std::string path;
+    return BuildSavePath(path, kProgressSavePattern) &&
+           WriteSaveFile(body, path, context.random, nullptr, nullptr);
+}
+
+bool ReadProgressSave(SaveContext& context, SerializeObject* storage, std::uint32_t* version) {
+    std::string path;
+    Deserializer body;
+    if (!BuildSavePath(path, kProgressSavePattern) || !ReadSaveFile(body, path, nullptr, nullptr)) {
+        return false;
+    }
+    GameData progress;
+    if (!progress.Deserialize(body) || (storage != nullptr && !storage->Deserialize(body))) {
+        return false;
+    }
+    context.progress = std::move(progress);
+    context.random.Seed(context.progress.head.random_state);
+    GameData::AddToCounter(context.progress.head.load_count, 1);
+    if (version != nullptr) {
+        *version = body.Version();
+    }
+    return true;
+}
+
+bool WriteSuspendSave(SaveContext& context, const SuspendSections& sections) {
+    Serializer body;
+    for (const SerializeObject* section : InOrder(sections)) {
+        if (section != nullptr) {
+            section->Serialize(body);
+        }
+    }
+    // The file and its guard change together: a deletion waits until both are written.
+    Talos::Thread::TaCriticalLock lock(SaveFileLock());
+    std::string path;
+    std::uint32_t check = kSaveCheckStart;
+    std::uint8_t slot = 0;
+    return BuildSavePath(path, kSuspendSavePattern) &&
+           WriteSaveFile(body, path, context.random, &check, &slot) &&
+           WriteSuspendGuard(context.keys, context.random, slot, check);
+}
+
+bool ReadSuspendSave(SaveContext& context, Deserializer& body) {
+    Talos::Thread::TaCriticalLock lock(SaveFileLock());
+    std::string path;
+    std::uint32_t check = kSaveCheckStart;
+    std::uint8_t slot = 0;
+    if (!BuildSavePath(path, kSuspendSavePattern) || !ReadSaveFile(body, path, &check, &slot)) {
+        return SendToBase(context.progress);
+    }
+    const std::optional<std::uint32_t> guard = ReadSuspendGuard(context.keys, slot);
+    if (!guard) {
+        return SendToBase(context.progress);
+    }
+    if (*guard != check) {
+        context.progress.head.money = 0;
+        context.progress.head.deposit = 0;
+        return SendToBase(context.progress);
+    }
+    return true;
+}
+
+bool ReadSuspendSections(Deserializer& body, const SuspendSections& sections) {
+    for (SerializeObject* section : InOrder(sections)) {
+        if (section != nullptr && !section->Deserialize(body)) {
+            return false;
+        }
+    }
+    if (!body.AtEnd()) {
+        return false;
+    }
+    if (sections.afterRead) {
+        sections.afterRead();
+    }
+    return true;
+}
+
+void DeleteSuspendSave() {
+    Talos::Thread::TaCriticalLock lock(SaveFileLock());
+    std::string path;
+    if (BuildSavePath(path, kSuspendSavePattern)) {
+        Talos::IO::RemoveFile(path);
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The two saves of the game: the progress save "s00.sav" (the progress record and the storage) and
+// the suspend save "m00.sav" (the run in progress), the latter tied to its guard values.
+
+#include <cstdint>
+#include <functional>
+
+#include "persist/GameData.h"
+#include "persist/SerializeObject.h"
+#include "platform/UserKeyStore.h"
+#include "talos/Random/RandomGenerator.h"
+
+// What the saves work with: the game's progress record and random generator, and the current user's
+// key store that holds the suspend save's guard.
+struct SaveContext {
+    GameData& progress;
+    Talos::Random::ITalosRandomGenerator& random;
+    platform::IUserKeyStore& keys;
+};
+
+// The sections of a suspended run in the order of the suspend save's body. A section the game does
+// not have yet is null and takes no place in the body.
+struct SuspendSections {
+    SerializeObject* statistics = nullptr;  // the run controller's statistics record
+    SerializeObject* items = nullptr;       // the dungeon item manager
+    SerializeObject* objects = nullptr;     // the game object manager
+    SerializeObject* map = nullptr;         // the dungeon map
+    // Runs once every section is read: the dungeon item manager deletes the items that found no
+    // place in the objects and the map.
+    std::function<void()> afterRead;
+};
+
+// Stores the random generator's counter in the progress record, then writes the record and the
+// storage section (when given) to the progress save. False when the file cannot be written; the
+// previous save then stays as it was.
+bool WriteProgressSave(SaveContext& context, const SerializeObject* storage);
+// Reads the progress save into the progress record and the storage (when given), re-seeds the
+// random generator with the stored counter, counts the load and hands out the file's version (when
+// asked). False, with the record, the storage and the generator unchanged, when the file is missing,
+// refused or its sections are cut short.
+bool ReadProgressSave(SaveContext& context, SerializeObject* storage, std::uint32_t* version);
+
+// Writes the sections to the suspend save and its check value to one of the eight guard values.
+// False when the file or any guard value cannot be written.
+bool WriteSuspendSave(SaveContext& context, const SuspendSections& sections);
+// Reads the suspend save and checks it against its guard value; true, with the body ready for the
+// run controller, when they match. Otherwise false and the player goes to the base (dungeon index 0);
+// a check value that differs from the guard (an older save copied back) also clears money and deposit.
+bool ReadSuspendSave(SaveContext& context, Deserializer& body);
+// Reads the sections from a suspend save's body in their order; false at the first that refuses,
+// and false when bytes are left after the last (a body of other sections, such as one written by
+// an earlier build).
+bool ReadSuspendSections(Deserializer& body, const SuspendSections& sections);
+// Deletes the suspend save; a missing file is no error. Safe on any thread: it waits for a save that
+// is being written.
+void DeleteSuspendSave();

@@ -1,0 +1,6 @@
+#include "rules/action/fire/FireServices.h"
+
+FireServices& GetFireServices() {
+    static FireServices services;
+    return services;
+}

@@ -1,0 +1,187 @@
+#pragma once
+// The behaviour object every actor owns: its attack methods (the basic attack first, then the
+// skills), what its decisions are heading for (a target, a destination cell, a wander cell) and the
+// three answers the controllers ask of it each turn: whether to attack rather than move
+// (WillAttack), which attack on whom (ChooseAttack), and where to step (MoveStep). A character's
+// class overrides the virtual operations for decisions and reactions of its own; this base is what
+// every class inherits.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "rules/behavior/PathSearch.h"
+#include "map/GameObj.h"
+#include "persist/SerializeObject.h"
+#include "talos/Primitive/Point.h"
+
+class CActor;
+class CAttackMethod;
+class CCommandController;
+class IItemImpl;
+class IActorCanvas;
+class CCell;
+class CDungeonMap;
+struct DeadInfo;
+
+// An actor the last decision considered.
+struct TargetCandidate {
+    CActor* actor = nullptr;
+    // 0 a hostile target, 1 a non-hostile one that a support skill may address.
+    std::uint8_t flag = 0;
+    // 1 when the actor is known only by a long-range sense, 0 when it is seen.
+    std::uint8_t remote = 0;
+};
+
+// A valid target's classification: its flag and its priority group (0 most urgent … 2).
+struct TargetClass {
+    std::uint8_t flag = 0;
+    int group = 2;
+};
+
+class IActorImpl : public SerializeObject {
+public:
+    static constexpr int kGroupCount = 3;
+    // The bytes of the saved decision memory.
+    static constexpr int kRecordSize = 21;
+
+    // A behaviour object of the actor on the current floor's map, with no methods and no memory.
+    explicit IActorImpl(CActor& owner);
+    IActorImpl(const IActorImpl&) = delete;
+    IActorImpl& operator=(const IActorImpl&) = delete;
+    ~IActorImpl() override;
+
+    // The destination, the target id, the step count and the wander cell (21 bytes).
+    void Serialize(Serializer& out) const override;
+    // Forgets this turn's choice, then reads the record; a cell outside the map reads as none.
+    // False (nothing read) when the record is short.
+    bool Deserialize(Deserializer& in) override;
+
+    // --- the character's slots (the base does nothing unless said) ---
+    // Fills the method list, the basic attack first; every character class supplies it.
+    virtual void SetupAttackMethods() {}
+    // The actor was placed on the map.
+    virtual void OnAppear() {}
+    virtual void Update(float) {}
+    // What the character draws behind its figure and in front of it, at its screen position.
+    virtual void DrawBehind(IActorCanvas&, float, float) {}
+    virtual void DrawInFront(IActorCanvas&, float, float) {}
+    virtual void OnRoundStart() {}
+    // The end of the actor's turn.
+    virtual void OnUpkeep() {}
+    // The class's own attack decision: −1 leaves it to the controller.
+    virtual int DecideAttack() { return -1; }
+    // Pushes a move toward the destination; false when there is no step.
+    virtual bool MoveStep();
+    // Pushes the chosen attack; false when nothing was chosen.
+    virtual bool AttackStep();
+    // Where the actor heads this turn; none to stand.
+    virtual std::optional<TaPoint> GetDestination();
+    // A new wander goal: an entrance of the room the actor stands in.
+    virtual void PickWanderDestination();
+    virtual void AfterMove() {}
+    // The end of a damage result's application.
+    virtual void OnResultApplied(const DamageResult&) {}
+    // The actor falls; false averts the death.
+    virtual bool OnDying() { return true; }
+    // Deaths of a round: the remembered target's death forgets the destination.
+    virtual void ForgetTarget(const std::vector<DeadInfo>& deaths);
+    // The remembered target and the way to it are forgotten (the actor was moved away).
+    void ForgetCurrentTarget() { ForgetDestination(); }
+    // A counter reaction; false for none.
+    virtual bool OnCounter(const DamageResult&) { return false; }
+    // Forgets the choice, the destination and the wander cell; the target id becomes 0 and the step
+    // count stays.
+    virtual void ResetDecision();
+    // The actor is attacked.
+    virtual void OnAttacked(const AttackInfo&, DamageResult&) {}
+    // Whether the item thrown at the actor is turned away, with `rangeLeft` cells of its flight
+    // left, arriving `delay` seconds into the throw's presentation; false. A class that turns it
+    // aside appends what it does to the commands and decides what becomes of the item.
+    virtual bool DeflectThrownItem(CCommandController& /*commands*/, IItemImpl& /*item*/, int /*rangeLeft*/,
+                                   float /*delay*/) {
+        return false;
+    }
+    // The figure's rectangle at the pixel position for the clip's frame size and the draw scales.
+    virtual ObjRect GetDrawRect(float x, float y, std::int16_t width, std::int16_t height) const;
+    // True keeps every decision from choosing this actor.
+    virtual bool IsUntargetable() const { return false; }
+    // The character guards a shop; the run counts the guards beaten.
+    virtual bool IsGuard() const { return false; }
+    // The player side's and the hostile side's view of another actor; false when it is no target.
+    virtual bool ClassifyAsAlly(TargetClass& out, const CActor& other) const;
+    virtual bool ClassifyAsEnemy(TargetClass& out, const CActor& other) const;
+
+    // --- the decisions ---
+    // Lets go of every method (retired until the action queue is idle) and does what ResetDecision
+    // does.
+    void ClearAttackMethods();
+    // The actor's judgement is disturbed (confused, blind, silenced …, or a partner wearing Seal).
+    bool IsImpaired() const;
+    bool IsValidTarget(const CActor& other, TargetClass& out) const;
+    // 1 when the actor attacks this turn rather than moves; refreshes the candidates and the
+    // destination memory.
+    int WillAttack();
+    // Sets the chosen method and candidate (either may stay null); a forced choice always takes a
+    // skill when one can be used.
+    void ChooseAttack(bool forceSkill);
+
+    CActor& GetOwner() const { return owner_; }
+    CDungeonMap* GetMap() const { return map_; }
+    const std::vector<std::unique_ptr<CAttackMethod>>& GetMethods() const { return methods_; }
+    void AddMethod(std::unique_ptr<CAttackMethod> method);
+    const std::vector<TargetCandidate>& GetCandidates() const { return candidates_; }
+    const TargetCandidate* GetChosenCandidate() const { return chosenCandidate_; }
+    CAttackMethod* GetChosenMethod() const { return chosenMethod_; }
+    const CCell* GetDestinationCell() const { return destination_; }
+    std::int32_t GetTargetId() const { return targetId_; }
+    std::uint8_t GetDestinationSteps() const { return destinationSteps_; }
+    const CCell* GetWanderCell() const { return wanderCell_; }
+    void SetWanderCell(const CCell* cell) { wanderCell_ = cell; }
+    // The path context the movement routines search with.
+    PathContext& GetPath() { return path_; }
+
+protected:
+    // The three groups' valid targets of the floor's actors, in the object manager's order.
+    using Groups = std::array<std::vector<TargetCandidate>, kGroupCount>;
+    void GatherCandidates(Groups& groups) const;
+    // Whether the actor sees the candidate (and through which cell), or knows of it from afar.
+    struct Knowledge {
+        bool seen = false;
+        bool remote = false;
+        const CCell* seenAt = nullptr;
+    };
+    Knowledge KnowledgeOf(const CActor& candidate) const;
+    // The orb count of the amulet, and for a partner the skill factor 2 × UP + 4 − DOWN.
+    int SkillFactor() const;
+    void ForgetDestination();
+
+    CActor& owner_;
+    CDungeonMap* map_;
+    std::vector<std::unique_ptr<CAttackMethod>> methods_;
+    std::vector<TargetCandidate> candidates_;
+    const TargetCandidate* chosenCandidate_ = nullptr;
+    CAttackMethod* chosenMethod_ = nullptr;
+    const CCell* destination_ = nullptr;
+    std::int32_t targetId_ = -1;
+    std::uint8_t destinationSteps_ = 0;
+    const CCell* wanderCell_ = nullptr;
+    PathContext path_;
+
+private:
+    // ChooseAttack's candidate pick and its options.
+    struct Option {
+        CAttackMethod* method = nullptr;
+        const TargetCandidate* candidate = nullptr;
+        int low = 0;
+        int high = 0;
+    };
+    bool SelectGroupForAttack(const Groups& groups, int& selected);
+    bool BasicReachesSomeone(const Groups& groups, int selected, bool impaired) const;
+    int SkillWeightSum(const Groups& groups, int selected) const;
+    bool Qualifies(const CAttackMethod& method, const TargetCandidate& candidate) const;
+    const TargetCandidate* NearestQualifying(const CAttackMethod& method,
+                                             const std::vector<TargetCandidate>& list) const;
+};

@@ -1,0 +1,154 @@
+// Who a behaviour object may target, in which group, and how it knows of it.
+
+#include "actor/Actor.h"
+#include "actor/ActorWorld.h"
+#include "rules/behavior/ActorImpl.h"
+#include "rules/behavior/BehaviorServices.h"
+#include "map/Cell.h"
+#include "map/DirectionType.h"
+#include "map/DungeonMap.h"
+#include "map/GameObjManager.h"
+#include "script/enums/ActorEnums.h"
+#include "script/enums/OrbType.h"
+
+namespace {
+
+using C = eConditionType;
+
+constexpr int kFloorLit = 0x08;
+constexpr int kWallTerrain = 2;
+
+bool IsFloorLit() {
+    return (GetActorWorld().GetFloorFlags() & kFloorLit) != 0;
+}
+
+bool AmuletCarries(const CActor& actor, int orb) {
+    return actor.CountOrb(SlotAmulet, orb) > 0;
+}
+
+bool IsPartner(const CActor& actor) {
+    return actor.GetStatus().category == eActorCategory::Friend;
+}
+
+}  // namespace
+
+bool IActorImpl::IsImpaired() const {
+    if (IsPartner(owner_) && AmuletCarries(owner_, eOrbType::Seal)) {
+        return true;
+    }
+    for (int condition : {C::Confusion, C::Blind, C::Scapegoat, C::Silence, C::Berserk, C::Mochel}) {
+        if (owner_.HasCondition(condition)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IActorImpl::IsValidTarget(const CActor& other, TargetClass& out) const {
+    if (other.HasCondition(C::Sheltered)) {
+        return false;
+    }
+    if (!owner_.GetStatus().HasRace(eActorRace::ExtraBoss) && other.HasCondition(C::Stealth) &&
+        !IsFloorLit()) {
+        return false;
+    }
+    if (other.HasCondition(C::StealthEx)) {
+        return false;
+    }
+    if (owner_.HasCondition(C::Blind) && GetDistance(owner_.GetCellPosition(), other.GetCellPosition()) > 1) {
+        return false;
+    }
+    const TaPoint at = other.GetCellPosition();
+    const CCell* cell = map_ != nullptr ? map_->GetCell(at.x, at.y) : nullptr;
+    if (cell == nullptr || (cell->IsWall() && owner_.GetAttribute(kWallTerrain) <= 0)) {
+        return false;
+    }
+    if (owner_.HasCondition(C::Confusion) || owner_.HasCondition(C::Scapegoat) ||
+        owner_.HasCondition(C::Berserk)) {
+        out = {0, 1};
+        return true;
+    }
+    if (other.GetImpl() != nullptr && other.GetImpl()->IsUntargetable()) {
+        return false;
+    }
+    switch (owner_.GetStatus().category) {
+        case eActorCategory::Player:
+        case eActorCategory::Friend:
+            return ClassifyAsAlly(out, other);
+        case eActorCategory::Enemy:
+        case eActorCategory::Boss:
+            return ClassifyAsEnemy(out, other);
+        default:
+            return false;
+    }
+}
+
+bool IActorImpl::ClassifyAsAlly(TargetClass& out, const CActor& other) const {
+    if (!other.IsHostile()) {
+        return false;
+    }
+    out = {0, 2};
+    return true;
+}
+
+bool IActorImpl::ClassifyAsEnemy(TargetClass& out, const CActor& other) const {
+    if (other.HasCondition(C::Scapegoat)) {
+        out = {0, 1};
+        return true;
+    }
+    if (!other.IsPlayerSide()) {
+        return false;
+    }
+    out = {0, 2};
+    return true;
+}
+
+void IActorImpl::GatherCandidates(Groups& groups) const {
+    const CGameObjManager* objects = GetBehaviorServices().objects;
+    if (objects == nullptr) {
+        return;
+    }
+    const GameObjList& actors = objects->GetObjects(eGameObjType::Actor);
+    for (IGameObj* object : actors) {
+        auto* other = static_cast<CActor*>(object);
+        TargetClass kind;
+        if (other == &owner_ || other->GetStatus().hitPoints == 0 || !IsValidTarget(*other, kind)) {
+            continue;
+        }
+        groups[static_cast<std::size_t>(kind.group)].push_back({other, kind.flag, 0});
+    }
+}
+
+IActorImpl::Knowledge IActorImpl::KnowledgeOf(const CActor& candidate) const {
+    Knowledge known;
+    const TaPoint me = owner_.GetCellPosition();
+    const TaPoint at = candidate.GetCellPosition();
+    if (map_ == nullptr) {
+        return known;
+    }
+    if (owner_.GetStatus().HasStable(eStableState::FloorView) || map_->IsNear(me, at, 1)) {
+        known.seen = true;
+        known.seenAt = map_->GetCell(at.x, at.y);
+        return known;
+    }
+    const TaPoint previous = candidate.GetPreviousCellPosition();
+    if (GetDistance(previous, at) <= 1 && map_->IsNear(me, previous, 1)) {
+        known.seen = true;
+        known.seenAt = map_->GetCell(previous.x, previous.y);
+        return known;
+    }
+    const bool telegnosis = IsPartner(owner_) && AmuletCarries(owner_, eOrbType::Telegnosis);
+    const bool gathers = candidate.GetStatus().category == eActorCategory::Player &&
+                         AmuletCarries(candidate, eOrbType::Gather);
+    const bool scapegoat = candidate.HasCondition(C::Scapegoat) && map_->IsNear(me, at, 4);
+    known.remote = telegnosis || gathers || scapegoat;
+    return known;
+}
+
+int IActorImpl::SkillFactor() const {
+    if (!IsPartner(owner_)) {
+        return 4;
+    }
+    return 2 * owner_.CountOrb(SlotAmulet, eOrbType::UseSkillUP) + 4 -
+           owner_.CountOrb(SlotAmulet, eOrbType::UseSkillDown);
+}

@@ -1,0 +1,72 @@
+#include "rules/behavior/NpcController.h"
+
+#include "actor/Actor.h"
+#include "rules/behavior/ControllerRules.h"
+#include "map/Cell.h"
+#include "map/DungeonMap.h"
+#include "script/enums/ActorEnums.h"
+
+namespace {
+
+using C = eConditionType;
+
+constexpr int kStrongholdFloor = 2;
+
+bool IsConfused(const CActor& actor) {
+    return actor.HasCondition(C::Confusion) || actor.HasCondition(C::Scapegoat);
+}
+
+}  // namespace
+
+bool CNpcController::IsGuard() const {
+    const int type = actor_.GetStatus().type;
+    return type == eActorType::Guard || type == eActorType::Halvard;
+}
+
+int CNpcController::ThinkAttack() {
+    IActorImpl& impl = *actor_.GetImpl();
+    if (IsConfused(actor_)) {
+        return *ConfusedAttackAnswer(actor_, impl.WillAttack());
+    }
+    if (actor_.HasCondition(C::Berserk)) {
+        return impl.WillAttack();
+    }
+    if (IsGuard()) {
+        return impl.DecideAttack();
+    }
+    const CDungeonMap* map = impl.GetMap();
+    if (map == nullptr) {
+        return 0;
+    }
+    if (map->GetFloorType() == kStrongholdFloor) {
+        return RollPercent(90) ? 1 : 0;
+    }
+    const TaPoint at = actor_.GetCellPosition();
+    const CCell* cell = map->GetCell(at.x, at.y);
+    return cell != nullptr && cell->GetKind() == eCellType::Floor && RollPercent(70) ? 1 : 0;
+}
+
+bool CNpcController::ThinkMove() {
+    if (IsConfused(actor_)) {
+        return PushStep(actor_, ConfusedStep(actor_));
+    }
+    if (!actor_.HasCondition(C::Berserk) && IsGuard()) {
+        return actor_.GetImpl()->MoveStep();
+    }
+    return PushStep(actor_, StepToDestination(actor_));
+}
+
+bool CNpcController::ChooseAction() {
+    if (IsConfused(actor_) || actor_.HasCondition(C::Berserk)) {
+        return ChooseAndPushAttack(*actor_.GetImpl());
+    }
+    return IsGuard() && actor_.GetImpl()->AttackStep();
+}
+
+void CNpcController::OnEnterRoom(int) {
+    actor_.GetImpl()->PickWanderDestination();
+}
+
+void CNpcController::OnLeaveRoom(int) {
+    actor_.GetImpl()->SetWanderCell(nullptr);
+}

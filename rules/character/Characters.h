@@ -1,0 +1,124 @@
+#pragma once
+// The behaviour class of every character, one per actor type (the Moonhop and MobKappa types share
+// one each). Until the roster gives each its skills, decisions and reactions, every class fights with
+// the basic strike alone and keeps the own fields it starts with; their meaning is the roster's.
+
+#include <cstdint>
+
+#include "rules/behavior/ActorImpl.h"
+
+// Appends the basic strike as the first method of the behaviour object.
+void AddBasicStrike(IActorImpl& impl);
+
+// A character of the roster: its methods are the basic strike.
+#define FESTA_CHARACTER_CLASS(Name, Base, Fields)                     \
+    class Name : public Base {                                        \
+    public:                                                           \
+        using Base::Base;                                             \
+        void SetupAttackMethods() override { AddBasicStrike(*this); } \
+        Fields                                                        \
+    };
+
+// The shared base of Corvetta, Tessamo and Hadria.
+class Belltonne : public IActorImpl {
+public:
+    using IActorImpl::IActorImpl;
+    std::int32_t field0 = 0;
+    std::int32_t field1 = 0;
+};
+
+// clang-format off
+
+FESTA_CHARACTER_CLASS(Bressel, IActorImpl, )
+FESTA_CHARACTER_CLASS(Tirsane, IActorImpl, )
+FESTA_CHARACTER_CLASS(Minte, IActorImpl, )
+FESTA_CHARACTER_CLASS(Solvina, IActorImpl, )
+FESTA_CHARACTER_CLASS(Mewla, IActorImpl, )
+FESTA_CHARACTER_CLASS(Vessa, IActorImpl, )
+FESTA_CHARACTER_CLASS(Doll, Tirsane, )
+FESTA_CHARACTER_CLASS(Gorwen, IActorImpl, )
+FESTA_CHARACTER_CLASS(Usmelda, IActorImpl, )
+FESTA_CHARACTER_CLASS(Quisse, IActorImpl, )
+// The shop's guards (Halvard is one too).
+FESTA_CHARACTER_CLASS(Guard, IActorImpl, bool IsGuard() const override { return true; })
+FESTA_CHARACTER_CLASS(Velkhorn, IActorImpl, )
+FESTA_CHARACTER_CLASS(Half, IActorImpl, )
+FESTA_CHARACTER_CLASS(Pelwise, IActorImpl, )
+FESTA_CHARACTER_CLASS(Dorsel, IActorImpl, )
+FESTA_CHARACTER_CLASS(Mabelle, IActorImpl, std::int32_t field0 = 0;)
+FESTA_CHARACTER_CLASS(Drosa, IActorImpl, )
+FESTA_CHARACTER_CLASS(Sorbeth, IActorImpl, )
+FESTA_CHARACTER_CLASS(Vendra, IActorImpl, )
+FESTA_CHARACTER_CLASS(Ostrel, IActorImpl, )
+FESTA_CHARACTER_CLASS(Ulvana, IActorImpl, )
+FESTA_CHARACTER_CLASS(Tuvelle, IActorImpl, )
+FESTA_CHARACTER_CLASS(Nimbra, IActorImpl, std::int16_t field0 = 0;)
+FESTA_CHARACTER_CLASS(Fenwyck, IActorImpl, )
+FESTA_CHARACTER_CLASS(Mirelle, IActorImpl, )
+FESTA_CHARACTER_CLASS(Gwenna, IActorImpl, )
+FESTA_CHARACTER_CLASS(AmselWhite, IActorImpl, )
+FESTA_CHARACTER_CLASS(Duskmote, IActorImpl, )
+FESTA_CHARACTER_CLASS(Corvetta, Belltonne, )
+FESTA_CHARACTER_CLASS(Tessamo, Belltonne, std::int32_t field2 = -1;)
+FESTA_CHARACTER_CLASS(Tovelyn, IActorImpl, std::uint8_t field0 = 0;)
+FESTA_CHARACTER_CLASS(Pollika, IActorImpl, )
+FESTA_CHARACTER_CLASS(Zhorra, IActorImpl, )
+FESTA_CHARACTER_CLASS(Hadria, Belltonne, )
+FESTA_CHARACTER_CLASS(Belvane, IActorImpl, )
+FESTA_CHARACTER_CLASS(Ardith, IActorImpl, )
+FESTA_CHARACTER_CLASS(Sorrick, IActorImpl, )
+FESTA_CHARACTER_CLASS(Peleth, IActorImpl, )
+FESTA_CHARACTER_CLASS(Lirabel, IActorImpl, )
+FESTA_CHARACTER_CLASS(Pipwell, IActorImpl, std::int32_t field0 = -1;)
+FESTA_CHARACTER_CLASS(Gelda, IActorImpl, std::int32_t field0 = 0;)
+FESTA_CHARACTER_CLASS(Oxla, IActorImpl, )
+FESTA_CHARACTER_CLASS(Velgra, IActorImpl, std::uint8_t field0 = 0;)
+FESTA_CHARACTER_CLASS(Ismorra, IActorImpl, std::int32_t field0 = 0; std::int32_t field1 = -1;)
+FESTA_CHARACTER_CLASS(Eswin, IActorImpl, )
+FESTA_CHARACTER_CLASS(Zephra, IActorImpl, std::int32_t field0 = 0; std::int32_t field1 = 0;)
+FESTA_CHARACTER_CLASS(Orsavel, IActorImpl, )
+FESTA_CHARACTER_CLASS(Kessie, IActorImpl, )
+FESTA_CHARACTER_CLASS(Halvard, Guard, )
+FESTA_CHARACTER_CLASS(Noxel, IActorImpl, )
+FESTA_CHARACTER_CLASS(Dorveth, IActorImpl, )
+FESTA_CHARACTER_CLASS(Floriel, IActorImpl, std::int32_t field0 = 0; std::int32_t field1 = 0;)
+FESTA_CHARACTER_CLASS(Idrene, IActorImpl, )
+FESTA_CHARACTER_CLASS(Tidecrawler, IActorImpl, )
+FESTA_CHARACTER_CLASS(Aubrel, IActorImpl, )
+FESTA_CHARACTER_CLASS(Glimmerwyn, IActorImpl, )
+FESTA_CHARACTER_CLASS(Hoskel, IActorImpl, )
+FESTA_CHARACTER_CLASS(Dawnbell, IActorImpl, )
+FESTA_CHARACTER_CLASS(Ombeline, IActorImpl, )
+FESTA_CHARACTER_CLASS(Hobbe, IActorImpl, std::int32_t field0 = 0;)
+FESTA_CHARACTER_CLASS(Odalys, IActorImpl, )
+FESTA_CHARACTER_CLASS(Bengrove, IActorImpl, std::int32_t field0 = 0;)
+FESTA_CHARACTER_CLASS(Calvassa, IActorImpl, )
+FESTA_CHARACTER_CLASS(Gorvald, IActorImpl, )
+FESTA_CHARACTER_CLASS(Drayce, IActorImpl, )
+FESTA_CHARACTER_CLASS(Pimmet, IActorImpl, )
+FESTA_CHARACTER_CLASS(Lothra, IActorImpl, )
+FESTA_CHARACTER_CLASS(Corlis, IActorImpl, std::int32_t field0 = 0;)
+FESTA_CHARACTER_CLASS(Kestra, IActorImpl, )
+FESTA_CHARACTER_CLASS(Vantine, IActorImpl, )
+FESTA_CHARACTER_CLASS(Mochel, IActorImpl, )
+FESTA_CHARACTER_CLASS(Oskara, IActorImpl, )
+FESTA_CHARACTER_CLASS(Calendry, IActorImpl, )
+FESTA_CHARACTER_CLASS(Ossiane, IActorImpl, std::uint8_t field0 = 0;)
+FESTA_CHARACTER_CLASS(Brastel, IActorImpl, std::uint8_t field0 = 0;)
+FESTA_CHARACTER_CLASS(Solenne, IActorImpl, )
+FESTA_CHARACTER_CLASS(Morvanne, IActorImpl, )
+FESTA_CHARACTER_CLASS(Wrenna, IActorImpl, )
+FESTA_CHARACTER_CLASS(Pollard, IActorImpl, )
+FESTA_CHARACTER_CLASS(MameHoskel, IActorImpl, )
+FESTA_CHARACTER_CLASS(BossVessa, IActorImpl, std::int32_t field0 = 0;)
+FESTA_CHARACTER_CLASS(PipsyMouse, IActorImpl, )
+FESTA_CHARACTER_CLASS(Thorvild, IActorImpl, )
+FESTA_CHARACTER_CLASS(BossBressel, IActorImpl, std::int32_t field0 = 0; std::int32_t field1 = 0; std::int32_t field2 = 0; std::int16_t field3 = 0; std::int8_t field4 = -1; std::uint8_t field5 = 0; std::int32_t field6 = 0; std::int32_t field7 = -1;)
+FESTA_CHARACTER_CLASS(Moonhop, IActorImpl, )
+FESTA_CHARACTER_CLASS(Imbrel, IActorImpl, std::int16_t field0 = 0;)
+FESTA_CHARACTER_CLASS(MobKappa, IActorImpl, )
+FESTA_CHARACTER_CLASS(NPCVendra, IActorImpl, )
+FESTA_CHARACTER_CLASS(NPCOmbeline, IActorImpl, )
+// clang-format on
+
+#undef FESTA_CHARACTER_CLASS

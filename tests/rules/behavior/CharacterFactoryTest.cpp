@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+#include "BehaviorFloor.h"
+#include "rules/character/Characters.h"
+#include "script/enums/ActorEnums.h"
+
+namespace {
+
+class CharacterFactoryTest : public BehaviorFloor {
+protected:
+    std::unique_ptr<IActorImpl> MakeFor(int type) {
+        auto actor = Make(0, eActorCategory::Enemy);
+        actor->GetStatus().type = static_cast<std::uint8_t>(type);
+        owners.push_back(std::move(actor));
+        return CreateActorImpl(*owners.back());
+    }
+
+    std::vector<std::unique_ptr<CActor>> owners;
+};
+
+TEST_F(CharacterFactoryTest, SharedClassesAndTheFallbackForUnknownTypes) {
+    const std::type_info& moonhop = typeid(*MakeFor(eActorType::Moonhop1));
+    EXPECT_EQ(moonhop, typeid(Moonhop));
+    EXPECT_EQ(typeid(*MakeFor(eActorType::Moonhop3)), moonhop);
+    EXPECT_EQ(typeid(*MakeFor(eActorType::MobKappa2)), typeid(MobKappa));
+    EXPECT_EQ(typeid(*MakeFor(eActorType::Bressel)), typeid(Bressel));
+    EXPECT_EQ(typeid(*MakeFor(eActorType::NPCOmbeline)), typeid(NPCOmbeline));
+    std::unique_ptr<IActorImpl> unknown = MakeFor(93);
+    auto* floriel = dynamic_cast<Floriel*>(unknown.get());
+    ASSERT_NE(floriel, nullptr);
+    EXPECT_EQ(floriel->field0, 0);
+    EXPECT_EQ(floriel->field1, 0);
+}
+
+TEST_F(CharacterFactoryTest, ClassesStartWithTheirOwnFieldsAndTheBasicStrike) {
+    auto* tessamo = dynamic_cast<Tessamo*>(MakeFor(eActorType::Tessamo).release());
+    ASSERT_NE(tessamo, nullptr);
+    std::unique_ptr<IActorImpl> owned(tessamo);
+    EXPECT_NE(dynamic_cast<Belltonne*>(tessamo), nullptr);
+    EXPECT_EQ(tessamo->field2, -1);
+    EXPECT_NE(dynamic_cast<Guard*>(MakeFor(eActorType::Halvard).get()), nullptr);
+    EXPECT_NE(dynamic_cast<Tirsane*>(MakeFor(eActorType::Doll).get()), nullptr);
+
+    std::unique_ptr<IActorImpl> impl = MakeFor(eActorType::Gorwen);
+    EXPECT_TRUE(impl->GetMethods().empty());  // the actor sets them up after making it
+    impl->SetupAttackMethods();
+    ASSERT_EQ(impl->GetMethods().size(), 1u);
+    EXPECT_EQ(impl->GetMethods()[0]->GetKind(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+#include "text/LogWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "text/LogDisplay.h"
+#include "tests/text/RichTextTestSupport.h"
+
+namespace {
+
+class LogWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(log.Init(fonts.Fonts(), settings)); }
+
+    // A display over the on-screen log, made after the test has changed the settings.
+    LogDisplay& Display() {
+        if (!display) {
+            display = std::make_unique<LogDisplay>(log.GetOnScreen(), settings, [this] { return turn; });
+            log.AttachDisplay(display.get());
+        }
+        return *display;
+    }
+
+    void ExpectRows(int shown, int queued) {
+        EXPECT_EQ(display->GetShown(), shown);
+        EXPECT_EQ(display->GetQueued(), queued);
+    }
+
+    // Adds the messages one scroll step apart, so that each shows at once.
+    void AddRested(int count) {
+        Display();
+        for (int i = 0; i < count; ++i) {
+            log.AddMessage("a");
+            display->Update(1);
+        }
+    }
+
+    RichTextFonts fonts;
+    RecordingSpriteSink& sprites = fonts.Sprites();
+    GameSetting settings;
+    LogWindow log;
+    std::unique_ptr<LogDisplay> display;
+    std::uint32_t turn = 1;
+};
+
+TEST_F(LogWindowTest, InitSetsTheOnScreenLogAndTheBacklogUp) {
+    const RichTextBuffer& onScreen = log.GetOnScreen();
+    EXPECT_EQ(onScreen.defaultFont, &fonts.Fonts()[1]);
+    EXPECT_EQ(onScreen.rubyFont, &fonts.Fonts()[2]);
+    EXPECT_EQ(onScreen.pitch, 3);
+    EXPECT_EQ(onScreen.lineStep, 29);
+    EXPECT_EQ(onScreen.charsPerLine, 20);
+    EXPECT_EQ(onScreen.maxRows, 1);
+    EXPECT_EQ(onScreen.flags, 2);
+    const RichTextBuffer& backlog = log.GetBacklog();
+    EXPECT_EQ(backlog.defaultFont, &fonts.Fonts()[0]);
+    EXPECT_EQ(backlog.rubyFont, &fonts.Fonts()[2]);
+    EXPECT_EQ(backlog.lineStep, 50);
+    EXPECT_EQ(backlog.charsPerLine, 35);
+    EXPECT_EQ(backlog.maxRows, 2);
+    EXPECT_EQ(backlog.flags, 2);
+
+    settings.logPosition = 1;
+    settings.logFontType = 9;  // held to the last of the three fonts
+    ASSERT_TRUE(log.Init(fonts.Fonts(), settings));
+    EXPECT_EQ(log.GetOnScreen().flags, 2 | 2 << RichTextBuffer::kAlignShift);
+    EXPECT_EQ(log.GetOnScreen().defaultFont, &fonts.Fonts()[2]);
+    EXPECT_FALSE(LogWindow().Init(nullptr, settings));
+}
+
+// Regression: a scroll step that ran out exactly at 0 did not count as ended, so the waiting
+// records never came into view.
+TEST_F(LogWindowTest, MessagesOfOneStepScrollInOnePerStep) {
+    Display();
+    log.AddMessage("a");
+    log.AddMessage("b");
+    log.AddMessage("c");
+    ExpectRows(1, 2);
+    display->Update(0.1f);
+    ExpectRows(1, 2);
+    display->Update(0.1f);  // 0.2 - 0.1 - 0.1 is exactly 0
+    ExpectRows(2, 1);
+    display->Update(0.2f);
+    ExpectRows(3, 0);
+    display->Update(0.2f);
+    EXPECT_LE(display->GetScrollTimer(), 0);
+    display->Update(0.5f);
+    EXPECT_FLOAT_EQ(display->GetShownTime(), 0.5f);
+}
+
+TEST_F(LogWindowTest, ALaterTurnDropsTheQueueOnlyWithSkipWait) {
+    for (const bool skipWait : {false, true}) {
+        settings.logSkipWait = skipWait;
+        display.reset();
+        Display();
+        log.AddMessage("a");
+        log.AddMessage("b");
+        log.AddMessage("c");
+        ++turn;
+        log.AddMessage("d");
+        if (skipWait) {
+            ExpectRows(2, 0);  // the view jumps to the newest record
+        } else {
+            ExpectRows(1, 3);
+        }
+    }
+}
+
+TEST_F(LogWindowTest, LongMessagesFillSeveralRecords) {
+    Display();
+    const std::string long45(45, 'a');  // 20 characters a row
+    log.AddMessage(long45);
+    ExpectRows(3, 0);  // shown at once, the newest scrolling in
+    log.AddMessage(long45);
+    ExpectRows(3, 3);  // behind the running step: one per step
+    display->Update(0.2f);
+    ExpectRows(4, 2);
+}
+
+TEST_F(LogWindowTest, BacklogOnlyMessagesStayOffTheScreen) {
+    Display();
+    log.AddMessage("a", true);
+    EXPECT_EQ(log.GetBacklog().GetCount(), 1);
+    EXPECT_TRUE(log.GetBacklog().GetLine(0)->IsMarked());
+    EXPECT_EQ(log.GetOnScreen().GetCount(), 0);
+    ExpectRows(0, 0);
+    log.AddMessage("b");
+    EXPECT_FALSE(log.GetBacklog().GetLine(0)->IsMarked());
+    EXPECT_EQ(log.GetOnScreen().GetCount(), 1);
+}
+
+TEST_F(LogWindowTest, TheViewShowsOneRowMoreThanTheRowCountDarkeningUpwards) {
+    AddRested(20);
+    sprites.quads.clear();
+    display->Draw();
+    ASSERT_EQ(sprites.quads.size(), 14u);
+    // Newest first, from the lowest slot up; at rest the top slot is faded out.
+    const DrawnQuad& newest = sprites.quads.front();
+    EXPECT_EQ(newest.destination.left, 23);
+    EXPECT_EQ(newest.destination.top, 140 + 29 * 13);
+    EXPECT_EQ(newest.color.r, 1);
+    EXPECT_EQ(newest.color.a, 1);
+    EXPECT_FLOAT_EQ(sprites.quads[10].color.r, 1 - 0.6f * (10.0f / 13 - 0.7f) / 0.3f);
+    const DrawnQuad& top = sprites.quads.back();
+    EXPECT_EQ(top.destination.top, 140);
+    EXPECT_FLOAT_EQ(top.color.r, 0.4f);
+    EXPECT_EQ(top.color.a, 0);
+
+    // Halfway through a step every row sits half a row lower; the new one half faded in.
+    log.AddMessage("a");
+    display->Update(0.1f);
+    sprites.quads.clear();
+    display->Draw();
+    EXPECT_FLOAT_EQ(sprites.quads.front().destination.top, 140 + 29 * 13 + 14.5f);
+    EXPECT_FLOAT_EQ(sprites.quads.front().color.a, 0.75f);
+    EXPECT_FLOAT_EQ(sprites.quads.back().color.a, 0.25f);
+}
+
+TEST_F(LogWindowTest, QueuedRecordsStayHidden) {
+    Display();
+    log.AddMessage("a");
+    log.AddMessage("bc");
+    ExpectRows(1, 1);
+    display->Draw();
+    EXPECT_EQ(sprites.quads.size(), 1u);  // "a" only: "bc" waits
+}
+
+// A row count of 0 would leave no slot above the newest, and the darkening divides by that.
+TEST_F(LogWindowTest, ARowCountOfZeroStillShowsTheNewestRow) {
+    settings.logRowCount = 0;
+    AddRested(5);
+    sprites.quads.clear();
+    display->Draw();
+    ASSERT_EQ(sprites.quads.size(), 2u);
+    for (const DrawnQuad& quad : sprites.quads) {
+        EXPECT_TRUE(std::isfinite(quad.color.r));
+        EXPECT_TRUE(std::isfinite(quad.color.a));
+    }
+    EXPECT_EQ(sprites.quads.front().color.a, 1);
+}
+
+TEST_F(LogWindowTest, AtTheRightEdgeTheLogIsRightAligned) {
+    settings.logPosition = 1;
+    ASSERT_TRUE(log.Init(fonts.Fonts(), settings));
+    AddRested(1);
+    sprites.quads.clear();
+    display->Draw();
+    ASSERT_EQ(sprites.quads.size(), 1u);
+    const float width = 20 * (20 + 3);
+    EXPECT_EQ(sprites.quads.front().destination.left, 1280 - 23 - width + (width - 23));
+}
+
+// Regression: after the on-screen log was emptied for a new floor, the next line showed in every
+// slot the earlier lines had filled.
+TEST_F(LogWindowTest, ALineAfterTheLogWasEmptiedShowsOnce) {
+    AddRested(3);
+    log.GetOnScreen().Clear();
+    log.AddMessage("a");
+    display->Update(1);
+    sprites.quads.clear();
+    display->Draw();
+    EXPECT_EQ(sprites.quads.size(), 1u);
+}
+
+TEST_F(LogWindowTest, ResetForgetsTheRowsAndEmptiesTheOnScreenLog) {
+    AddRested(3);
+    display->Reset();
+    ExpectRows(0, 0);
+    EXPECT_EQ(log.GetOnScreen().GetCount(), 0);
+    EXPECT_EQ(log.GetBacklog().GetCount(), 3);
+}
+
+TEST_F(LogWindowTest, TheIconTableHoldsSquaresSevenToARow) {
+    log.SetDrawContext(&sprites, nullptr);
+    const RichTextBuffer& onScreen = log.GetOnScreen();
+    ASSERT_EQ(onScreen.iconRects.size(), 47u);
+    EXPECT_EQ(onScreen.iconRects[12].left, 36 * 5);
+    EXPECT_EQ(onScreen.iconRects[12].top, 36);
+    EXPECT_EQ(onScreen.iconRects[12].right, 36 * 6);
+    EXPECT_EQ(log.GetBacklog().iconRects.size(), 47u);
+
+    Display();
+    log.AddMessage("<icon = 12>a");
+    display->Draw();
+    EXPECT_EQ(sprites.quads.size(), 1u);  // without a sheet the icon is skipped, the text drawn
+    EXPECT_EQ(sprites.quads.front().destination.left, 23 + 36);
+}
+
+}  // namespace

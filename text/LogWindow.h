@@ -1,0 +1,51 @@
+#pragma once
+// The message log: the one way every part of the game reports to the player. It keeps two
+// rich-text buffers: the on-screen log, a few rows at the edge of the dungeon view animated by a
+// LogDisplay, and the backlog that the system menu's backlog window pages through.
+//
+// Text from outside the game's own messages (names a player gives) is escaped with EscapeMarkup
+// (app/text/RichTextMarkup.h) before it joins a message.
+
+#include <string_view>
+
+#include "persist/GameSetting.h"
+#include "text/RichTextBuffer.h"
+#include "talos/Graphics/TextureCache.h"
+
+class LogDisplay;
+
+class LogWindow {
+public:
+    // The icon table: 47 squares of 36 pixels, 7 to a row, on frame 0 of the icon sheet.
+    static constexpr int kIconCount = 47;
+    static constexpr int kIconSize = 36;
+    static constexpr int kIconsPerRow = 7;
+
+    LogWindow() = default;
+    LogWindow(const LogWindow&) = delete;
+    LogWindow& operator=(const LogWindow&) = delete;
+    virtual ~LogWindow() = default;
+
+    // Sets both buffers up with the three fonts and the log settings (the on-screen font is
+    // LogFontType, held to the three fonts); false, with both released, when a buffer cannot be
+    // set up.
+    bool Init(const Talos::FontLib::CBmpFont* fonts, const GameSetting& settings);
+    // Gives both buffers the sprite drawer, the icon sheet (frame 0 of the entry; not owned, may
+    // be null) and the icon table.
+    void SetDrawContext(Talos::Graphics::ISpriteSink* sprites,
+                        const Talos::Graphics::TextureCacheEntry* iconSheet);
+    // The display that animates the on-screen rows (not owned; null for none).
+    void AttachDisplay(LogDisplay* display) { display_ = display; }
+
+    // Adds the message to the backlog, marked when it is for the backlog only; otherwise also to
+    // the on-screen log, whose display then lets the new records scroll in.
+    void AddMessage(std::string_view text, bool backlogOnly = false);
+
+    RichTextBuffer& GetOnScreen() { return onScreen_; }
+    RichTextBuffer& GetBacklog() { return backlog_; }
+
+private:
+    RichTextBuffer onScreen_;
+    RichTextBuffer backlog_;
+    LogDisplay* display_ = nullptr;
+};
