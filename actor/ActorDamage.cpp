@@ -11,8 +11,8 @@
 #include "actor/battle/DamageFormulas.h"
 #include "actor/condition/ConditionTable.h"
 #include "actor/condition/CounterHolders.h"
-#include "dungeon/turn/TurnManager.h"
 #include "script/enums/OrbType.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ CActor* AsActor(IGameObj* object) {
 }
 
 void QueueReaction(CActor& actor, CActor* other, int kind, int value) {
-    if (TurnManager* turns = TurnManager::Instance()) {
+    if (ITurnOrder* turns = CurrentTurnOrder()) {
         turns->QueueReaction({&actor, other, kind, value, false});
     }
 }

@@ -5,9 +5,9 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorDatabase.h"
-#include "world/DelayedMessageQueue.h"
-#include "dungeon/turn/TurnManager.h"
 #include "item/model/ItemImpl.h"
+#include "world/DelayedMessageQueue.h"
+#include "world/TurnOrder.h"
 
 bool CActor::HandleMessage(DelayedMessage& message) {
     if (message.kind == MessageDeferredCall) {
@@ -32,7 +32,7 @@ void CActor::Metamorphose(int rank, int level, int type) {
     SetActionPoints(0);
     bag_.Clear();
     GiveSpawnItems();
-    if (TurnManager* turns = TurnManager::Instance()) {
+    if (ITurnOrder* turns = CurrentTurnOrder()) {
         turns->QueueSteppedActor(*this);
     }
 }

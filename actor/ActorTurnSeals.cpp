@@ -3,10 +3,10 @@
 #include "actor/Actor.h"
 #include "actor/ActorActions.h"
 #include "actor/ActorWorld.h"
-#include "dungeon/turn/TurnManager.h"
 #include "item/equipment/Equipment.h"
 #include "item/model/ItemImpl.h"
 #include "script/enums/OrbType.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void CActor::ApplyTurnEndSeals() {
         SetHitpoint(status_.hitPoints - 1);
         if (status_.hitPoints == 0) {
             ChangeMotion(status_.facing);
-            if (TurnManager* turns = TurnManager::Instance()) {
+            if (ITurnOrder* turns = CurrentTurnOrder()) {
                 DeadInfo death;
                 death.victim = this;
                 death.visible = world.IsInSight(GetCellPosition()) ? 1 : 0;

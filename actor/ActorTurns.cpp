@@ -5,12 +5,12 @@
 #include "actor/Actor.h"
 #include "actor/ActorActions.h"
 #include "actor/ActorWorld.h"
-#include "dungeon/turn/TurnManager.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "script/enums/MapEnums.h"
 #include "script/enums/OrbType.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ bool CActor::ReviveByAmulet() {
         if (CDungeonItemManager* items = GetDungeonItemManager()) {
             items->RemoveItem(amulet, false);
         }
-        TurnManager* turns = TurnManager::Instance();
+        ITurnOrder* turns = CurrentTurnOrder();
         if (status_.category == 0 && turns != nullptr) {
             turns->ClearSpeedPoints();
         }

@@ -4,15 +4,13 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorActions.h"
-#include "world/DelayedMessageQueue.h"
 #include "dungeon/turn/TrapStep.h"
 #include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
+#include "world/DelayedMessageQueue.h"
 
 namespace {
-
-TurnManager* instance = nullptr;
 
 // Bit numbers of the game flags that end the floor, in the order the handlers test them.
 constexpr int kGameOverBit = 0;
@@ -45,17 +43,11 @@ CActor* AsActor(IGameObj* object) {
 TurnManager::TurnManager(CGameObjManager& objects, ITurnQueue& queue, DelayedMessageQueue* messages,
                          const std::uint32_t* gameFlags)
     : objects_(objects), queue_(queue), messages_(messages), gameFlags_(gameFlags) {
-    instance = this;
+    SetCurrentTurnOrder(*this);
 }
 
 TurnManager::~TurnManager() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
-
-TurnManager* TurnManager::Instance() {
-    return instance;
+    ReleaseCurrentTurnOrder(*this);
 }
 
 void TurnManager::Init(bool resumed, int savedTurns) {

@@ -12,8 +12,8 @@
 #include <functional>
 #include <vector>
 
-#include "world/DeadInfo.h"
 #include "rules/action/TurnQueue.h"
+#include "world/TurnOrder.h"
 
 class CActor;
 class CGameObjManager;
@@ -21,20 +21,11 @@ class CLandform;
 class DelayedMessageQueue;
 class ITurnFloor;
 
-// A reaction of an actor to a hit, worked through after the action (kinds: 0 reflected damage,
-// 1 grudge damage, 2 counter attack, 3 money drop, 4 behaviour hook).
-struct TurnReaction {
-    CActor* actor = nullptr;
-    CActor* other = nullptr;
-    int kind = 0;
-    int value = 0;
-    bool flag = false;
-};
-
-class TurnManager {
+// The floor's turn order: the current one (CurrentTurnOrder) from its making until it ends or another
+// manager is made.
+class TurnManager : public ITurnOrder {
 public:
     enum ePhase : int { RoundStart = 0, PlayerPhase, ExtraActionPhase, MovePhase, ActionPhase, RoundEnd };
-    static constexpr int kPointsPerAction = 100;
     // Handler answers besides the next phase.
     static constexpr int kWait = -1;
     static constexpr int kAgain = 6;
@@ -45,12 +36,9 @@ public:
     // are read from `gameFlags`, which may be null.
     TurnManager(CGameObjManager& objects, ITurnQueue& queue, DelayedMessageQueue* messages,
                 const std::uint32_t* gameFlags);
-    ~TurnManager();
+    ~TurnManager() override;
     TurnManager(const TurnManager&) = delete;
     TurnManager& operator=(const TurnManager&) = delete;
-
-    // The manager of the floor being played, or null.
-    static TurnManager* Instance();
 
     // The floor's terrain features, items and cell events (null: none); it outlives the manager.
     void SetFloor(ITurnFloor* floor) { floor_ = floor; }
@@ -65,16 +53,14 @@ public:
     // Puts the actor among those that moved this phase; an actor that does not float and stands on
     // a trap also waits for the trap, else one a terrain feature under it reacts to waits for the
     // feature. True when it waits for either.
-    bool QueueSteppedActor(CActor& actor);
+    bool QueueSteppedActor(CActor& actor) override;
     // The terrain feature on the actor's cell that reacts to it: not to a floating actor unless the
     // feature catches floaters, nor (unless in Mochel form) to a player whose amulet ignores the
     // ground by chance or to a partner whose amulet keeps its bearings; null for none.
     CLandform* GetTriggeredLandform(CActor& actor) const;
-    // Registers a death once per victim; the victim takes no further turns.
-    void AddDeadInfo(const DeadInfo& death);
-    void QueueReaction(const TurnReaction& reaction);
-    // Every actor but the player that has an action left loses its points.
-    void ClearSpeedPoints();
+    void AddDeadInfo(const DeadInfo& death) override;
+    void QueueReaction(const TurnReaction& reaction) override;
+    void ClearSpeedPoints() override;
 
     int GetTurnCount() const { return turnCount_; }
     int GetPhase() const { return phase_; }

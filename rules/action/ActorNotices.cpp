@@ -1,8 +1,8 @@
 #include "rules/action/ActorNotices.h"
 
-#include "world/DelayedMessageQueue.h"
-#include "dungeon/turn/TurnManager.h"
 #include "map/GameObj.h"
+#include "world/DelayedMessageQueue.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ void NotifyNow(IGameObj& object) {
 }
 
 void RegisterDeath(const DeadInfo& death) {
-    if (TurnManager* turns = TurnManager::Instance()) {
+    if (ITurnOrder* turns = CurrentTurnOrder()) {
         turns->AddDeadInfo(death);
     }
 }

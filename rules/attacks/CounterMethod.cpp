@@ -1,16 +1,16 @@
 #include "rules/attacks/CounterMethod.h"
 
-#include "rules/action/ActorNotices.h"
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/battle/BattleTexts.h"
 #include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/EffectCommands.h"
 #include "command/SoundCommands.h"
-#include "dungeon/turn/TurnManager.h"
+#include "rules/action/ActorNotices.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "script/enums/ActorEnums.h"
 #include "talos/System/Delegator.h"
+#include "world/DeadInfo.h"
 
 namespace {
 

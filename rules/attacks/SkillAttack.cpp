@@ -1,18 +1,18 @@
 #include "rules/attacks/SkillAttack.h"
 
-#include "rules/action/ActorNotices.h"
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "command/CallCommand.h"
 #include "command/CommandController.h"
 #include "command/EffectCommands.h"
 #include "command/SoundCommands.h"
-#include "dungeon/turn/TurnManager.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "rules/action/ActorNotices.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "talos/System/Delegator.h"
+#include "world/DeadInfo.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "command/EffectCommands.h"
 #include "command/ShakeCommands.h"
 #include "command/SoundCommands.h"
-#include "dungeon/turn/TurnManager.h"
+#include "world/TurnOrder.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/PlainItem.h"
@@ -728,7 +728,7 @@ void CStrikeAttack::ApplyAftermath() {
         death.attackId = static_cast<std::int16_t>(GetKind());
         death.flags = 1;
         if (target->GetStatus().hitPoints == 0) {
-            if (TurnManager* turns = TurnManager::Instance()) {
+            if (ITurnOrder* turns = CurrentTurnOrder()) {
                 turns->AddDeadInfo(death);
             }
             continue;
@@ -736,7 +736,7 @@ void CStrikeAttack::ApplyAftermath() {
         if (record.landedHits > 0 && !target->GetStatus().HasRace(eActorRace::ExtraBoss) &&
             static_cast<int>(user->GetOrbFactor(O::Fatal, 2, 1, SlotWeapon)) >= Random().NextInt(1, 100)) {
             PostMessage(DeathBlowLine(*user, *target), false);
-            if (TurnManager* turns = TurnManager::Instance()) {
+            if (ITurnOrder* turns = CurrentTurnOrder()) {
                 turns->AddDeadInfo(death);
             }
             continue;

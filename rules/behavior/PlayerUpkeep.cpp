@@ -5,14 +5,14 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
-#include "world/DeadInfo.h"
 #include "actor/battle/AttackMethod.h"
+#include "map/DungeonMap.h"
 #include "rules/behavior/BehaviorServices.h"
 #include "rules/behavior/PlayerController.h"
-#include "dungeon/turn/TurnManager.h"
-#include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/OrbType.h"
+#include "world/DeadInfo.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr const char* kHungerWarnings[] = {
 };
 
 void RegisterDeath(CActor& player, int cause) {
-    if (TurnManager* turns = TurnManager::Instance()) {
+    if (ITurnOrder* turns = CurrentTurnOrder()) {
         DeadInfo death;
         death.victim = &player;
         death.attackKind = cause;

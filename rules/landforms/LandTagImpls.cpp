@@ -1,35 +1,35 @@
 #include "rules/landforms/LandTagImpls.h"
 
-#include "world/InstantMessage.h"
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
-#include "persist/Serializer.h"
 #include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/CommandController.h"
-#include "world/DelayedMessageQueue.h"
-#include "dungeon/turn/TurnManager.h"
-#include "rules/items/effects/RoomCells.h"
-#include "rules/items/tag/AreaTags.h"
-#include "rules/items/tag/ItemTags.h"
-#include "rules/items/tag/TagImpl.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemFactory.h"
 #include "item/model/ItemImpl.h"
 #include "landform/Landform.h"
 #include "landform/LandformObjects.h"
-#include "rules/landforms/LandformOutside.h"
-#include "rules/landforms/LandformReactions.h"
 #include "map/Cell.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "map/Room.h"
+#include "persist/Serializer.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/items/effects/RoomCells.h"
+#include "rules/items/tag/AreaTags.h"
+#include "rules/items/tag/ItemTags.h"
+#include "rules/items/tag/TagImpl.h"
+#include "rules/landforms/LandformOutside.h"
+#include "rules/landforms/LandformReactions.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
 #include "talos/Random/RandomGenerator.h"
+#include "world/DelayedMessageQueue.h"
+#include "world/InstantMessage.h"
+#include "world/TurnOrder.h"
 
 using namespace LandformReactions;
 
@@ -411,7 +411,7 @@ bool CLandTrapImpl::OnSteppedOn(CCommandController& commands, IGameObj* who) {
     death.attackKind = kBaitHitKind;
     death.attackId = kAttackId;
     death.flags = 1;
-    if (TurnManager* turns = TurnManager::Instance()) {
+    if (ITurnOrder* turns = CurrentTurnOrder()) {
         turns->AddDeadInfo(death);
     }
     RemoveLater(commands, GetOwner(), 0);

@@ -3,27 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/battle/AttackMethod.h"
-#include "persist/Serializer.h"
 #include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/CommandController.h"
 #include "command/EffectCommands.h"
 #include "command/SoundCommands.h"
 #include "command/TweenCommands.h"
-#include "dungeon/turn/TurnManager.h"
 #include "landform/Landform.h"
 #include "landform/LandformObjects.h"
-#include "rules/landforms/LandformReactions.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "persist/Serializer.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/landforms/LandformReactions.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/MapEnums.h"
+#include "world/DeadInfo.h"
 
 using namespace LandformReactions;
 

@@ -8,9 +8,9 @@
 #include "actor/battle/DamageRecords.h"
 #include "actor/condition/ConditionController.h"
 #include "actor/condition/kinds/ConditionKinds.h"
-#include "dungeon/turn/TurnManager.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/OrbType.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ bool ArmorCondition::OnDamaged(const DamageResult& result, AttackInfo& attack) {
 
 bool RevivalCondition::OnDeath(const DeadInfo&) {
     controller_.turnFlags |= ConditionController::RevivedNow;
-    TurnManager* turns = TurnManager::Instance();
+    ITurnOrder* turns = CurrentTurnOrder();
     if (owner_.GetStatus().category == eActorCategory::Player && turns != nullptr) {
         turns->ClearSpeedPoints();
     }

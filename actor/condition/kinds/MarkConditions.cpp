@@ -10,9 +10,9 @@
 #include "actor/condition/ConditionController.h"
 #include "actor/condition/CounterHolders.h"
 #include "actor/condition/kinds/ConditionKinds.h"
-#include "dungeon/turn/TurnManager.h"
 #include "map/GameObj.h"
 #include "script/enums/ActorEnums.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -142,7 +142,7 @@ bool DebilityCondition::OnActorTurnEnd() {
         owner_.SetFullness(status.fullness - 1);
     }
     owner_.SetHitpoint(status.hitPoints - 1);
-    TurnManager* turns = TurnManager::Instance();
+    ITurnOrder* turns = CurrentTurnOrder();
     if (status.hitPoints == 0 && turns != nullptr) {
         DeadInfo death;
         death.victim = &owner_;

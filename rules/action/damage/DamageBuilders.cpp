@@ -20,7 +20,7 @@
 #include "command/SoundCommands.h"
 #include "command/TweenCommands.h"
 #include "command/WaitCommands.h"
-#include "dungeon/turn/TurnManager.h"
+#include "world/TurnOrder.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemContents.h"
 #include "item/model/ItemImpl.h"
@@ -208,7 +208,7 @@ void ReportDeath(IGameObj* victim, IGameObj* killer, long hitKind, short attackI
     death.attackId = attackId;
     // Marked as a kill, so that the killer's side earns the victim's experience.
     death.flags = 1;
-    if (TurnManager* turns = TurnManager::Instance()) {
+    if (ITurnOrder* turns = CurrentTurnOrder()) {
         turns->AddDeadInfo(death);
     }
 }

@@ -1,15 +1,15 @@
 #include "rules/action/death/JudgementAction.h"
 
-#include "rules/action/ActorNotices.h"
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/EffectCommands.h"
 #include "command/SoundCommands.h"
-#include "world/DelayedMessageQueue.h"
-#include "dungeon/turn/TurnManager.h"
+#include "rules/action/ActorNotices.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "talos/System/Delegator.h"
+#include "world/DeadInfo.h"
+#include "world/DelayedMessageQueue.h"
 
 namespace {
 

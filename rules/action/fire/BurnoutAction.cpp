@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-#include "rules/action/ActorNotices.h"
-#include "rules/action/damage/DamageBuilders.h"
-#include "rules/action/fire/Scorching.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/EffectCommands.h"
 #include "command/SoundCommands.h"
-#include "world/DelayedMessageQueue.h"
-#include "dungeon/turn/TurnManager.h"
 #include "map/Cell.h"
 #include "map/DungeonMap.h"
+#include "rules/action/ActorNotices.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/action/fire/Scorching.h"
 #include "script/enums/EffectType.h"
 #include "talos/System/Delegator.h"
+#include "world/DeadInfo.h"
+#include "world/DelayedMessageQueue.h"
 
 namespace {
 

@@ -3,10 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "rules/action/ActorNotices.h"
-#include "rules/action/damage/DamageBuilders.h"
-#include "rules/action/fire/FireServices.h"
-#include "rules/action/fire/Scorching.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
@@ -16,14 +12,18 @@
 #include "command/ClipCommands.h"
 #include "command/EffectCommands.h"
 #include "command/SoundCommands.h"
-#include "dungeon/turn/TurnManager.h"
 #include "item/model/ItemImpl.h"
 #include "map/Cell.h"
 #include "map/DungeonMap.h"
+#include "rules/action/ActorNotices.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/action/fire/FireServices.h"
+#include "rules/action/fire/Scorching.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
 #include "talos/System/Delegator.h"
+#include "world/DeadInfo.h"
 
 namespace {
 

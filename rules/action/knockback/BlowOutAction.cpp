@@ -8,11 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "rules/action/ActorNotices.h"
-#include "rules/action/damage/DamageBuilders.h"
-#include "rules/action/item/DropItemAction.h"
-#include "rules/action/item/ItemActionServices.h"
-#include "rules/action/place/WarpAction.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
@@ -23,18 +18,23 @@
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
 #include "command/TweenCommands.h"
-#include "dungeon/turn/TurnManager.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
+#include "rules/action/ActorNotices.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/action/item/DropItemAction.h"
+#include "rules/action/item/ItemActionServices.h"
+#include "rules/action/place/WarpAction.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
 #include "script/enums/OrbType.h"
 #include "talos/System/Delegator.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -219,7 +219,7 @@ void CBlowOutAction::ComputePaths() {
         if (target.cells == 0 && actor->GetAttribute(target.endCell->GetTerrainClass()) <= 0) {
             PushItemActionParallel(new CWarpAction(actor));
         } else if (target.cells > 0) {
-            if (TurnManager* turns = TurnManager::Instance()) {
+            if (ITurnOrder* turns = CurrentTurnOrder()) {
                 turns->QueueSteppedActor(*actor);
             }
         }

@@ -4,13 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "rules/action/ActorNotices.h"
-#include "rules/action/damage/DamageBuilders.h"
-#include "rules/action/death/DeathRun.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
-#include "rules/behavior/ActorImpl.h"
 #include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/EffectCommands.h"
@@ -18,14 +14,18 @@
 #include "command/SoundCommands.h"
 #include "command/TweenCommands.h"
 #include "command/WaitCommands.h"
-#include "world/DelayedMessageQueue.h"
-#include "dungeon/turn/TurnManager.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "rules/action/ActorNotices.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/action/death/DeathRun.h"
+#include "rules/behavior/ActorImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "talos/System/Delegator.h"
+#include "world/DelayedMessageQueue.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -207,7 +207,7 @@ void CReviveAction::ApplyRevive(CActor* revived) {
     const TaPoint to = CellPoint(*target_);
     map->PlaceObject(to.x, to.y, *revived);
     if (to != from) {
-        if (TurnManager* turns = TurnManager::Instance()) {
+        if (ITurnOrder* turns = CurrentTurnOrder()) {
             turns->QueueSteppedActor(*revived);
         }
     }

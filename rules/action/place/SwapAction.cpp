@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "rules/action/ActorNotices.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
-#include "world/DelayedMessageQueue.h"
-#include "dungeon/turn/TurnManager.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
+#include "rules/action/ActorNotices.h"
 #include "script/enums/ActorEnums.h"
+#include "world/DelayedMessageQueue.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -59,8 +59,8 @@ bool CSwapAction::Execute() {
     if (map == nullptr || !map->SwapObjects(*mover_, *other_)) {
         return false;
     }
-    other_->SetActionPoints(std::max(0, other_->GetActionPoints() - TurnManager::kPointsPerAction));
-    if (TurnManager* turns = TurnManager::Instance()) {
+    other_->SetActionPoints(std::max(0, other_->GetActionPoints() - ITurnOrder::kPointsPerAction));
+    if (ITurnOrder* turns = CurrentTurnOrder()) {
         turns->QueueSteppedActor(*other_);
     }
     return true;

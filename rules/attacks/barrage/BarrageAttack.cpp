@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <numbers>
 
-#include "rules/action/ActorNotices.h"
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/battle/BattleTexts.h"
 #include "actor/battle/DamageFormulas.h"
@@ -17,13 +16,15 @@
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
 #include "command/TweenCommands.h"
-#include "world/DungeonCamera.h"
-#include "dungeon/turn/TurnManager.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
+#include "rules/action/ActorNotices.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/OrbType.h"
+#include "world/DeadInfo.h"
+#include "world/DungeonCamera.h"
 
 namespace {
 

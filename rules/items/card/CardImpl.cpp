@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/battle/AttackMethod.h"
 #include "actor/battle/BattleTexts.h"
@@ -12,11 +11,12 @@
 #include "command/CommandController.h"
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
-#include "dungeon/turn/TurnManager.h"
-#include "rules/items/card/CardTexts.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/ItemUse.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/items/card/CardTexts.h"
 #include "script/enums/ItemEnums.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -185,7 +185,7 @@ void CCardImpl::AfterHit(DamageResult result, float time) {
         target->ChangeMotion(target->GetStatus().facing & 7);
         return;
     }
-    TurnManager* turns = TurnManager::Instance();
+    ITurnOrder* turns = CurrentTurnOrder();
     if (turns == nullptr) {
         return;
     }

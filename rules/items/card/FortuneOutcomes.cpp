@@ -5,30 +5,30 @@
 #include <string>
 #include <vector>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/ExperienceTable.h"
 #include "actor/battle/AttackMethod.h"
 #include "actor/battle/BattleTexts.h"
-#include "persist/GameData.h"
 #include "command/CommandController.h"
-#include "item/model/ItemCommandAdapter.h"
 #include "command/MessageCommands.h"
-#include "dungeon/turn/TurnManager.h"
 #include "item/equipment/Equipment.h"
-#include "rules/items/card/FortuneCard.h"
-#include "rules/items/drug/LevelChange.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
+#include "item/model/ItemCommandAdapter.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/Wallet.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "map/Shuffle.h"
+#include "persist/GameData.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/items/card/FortuneCard.h"
+#include "rules/items/drug/LevelChange.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ void StrikeDown(CActor& victim, CActor& player) {
     death.attackKind = kHealHitKind;
     death.attackId = kStrikeDownAttackId;
     death.flags = 1;
-    if (TurnManager* turns = TurnManager::Instance()) {
+    if (ITurnOrder* turns = CurrentTurnOrder()) {
         turns->AddDeadInfo(death);
     }
 }

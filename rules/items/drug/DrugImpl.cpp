@@ -1,6 +1,5 @@
 #include "rules/items/drug/DrugImpl.h"
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
@@ -9,17 +8,18 @@
 #include "command/ClipCommands.h"
 #include "command/CommandController.h"
 #include "command/SoundCommands.h"
-#include "dungeon/turn/TurnManager.h"
-#include "rules/items/drug/LevelChange.h"
-#include "rules/items/effects/ConsumableEffects.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/ItemUse.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/items/drug/LevelChange.h"
+#include "rules/items/effects/ConsumableEffects.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -175,9 +175,9 @@ void CDrugImpl::Destroy(CCommandController& commands, CActor* source, CActor& ta
     death.attackKind = eItemCategory::Drug;
     death.attackId = static_cast<std::int16_t>(AttackId());
     death.flags = 1;
-    commands.Append(new CCmdCallFunction(RunnableMethod<TurnManager, DeadInfo>::Create(
-                                             TurnManager::Instance(), &TurnManager::AddDeadInfo, death),
-                                         delay));
+    commands.Append(new CCmdCallFunction(
+        RunnableMethod<ITurnOrder, DeadInfo>::Create(CurrentTurnOrder(), &ITurnOrder::AddDeadInfo, death),
+        delay));
     const bool shown = IsShown(source, target);
     if (shown) {
         commands.Append(new CCmdDamageAnim(&target, false, delay));

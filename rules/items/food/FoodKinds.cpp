@@ -4,7 +4,6 @@
 #include <array>
 #include <vector>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
@@ -14,14 +13,15 @@
 #include "command/CommandController.h"
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
-#include "dungeon/turn/TurnManager.h"
 #include "item/equipment/Equipment.h"
-#include "rules/items/effects/ConsumableEffects.h"
 #include "item/model/ItemUse.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/items/effects/ConsumableEffects.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/ItemEnums.h"
 #include "talos/System/Delegator.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -184,7 +184,7 @@ void EchigoShortCake::OnThrownHit(ItemCommandList& commands, IItemOwner* thrower
     death.attackKind = kFoodHit;
     death.attackId = static_cast<std::int16_t>(AttackId());
     death.flags = 1;
-    if (TurnManager* turns = TurnManager::Instance()) {
+    if (ITurnOrder* turns = CurrentTurnOrder()) {
         turns->AddDeadInfo(death);
     }
 }

@@ -1,16 +1,16 @@
 #include "rules/items/tag/ConditionTags.h"
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
 #include "actor/condition/ConditionController.h"
 #include "command/ClipCommands.h"
 #include "command/CommandController.h"
-#include "dungeon/turn/TurnManager.h"
-#include "rules/items/effects/ConsumableWorld.h"
 #include "item/model/ItemUse.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/items/effects/ConsumableWorld.h"
 #include "script/enums/ActorEnums.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ bool CFreezeTag::TagEffect(CCommandController& commands, CActor* user, CActor& t
 bool CSilenceTag::TagEffect(CCommandController& commands, CActor* user, CActor& target, int, float delay) {
     PushTargetEffect(commands, &target, delay, false);
     if (target.HasCondition(C::Float)) {
-        if (TurnManager* turns = TurnManager::Instance()) {
+        if (ITurnOrder* turns = CurrentTurnOrder()) {
             turns->QueueSteppedActor(target);
         }
     }

@@ -2,9 +2,6 @@
 
 #include <vector>
 
-#include "rules/action/damage/DamageBuilders.h"
-#include "rules/action/item/FloorLanding.h"
-#include "rules/action/item/ItemLines.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
@@ -15,19 +12,22 @@
 #include "command/EffectCommands.h"
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
-#include "dungeon/turn/TurnManager.h"
-#include "rules/items/effects/ConsumableEffects.h"
-#include "rules/items/effects/ConsumableWorld.h"
-#include "rules/items/tag/LevelTags.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/ItemUse.h"
 #include "map/Cell.h"
 #include "map/DungeonMap.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/action/item/FloorLanding.h"
+#include "rules/action/item/ItemLines.h"
+#include "rules/items/effects/ConsumableEffects.h"
+#include "rules/items/effects/ConsumableWorld.h"
+#include "rules/items/tag/LevelTags.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -186,7 +186,7 @@ void CReplaceTag::SwapPlaces(CActor* user, CActor* target) {
     for (CActor* actor : {user, target}) {
         const TaPoint cell = actor->GetCellPosition();
         actor->SetPixelPosition(static_cast<float>(cell.x * 100), static_cast<float>(cell.y * 100));
-        if (TurnManager* turns = TurnManager::Instance()) {
+        if (ITurnOrder* turns = CurrentTurnOrder()) {
             turns->QueueSteppedActor(*actor);
         }
     }

@@ -5,7 +5,6 @@
 #include <numbers>
 #include <utility>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
@@ -13,19 +12,20 @@
 #include "command/ClipCommands.h"
 #include "command/CommandController.h"
 #include "command/EffectCommands.h"
-#include "item/model/ItemCommandAdapter.h"
 #include "command/SoundCommands.h"
 #include "command/TweenCommands.h"
-#include "dungeon/turn/TurnManager.h"
 #include "item/model/ItemCatalogue.h"
+#include "item/model/ItemCommandAdapter.h"
 #include "item/model/ItemUse.h"
 #include "item/model/PlainItem.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/ItemEnums.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -308,7 +308,7 @@ void CTagImpl::RecordDeath(CCommandController& commands, CActor& target, CActor*
     AppendLater(
         commands,
         [death] {
-            if (TurnManager* turns = TurnManager::Instance()) {
+            if (ITurnOrder* turns = CurrentTurnOrder()) {
                 turns->AddDeadInfo(death);
             }
         },

@@ -3,23 +3,23 @@
 #include <string>
 #include <vector>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/CommandController.h"
 #include "command/MessageCommands.h"
-#include "dungeon/turn/TurnManager.h"
-#include "rules/items/trap/TrapScene.h"
-#include "rules/items/trap/TrapWorld.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/items/trap/TrapScene.h"
+#include "rules/items/trap/TrapWorld.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MediaEnums.h"
 #include "script/enums/OrbType.h"
 #include "talos/System/Delegator.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -86,16 +86,16 @@ bool CIncinerationTrap::Fire(CCommandController& commands, CActor& victim) {
         death.visible = seen ? 1 : 0;
         death.attackKind = kTrapHitKind;
         death.attackId = static_cast<std::int16_t>(AttackId());
-        if (TurnManager* turns = TurnManager::Instance()) {
+        if (ITurnOrder* turns = CurrentTurnOrder()) {
             turns->AddDeadInfo(death);
         }
     } else {
         ApplyStrikeDamageWithCommands(commands, nullptr, &victim, kTrapHitKind, AttackId(),
                                       Random().NextInt(5, 10), delay);
         if (IsPlayer(victim)) {
-            commands.Append(new CCmdCallFunction(
-                RunnableMethod<CIncinerationTrap, CActor*>::Create(this, &CIncinerationTrap::BurnBag, &victim),
-                delay));
+            commands.Append(new CCmdCallFunction(RunnableMethod<CIncinerationTrap, CActor*>::Create(
+                                                     this, &CIncinerationTrap::BurnBag, &victim),
+                                                 delay));
         }
     }
     QueueRemoval(commands);

@@ -5,7 +5,6 @@
 #include <span>
 #include <string>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "command/CallCommand.h"
@@ -15,17 +14,18 @@
 #include "command/SoundCommands.h"
 #include "command/TweenCommands.h"
 #include "command/WaitCommands.h"
-#include "world/DungeonCamera.h"
-#include "dungeon/turn/TurnManager.h"
-#include "rules/items/trap/TrapScene.h"
-#include "rules/items/trap/TrapWorld.h"
-#include "rules/items/trap/WeightedPick.h"
 #include "map/Cell.h"
 #include "map/DungeonMap.h"
 #include "map/Shuffle.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/items/trap/TrapScene.h"
+#include "rules/items/trap/TrapWorld.h"
+#include "rules/items/trap/WeightedPick.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/MediaEnums.h"
 #include "talos/System/Delegator.h"
+#include "world/DungeonCamera.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -168,7 +168,8 @@ float CInvocationTrap::PresentSummoner(CCommandController& commands, CActor& vic
         scene.Sound(eSEType::SE0110, time);
     }
     // The summoner crosses the screen from right to left, firing four shots upwards as it passes.
-    scene.Flown("Trap_shoukan_sd", scene.OnScreen(1417, 320), scene.OnScreen(-360, 444), {}, 0.0333f, 2.4333f);
+    scene.Flown("Trap_shoukan_sd", scene.OnScreen(1417, 320), scene.OnScreen(-360, 444), {}, 0.0333f,
+                2.4333f);
     scene.Flown("Trap_shoukan_wave", scene.OnScreen(1513.49f, 355.766f), scene.OnScreen(-263.56f, 479.8f),
                 {2, 2, 0}, 0.0333f, 2.4333f);
     struct Shot {
@@ -265,7 +266,7 @@ void CInvocationTrap::MoveSummoned(CActor* member, TaPoint cell) {
     if (member->IsPlayerSide()) {
         map->MarkSeen(cell, from);
     }
-    if (TurnManager* turns = TurnManager::Instance()) {
+    if (ITurnOrder* turns = CurrentTurnOrder()) {
         turns->QueueSteppedActor(*member);
     }
 }

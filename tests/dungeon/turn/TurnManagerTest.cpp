@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "rules/action/Action.h"
 #include "dungeon/turn/TurnFloor.h"
 #include "landform/LandformObjects.h"
 #include "map/GameObjManager.h"
+#include "rules/action/Action.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "support/ActorFixtures.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -305,6 +306,18 @@ TEST_F(Turns, AResumedFloorStartsWithThePlayer) {
     EXPECT_EQ(turns->GetPhase(), TurnManager::PlayerPhase);
     RunRounds(42);
     EXPECT_EQ(Round(42), (std::vector<std::string>{"P0:act"})) << "the enemy had no points when suspended";
+}
+
+// A floor change makes the next floor's manager before the last one ends.
+TEST_F(Turns, TheNewestManagerIsTheCurrentTurnOrderUntilItEnds) {
+    EXPECT_EQ(CurrentTurnOrder(), turns.get());
+    auto previous = std::move(turns);
+    turns = std::make_unique<TurnManager>(*objects, queue, nullptr, &gameFlags);
+    EXPECT_EQ(CurrentTurnOrder(), turns.get());
+    previous.reset();
+    EXPECT_EQ(CurrentTurnOrder(), turns.get()) << "the end of the previous manager leaves the newest current";
+    turns.reset();
+    EXPECT_EQ(CurrentTurnOrder(), nullptr);
 }
 
 class FloorTurns : public Turns {

@@ -1,0 +1,43 @@
+#pragma once
+// The turn order of the floor being played, as the actors and the rules reach it: they register
+// deaths, queue the reactions to a hit and the actors that stepped, and take the remaining points of
+// the others away. The floor's turn manager is the current turn order while it exists; outside a
+// floor there is none, and every caller then leaves the turns alone.
+
+#include "world/DeadInfo.h"
+
+class CActor;
+
+// A reaction of an actor to a hit, worked through after the action (kinds: 0 reflected damage,
+// 1 grudge damage, 2 counter attack, 3 money drop, 4 behaviour hook).
+struct TurnReaction {
+    CActor* actor = nullptr;
+    CActor* other = nullptr;
+    int kind = 0;
+    int value = 0;
+    bool flag = false;
+};
+
+class ITurnOrder {
+public:
+    // The action points one action costs.
+    static constexpr int kPointsPerAction = 100;
+
+    virtual ~ITurnOrder() = default;
+    // Puts the actor among those that moved this phase; true when it waits for a trap or a terrain
+    // feature under it.
+    virtual bool QueueSteppedActor(CActor& actor) = 0;
+    // Registers a death once per victim; the victim takes no further turns.
+    virtual void AddDeadInfo(const DeadInfo& death) = 0;
+    // Queues the reaction, worked through after the current batch of actions.
+    virtual void QueueReaction(const TurnReaction& reaction) = 0;
+    // Every actor but the player that has an action left loses its points.
+    virtual void ClearSpeedPoints() = 0;
+};
+
+// The turn order of the floor being played, or null outside a floor.
+ITurnOrder* CurrentTurnOrder();
+// The order becomes the current one, in place of any other.
+void SetCurrentTurnOrder(ITurnOrder& order);
+// The order stops being the current one; nothing changes when another has taken its place.
+void ReleaseCurrentTurnOrder(const ITurnOrder& order);
