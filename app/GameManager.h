@@ -3,6 +3,7 @@
 // game uses (scene controller, virtual keys, render queue, graphics and renderer, frame timer, game
 // thread, random generator, fonts, screen fade, sound) and the game-wide state (progress record,
 // message log, and the dungeon run controller's pointer while a dungeon scene exists).
+// The run reaches what it needs of it through IGameServices (dungeon/GameServices.h), which it implements.
 //
 // Its start-up runs once on the window thread in a fixed order of steps, each of which can fail,
 // and ends by starting the game thread, whose body is the frame loop (GameLoop.cpp). Its clean-up
@@ -18,13 +19,12 @@
 
 #include "app/GameHost.h"
 #include "app/Presentation.h"
-#include "media/ScreenFade.h"
 #include "app/StartupFailure.h"
+#include "dungeon/GameServices.h"
+#include "dungeon/route/RouteRankings.h"
+#include "media/ScreenFade.h"
 #include "persist/GameData.h"
 #include "persist/Saves.h"
-#include "text/GameFonts.h"
-#include "text/LogWindow.h"
-#include "dungeon/route/RouteRankings.h"
 #include "script/AnimationSystem.h"
 #include "talos/Graphics/Graphics.h"
 #include "talos/Graphics/ImageResourceManager.h"
@@ -37,6 +37,8 @@
 #include "talos/SceneController/SceneController.h"
 #include "talos/Thread/Thread.h"
 #include "talos/Timer/FPSTimer.h"
+#include "text/GameFonts.h"
+#include "text/LogWindow.h"
 
 class AudioSystem;
 class CDungeon;
@@ -45,7 +47,7 @@ namespace Talos::InputSystem {
 class TaInputSystem;
 }
 
-class CGameManager : public Talos::SceneController::ITalosSceneEventListener {
+class CGameManager : public Talos::SceneController::ITalosSceneEventListener, public IGameServices {
 public:
     // Frames paced by the engine clock.
     CGameManager();
@@ -127,36 +129,40 @@ public:
     // After a failed Init: the step that failed, with the file and the reason where it knows them.
     const StartupFailure& GetStartupFailure() const { return failure_; }
     IGameHost& GetHost() const { return *host_; }
-    GameSetting& GetSettings() const { return host_->GetSettings(); }
-    Talos::SceneController::TaSceneController* GetSceneController() const { return sceneController_.get(); }
+    void RequestClose() override { host_->RequestClose(); }
+    GameSetting& GetSettings() const override { return host_->GetSettings(); }
+    Talos::SceneController::TaSceneController* GetSceneController() const override {
+        return sceneController_.get();
+    }
     // The id of the top scene, -1 with none.
     int GetTopSceneId() const;
-    Talos::InputSystem::TaVirtualKey* GetVirtualKeys() const { return keys_.get(); }
-    Talos::Graphics::TaRenderQueue* GetRenderQueue() const { return renderQueue_.get(); }
+    Talos::InputSystem::TaVirtualKey* GetVirtualKeys() const override { return keys_.get(); }
+    Talos::Graphics::TaRenderQueue* GetRenderQueue() const override { return renderQueue_.get(); }
     Talos::Graphics::ITalosGraphics* GetGraphics() const { return graphics_; }
-    Talos::Graphics::ITalosRenderer* GetRenderer() const { return renderer_; }
+    Talos::Graphics::ITalosRenderer* GetRenderer() const override { return renderer_; }
     // The renderer as the fonts and image catalogues use it; null without a renderer.
-    Talos::Graphics::ITextureMaker* GetTextureMaker() const { return textureMaker_.get(); }
-    Talos::Graphics::ISpriteSink* GetSpriteSink() const { return spriteSink_.get(); }
-    GameData& GetProgress() { return progress_; }
+    Talos::Graphics::ITextureMaker* GetTextureMaker() const override { return textureMaker_.get(); }
+    Talos::Graphics::ISpriteSink* GetSpriteSink() const override { return spriteSink_.get(); }
+    GameData& GetProgress() override { return progress_; }
     // The best runs of every route, for this session only.
-    RouteRankings& GetRouteRankings() { return rankings_; }
+    RouteRankings& GetRouteRankings() override { return rankings_; }
     // What the saves work with: the progress record, the generator and the user's key store.
-    SaveContext GetSaveContext();
+    SaveContext GetSaveContext() override;
     CDungeon* GetDungeon() const { return dungeon_; }
     void SetDungeon(CDungeon* dungeon) { dungeon_ = dungeon; }
-    LogWindow& GetMessageLog() { return messageLog_; }
+    LogWindow& GetMessageLog() override { return messageLog_; }
     // The current frame's time in seconds.
     float GetFrameTime() const { return frameTime_; }
     Talos::Timer::TaFPSTimer& GetFrameTimer() { return frameTimer_; }
+    void ResetFrameTimer() override { frameTimer_.Reset(); }
     Talos::Thread::TaThread& GetGameThread() { return gameThread_; }
-    Talos::Random::TaSFMTRandomGenerator& GetRandom() { return random_; }
-    const Talos::FontLib::CBmpFont* GetFonts() const { return fonts_.Get(); }
-    ScreenFade& GetFade() { return fade_; }
+    Talos::Random::TaSFMTRandomGenerator& GetRandom() override { return random_; }
+    const Talos::FontLib::CBmpFont* GetFonts() const override { return fonts_.Get(); }
+    ScreenFade& GetFade() override { return fade_; }
     // The sound manager; null outside start-up and clean-up.
-    AudioSystem* GetAudio() const { return audio_.get(); }
+    AudioSystem* GetAudio() const override { return audio_.get(); }
     // The script-built animations; null outside start-up and clean-up.
-    AnimationSystem* GetAnimation() const { return animation_.get(); }
+    AnimationSystem* GetAnimation() const override { return animation_.get(); }
 
 protected:
     struct StartupStep {

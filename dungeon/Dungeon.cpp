@@ -4,9 +4,7 @@
 #include <array>
 #include <cstdio>
 
-#include "app/GameManager.h"
-#include "persist/CarryOver.h"
-#include "persist/Serializer.h"
+#include "dungeon/GameServices.h"
 #include "dungeon/MapPainter.h"
 #include "dungeon/population/FloorPopulation.h"
 #include "dungeon/run/LoadingScreen.h"
@@ -15,6 +13,9 @@
 #include "dungeon/script/objects/GameObjCommand.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
+#include "persist/CarryOver.h"
+#include "persist/Serializer.h"
+#include "script/AnimationSystem.h"
 #include "script/EnumRegistration.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DrawEnums.h"
@@ -45,7 +46,7 @@ void RemoveActorType(GameData& progress, std::int16_t type) {
 
 }  // namespace
 
-CDungeon::CDungeon(CGameManager& game) : game_(game) {}
+CDungeon::CDungeon(IGameServices& game) : game_(game) {}
 
 CDungeon::~CDungeon() {
     Terminate();
@@ -439,7 +440,8 @@ int CDungeon::GetTimeLimitMinutes() const {
 }
 
 void CDungeon::SetSharesTactics(bool shared) {
-    partyFlags_ = static_cast<std::uint8_t>(shared ? partyFlags_ | kSharedTactics : partyFlags_ & ~kSharedTactics);
+    partyFlags_ =
+        static_cast<std::uint8_t>(shared ? partyFlags_ | kSharedTactics : partyFlags_ & ~kSharedTactics);
 }
 
 int CDungeon::GetMinimapPosition() const {

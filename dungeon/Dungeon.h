@@ -15,12 +15,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "rules/attacks/spell/SpellAttackSet.h"
-#include "persist/Saves.h"
-#include "text/LogDisplay.h"
-#include "rules/action/ActionManager.h"
-#include "world/DelayedMessageQueue.h"
-#include "world/DungeonCamera.h"
 #include "dungeon/DungeonMenus.h"
 #include "dungeon/DungeonPresentations.h"
 #include "dungeon/DungeonResources.h"
@@ -37,9 +31,15 @@
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "map/MapServices.h"
+#include "persist/Saves.h"
+#include "rules/action/ActionManager.h"
+#include "rules/attacks/spell/SpellAttackSet.h"
 #include "script/ScriptManager.h"
+#include "text/LogDisplay.h"
+#include "world/DelayedMessageQueue.h"
+#include "world/DungeonCamera.h"
 
-class CGameManager;
+class IGameServices;
 
 class CDungeon final : public IMapRun {
 public:
@@ -56,8 +56,8 @@ public:
     // Bits of the party flags.
     static constexpr std::uint8_t kSharedTactics = 0x10;  // an order for the whole party is in force
 
-    // A visit of the game manager's game (which outlives it); nothing is built before Init.
-    explicit CDungeon(CGameManager& game);
+    // A visit of the game (which outlives it); nothing is built before Init.
+    explicit CDungeon(IGameServices& game);
     CDungeon(const CDungeon&) = delete;
     CDungeon& operator=(const CDungeon&) = delete;
     // Terminates a visit that was not terminated.
@@ -143,7 +143,9 @@ public:
     // The floor's population (null: none), which outlives the visit.
     void SetFloorPopulation(IFloorPopulation* population);
     // The visit's own population of its floors (its shop and party); null before Init.
-    CFloorPopulation* GetPopulation() const { return adapters_ != nullptr ? adapters_->GetPopulation() : nullptr; }
+    CFloorPopulation* GetPopulation() const {
+        return adapters_ != nullptr ? adapters_->GetPopulation() : nullptr;
+    }
     CGameObjManager* GetObjects() const { return objects_.get(); }
     CActionManager& GetActions() { return actions_; }
     DelayedMessageQueue* GetMessages() const { return messages_.get(); }
@@ -190,7 +192,7 @@ private:
     // The record read from a save names a dungeon and a floor of the route table.
     bool IsRecordInRange() const;
 
-    CGameManager& game_;
+    IGameServices& game_;
     std::unique_ptr<ScriptManager> scripts_;
     RouteTable routes_;
     std::unique_ptr<DungeonResources> resources_;

@@ -1,13 +1,14 @@
 #include "dungeon/DungeonMenus.h"
 
 #include "actor/Actor.h"
-#include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/GameServices.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
 #include "map/MiniMap.h"
 #include "media/AudioSystem.h"
 #include "script/enums/DungeonEnums.h"
+#include "text/GameFonts.h"
 #include "ui/flow/CrossMenu.h"
 #include "ui/flow/MiniMapAccentMenu.h"
 #include "ui/flow/ResultSummaryMenu.h"
@@ -22,7 +23,7 @@ constexpr int kGuideFont = 1;
 
 }  // namespace
 
-DungeonMenus::DungeonMenus(CGameManager& game, CDungeon& dungeon, const DungeonResources& resources)
+DungeonMenus::DungeonMenus(IGameServices& game, CDungeon& dungeon, const DungeonResources& resources)
     : game_(game),
       dungeon_(dungeon),
       resources_(resources),

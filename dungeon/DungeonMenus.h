@@ -11,10 +11,10 @@
 // Game thread only.
 
 #include <optional>
-#include "rules/behavior/BehaviorServices.h"
 #include "dungeon/DungeonResources.h"
 #include "dungeon/InventoryFloor.h"
 #include "dungeon/ResultScreenRun.h"
+#include "rules/behavior/BehaviorServices.h"
 
 #include "ui/hud/FloorParty.h"
 #include "ui/hud/GuideBar.h"
@@ -25,12 +25,12 @@
 #include "ui/menu/MenuScreen.h"
 
 class CDungeon;
-class CGameManager;
+class IGameServices;
 
 class DungeonMenus final : public IMenuScreen, public IMenuRun, public IPlayerMenus, public IPlayerPanel {
 public:
     // The game, the visit and its images outlive the menus.
-    DungeonMenus(CGameManager& game, CDungeon& dungeon, const DungeonResources& resources);
+    DungeonMenus(IGameServices& game, CDungeon& dungeon, const DungeonResources& resources);
 
     // At dungeon set-up: the guide bar takes the window skin, and the menus of the dungeon flow
     // are made (the other slots stay empty).
@@ -112,7 +112,7 @@ public:
 private:
     void ShowPanelFlag(std::uint32_t flag, bool shown);
 
-    CGameManager& game_;
+    IGameServices& game_;
     CDungeon& dungeon_;
     const DungeonResources& resources_;
     MapFloorParty mapParty_;

@@ -1,10 +1,10 @@
 #include "dungeon/ResultScreenRun.h"
 
 #include "actor/ActorDatabase.h"
-#include "app/GameManager.h"
-#include "persist/CarryOver.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/GameServices.h"
 #include "media/AudioSystem.h"
+#include "persist/CarryOver.h"
 #include "ui/hud/HeadupDisplay.h"
 
 bool VisitResultRun::IsFadeCovered() const {
@@ -30,7 +30,8 @@ int VisitResultRun::PlayJingle(int id) {
 }
 
 void VisitResultRun::StopJingle(int source) {
-    if (AudioSystem* audio = game_.GetAudio(); audio != nullptr && audio->IsPlaying(AudioSystem::kJingles, source)) {
+    if (AudioSystem* audio = game_.GetAudio();
+        audio != nullptr && audio->IsPlaying(AudioSystem::kJingles, source)) {
         audio->StopSource(AudioSystem::kJingles, source);
     }
 }

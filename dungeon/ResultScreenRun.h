@@ -6,14 +6,14 @@
 
 #include "ui/flow/ResultSummaryMenu.h"
 
-class CGameManager;
 class CDungeon;
 class HeadupDisplay;
+class IGameServices;
 
 class VisitResultRun final : public IResultRun {
 public:
     // All three outlive this.
-    VisitResultRun(CGameManager& game, CDungeon& dungeon, HeadupDisplay& statusPanel)
+    VisitResultRun(IGameServices& game, CDungeon& dungeon, HeadupDisplay& statusPanel)
         : game_(game), dungeon_(dungeon), statusPanel_(statusPanel) {}
 
     bool IsFadeCovered() const override;
@@ -30,7 +30,7 @@ public:
     const char* GetActorName(int actorType) const override;
 
 private:
-    CGameManager& game_;
+    IGameServices& game_;
     CDungeon& dungeon_;
     HeadupDisplay& statusPanel_;
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "actor/Actor.h"
-#include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/GameServices.h"
 #include "dungeon/population/Shop.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"

@@ -10,13 +10,13 @@
 
 class CCell;
 class CDungeon;
-class CGameManager;
 class CShop;
+class IGameServices;
 
 class VisitActorWorld final : public IActorWorld {
 public:
     // The game and the visit outlive this.
-    VisitActorWorld(CGameManager& game, CDungeon& dungeon) : game_(game), dungeon_(dungeon) {}
+    VisitActorWorld(IGameServices& game, CDungeon& dungeon) : game_(game), dungeon_(dungeon) {}
 
     int LandformKindAt(TaPoint cell) const override;
     CActor* ActorAt(TaPoint cell) const override;
@@ -60,7 +60,7 @@ public:
 private:
     const CCell* CellAt(TaPoint cell) const;
 
-    CGameManager& game_;
+    IGameServices& game_;
     CDungeon& dungeon_;
     CShop* shop_ = nullptr;
 };

@@ -1,16 +1,16 @@
 #include "dungeon/adapters/CardWorld.h"
 
-#include "rules/action/place/WarpAction.h"
 #include "actor/Actor.h"
-#include "app/GameManager.h"
-#include "rules/action/ActionManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonResources.h"
+#include "dungeon/GameServices.h"
 #include "dungeon/population/FloorAlterations.h"
 #include "dungeon/population/FloorPopulation.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "media/AudioSystem.h"
+#include "rules/action/ActionManager.h"
+#include "rules/action/place/WarpAction.h"
 #include "script/enums/DungeonEnums.h"
 
 namespace {

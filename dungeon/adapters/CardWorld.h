@@ -11,12 +11,12 @@
 class CDungeon;
 class CFloorAlterations;
 class CFloorPopulation;
-class CGameManager;
+class IGameServices;
 
 class VisitCardWorld final : public ICardWorld {
 public:
     // The game and the visit outlive this.
-    VisitCardWorld(CGameManager& game, CDungeon& dungeon) : game_(game), dungeon_(dungeon) {}
+    VisitCardWorld(IGameServices& game, CDungeon& dungeon) : game_(game), dungeon_(dungeon) {}
     // The visit's floor population and its alterations, once they exist (they outlive this; null:
     // the floor keeps its rooms and walls).
     void Attach(CFloorPopulation* population, CFloorAlterations* alterations);
@@ -37,7 +37,7 @@ public:
     void MakeShopRoom(int room) override;
 
 private:
-    CGameManager& game_;
+    IGameServices& game_;
     CDungeon& dungeon_;
     CFloorPopulation* population_ = nullptr;
     CFloorAlterations* alterations_ = nullptr;

@@ -1,8 +1,8 @@
 #include "dungeon/adapters/DeathRun.h"
 
-#include "rules/action/damage/AttackNames.h"
-#include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/GameServices.h"
+#include "rules/action/damage/AttackNames.h"
 #include "script/enums/DungeonEnums.h"
 
 bool VisitDeathRun::IsPartnerDeadEnd() const {

@@ -9,12 +9,12 @@
 #include "rules/action/death/DeathRun.h"
 
 class CDungeon;
-class CGameManager;
+class IGameServices;
 
 class VisitDeathRun final : public IDeathRun {
 public:
     // The game and the visit outlive this.
-    VisitDeathRun(CGameManager& game, CDungeon& dungeon) : game_(game), dungeon_(dungeon) {}
+    VisitDeathRun(IGameServices& game, CDungeon& dungeon) : game_(game), dungeon_(dungeon) {}
 
     // The current route's rule (false without a route).
     bool IsPartnerDeadEnd() const override;
@@ -27,6 +27,6 @@ public:
     void CountGuardDefeat() override;
 
 private:
-    CGameManager& game_;
+    IGameServices& game_;
     CDungeon& dungeon_;
 };

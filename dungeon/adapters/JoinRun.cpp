@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "actor/Actor.h"
-#include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonMenus.h"
+#include "dungeon/GameServices.h"
 #include "dungeon/population/FloorPopulation.h"
 
 bool VisitJoinRun::IsRegistered(int type) const {

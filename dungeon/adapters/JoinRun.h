@@ -8,12 +8,12 @@
 #include "rules/action/party/JoinRun.h"
 
 class CDungeon;
-class CGameManager;
+class IGameServices;
 
 class VisitJoinRun final : public IJoinRun {
 public:
     // The game and the visit outlive this.
-    VisitJoinRun(CGameManager& game, CDungeon& dungeon) : game_(game), dungeon_(dungeon) {}
+    VisitJoinRun(IGameServices& game, CDungeon& dungeon) : game_(game), dungeon_(dungeon) {}
 
     bool IsRegistered(int type) const override;
     // Nothing without a populated floor.
@@ -23,6 +23,6 @@ public:
     void NoteFirstJoin(int type) override;
 
 private:
-    CGameManager& game_;
+    IGameServices& game_;
     CDungeon& dungeon_;
 };

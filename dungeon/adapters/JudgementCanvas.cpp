@@ -1,6 +1,6 @@
 #include "dungeon/adapters/JudgementCanvas.h"
 
-#include "app/GameManager.h"
+#include "dungeon/GameServices.h"
 #include "dungeon/adapters/ObjectTextures.h"
 #include "script/enums/DrawEnums.h"
 #include "talos/Graphics/CutInManager.h"

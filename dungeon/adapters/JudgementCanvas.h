@@ -6,13 +6,14 @@
 
 #include "rules/action/death/JudgementAction.h"
 
-class CGameManager;
+class IGameServices;
 class VisitObjectTextures;
 
 class VisitJudgementCanvas final : public IJudgementCanvas {
 public:
     // The game and the textures outlive this.
-    VisitJudgementCanvas(CGameManager& game, VisitObjectTextures& textures) : game_(game), textures_(textures) {}
+    VisitJudgementCanvas(IGameServices& game, VisitObjectTextures& textures)
+        : game_(game), textures_(textures) {}
 
     void Hold(int image) override;
     void Release(int image) override;
@@ -21,6 +22,6 @@ public:
 private:
     void DrawNow(const Images& images, const Tracks& tracks) const;
 
-    CGameManager& game_;
+    IGameServices& game_;
     VisitObjectTextures& textures_;
 };

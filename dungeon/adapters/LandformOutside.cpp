@@ -1,19 +1,19 @@
 #include "dungeon/adapters/LandformOutside.h"
 
+#include "actor/Actor.h"
+#include "actor/battle/AttackMethod.h"
+#include "dungeon/Dungeon.h"
+#include "dungeon/DungeonResources.h"
+#include "dungeon/GameServices.h"
+#include "dungeon/population/FloorPopulation.h"
+#include "item/model/ItemCommandAdapter.h"
+#include "item/model/ItemImpl.h"
+#include "rules/action/ActionManager.h"
 #include "rules/action/item/DropItemAction.h"
 #include "rules/action/item/ThrowAction.h"
 #include "rules/action/knockback/BlowOutAction.h"
 #include "rules/action/level/ReviveAction.h"
 #include "rules/action/place/WarpAction.h"
-#include "actor/Actor.h"
-#include "actor/battle/AttackMethod.h"
-#include "app/GameManager.h"
-#include "item/model/ItemCommandAdapter.h"
-#include "rules/action/ActionManager.h"
-#include "dungeon/Dungeon.h"
-#include "dungeon/DungeonResources.h"
-#include "dungeon/population/FloorPopulation.h"
-#include "item/model/ItemImpl.h"
 
 void VisitLandformOutside::Push(CAction* action) {
     dungeon_.GetActions().Push(action);
@@ -23,7 +23,8 @@ void VisitLandformOutside::PushDrop(TaPoint cell, IItemImpl& item) {
     Push(new CDropItemAction(cell, &item, 0));
 }
 
-void VisitLandformOutside::PushThrow(IGameObj* thrower, IItemImpl& item, TaPoint from, int direction, int range) {
+void VisitLandformOutside::PushThrow(IGameObj* thrower, IItemImpl& item, TaPoint from, int direction,
+                                     int range) {
     Push(new CThrowAction(AsActor(thrower), &item, from, direction, range));
 }
 
@@ -88,6 +89,7 @@ void VisitLandformOutside::UseCard(CCommandController& commands, IItemImpl& card
     card.Use(effect, AsActor(&user), nullptr, 0);
 }
 
-void VisitLandformOutside::PushBlowAway(IGameObj* source, const std::vector<IGameObj*>& actors, TaPoint centre) {
+void VisitLandformOutside::PushBlowAway(IGameObj* source, const std::vector<IGameObj*>& actors,
+                                        TaPoint centre) {
     Push(new CBlowOutAction(source, centre, actors, true));
 }

@@ -13,12 +13,12 @@
 class CAction;
 class CDungeon;
 class CFloorPopulation;
-class CGameManager;
+class IGameServices;
 
 class VisitLandformOutside final : public ILandformOutside {
 public:
     // The game and the visit outlive this.
-    VisitLandformOutside(CGameManager& game, CDungeon& dungeon) : game_(game), dungeon_(dungeon) {}
+    VisitLandformOutside(IGameServices& game, CDungeon& dungeon) : game_(game), dungeon_(dungeon) {}
     // The visit's floor population, once it exists (null: no shop, no partner appears).
     void Attach(CFloorPopulation* population) { population_ = population; }
 
@@ -32,14 +32,15 @@ public:
     bool MayCollectPartner(int actorType) const override;
     void SpawnPartnerNpc(int actorType, TaPoint cell) override;
     void CollectItemRows(int landformKind, ItemRowRefs& out) const override;
-    void ThrownHit(CCommandController& commands, IItemImpl& drug, IGameObj* player, IGameObj& target) override;
+    void ThrownHit(CCommandController& commands, IItemImpl& drug, IGameObj* player,
+                   IGameObj& target) override;
     void UseCard(CCommandController& commands, IItemImpl& card, IGameObj& user) override;
     void PushBlowAway(IGameObj* source, const std::vector<IGameObj*>& actors, TaPoint centre) override;
 
 private:
     void Push(CAction* action);
 
-    CGameManager& game_;
+    IGameServices& game_;
     CDungeon& dungeon_;
     CFloorPopulation* population_ = nullptr;
 };

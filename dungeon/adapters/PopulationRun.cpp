@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
+#include "actor/Actor.h"
+#include "actor/ActorWorld.h"
+#include "command/CallCommand.h"
+#include "command/WaitCommands.h"
+#include "dungeon/Dungeon.h"
+#include "dungeon/GameServices.h"
+#include "dungeon/event/EventFiring.h"
+#include "media/AudioSystem.h"
+#include "persist/GameData.h"
 #include "rules/action/CmdAction.h"
 #include "rules/action/EventAction.h"
 #include "rules/action/damage/DamageBuilders.h"
 #include "rules/action/death/CutInAction.h"
 #include "rules/action/death/JudgementAction.h"
-#include "actor/Actor.h"
-#include "actor/ActorWorld.h"
 #include "rules/behavior/BehaviorServices.h"
-#include "command/CallCommand.h"
-#include "command/WaitCommands.h"
-#include "app/GameManager.h"
-#include "persist/GameData.h"
-#include "dungeon/Dungeon.h"
-#include "dungeon/event/EventFiring.h"
-#include "media/AudioSystem.h"
 #include "script/enums/DungeonEnums.h"
 
 namespace {

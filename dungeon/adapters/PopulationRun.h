@@ -18,13 +18,13 @@
 class CActionManager;
 class CCommandController;
 class CDungeon;
-class CGameManager;
 class IEventHost;
+class IGameServices;
 
 class VisitPopulationRun final : public IPopulationRun {
 public:
     // The game and the visit outlive this.
-    VisitPopulationRun(CGameManager& game, CDungeon& dungeon) : game_(game), dungeon_(dungeon) {}
+    VisitPopulationRun(IGameServices& game, CDungeon& dungeon) : game_(game), dungeon_(dungeon) {}
 
     // A new floor: no debt.
     void ResetFloor();
@@ -83,7 +83,7 @@ private:
     static constexpr int kLastShopVoice = 1536;
     static constexpr std::uint16_t kTheftFloorFlag = 0x02;
 
-    CGameManager& game_;
+    IGameServices& game_;
     CDungeon& dungeon_;
     IEventHost* events_ = nullptr;
     CActionManager* actions_ = nullptr;

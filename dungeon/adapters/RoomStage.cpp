@@ -1,7 +1,7 @@
 #include "dungeon/adapters/RoomStage.h"
 
-#include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/GameServices.h"
 #include "dungeon/adapters/PopulationRun.h"
 #include "dungeon/population/Shop.h"
 #include "dungeon/run/FloorPresentation.h"
@@ -27,7 +27,8 @@ void VisitRoomStage::AnnounceMonsterHouse() {
         dungeon_.GetResources() == nullptr) {
         return;
     }
-    const MonsterHouseDesc* row = dungeon_.GetResources()->GetPackage().GetMonsterHouseDesc(record.monster_house_row);
+    const MonsterHouseDesc* row =
+        dungeon_.GetResources()->GetPackage().GetMonsterHouseDesc(record.monster_house_row);
     if (row == nullptr) {
         return;
     }

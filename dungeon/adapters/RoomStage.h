@@ -7,14 +7,14 @@
 #include "rules/behavior/BehaviorServices.h"
 
 class CDungeon;
-class CGameManager;
 class CShop;
+class IGameServices;
 class VisitPopulationRun;
 
 class VisitRoomStage final : public IRoomStage {
 public:
     // The game, the visit and the population's run outlive this.
-    VisitRoomStage(CGameManager& game, CDungeon& dungeon, const VisitPopulationRun& population)
+    VisitRoomStage(IGameServices& game, CDungeon& dungeon, const VisitPopulationRun& population)
         : game_(game), dungeon_(dungeon), population_(population) {}
     // The floor population's shop (it outlives this, or is attached again).
     void AttachShop(CShop* shop) { shop_ = shop; }
@@ -29,7 +29,7 @@ public:
     bool CheckShoplifting() override;
 
 private:
-    CGameManager& game_;
+    IGameServices& game_;
     CDungeon& dungeon_;
     const VisitPopulationRun& population_;
     CShop* shop_ = nullptr;

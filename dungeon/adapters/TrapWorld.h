@@ -12,12 +12,12 @@
 class CDungeon;
 class CFloorAlterations;
 class CFloorPopulation;
-class CGameManager;
+class IGameServices;
 
 class VisitTrapWorld final : public ITrapWorld {
 public:
     // The game and the visit outlive this.
-    VisitTrapWorld(CGameManager& game, CDungeon& dungeon) : game_(game), dungeon_(dungeon) {}
+    VisitTrapWorld(IGameServices& game, CDungeon& dungeon) : game_(game), dungeon_(dungeon) {}
     // The visit's floor population and its alterations, once they exist (null: no enemies called,
     // no keepers released, no walls broken).
     void Attach(CFloorPopulation* population, CFloorAlterations* alterations) {
@@ -52,7 +52,7 @@ public:
     bool Detonate(CActor& actor, TaPoint cell, IItemImpl& drug) override;
 
 private:
-    CGameManager& game_;
+    IGameServices& game_;
     CDungeon& dungeon_;
     CFloorPopulation* population_ = nullptr;
     CFloorAlterations* alterations_ = nullptr;

@@ -1,16 +1,16 @@
 #include "dungeon/adapters/VisitAdapters.h"
 
 #include "actor/Actor.h"
-#include "rules/behavior/BehaviorServices.h"
-#include "app/GameManager.h"
 #include "command/CommandServices.h"
-#include "rules/action/ActionManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/GameServices.h"
 #include "dungeon/population/FloorPopulation.h"
 #include "item/model/ItemManagers.h"
+#include "rules/action/ActionManager.h"
+#include "rules/behavior/BehaviorServices.h"
 #include "script/enums/ActorEnums.h"
 
-VisitAdapters::VisitAdapters(CGameManager& game, CDungeon& dungeon)
+VisitAdapters::VisitAdapters(IGameServices& game, CDungeon& dungeon)
     : game_(game),
       dungeon_(dungeon),
       textures_(game.GetTextureMaker(), game.GetSettings().actorTexType),

@@ -1,9 +1,9 @@
 #include "dungeon/run/Music.h"
 
-#include "app/GameManager.h"
+#include "dungeon/GameServices.h"
 #include "media/AudioSystem.h"
 
-void PlayMusic(CGameManager& game, int music) {
+void PlayMusic(IGameServices& game, int music) {
     AudioSystem* audio = game.GetAudio();
     if (audio == nullptr) {
         return;

@@ -5,30 +5,31 @@
 
 #include "actor/Actor.h"
 #include "actor/battle/AttackMethod.h"
-#include "app/GameManager.h"
-#include "text/ProductTitle.h"
-#include "persist/CarryOver.h"
-#include "persist/Saves.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/GameServices.h"
+#include "dungeon/StoryPlayer.h"
 #include "dungeon/route/ResultRecord.h"
 #include "dungeon/route/RouteDesc.h"
 #include "dungeon/run/AutoSave.h"
 #include "dungeon/run/ClearRewards.h"
-#include "dungeon/run/Music.h"
 #include "dungeon/run/FloorPresentation.h"
 #include "dungeon/run/FloorSeams.h"
+#include "dungeon/run/Music.h"
 #include "dungeon/run/PartyCarry.h"
 #include "dungeon/run/PartyTravel.h"
 #include "dungeon/run/RunSummaries.h"
-#include "dungeon/StoryPlayer.h"
 #include "dungeon/turn/TurnManager.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "map/GameObjManager.h"
 #include "media/AudioSystem.h"
+#include "persist/CarryOver.h"
+#include "persist/Saves.h"
 #include "platform/MessageBox.h"
 #include "script/enums/DungeonEnums.h"
+#include "talos/SceneController/SceneController.h"
+#include "text/ProductTitle.h"
 #include "ui/flow/ResultSummaryMenu.h"
 
 namespace {
@@ -195,7 +196,7 @@ void VisitRun::FocusOnPlayer() {
     dungeon_.FocusCameraOnStart();
     dungeon_.GetCamera().SetFollowed(dungeon_.GetMap()->GetPlayer());
     dungeon_.GetMenus()->BindPlayer();
-    game_.GetFrameTimer().Reset();
+    game_.ResetFrameTimer();
 }
 
 void VisitRun::PresentFloor() {
@@ -210,7 +211,6 @@ void VisitRun::PresentFloor() {
     dungeon_.StartFloorBanner();
     PostCautions(map, Route(), record, *dungeon_.GetMessages());
 }
-
 
 void VisitRun::DeliverPrizes() {
     CarryOver& carryOver = CarryOver::Instance();
@@ -300,7 +300,7 @@ void VisitRun::GoToNextDungeon() {
 }
 
 void VisitRun::CloseProgram() {
-    game_.GetHost().RequestClose();
+    game_.RequestClose();
 }
 
 void VisitRun::EndRun(std::uint32_t gameFlags) {

@@ -10,7 +10,7 @@
 #include "dungeon/run/FloorRun.h"
 
 class CDungeon;
-class CGameManager;
+class IGameServices;
 class IFloorPopulation;
 class IFloorTurns;
 class IStoryPlayer;
@@ -22,7 +22,7 @@ public:
     static constexpr int kDungeonScene = 2;
 
     // The game and the visit outlive this.
-    VisitRun(CGameManager& game, CDungeon& dungeon) : game_(game), dungeon_(dungeon) {}
+    VisitRun(IGameServices& game, CDungeon& dungeon) : game_(game), dungeon_(dungeon) {}
     VisitRun(const VisitRun&) = delete;
     VisitRun& operator=(const VisitRun&) = delete;
     ~VisitRun() override;
@@ -91,7 +91,7 @@ private:
     // Every object still listed gets OnFloorChange.
     void TellFloorChange(int previousFloor, int newFloor);
 
-    CGameManager& game_;
+    IGameServices& game_;
     CDungeon& dungeon_;
     IFloorPopulation* population_ = nullptr;
     IFloorTurns* turns_ = nullptr;

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "actor/Actor.h"
-#include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/GameServices.h"
 #include "dungeon/run/PartyCarry.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
+#include "talos/SceneController/SceneController.h"
 
 DungeonStatistics& VisitScriptRun::GetRecord() {
     return dungeon_.GetRecord();

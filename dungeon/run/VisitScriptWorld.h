@@ -8,12 +8,12 @@
 #include "dungeon/script/DungeonScriptWorld.h"
 
 class CDungeon;
-class CGameManager;
+class IGameServices;
 
 class VisitScriptRun final : public IScriptRun {
 public:
     // The game and the visit outlive this.
-    VisitScriptRun(CGameManager& game, CDungeon& dungeon) : game_(game), dungeon_(dungeon) {}
+    VisitScriptRun(IGameServices& game, CDungeon& dungeon) : game_(game), dungeon_(dungeon) {}
 
     DungeonStatistics& GetRecord() override;
     std::uint32_t GetGameFlags() const override;
@@ -30,7 +30,7 @@ public:
     void GotoDungeon(int dungeonIndex) override;
 
 private:
-    CGameManager& game_;
+    IGameServices& game_;
     CDungeon& dungeon_;
 };
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "persist/CarryOver.h"
 #include "app/scenes/SceneFactory.h"
 #include "media/AudioSystem.h"
+#include "persist/CarryOver.h"
 #include "platform/MessageBox.h"
 #include "support/FreshThreadManager.h"
 #include "support/GameFolder.h"
@@ -58,6 +58,17 @@ TEST_F(GameManagerTest, CleanUpJoinsTheGameThreadFirstAndClosesTheArchivesLast) 
                                                       "DeleteMessageLog", "TerminateScenes",
                                                       "ReleaseGameData", "DestroyAudio", "DeleteVirtualKeys",
                                                       "ReleaseFonts", "ReleaseGraphics", "CloseArchives"}));
+}
+
+TEST_F(GameManagerTest, TheRunReadsTheHostsSettingsAndAsksTheHostToClose) {
+    TestGameHost host(folder, false);
+    HeadlessGame game(clock);
+    game.runNothing = true;
+    ASSERT_TRUE(game.Init(host));
+    IGameServices& run = game;
+    EXPECT_EQ(&run.GetSettings(), &host.settings);
+    run.RequestClose();
+    EXPECT_EQ(host.closeRequests, 1);
 }
 
 // The graphics step alone, over a scripted graphics system whose device has pixel shaders of
