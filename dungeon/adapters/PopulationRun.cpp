@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
+#include "actor/Actor.h"
+#include "actor/ActorWorld.h"
+#include "app/GameManager.h"
+#include "command/CallCommand.h"
+#include "command/WaitCommands.h"
+#include "dungeon/Dungeon.h"
+#include "media/AudioSystem.h"
+#include "persist/GameData.h"
 #include "rules/action/CmdAction.h"
 #include "rules/action/EventAction.h"
 #include "rules/action/damage/DamageBuilders.h"
 #include "rules/action/death/CutInAction.h"
 #include "rules/action/death/JudgementAction.h"
-#include "actor/Actor.h"
-#include "actor/ActorWorld.h"
 #include "rules/behavior/BehaviorServices.h"
-#include "command/CallCommand.h"
-#include "command/WaitCommands.h"
-#include "app/GameManager.h"
-#include "persist/GameData.h"
-#include "dungeon/Dungeon.h"
-#include "dungeon/event/EventFiring.h"
-#include "media/AudioSystem.h"
+#include "rules/event/EventFiring.h"
 #include "script/enums/DungeonEnums.h"
 
 namespace {
@@ -196,7 +196,7 @@ void VisitPopulationRun::QueueEvent(IGameObj& who, int kind, int parameter) {
     }
     EventRecord record(kind, eEventMode::OnCell);
     record.argumentB = parameter;
-    PushEvent(who, CreateEventImpl(*events_, record, &who));
+    PushEvent(who, events_->MakeEvent(record, &who));
 }
 
 bool VisitPopulationRun::QueueCellEvent(IGameObj& who, TaPoint cell) {

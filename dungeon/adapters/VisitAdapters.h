@@ -4,17 +4,15 @@
 // about actors, floor items and terrain features, the floor population over the visit's map, package and run,
 // the map events' host, the turn manager's floor, the inventory's pick-up, and, installed for the
 // visit's length, the actor world, the strike, trap, card and consumable worlds, the terrain
-// features' outside, the item actions' and the fire's services, the behaviour services (decisions queued on the visit's action queue, the
-// shop counter, events fired through the host, the menus and the run) and the command services
-// (actors, effects, camera, sound, fade, log, map, the visit's cut-ins), and the judgement's pictures.
+// features' outside, the item actions' and the fire's services, the behaviour services (decisions queued on
+// the visit's action queue, the shop counter, events fired through the host, the menus and the run) and the
+// command services (actors, effects, camera, sound, fade, log, map, the visit's cut-ins), and the judgement's
+// pictures.
 //
 // Game thread only.
 
 #include <memory>
 
-#include "rules/action/QueuedActorActions.h"
-#include "rules/action/talk/ShopAction.h"
-#include "rules/behavior/QueuedActions.h"
 #include "actor/ActorCommandSeam.h"
 #include "command/CutInCommandSeam.h"
 #include "command/EffectCommandSeam.h"
@@ -26,10 +24,10 @@
 #include "dungeon/adapters/EffectHost.h"
 #include "dungeon/adapters/EventActors.h"
 #include "dungeon/adapters/FloorPopulation.h"
-#include "dungeon/adapters/LandformOutside.h"
 #include "dungeon/adapters/ItemSeams.h"
 #include "dungeon/adapters/JoinRun.h"
 #include "dungeon/adapters/JudgementCanvas.h"
+#include "dungeon/adapters/LandformOutside.h"
 #include "dungeon/adapters/LandformSearchers.h"
 #include "dungeon/adapters/MapActors.h"
 #include "dungeon/adapters/ObjectClasses.h"
@@ -42,9 +40,12 @@
 #include "dungeon/adapters/StrikeWorld.h"
 #include "dungeon/adapters/TrapWorld.h"
 #include "dungeon/adapters/TurnFloor.h"
+#include "dungeon/population/ShopCounter.h"
 #include "item/model/ItemMapServices.h"
 #include "landform/LandformObjects.h"
 #include "map/MapServices.h"
+#include "rules/action/QueuedActorActions.h"
+#include "rules/behavior/QueuedActions.h"
 
 class CActionManager;
 class CDungeon;

@@ -6,29 +6,29 @@
 #include "actor/Actor.h"
 #include "actor/battle/AttackMethod.h"
 #include "app/GameManager.h"
-#include "text/ProductTitle.h"
-#include "persist/CarryOver.h"
-#include "persist/Saves.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/route/ResultRecord.h"
 #include "dungeon/route/RouteDesc.h"
 #include "dungeon/run/AutoSave.h"
 #include "dungeon/run/ClearRewards.h"
-#include "dungeon/run/Music.h"
 #include "dungeon/run/FloorPresentation.h"
 #include "dungeon/run/FloorSeams.h"
+#include "dungeon/run/Music.h"
 #include "dungeon/run/PartyCarry.h"
 #include "dungeon/run/PartyTravel.h"
 #include "dungeon/run/RunSummaries.h"
-#include "dungeon/StoryPlayer.h"
 #include "dungeon/turn/TurnManager.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "map/GameObjManager.h"
 #include "media/AudioSystem.h"
+#include "persist/CarryOver.h"
+#include "persist/Saves.h"
 #include "platform/MessageBox.h"
+#include "rules/event/StoryPlayer.h"
 #include "script/enums/DungeonEnums.h"
+#include "text/ProductTitle.h"
 #include "ui/flow/ResultSummaryMenu.h"
 
 namespace {
@@ -210,7 +210,6 @@ void VisitRun::PresentFloor() {
     dungeon_.StartFloorBanner();
     PostCautions(map, Route(), record, *dungeon_.GetMessages());
 }
-
 
 void VisitRun::DeliverPrizes() {
     CarryOver& carryOver = CarryOver::Instance();
