@@ -35,7 +35,8 @@ DungeonMenus::DungeonMenus(IGameServices& game, CDungeon& dungeon, const Dungeon
 
 void DungeonMenus::Setup(CActionManager* actions) {
     guideBar_.SetImage(resources_.GetSlot(DungeonResources::kWindowSkinSlot));
-    manager_.CreateMenus(actions, [this](int type, CActionManager* queue) -> std::unique_ptr<Menu> {
+    stairDeparture_ = OneUseStairDeparture(actions);
+    manager_.CreateMenus([this](int type) -> std::unique_ptr<Menu> {
         switch (type) {
             case CInventoryMenu::kType:
                 return std::make_unique<CInventoryMenu>(*this, inventoryFloor_);
@@ -44,7 +45,7 @@ void DungeonMenus::Setup(CActionManager* actions) {
             case SuspendMenu::kType:
                 return std::make_unique<SuspendMenu>(*this, *this, manager_);
             case StairMenu::kType:
-                return std::make_unique<StairMenu>(*this, *this, manager_, queue);
+                return std::make_unique<StairMenu>(*this, *this, manager_);
             case CMiniMapAccentMenu::kType:
                 return std::make_unique<CMiniMapAccentMenu>(*this, *this);
             case CResultSummaryMenu::kType:

@@ -14,6 +14,7 @@
 #include "dungeon/DungeonResources.h"
 #include "dungeon/InventoryFloor.h"
 #include "dungeon/ResultScreenRun.h"
+#include "rules/action/OneUseStairDeparture.h"
 #include "rules/behavior/BehaviorServices.h"
 
 #include "ui/hud/FloorParty.h"
@@ -32,8 +33,9 @@ public:
     // The game, the visit and its images outlive the menus.
     DungeonMenus(IGameServices& game, CDungeon& dungeon, const DungeonResources& resources);
 
-    // At dungeon set-up: the guide bar takes the window skin, and the menus of the dungeon flow
-    // are made (the other slots stay empty).
+    // At dungeon set-up: the guide bar takes the window skin, the one-use staircases' departures
+    // go onto the action queue, and the menus of the dungeon flow are made (the other slots stay
+    // empty).
     void Setup(CActionManager* actions);
     // Every frame with the unscaled frame time: the guide bar, and the menus while menu mode
     // lasts, leaving it once they are done.
@@ -100,6 +102,8 @@ public:
     int GetDungeonIndex() const override;
     bool SharesTactics() const override;
     void RequestFlags(std::uint32_t flags) override;
+    // Onto the action queue of the set-up (none before it).
+    void DepartByOneUseStaircase(CActor& player) override { stairDeparture_.Push(player); }
     bool PlayerHasCondition(const CActor* player, int condition) const override;
     bool AnyPartyMemberStanding() const override;
     UnderfootItem GetItemUnderfoot(const CActor* player) const override;
@@ -122,5 +126,6 @@ private:
     VisitResultRun resultRun_{game_, dungeon_, statusPanel_};
     FacecutStrip faces_;
     InventoryFloor inventoryFloor_;
+    OneUseStairDeparture stairDeparture_{nullptr};
     MenuManager manager_;
 };

@@ -6,11 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
-
-#include "ui/library/LibraryList.h"
 
 class Serializer;
 class Deserializer;
@@ -161,18 +158,4 @@ private:
     bool ReadGlobalValues(Deserializer& in);
 
     std::size_t currentRecord_ = 0;
-};
-
-// What the character library reads of the progress record.
-class GameDataLibraryView : public ILibraryProgress {
-public:
-    explicit GameDataLibraryView(const GameData& data) : data_(data) {}
-    std::optional<LibraryActorEntry> FindActorEntry(int type) const override;
-    int GetActorEntryCount() const override;
-    bool HasGlobalFlag(int flag) const override { return data_.IsGlobalFlagSet(flag); }
-    // The play time of every player record together.
-    std::uint64_t GetTotalPlaySeconds() const override;
-
-private:
-    const GameData& data_;
 };

@@ -1,14 +1,14 @@
 #include "dungeon/adapters/ItemSeams.h"
 
+#include "actor/Actor.h"
+#include "actor/ActorWorld.h"
+#include "dungeon/population/FloorAlterations.h"
+#include "rules/action/ActionManager.h"
 #include "rules/action/EventAction.h"
 #include "rules/action/fire/FireServices.h"
 #include "rules/action/item/ItemActionServices.h"
 #include "rules/action/item/TagSheets.h"
-#include "actor/Actor.h"
-#include "actor/ActorWorld.h"
-#include "rules/action/ActionManager.h"
-#include "dungeon/event/EventImpl.h"
-#include "dungeon/population/FloorAlterations.h"
+#include "rules/event/EventImpl.h"
 #include "rules/items/tag/TagImpl.h"
 
 namespace {
@@ -24,8 +24,7 @@ VisitItemSeams::VisitItemSeams(CActionManager& actions, CFloorAlterations& alter
     services.pushParallel = [&actions](CAction* action) { return actions.PushParallel(action); };
     services.isHeavy = [] { return (GetActorWorld().GetFloorFlags() & IActorWorld::kHeavyGravity) != 0; };
     services.pushObjectEvent = [&actions, events](CActor& actor, const EventRecord& record) {
-        std::unique_ptr<IEventImpl> event =
-            events != nullptr ? CreateEventImpl(*events, record, &actor) : nullptr;
+        std::unique_ptr<IEventImpl> event = events != nullptr ? events->MakeEvent(record, &actor) : nullptr;
         return event != nullptr && actions.Push(new CEventAction(&actor, std::move(event), nullptr));
     };
     itemActions_ = std::make_unique<ScopedItemActionServices>(std::move(services));

@@ -8,7 +8,6 @@
 #include "command/WaitCommands.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/GameServices.h"
-#include "dungeon/event/EventFiring.h"
 #include "media/AudioSystem.h"
 #include "persist/GameData.h"
 #include "rules/action/CmdAction.h"
@@ -17,6 +16,7 @@
 #include "rules/action/death/CutInAction.h"
 #include "rules/action/death/JudgementAction.h"
 #include "rules/behavior/BehaviorServices.h"
+#include "rules/event/EventFiring.h"
 #include "script/enums/DungeonEnums.h"
 
 namespace {
@@ -196,7 +196,7 @@ void VisitPopulationRun::QueueEvent(IGameObj& who, int kind, int parameter) {
     }
     EventRecord record(kind, eEventMode::OnCell);
     record.argumentB = parameter;
-    PushEvent(who, CreateEventImpl(*events_, record, &who));
+    PushEvent(who, events_->MakeEvent(record, &who));
 }
 
 bool VisitPopulationRun::QueueCellEvent(IGameObj& who, TaPoint cell) {

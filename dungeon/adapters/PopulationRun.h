@@ -12,8 +12,8 @@
 #include <functional>
 #include <memory>
 
-#include "dungeon/event/EventImpl.h"
 #include "dungeon/population/PopulationServices.h"
+#include "rules/event/EventImpl.h"
 
 class CActionManager;
 class CCommandController;

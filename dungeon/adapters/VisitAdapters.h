@@ -40,11 +40,11 @@
 #include "dungeon/adapters/StrikeWorld.h"
 #include "dungeon/adapters/TrapWorld.h"
 #include "dungeon/adapters/TurnFloor.h"
+#include "dungeon/population/ShopCounter.h"
 #include "item/model/ItemMapServices.h"
 #include "landform/LandformObjects.h"
 #include "map/MapServices.h"
 #include "rules/action/QueuedActorActions.h"
-#include "rules/action/talk/ShopAction.h"
 #include "rules/behavior/QueuedActions.h"
 
 class CActionManager;

@@ -1,5 +1,6 @@
 #include "dungeon/event/ConfirmDialogEvent.h"
 
+#include "dungeon/event/EventKinds.h"
 #include "ui/menu/MenuManager.h"
 
 void ConfirmDialogEvent::Start() {

@@ -3,7 +3,7 @@
 // next dungeon and ends the floor; "no" changes nothing. While the shop's bill is unpaid a notice
 // refuses instead.
 
-#include "dungeon/event/EventImpl.h"
+#include "rules/event/EventImpl.h"
 
 class ConfirmDialogEvent final : public IEventImpl {
 public:

@@ -2,7 +2,7 @@
 // An event that opens one menu with an argument: stairs, cash box, storage, the characters'
 // service menus, the extra route and any menu a script names.
 
-#include "dungeon/event/EventImpl.h"
+#include "rules/event/EventImpl.h"
 
 class MenuEvent final : public IEventImpl {
 public:

@@ -1,5 +1,6 @@
 #include "dungeon/event/RouteSelectEvent.h"
 
+#include "dungeon/event/EventKinds.h"
 #include "script/enums/DungeonEnums.h"
 #include "ui/menu/MenuManager.h"
 

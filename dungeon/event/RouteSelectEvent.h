@@ -2,7 +2,7 @@
 // The route-selection event of the base: it opens the route menu, unless the shop's bill is unpaid,
 // when a notice refuses to let the player leave.
 
-#include "dungeon/event/EventImpl.h"
+#include "rules/event/EventImpl.h"
 
 class RouteSelectEvent final : public IEventImpl {
 public:

@@ -1,11 +1,16 @@
 #include "dungeon/event/RunEventHost.h"
 
-#include "persist/GameData.h"
-#include "world/DelayedMessageQueue.h"
-#include "world/DungeonPackage.h"
+#include "dungeon/event/EventKinds.h"
 #include "map/GameObj.h"
+#include "persist/GameData.h"
 #include "script/enums/DungeonEnums.h"
 #include "ui/menu/MenuScreen.h"
+#include "world/DelayedMessageQueue.h"
+#include "world/DungeonPackage.h"
+
+std::unique_ptr<IEventImpl> RunEventHost::MakeEvent(const EventRecord& record, IGameObj* object) {
+    return CreateEventImpl(*this, record, object);
+}
 
 void RunEventHost::Interrupt(IGameObj* object) {
     if (object != nullptr && parts_.messages != nullptr) {

@@ -1,6 +1,7 @@
 #pragma once
-// The events' host over the parts of a dungeon run: its menus and their screen (sounds, keys), its
-// scripts, story player and delayed messages, the progress record and the floor-ending requests.
+// The events' host over the parts of a dungeon run: its event kinds, its menus and their screen
+// (sounds, keys), its scripts, story player and delayed messages, the progress record and the
+// floor-ending requests.
 // What the actors and the shop answer comes through two seams of their own, until their owners
 // answer them: without actors no object has a controller, without a shop nothing is owed.
 
@@ -8,7 +9,7 @@
 #include <functional>
 #include <utility>
 
-#include "dungeon/event/EventHost.h"
+#include "rules/event/EventHost.h"
 
 class DelayedMessageQueue;
 class GameData;
@@ -41,6 +42,8 @@ class RunEventHost final : public IEventHost {
 public:
     explicit RunEventHost(RunEventParts parts) : parts_(std::move(parts)) {}
 
+    // The event object of the run's kinds (CreateEventImpl) on this host.
+    std::unique_ptr<IEventImpl> MakeEvent(const EventRecord& record, IGameObj* object) override;
     ScriptManager* GetScripts() override { return parts_.scripts; }
     IStoryPlayer* GetStory() override { return parts_.story; }
     MenuManager& GetMenus() override { return parts_.menus; }

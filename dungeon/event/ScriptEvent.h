@@ -2,7 +2,7 @@
 // A CallScript event: the record's function runs as a story scene on a coroutine of its own, with
 // the arguments of its mode.
 
-#include "dungeon/event/EventImpl.h"
+#include "rules/event/EventImpl.h"
 
 class ScriptEvent final : public IEventImpl {
 public:

@@ -44,16 +44,3 @@ void ResultRecord::Build(int runOutcome, const RunEnd& run) {
     score = static_cast<std::uint32_t>(ComputeRunScore(scored));
     message = BuildResultMessage(runOutcome, run);
 }
-
-const ItemRecord* ResultRecord::FindAmuletSummary(int actorType) const {
-    const int type = actorType == 11 ? 19 : actorType;
-    if (player.actorType == actorType || player.actorType == type) {
-        return &player.worn[MemberSummary::kAmulet];
-    }
-    for (const MemberSummary& partner : partners) {
-        if (partner.actorType == type) {
-            return &partner.worn[MemberSummary::kAmulet];
-        }
-    }
-    return nullptr;
-}

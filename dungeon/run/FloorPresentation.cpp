@@ -1,13 +1,14 @@
 #include "dungeon/run/FloorPresentation.h"
 
-#include "text/LogWindow.h"
-#include "world/DelayedMessageQueue.h"
-#include "world/DungeonPackage.h"
 #include "dungeon/DungeonStatistics.h"
 #include "dungeon/route/RouteDesc.h"
 #include "map/DungeonMap.h"
 #include "map/GameObj.h"
+#include "rules/behavior/RoomAnnouncements.h"
 #include "script/enums/MapEnums.h"
+#include "text/LogWindow.h"
+#include "world/DelayedMessageQueue.h"
+#include "world/DungeonPackage.h"
 
 namespace {
 

@@ -16,8 +16,6 @@ struct RouteDesc;
 
 // The floor flag of a monster house announced on this floor.
 inline constexpr std::uint16_t kMonsterHouseAnnounced = 0x01;
-// The music of the floor's shops.
-inline constexpr int kShopMusic = 8;
 
 // The music a fresh floor starts with: its own, or its monster house's where the player stands in
 // one (255: none).

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "rules/action/Action.h"
-#include "dungeon/event/EventImpl.h"
+#include "rules/event/EventImpl.h"
 
 class CActor;
 

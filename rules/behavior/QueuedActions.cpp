@@ -1,5 +1,8 @@
 #include "rules/behavior/QueuedActions.h"
 
+#include "actor/Actor.h"
+#include "map/Cell.h"
+#include "rules/action/ActionManager.h"
 #include "rules/action/AttackAction.h"
 #include "rules/action/CautionAction.h"
 #include "rules/action/CellMoveAction.h"
@@ -7,9 +10,6 @@
 #include "rules/action/place/SwapAction.h"
 #include "rules/action/talk/ShopAction.h"
 #include "rules/action/talk/TalkAction.h"
-#include "actor/Actor.h"
-#include "rules/action/ActionManager.h"
-#include "map/Cell.h"
 
 bool QueuedActions::PushMove(CActor& actor, CCell& cell) {
     return queue_.Push(new CCellMoveAction(&actor, TaPoint{cell.GetX(), cell.GetY()}));
@@ -40,6 +40,6 @@ bool QueuedActions::PushEvent(CActor& actor, const EventRecord& record, IGameObj
     if (events_ == nullptr) {
         return false;
     }
-    std::unique_ptr<IEventImpl> event = CreateEventImpl(*events_, record, object);
+    std::unique_ptr<IEventImpl> event = events_->MakeEvent(record, object);
     return event != nullptr && queue_.Push(new CEventAction(&actor, std::move(event), partner));
 }

@@ -1,9 +1,8 @@
 #include "rules/behavior/RoomAnnouncements.h"
 
 #include "actor/Actor.h"
-#include "rules/behavior/BehaviorServices.h"
-#include "dungeon/run/FloorPresentation.h"
 #include "map/DungeonMap.h"
+#include "rules/behavior/BehaviorServices.h"
 #include "script/enums/DungeonEnums.h"
 
 namespace {

@@ -6,6 +6,9 @@
 
 class CActor;
 
+// The music of the floor's shops.
+inline constexpr int kShopMusic = 8;
+
 // A party member (the player or a partner) entered the room.
 void AnnounceMonsterHouse(const CActor& member, int room);
 // The player entered the room: a monster house, or the shop.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "persist/Serializer.h"
+#include "ui/library/GameDataLibraryView.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "text/ProductTitle.h"
-#include "dungeon/route/ResultRecord.h"
 #include "ui/draw/ItemEntry.h"
 #include "ui/draw/WindowFrame.h"
+#include "ui/flow/ResultSummary.h"
 
 using Talos::Graphics::DrawColor;
 
@@ -68,15 +68,15 @@ std::string FormatElapsed(std::uint64_t seconds) {
                   static_cast<long long>(shown % 3600 / 60), static_cast<long long>(shown % 60));
 }
 
-void DrawCentred(const Talos::FontLib::CBmpFont& font, const std::string& text, float left, float width, float y,
-                 const DrawColor& colour) {
+void DrawCentred(const Talos::FontLib::CBmpFont& font, const std::string& text, float left, float width,
+                 float y, const DrawColor& colour) {
     const float x = left + (width - static_cast<float>(font.GetTextWidth(text, 2))) / 2;
     font.DrawText(text, x, y, colour, UINT32_MAX, 2, 0);
 }
 
 }  // namespace
 
-void CResultSummaryMenu::SetResult(const ResultRecord* record, bool viewing) {
+void CResultSummaryMenu::SetResult(const ResultSummary* record, bool viewing) {
     record_ = record;
     viewing_ = viewing;
     jingle_ = -1;
@@ -274,10 +274,10 @@ void CResultSummaryMenu::DrawPlayer(float time) const {
     font->DrawText(Format("%lld", player.level), 170, 186 + y, colour, UINT32_MAX, 2, 0);
     font->DrawText(Format("%lld/%lld", player.powerByte & 0x0F, player.powerByte >> 4), 318, 186 + y, colour,
                    UINT32_MAX, 2, 0);
-    font->DrawText(Format("%lld/%lld", player.hitPoints, player.maxHitPoints), 170, 250 + y, colour, UINT32_MAX,
+    font->DrawText(Format("%lld/%lld", player.hitPoints, player.maxHitPoints), 170, 250 + y, colour,
+                   UINT32_MAX, 2, 0);
+    font->DrawText(Format("%lld/%lld", player.satiety, player.maxSatiety), 318, 250 + y, colour, UINT32_MAX,
                    2, 0);
-    font->DrawText(Format("%lld/%lld", player.satiety, player.maxSatiety), 318, 250 + y, colour, UINT32_MAX, 2,
-                   0);
     DrawCentred(*font, Format("%lld", record_->loads), 360, 87, 298 + y, colour);
 }
 
@@ -300,7 +300,8 @@ void CResultSummaryMenu::DrawTotals(float time) const {
     font->DrawText(Format("%9lld ターン", record_->turns), 636, 294 + y, colour, UINT32_MAX, 2, 0);
     font->DrawText(Format("%9lld点", record_->score), 1033, 264 + y, colour, UINT32_MAX, 2, 0);
     font->DrawText(Format("%9lld円", record_->money), 1033, 294 + y, colour, UINT32_MAX, 2, 0);
-    const std::string version = std::string(kProductTitle) + " " + Format("Ver%lld.%02lld", kVersionMajor, kVersionMinor);
+    const std::string version =
+        std::string(kProductTitle) + " " + Format("Ver%lld.%02lld", kVersionMajor, kVersionMinor);
     font->DrawText(version, 1248 - static_cast<float>(font->GetTextWidth(version, 2)), 126 + y - 30, colour,
                    UINT32_MAX, 2, 0);
 }
@@ -337,8 +338,9 @@ void CResultSummaryMenu::DrawPartners(float time) const {
         return;
     }
     const int partners = static_cast<int>(record_->partners.size());
-    const int standing = static_cast<int>(std::count_if(record_->partners.begin(), record_->partners.end(),
-                                                        [](const MemberSummary& p) { return p.hitPoints > 0; }));
+    const int standing =
+        static_cast<int>(std::count_if(record_->partners.begin(), record_->partners.end(),
+                                       [](const MemberSummary& p) { return p.hitPoints > 0; }));
     const int joined = record_->partnersJoined;
     font->DrawText(Format("%lld/%lld (%lld/%lld)", standing, partners, partners - joined, joined), 78,
                    498 + Rise(shown), White(shown), UINT32_MAX, 2, 0);
@@ -352,7 +354,8 @@ void CResultSummaryMenu::DrawGuide(float time) const {
     }
     float x = 760;
     const float y = 660 + Rise(shown);
-    for (const auto& [option, label] : {std::pair{kEndOption, "リザルト終了"}, std::pair{kRetryOption, "再挑戦する"}}) {
+    for (const auto& [option, label] :
+         {std::pair{kEndOption, "リザルト終了"}, std::pair{kRetryOption, "再挑戦する"}}) {
         if ((options_ & option) != 0) {
             font->DrawText(label, x, y, White(shown), UINT32_MAX, 2, 0);
             x += 240;

@@ -10,7 +10,7 @@
 #include "ui/menu/MenuManager.h"
 #include "ui/menu/MenuScreen.h"
 
-struct ResultRecord;
+struct ResultSummary;
 
 // What the result screen asks of the run and the game around it.
 class IResultRun {
@@ -44,7 +44,7 @@ public:
 
     // The record shown (not owned): at the end of a run (viewing false) with its jingle and retry;
     // from the ranking (viewing true) all at once.
-    void SetResult(const ResultRecord* record, bool viewing);
+    void SetResult(const ResultSummary* record, bool viewing);
 
     int GetType() const override { return kType; }
     // While the retry question is shown it waits for the answer.
@@ -78,7 +78,7 @@ private:
     IMenuScreen& screen_;
     IResultRun& run_;
     MenuManager& manager_;
-    const ResultRecord* record_ = nullptr;
+    const ResultSummary* record_ = nullptr;
     bool viewing_ = false;
     bool done_ = false;
     bool hidden_ = false;

@@ -1,21 +1,6 @@
 #include "ui/flow/StairMenu.h"
 
-#include "rules/action/CmdAction.h"
-#include "rules/action/damage/DamageBuilders.h"
-#include "actor/Actor.h"
-#include "actor/ActorWorld.h"
-#include "command/CallCommand.h"
-#include "command/EffectCommands.h"
-#include "command/SoundCommands.h"
-#include "rules/action/ActionManager.h"
-#include "item/model/FloorItem.h"
-#include "item/model/ItemImpl.h"
-#include "map/DungeonMap.h"
-#include "map/Effect.h"
 #include "script/enums/DungeonEnums.h"
-#include "script/enums/EffectType.h"
-#include "script/enums/ItemEnums.h"
-#include "talos/System/Delegator.h"
 #include "ui/flow/FlowWindow.h"
 #include "ui/menu/DialogWindow.h"
 
@@ -26,27 +11,11 @@ constexpr int kCancelButton = 6;
 constexpr int kMenuButton = 4;
 constexpr int kGuideSet = 9;
 constexpr const char* kTitle = "どこに移動しますか？";
-constexpr float kSmokeScale = 1.5f;
-constexpr float kSmokeX = 50;
-constexpr float kSmokeY = 25;
-constexpr int kDepartureSound = 21;
 
 constexpr FlowKey kNextKeys[] = {{435, "つぎのフロア", 0}, {712, "キャンセル", 1}};
 constexpr FlowKey kReturnKeys[] = {
     {366, "つぎのフロア", 0}, {569, "神社にかえる", 2}, {782, "キャンセル", 1}};
 constexpr FlowKey kPreviousKeys[] = {{435, "まえのフロア", 0}, {712, "キャンセル", 1}};
-
-// Takes the one-use staircase under the actor off the map; any other item stays.
-void RemoveOneUseStaircase(IGameObj* who) {
-    CDungeonMap* map = GetActorWorld().GetMap();
-    const TaPoint at = who->GetCellPosition();
-    const CCell* cell = map != nullptr ? map->GetCell(at.x, at.y) : nullptr;
-    auto* item = cell != nullptr ? dynamic_cast<CItem*>(cell->GetOccupant(eGameObjType::Item)) : nullptr;
-    const IItemImpl* content = item != nullptr ? item->Content() : nullptr;
-    if (content != nullptr && content->Category() == eItemCategory::Stair && content->Kind() == eStairType::Fake) {
-        map->RemoveObject(*item);
-    }
-}
 
 }  // namespace
 
@@ -78,25 +47,12 @@ int StairMenu::Decide(std::uint32_t request) {
 }
 
 int StairMenu::Depart() {
-    if (actions_ != nullptr && player_ != nullptr) {
-        actions_->Push(new CCmdAction<StairMenu>(player_, *this, &StairMenu::BuildStairCommands));
+    if (player_ != nullptr) {
+        run_.DepartByOneUseStaircase(*player_);
     }
     done_ = true;
     screen_.PlaySe(0);
     return MenuResult::kCloseAll;
-}
-
-bool StairMenu::BuildStairCommands(CCommandController& commands, IGameObj* who) {
-    if (who == nullptr) {
-        return false;
-    }
-    if (IGameObj* smoke = CreateEffectOn(*who, eEffectType::Effect_LvUpSmoke, kSmokeScale, kSmokeX, kSmokeY)) {
-        commands.Append(new CCmdPlayOneShotEffect(smoke, 0));
-    }
-    commands.Append(new CCmdPlaySE(kDepartureSound, 0));
-    commands.Append(new CCmdCallFunction(RunnableFunctoin<IGameObj*>::Create(&RemoveOneUseStaircase, who),
-                                         CEffect::GetDuration(eEffectType::Effect_LvUpSmoke)));
-    return true;
 }
 
 int StairMenu::Update(float dt) {

@@ -18,9 +18,9 @@ MenuManager::MenuManager(IMenuScreen& screen) : screen_(screen), messageWindow_(
 
 MenuManager::~MenuManager() = default;
 
-void MenuManager::CreateMenus(CActionManager* actions, const MenuFactory& factory) {
+void MenuManager::CreateMenus(const MenuFactory& factory) {
     for (int type = 0; type < kMenuTypeCount; ++type) {
-        menus_[type] = factory ? factory(type, actions) : nullptr;
+        menus_[type] = factory ? factory(type) : nullptr;
     }
 }
 

@@ -13,8 +13,6 @@
 #include "ui/menu/Menu.h"
 #include "ui/menu/MenuScreen.h"
 
-class CActionManager;
-
 // A menu that can ask to be opened again once the action it pushed has finished (the inventory).
 class IReopeningMenu {
 public:
@@ -25,7 +23,7 @@ public:
 class MenuManager {
 public:
     // Makes the menu of a number; null leaves its slot empty (opening it changes nothing).
-    using MenuFactory = std::function<std::unique_ptr<Menu>(int type, CActionManager* actions)>;
+    using MenuFactory = std::function<std::unique_ptr<Menu>(int type)>;
 
     // Guide-bar sets asked for when menu mode ends.
     static constexpr int kGuideSetPlay = 12;
@@ -39,7 +37,7 @@ public:
     ~MenuManager();
 
     // Once per visit: the thirty menus in number order, each from the factory.
-    void CreateMenus(CActionManager* actions, const MenuFactory& factory);
+    void CreateMenus(const MenuFactory& factory);
     // Every menu is given the floor's player actor.
     void Bind(CActor* player);
     // Enters menu mode: the minimap hidden (its state remembered), the menu opened with the

@@ -1,7 +1,8 @@
 #pragma once
 // What the dungeon-flow menus reach of the run and its player: the run's figures and the requests
-// that end a floor, what the player suffers and stands on, whether a partner still stands, whether
-// the party shares one tactic, the floor's minimap and the partners' face strip.
+// that end a floor, the departure by a one-use staircase, what the player suffers and stands on,
+// whether a partner still stands, whether the party shares one tactic, the floor's minimap and the
+// partners' face strip.
 
 #include <cstdint>
 #include <vector>
@@ -37,6 +38,10 @@ public:
     virtual bool SharesTactics() const = 0;
     // Raises request bits of the run (eGameFlags) that the floor play acts on.
     virtual void RequestFlags(std::uint32_t flags) = 0;
+    // The player's departure by a one-use staircase pushed onto the run's action queue at once (the
+    // smoke, its sound, the staircase underfoot taken off the map); nothing while the run has no
+    // queue.
+    virtual void DepartByOneUseStaircase(CActor& player) = 0;
     virtual bool PlayerHasCondition(const CActor* player, int condition) const = 0;
     // Whether a member of the party list has hit points left.
     virtual bool AnyPartyMemberStanding() const = 0;

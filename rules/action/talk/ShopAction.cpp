@@ -5,10 +5,7 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
-#include "dungeon/event/EventHost.h"
-#include "dungeon/population/Shop.h"
-#include "map/DungeonMap.h"
-#include "item/model/ItemImpl.h"
+#include "rules/event/EventHost.h"
 #include "ui/menu/DialogWindow.h"
 #include "ui/menu/MenuManager.h"
 
@@ -22,27 +19,6 @@ constexpr int kYes = 1;
 constexpr int kNo = 2;
 
 }  // namespace
-
-int CShopCounter::GetFloorSellTotal() const {
-    return shop_.GetFloorSellTotal();
-}
-int CShopCounter::GetUnpaidTotal() const {
-    return shop_.GetUnpaidTotal();
-}
-void CShopCounter::SellItemsOnFloor() {
-    shop_.SellItemsOnFloor();
-}
-bool CShopCounter::Pay() {
-    return shop_.Pay();
-}
-bool CShopCounter::CarriesOnlyWares() const {
-    const auto* player = static_cast<const CActor*>(map_.GetPlayer());
-    if (player == nullptr) {
-        return true;
-    }
-    const std::vector<IItemImpl*>& items = player->Inventory().Items();
-    return std::all_of(items.begin(), items.end(), [](const IItemImpl* item) { return item->IsForSale(); });
-}
 
 CShopAction::CShopAction(CActor* player, CActor* keeper, IShopCounter& counter, IEventHost& host)
     : CAction(player), player_(player), keeper_(keeper), counter_(counter), host_(host) {}

@@ -6,8 +6,6 @@
 #include "rules/action/Action.h"
 
 class CActor;
-class CDungeonMap;
-class CShop;
 class IEventHost;
 
 // What the counter asks of the floor's shop.
@@ -22,22 +20,6 @@ public:
     virtual bool Pay() = 0;
     // Whether everything the player carries is unpaid shop ware (or it carries nothing).
     virtual bool CarriesOnlyWares() const = 0;
-};
-
-// The counter of the floor's shop for the map's player.
-class CShopCounter final : public IShopCounter {
-public:
-    // The shop and the map outlive the counter.
-    CShopCounter(CShop& shop, const CDungeonMap& map) : shop_(shop), map_(map) {}
-    int GetFloorSellTotal() const override;
-    int GetUnpaidTotal() const override;
-    void SellItemsOnFloor() override;
-    bool Pay() override;
-    bool CarriesOnlyWares() const override;
-
-private:
-    CShop& shop_;
-    const CDungeonMap& map_;
 };
 
 class CShopAction final : public CAction {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "actor/Actor.h"
-#include "dungeon/event/EventHost.h"
 #include "map/DirectionType.h"
+#include "rules/event/EventHost.h"
 #include "script/ScriptArg.h"
 #include "script/ScriptManager.h"
 

@@ -9,9 +9,9 @@
 
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
-#include "dungeon/event/EventFiring.h"
 #include "dungeon/event/RunEventHost.h"
 #include "dungeon/script/DungeonCommand.h"
+#include "rules/event/EventFiring.h"
 #include "script/enums/DungeonEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/DungeonScriptFakes.h"

@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "persist/GameData.h"
-#include "world/DelayedMessageQueue.h"
-#include "dungeon/event/EventFiring.h"
-#include "dungeon/event/EventImpl.h"
+#include "dungeon/event/EventKinds.h"
 #include "dungeon/event/MenuEvent.h"
 #include "dungeon/event/RunEventHost.h"
+#include "persist/GameData.h"
+#include "rules/event/EventFiring.h"
 #include "script/ScriptManager.h"
 #include "script/enums/DungeonEnums.h"
 #include "support/GameObjFakes.h"
 #include "support/MapFakes.h"
 #include "support/MenuFixtures.h"
 #include "ui/menu/MenuManager.h"
+#include "world/DelayedMessageQueue.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ public:
 class FakeEventHost : public IEventHost {
 public:
     explicit FakeEventHost(FakeMenuScreen& screen) : screen_(screen), menus(screen) {
-        menus.CreateMenus(nullptr, [this](int type, CActionManager*) -> std::unique_ptr<Menu> {
+        menus.CreateMenus([this](int type) -> std::unique_ptr<Menu> {
             auto menu = std::make_unique<ScriptedMenu>(type);
             menuOf[type] = menu.get();
             return menu;
@@ -63,6 +63,9 @@ public:
         scripts.Open();
     }
 
+    std::unique_ptr<IEventImpl> MakeEvent(const EventRecord& record, IGameObj* object) override {
+        return CreateEventImpl(*this, record, object);
+    }
     ScriptManager* GetScripts() override { return &scripts; }
     IStoryPlayer* GetStory() override { return &story; }
     MenuManager& GetMenus() override { return menus; }

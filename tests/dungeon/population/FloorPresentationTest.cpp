@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "PopulationFixture.h"
-#include "text/LogWindow.h"
-#include "world/DelayedMessageQueue.h"
 #include "dungeon/DungeonStatistics.h"
 #include "dungeon/route/RouteDesc.h"
+#include "rules/behavior/RoomAnnouncements.h"
+#include "text/LogWindow.h"
+#include "world/DelayedMessageQueue.h"
 
 namespace {
 

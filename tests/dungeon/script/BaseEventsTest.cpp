@@ -4,16 +4,16 @@
 
 #include <memory>
 
-#include "persist/GameData.h"
-#include "world/DungeonPackage.h"
-#include "dungeon/event/EventImpl.h"
 #include "dungeon/script/DungeonCommand.h"
+#include "persist/GameData.h"
+#include "rules/event/EventImpl.h"
 #include "script/EnumRegistration.h"
 #include "script/ScriptManager.h"
 #include "script/enums/DungeonEnums.h"
 #include "support/DungeonScriptFakes.h"
 #include "support/GameArchives.h"
 #include "talos/Random/RandomGenerator.h"
+#include "world/DungeonPackage.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ class BaseEventsTest : public ::testing::Test, public MapParts {
 protected:
     void SetUp() override {
         OPEN_GAME_ARCHIVES_OR_SKIP(archives);
-        scripts.AddCommand(std::make_unique<DungeonCommand>(
-            DungeonScriptWorld{run, map, objects, progress, party, items}));
+        scripts.AddCommand(
+            std::make_unique<DungeonCommand>(DungeonScriptWorld{run, map, objects, progress, party, items}));
         ASSERT_TRUE(scripts.Open());
         ASSERT_TRUE(scripts.OpenTableLibrary());
         RegisterDungeonLuaEnums(scripts.GetState());

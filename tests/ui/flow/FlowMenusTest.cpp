@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "map/Cell.h"
+#include "rules/action/OneUseStairDeparture.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -29,6 +30,7 @@ public:
     int GetDungeonIndex() const override { return dungeon; }
     bool SharesTactics() const override { return sharedTactics; }
     void RequestFlags(std::uint32_t requested) override { flags |= requested; }
+    void DepartByOneUseStaircase(CActor& player) override { departure.Push(player); }
     bool PlayerHasCondition(const CActor*, int condition) const override {
         return condition == playerCondition;
     }
@@ -42,6 +44,7 @@ public:
     int dungeon = 1;
     bool sharedTactics = false;
     std::uint32_t flags = 0;
+    OneUseStairDeparture departure{nullptr};
     int playerCondition = -1;
     bool partnerStanding = true;
     UnderfootItem underfoot;
@@ -54,14 +57,14 @@ public:
 class FlowMenusTest : public ::testing::Test {
 protected:
     FlowMenusTest() {
-        manager.CreateMenus(nullptr, [this](int type, CActionManager*) -> std::unique_ptr<Menu> {
+        manager.CreateMenus([this](int type) -> std::unique_ptr<Menu> {
             switch (type) {
                 case CCrossMenu::kType:
                     return std::make_unique<CCrossMenu>(screen, run);
                 case SuspendMenu::kType:
                     return std::make_unique<SuspendMenu>(screen, run, manager);
                 case StairMenu::kType:
-                    return std::make_unique<StairMenu>(screen, run, manager, nullptr);
+                    return std::make_unique<StairMenu>(screen, run, manager);
                 case CMiniMapAccentMenu::kType:
                     return std::make_unique<CMiniMapAccentMenu>(screen, run);
                 default:
@@ -292,9 +295,10 @@ protected:
             "%...%\n"
             "%%%%%\n");
         player = Place(0, eActorCategory::Player, kPlayerCell);
-        manager.CreateMenus(&queue, [this](int type, CActionManager* actions) -> std::unique_ptr<Menu> {
+        run.departure = OneUseStairDeparture(&queue);
+        manager.CreateMenus([this](int type) -> std::unique_ptr<Menu> {
             if (type == StairMenu::kType) {
-                return std::make_unique<StairMenu>(screen, run, manager, actions);
+                return std::make_unique<StairMenu>(screen, run, manager);
             }
             return nullptr;
         });

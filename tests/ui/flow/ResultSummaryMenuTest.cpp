@@ -44,7 +44,7 @@ public:
 // The screen in a manager whose other slots hold scripted menus, with the run it reaches.
 struct ResultBench {
     ResultBench() {
-        manager.CreateMenus(nullptr, [this](int type, CActionManager*) -> std::unique_ptr<Menu> {
+        manager.CreateMenus([this](int type) -> std::unique_ptr<Menu> {
             if (type == CResultSummaryMenu::kType) {
                 return std::make_unique<CResultSummaryMenu>(screen, run, manager);
             }

@@ -13,7 +13,7 @@ constexpr int kTactics = 16;
 class MenuManagerTest : public ::testing::Test {
 protected:
     MenuManagerTest() {
-        manager.CreateMenus(nullptr, [this](int type, CActionManager*) -> std::unique_ptr<Menu> {
+        manager.CreateMenus([this](int type) -> std::unique_ptr<Menu> {
             if (type == kEmptySlot) {
                 return nullptr;
             }

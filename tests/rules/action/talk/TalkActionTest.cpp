@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "rules/action/talk/ShopAction.h"
-#include "rules/action/talk/TalkAction.h"
-#include "dungeon/event/EventHost.h"
 #include "map/DirectionType.h"
 #include "platform/Text.h"
+#include "rules/action/talk/ShopAction.h"
+#include "rules/action/talk/TalkAction.h"
+#include "rules/event/EventHost.h"
+#include "rules/event/EventImpl.h"
 #include "script/ScriptArg.h"
 #include "script/ScriptManager.h"
 #include "script/enums/ActorEnums.h"
@@ -26,6 +27,11 @@ constexpr float kFrame = 0.01f;
 class TalkHost : public IEventHost {
 public:
     TalkHost() : menus(screen) { scripts.Open(); }
+    // Talks and the shop's counter fire no map event.
+    std::unique_ptr<IEventImpl> MakeEvent(const EventRecord&, IGameObj*) override {
+        ADD_FAILURE() << "a talk fired a map event";
+        return nullptr;
+    }
     ScriptManager* GetScripts() override { return &scripts; }
     IStoryPlayer* GetStory() override { return &story; }
     MenuManager& GetMenus() override { return menus; }

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "dungeon/event/EventImpl.h"
+#include "rules/event/EventImpl.h"
 
 class CCell;
 

@@ -1,20 +1,25 @@
 #pragma once
-// What map events reach of the dungeon run: its scripts and story player, its menus and message
-// window, the event object's messages and motion, the floor's shop bill, sounds and keys, and the
-// move to another dungeon. The run controller answers for the visit; tests answer with a double.
+// What map events reach of the dungeon run: the event objects of the run's kinds, its scripts and
+// story player, its menus and message window, the event object's messages and motion, the floor's
+// shop bill, sounds and keys, and the move to another dungeon. The run controller answers for the
+// visit; tests answer with a double.
 
-#include <cstdint>
-#include <vector>
+#include <memory>
 
-#include "dungeon/StoryPlayer.h"
+#include "rules/event/StoryPlayer.h"
 
+class IEventImpl;
 class IGameObj;
 class MenuManager;
 class ScriptManager;
+struct EventRecord;
 
 class IEventHost {
 public:
     virtual ~IEventHost() = default;
+    // The event object of the record's kind (eEventType) for the object (see IEventImpl), running
+    // on this host; null for a kind outside the run's table.
+    virtual std::unique_ptr<IEventImpl> MakeEvent(const EventRecord& record, IGameObj* object) = 0;
     // The run's script manager; null when the run has none.
     virtual ScriptManager* GetScripts() = 0;
     // The run's story player; null when the run has none (a script event then shows nothing).

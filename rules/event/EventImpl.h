@@ -3,10 +3,8 @@
 // event action calls Begin when pushed, Start when it begins, IsFinished every frame and End when
 // it finishes). Each kind keeps its own copy of the record.
 
-#include <memory>
-
-#include "dungeon/event/EventHost.h"
 #include "map/EventRecord.h"
+#include "rules/event/EventHost.h"
 
 class IGameObj;
 
@@ -37,11 +35,3 @@ protected:
     IGameObj* object_;
     EventRecord record_;
 };
-
-// The event object of a record's kind (eEventType); null for a kind outside the table.
-std::unique_ptr<IEventImpl> CreateEventImpl(IEventHost& host, const EventRecord& record, IGameObj* object);
-
-// The notice shown instead of leaving the base while the shop's bill is unpaid.
-inline constexpr const char* kUnpaidBillNotice = "灯古堂の精算が済んでいないため\n神社から出れません。";
-// The refusal's sound effect.
-inline constexpr int kRefusalSe = 3;

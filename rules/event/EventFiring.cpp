@@ -1,4 +1,4 @@
-#include "dungeon/event/EventFiring.h"
+#include "rules/event/EventFiring.h"
 
 #include "map/Cell.h"
 #include "script/enums/DungeonEnums.h"
@@ -10,7 +10,7 @@ std::unique_ptr<IEventImpl> CreateCellEvent(IEventHost& host, const CCell* cell,
         (record->mode != eEventMode::OnCell && !(talking && record->mode == eEventMode::Talk))) {
         return nullptr;
     }
-    return CreateEventImpl(host, *record, &actor);
+    return host.MakeEvent(*record, &actor);
 }
 
 std::unique_ptr<IEventImpl> CreateObjectEvent(IEventHost& host, IGameObj& object, int mode, int argumentC,
@@ -22,11 +22,11 @@ std::unique_ptr<IEventImpl> CreateObjectEvent(IEventHost& host, IGameObj& object
     EventRecord record = *stored;
     record.argumentC = argumentC;
     record.argumentD = argumentD;
-    return CreateEventImpl(host, record, &object);
+    return host.MakeEvent(record, &object);
 }
 
 std::unique_ptr<IEventImpl> CreateStairEvent(IEventHost& host, IGameObj& actor, int stairKind) {
     EventRecord record(eEventType::Stair, eEventMode::OnCell);
     record.argumentB = stairKind;
-    return CreateEventImpl(host, record, &actor);
+    return host.MakeEvent(record, &actor);
 }

@@ -1,4 +1,4 @@
-#include "dungeon/event/EventImpl.h"
+#include "dungeon/event/EventKinds.h"
 
 #include "dungeon/event/ConfirmDialogEvent.h"
 #include "dungeon/event/MenuEvent.h"
