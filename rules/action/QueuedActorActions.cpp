@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "actor/Actor.h"
+#include "actor/ActorWorld.h"
+#include "actor/battle/AttackMethod.h"
+#include "dungeon/event/EventFiring.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemManagers.h"
+#include "map/DungeonMap.h"
+#include "rules/action/ActionManager.h"
 #include "rules/action/AttackAction.h"
 #include "rules/action/EventAction.h"
 #include "rules/action/death/DemiseAction.h"
@@ -11,16 +19,8 @@
 #include "rules/action/item/DropItemAction.h"
 #include "rules/action/level/LevelUpAction.h"
 #include "rules/action/level/ReviveAction.h"
-#include "actor/Actor.h"
-#include "actor/ActorWorld.h"
-#include "actor/battle/AttackMethod.h"
 #include "rules/attacks/CounterMethod.h"
 #include "rules/behavior/ActorImpl.h"
-#include "rules/action/ActionManager.h"
-#include "dungeon/event/EventFiring.h"
-#include "item/model/DungeonItemManager.h"
-#include "item/model/ItemManagers.h"
-#include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -31,7 +31,7 @@ namespace {
 // (the second-to-last and the last method), which strike back with the value as their power. A
 // player whose list does not end in the two counters has none to strike back with.
 CAttackMethod* CounterMethodOf(const CActor& actor, int kind, int value) {
-    const IActorImpl* impl = actor.GetImpl();
+    const IActorImpl* impl = ActorImplOf(actor);
     if (impl == nullptr || impl->GetMethods().empty()) {
         return nullptr;
     }

@@ -4,13 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "rules/action/ActorNotices.h"
-#include "rules/action/damage/DamageBuilders.h"
-#include "rules/action/death/DeathRun.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
-#include "rules/behavior/ActorImpl.h"
 #include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/EffectCommands.h"
@@ -18,14 +14,18 @@
 #include "command/SoundCommands.h"
 #include "command/TweenCommands.h"
 #include "command/WaitCommands.h"
-#include "world/DelayedMessageQueue.h"
 #include "dungeon/turn/TurnManager.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "rules/action/ActorNotices.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/action/death/DeathRun.h"
+#include "rules/behavior/ActorImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "talos/System/Delegator.h"
+#include "world/DelayedMessageQueue.h"
 
 namespace {
 
@@ -239,7 +239,7 @@ void CReviveAction::ApplyRevive(CActor* revived) {
     const std::vector<DeadInfo> forgotten{DeadInfo{revived}};
     if (const CGameObjManager* objects = map->GetServices().objects) {
         for (IGameObj* object : objects->GetObjects(eGameObjType::Actor)) {
-            if (IActorImpl* impl = static_cast<CActor*>(object)->GetImpl()) {
+            if (IActorImpl* impl = ActorImplOf(*static_cast<CActor*>(object))) {
                 impl->ForgetTarget(forgotten);
             }
         }
