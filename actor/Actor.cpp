@@ -69,9 +69,9 @@ void CActor::RebuildParts() {
     LoadDefaultClips();
     // A partner's controller shows its weapon stage again once the methods are built.
     shownWeapon_ = {};
-    if (impl_ != nullptr) {
-        impl_->ClearAttackMethods();
-        impl_->SetupAttackMethods();
+    if (behavior_ != nullptr) {
+        behavior_->ClearAttackMethods();
+        behavior_->SetupAttackMethods();
         if (controller_ != nullptr) {
             controller_->OnAttackMethodsChanged();
         }
@@ -108,12 +108,12 @@ void CActor::ReplaceController(std::unique_ptr<IActorController> controller) {
 
 void CActor::ChangeType(int type, bool force) {
     const bool changed = type != status_.type;
-    if (impl_ != nullptr && !changed && !force) {
+    if (behavior_ != nullptr && !changed && !force) {
         return;
     }
-    RetireActorPart(std::move(impl_));
+    RetireActorPart(std::move(behavior_));
     status_.type = static_cast<std::uint8_t>(type);
-    impl_ = CreateActorImpl(*this);
+    behavior_ = CreateActorBehavior(*this);
     if (changed || force) {
         for (int terrain = 0; terrain < kTerrainClassCount; ++terrain) {
             SetAttributeWord(terrain, kDefaultAttributeWords[static_cast<std::size_t>(terrain)]);
@@ -236,8 +236,8 @@ void CActor::Update(float dt) {
     if (controller_ != nullptr) {
         controller_->UpdateSightFocus(dt);
     }
-    if (impl_ != nullptr) {
-        impl_->Update(dt);
+    if (behavior_ != nullptr) {
+        behavior_->Update(dt);
     }
     CDamagePopup::UpdateAll(popups_, dt);
 }

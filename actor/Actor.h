@@ -10,18 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "actor/ActorBehavior.h"
 #include "actor/ActorClips.h"
 #include "actor/ActorDatabase.h"
 #include "actor/ActorParts.h"
 #include "actor/ActorVoice.h"
 #include "actor/DamagePopup.h"
-#include "world/DeadInfo.h"
 #include "actor/condition/ConditionController.h"
 #include "actor/draw/EquipmentPlacement.h"
 #include "actor/status/ActorStatus.h"
 #include "item/carry/Inventory.h"
 #include "item/model/ItemOwner.h"
 #include "map/GameObj.h"
+#include "world/DeadInfo.h"
 
 // Equipment slots as the seal queries name them; −1 is all three.
 enum eEquipSlot : int { SlotAll = -1, SlotWeapon = 0, SlotShield = 1, SlotAmulet = 2 };
@@ -266,7 +267,8 @@ public:
     IActorController* GetController() const { return controller_.get(); }
     // Hands the actor a controller of the caller's making (the old one is retired).
     void ReplaceController(std::unique_ptr<IActorController> controller);
-    IActorImpl* GetImpl() const { return impl_.get(); }
+    // The behaviour object of the actor's type; the rules reach all of it through ActorImplOf.
+    IActorBehavior* GetBehavior() const { return behavior_.get(); }
     float GetHoverPhase() const { return hoverPhase_; }
     float GetHungerTimer() const { return hungerTimer_; }
 
@@ -319,7 +321,7 @@ private:
     ActorStatus status_;
     ConditionController conditions_;
     std::unique_ptr<IActorController> controller_;
-    std::unique_ptr<IActorImpl> impl_;
+    std::unique_ptr<IActorBehavior> behavior_;
     std::vector<ClipRecord> clips_;
     const ClipRecord* currentClip_ = nullptr;
     std::int16_t followClip_ = -1;

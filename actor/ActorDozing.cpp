@@ -2,19 +2,8 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
-#include "rules/behavior/ActorImpl.h"
 #include "actor/condition/kinds/ConditionKinds.h"
 #include "script/enums/ActorEnums.h"
-
-namespace {
-
-// Whether the behaviour is busy: it chose a target or heads for a destination.
-bool IsBusy(const IActorImpl* impl) {
-    return impl != nullptr &&
-           (impl->GetChosenCandidate() != nullptr || impl->GetDestinationCell() != nullptr);
-}
-
-}  // namespace
 
 void CActor::DozeOff() {
     IActorWorld& world = GetActorWorld();
@@ -23,9 +12,10 @@ void CActor::DozeOff() {
         !world.IsOnMap(cell) || world.RoomIndexAt(cell) < 0) {
         return;
     }
-    const bool enemy = status_.category == eActorCategory::Enemy && !IsBusy(impl_.get());
+    const bool enemy =
+        status_.category == eActorCategory::Enemy && (behavior_ == nullptr || !behavior_->IsBusy());
     const bool neutral = status_.category == eActorCategory::NonPlayer && !world.IsBossFloor() &&
-                         !world.IsStrongholdFloor() && (impl_ == nullptr || !impl_->IsUntargetable());
+                         !world.IsStrongholdFloor() && (behavior_ == nullptr || !behavior_->IsUntargetable());
     if (!enemy && !neutral) {
         return;
     }

@@ -4,7 +4,6 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorParts.h"
-#include "rules/behavior/ActorImpl.h"
 #include "script/enums/MapEnums.h"
 #include "script/enums/OrbType.h"
 
@@ -17,8 +16,8 @@ void CActor::OnFloorChange(int, int, int) {
     if (controller_ != nullptr) {
         controller_->OnFloorChange();
     }
-    if (impl_ != nullptr) {
-        impl_->ResetDecision();
+    if (behavior_ != nullptr) {
+        behavior_->ResetDecision();
     }
     conditions_.OnFloorChange();
     RecalcStats();

@@ -7,7 +7,7 @@
 namespace {
 
 std::vector<std::unique_ptr<IActorController>> retiredControllers;
-std::vector<std::unique_ptr<IActorImpl>> retiredImpls;
+std::vector<std::unique_ptr<IActorBehavior>> retiredBehaviors;
 std::vector<std::unique_ptr<CAttackMethod>> retiredMethods;
 
 }  // namespace
@@ -18,9 +18,9 @@ void RetireActorPart(std::unique_ptr<IActorController> controller) {
     }
 }
 
-void RetireActorPart(std::unique_ptr<IActorImpl> impl) {
-    if (impl != nullptr) {
-        retiredImpls.push_back(std::move(impl));
+void RetireActorPart(std::unique_ptr<IActorBehavior> behavior) {
+    if (behavior != nullptr) {
+        retiredBehaviors.push_back(std::move(behavior));
     }
 }
 
@@ -32,10 +32,10 @@ void RetireActorPart(std::unique_ptr<CAttackMethod> method) {
 
 void FreeRetiredActorParts() {
     retiredControllers.clear();
-    retiredImpls.clear();
+    retiredBehaviors.clear();
     retiredMethods.clear();
 }
 
 int CountRetiredActorParts() {
-    return static_cast<int>(retiredControllers.size() + retiredImpls.size() + retiredMethods.size());
+    return static_cast<int>(retiredControllers.size() + retiredBehaviors.size() + retiredMethods.size());
 }

@@ -8,9 +8,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "rules/behavior/ActorImpl.h"
+#include "actor/ActorBehavior.h"
 
 class CActor;
+class CAttackMethod;
 class IActorCanvas;
 class Serializer;
 class Deserializer;
@@ -73,12 +74,12 @@ public:
 // The controller of the actor's category; a do-nothing controller for every category until the
 // controllers exist.
 std::unique_ptr<IActorController> CreateActorController(CActor& actor);
-// The behaviour object of the actor's type (actor/behavior/CharacterFactory.cpp).
-std::unique_ptr<IActorImpl> CreateActorImpl(CActor& actor);
+// The behaviour object of the actor's type: the character's class (rules/behavior/CharacterFactory.cpp).
+std::unique_ptr<IActorBehavior> CreateActorBehavior(CActor& actor);
 
 // Keeps a replaced part alive until FreeRetiredActorParts.
 void RetireActorPart(std::unique_ptr<IActorController> controller);
-void RetireActorPart(std::unique_ptr<IActorImpl> impl);
+void RetireActorPart(std::unique_ptr<IActorBehavior> behavior);
 // An attack method a behaviour object let go of: a queued attack may still use it.
 void RetireActorPart(std::unique_ptr<CAttackMethod> method);
 // Frees every retired part; the action queue calls it when it has no action left.

@@ -3,11 +3,11 @@
 // controller.
 
 #include "actor/Actor.h"
-#include "persist/Serializer.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "map/RecordIo.h"
+#include "persist/Serializer.h"
 #include "script/enums/ItemEnums.h"
 
 namespace {
@@ -23,8 +23,8 @@ void CActor::Serialize(Serializer& out) const {
     for (const IItemImpl* item : equipment_) {
         WriteI32(out, item != nullptr ? item->SerialId() : kEmptySlot);
     }
-    if (impl_ != nullptr) {
-        impl_->Serialize(out);
+    if (behavior_ != nullptr) {
+        behavior_->Serialize(out);
     }
     conditions_.Serialize(out);
     if (status_.category == 0) {
@@ -83,10 +83,10 @@ bool CActor::Deserialize(Deserializer& in) {
     if (!IGameObj::Deserialize(in) || !status_.Deserialize(in) || !bag_.Load(in) || !LoadEquipment(in)) {
         return false;
     }
-    if (impl_ == nullptr) {
-        impl_ = CreateActorImpl(*this);
+    if (behavior_ == nullptr) {
+        behavior_ = CreateActorBehavior(*this);
     }
-    if (!impl_->Deserialize(in) || !conditions_.Deserialize(in) || !LoadPlayerBytes(in)) {
+    if (!behavior_->Deserialize(in) || !conditions_.Deserialize(in) || !LoadPlayerBytes(in)) {
         return false;
     }
     if (clips_.empty()) {

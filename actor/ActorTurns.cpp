@@ -89,7 +89,7 @@ bool CActor::ResolveDeath(const DeadInfo& death) {
         status_.hitPoints = 0;
         return true;
     }
-    if (!conditions_.OnDeath(death) || (impl_ != nullptr && !impl_->OnDying())) {
+    if (!conditions_.OnDeath(death) || (behavior_ != nullptr && !behavior_->OnDying())) {
         return false;
     }
     if (ReviveOnTag() || ReviveByAmulet()) {

@@ -157,8 +157,8 @@ void CActor::DrawFigure(IActorCanvas& canvas, float x, float y) const {
     const float top = lifted - drawHeight;
     const auto tint = GetTint();
     // The character and the controller draw their pieces behind the figure and in front of it.
-    if (impl_ != nullptr) {
-        impl_->DrawBehind(canvas, x, lifted);
+    if (behavior_ != nullptr) {
+        behavior_->DrawBehind(canvas, x, lifted);
     }
     if (controller_ != nullptr) {
         controller_->DrawBehind(canvas, x, lifted, frame);
@@ -170,8 +170,8 @@ void CActor::DrawFigure(IActorCanvas& canvas, float x, float y) const {
     if (controller_ != nullptr) {
         controller_->DrawInFront(canvas, x, lifted, frame);
     }
-    if (impl_ != nullptr) {
-        impl_->DrawInFront(canvas, x, lifted);
+    if (behavior_ != nullptr) {
+        behavior_->DrawInFront(canvas, x, lifted);
     }
 }
 

@@ -35,7 +35,7 @@ void ActorMapServices::OnCreated(IGameObj& object, bool shadow, bool disguised) 
         actor.GiveSpawnItems();
     }
     actor.UpdateCurrentRoom();
-    if (IActorImpl* impl = actor.GetImpl()) {
+    if (IActorImpl* impl = ActorImplOf(actor)) {
         impl->OnAppear();
     }
     actor.SetShadowVisible(shadow);

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "actor/Actor.h"
-#include "world/DelayedMessageQueue.h"
 #include "dungeon/turn/TurnFloor.h"
 #include "dungeon/turn/TurnManager.h"
 #include "map/GameObjManager.h"
+#include "rules/behavior/ActorImpl.h"
+#include "world/DelayedMessageQueue.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ int TurnManager::DoRoundStart(float dt) {
         current_ = Next(actor);
         if (actor->IsControlled()) {
             actor->GetConditions().OnRoundStart();
-            actor->GetImpl()->OnRoundStart();
+            ActorImplOf(*actor)->OnRoundStart();
             if (queue_.HasPendingActions()) {
                 step_ = 2;
                 return kAgain;

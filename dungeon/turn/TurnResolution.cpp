@@ -9,6 +9,7 @@
 #include "dungeon/turn/TurnManager.h"
 #include "item/model/FloorItem.h"
 #include "map/GameObjManager.h"
+#include "rules/behavior/ActorImpl.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void TurnManager::EndResolution() {
 
 void TurnManager::ForgetTargets(const std::vector<DeadInfo>& deaths) {
     for (IGameObj* object : objects_.GetObjects(eGameObjType::Actor)) {
-        if (IActorImpl* impl = static_cast<CActor*>(object)->GetImpl()) {
+        if (IActorImpl* impl = ActorImplOf(*static_cast<CActor*>(object))) {
             impl->ForgetTarget(deaths);
         }
     }

@@ -31,7 +31,7 @@ namespace {
 // (the second-to-last and the last method), which strike back with the value as their power. A
 // player whose list does not end in the two counters has none to strike back with.
 CAttackMethod* CounterMethodOf(const CActor& actor, int kind, int value) {
-    const IActorImpl* impl = actor.GetImpl();
+    const IActorImpl* impl = ActorImplOf(actor);
     if (impl == nullptr || impl->GetMethods().empty()) {
         return nullptr;
     }

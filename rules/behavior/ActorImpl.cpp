@@ -3,13 +3,13 @@
 #include "actor/Actor.h"
 #include "actor/ActorParts.h"
 #include "actor/ActorWorld.h"
-#include "world/DeadInfo.h"
 #include "actor/battle/AttackMethod.h"
-#include "rules/behavior/BehaviorServices.h"
-#include "rules/behavior/Movement.h"
-#include "persist/Serializer.h"
 #include "map/Cell.h"
 #include "map/DungeonMap.h"
+#include "persist/Serializer.h"
+#include "rules/behavior/BehaviorServices.h"
+#include "rules/behavior/Movement.h"
+#include "world/DeadInfo.h"
 
 namespace {
 
@@ -29,6 +29,11 @@ TaPoint PositionOf(const CCell& cell) {
 }
 
 }  // namespace
+
+IActorImpl* ActorImplOf(const CActor& actor) {
+    // The one cast from the actor model's view of its behaviour object to the whole object.
+    return static_cast<IActorImpl*>(actor.GetBehavior());
+}
 
 IActorImpl::IActorImpl(CActor& owner) : owner_(owner), map_(GetActorWorld().GetMap()) {}
 

@@ -12,9 +12,9 @@
 #include <optional>
 #include <vector>
 
-#include "rules/behavior/PathSearch.h"
+#include "actor/ActorBehavior.h"
 #include "map/GameObj.h"
-#include "persist/SerializeObject.h"
+#include "rules/behavior/PathSearch.h"
 #include "talos/Primitive/Point.h"
 
 class CActor;
@@ -41,7 +41,7 @@ struct TargetClass {
     int group = 2;
 };
 
-class IActorImpl : public SerializeObject {
+class IActorImpl : public IActorBehavior {
 public:
     static constexpr int kGroupCount = 3;
     // The bytes of the saved decision memory.
@@ -61,13 +61,13 @@ public:
 
     // --- the character's slots (the base does nothing unless said) ---
     // Fills the method list, the basic attack first; every character class supplies it.
-    virtual void SetupAttackMethods() {}
+    void SetupAttackMethods() override {}
     // The actor was placed on the map.
     virtual void OnAppear() {}
-    virtual void Update(float) {}
+    void Update(float) override {}
     // What the character draws behind its figure and in front of it, at its screen position.
-    virtual void DrawBehind(IActorCanvas&, float, float) {}
-    virtual void DrawInFront(IActorCanvas&, float, float) {}
+    void DrawBehind(IActorCanvas&, float, float) override {}
+    void DrawInFront(IActorCanvas&, float, float) override {}
     virtual void OnRoundStart() {}
     // The end of the actor's turn.
     virtual void OnUpkeep() {}
@@ -85,7 +85,7 @@ public:
     // The end of a damage result's application.
     virtual void OnResultApplied(const DamageResult&) {}
     // The actor falls; false averts the death.
-    virtual bool OnDying() { return true; }
+    bool OnDying() override { return true; }
     // Deaths of a round: the remembered target's death forgets the destination.
     virtual void ForgetTarget(const std::vector<DeadInfo>& deaths);
     // The remembered target and the way to it are forgotten (the actor was moved away).
@@ -94,7 +94,7 @@ public:
     virtual bool OnCounter(const DamageResult&) { return false; }
     // Forgets the choice, the destination and the wander cell; the target id becomes 0 and the step
     // count stays.
-    virtual void ResetDecision();
+    void ResetDecision() override;
     // The actor is attacked.
     virtual void OnAttacked(const AttackInfo&, DamageResult&) {}
     // Whether the item thrown at the actor is turned away, with `rangeLeft` cells of its flight
@@ -107,7 +107,7 @@ public:
     // The figure's rectangle at the pixel position for the clip's frame size and the draw scales.
     virtual ObjRect GetDrawRect(float x, float y, std::int16_t width, std::int16_t height) const;
     // True keeps every decision from choosing this actor.
-    virtual bool IsUntargetable() const { return false; }
+    bool IsUntargetable() const override { return false; }
     // The character guards a shop; the run counts the guards beaten.
     virtual bool IsGuard() const { return false; }
     // The player side's and the hostile side's view of another actor; false when it is no target.
@@ -117,10 +117,12 @@ public:
     // --- the decisions ---
     // Lets go of every method (retired until the action queue is idle) and does what ResetDecision
     // does.
-    void ClearAttackMethods();
+    void ClearAttackMethods() override;
     // The actor's judgement is disturbed (confused, blind, silenced …, or a partner wearing Seal).
     bool IsImpaired() const;
     bool IsValidTarget(const CActor& other, TargetClass& out) const;
+    // Whether a target was chosen or a destination remembered.
+    bool IsBusy() const override { return chosenCandidate_ != nullptr || destination_ != nullptr; }
     // 1 when the actor attacks this turn rather than moves; refreshes the candidates and the
     // destination memory.
     int WillAttack();
@@ -185,3 +187,7 @@ private:
     const TargetCandidate* NearestQualifying(const CAttackMethod& method,
                                              const std::vector<TargetCandidate>& list) const;
 };
+
+// The whole behaviour object of the actor (null before it has one): every behaviour object is a
+// character's class of IActorImpl, made by CreateActorBehavior.
+IActorImpl* ActorImplOf(const CActor& actor);

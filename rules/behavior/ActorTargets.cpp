@@ -2,12 +2,12 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
-#include "rules/behavior/ActorImpl.h"
-#include "rules/behavior/BehaviorServices.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "rules/behavior/ActorImpl.h"
+#include "rules/behavior/BehaviorServices.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/OrbType.h"
 
@@ -68,7 +68,7 @@ bool IActorImpl::IsValidTarget(const CActor& other, TargetClass& out) const {
         out = {0, 1};
         return true;
     }
-    if (other.GetImpl() != nullptr && other.GetImpl()->IsUntargetable()) {
+    if (const IActorImpl* impl = ActorImplOf(other); impl != nullptr && impl->IsUntargetable()) {
         return false;
     }
     switch (owner_.GetStatus().category) {

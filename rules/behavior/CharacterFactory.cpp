@@ -117,7 +117,7 @@ constexpr int kFallbackType = 51;
 
 }  // namespace
 
-std::unique_ptr<IActorImpl> CreateActorImpl(CActor& actor) {
+std::unique_ptr<IActorBehavior> CreateActorBehavior(CActor& actor) {
     const std::size_t type = actor.GetStatus().type;
     return kCharacterClasses[type < kCharacterClasses.size() ? type : kFallbackType](actor);
 }

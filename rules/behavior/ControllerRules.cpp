@@ -30,7 +30,7 @@ std::optional<int> ConfusedAttackAnswer(const CActor& actor, int willAttack) {
 }
 
 CCell* StepToDestination(CActor& actor) {
-    return StepToward(actor, actor.GetImpl()->GetDestination());
+    return StepToward(actor, ActorImplOf(actor)->GetDestination());
 }
 
 CCell* ConfusedStep(CActor& actor) {

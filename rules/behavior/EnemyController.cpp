@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actor/Actor.h"
+#include "rules/behavior/ActorImpl.h"
 #include "rules/behavior/ControllerRules.h"
 #include "rules/behavior/Movement.h"
 #include "script/enums/ActorEnums.h"
@@ -43,7 +44,7 @@ std::optional<CCell*> CEnemyController::ConditionStep(bool silenceRules) const {
 }
 
 int CEnemyController::ThinkAttack() {
-    IActorImpl& impl = *actor_.GetImpl();
+    IActorImpl& impl = *ActorImplOf(actor_);
     const int willAttack = impl.WillAttack();
     if (const std::optional<int> ruled = ConditionAttack(willAttack)) {
         return *ruled;
@@ -53,21 +54,21 @@ int CEnemyController::ThinkAttack() {
 }
 
 bool CEnemyController::ThinkMove() {
-    IActorImpl& impl = *actor_.GetImpl();
+    IActorImpl& impl = *ActorImplOf(actor_);
     const std::optional<CCell*> step = ConditionStep(true);
     return step && *step != nullptr ? PushStep(actor_, *step) : impl.MoveStep();
 }
 
 bool CEnemyController::ChooseAction() {
-    return ChooseAndPushAttack(*actor_.GetImpl());
+    return ChooseAndPushAttack(*ActorImplOf(actor_));
 }
 
 void CEnemyController::OnEnterRoom(int) {
-    actor_.GetImpl()->PickWanderDestination();
+    ActorImplOf(actor_)->PickWanderDestination();
 }
 
 void CEnemyController::OnLeaveRoom(int) {
-    actor_.GetImpl()->SetWanderCell(nullptr);
+    ActorImplOf(actor_)->SetWanderCell(nullptr);
 }
 
 void CEnemyController::SetLevel(int level) {
@@ -85,7 +86,7 @@ void CEnemyController::ResetStatus(int rank) {
     status.ApplyRecord(actor_);
     actor_.RecalcStats();
     FillHitPoints(actor_);
-    IActorImpl& impl = *actor_.GetImpl();
+    IActorImpl& impl = *ActorImplOf(actor_);
     impl.ClearAttackMethods();
     impl.SetupAttackMethods();
 }

@@ -6,12 +6,13 @@
 #include "actor/ActorDatabase.h"
 #include "actor/ActorWorld.h"
 #include "actor/ExperienceTable.h"
-#include "rules/behavior/ControllerRules.h"
-#include "rules/behavior/Movement.h"
-#include "rules/behavior/RoomAnnouncements.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
+#include "rules/behavior/ActorImpl.h"
+#include "rules/behavior/ControllerRules.h"
+#include "rules/behavior/Movement.h"
+#include "rules/behavior/RoomAnnouncements.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/MapEnums.h"
 #include "script/enums/OrbType.h"
@@ -47,19 +48,19 @@ int LevelForExperience(std::uint32_t experience) {
 }
 
 CActor* CFriendController::Leader() const {
-    const CDungeonMap* map = actor_.GetImpl()->GetMap();
+    const CDungeonMap* map = ActorImplOf(actor_)->GetMap();
     return map != nullptr ? static_cast<CActor*>(map->GetPlayer()) : nullptr;
 }
 
 bool CFriendController::SeesLeader() const {
-    const CDungeonMap* map = actor_.GetImpl()->GetMap();
+    const CDungeonMap* map = ActorImplOf(actor_)->GetMap();
     const CActor* leader = Leader();
     return leader != nullptr && (map->IsNear(actor_.GetCellPosition(), leader->GetCellPosition(), 1) ||
                                  map->IsNear(actor_.GetCellPosition(), leader->GetPreviousCellPosition(), 1));
 }
 
 bool CFriendController::IsCloseToLeader(const CCell& cell) const {
-    const CDungeonMap* map = actor_.GetImpl()->GetMap();
+    const CDungeonMap* map = ActorImplOf(actor_)->GetMap();
     const CActor* leader = Leader();
     if (leader == nullptr || GetDistance(PositionOf(cell), leader->GetCellPosition()) > 1) {
         return false;
@@ -72,7 +73,7 @@ bool CFriendController::IsCloseToLeader(const CCell& cell) const {
 }
 
 int CFriendController::ThinkAttack() {
-    IActorImpl& impl = *actor_.GetImpl();
+    IActorImpl& impl = *ActorImplOf(actor_);
     const int willAttack = impl.WillAttack();
     if (const std::optional<int> ruled = ConditionAttack(willAttack)) {
         return *ruled;
@@ -97,7 +98,7 @@ int CFriendController::ThinkAttack() {
 
 CCell* CFriendController::FollowStep() {
     CActor* leader = Leader();
-    const CDungeonMap* map = actor_.GetImpl()->GetMap();
+    const CDungeonMap* map = ActorImplOf(actor_)->GetMap();
     if (leader == nullptr) {
         return nullptr;
     }
@@ -106,7 +107,7 @@ CCell* CFriendController::FollowStep() {
     if (!map->IsNear(at, leader->GetCellPosition(), 1) || here == nullptr || !IsCloseToLeader(*here)) {
         return StepToward(actor_, leader->GetCellPosition());
     }
-    const TargetCandidate* target = actor_.GetImpl()->GetChosenCandidate();
+    const TargetCandidate* target = ActorImplOf(actor_)->GetChosenCandidate();
     if (target == nullptr || GetDistance(target->actor->GetCellPosition(), leader->GetCellPosition()) > 1) {
         return nullptr;
     }
@@ -115,7 +116,7 @@ CCell* CFriendController::FollowStep() {
 }
 
 bool CFriendController::ThinkMove() {
-    IActorImpl& impl = *actor_.GetImpl();
+    IActorImpl& impl = *ActorImplOf(actor_);
     CCell* step = nullptr;
     if (const std::optional<CCell*> ruled = ConditionStep(false)) {
         step = *ruled;
@@ -159,7 +160,7 @@ void CFriendController::OnFloorChange() {
 }
 
 void CFriendController::TurnUpkeep() {
-    const CDungeonMap* map = actor_.GetImpl()->GetMap();
+    const CDungeonMap* map = ActorImplOf(actor_)->GetMap();
     if ((map != nullptr && map->GetFloorType() == kStrongholdFloor) || actor_.HasCondition(C::Debility)) {
         return;
     }

@@ -6,10 +6,10 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
-#include "rules/behavior/ActorImpl.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
+#include "rules/behavior/ActorImpl.h"
 #include "script/enums/ActorEnums.h"
 
 namespace {
@@ -17,7 +17,8 @@ namespace {
 constexpr int kWaterTerrain = 5;
 
 CDungeonMap* MapOf(const CActor& mover) {
-    return mover.GetImpl() != nullptr ? mover.GetImpl()->GetMap() : nullptr;
+    const IActorImpl* impl = ActorImplOf(mover);
+    return impl != nullptr ? impl->GetMap() : nullptr;
 }
 
 eDirectionType::Value Turned(int direction, int by) {
@@ -145,7 +146,7 @@ CCell* StepToward(CActor& mover, std::optional<TaPoint> destination) {
         return step;
     }
     const bool hostile = IsHostileSide(mover.GetStatus().category);
-    const bool targetless = mover.GetImpl()->GetChosenCandidate() == nullptr;
+    const bool targetless = ActorImplOf(mover)->GetChosenCandidate() == nullptr;
     return hostile && targetless ? StepForward(mover) : nullptr;
 }
 
@@ -183,7 +184,7 @@ CCell* StepAlongPath(CActor& mover, TaPoint destination) {
     if (map == nullptr) {
         return nullptr;
     }
-    PathContext& context = mover.GetImpl()->GetPath();
+    PathContext& context = ActorImplOf(mover)->GetPath();
     context.map = map;
     context.actor = &mover;
     context.restrictToSight = false;
@@ -238,7 +239,7 @@ CCell* StepAway(CActor& mover) {
     if (map == nullptr) {
         return nullptr;
     }
-    const std::vector<TargetCandidate>& candidates = mover.GetImpl()->GetCandidates();
+    const std::vector<TargetCandidate>& candidates = ActorImplOf(mover)->GetCandidates();
     const TaPoint at = mover.GetCellPosition();
     if (candidates.empty()) {
         return RoomOf(*map, at) == nullptr ? StepForward(mover) : StepRandom(mover);

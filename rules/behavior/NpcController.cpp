@@ -1,9 +1,10 @@
 #include "rules/behavior/NpcController.h"
 
 #include "actor/Actor.h"
-#include "rules/behavior/ControllerRules.h"
 #include "map/Cell.h"
 #include "map/DungeonMap.h"
+#include "rules/behavior/ActorImpl.h"
+#include "rules/behavior/ControllerRules.h"
 #include "script/enums/ActorEnums.h"
 
 namespace {
@@ -24,7 +25,7 @@ bool CNpcController::IsGuard() const {
 }
 
 int CNpcController::ThinkAttack() {
-    IActorImpl& impl = *actor_.GetImpl();
+    IActorImpl& impl = *ActorImplOf(actor_);
     if (IsConfused(actor_)) {
         return *ConfusedAttackAnswer(actor_, impl.WillAttack());
     }
@@ -51,22 +52,22 @@ bool CNpcController::ThinkMove() {
         return PushStep(actor_, ConfusedStep(actor_));
     }
     if (!actor_.HasCondition(C::Berserk) && IsGuard()) {
-        return actor_.GetImpl()->MoveStep();
+        return ActorImplOf(actor_)->MoveStep();
     }
     return PushStep(actor_, StepToDestination(actor_));
 }
 
 bool CNpcController::ChooseAction() {
     if (IsConfused(actor_) || actor_.HasCondition(C::Berserk)) {
-        return ChooseAndPushAttack(*actor_.GetImpl());
+        return ChooseAndPushAttack(*ActorImplOf(actor_));
     }
-    return IsGuard() && actor_.GetImpl()->AttackStep();
+    return IsGuard() && ActorImplOf(actor_)->AttackStep();
 }
 
 void CNpcController::OnEnterRoom(int) {
-    actor_.GetImpl()->PickWanderDestination();
+    ActorImplOf(actor_)->PickWanderDestination();
 }
 
 void CNpcController::OnLeaveRoom(int) {
-    actor_.GetImpl()->SetWanderCell(nullptr);
+    ActorImplOf(actor_)->SetWanderCell(nullptr);
 }

@@ -8,22 +8,23 @@
 #include "actor/ActorWorld.h"
 #include "actor/ExperienceTable.h"
 #include "actor/battle/AttackMethod.h"
-#include "rules/attacks/CounterMethod.h"
-#include "rules/attacks/StrikeWorld.h"
-#include "rules/attacks/barrage/BarrageAttack.h"
-#include "rules/behavior/BehaviorServices.h"
-#include "rules/behavior/ControllerRules.h"
-#include "rules/behavior/FriendController.h"
-#include "rules/behavior/RoomAnnouncements.h"
-#include "world/DelayedMessageQueue.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
 #include "map/VisualDimness.h"
+#include "rules/attacks/CounterMethod.h"
+#include "rules/attacks/StrikeWorld.h"
+#include "rules/attacks/barrage/BarrageAttack.h"
+#include "rules/behavior/ActorImpl.h"
+#include "rules/behavior/BehaviorServices.h"
+#include "rules/behavior/ControllerRules.h"
+#include "rules/behavior/FriendController.h"
+#include "rules/behavior/RoomAnnouncements.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/OrbType.h"
 #include "talos/InputSystem/VirtualKey.h"
+#include "world/DelayedMessageQueue.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ int CPlayerController::DiagonalButton() const {
 }
 
 CCell* CPlayerController::CellAt(int direction) const {
-    const CDungeonMap* map = player_.GetImpl()->GetMap();
+    const CDungeonMap* map = ActorImplOf(player_)->GetMap();
     const TaPoint at = player_.GetCellPosition();
     const CCell* here = map != nullptr ? map->GetCell(at.x, at.y) : nullptr;
     return here != nullptr ? here->GetNeighbour(Direction(direction)) : nullptr;
@@ -199,7 +200,7 @@ int CPlayerController::StateNormal() {
         ShowRoomDashGuide(false);
         return Menu;
     }
-    const CDungeonMap* map = player_.GetImpl()->GetMap();
+    const CDungeonMap* map = ActorImplOf(player_)->GetMap();
     if (ButtonPressed(Tactics) && menus != nullptr && map != nullptr && !map->GetParty().empty()) {
         menus->Open(OperationSelectMenu);
         return Menu;
@@ -258,7 +259,7 @@ int CPlayerController::AttackOrTalk() {
 
 IGameObj* CPlayerController::FeatureTakingAttack(const CCell* front) const {
     const IStrikeWorld& world = GetStrikeWorld();
-    const CDungeonMap* map = player_.GetImpl()->GetMap();
+    const CDungeonMap* map = ActorImplOf(player_)->GetMap();
     const TaPoint at = player_.GetCellPosition();
     const CCell* under = map != nullptr ? map->GetCell(at.x, at.y) : nullptr;
     for (const CCell* cell : {under, front}) {
@@ -361,7 +362,7 @@ void CPlayerController::OnTurnStart() {
         return;
     }
     state_ = Normal;
-    const CDungeonMap* map = player_.GetImpl()->GetMap();
+    const CDungeonMap* map = ActorImplOf(player_)->GetMap();
     if (lastAttackedCell_ != nullptr && map != nullptr) {
         const auto* there = static_cast<const CActor*>(lastAttackedCell_->GetOccupant(eGameObjType::Actor));
         if (there != nullptr && there->GetId() == lastAttackedId_) {
@@ -375,7 +376,7 @@ void CPlayerController::OnTurnStart() {
 }
 
 bool CPlayerController::PushMove(int direction) {
-    CDungeonMap* map = player_.GetImpl()->GetMap();
+    CDungeonMap* map = ActorImplOf(player_)->GetMap();
     if (map == nullptr) {
         return false;
     }
@@ -399,7 +400,7 @@ bool CPlayerController::PushMove(int direction) {
 }
 
 bool CPlayerController::PushAttack(CActor* target) {
-    IActorImpl& impl = *player_.GetImpl();
+    IActorImpl& impl = *ActorImplOf(player_);
     IBehaviorActions* actions = GetBehaviorServices().actions;
     if (target != nullptr) {
         const TaPoint at = target->GetCellPosition();
@@ -416,7 +417,7 @@ bool CPlayerController::PushEvent(const EventRecord& record, IGameObj* object, I
 }
 
 bool CPlayerController::PushSwap(int direction, bool dashHeld) {
-    CDungeonMap* map = player_.GetImpl()->GetMap();
+    CDungeonMap* map = ActorImplOf(player_)->GetMap();
     CCell* next = CellAt(direction);
     auto* other = next != nullptr ? static_cast<CActor*>(next->GetOccupant(eGameObjType::Actor)) : nullptr;
     if (map == nullptr || other == nullptr) {
@@ -427,7 +428,8 @@ bool CPlayerController::PushSwap(int direction, bool dashHeld) {
         return false;
     }
     // A shop's guard does not give up its place while goods are unpaid.
-    if (other->GetImpl() != nullptr && other->GetImpl()->IsGuard() && GetActorWorld().GetUnpaidTotal() != 0) {
+    if (const IActorImpl* impl = ActorImplOf(*other);
+        impl != nullptr && impl->IsGuard() && GetActorWorld().GetUnpaidTotal() != 0) {
         return false;
     }
     const TaPoint at = player_.GetCellPosition();
@@ -449,7 +451,7 @@ bool CPlayerController::TalkToActor(CActor& actor) {
     }
     IBehaviorActions* actions = GetBehaviorServices().actions;
     // A guard keeping the shop's counter trades; an actor with a talk script talks.
-    if (actor.GetImpl() != nullptr && actor.GetImpl()->IsUntargetable()) {
+    if (const IActorImpl* impl = ActorImplOf(actor); impl != nullptr && impl->IsUntargetable()) {
         return actions != nullptr && actions->PushShop(player_, actor);
     }
     if (!actor.GetTalkScript().empty()) {
@@ -470,7 +472,7 @@ bool CPlayerController::TalkToActor(CActor& actor) {
 }
 
 bool CPlayerController::FireBarrage() {
-    IActorImpl& impl = *player_.GetImpl();
+    IActorImpl& impl = *ActorImplOf(player_);
     const int methodCount = static_cast<int>(impl.GetMethods().size());
     // Without a barrage method there is nothing to fire, and nothing is spent.
     if (methodCount - 1 - kCounterMethods < 1) {
@@ -500,15 +502,15 @@ bool CPlayerController::FireBarrage() {
 }
 
 int CPlayerController::ThinkAttack() {
-    return player_.GetImpl()->WillAttack();
+    return ActorImplOf(player_)->WillAttack();
 }
 
 bool CPlayerController::ThinkMove() {
-    return player_.GetImpl()->MoveStep();
+    return ActorImplOf(player_)->MoveStep();
 }
 
 bool CPlayerController::ChooseAction() {
-    return ChooseAndPushAttack(*player_.GetImpl());
+    return ChooseAndPushAttack(*ActorImplOf(player_));
 }
 
 void CPlayerController::OnEnterRoom(int room) {
@@ -517,13 +519,13 @@ void CPlayerController::OnEnterRoom(int room) {
 }
 
 void CPlayerController::OnLeaveRoom(int room) {
-    player_.GetImpl()->SetWanderCell(nullptr);
+    ActorImplOf(player_)->SetWanderCell(nullptr);
     FocusSight(false);
     SeePlayerOffFromRoom(player_, room);
 }
 
 VisualDimness* CPlayerController::Sight() const {
-    const CDungeonMap* map = player_.GetImpl()->GetMap();
+    const CDungeonMap* map = ActorImplOf(player_)->GetMap();
     return map != nullptr && map->IsDim() ? map->GetSightOverlay() : nullptr;
 }
 
@@ -583,7 +585,7 @@ void CPlayerController::OnFloorChange() {
 }
 
 void CPlayerController::OnAttackMethodsChanged() {
-    IActorImpl* impl = player_.GetImpl();
+    IActorImpl* impl = ActorImplOf(player_);
     if (impl == nullptr) {
         return;
     }

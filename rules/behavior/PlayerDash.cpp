@@ -3,9 +3,10 @@
 #include <array>
 
 #include "actor/Actor.h"
-#include "rules/behavior/PlayerController.h"
 #include "map/Cell.h"
 #include "map/DungeonMap.h"
+#include "rules/behavior/ActorImpl.h"
+#include "rules/behavior/PlayerController.h"
 #include "script/enums/ActorEnums.h"
 
 namespace {
@@ -73,7 +74,7 @@ bool IsCorridorJunction(const CCell& cell) {
 
 bool CPlayerController::MustStopDash() const {
     const ActorStatus& status = player_.GetStatus();
-    const CDungeonMap* map = player_.GetImpl()->GetMap();
+    const CDungeonMap* map = ActorImplOf(player_)->GetMap();
     if (map == nullptr || status.fullness == 0 || player_.HasCondition(eConditionType::Debility)) {
         return true;
     }

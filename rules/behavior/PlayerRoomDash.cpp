@@ -5,11 +5,12 @@
 #include <limits>
 
 #include "actor/Actor.h"
-#include "rules/behavior/BehaviorServices.h"
-#include "rules/behavior/PlayerController.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
+#include "rules/behavior/ActorImpl.h"
+#include "rules/behavior/BehaviorServices.h"
+#include "rules/behavior/PlayerController.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
@@ -59,13 +60,13 @@ std::uint64_t DashScore(TaPoint from, TaPoint to, int direction) {
 }  // namespace
 
 bool CPlayerController::HoldsRevealedTrap(const CCell* cell) const {
-    const CDungeonMap& map = *player_.GetImpl()->GetMap();
+    const CDungeonMap& map = *ActorImplOf(player_)->GetMap();
     const IItemImpl* content = ContentOn(map, cell);
     return content != nullptr && IsTrap(map, *content) && !map.GetServices().items->IsHiddenTrap(*content);
 }
 
 const CCell* CPlayerController::FindRoomDashTarget(int direction) const {
-    const CDungeonMap& map = *player_.GetImpl()->GetMap();
+    const CDungeonMap& map = *ActorImplOf(player_)->GetMap();
     const TaPoint at = player_.GetCellPosition();
     const CRoom* room = RoomOf(map, map.GetCell(at.x, at.y));
     const CCell* best = nullptr;
@@ -109,7 +110,7 @@ const CCell* CPlayerController::FindRoomDashTarget(int direction) const {
 }
 
 int CPlayerController::RoomDashDirection() const {
-    const CDungeonMap& map = *player_.GetImpl()->GetMap();
+    const CDungeonMap& map = *ActorImplOf(player_)->GetMap();
     const TaPoint at = player_.GetCellPosition();
     const int direction = PointToDirection(roomDashTarget_->GetX() - at.x, roomDashTarget_->GetY() - at.y);
     if (direction < 0) {
@@ -125,7 +126,7 @@ int CPlayerController::RoomDashDirection() const {
 }
 
 bool CPlayerController::StartRoomDash(int direction) {
-    CDungeonMap* map = player_.GetImpl()->GetMap();
+    CDungeonMap* map = ActorImplOf(player_)->GetMap();
     if (map == nullptr || player_.HasCondition(C::Confusion) || player_.HasCondition(C::Blind)) {
         return false;
     }
@@ -178,7 +179,7 @@ int CPlayerController::StateDash() {
         return Menu;
     }
     dashing_ = ButtonDown(Dash) ? 1 : 0;
-    const CDungeonMap& map = *player_.GetImpl()->GetMap();
+    const CDungeonMap& map = *ActorImplOf(player_)->GetMap();
     int direction = player_.GetStatus().facing;
     if (roomDashTarget_ != nullptr) {
         direction = RoomDashDirection();

@@ -7,6 +7,7 @@
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
 #include "map/DungeonMap.h"
+#include "rules/behavior/ActorImpl.h"
 #include "rules/behavior/BehaviorServices.h"
 #include "rules/behavior/PlayerController.h"
 #include "script/enums/ActorEnums.h"
@@ -51,7 +52,7 @@ void CPlayerController::Announce(const char* text) {
 }
 
 void CPlayerController::TurnUpkeep() {
-    const CDungeonMap* map = player_.GetImpl()->GetMap();
+    const CDungeonMap* map = ActorImplOf(player_)->GetMap();
     if (map != nullptr && map->GetFloorType() == kStrongholdFloor) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "actor/Actor.h"
 #include "map/DungeonMap.h"
+#include "rules/behavior/ActorImpl.h"
 #include "rules/behavior/BehaviorServices.h"
 #include "script/enums/DungeonEnums.h"
 
@@ -15,7 +16,8 @@ constexpr int kSeeOff = 1531;
 
 // The kind of the actor's floor's room of the index; −1 for none.
 int RoomKind(const CActor& actor, int room) {
-    const CDungeonMap* map = actor.GetImpl() != nullptr ? actor.GetImpl()->GetMap() : nullptr;
+    const IActorImpl* impl = ActorImplOf(actor);
+    const CDungeonMap* map = impl != nullptr ? impl->GetMap() : nullptr;
     if (map == nullptr || room < 0 || room >= static_cast<int>(map->GetRooms().size())) {
         return -1;
     }

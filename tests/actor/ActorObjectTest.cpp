@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "actor/ActorObjects.h"
-#include "persist/Serializer.h"
-#include "world/DelayedMessageQueue.h"
 #include "item/model/DungeonItemManager.h"
 #include "map/GameObjManager.h"
 #include "map/RecordIo.h"
+#include "persist/Serializer.h"
+#include "rules/behavior/ActorImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/ActorFixtures.h"
+#include "world/DelayedMessageQueue.h"
 
 namespace {
 
@@ -265,9 +266,9 @@ TEST_F(ActorObject, SidesAndReplacedParts) {
     EXPECT_FALSE(enemy->IsSameSide(*boss));
 
     FreeRetiredActorParts();
-    IActorImpl* before = enemy->GetImpl();
+    const IActorBehavior* before = enemy->GetBehavior();
     enemy->ChangeType(31, false);
-    EXPECT_NE(enemy->GetImpl(), before);
+    EXPECT_NE(enemy->GetBehavior(), before);
     EXPECT_EQ(CountRetiredActorParts(), 1) << "the old behaviour object waits for the queue";
     EXPECT_EQ(enemy->GetStatus().texture, 12);
     EXPECT_EQ(enemy->GetStatus().hitPoints, enemy->GetStatus().maxHitPoints);

@@ -5,16 +5,11 @@
 #include <cstdio>
 #include <string>
 
-#include "rules/action/damage/DamageBuilders.h"
-#include "rules/action/death/DeathRun.h"
-#include "rules/action/item/DropItemAction.h"
-#include "rules/action/item/ItemActionServices.h"
 #include "actor/Actor.h"
 #include "actor/ActorActions.h"
 #include "actor/ActorDatabase.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
-#include "rules/behavior/ActorImpl.h"
 #include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/EffectCommands.h"
@@ -23,6 +18,11 @@
 #include "command/TweenCommands.h"
 #include "command/WaitCommands.h"
 #include "map/DungeonMap.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/action/death/DeathRun.h"
+#include "rules/action/item/DropItemAction.h"
+#include "rules/action/item/ItemActionServices.h"
+#include "rules/behavior/ActorImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/OrbType.h"
@@ -257,7 +257,7 @@ void CDemiseAction::ResolveBeaten(CActor& victim) {
             run.CountPartnerKill(taker->GetStatus().type);
         }
     }
-    if (const IActorImpl* impl = victim.GetImpl(); impl != nullptr && impl->IsGuard()) {
+    if (const IActorImpl* impl = ActorImplOf(victim); impl != nullptr && impl->IsGuard()) {
         run.CountGuardDefeat();
     }
     if (victim.GetStatus().level >= kRareDefeatLevel) {

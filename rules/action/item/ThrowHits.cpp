@@ -1,22 +1,22 @@
 // What a thrown item does to the actors it meets: a deflection, the hit roll against the Catch
 // seals, the damage of an ordinary hit and its picture, or the item's own effect.
 
-#include "rules/action/damage/DamageBuilders.h"
-#include "rules/action/item/ItemLines.h"
-#include "rules/action/item/ThrowAction.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
 #include "actor/battle/DamageFormulas.h"
-#include "rules/behavior/ActorImpl.h"
 #include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/EffectCommands.h"
-#include "item/model/ItemCommandAdapter.h"
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
+#include "item/model/ItemCommandAdapter.h"
 #include "item/model/ItemImpl.h"
 #include "map/DungeonMap.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/action/item/ItemLines.h"
+#include "rules/action/item/ThrowAction.h"
+#include "rules/behavior/ActorImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/OrbType.h"
@@ -71,7 +71,7 @@ int HitpointsOf(const IGameObj& target) {
 
 bool CThrowAction::OfferDeflection(IGameObj& target, int rangeLeft, float time) {
     CActor* actor = AsActor(&target);
-    IActorImpl* behaviour = actor != nullptr ? actor->GetImpl() : nullptr;
+    IActorImpl* behaviour = actor != nullptr ? ActorImplOf(*actor) : nullptr;
     if (behaviour == nullptr || behaviour->IsImpaired()) {
         return false;
     }

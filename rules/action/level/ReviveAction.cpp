@@ -239,7 +239,7 @@ void CReviveAction::ApplyRevive(CActor* revived) {
     const std::vector<DeadInfo> forgotten{DeadInfo{revived}};
     if (const CGameObjManager* objects = map->GetServices().objects) {
         for (IGameObj* object : objects->GetObjects(eGameObjType::Actor)) {
-            if (IActorImpl* impl = static_cast<CActor*>(object)->GetImpl()) {
+            if (IActorImpl* impl = ActorImplOf(*static_cast<CActor*>(object))) {
                 impl->ForgetTarget(forgotten);
             }
         }

@@ -2,23 +2,23 @@
 
 #include <algorithm>
 
-#include "rules/action/ActorNotices.h"
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
-#include "rules/behavior/ActorImpl.h"
 #include "command/CallCommand.h"
 #include "command/EffectCommands.h"
 #include "command/SoundCommands.h"
 #include "command/TweenCommands.h"
-#include "world/DelayedMessageQueue.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
 #include "map/GenRoom.h"
+#include "rules/action/ActorNotices.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/behavior/ActorImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "talos/System/Delegator.h"
+#include "world/DelayedMessageQueue.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ void CWarpAction::ApplyWarp(TeleportObjInfo record) {
     actor.GetStatus().facing = eDirectionType::South;
     actor.ChangeMotion(eDirectionType::South);
     actor.UpdateCurrentRoom();
-    if (IActorImpl* impl = actor.GetImpl()) {
+    if (IActorImpl* impl = ActorImplOf(actor)) {
         impl->ForgetCurrentTarget();
     }
     if (actor.GetStatus().category == eActorCategory::Player) {

@@ -3,24 +3,16 @@
 #include <algorithm>
 #include <span>
 
-#include "rules/action/AttackAction.h"
-#include "rules/action/CmdAction.h"
-#include "rules/action/damage/DamageBuilders.h"
-#include "rules/action/item/ItemLines.h"
 #include "actor/Actor.h"
 #include "actor/ActorParts.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
 #include "actor/battle/BattleTexts.h"
-#include "rules/behavior/ActorImpl.h"
 #include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/CommandController.h"
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
-#include "world/DungeonPackage.h"
-#include "rules/items/effects/ConsumableWorld.h"
-#include "rules/items/effects/RoomCells.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/ItemUse.h"
@@ -29,9 +21,17 @@
 #include "map/DungeonMap.h"
 #include "map/Room.h"
 #include "map/Shuffle.h"
+#include "rules/action/AttackAction.h"
+#include "rules/action/CmdAction.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/action/item/ItemLines.h"
+#include "rules/behavior/ActorImpl.h"
+#include "rules/items/effects/ConsumableWorld.h"
+#include "rules/items/effects/RoomCells.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
+#include "world/DungeonPackage.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ bool IsIncapable(const CActor& actor) {
 // own choosing.
 void ProvokeEnemy(CActor& enemy) {
     IActorController* controller = enemy.GetController();
-    IActorImpl* behaviour = enemy.GetImpl();
+    IActorImpl* behaviour = ActorImplOf(enemy);
     if (CategoryOf(enemy) != eActorCategory::Enemy || controller == nullptr || behaviour == nullptr) {
         return;
     }
@@ -107,7 +107,7 @@ bool CInvokeTag::TagEffect(CCommandController& commands, CActor* user, CActor& t
 
 bool CInvokeTag::InvokeAbility(CCommandController& commands, IGameObj* who) {
     CActor* target = AsActor(who);
-    IActorImpl* behaviour = target == nullptr ? nullptr : target->GetImpl();
+    IActorImpl* behaviour = target == nullptr ? nullptr : ActorImplOf(*target);
     if (behaviour == nullptr || behaviour->GetMethods().size() < 2) {
         return false;
     }

@@ -5,27 +5,27 @@
 #include <span>
 #include <string>
 
-#include "rules/action/damage/DamageBuilders.h"
-#include "rules/action/item/DropItemAction.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
-#include "rules/behavior/ActorImpl.h"
 #include "command/CallCommand.h"
 #include "command/CommandController.h"
-#include "item/model/ItemCommandAdapter.h"
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
 #include "item/equipment/OtherItems.h"
-#include "rules/items/sukima/SukimaImpl.h"
-#include "rules/items/trap/TrapScene.h"
-#include "rules/items/trap/TrapWorld.h"
 #include "item/model/DungeonItemManager.h"
+#include "item/model/ItemCommandAdapter.h"
 #include "item/model/ItemContents.h"
 #include "item/model/ItemManagers.h"
 #include "map/Cell.h"
 #include "map/DungeonMap.h"
 #include "map/NearbyCellOrder.h"
 #include "map/Shuffle.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/action/item/DropItemAction.h"
+#include "rules/behavior/ActorImpl.h"
+#include "rules/items/sukima/SukimaImpl.h"
+#include "rules/items/trap/TrapScene.h"
+#include "rules/items/trap/TrapWorld.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MediaEnums.h"
@@ -323,7 +323,7 @@ bool CWonderTrap::Fire(CCommandController& commands, CActor& victim) {
 }
 
 void CWonderTrap::LashOut(CActor& victim) {
-    IActorImpl* impl = victim.GetImpl();
+    IActorImpl* impl = ActorImplOf(victim);
     if (impl == nullptr || impl->GetMethods().size() <= 1) {
         return;
     }

@@ -5,31 +5,32 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "rules/action/death/DeathRun.h"
-#include "rules/action/item/ItemActionServices.h"
-#include "rules/action/item/TagSheets.h"
 #include "actor/Actor.h"
 #include "actor/ActorActions.h"
 #include "actor/ActorWorld.h"
-#include "rules/attacks/StrikeWorld.h"
 #include "app/GameManager.h"
+#include "command/CommandController.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonResources.h"
 #include "dungeon/run/VisitScriptWorld.h"
-#include "command/CommandController.h"
-#include "rules/items/card/CardWorld.h"
-#include "rules/items/effects/ConsumableWorld.h"
-#include "rules/items/tag/TagImpl.h"
-#include "rules/items/trap/TrapWorld.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "landform/LandformObjects.h"
-#include "rules/landforms/LandformOutside.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/EventRecord.h"
+#include "rules/action/death/DeathRun.h"
+#include "rules/action/item/ItemActionServices.h"
+#include "rules/action/item/TagSheets.h"
+#include "rules/attacks/StrikeWorld.h"
+#include "rules/behavior/ActorImpl.h"
+#include "rules/items/card/CardWorld.h"
+#include "rules/items/effects/ConsumableWorld.h"
+#include "rules/items/tag/TagImpl.h"
+#include "rules/items/trap/TrapWorld.h"
+#include "rules/landforms/LandformOutside.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -283,8 +284,8 @@ TEST_F(VisitWorldsTest, ACounterStrikesAnAdjacentAttackerBackAndTheEndowmentDrop
     }
     EXPECT_FALSE(actions.PushCounterAttack(*player, *enemy, 0, 3)) << "the counter reaches only a neighbour";
     // A player whose methods lack the two counters strikes back with none, not with its basic attack.
-    player->GetImpl()->ClearAttackMethods();
-    player->GetImpl()->SetupAttackMethods();
+    ActorImplOf(*player)->ClearAttackMethods();
+    ActorImplOf(*player)->SetupAttackMethods();
     map->PlaceObject(beside.x, beside.y, *enemy);
     EXPECT_FALSE(actions.PushCounterAttack(*player, *enemy, 0, 3));
     EXPECT_FALSE(actions.PushCounterAttack(*player, *enemy, 1, 3));

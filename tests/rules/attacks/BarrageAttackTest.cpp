@@ -5,11 +5,11 @@
 #include <set>
 #include <vector>
 
+#include "map/DirectionType.h"
 #include "rules/action/AttackAction.h"
 #include "rules/attacks/CounterMethod.h"
 #include "rules/attacks/barrage/BarrageAttack.h"
 #include "rules/behavior/ActorImpl.h"
-#include "map/DirectionType.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/BattleFixtures.h"
@@ -163,7 +163,7 @@ TEST_F(Barrages, FiredThroughTheQueueTheShotIsNamedShownAndApplied) {
 TEST_F(Barrages, ThePlayersMethodsAreTheStrikeTheFourBarragesAndTheTwoCounters) {
     CActor* player = Player({2, 2}, eDirectionType::East);
     std::vector<int> kinds;
-    for (const auto& method : player->GetImpl()->GetMethods()) {
+    for (const auto& method : ActorImplOf(*player)->GetMethods()) {
         kinds.push_back(method->GetKind());
     }
     EXPECT_EQ(kinds, (std::vector<int>{0, 1, 2, 3, 4, 0, 283}));

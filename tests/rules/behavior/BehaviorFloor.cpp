@@ -1,6 +1,7 @@
 #include "BehaviorFloor.h"
 
 #include "map/Cell.h"
+#include "rules/behavior/ActorImpl.h"
 #include "script/enums/ActorEnums.h"
 
 bool RecordingActions::PushMove(CActor& actor, CCell& cell) {
@@ -70,7 +71,7 @@ void BehaviorFloor::Walk(CActor& actor, TaPoint cell) {
 }
 
 std::vector<TestMethod*> BehaviorFloor::Arm(CActor& actor, int basicRange, std::vector<int> skillRates) {
-    IActorImpl& impl = *actor.GetImpl();
+    IActorImpl& impl = *ActorImplOf(actor);
     impl.ClearAttackMethods();
     std::vector<TestMethod*> methods;
     auto basic = std::make_unique<TestMethod>();

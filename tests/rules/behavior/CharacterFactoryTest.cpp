@@ -10,11 +10,11 @@ namespace {
 
 class CharacterFactoryTest : public BehaviorFloor {
 protected:
-    std::unique_ptr<IActorImpl> MakeFor(int type) {
+    std::unique_ptr<IActorBehavior> MakeFor(int type) {
         auto actor = Make(0, eActorCategory::Enemy);
         actor->GetStatus().type = static_cast<std::uint8_t>(type);
         owners.push_back(std::move(actor));
-        return CreateActorImpl(*owners.back());
+        return CreateActorBehavior(*owners.back());
     }
 
     std::vector<std::unique_ptr<CActor>> owners;
@@ -27,7 +27,7 @@ TEST_F(CharacterFactoryTest, SharedClassesAndTheFallbackForUnknownTypes) {
     EXPECT_EQ(typeid(*MakeFor(eActorType::MobKappa2)), typeid(MobKappa));
     EXPECT_EQ(typeid(*MakeFor(eActorType::Bressel)), typeid(Bressel));
     EXPECT_EQ(typeid(*MakeFor(eActorType::NPCOmbeline)), typeid(NPCOmbeline));
-    std::unique_ptr<IActorImpl> unknown = MakeFor(93);
+    std::unique_ptr<IActorBehavior> unknown = MakeFor(93);
     auto* floriel = dynamic_cast<Floriel*>(unknown.get());
     ASSERT_NE(floriel, nullptr);
     EXPECT_EQ(floriel->field0, 0);
@@ -43,7 +43,9 @@ TEST_F(CharacterFactoryTest, ClassesStartWithTheirOwnFieldsAndTheBasicStrike) {
     EXPECT_NE(dynamic_cast<Guard*>(MakeFor(eActorType::Halvard).get()), nullptr);
     EXPECT_NE(dynamic_cast<Tirsane*>(MakeFor(eActorType::Doll).get()), nullptr);
 
-    std::unique_ptr<IActorImpl> impl = MakeFor(eActorType::Gorwen);
+    std::unique_ptr<IActorBehavior> made = MakeFor(eActorType::Gorwen);
+    auto* impl = dynamic_cast<IActorImpl*>(made.get());
+    ASSERT_NE(impl, nullptr);
     EXPECT_TRUE(impl->GetMethods().empty());  // the actor sets them up after making it
     impl->SetupAttackMethods();
     ASSERT_EQ(impl->GetMethods().size(), 1u);

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "BehaviorFloor.h"
+#include "map/Cell.h"
+#include "rules/behavior/ActorImpl.h"
 #include "rules/behavior/EnemyController.h"
 #include "rules/behavior/FriendController.h"
 #include "rules/behavior/NpcController.h"
-#include "map/Cell.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/OrbType.h"
 
@@ -128,13 +129,13 @@ TEST_F(ControllerTest, APartnerRaisedToLevelTwentyFiveChangesRankAndBehaviourObj
     auto& controller = static_cast<CFriendController&>(*partner->GetController());
     controller.SetLevel(24);
     ASSERT_EQ(partner->GetStatus().rank, eActorRank::Rank03);
-    const IActorImpl* before = partner->GetImpl();
+    const IActorImpl* before = ActorImplOf(*partner);
     controller.SetLevel(24);
-    EXPECT_EQ(partner->GetImpl(), before);  // same rank: kept
+    EXPECT_EQ(ActorImplOf(*partner), before);  // same rank: kept
     controller.SetLevel(25);
     EXPECT_EQ(partner->GetStatus().rank, eActorRank::Rank04);
     EXPECT_EQ(partner->GetStatus().level, 25);
-    EXPECT_NE(partner->GetImpl(), before);
+    EXPECT_NE(ActorImplOf(*partner), before);
     EXPECT_GE(CountRetiredActorParts(), 1);  // the old one waits for the queue
     FreeRetiredActorParts();
 }

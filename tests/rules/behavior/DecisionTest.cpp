@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "BehaviorFloor.h"
-#include "world/DeadInfo.h"
-#include "persist/Serializer.h"
 #include "map/Cell.h"
+#include "persist/Serializer.h"
+#include "rules/behavior/ActorImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/OrbType.h"
+#include "world/DeadInfo.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr const char* kHall =
 class DecisionTest : public BehaviorFloor {
 protected:
     void UseHall() { Layout(kHall, {MakeRoom(eRoomType::Normal, 1, 1, 7, 3)}); }
-    static IActorImpl& Impl(CActor& actor) { return *actor.GetImpl(); }
+    static IActorImpl& Impl(CActor& actor) { return *ActorImplOf(actor); }
     static const CActor* Chosen(CActor& actor) {
         const TargetCandidate* chosen = Impl(actor).GetChosenCandidate();
         return chosen != nullptr ? chosen->actor : nullptr;
@@ -178,6 +179,21 @@ TEST_F(DecisionTest, TheTargetsDeathForgetsTheDestinationButAnotherDeathDoesNot)
     Impl(*enemy).ForgetTarget({DeadInfo{player}});
     EXPECT_EQ(Impl(*enemy).GetDestinationCell(), nullptr);
     EXPECT_EQ(Impl(*enemy).GetTargetId(), -1);
+}
+
+TEST_F(DecisionTest, AnEnemyHeadingForItsTargetStaysAwakeUntilItForgetsTheDecision) {
+    UseHall();  // the actor world knows no party, which would keep every enemy awake
+    CActor* enemy = Place({1, 2}, Category::Enemy);
+    Place({7, 2}, Category::Player);
+    Arm(*enemy, RangeAdjacent);
+    enemy->GetStatus().dozingRate = 200;  // every draw below 20 dozes, and the script draws zeros
+    ASSERT_EQ(Impl(*enemy).WillAttack(), 0);
+    ASSERT_NE(Impl(*enemy).GetDestinationCell(), nullptr);
+    enemy->EndTurn();
+    EXPECT_FALSE(enemy->HasCondition(C::Dozing));
+    Impl(*enemy).ResetDecision();
+    enemy->EndTurn();
+    EXPECT_TRUE(enemy->HasCondition(C::Dozing));
 }
 
 TEST_F(DecisionTest, TheDecisionMemorySavesAsTwentyOneBytesAndReadsCellsOffTheMapAsNone) {

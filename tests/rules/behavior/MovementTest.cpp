@@ -4,6 +4,7 @@
 
 #include "BehaviorFloor.h"
 #include "map/Cell.h"
+#include "rules/behavior/ActorImpl.h"
 #include "script/enums/ActorEnums.h"
 
 namespace {
@@ -137,8 +138,8 @@ TEST_F(MovementTest, FleeingTakesTheFreeNeighbourFarthestFromTheThreatTiesByTheF
         UseRoom();
         Place({3, 2}, Category::Player);
         CActor* enemy = Place({5, 2}, Category::Enemy);
-        enemy->GetImpl()->WillAttack();
-        ASSERT_EQ(enemy->GetImpl()->GetCandidates().size(), 1u);
+        ActorImplOf(*enemy)->WillAttack();
+        ASSERT_EQ(ActorImplOf(*enemy)->GetCandidates().size(), 1u);
         Face(*enemy, c.facing);
         EXPECT_TRUE(Same(At(StepAway(*enemy)), c.step));
     }

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "BehaviorFloor.h"
-#include "world/DeadInfo.h"
 #include "dungeon/turn/TurnManager.h"
 #include "map/Cell.h"
+#include "rules/behavior/ActorImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -16,6 +16,7 @@
 #include "support/IdleTurnQueue.h"
 #include "support/ScriptedButtons.h"
 #include "talos/InputSystem/VirtualKey.h"
+#include "world/DeadInfo.h"
 
 namespace {
 
@@ -270,7 +271,7 @@ TEST_F(PlayerControllerTest, TheAttackButtonStrikesWhatStandsInFrontAndTalkingTo
     ASSERT_EQ(actions.pushed.size(), 1u);
     EXPECT_EQ(actions.pushed.back().kind, "attack");
     EXPECT_EQ(actions.pushed.back().target, enemy);
-    EXPECT_EQ(actions.pushed.back().method, player->GetImpl()->GetMethods().front().get());
+    EXPECT_EQ(actions.pushed.back().method, ActorImplOf(*player)->GetMethods().front().get());
     Release();
 
     floor->map.PutObject(*enemy, 1, 1);
@@ -443,7 +444,7 @@ TEST_F(PlayerControllerTest, ABarrageCostsItsLevelsPowerAndWithoutABarrageMethod
     ASSERT_NE(actions.pushed.back().method, nullptr);
     EXPECT_EQ(actions.pushed.back().method->GetKind(), 1) << "the straight barrage";
 
-    player->GetImpl()->ClearAttackMethods();
+    ActorImplOf(*player)->ClearAttackMethods();
     player->GetStatus().powerCounters = {1, 1, 1, 1};
     EXPECT_FALSE(Controller().FireBarrage());
     EXPECT_EQ(player->GetStatus().powerCounters[0], 1);
