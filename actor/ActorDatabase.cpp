@@ -1,5 +1,6 @@
 #include "actor/ActorDatabase.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "actor/ActorStatusReader.h"
@@ -114,6 +115,10 @@ int ActorDatabase::GetRankCount(int type, int category) const {
 const std::string& ActorDatabase::GetFullName(int type) const {
     static const std::string kNone;
     return type >= 0 && type < kTypeCount ? fullNames_[type] : kNone;
+}
+
+std::string HiddenEnemyFullName(int type) {
+    return ActorDatabase::Instance().GetFullName(std::min(type, ActorDatabase::kTypeCount - 1));
 }
 
 int ActorDatabase::GrowthValue(int level, const GrowthSpec& growth) {

@@ -120,3 +120,7 @@ private:
     std::array<std::string, kTypeCount> fullNames_;
     ActorRecord fallback_;
 };
+
+// The full name of an enemy type hidden in an item, the last type's for a type beyond the table:
+// what the game gives the items as their ItemServices::hiddenEnemyName.
+std::string HiddenEnemyFullName(int type);

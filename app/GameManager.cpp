@@ -5,19 +5,19 @@
 #include "actor/ActorDatabase.h"
 #include "app/DeviceChoice.h"
 #include "app/GameInput.h"
-#include "text/ProductTitle.h"
-#include "persist/CarryOver.h"
-#include "persist/SuspendGuard.h"
 #include "app/scenes/SceneFactory.h"
 #include "dungeon/Dungeon.h"
-#include "rules/items/trap/TrapClasses.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/ItemCatalogueLoader.h"
 #include "item/model/ItemManagers.h"
-#include "rules/landforms/LandformKinds.h"
 #include "media/AudioSystem.h"
 #include "media/MixerAudioDevice.h"
+#include "persist/CarryOver.h"
+#include "persist/SuspendGuard.h"
 #include "platform/MessageBox.h"
+#include "rules/items/ItemFamilies.h"
+#include "rules/items/trap/TrapClasses.h"
+#include "rules/landforms/LandformKinds.h"
 #include "script/EnumRegistration.h"
 #include "script/LuaCommand.h"
 #include "script/ScriptManager.h"
@@ -25,6 +25,7 @@
 #include "talos/IO/Path.h"
 #include "talos/InputSystem/InputSystem.h"
 #include "talos/System/Singleton.h"
+#include "text/ProductTitle.h"
 #include "ui/library/CharacterLibrary.h"
 
 using namespace Talos::Graphics;
@@ -351,6 +352,7 @@ void CGameManager::TerminateScenes() {
 }
 
 void CGameManager::CreateItemServices() {
+    RegisterItemFamilies();
     ItemServices services;
     services.random = &random_;
     services.progress = &progress_;
@@ -360,6 +362,7 @@ void CGameManager::CreateItemServices() {
             dungeon_->AddShopDebt(amount);
         }
     };
+    services.hiddenEnemyName = HiddenEnemyFullName;
     CreateItemManagers(services);
     RegisterLandformBehaviours();
     RegisterTrapClasses();

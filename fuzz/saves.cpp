@@ -8,20 +8,26 @@
 #include <span>
 #include <vector>
 
-#include "persist/GameData.h"
-#include "persist/SaveFile.h"
-#include "persist/Serializer.h"
+#include "actor/ActorDatabase.h"
 #include "dungeon/DungeonStatistics.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
+#include "persist/GameData.h"
+#include "persist/SaveFile.h"
+#include "persist/Serializer.h"
+#include "rules/items/ItemFamilies.h"
 #include "talos/Random/RandomGenerator.h"
 
 namespace {
 
 void ReadItemSections(const std::vector<std::uint8_t>& bytes, std::uint32_t version) {
     static Talos::Random::TaSFMTRandomGenerator random;
-    CreateItemManagers({&random, nullptr, {}, {}, {}, {}});
+    RegisterItemFamilies();
+    ItemServices services;
+    services.random = &random;
+    services.hiddenEnemyName = HiddenEnemyFullName;
+    CreateItemManagers(services);
     Deserializer storage(bytes);
     storage.SetVersion(version);
     GetStorageItemManager()->Deserialize(storage);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "rules/action/CmdAction.h"
 #include "actor/Actor.h"
 #include "item/model/ItemImpl.h"
 #include "landform/LandformFactory.h"
@@ -173,11 +172,11 @@ void CLandform::DrawTrack(Talos::Graphics::ISpriteSink& sprites, int index, cons
     sprites.DrawTextureRotated(*texture, {left, top, left + width, top + height}, source, GetRotation());
 }
 
-void CLandform::Queue(IGameObj* who, Reaction reaction) {
-    if (impl_ == nullptr || !place_.pushAction) {
+void CLandform::Queue(IGameObj* who, LandformReaction reaction) {
+    if (impl_ == nullptr || !place_.queueReaction) {
         return;
     }
-    place_.pushAction(new CCmdAction<ILandformImpl>(who, *impl_, reaction));
+    place_.queueReaction(who, *impl_, reaction);
 }
 
 bool CLandform::ReactToAttack(CActor* attacker) {

@@ -19,7 +19,6 @@ class TextureCacheEntry;
 namespace Talos::Random {
 class ITalosRandomGenerator;
 }
-class CAction;
 class CDungeonMap;
 struct LandformRow;
 
@@ -33,12 +32,20 @@ public:
     virtual std::vector<IItemImpl*> EquipmentWithSeal(const IGameObj& searcher, int seal) const = 0;
 };
 
+// A reaction of a feature's behaviour to the object that caused it: it fills the command list it is
+// handed and answers whether the list is to be played.
+using LandformReaction = bool (ILandformImpl::*)(CCommandController& commands, IGameObj* who);
+// Queues the behaviour's reaction to the object, to run with a command list of its own.
+using LandformReactionQueue =
+    std::function<void(IGameObj* who, ILandformImpl& behaviour, LandformReaction reaction)>;
+
 // Where the features of a dungeon run live and what they reach.
 struct LandformPlace {
     CDungeonMap* map = nullptr;
     Talos::Random::ITalosRandomGenerator* random = nullptr;
-    // Queues a landform action (executed at once); the queue owns it afterwards.
-    std::function<void(CAction*)> pushAction;
+    // Where the reactions go (the visit runs each as a landform action, executed at once); none: the
+    // feature does not react.
+    LandformReactionQueue queueReaction;
     // The picture entry of a texture id of object_landform.cat, or null while it is not available.
     std::function<const Talos::Graphics::TextureCacheEntry*(int textureId)> texture;
     const ILandformSearchers* searchers = nullptr;
@@ -116,9 +123,7 @@ public:
     const LandformTrack& GroundTrack() const { return tracks_[1]; }
 
 private:
-    using Reaction = bool (ILandformImpl::*)(CCommandController&, IGameObj*);
-
-    void Queue(IGameObj* who, Reaction reaction);
+    void Queue(IGameObj* who, LandformReaction reaction);
     void ResetTracks();
     void DrawTrack(Talos::Graphics::ISpriteSink& sprites, int track, const float viewOrigin[2]) const;
 

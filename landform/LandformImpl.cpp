@@ -2,10 +2,17 @@
 
 #include "landform/Landform.h"
 #include "landform/LandformTable.h"
+#include "map/DungeonMap.h"
 
 const char* ILandformImpl::GetName() const {
     const LandformRow* row = FindLandformRow(owner_.GetKind());
     return row == nullptr ? "" : row->name;
+}
+
+void ILandformImpl::RemoveItself() {
+    if (CDungeonMap* map = owner_.GetMap()) {
+        map->RemoveObject(owner_);
+    }
 }
 
 CTableLandformImpl::CTableLandformImpl(CLandform& owner, int kind) : ILandformImpl(owner), kind_(kind) {}

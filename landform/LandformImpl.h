@@ -33,6 +33,10 @@ public:
     virtual bool Deserialize(Deserializer&) { return true; }
     // The round's dead actors have been collected (a behaviour holding one of them lets go).
     virtual void ForgetDead(const std::vector<DeadInfo>& /*dead*/) {}
+    // The feature leaves the map: the kinds that undo their effects as they go (a fire, a puddle, a
+    // poison swamp, a sanctuary tag) do so and take it off the map themselves; the base takes it off
+    // the map (nothing without one).
+    virtual void RemoveItself();
 
     // Reactions: true when something was appended to the commands to be played.
     virtual bool OnItemLanded(CCommandController&, IItemImpl*, IGameObj* /*thrower*/, int /*flightLeft*/,

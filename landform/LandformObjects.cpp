@@ -1,11 +1,6 @@
 #include "landform/LandformObjects.h"
 
 #include "landform/LandformTable.h"
-#include "rules/landforms/FireImpl.h"
-#include "rules/landforms/LandTagImpls.h"
-#include "rules/landforms/PoisonswampImpl.h"
-#include "rules/landforms/PuddleImpl.h"
-#include "map/DungeonMap.h"
 
 CLandform* ConstructLandform(const LandformPlace& place, const GameObjCreation& creation) {
     if (FindLandformRow(creation.kind) == nullptr) {
@@ -83,19 +78,7 @@ void LandformMapServices::Populate(IGameObj& feature) {
 
 void LandformMapServices::RemoveItself(IGameObj& feature) {
     CLandform* landform = AsLandform(&feature);
-    if (landform == nullptr || landform->GetImpl() == nullptr) {
-        return;
-    }
-    ILandformImpl* impl = landform->GetImpl();
-    if (auto* fire = dynamic_cast<CFireImpl*>(impl)) {
-        fire->Extinguish();
-    } else if (auto* puddle = dynamic_cast<CPuddleImpl*>(impl)) {
-        puddle->Remove();
-    } else if (auto* swamp = dynamic_cast<CPoisonswampImpl*>(impl)) {
-        swamp->Remove();
-    } else if (auto* sanctuary = dynamic_cast<CSanctuaryTagImpl*>(impl)) {
-        sanctuary->End();
-    } else if (landform->GetMap() != nullptr) {
-        landform->GetMap()->RemoveObject(feature);
+    if (landform != nullptr && landform->GetImpl() != nullptr) {
+        landform->GetImpl()->RemoveItself();
     }
 }

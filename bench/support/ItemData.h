@@ -4,10 +4,12 @@
 
 #include <stdexcept>
 
-#include "persist/GameData.h"
+#include "actor/ActorDatabase.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/ItemCatalogueLoader.h"
 #include "item/model/ItemManagers.h"
+#include "persist/GameData.h"
+#include "rules/items/ItemFamilies.h"
 #include "script/EnumRegistration.h"
 #include "script/ScriptManager.h"
 #include "talos/FileArchiver/ArchiveFormat.h"
@@ -25,7 +27,12 @@ struct ItemData {
         if (!LoadItemCatalogue(&archive, scripts)) {
             throw std::runtime_error("the item catalogue does not load");
         }
-        CreateItemManagers({&random, &progress, {}, {}, {}, {}});
+        RegisterItemFamilies();
+        ItemServices services;
+        services.random = &random;
+        services.progress = &progress;
+        services.hiddenEnemyName = HiddenEnemyFullName;
+        CreateItemManagers(services);
     }
     ~ItemData() {
         DestroyItemManagers();

@@ -8,6 +8,7 @@
 #include "item/model/ItemManagers.h"
 #include "rules/action/ActionManager.h"
 #include "rules/behavior/BehaviorServices.h"
+#include "rules/landforms/LandformActions.h"
 #include "script/enums/ActorEnums.h"
 
 VisitAdapters::VisitAdapters(IGameServices& game, CDungeon& dungeon)
@@ -74,7 +75,7 @@ void VisitAdapters::Attach(CActionManager& actions) {
     landforms.texture = [this](int id) { return textures_.Find(eObjCatalogue::Landform, id); };
     landforms.random = &game_.GetRandom();
     landforms.searchers = &landformSearchers_;
-    landforms.pushAction = [&actions](CAction* action) { actions.Push(action); };
+    landforms.queueReaction = QueueReactionsAsActions([&actions](CAction* action) { actions.Push(action); });
     const ShopServices shop{map,
                             &dungeon_.GetResources()->GetPackage(),
                             &game_.GetProgress(),

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
-#include "actor/ActorDatabase.h"
 #include "item/equipment/Equipment.h"
 #include "item/model/ByteSpan.h"
 #include "item/model/DungeonItemManager.h"
@@ -22,6 +22,14 @@ Talos::Random::ITalosRandomGenerator* Random() {
 int DrawAmount(int low, int high) {
     Talos::Random::ITalosRandomGenerator* random = Random();
     return random == nullptr ? low : random->NextInt(low, high);
+}
+
+std::string HiddenEnemyName(int type) {
+    const ItemServices& services = GetItemServices();
+    if (!services.hiddenEnemyName) {
+        throw std::logic_error("the items were given no enemy names (ItemServices::hiddenEnemyName)");
+    }
+    return services.hiddenEnemyName(type);
 }
 
 int OtherPrice(int kind, bool buy) {
@@ -156,8 +164,7 @@ void MimicItem::RefreshDisplayName() {
         cachedName_ = GetName();
         return;
     }
-    const int type = std::min(HiddenEnemyType(), ActorDatabase::kTypeCount - 1);
-    cachedName_ = ActorDatabase::Instance().GetFullName(type);
+    cachedName_ = HiddenEnemyName(HiddenEnemyType());
     const int level = HiddenEnemyLevel();
     if (level > 0) {
         if (level > 9) {

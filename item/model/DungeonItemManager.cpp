@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-#include "persist/Serializer.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/equipment/Equipment.h"
 #include "item/equipment/OtherItems.h"
 #include "item/equipment/PowerAndStair.h"
-#include "rules/items/tag/TagImpl.h"
 #include "item/model/ItemContents.h"
 #include "item/model/ItemFactory.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
+#include "persist/Serializer.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
 
@@ -74,9 +73,7 @@ IItemImpl* CDungeonItemManager::CreateItemFromRecord(const ItemSpawnRow& record)
             }
             break;
         case eItemCategory::Tag:
-            if (auto* tag = AsTag(item)) {
-                tag->AddCharges(draw());
-            }
+            item->AddCharges(draw());
             break;
         case eItemCategory::Sukima:
             if (ItemContents* contents = item->Contents()) {

@@ -1,18 +1,13 @@
 #include "item/model/ItemFactory.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "item/equipment/Equipment.h"
 #include "item/equipment/OtherItems.h"
 #include "item/equipment/PowerAndStair.h"
-#include "rules/items/amulet/AmuletImpl.h"
-#include "rules/items/card/CardClasses.h"
-#include "rules/items/drug/DrugClasses.h"
-#include "rules/items/food/FoodClasses.h"
-#include "rules/items/orb/OrbImpl.h"
-#include "rules/items/sukima/SukimaClasses.h"
-#include "rules/items/tag/TagClasses.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/PlainItem.h"
 #include "script/enums/ItemEnums.h"
@@ -47,31 +42,11 @@ void RegisterDefaults(Table& table) {
     const auto add = [&table](int category, int first, int last, ItemConstructor construct) {
         table[category].push_back({first, last, construct});
     };
-    constexpr int kAnyKind = 0x7FFFFFFF;
-    add(eItemCategory::Weapon, 0, kAnyKind, ConstructItem<CWeaponImpl>);
-    add(eItemCategory::Shield, 0, kAnyKind, ConstructItem<CShieldImpl>);
+    add(eItemCategory::Weapon, 0, kAnyItemKind, ConstructItem<CWeaponImpl>);
+    add(eItemCategory::Shield, 0, kAnyItemKind, ConstructItem<CShieldImpl>);
     // Trap kinds without a class of their own are plain items of their category.
-    add(eItemCategory::Trap, 0, kAnyKind, ConstructItem<CPlainItemImpl>);
-    add(eItemCategory::Amulet, 0, kAnyKind, ConstructItem<CAmuletImpl>);
-    add(eItemCategory::Amulet, eAmuletType::ApotropaicTalisman, eAmuletType::ApotropaicTalisman,
-        ConstructItem<ApotropaicTalisman>);
-    add(eItemCategory::Orb, 0, kAnyKind, ConstructItem<COrbImpl>);
-    for (int kind = 0; kind < eSukimaType::MaxSukima; ++kind) {
-        add(eItemCategory::Sukima, kind, kind, SukimaConstructor(kind));
-    }
-    for (int kind = 0; kind < eFoodType::MaxFood; ++kind) {
-        add(eItemCategory::Food, kind, kind, FoodConstructor(kind));
-    }
-    for (int kind = 0; kind < eDrugType::MaxDrug; ++kind) {
-        add(eItemCategory::Drug, kind, kind, DrugConstructor(kind));
-    }
-    for (int kind = 0; kind < eTagType::MaxTag; ++kind) {
-        add(eItemCategory::Tag, kind, kind, TagConstructor(kind));
-    }
-    for (int kind = 0; kind < eCardType::MaxCard; ++kind) {
-        add(eItemCategory::Card, kind, kind, CardConstructor(kind));
-    }
-    add(eItemCategory::Other, 0, kAnyKind, ConstructItem<COtherImpl>);
+    add(eItemCategory::Trap, 0, kAnyItemKind, ConstructItem<CPlainItemImpl>);
+    add(eItemCategory::Other, 0, kAnyItemKind, ConstructItem<COtherImpl>);
     add(eItemCategory::Other, eOtherType::Money, eOtherType::Money, ConstructItem<Money>);
     add(eItemCategory::Other, eOtherType::BambooShoot, eOtherType::BambooShoot, ConstructItem<BambooShoot>);
     add(eItemCategory::Other, eOtherType::EndowedMoney, eOtherType::EndowedMoney,
@@ -79,8 +54,8 @@ void RegisterDefaults(Table& table) {
     add(eItemCategory::Other, eOtherType::SurpriseBall, eOtherType::SurpriseBall,
         ConstructItem<SurpriseBall>);
     add(eItemCategory::Other, eOtherType::Mimic, eOtherType::Mimic, ConstructItem<MimicItem>);
-    add(eItemCategory::Power, 0, kAnyKind, ConstructItem<CPowerImpl>);
-    add(eItemCategory::Stair, 0, kAnyKind, ConstructItem<CStairImpl>);
+    add(eItemCategory::Power, 0, kAnyItemKind, ConstructItem<CPowerImpl>);
+    add(eItemCategory::Stair, 0, kAnyItemKind, ConstructItem<CStairImpl>);
 }
 
 Table& Registrations() {
@@ -114,6 +89,10 @@ std::unique_ptr<IItemImpl> CreateItemImpl(int category, int kind) {
             return it->construct();
         }
     }
+    if (registrations.empty() || ClassDependsOnKind(category)) {
+        throw std::logic_error("no item class is registered for category " + std::to_string(category) +
+                               ", kind " + std::to_string(kind));
+    }
     // Weapon, Shield, Amulet, Orb, Power and Stair make their class whatever the kind.
-    return registrations.empty() ? nullptr : registrations.front().construct();
+    return registrations.front().construct();
 }

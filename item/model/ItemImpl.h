@@ -104,6 +104,9 @@ public:
                              float /*delay*/) {}
     // The carrier changes floor: what the item does to what it holds (a gap container's contents).
     virtual void ProcessContents() {}
+    // Adds n charges (none for a negative n) to an item made of a stack of them, a paper tag's
+    // sheets; the new count, 0 for an item without charges.
+    virtual int AddCharges(int /*n*/) { return 0; }
     virtual void MarkUnidentified() {}
     virtual void MarkUnappraised() {}
     virtual void ClearUnappraised() {}

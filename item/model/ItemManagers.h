@@ -13,7 +13,7 @@ class GameData;
 class StorageItemManager;
 
 // What the items use of the game: its random generator, its progress record (the weapon and shield
-// level tables), the message log, the floor's shop and the current route.
+// level tables), the message log, the floor's shop, the current route and the enemies' names.
 struct ItemServices {
     Talos::Random::ITalosRandomGenerator* random = nullptr;
     GameData* progress = nullptr;
@@ -25,6 +25,9 @@ struct ItemServices {
     std::function<std::uint32_t()> unidentifiedCategories;
     // The current route's curse percentage for items made for a floor; none: no item is cursed.
     std::function<int()> curseRate;
+    // The full name of an enemy type, which a mimic shows with the hidden enemy's level; a mimic
+    // naming its enemy without it throws std::logic_error.
+    std::function<std::string(int type)> hiddenEnemyName;
 };
 
 // Makes both managers when they do not exist yet.

@@ -18,6 +18,7 @@ public:
     void Serialize(Serializer& out) const override;
     bool Deserialize(Deserializer& in) override;
     void ForgetDead(const std::vector<DeadInfo>& dead) override;
+    void RemoveItself() override { Extinguish(); }
     bool OnItemLanded(CCommandController& commands, IItemImpl* item, IGameObj* thrower, int flightLeft,
                       float delay) override;
     bool OnSteppedOn(CCommandController& commands, IGameObj* who) override;

@@ -97,6 +97,7 @@ public:
     void SetupAppearance() override;
     void Serialize(Serializer& out) const override;
     bool Deserialize(Deserializer& in) override;
+    void RemoveItself() override { End(); }
     bool OnTurnPassed(CCommandController& commands, IGameObj* self) override;
     bool AllowsActor() const override { return barrier_; }
     bool LetsProjectilesPass() const override { return false; }

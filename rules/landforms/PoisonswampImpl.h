@@ -14,6 +14,7 @@ public:
     explicit CPoisonswampImpl(CLandform& owner) : ILandformImpl(owner) {}
 
     void SetupAppearance() override;
+    void RemoveItself() override { Remove(); }
     bool OnSteppedOn(CCommandController& commands, IGameObj* who) override;
     bool OnSteppedOff(CCommandController& commands, IGameObj* who) override;
     bool OnTurnPassed(CCommandController& commands, IGameObj* self) override;

@@ -20,6 +20,7 @@ public:
     void Populate() override;
     void Serialize(Serializer& out) const override;
     bool Deserialize(Deserializer& in) override;
+    void RemoveItself() override { Remove(); }
     bool OnSteppedOn(CCommandController& commands, IGameObj* who) override;
     bool OnTurnPassed(CCommandController& commands, IGameObj* self) override;
     bool AcceptsItems() const override { return wet_; }

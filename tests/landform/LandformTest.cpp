@@ -8,8 +8,6 @@
 #include <set>
 #include <vector>
 
-#include "rules/action/Action.h"
-#include "persist/Serializer.h"
 #include "item/model/PlainItem.h"
 #include "landform/LandformFactory.h"
 #include "landform/LandformObjects.h"
@@ -17,6 +15,9 @@
 #include "map/CellGrid.h"
 #include "map/GameObjManager.h"
 #include "map/RecordIo.h"
+#include "persist/Serializer.h"
+#include "rules/action/Action.h"
+#include "rules/landforms/LandformActions.h"
 #include "script/enums/MapEnums.h"
 #include "support/PopulatedFloor.h"
 #include "support/ScriptedRandom.h"
@@ -80,7 +81,8 @@ protected:
     LandformPlace Place() {
         LandformPlace place;
         place.random = &random;
-        place.pushAction = [this](CAction* action) { actions.emplace_back(action); };
+        place.queueReaction =
+            QueueReactionsAsActions([this](CAction* action) { actions.emplace_back(action); });
         place.searchers = &searchers;
         return place;
     }
@@ -122,7 +124,8 @@ TEST(LandformTable, EveryKindHasASheetOfItsOwnWithinTheCatalogue) {
         const LandformRow* row = FindLandformRow(kind);
         ASSERT_NE(row, nullptr);
         EXPECT_LT(row->textureId, kLandformTextureCount) << "kind " << kind;
-        EXPECT_TRUE(sheets.insert(row->textureId).second) << "kind " << kind << " shares sheet " << row->textureId;
+        EXPECT_TRUE(sheets.insert(row->textureId).second)
+            << "kind " << kind << " shares sheet " << row->textureId;
     }
 }
 

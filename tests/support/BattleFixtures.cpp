@@ -2,6 +2,7 @@
 
 #include "landform/LandformFactory.h"
 #include "landform/LandformTable.h"
+#include "rules/landforms/LandformActions.h"
 #include "rules/landforms/LandformKinds.h"
 
 #include "map/FloorText.h"
@@ -156,7 +157,7 @@ void BattleTest::UseRealLandforms() {
     RegisterLandformBehaviours();
     landformPlace.map = map.get();
     landformPlace.random = &mapRandom;
-    landformPlace.pushAction = [this](CAction* action) { queue.Push(action); };
+    landformPlace.queueReaction = QueueReactionsAsActions([this](CAction* action) { queue.Push(action); });
     classes.landformPlace = &landformPlace;
 }
 

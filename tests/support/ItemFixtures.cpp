@@ -7,6 +7,7 @@
 #include "item/model/ItemCatalogue.h"
 #include "item/model/ItemCatalogueLoader.h"
 #include "item/model/ItemManagers.h"
+#include "rules/items/ItemFamilies.h"
 
 void ItemWorld::SetUp() {
     BuiltGameData::SetUp();
@@ -14,12 +15,14 @@ void ItemWorld::SetUp() {
         return;
     }
     ASSERT_TRUE(LoadItemCatalogue(archive.get(), scripts));
+    RegisterItemFamilies();
     ItemServices services;
     services.random = &random;
     services.progress = &progress;
     services.log = [this](const std::string& line) { log.push_back(line); };
     services.addShopDebt = [this](int amount) { shopDebts.push_back(amount); };
     services.curseRate = [this] { return curseRate; };
+    services.hiddenEnemyName = [this](int type) { return enemyNames(type); };
     CreateItemManagers(services);
 }
 

@@ -2,14 +2,16 @@
 // The item tests' world: the built data's item catalogue, both item managers with a seeded random
 // generator, a progress record and a captured message log; and an actor double that carries a bag.
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "persist/GameData.h"
+#include "actor/ActorDatabase.h"
 #include "item/carry/Inventory.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemOwner.h"
 #include "item/model/ItemUse.h"
+#include "persist/GameData.h"
 #include "support/GameDataScripts.h"
 #include "support/ScriptedRandom.h"
 
@@ -34,6 +36,8 @@ protected:
     std::vector<int> shopDebts;
     // The route's curse percentage.
     int curseRate = 0;
+    // The enemy names a mimic shows: the game's actor database unless a test gives its own.
+    std::function<std::string(int type)> enemyNames = HiddenEnemyFullName;
 };
 
 // The item world inside another test (a picture test), which sets it up and tears it down.

@@ -11,6 +11,7 @@
 #include "item/model/ItemManagers.h"
 #include "landform/LandformObjects.h"
 #include "landform/LandformTable.h"
+#include "rules/items/ItemFamilies.h"
 #include "script/EnumRegistration.h"
 #include "talos/FileArchiver/ArchiveFormat.h"
 #include "talos/FileArchiver/ResourceArchives.h"
@@ -84,9 +85,11 @@ PopulatedFloor::PopulatedFloor(const std::string& gameDir, Talos::Graphics::ITex
     if (!LoadItemCatalogue(&dataArchive, dataScripts)) {
         throw std::runtime_error("the item catalogue does not load");
     }
+    RegisterItemFamilies();
     ItemServices services;
     services.random = &random;
     services.progress = &progress;
+    services.hiddenEnemyName = HiddenEnemyFullName;
     CreateItemManagers(services);
     if (!ActorDatabase::Instance().Load(&dataArchive, dataScripts)) {
         throw std::runtime_error("the actor database does not load");

@@ -44,7 +44,7 @@ public:
     // Spends n sheets (none for a negative n, all when n reaches the count); the sheets left.
     int UseCharges(int n) override;
     // Adds n sheets (none for a negative n), at most ten in all; the new count.
-    int AddCharges(int n);
+    int AddCharges(int n) override;
     // A floor sheet of this kind is stepped on by the object; false when it refuses (the sheet
     // stays on the floor). The base gives an actor the effect of one sheet.
     virtual bool Activate(CCommandController& commands, CActor* user, IGameObj* stepper, float delay);

@@ -94,11 +94,9 @@ public:
             return ActorClasses::Construct(creation);
         }
         LandformPlace place;
-        place.pushAction = [this, kind = creation.kind](CAction* action) {
-            const bool own = action->GetActor() != nullptr &&
-                             action->GetActor()->GetObjType() == static_cast<int>(eGameObjType::Landform);
+        place.queueReaction = [this, kind = creation.kind](IGameObj* who, ILandformImpl&, LandformReaction) {
+            const bool own = who != nullptr && who->GetObjType() == static_cast<int>(eGameObjType::Landform);
             queue_.queued.push_back("feature" + std::to_string(kind) + (own ? ":turn" : ":step"));
-            delete action;
         };
         return ConstructLandform(place, creation);
     }

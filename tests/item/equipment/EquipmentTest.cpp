@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "persist/Serializer.h"
 #include "item/equipment/OtherItems.h"
 #include "item/equipment/PowerAndStair.h"
 #include "item/model/ByteSpan.h"
 #include "item/model/DungeonItemManager.h"
+#include "persist/Serializer.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/ItemFixtures.h"
@@ -222,6 +222,34 @@ TEST_F(Equipment, TheSurpriseBallRaisesARevisionAndChargesAnUnpaidWare) {
     orb.AddLevel(200);
     SurpriseBall::RaiseLevel(orb);
     EXPECT_NE(log.back().find("リビジョンは最大だ"), std::string::npos);
+}
+
+// In a process of its own, without the items' services: a mimic naming its enemy is an error.
+TEST(EquipmentDeathTest, AMimicWithoutTheEnemyNamesIsAnError) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto name = []() noexcept {
+        MimicItem mimic;
+        mimic.SetHiddenEnemy(2, 10);
+    };
+    EXPECT_DEATH(name(), "no enemy names");
+}
+
+TEST_F(Equipment, AMimicShowsItsHiddenEnemysNameWithTheLastTwoDigitsOfItsLevel) {
+    enemyNames = [](int type) { return "enemy" + std::to_string(type) + ":"; };
+    IItemImpl& mimic = Make(eItemCategory::Other, eOtherType::Mimic);
+    struct Case {
+        int type;
+        int level;
+        std::string name;
+    };
+    const Case cases[] = {
+        {7, 12, "enemy7:12"}, {3, 5, "enemy3:5"}, {3, 0, "enemy3:"}, {120, 105, "enemy120:05"}};
+    for (const Case& c : cases) {
+        mimic.SetHiddenEnemy(c.type, c.level);
+        EXPECT_EQ(mimic.GetDisplayName(), c.name) << c.type << "/" << c.level;
+    }
+    mimic.SetHiddenEnemy(-1, -1);
+    EXPECT_EQ(mimic.GetDisplayName(), mimic.GetName()) << "no enemy: the catalogue's name";
 }
 
 }  // namespace

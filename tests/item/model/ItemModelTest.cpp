@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "item/equipment/Equipment.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemContents.h"
 #include "item/model/ItemFactory.h"
 #include "item/model/PlainItem.h"
+#include "rules/items/ItemFamilies.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/ItemFixtures.h"
@@ -20,6 +22,7 @@ namespace {
 using ItemModel = ItemWorld;
 
 TEST(ItemFactory, MakesTheClassOfTheCategoryAndRefusesKindsOutsideTheClassTable) {
+    RegisterItemFamilies();
     struct Case {
         int category;
         int kind;
@@ -37,6 +40,16 @@ TEST(ItemFactory, MakesTheClassOfTheCategoryAndRefusesKindsOutsideTheClassTable)
     }
     EXPECT_NE(dynamic_cast<CWeaponImpl*>(CreateItemImpl(eItemCategory::Weapon, 3).get()), nullptr);
     EXPECT_FALSE(CreateItemImpl(eItemCategory::Amulet, 500)->SetKind(500, eItemCategory::Amulet));
+}
+
+// In a process of its own, where no family is registered yet: a family's kind ends the game with the
+// factory's error instead of a plain item standing in, and the model's own classes are made.
+TEST(ItemFactoryDeathTest, AFamilysKindBeforeTheFamiliesAreRegisteredIsAnError) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto make = [](int category, int kind) noexcept { return CreateItemImpl(category, kind) != nullptr; };
+    EXPECT_DEATH(make(eItemCategory::Food, 0), "no item class is registered for category");
+    EXPECT_DEATH(make(eItemCategory::Amulet, 500), "no item class is registered for category");
+    EXPECT_EXIT(std::exit(make(eItemCategory::Weapon, 3) ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ItemModel, ImpossibleKindsBecomeJunkAndANewspaperIsJunkUnderItsOwnCategory) {

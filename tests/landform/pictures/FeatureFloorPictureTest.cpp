@@ -18,13 +18,14 @@
 #include "actor/ActorWorld.h"
 #include "command/CommandServices.h"
 #include "command/EffectCommandSeam.h"
-#include "rules/action/ActionManager.h"
 #include "landform/Landform.h"
 #include "landform/LandformFactory.h"
 #include "landform/LandformObjects.h"
+#include "map/Cell.h"
+#include "rules/action/ActionManager.h"
+#include "rules/landforms/LandformActions.h"
 #include "rules/landforms/LandformKinds.h"
 #include "rules/landforms/LandformOutside.h"
-#include "map/Cell.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/MapEnums.h"
 #include "support/FloorObjectsDrawing.h"
@@ -39,7 +40,9 @@ namespace {
 
 constexpr std::uint32_t kBackground = 0xFF101014u;
 constexpr float kFrame = 1.0f / 60;
-constexpr const char* kPackage = "\x05" "feature_floor.spk";
+constexpr const char* kPackage =
+    "\x05"
+    "feature_floor.spk";
 
 // The drop lays the item on the floor at once and the baskets draw from the package's tables; the
 // rest of the outside does nothing here.
@@ -100,7 +103,8 @@ protected:
         services.map = &floor->map;
         commandServices = std::make_unique<ScopedCommandServices>(services);
         queue.SetMap(&floor->map);
-        floor->classes.FeaturePlace().pushAction = [this](CAction* action) { queue.Push(action); };
+        floor->classes.FeaturePlace().queueReaction =
+            QueueReactionsAsActions([this](CAction* action) { queue.Push(action); });
     }
     void TearDown() override {
         queue.Clear();
@@ -204,8 +208,8 @@ protected:
         BeginFrame(kBackground);
         for (int y = 0; y < map.GetHeight(); ++y) {
             for (int x = 0; x < map.GetWidth(); ++x) {
-                const TaRect cell{x * 100 - origin[0] + 1, y * 100 - origin[1] + 1, (x + 1) * 100 - origin[0] - 1,
-                                  (y + 1) * 100 - origin[1] - 1};
+                const TaRect cell{x * 100 - origin[0] + 1, y * 100 - origin[1] + 1,
+                                  (x + 1) * 100 - origin[0] - 1, (y + 1) * 100 - origin[1] - 1};
                 Sprites().FillRect(map.GetCell(x, y)->IsFloor() ? kFloor : kWall, &cell);
             }
         }
@@ -276,8 +280,8 @@ TEST_F(FeatureFloorPicture, EveryKindStandsOnTheFloorAndPlaysItsRounds) {
     const TaPoint swampCell = swamp->GetCellPosition();
     floor->map.PlaceObject(swampCell.x, swampCell.y, Player());
     swamp->OnSteppedOn(&Player());
-    auto* struck = static_cast<CActor*>(floor->map.CreateActor(0, eActorType::Moonhop1, eActorCategory::Enemy, 1,
-                                                                thunder->GetCellPosition(), 0));
+    auto* struck = static_cast<CActor*>(floor->map.CreateActor(0, eActorType::Moonhop1, eActorCategory::Enemy,
+                                                               1, thunder->GetCellPosition(), 0));
     ASSERT_NE(struck, nullptr);
     thunder->OnSteppedOn(struck);
     PlayFrames(10);

@@ -6,13 +6,14 @@
 
 #include "ItemActionFixture.h"
 #include "SheetTag.h"
-#include "rules/action/item/PutTagAction.h"
 #include "item/model/DungeonItemManager.h"
 #include "landform/Landform.h"
 #include "landform/LandformFactory.h"
 #include "landform/LandformTable.h"
-#include "rules/landforms/LandformKinds.h"
 #include "map/DungeonMap.h"
+#include "rules/action/item/PutTagAction.h"
+#include "rules/landforms/LandformActions.h"
+#include "rules/landforms/LandformKinds.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
 #include "support/Utf8.h"
@@ -30,7 +31,7 @@ protected:
         RegisterLandformBehaviours();
         place.map = map.get();
         place.random = &mapRandom;
-        place.pushAction = [this](CAction* action) { queue.Push(action); };
+        place.queueReaction = QueueReactionsAsActions([this](CAction* action) { queue.Push(action); });
         classes.landformPlace = &place;
     }
     void TearDown() override {
