@@ -5,10 +5,10 @@
 #include "actor/Actor.h"
 #include "actor/ActorDatabase.h"
 #include "actor/ActorWorld.h"
-#include "world/DungeonPackage.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
+#include "world/DungeonPackage.h"
 
 namespace {
 

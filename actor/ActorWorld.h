@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "actor/ActorDatabase.h"
-#include "world/SpawnTables.h"
 #include "talos/Primitive/Point.h"
 #include "talos/Random/RandomGenerator.h"
+#include "world/SpawnTables.h"
 
 class CActor;
 class CDungeonMap;

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "text/ProductTitle.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
 #include "talos/IO/FileUtility.h"
 #include "talos/IO/Path.h"
 #include "talos/System/Singleton.h"
 #include "talos/Thread/ThreadManager.h"
+#include "text/ProductTitle.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <string>
 
 #include "app/GameHost.h"
-#include "persist/GameSetting.h"
 #include "app/MainAppServices.h"
+#include "persist/GameSetting.h"
 #include "platform/InstanceLock.h"
 #include "talos/System/CpuClock.h"
 #include "talos/Timer/SystemClock.h"

@@ -3,13 +3,13 @@
 // in one batch (moves of 1,000 actors). The peer is the frame of a queue holding a single action.
 #include <benchmark/benchmark.h>
 
-#include "rules/action/Action.h"
 #include "command/ClipCommands.h"
 #include "command/CommandServices.h"
 #include "command/MessageCommands.h"
 #include "command/ShakeCommands.h"
 #include "command/TweenCommands.h"
 #include "command/WaitCommands.h"
+#include "rules/action/Action.h"
 #include "rules/action/ActionManager.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "map/DirectionType.h"
+#include "map/Room.h"
 #include "rules/action/AttackAction.h"
 #include "rules/action/QueuedActorActions.h"
 #include "rules/attacks/barrage/BarrageAttack.h"
-#include "map/DirectionType.h"
-#include "map/Room.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BattleFixtures.h"
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "command/CommandController.h"
-#include "item/model/ItemCommandAdapter.h"
 #include "command/MessageCommands.h"
-#include "rules/items/card/FloorCards.h"
 #include "item/model/DungeonItemManager.h"
+#include "item/model/ItemCommandAdapter.h"
 #include "map/Room.h"
+#include "rules/items/card/FloorCards.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/BattleFixtures.h"

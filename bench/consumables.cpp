@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "command/CommandController.h"
-#include "item/model/ItemCommandAdapter.h"
 #include "command/MessageCommands.h"
 #include "item/model/DungeonItemManager.h"
+#include "item/model/ItemCommandAdapter.h"
 #include "map/Room.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"

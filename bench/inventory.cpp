@@ -13,8 +13,8 @@
 
 #include "actor/Actor.h"
 #include "item/carry/ItemOrder.h"
-#include "rules/items/sukima/SukimaImpl.h"
 #include "item/model/DungeonItemManager.h"
+#include "rules/items/sukima/SukimaImpl.h"
 #include "script/enums/ItemEnums.h"
 #include "support/ActorFixtures.h"
 #include "support/CountingSink.h"

@@ -3,15 +3,15 @@
 // the save container's own cost (compression, check and scrambling) for the same bodies.
 #include <benchmark/benchmark.h>
 
-#include "persist/GameData.h"
-#include "persist/SaveFile.h"
-#include "persist/Serializer.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/equipment/Equipment.h"
 #include "item/equipment/OtherItems.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/ItemManagers.h"
+#include "persist/GameData.h"
+#include "persist/SaveFile.h"
+#include "persist/Serializer.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/ItemData.h"

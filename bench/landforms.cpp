@@ -10,11 +10,11 @@
 
 #include <vector>
 
-#include "rules/action/ActionManager.h"
 #include "landform/Landform.h"
 #include "landform/LandformObjects.h"
-#include "rules/landforms/LandformKinds.h"
 #include "map/Cell.h"
+#include "rules/action/ActionManager.h"
+#include "rules/landforms/LandformKinds.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/MapEnums.h"
 #include "support/BattleFixtures.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "actor/Actor.h"
-#include "rules/behavior/BehaviorServices.h"
-#include "rules/behavior/PathSearch.h"
 #include "dungeon/turn/TurnManager.h"
 #include "map/Cell.h"
 #include "map/GameObjManager.h"
+#include "rules/behavior/BehaviorServices.h"
+#include "rules/behavior/PathSearch.h"
 #include "script/enums/ActorEnums.h"
 #include "support/ActorFixtures.h"
 #include "support/FloorFixtures.h"

@@ -13,13 +13,12 @@
 #include <memory>
 #include <stdexcept>
 
+#include "dungeon/DungeonStatistics.h"
 #include "persist/GameData.h"
 #include "persist/SaveFile.h"
 #include "persist/Saves.h"
 #include "persist/Serializer.h"
 #include "persist/SuspendGuard.h"
-#include "world/DungeonPackage.h"
-#include "dungeon/DungeonStatistics.h"
 #include "platform/File.h"
 #include "script/EnumRegistration.h"
 #include "script/ScriptManager.h"
@@ -31,6 +30,7 @@
 #include "talos/IO/Path.h"
 #include "talos/Random/RandomGenerator.h"
 #include "ui/library/LibraryList.h"
+#include "world/DungeonPackage.h"
 
 namespace {
 

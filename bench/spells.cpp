@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "rules/attacks/spell/SpellAttackSet.h"
 #include "command/CommandController.h"
 #include "dungeon/script/objects/GameObjCommand.h"
 #include "map/Room.h"
+#include "rules/attacks/spell/SpellAttackSet.h"
 #include "script/ScriptManager.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BattleFixtures.h"

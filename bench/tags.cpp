@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "command/CommandController.h"
-#include "item/model/ItemCommandAdapter.h"
-#include "rules/items/tag/TagImpl.h"
 #include "item/model/DungeonItemManager.h"
+#include "item/model/ItemCommandAdapter.h"
 #include "landform/Landform.h"
 #include "landform/LandformObjects.h"
 #include "map/Cell.h"
+#include "rules/items/tag/TagImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"

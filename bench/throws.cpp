@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "rules/action/item/ThrowAction.h"
-#include "rules/items/sukima/SukimaImpl.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "map/DirectionType.h"
 #include "map/GameObjManager.h"
 #include "map/Room.h"
+#include "rules/action/item/ThrowAction.h"
+#include "rules/items/sukima/SukimaImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"

@@ -1,7 +1,7 @@
 #include "command/FadeCommand.h"
 
-#include "media/ScreenFade.h"
 #include "command/CommandServices.h"
+#include "media/ScreenFade.h"
 
 namespace {
 

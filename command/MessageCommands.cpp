@@ -1,7 +1,7 @@
 #include "command/MessageCommands.h"
 
-#include "text/LogWindow.h"
 #include "command/CommandServices.h"
+#include "text/LogWindow.h"
 
 void CCmdLogMessage::Act() {
     if (LogWindow* log = GetCommandServices().log) {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "world/DungeonCamera.h"
 #include "talos/Utility/Easing.h"
+#include "world/DungeonCamera.h"
 
 namespace Easing = Talos::Utility::Easing;
 

@@ -16,8 +16,8 @@
 #include <array>
 #include <memory>
 
-#include "world/DungeonPackage.h"
 #include "talos/Graphics/TextureCache.h"
+#include "world/DungeonPackage.h"
 
 class DungeonResources {
 public:

@@ -1,5 +1,13 @@
 #include "dungeon/InventoryFloor.h"
 
+#include "actor/Actor.h"
+#include "dungeon/Dungeon.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/FloorItem.h"
+#include "item/model/ItemImpl.h"
+#include "item/model/ItemManagers.h"
+#include "item/names/NameDictionary.h"
+#include "persist/GameSetting.h"
 #include "rules/action/item/EquipAction.h"
 #include "rules/action/item/ExchangeItemAction.h"
 #include "rules/action/item/ItemActionServices.h"
@@ -8,14 +16,6 @@
 #include "rules/action/item/SukimaActions.h"
 #include "rules/action/item/ThrowAction.h"
 #include "rules/action/item/UseItemAction.h"
-#include "actor/Actor.h"
-#include "persist/GameSetting.h"
-#include "dungeon/Dungeon.h"
-#include "item/model/DungeonItemManager.h"
-#include "item/model/FloorItem.h"
-#include "item/model/ItemImpl.h"
-#include "item/model/ItemManagers.h"
-#include "item/names/NameDictionary.h"
 
 namespace {
 

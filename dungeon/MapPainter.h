@@ -3,7 +3,6 @@
 // draw priority and, when the queue runs, drawn by the sprite drawer from the frames of the floor's
 // map-chip set through the camera's view.
 
-#include "world/DungeonCamera.h"
 #include "dungeon/DungeonResources.h"
 #include "map/Layer.h"
 #include "map/MapServices.h"
@@ -13,6 +12,7 @@
 #include "talos/Graphics/RenderQueue.h"
 #include "talos/Graphics/SpriteDraw.h"
 #include "talos/Graphics/Texture.h"
+#include "world/DungeonCamera.h"
 
 // A layer's pieces drawn with the sprite drawer from two map-chip sheets (either may be missing:
 // its pieces are skipped).

@@ -1,7 +1,6 @@
 #include "dungeon/ObjectPainter.h"
 
 #include "actor/Actor.h"
-#include "world/DungeonCamera.h"
 #include "item/model/FloorItem.h"
 #include "landform/LandformObjects.h"
 #include "map/DungeonMap.h"
@@ -10,6 +9,7 @@
 #include "script/enums/DrawEnums.h"
 #include "talos/Graphics/Renderer.h"
 #include "talos/Graphics/SpriteDraw.h"
+#include "world/DungeonCamera.h"
 
 using namespace Talos::Graphics;
 

@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "persist/GameData.h"
-#include "persist/Serializer.h"
-#include "world/DungeonCamera.h"
 #include "dungeon/DungeonStatistics.h"
 #include "dungeon/run/VisitObjects.h"
 #include "dungeon/script/DungeonCommand.h"
 #include "map/DungeonMap.h"
 #include "map/FloorText.h"
 #include "map/GameObjManager.h"
+#include "persist/GameData.h"
+#include "persist/Serializer.h"
 #include "script/ScriptManager.h"
 #include "talos/Random/RandomGenerator.h"
+#include "world/DungeonCamera.h"
 
 namespace {
 

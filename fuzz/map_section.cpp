@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "persist/Serializer.h"
 #include "dungeon/run/VisitObjects.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "persist/Serializer.h"
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     NoObjectClasses classes;
     NoObjectTextures textures;

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "talos/FontLib/CharKey.h"
 #include "text/RichTextBuffer.h"
 #include "text/RichTextMarkup.h"
-#include "talos/FontLib/CharKey.h"
 #include "tools/fonts/BmFontWriter.h"
 #include "tools/packer/ArchiveWriter.h"
 

@@ -1,8 +1,8 @@
 #include "map/Cell.h"
 
-#include "persist/Serializer.h"
 #include "map/GameObjManager.h"
 #include "map/RecordIo.h"
+#include "persist/Serializer.h"
 
 int CCell::GetTerrainClass() const {
     const bool wind = (borderFlags_ & CellWindMark) != 0;

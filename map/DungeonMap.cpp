@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string>
 
-#include "persist/Serializer.h"
 #include "map/FixedRecords.h"
 #include "map/GameObjManager.h"
 #include "map/GeneratorTable.h"
 #include "map/RecordIo.h"
+#include "persist/Serializer.h"
 #include "platform/Text.h"
 #include "script/enums/ActorEnums.h"
 

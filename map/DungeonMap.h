@@ -23,8 +23,8 @@
 #include "map/MiniMap.h"
 #include "map/PathOpenList.h"
 #include "map/Room.h"
-#include "persist/SerializeObject.h"
 #include "map/VisualDimness.h"
+#include "persist/SerializeObject.h"
 
 // Placement flags (eRPFlags).
 enum eRPFlagBits : int {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "persist/Serializer.h"
 #include "map/RecordIo.h"
+#include "persist/Serializer.h"
 #include "talos/Graphics/Renderer.h"
 #include "talos/Graphics/SpriteDraw.h"
 

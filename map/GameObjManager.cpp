@@ -1,8 +1,8 @@
 #include "map/GameObjManager.h"
 
-#include "persist/Serializer.h"
 #include "map/CellGrid.h"
 #include "map/MapServices.h"
+#include "persist/Serializer.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "persist/Serializer.h"
 #include "map/FixedRecords.h"
 #include "map/RecordIo.h"
+#include "persist/Serializer.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "persist/Serializer.h"
 #include "map/RecordIo.h"
+#include "persist/Serializer.h"
 
 namespace {
 

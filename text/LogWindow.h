@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "persist/GameSetting.h"
-#include "text/RichTextBuffer.h"
 #include "talos/Graphics/TextureCache.h"
+#include "text/RichTextBuffer.h"
 
 class LogDisplay;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "text/RichTextLayout.h"
 #include "talos/FontLib/CharKey.h"
+#include "text/RichTextLayout.h"
 
 using Talos::FontLib::CBmpFont;
 

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string_view>
 
+#include "talos/FontLib/CharKey.h"
 #include "text/RichTextBuffer.h"
 #include "text/RichTextMarkup.h"
-#include "talos/FontLib/CharKey.h"
 
 enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
 

@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "world/DungeonDesc.h"
 #include "script/LuaTable.h"
+#include "world/DungeonDesc.h"
 
 // A number by Lua's conversion (a non-number reads as 0), truncated toward zero; a value outside 64
 // bits or not finite reads as 0. Callers keep the low bits of the field's width.

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "world/DescFields.h"
-#include "world/SpawnTableReader.h"
 #include "script/LuaCall.h"
 #include "talos/Utility/ShiftJis.h"
+#include "world/DescFields.h"
+#include "world/SpawnTableReader.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "world/SpawnTables.h"
 #include "map/FloorSource.h"
+#include "world/SpawnTables.h"
 
 // A rate is a percentage in a signed byte; a negative value (255 as read) means that it is not set.
 using Rate = std::int8_t;

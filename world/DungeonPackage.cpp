@@ -4,14 +4,14 @@
 #include <limits>
 #include <numeric>
 
-#include "world/DescReader.h"
-#include "world/SpawnTableReader.h"
 #include "script/LuaCall.h"
 #include "script/ScriptManager.h"
 #include "script/ScriptPackage.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
 #include "talos/FileArchiver/ResourceArchives.h"
+#include "world/DescReader.h"
+#include "world/SpawnTableReader.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <string_view>
 #include <utility>
 
-#include "world/DungeonDesc.h"
-#include "world/SpawnTables.h"
 #include "map/FloorSource.h"
 #include "talos/FileArchiver/ArchiveManager.h"
 #include "talos/Random/RandomGenerator.h"
+#include "world/DungeonDesc.h"
+#include "world/SpawnTables.h"
 
 class ScriptManager;
 

@@ -1,7 +1,7 @@
 #include "world/InstantMessage.h"
 
-#include "world/DelayedMessageQueue.h"
 #include "map/GameObj.h"
+#include "world/DelayedMessageQueue.h"
 
 bool SendMessageNow(IGameObj* receiver, std::int32_t kind, std::int32_t sender, std::int32_t payload) {
     if (receiver == nullptr) {

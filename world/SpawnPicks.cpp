@@ -1,9 +1,9 @@
 // The weighted picks and rolls of the dungeon package.
 #include <numeric>
 
+#include "script/enums/MapEnums.h"
 #include "world/DungeonPackage.h"
 #include "world/SpawnTableReader.h"
-#include "script/enums/MapEnums.h"
 
 namespace {
 

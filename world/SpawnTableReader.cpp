@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "world/DescFields.h"
 #include "script/LuaCall.h"
 #include "talos/Utility/ShiftJis.h"
+#include "world/DescFields.h"
 
 namespace {
 

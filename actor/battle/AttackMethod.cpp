@@ -2,10 +2,8 @@
 
 #include <cstdlib>
 
-#include "world/InstantMessage.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
-#include "text/LogWindow.h"
 #include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/CommandController.h"
@@ -13,9 +11,11 @@
 #include "command/LungeCommands.h"
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
-#include "world/DelayedMessageQueue.h"
 #include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
+#include "text/LogWindow.h"
+#include "world/DelayedMessageQueue.h"
+#include "world/InstantMessage.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/condition/ConditionTable.h"
-#include "persist/Serializer.h"
 #include "map/RecordIo.h"
+#include "persist/Serializer.h"
 #include "script/enums/OrbType.h"
 
 namespace {

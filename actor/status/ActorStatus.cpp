@@ -2,8 +2,8 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorDatabase.h"
-#include "persist/Serializer.h"
 #include "map/RecordIo.h"
+#include "persist/Serializer.h"
 
 namespace {
 

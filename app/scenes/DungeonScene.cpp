@@ -1,12 +1,12 @@
 #include "app/scenes/DungeonScene.h"
 
 #include "app/GameManager.h"
-#include "persist/CarryOver.h"
-#include "persist/Saves.h"
-#include "persist/Serializer.h"
 #include "dungeon/Dungeon.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/ItemManagers.h"
+#include "persist/CarryOver.h"
+#include "persist/Saves.h"
+#include "persist/Serializer.h"
 
 CDungeonScene::CDungeonScene(CGameManager& game) : game_(game) {}
 

@@ -1,8 +1,8 @@
 #include "app/scenes/SceneMovies.h"
 
 #include "app/GameManager.h"
-#include "persist/GameSetting.h"
 #include "media/AudioSystem.h"
+#include "persist/GameSetting.h"
 
 bool OpenSceneMovie(CGameManager& game, MoviePlayer& player, int movie) {
     const GameSetting& settings = game.GetSettings();

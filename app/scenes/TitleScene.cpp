@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/GameManager.h"
-#include "persist/CarryOver.h"
 #include "app/scenes/SceneFactory.h"
 #include "app/scenes/SceneMovies.h"
 #include "media/AudioSystem.h"
+#include "persist/CarryOver.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/MediaEnums.h"
 #include "talos/FileArchiver/ResourceArchives.h"

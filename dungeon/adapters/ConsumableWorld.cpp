@@ -1,14 +1,14 @@
 #include "dungeon/adapters/ConsumableWorld.h"
 
+#include "actor/Actor.h"
+#include "dungeon/Dungeon.h"
+#include "dungeon/DungeonResources.h"
+#include "dungeon/population/FloorPopulation.h"
+#include "rules/action/ActionManager.h"
 #include "rules/action/fire/DetonateAction.h"
 #include "rules/action/item/ThrowAction.h"
 #include "rules/action/knockback/BlowOutAction.h"
 #include "rules/action/place/WarpAction.h"
-#include "actor/Actor.h"
-#include "rules/action/ActionManager.h"
-#include "dungeon/Dungeon.h"
-#include "dungeon/DungeonResources.h"
-#include "dungeon/population/FloorPopulation.h"
 
 void VisitConsumableWorld::Push(CAction* action) {
     dungeon_.GetActions().Push(action);

@@ -3,8 +3,8 @@
 #include "actor/Actor.h"
 #include "actor/ActorDatabase.h"
 #include "actor/ActorObjects.h"
-#include "persist/GameData.h"
 #include "landform/LandformObjects.h"
+#include "persist/GameData.h"
 #include "script/enums/ActorEnums.h"
 
 IGameObj* VisitObjectClasses::Construct(const GameObjCreation& creation) {

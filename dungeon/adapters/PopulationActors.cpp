@@ -5,10 +5,10 @@
 
 #include "actor/Actor.h"
 #include "actor/DamagePopup.h"
-#include "rules/behavior/BehaviorServices.h"
-#include "rules/behavior/PlayerController.h"
 #include "item/carry/Inventory.h"
 #include "map/EventRecord.h"
+#include "rules/behavior/BehaviorServices.h"
+#include "rules/behavior/PlayerController.h"
 #include "script/enums/DungeonEnums.h"
 #include "talos/InputSystem/VirtualKey.h"
 

@@ -1,7 +1,5 @@
 #include "dungeon/adapters/StrikeWorld.h"
 
-#include "rules/action/item/DropItemAction.h"
-#include "rules/action/knockback/BlowOutAction.h"
 #include "actor/Actor.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/population/FloorAlterations.h"
@@ -10,6 +8,8 @@
 #include "landform/LandformImpl.h"
 #include "landform/LandformObjects.h"
 #include "map/Cell.h"
+#include "rules/action/item/DropItemAction.h"
+#include "rules/action/knockback/BlowOutAction.h"
 #include "script/enums/MapEnums.h"
 
 namespace {

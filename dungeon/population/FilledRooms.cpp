@@ -3,17 +3,17 @@
 #include <numeric>
 #include <span>
 
-#include "persist/GameData.h"
-#include "world/DungeonPackage.h"
 #include "dungeon/population/FloorPopulation.h"
 #include "dungeon/population/PopulationServices.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "map/GameObjManager.h"
 #include "map/Shuffle.h"
+#include "persist/GameData.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
+#include "world/DungeonPackage.h"
 
 namespace {
 

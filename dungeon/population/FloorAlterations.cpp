@@ -2,13 +2,13 @@
 
 #include <span>
 
-#include "persist/GameData.h"
 #include "dungeon/population/PopulationServices.h"
 #include "item/equipment/OtherItems.h"
 #include "item/model/ItemImpl.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "map/Shuffle.h"
+#include "persist/GameData.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"

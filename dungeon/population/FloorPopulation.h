@@ -8,11 +8,11 @@
 #include <functional>
 #include <vector>
 
-#include "world/SpawnTables.h"
 #include "dungeon/population/Party.h"
 #include "dungeon/population/Shop.h"
 #include "map/DungeonMap.h"
 #include "map/Room.h"
+#include "world/SpawnTables.h"
 
 struct lua_State;
 struct MonsterHouseEnemy;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "persist/GameData.h"
 #include "dungeon/population/PopulationServices.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "persist/GameData.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/MapEnums.h"
 

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <lua.hpp>
 
-#include "persist/GameData.h"
-#include "world/DungeonPackage.h"
 #include "dungeon/population/PopulationServices.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemContents.h"
 #include "item/model/ItemImpl.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "persist/GameData.h"
 #include "script/LuaCall.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "talos/Random/RandomGenerator.h"
+#include "world/DungeonPackage.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The result screen's message of an ended run.
 #include <string>
 
-#include "rules/action/damage/AttackNames.h"
 #include "dungeon/route/ResultRecord.h"
 #include "item/model/PlainItem.h"
+#include "rules/action/damage/AttackNames.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
 #include "talos/Utility/ShiftJis.h"

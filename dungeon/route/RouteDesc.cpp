@@ -4,11 +4,11 @@
 #include <limits>
 #include <lua.hpp>
 
-#include "world/DescFields.h"
 #include "script/LuaCall.h"
 #include "script/LuaTable.h"
 #include "script/ScriptManager.h"
 #include "script/ScriptPackage.h"
+#include "world/DescFields.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "persist/CarryOver.h"
 #include "dungeon/route/RouteDesc.h"
+#include "persist/CarryOver.h"
 #include "talos/Random/RandomGenerator.h"
 
 class CDungeonItemManager;

@@ -2,7 +2,6 @@
 
 #include "actor/Actor.h"
 #include "actor/battle/AttackMethod.h"
-#include "persist/GameData.h"
 #include "dungeon/adapters/CarriedActor.h"
 #include "dungeon/route/RouteDesc.h"
 #include "dungeon/run/FloorSeams.h"
@@ -11,6 +10,7 @@
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "map/DungeonMap.h"
+#include "persist/GameData.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "actor/Actor.h"
 #include "actor/battle/AttackMethod.h"
-#include "persist/GameData.h"
 #include "item/equipment/Equipment.h"
 #include "item/model/ItemContents.h"
 #include "item/model/ItemImpl.h"
 #include "map/DungeonMap.h"
+#include "persist/GameData.h"
 #include "script/enums/ItemEnums.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The Dungeon table's functions on the player and the party on the floor.
 
-#include "persist/GameData.h"
 #include "dungeon/script/DungeonScriptArgs.h"
 #include "map/DungeonMap.h"
+#include "persist/GameData.h"
 #include "script/enums/ActorEnums.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "persist/GameData.h"
 #include "dungeon/script/DungeonScriptArgs.h"
 #include "map/DungeonMap.h"
+#include "persist/GameData.h"
 #include "script/enums/ItemEnums.h"
 
 namespace {

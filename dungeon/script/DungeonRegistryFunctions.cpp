@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "persist/GameData.h"
 #include "dungeon/script/DungeonScriptArgs.h"
+#include "persist/GameData.h"
 #include "script/enums/ActorEnums.h"
 
 namespace {

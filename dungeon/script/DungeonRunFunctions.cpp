@@ -1,10 +1,10 @@
 // The Dungeon table's functions on the run, the floor and the route.
 
-#include "persist/GameData.h"
-#include "world/DungeonPackage.h"
 #include "dungeon/DungeonStatistics.h"
 #include "dungeon/route/RouteDesc.h"
 #include "dungeon/script/DungeonScriptArgs.h"
+#include "persist/GameData.h"
+#include "world/DungeonPackage.h"
 
 namespace {
 

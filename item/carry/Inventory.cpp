@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "persist/Serializer.h"
 #include "item/carry/ItemOrder.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/equipment/Equipment.h"
@@ -10,6 +9,7 @@
 #include "item/model/ItemContents.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
+#include "persist/Serializer.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
 

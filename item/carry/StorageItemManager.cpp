@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "persist/Serializer.h"
 #include "item/carry/Inventory.h"
 #include "item/equipment/OtherItems.h"
 #include "item/model/DungeonItemManager.h"
@@ -11,6 +10,7 @@
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/ItemOwner.h"
+#include "persist/Serializer.h"
 #include "script/enums/ItemEnums.h"
 
 namespace {

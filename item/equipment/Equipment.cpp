@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "persist/GameData.h"
 #include "item/model/ByteSpan.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/ItemOwner.h"
 #include "item/model/PlainItem.h"
+#include "persist/GameData.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
 

@@ -6,11 +6,11 @@
 #include <list>
 #include <vector>
 
-#include "world/SpawnTables.h"
 #include "item/model/ItemHolder.h"
 #include "item/model/ItemManager.h"
 #include "item/model/UnidentifiedInfo.h"
 #include "item/names/NameDictionary.h"
+#include "world/SpawnTables.h"
 
 class CDungeonItemManager : public CItemManager {
 public:

@@ -3,12 +3,12 @@
 #include <array>
 #include <cmath>
 
-#include "persist/Serializer.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "persist/Serializer.h"
 #include "script/enums/ItemEnums.h"
 #include "talos/Graphics/Renderer.h"
 #include "talos/Graphics/RendererSpriteSink.h"

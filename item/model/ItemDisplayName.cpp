@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "text/RichTextMarkup.h"
 #include "item/model/ItemImpl.h"
 #include "script/enums/ItemEnums.h"
+#include "text/RichTextMarkup.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "persist/Serializer.h"
 #include "item/model/ByteSpan.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/ItemContents.h"
 #include "item/model/ItemFactory.h"
 #include "item/model/ItemImpl.h"
+#include "persist/Serializer.h"
 #include "script/enums/ItemEnums.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "persist/GameData.h"
 #include "item/model/ItemManagers.h"
+#include "persist/GameData.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "rules/action/ActionType.h"
 #include "command/CommandController.h"
 #include "map/GameObj.h"
+#include "rules/action/ActionType.h"
 
 class CDungeonMap;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "rules/action/Action.h"
 #include "map/GameObjManager.h"
+#include "rules/action/Action.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "rules/action/AttackAction.h"
 
-#include "world/InstantMessage.h"
 #include "actor/Actor.h"
 #include "actor/battle/AttackMethod.h"
-#include "world/DelayedMessageQueue.h"
 #include "map/DungeonMap.h"
+#include "world/DelayedMessageQueue.h"
+#include "world/InstantMessage.h"
 
 CAttackAction::CAttackAction(CActor* actor, IGameObj* target, CAttackMethod* method)
     : CPresentedAction(actor), actor_(actor), target_(target), method_(method) {}

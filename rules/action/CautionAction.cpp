@@ -8,17 +8,17 @@
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
-#include "rules/behavior/BehaviorServices.h"
 #include "command/MessageCommands.h"
 #include "command/PlacementCommands.h"
 #include "command/SoundCommands.h"
 #include "command/WaitCommands.h"
-#include "world/DelayedMessageQueue.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "map/DirectionType.h"
 #include "map/Shuffle.h"
+#include "rules/behavior/BehaviorServices.h"
+#include "world/DelayedMessageQueue.h"
 
 namespace {
 

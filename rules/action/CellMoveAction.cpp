@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "world/InstantMessage.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
-#include "world/DelayedMessageQueue.h"
 #include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
+#include "world/DelayedMessageQueue.h"
+#include "world/InstantMessage.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <numbers>
 #include <vector>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "command/SoundCommands.h"
 #include "command/TweenCommands.h"
@@ -14,6 +13,7 @@
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
 #include "map/Effect.h"
+#include "rules/action/damage/DamageBuilders.h"
 
 namespace {
 

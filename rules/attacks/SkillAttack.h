@@ -3,8 +3,8 @@
 // with its sound and pose, and leaves the hits and their pictures to each skill, offering the line
 // targets, effects on cells and struck actors, and the kill registered when the picture reaches it.
 
-#include "world/DeadInfo.h"
 #include "actor/battle/AttackMethod.h"
+#include "world/DeadInfo.h"
 
 class CSkillAttack : public CAttackMethod {
 public:

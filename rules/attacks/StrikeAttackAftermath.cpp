@@ -12,7 +12,6 @@
 #include "actor/battle/BattleRolls.h"
 #include "actor/battle/BattleTexts.h"
 #include "command/CommandServices.h"
-#include "world/TurnOrder.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/PlainItem.h"
@@ -23,6 +22,7 @@
 #include "rules/attacks/StrikeWorld.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
+#include "world/TurnOrder.h"
 
 using namespace strike_parts;
 

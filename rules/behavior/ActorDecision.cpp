@@ -7,11 +7,11 @@
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
-#include "rules/behavior/ActorImpl.h"
-#include "rules/behavior/BehaviorServices.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
+#include "rules/behavior/ActorImpl.h"
+#include "rules/behavior/BehaviorServices.h"
 #include "script/enums/ActorEnums.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // and shield, or the weapon stage a partner carries of its own.
 
 #include "actor/Actor.h"
+#include "actor/draw/EquipmentPlacement.h"
 #include "rules/behavior/FriendController.h"
 #include "rules/behavior/PlayerController.h"
-#include "actor/draw/EquipmentPlacement.h"
 
 void CPlayerController::DrawBehind(IActorCanvas& canvas, float x, float y, int frame) {
     player_.DrawEquipment(canvas, x, y, frame, false,

@@ -2,7 +2,6 @@
 
 #include <climits>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
@@ -10,11 +9,12 @@
 #include "command/CommandController.h"
 #include "item/model/ItemImpl.h"
 #include "landform/Landform.h"
-#include "rules/landforms/LandformOutside.h"
-#include "rules/landforms/LandformReactions.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/landforms/LandformOutside.h"
+#include "rules/landforms/LandformReactions.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "talos/Random/RandomGenerator.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
-#include "persist/Serializer.h"
 #include "command/CallCommand.h"
 #include "command/CommandController.h"
 #include "landform/Landform.h"
+#include "persist/Serializer.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "rules/landforms/LandformOutside.h"
 #include "rules/landforms/LandformReactions.h"
 #include "script/enums/ItemEnums.h"

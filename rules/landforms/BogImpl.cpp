@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
-#include "persist/Serializer.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
 #include "landform/Landform.h"
+#include "persist/Serializer.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "rules/landforms/LandformReactions.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"

@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/battle/AttackMethod.h"
-#include "persist/Serializer.h"
 #include "command/CallCommand.h"
 #include "command/CommandController.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
 #include "landform/Landform.h"
 #include "landform/LandformObjects.h"
-#include "rules/landforms/LandformReactions.h"
 #include "map/Cell.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "persist/Serializer.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/landforms/LandformReactions.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"

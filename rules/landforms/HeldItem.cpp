@@ -1,9 +1,9 @@
 #include "rules/landforms/HeldItem.h"
 
-#include "persist/Serializer.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
+#include "persist/Serializer.h"
 
 LandformHeldItem::~LandformHeldItem() {
     if (IItemImpl* item = Release()) {

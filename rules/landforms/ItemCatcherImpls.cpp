@@ -1,7 +1,6 @@
 #include "rules/landforms/ItemCatcherImpls.h"
 
 #include "actor/ActorWorld.h"
-#include "persist/Serializer.h"
 #include "command/CallCommand.h"
 #include "command/CommandController.h"
 #include "item/carry/StorageItemManager.h"
@@ -11,6 +10,7 @@
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "landform/Landform.h"
+#include "persist/Serializer.h"
 #include "rules/landforms/LandformReactions.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "world/SpawnTables.h"
 #include "talos/Primitive/Point.h"
+#include "world/SpawnTables.h"
 
 class CActor;
 class CCommandController;

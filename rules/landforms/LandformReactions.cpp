@@ -2,11 +2,9 @@
 
 #include <cstdio>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
-#include "text/RichTextMarkup.h"
 #include "command/CallCommand.h"
 #include "command/CommandController.h"
 #include "command/EffectCommands.h"
@@ -16,10 +14,12 @@
 #include "item/model/FloorItem.h"
 #include "item/model/ItemManagers.h"
 #include "landform/Landform.h"
-#include "rules/landforms/LandformOutside.h"
 #include "map/Cell.h"
 #include "map/DungeonMap.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/landforms/LandformOutside.h"
 #include "script/enums/ActorEnums.h"
+#include "text/RichTextMarkup.h"
 
 namespace LandformReactions {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
@@ -11,9 +10,10 @@
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
 #include "landform/Landform.h"
+#include "map/DungeonMap.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "rules/landforms/LandformOutside.h"
 #include "rules/landforms/LandformReactions.h"
-#include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/ItemEnums.h"

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/ActorWorld.h"
-#include "persist/Serializer.h"
 #include "command/CommandController.h"
 #include "command/WaitCommands.h"
-#include "world/DungeonPackage.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "landform/Landform.h"
+#include "persist/Serializer.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "rules/landforms/LandformOutside.h"
 #include "rules/landforms/LandformReactions.h"
+#include "world/DungeonPackage.h"
 
 using namespace LandformReactions;
 

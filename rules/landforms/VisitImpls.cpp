@@ -3,17 +3,17 @@
 #include <cstdlib>
 #include <vector>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
-#include "persist/Serializer.h"
 #include "command/CallCommand.h"
 #include "command/CommandController.h"
 #include "landform/Landform.h"
+#include "map/DungeonMap.h"
+#include "persist/Serializer.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "rules/landforms/LandformOutside.h"
 #include "rules/landforms/LandformReactions.h"
-#include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
 #include "talos/Random/RandomGenerator.h"
 

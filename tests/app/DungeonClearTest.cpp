@@ -10,7 +10,6 @@
 #include <filesystem>
 
 #include "actor/Actor.h"
-#include "rules/behavior/PlayerController.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonMenus.h"
@@ -18,6 +17,7 @@
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
+#include "rules/behavior/PlayerController.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"

@@ -9,13 +9,13 @@
 #include <mutex>
 #include <optional>
 
-#include "text/ProductTitle.h"
 #include "platform/MessageBox.h"
 #include "support/EventMarker.h"
 #include "support/FreshThreadManager.h"
 #include "support/ManualClock.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempDirectory.h"
+#include "text/ProductTitle.h"
 
 using platform::MessageBoxAnswer;
 using platform::WindowEvent;

@@ -6,10 +6,10 @@
 #include <thread>
 
 #include "app/GameManager.h"
-#include "persist/Saves.h"
 #include "app/scenes/MovieTestScene.h"
 #include "app/scenes/SceneFactory.h"
 #include "app/scenes/TitleScene.h"
+#include "persist/Saves.h"
 #include "platform/File.h"
 #include "platform/Image.h"
 #include "script/enums/DungeonEnums.h"

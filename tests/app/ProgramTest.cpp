@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "text/ProductTitle.h"
 #include "platform/InstanceLock.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempDirectory.h"
 #include "support/Utf8.h"
+#include "text/ProductTitle.h"
 
 namespace {
 

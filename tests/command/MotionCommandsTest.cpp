@@ -6,9 +6,9 @@
 #include "command/LungeCommands.h"
 #include "command/ShakeCommands.h"
 #include "command/TweenCommands.h"
-#include "world/DungeonCamera.h"
 #include "talos/Utility/Easing.h"
 #include "tests/command/CommandTestSupport.h"
+#include "world/DungeonCamera.h"
 
 namespace Easing = Talos::Utility::Easing;
 

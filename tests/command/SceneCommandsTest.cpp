@@ -1,8 +1,6 @@
 // The commands that reach the game beyond their target: sound, screen fade, message log, cut-ins,
 // deferred calls and the sight overlay.
 
-#include "media/ScreenFade.h"
-#include "text/LogWindow.h"
 #include "command/CallCommand.h"
 #include "command/DimnessCommand.h"
 #include "command/FadeCommand.h"
@@ -11,9 +9,11 @@
 #include "map/DungeonMap.h"
 #include "media/AudioSystem.h"
 #include "media/NullAudioDevice.h"
+#include "media/ScreenFade.h"
 #include "support/GameObjFakes.h"
-#include "tests/text/RichTextTestSupport.h"
 #include "tests/command/CommandTestSupport.h"
+#include "tests/text/RichTextTestSupport.h"
+#include "text/LogWindow.h"
 
 namespace {
 

@@ -10,8 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "world/DungeonCamera.h"
-#include "world/DungeonPackage.h"
 #include "map/DungeonMap.h"
 #include "platform/File.h"
 #include "script/EnumRegistration.h"
@@ -24,6 +22,8 @@
 #include "support/SoftwareCanvas.h"
 #include "talos/FileArchiver/ArchiveManager.h"
 #include "talos/Random/RandomGenerator.h"
+#include "world/DungeonCamera.h"
+#include "world/DungeonPackage.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/action/Action.h"
 #include "actor/Actor.h"
 #include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/EffectCommands.h"
 #include "command/TweenCommands.h"
-#include "rules/action/ActionManager.h"
 #include "dungeon/turn/TurnManager.h"
+#include "rules/action/Action.h"
+#include "rules/action/ActionManager.h"
 #include "script/enums/ActorEnums.h"
 #include "support/ActorFixtures.h"
 #include "support/CommandFakes.h"

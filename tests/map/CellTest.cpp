@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "persist/Serializer.h"
 #include "map/CellGrid.h"
 #include "map/FloorText.h"
 #include "map/GameObjManager.h"
 #include "map/Room.h"
+#include "persist/Serializer.h"
 #include "support/FloorFixtures.h"
 #include "support/GameObjFakes.h"
 

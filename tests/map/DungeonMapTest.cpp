@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "persist/Serializer.h"
 #include "map/FloorText.h"
 #include "map/RecordIo.h"
+#include "persist/Serializer.h"
 #include "support/MapFakes.h"
 #include "support/PackageFixture.h"
 #include "tools/datagen/Base64Text.h"

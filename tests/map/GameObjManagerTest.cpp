@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "persist/Serializer.h"
 #include "map/CellGrid.h"
+#include "persist/Serializer.h"
 #include "support/GameObjFakes.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "persist/Serializer.h"
 #include "map/FloorText.h"
+#include "persist/Serializer.h"
 #include "support/ScriptedRandom.h"
 #include "tools/datagen/Base64Text.h"
 

@@ -9,11 +9,11 @@
 #include <mutex>
 #include <thread>
 
+#include "dungeon/DungeonStatistics.h"
+#include "map/FloorText.h"
 #include "persist/SaveFile.h"
 #include "persist/Serializer.h"
 #include "persist/SuspendGuard.h"
-#include "dungeon/DungeonStatistics.h"
-#include "map/FloorText.h"
 #include "platform/UserName.h"
 #include "support/MapFakes.h"
 #include "support/ScopedEnvironment.h"

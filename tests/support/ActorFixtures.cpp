@@ -5,9 +5,9 @@
 
 #include "actor/ActorDatabase.h"
 #include "actor/ActorObjects.h"
-#include "persist/Serializer.h"
 #include "item/equipment/Equipment.h"
 #include "item/model/ByteSpan.h"
+#include "persist/Serializer.h"
 #include "script/enums/ItemEnums.h"
 
 SealedAmulet::SealedAmulet(std::vector<int> attached, std::vector<int> innate, int kind)

@@ -8,11 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/attacks/StrikeWorld.h"
-#include "text/LogWindow.h"
 #include "actor/ActorCommandSeam.h"
 #include "command/CommandServices.h"
-#include "rules/action/ActionManager.h"
 #include "dungeon/turn/TurnManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemMapServices.h"
@@ -20,10 +17,13 @@
 #include "map/DungeonMap.h"
 #include "map/Effect.h"
 #include "map/GameObjManager.h"
+#include "rules/action/ActionManager.h"
+#include "rules/attacks/StrikeWorld.h"
 #include "support/ActorFixtures.h"
 #include "support/CommandFakes.h"
 #include "support/FontFixtures.h"
 #include "support/MapFakes.h"
+#include "text/LogWindow.h"
 
 // The map's questions about actors, answered by the real actors.
 class ActorMapSeam : public IMapActors {

@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "actor/draw/ActorPictures.h"
-#include "text/GameFonts.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/Graphics/TextureCache.h"
+#include "text/GameFonts.h"
 
 // Acquires the actor images listed, every status sheet and the font at construction.
 class CataloguePictures : public IActorPictures {

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "world/DelayedMessageQueue.h"
 #include "map/GameObjClasses.h"
 #include "map/GameObjList.h"
+#include "world/DelayedMessageQueue.h"
 
 // A game object of a chosen type whose creation values live in the object itself.
 class TestObj : public IGameObj {

@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "world/DungeonCamera.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "support/GameObjFakes.h"
 #include "support/ScriptedRandom.h"
+#include "world/DungeonCamera.h"
 
 class FakeMapWorld : public IMapActors, public IMapItems, public IMapLandforms, public IMapRun {
 public:

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "world/DungeonPackage.h"
 #include "script/ScriptManager.h"
 #include "support/ScriptedRandom.h"
 #include "talos/FileArchiver/ArchiveManager.h"
+#include "world/DungeonPackage.h"
 
 class PackageFixture : public ::testing::Test {
 protected:

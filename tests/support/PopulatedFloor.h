@@ -9,9 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "persist/GameData.h"
-#include "world/DungeonCamera.h"
-#include "world/DungeonPackage.h"
 #include "dungeon/adapters/ActorPictures.h"
 #include "dungeon/adapters/EffectHost.h"
 #include "dungeon/adapters/MapActors.h"
@@ -25,12 +22,15 @@
 #include "landform/LandformTable.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "persist/GameData.h"
 #include "script/ScriptManager.h"
 #include "support/GameObjFakes.h"
 #include "support/PopulationWorld.h"
 #include "support/TempDirectory.h"
 #include "talos/FileArchiver/ArchiveManager.h"
 #include "talos/Random/RandomGenerator.h"
+#include "world/DungeonCamera.h"
+#include "world/DungeonPackage.h"
 
 // Floor items and terrain features of the real classes; actors stay test objects.
 class FloorObjectClasses : public FakeClasses {

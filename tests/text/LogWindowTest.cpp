@@ -5,8 +5,8 @@
 #include <cmath>
 #include <memory>
 
-#include "text/LogDisplay.h"
 #include "tests/text/RichTextTestSupport.h"
+#include "text/LogDisplay.h"
 
 namespace {
 

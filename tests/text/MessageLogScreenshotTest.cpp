@@ -8,9 +8,6 @@
 #include <memory>
 
 #include "persist/GameSetting.h"
-#include "text/LogDisplay.h"
-#include "text/LogWindow.h"
-#include "text/RichTextMarkup.h"
 #include "support/GameArchives.h"
 #include "support/TempDirectory.h"
 #include "talos/FileArchiver/ArchiveFormat.h"
@@ -21,6 +18,9 @@
 #include "talos/Graphics/RendererSpriteSink.h"
 #include "talos/Graphics/RendererTextureMaker.h"
 #include "talos/Graphics/TextureCache.h"
+#include "text/LogDisplay.h"
+#include "text/LogWindow.h"
+#include "text/RichTextMarkup.h"
 
 using namespace graphics_test;
 using Talos::FileArchiver::MakeMemberCode;

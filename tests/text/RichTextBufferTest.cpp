@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "text/RichTextMarkup.h"
 #include "platform/Text.h"
 #include "tests/text/RichTextTestSupport.h"
+#include "text/RichTextMarkup.h"
 
 using Talos::Graphics::DrawColor;
 

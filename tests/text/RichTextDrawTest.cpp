@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "text/RichTextBuffer.h"
 #include "tests/text/RichTextTestSupport.h"
+#include "text/RichTextBuffer.h"
 
 using Talos::Graphics::DrawColor;
 

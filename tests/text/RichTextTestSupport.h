@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "text/RichTextBuffer.h"
 #include "support/FontFixtures.h"
+#include "text/RichTextBuffer.h"
 
 class RichTextFonts {
 public:

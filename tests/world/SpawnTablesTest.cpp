@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "world/DungeonPackage.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/PackageFixture.h"
+#include "world/DungeonPackage.h"
 
 using ::testing::HasSubstr;
 

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "world/InstantMessage.h"
 #include "actor/Actor.h"
-#include "world/DelayedMessageQueue.h"
 #include "dungeon/script/objects/ObjectScriptArgs.h"
+#include "world/DelayedMessageQueue.h"
+#include "world/InstantMessage.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "dungeon/script/objects/ObjectScriptArgs.h"
 #include "item/equipment/OtherItems.h"
 #include "item/equipment/PowerAndStair.h"
-#include "rules/items/sukima/SukimaImpl.h"
-#include "rules/items/trap/TrapImpl.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/ItemTextTable.h"
+#include "rules/items/sukima/SukimaImpl.h"
+#include "rules/items/trap/TrapImpl.h"
 #include "script/enums/ItemEnums.h"
 
 namespace {

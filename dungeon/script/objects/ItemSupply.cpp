@@ -6,8 +6,8 @@
 
 #include "actor/Actor.h"
 #include "item/equipment/Equipment.h"
-#include "rules/items/sukima/SukimaImpl.h"
 #include "map/Shuffle.h"
+#include "rules/items/sukima/SukimaImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "rules/items/drug/DrugImpl.h"
 #include "item/model/PlainItem.h"
+#include "rules/items/drug/DrugImpl.h"
 #include "script/enums/ItemEnums.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include "command/CommandController.h"
 #include "command/EffectCommands.h"
 #include "command/SoundCommands.h"
-#include "world/TurnOrder.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "rules/action/damage/DamageBuilderParts.h"
 #include "script/enums/EffectType.h"
+#include "world/TurnOrder.h"
 
 using namespace damage_parts;
 

@@ -2,8 +2,8 @@
 // The Burnout seal backfires on its wearer (type 21): it loses a tenth of its hit points (at least
 // one) in flames, the item it stands on burns, and its belongings may burn.
 
-#include "rules/action/Action.h"
 #include "actor/battle/DamageRecords.h"
+#include "rules/action/Action.h"
 
 class CActor;
 

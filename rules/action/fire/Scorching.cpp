@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "rules/action/fire/FireServices.h"
 #include "actor/Actor.h"
 #include "actor/battle/AttackMethod.h"
 #include "actor/battle/BattleRolls.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
+#include "rules/action/fire/FireServices.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
 

@@ -2,10 +2,6 @@
 
 #include <cstdlib>
 
-#include "rules/action/item/CollectPowerAction.h"
-#include "rules/action/item/FloorLanding.h"
-#include "rules/action/item/ItemActionServices.h"
-#include "rules/action/item/ItemLines.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "command/CallCommand.h"
@@ -20,6 +16,10 @@
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "map/Room.h"
+#include "rules/action/item/CollectPowerAction.h"
+#include "rules/action/item/FloorLanding.h"
+#include "rules/action/item/ItemActionServices.h"
+#include "rules/action/item/ItemLines.h"
 #include "script/enums/ItemEnums.h"
 
 namespace {

@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
-#include "rules/action/item/ItemActionServices.h"
-#include "rules/action/item/ItemLines.h"
 #include "actor/Actor.h"
 #include "command/CallCommand.h"
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
 #include "item/model/ItemImpl.h"
 #include "map/EventRecord.h"
+#include "rules/action/item/ItemActionServices.h"
+#include "rules/action/item/ItemLines.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
 

@@ -1,11 +1,11 @@
 #include "rules/action/item/ItemGuards.h"
 
-#include "rules/action/item/ItemLines.h"
 #include "command/CommandController.h"
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
 #include "item/model/ItemContents.h"
 #include "item/model/ItemImpl.h"
+#include "rules/action/item/ItemLines.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "text/LogWindow.h"
 #include "command/CommandServices.h"
 #include "item/model/ItemImpl.h"
+#include "text/LogWindow.h"
 
 std::string FormatItemLine(const char* format, const std::string& first, const std::string& second) {
     const int length = std::snprintf(nullptr, 0, format, first.c_str(), second.c_str());

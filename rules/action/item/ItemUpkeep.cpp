@@ -1,13 +1,13 @@
 #include "rules/action/item/ItemUpkeep.h"
 
-#include "rules/action/item/FloorLanding.h"
 #include "actor/ActorWorld.h"
-#include "rules/items/sukima/SukimaImpl.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemManagers.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "rules/action/item/FloorLanding.h"
+#include "rules/items/sukima/SukimaImpl.h"
 
 void ChargeUnpaidWare(const IItemImpl& item) {
     if (item.IsForSale()) {

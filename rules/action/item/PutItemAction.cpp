@@ -1,15 +1,15 @@
 #include "rules/action/item/PutItemAction.h"
 
-#include "rules/action/item/FloorLanding.h"
-#include "rules/action/item/ItemGuards.h"
-#include "rules/action/item/ItemLines.h"
 #include "actor/Actor.h"
 #include "command/CallCommand.h"
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
 #include "command/TweenCommands.h"
-#include "rules/items/sukima/SukimaImpl.h"
 #include "map/DungeonMap.h"
+#include "rules/action/item/FloorLanding.h"
+#include "rules/action/item/ItemGuards.h"
+#include "rules/action/item/ItemLines.h"
+#include "rules/items/sukima/SukimaImpl.h"
 
 CPutItemAction::CPutItemAction(CActor* user, IItemImpl* item, IItemImpl* source)
     : CPresentedAction(user), user_(*user), item_(item), source_(source) {}

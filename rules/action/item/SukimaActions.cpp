@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "rules/action/item/FloorLanding.h"
-#include "rules/action/item/ItemActionServices.h"
-#include "item/model/ItemCommandAdapter.h"
-#include "rules/action/item/ItemGuards.h"
-#include "rules/action/item/ItemLines.h"
 #include "actor/Actor.h"
 #include "command/CallCommand.h"
 #include "command/ClipCommands.h"
@@ -15,10 +10,15 @@
 #include "command/SoundCommands.h"
 #include "command/WaitCommands.h"
 #include "item/carry/Inventory.h"
-#include "rules/items/sukima/SukimaImpl.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemCatalogue.h"
+#include "item/model/ItemCommandAdapter.h"
 #include "item/model/ItemManagers.h"
+#include "rules/action/item/FloorLanding.h"
+#include "rules/action/item/ItemActionServices.h"
+#include "rules/action/item/ItemGuards.h"
+#include "rules/action/item/ItemLines.h"
+#include "rules/items/sukima/SukimaImpl.h"
 #include "script/enums/ItemEnums.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "rules/action/item/TagSheets.h"
 
-#include "rules/action/item/FloorLanding.h"
-#include "rules/action/item/ItemUpkeep.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/ItemImpl.h"
+#include "rules/action/item/FloorLanding.h"
+#include "rules/action/item/ItemUpkeep.h"
 #include "script/enums/ItemEnums.h"
 
 ITagSheets* TagSheetsOf(IItemImpl& item) {

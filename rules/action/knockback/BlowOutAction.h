@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "rules/action/Action.h"
 #include "actor/battle/DamageRecords.h"
+#include "rules/action/Action.h"
 
 class CActor;
 class CCell;

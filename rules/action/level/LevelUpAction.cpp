@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorActions.h"
 #include "actor/battle/AttackMethod.h"
@@ -11,6 +10,7 @@
 #include "command/CommandServices.h"
 #include "command/EffectCommands.h"
 #include "media/AudioSystem.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "talos/System/Delegator.h"

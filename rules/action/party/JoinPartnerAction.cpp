@@ -5,23 +5,23 @@
 #include <limits>
 #include <numbers>
 
-#include "rules/action/party/JoinRun.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
-#include "rules/behavior/BehaviorServices.h"
-#include "rules/behavior/PlayerController.h"
 #include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/CommandServices.h"
 #include "command/EffectCommands.h"
 #include "command/SoundCommands.h"
 #include "command/TweenCommands.h"
-#include "world/DungeonCamera.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "rules/action/party/JoinRun.h"
+#include "rules/behavior/BehaviorServices.h"
+#include "rules/behavior/PlayerController.h"
 #include "script/enums/EffectType.h"
 #include "talos/InputSystem/VirtualKey.h"
+#include "world/DungeonCamera.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "rules/action/place/SpawnAction.h"
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "command/CallCommand.h"
 #include "map/DungeonMap.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "script/enums/ActorEnums.h"
 #include "talos/System/Delegator.h"
 

@@ -1,11 +1,11 @@
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/battle/BattleTexts.h"
-#include "rules/attacks/spell/SpellAttacks.h"
 #include "command/ClipCommands.h"
 #include "command/EffectCommands.h"
 #include "command/TweenCommands.h"
 #include "map/DungeonMap.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/attacks/spell/SpellAttacks.h"
 #include "script/enums/ActorEnums.h"
 
 namespace {

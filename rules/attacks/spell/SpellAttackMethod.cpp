@@ -1,6 +1,5 @@
 #include "rules/attacks/spell/SpellAttackMethod.h"
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/BattleTexts.h"
@@ -13,13 +12,14 @@
 #include "command/MessageCommands.h"
 #include "command/ShakeCommands.h"
 #include "command/SoundCommands.h"
-#include "world/DungeonCamera.h"
 #include "item/model/ItemImpl.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/OrbType.h"
 #include "talos/System/Delegator.h"
+#include "world/DungeonCamera.h"
 
 namespace {
 

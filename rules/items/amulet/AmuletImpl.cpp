@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "rules/items/KindTexts.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/PlainItem.h"
+#include "rules/items/KindTexts.h"
 #include "script/enums/ItemEnums.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "rules/items/card/CardClasses.h"
 
+#include "item/model/PlainItem.h"
 #include "rules/items/card/CharacterCards.h"
 #include "rules/items/card/ConditionCards.h"
 #include "rules/items/card/FloorCards.h"
@@ -9,7 +10,6 @@
 #include "rules/items/card/RoomCards.h"
 #include "rules/items/card/TravelCards.h"
 #include "rules/items/card/WarCryOfBoarLord.h"
-#include "item/model/PlainItem.h"
 #include "script/enums/ItemEnums.h"
 
 ItemConstructor CardConstructor(int kind) {

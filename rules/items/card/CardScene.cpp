@@ -8,9 +8,9 @@
 #include "command/EffectCommands.h"
 #include "command/SoundCommands.h"
 #include "command/WaitCommands.h"
-#include "world/DungeonCamera.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "world/DungeonCamera.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
-#include "rules/attacks/spell/SpellAttackSet.h"
 #include "command/CommandController.h"
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
 #include "command/WaitCommands.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/attacks/spell/SpellAttackSet.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/ExperienceTable.h"
@@ -15,11 +14,12 @@
 #include "command/MessageCommands.h"
 #include "command/TweenCommands.h"
 #include "command/WaitCommands.h"
+#include "map/Cell.h"
+#include "map/DungeonMap.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "rules/items/card/CardScene.h"
 #include "rules/items/card/CardWorld.h"
 #include "rules/items/drug/LevelChange.h"
-#include "map/Cell.h"
-#include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/MapEnums.h"

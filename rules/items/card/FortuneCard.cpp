@@ -11,13 +11,13 @@
 #include "command/SoundCommands.h"
 #include "command/TweenCommands.h"
 #include "command/WaitCommands.h"
-#include "world/DungeonCamera.h"
-#include "rules/items/card/CardClasses.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "rules/items/card/CardClasses.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "talos/System/Delegator.h"
+#include "world/DungeonCamera.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "command/MessageCommands.h"
 #include "item/equipment/Equipment.h"
 #include "item/equipment/OtherItems.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemManagers.h"
 #include "rules/items/card/CardScene.h"
 #include "rules/items/card/CardTexts.h"
 #include "rules/items/sukima/SukimaImpl.h"
-#include "item/model/DungeonItemManager.h"
-#include "item/model/ItemManagers.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/ItemEnums.h"
 

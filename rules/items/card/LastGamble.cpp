@@ -8,17 +8,17 @@
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
 #include "actor/battle/BattleTexts.h"
-#include "persist/GameData.h"
 #include "command/AnimCommand.h"
 #include "command/CommandServices.h"
 #include "command/EffectCommands.h"
-#include "world/DungeonCamera.h"
-#include "rules/items/card/CardScene.h"
 #include "item/model/ItemManagers.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "media/AudioSystem.h"
+#include "persist/GameData.h"
+#include "rules/items/card/CardScene.h"
 #include "script/enums/EffectType.h"
+#include "world/DungeonCamera.h"
 
 namespace {
 

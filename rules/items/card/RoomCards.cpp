@@ -5,16 +5,16 @@
 #include <span>
 #include <vector>
 
-#include "rules/action/CmdAction.h"
 #include "actor/Actor.h"
 #include "actor/ActorParts.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
 #include "command/CommandController.h"
-#include "rules/items/card/CardScene.h"
-#include "rules/items/card/CardWorld.h"
 #include "map/DungeonMap.h"
 #include "map/Shuffle.h"
+#include "rules/action/CmdAction.h"
+#include "rules/items/card/CardScene.h"
+#include "rules/items/card/CardWorld.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/MapEnums.h"

@@ -4,7 +4,6 @@
 #include <span>
 #include <vector>
 
-#include "rules/action/item/DropItemAction.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
@@ -14,10 +13,6 @@
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
 #include "command/WaitCommands.h"
-#include "rules/items/card/CardScene.h"
-#include "rules/items/card/CardTexts.h"
-#include "rules/items/card/CardWorld.h"
-#include "rules/items/sukima/SukimaImpl.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/ItemUse.h"
@@ -25,6 +20,11 @@
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "map/Shuffle.h"
+#include "rules/action/item/DropItemAction.h"
+#include "rules/items/card/CardScene.h"
+#include "rules/items/card/CardTexts.h"
+#include "rules/items/card/CardWorld.h"
+#include "rules/items/sukima/SukimaImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/ItemEnums.h"

@@ -14,12 +14,12 @@
 #include "command/EffectCommands.h"
 #include "command/SoundCommands.h"
 #include "command/TweenCommands.h"
-#include "world/DungeonCamera.h"
-#include "rules/items/card/CardScene.h"
 #include "map/Cell.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "rules/items/card/CardScene.h"
 #include "script/enums/EffectType.h"
+#include "world/DungeonCamera.h"
 
 namespace {
 

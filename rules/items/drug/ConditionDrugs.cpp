@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/BattleTexts.h"
 #include "command/CommandController.h"
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "rules/items/drug/LevelChange.h"
 #include "rules/items/effects/ConsumableEffects.h"
 #include "script/enums/ActorEnums.h"

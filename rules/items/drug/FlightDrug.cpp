@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "command/CallCommand.h"
@@ -13,13 +12,14 @@
 #include "command/SoundCommands.h"
 #include "command/TweenCommands.h"
 #include "command/WaitCommands.h"
-#include "world/DungeonCamera.h"
-#include "rules/items/effects/OtherRoom.h"
 #include "map/Cell.h"
 #include "map/DungeonMap.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/items/effects/OtherRoom.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "talos/System/Delegator.h"
+#include "world/DungeonCamera.h"
 
 namespace {
 

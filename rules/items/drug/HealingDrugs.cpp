@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/battle/BattleTexts.h"
 #include "actor/condition/ConditionTable.h"
 #include "command/CommandController.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "rules/items/effects/ConsumableEffects.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/BattleTexts.h"
 #include "command/CallCommand.h"
 #include "command/CommandController.h"
 #include "command/MessageCommands.h"
+#include "map/DungeonMap.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "rules/items/drug/Detonation.h"
 #include "rules/items/drug/LevelChange.h"
 #include "rules/items/effects/ConsumableEffects.h"
-#include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/OrbType.h"

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
@@ -13,6 +12,7 @@
 #include "item/model/ItemCatalogue.h"
 #include "item/model/ItemImpl.h"
 #include "map/DungeonMap.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 

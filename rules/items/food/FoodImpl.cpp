@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/battle/AttackMethod.h"
 #include "actor/battle/BattleTexts.h"
 #include "command/CallCommand.h"
 #include "command/CommandController.h"
 #include "command/SoundCommands.h"
-#include "rules/items/effects/ConsumableEffects.h"
-#include "rules/items/food/FoodFullnessTable.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/ItemUse.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/items/effects/ConsumableEffects.h"
+#include "rules/items/food/FoodFullnessTable.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/ItemEnums.h"

@@ -5,7 +5,6 @@
 #include <array>
 #include <vector>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/BattleTexts.h"
@@ -13,13 +12,14 @@
 #include "command/CommandController.h"
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
+#include "item/model/ItemCatalogue.h"
+#include "item/model/ItemImpl.h"
+#include "map/Shuffle.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "rules/items/drug/DrugImpl.h"
 #include "rules/items/drug/LevelChange.h"
 #include "rules/items/effects/ConsumableEffects.h"
 #include "rules/items/food/FoodKinds.h"
-#include "item/model/ItemCatalogue.h"
-#include "item/model/ItemImpl.h"
-#include "map/Shuffle.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"

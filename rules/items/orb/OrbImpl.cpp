@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "rules/items/KindTexts.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/ItemOwner.h"
 #include "item/model/ItemUse.h"
 #include "item/model/PlainItem.h"
+#include "rules/items/KindTexts.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "rules/action/item/FloorLanding.h"
 #include "actor/ActorWorld.h"
-#include "world/DungeonPackage.h"
 #include "item/equipment/Equipment.h"
 #include "item/equipment/OtherItems.h"
-#include "rules/items/tag/TagImpl.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/ItemUse.h"
+#include "rules/action/item/FloorLanding.h"
+#include "rules/items/tag/TagImpl.h"
 #include "script/enums/ItemEnums.h"
+#include "world/DungeonPackage.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "rules/items/sukima/EffectSukimas.h"
 
-#include "rules/action/damage/DamageBuilders.h"
-#include "rules/action/item/ItemLines.h"
 #include "actor/Actor.h"
 #include "actor/battle/AttackMethod.h"
 #include "actor/battle/BattleTexts.h"
@@ -10,10 +8,12 @@
 #include "actor/condition/ConditionTable.h"
 #include "command/CommandController.h"
 #include "command/EffectCommands.h"
-#include "rules/items/drug/Detonation.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/ItemUse.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/action/item/ItemLines.h"
+#include "rules/items/drug/Detonation.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 

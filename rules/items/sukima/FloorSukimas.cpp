@@ -5,19 +5,12 @@
 #include <span>
 #include <vector>
 
-#include "rules/action/damage/DamageBuilders.h"
-#include "rules/action/item/DropItemAction.h"
-#include "rules/action/item/FloorLanding.h"
-#include "rules/action/item/ItemActionServices.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "command/CommandController.h"
 #include "command/TweenCommands.h"
 #include "command/WaitCommands.h"
-#include "world/DungeonPackage.h"
 #include "item/carry/StorageItemManager.h"
-#include "rules/items/effects/ConsumableWorld.h"
-#include "rules/items/sukima/ContentSukimas.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemManagers.h"
@@ -30,9 +23,16 @@
 #include "map/DungeonMap.h"
 #include "map/Room.h"
 #include "map/Shuffle.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/action/item/DropItemAction.h"
+#include "rules/action/item/FloorLanding.h"
+#include "rules/action/item/ItemActionServices.h"
+#include "rules/items/effects/ConsumableWorld.h"
+#include "rules/items/sukima/ContentSukimas.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
+#include "world/DungeonPackage.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "item/carry/StorageItemManager.h"
-#include "rules/items/KindTexts.h"
 #include "item/model/ByteSpan.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/PlainItem.h"
+#include "rules/items/KindTexts.h"
 #include "script/enums/ItemEnums.h"
 #include "talos/Utility/ShiftJis.h"
 

@@ -13,11 +13,11 @@
 #include "item/model/ItemUse.h"
 #include "landform/Landform.h"
 #include "landform/LandformObjects.h"
-#include "rules/landforms/FireImpl.h"
-#include "rules/landforms/LandTagImpls.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
+#include "rules/landforms/FireImpl.h"
+#include "rules/landforms/LandTagImpls.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
 

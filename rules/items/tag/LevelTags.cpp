@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
@@ -16,10 +15,11 @@
 #include "command/EffectCommands.h"
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
+#include "item/model/ItemUse.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "rules/items/drug/LevelChange.h"
 #include "rules/items/effects/ConsumableEffects.h"
 #include "rules/items/effects/ConsumableWorld.h"
-#include "item/model/ItemUse.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/OrbType.h"

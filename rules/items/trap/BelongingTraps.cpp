@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/ExperienceTable.h"
@@ -13,6 +12,7 @@
 #include "command/CommandController.h"
 #include "command/MessageCommands.h"
 #include "item/equipment/Equipment.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "rules/items/trap/TrapScene.h"
 #include "rules/items/trap/TrapWorld.h"
 #include "script/enums/ActorEnums.h"

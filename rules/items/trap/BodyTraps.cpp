@@ -1,18 +1,18 @@
 #include "rules/items/trap/BodyTraps.h"
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "command/CommandController.h"
 #include "command/TweenCommands.h"
-#include "world/DungeonCamera.h"
+#include "map/DungeonMap.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "rules/items/effects/OtherRoom.h"
 #include "rules/items/trap/TrapScene.h"
 #include "rules/items/trap/TrapWorld.h"
-#include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MediaEnums.h"
+#include "world/DungeonCamera.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <span>
 #include <string>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "command/CallCommand.h"
 #include "command/CommandController.h"
 #include "command/MessageCommands.h"
-#include "rules/items/trap/TrapScene.h"
 #include "map/Shuffle.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/items/trap/TrapScene.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/MediaEnums.h"
 #include "talos/System/Delegator.h"

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/DamageFormulas.h"
@@ -16,10 +15,11 @@
 #include "command/ShakeCommands.h"
 #include "command/SoundCommands.h"
 #include "command/TweenCommands.h"
-#include "rules/items/trap/TrapScene.h"
-#include "rules/items/trap/TrapWorld.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
+#include "rules/action/damage/DamageBuilders.h"
+#include "rules/items/trap/TrapScene.h"
+#include "rules/items/trap/TrapWorld.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/OrbType.h"
 #include "talos/System/Delegator.h"

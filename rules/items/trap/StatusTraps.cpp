@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "rules/action/damage/DamageBuilders.h"
 #include "actor/Actor.h"
 #include "command/CallCommand.h"
 #include "command/CommandController.h"
 #include "command/MessageCommands.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "rules/items/trap/TrapScene.h"
 #include "rules/items/trap/TrapWorld.h"
 #include "script/enums/ActorEnums.h"

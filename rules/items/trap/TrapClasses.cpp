@@ -1,5 +1,6 @@
 #include "rules/items/trap/TrapClasses.h"
 
+#include "item/model/ItemFactory.h"
 #include "rules/items/trap/BelongingTraps.h"
 #include "rules/items/trap/BodyTraps.h"
 #include "rules/items/trap/DisplacementTraps.h"
@@ -9,7 +10,6 @@
 #include "rules/items/trap/SpoilingTraps.h"
 #include "rules/items/trap/StatusTraps.h"
 #include "rules/items/trap/SummoningTraps.h"
-#include "item/model/ItemFactory.h"
 #include "script/enums/ItemEnums.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "rules/action/CmdAction.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
@@ -12,11 +11,12 @@
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
 #include "command/WaitCommands.h"
-#include "rules/items/trap/TrapWorld.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "item/model/PlainItem.h"
 #include "map/DungeonMap.h"
+#include "rules/action/CmdAction.h"
+#include "rules/items/trap/TrapWorld.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"

@@ -7,11 +7,11 @@
 #include "command/EffectCommands.h"
 #include "command/SoundCommands.h"
 #include "command/TweenCommands.h"
-#include "world/DungeonCamera.h"
-#include "rules/items/trap/TrapWorld.h"
 #include "map/Effect.h"
 #include "map/GameObj.h"
+#include "rules/items/trap/TrapWorld.h"
 #include "talos/System/Delegator.h"
+#include "world/DungeonCamera.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "rules/items/trap/TrapWorld.h"
 
-#include "rules/action/Action.h"
-#include "rules/action/item/TagSheets.h"
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
-#include "rules/items/drug/LevelChange.h"
 #include "item/model/Wallet.h"
 #include "map/DungeonMap.h"
+#include "rules/action/Action.h"
+#include "rules/action/item/TagSheets.h"
+#include "rules/items/drug/LevelChange.h"
 #include "script/enums/MapEnums.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "world/DungeonDesc.h"
 #include "talos/Primitive/Point.h"
+#include "world/DungeonDesc.h"
 
 class CAction;
 class CDungeonCamera;

@@ -3,8 +3,8 @@
 
 #include <span>
 
-#include "world/DungeonDesc.h"
 #include "talos/Random/RandomGenerator.h"
+#include "world/DungeonDesc.h"
 
 // A row index by the rows' weights (a negative weight counts as 0, the total is summed in 64 bits);
 // with a total of 0 every row is as likely; −1 without rows.

@@ -1,13 +1,13 @@
 // The scene factory and the game's scenes over the whole game started on the test's thread.
 #include <gtest/gtest.h>
 
-#include "persist/CarryOver.h"
 #include "app/scenes/DungeonScene.h"
 #include "app/scenes/MovieTestScene.h"
 #include "app/scenes/ResultScene.h"
 #include "app/scenes/SceneFactory.h"
 #include "app/scenes/TitleScene.h"
 #include "dungeon/Dungeon.h"
+#include "persist/CarryOver.h"
 #include "script/enums/DungeonEnums.h"
 #include "support/GameFolder.h"
 #include "talos/Graphics/ImageResourceManager.h"

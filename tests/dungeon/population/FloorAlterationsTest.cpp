@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "PopulationFixture.h"
-#include "persist/GameData.h"
 #include "dungeon/population/ScriptParty.h"
 #include "item/equipment/OtherItems.h"
 #include "map/FloorText.h"
+#include "persist/GameData.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"

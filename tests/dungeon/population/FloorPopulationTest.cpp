@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "PopulationFixture.h"
-#include "persist/GameData.h"
 #include "item/equipment/Equipment.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
+#include "persist/GameData.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "world/DungeonCamera.h"
-#include "world/DungeonPackage.h"
 #include "dungeon/population/FloorAlterations.h"
 #include "dungeon/population/FloorPopulation.h"
 #include "dungeon/population/PopulationServices.h"
@@ -20,6 +18,8 @@
 #include "support/GameObjFakes.h"
 #include "support/ItemFixtures.h"
 #include "support/PopulationWorld.h"
+#include "world/DungeonCamera.h"
+#include "world/DungeonPackage.h"
 
 class PopulationTest : public ItemWorld {
 protected:

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "persist/GameData.h"
 #include "item/model/ItemImpl.h"
+#include "persist/GameData.h"
 #include "script/enums/ItemEnums.h"
 #include "support/ActorFixtures.h"
 

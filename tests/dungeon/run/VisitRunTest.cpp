@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/GameManager.h"
+#include "dungeon/Dungeon.h"
 #include "persist/Saves.h"
 #include "persist/Serializer.h"
-#include "dungeon/Dungeon.h"
 #include "platform/MessageBox.h"
 #include "script/enums/DungeonEnums.h"
 #include "support/GameFolder.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "persist/GameData.h"
 #include "dungeon/script/DungeonCommand.h"
 #include "map/FloorSource.h"
+#include "persist/GameData.h"
 #include "script/EnumRegistration.h"
 #include "script/ScriptManager.h"
 #include "script/enums/ActorEnums.h"

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <numeric>
 
-#include "persist/Serializer.h"
 #include "item/carry/StorageItemManager.h"
-#include "rules/items/sukima/SukimaImpl.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/PlainItem.h"
+#include "persist/Serializer.h"
+#include "rules/items/sukima/SukimaImpl.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/ItemFixtures.h"

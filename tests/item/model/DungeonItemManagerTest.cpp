@@ -3,13 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "persist/Serializer.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/equipment/Equipment.h"
 #include "item/equipment/OtherItems.h"
 #include "item/equipment/PowerAndStair.h"
 #include "item/model/ByteSpan.h"
 #include "item/model/ItemContents.h"
+#include "persist/Serializer.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/ItemFixtures.h"

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "persist/Serializer.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemMapServices.h"
+#include "persist/Serializer.h"
 #include "script/enums/ItemEnums.h"
 #include "support/CatalogueFixtures.h"
 #include "support/FakeDrawing.h"

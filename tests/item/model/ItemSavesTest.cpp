@@ -4,13 +4,13 @@
 
 #include <filesystem>
 
+#include "dungeon/DungeonStatistics.h"
+#include "item/carry/StorageItemManager.h"
+#include "item/model/DungeonItemManager.h"
 #include "persist/SaveFile.h"
 #include "persist/Saves.h"
 #include "persist/Serializer.h"
 #include "persist/SuspendGuard.h"
-#include "dungeon/DungeonStatistics.h"
-#include "item/carry/StorageItemManager.h"
-#include "item/model/DungeonItemManager.h"
 #include "platform/UserKeyStore.h"
 #include "script/enums/ItemEnums.h"
 #include "support/ItemFixtures.h"

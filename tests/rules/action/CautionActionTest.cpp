@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/behavior/BehaviorServices.h"
 #include "item/model/ItemImpl.h"
+#include "rules/behavior/BehaviorServices.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/BattleFixtures.h"

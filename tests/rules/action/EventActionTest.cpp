@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "persist/GameData.h"
 #include "dungeon/event/RunEventHost.h"
+#include "persist/GameData.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BattleFixtures.h"
 #include "support/MenuFixtures.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "map/Room.h"
 #include "rules/action/AttackAction.h"
 #include "rules/action/CellMoveAction.h"
 #include "rules/attacks/StrikeAttack.h"
-#include "map/Room.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BattleFixtures.h"
 

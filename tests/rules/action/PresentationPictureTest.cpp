@@ -7,11 +7,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "rules/action/Action.h"
-#include "persist/GameSetting.h"
-#include "text/GameFonts.h"
-#include "text/LogDisplay.h"
-#include "text/LogWindow.h"
 #include "command/ClipCommands.h"
 #include "command/DimnessCommand.h"
 #include "command/EffectCommands.h"
@@ -19,6 +14,8 @@
 #include "command/ShakeCommands.h"
 #include "command/TweenCommands.h"
 #include "command/WaitCommands.h"
+#include "persist/GameSetting.h"
+#include "rules/action/Action.h"
 #include "rules/action/ActionManager.h"
 #include "script/enums/ActorEnums.h"
 #include "support/CommandFakes.h"
@@ -27,6 +24,9 @@
 #include "talos/Graphics/GraphicsTestSupport.h"
 #include "talos/Graphics/RendererSpriteSink.h"
 #include "talos/Graphics/RendererTextureMaker.h"
+#include "text/GameFonts.h"
+#include "text/LogDisplay.h"
+#include "text/LogWindow.h"
 
 using namespace graphics_test;
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "rules/attacks/StrikeAttack.h"
 #include "command/CommandController.h"
 #include "map/Room.h"
+#include "rules/attacks/StrikeAttack.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BattleFixtures.h"
 

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "rules/action/AttackAction.h"
 #include "command/CommandController.h"
 #include "map/DirectionType.h"
 #include "map/Effect.h"
 #include "map/Room.h"
+#include "rules/action/AttackAction.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "support/BattleFixtures.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "rules/attacks/SkillAttack.h"
 #include "map/DirectionType.h"
+#include "rules/attacks/SkillAttack.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BattleFixtures.h"
 

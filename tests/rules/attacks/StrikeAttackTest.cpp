@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
-#include "rules/action/AttackAction.h"
 #include "command/CommandController.h"
 #include "map/Room.h"
+#include "rules/action/AttackAction.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"

@@ -10,13 +10,13 @@
 #include <memory>
 #include <string>
 
+#include "command/EffectCommandSeam.h"
+#include "map/EffectHost.h"
+#include "map/Room.h"
 #include "rules/action/AttackAction.h"
 #include "rules/action/death/DemiseAction.h"
 #include "rules/attacks/StrikeAttack.h"
 #include "rules/attacks/barrage/BarrageAttack.h"
-#include "command/EffectCommandSeam.h"
-#include "map/EffectHost.h"
-#include "map/Room.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BattleFixtures.h"
 #include "support/CataloguePictures.h"

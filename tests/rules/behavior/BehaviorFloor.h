@@ -9,8 +9,8 @@
 
 #include "actor/Actor.h"
 #include "actor/battle/AttackMethod.h"
-#include "rules/behavior/BehaviorServices.h"
 #include "map/GameObjManager.h"
+#include "rules/behavior/BehaviorServices.h"
 #include "support/ActorFixtures.h"
 #include "support/MapFakes.h"
 

@@ -6,8 +6,8 @@
 
 #include "ConsumableFixture.h"
 #include "command/CommandServices.h"
-#include "world/DungeonCamera.h"
 #include "rules/items/drug/FlightDrug.h"
+#include "world/DungeonCamera.h"
 
 namespace {
 

@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "ConsumableFixture.h"
-#include "rules/action/item/ThrowAction.h"
-#include "rules/action/item/UseItemAction.h"
 #include "actor/condition/ConditionController.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/equipment/Equipment.h"
-#include "rules/items/sukima/EffectSukimas.h"
-#include "rules/items/sukima/SukimaImpl.h"
-#include "rules/items/tag/TagImpl.h"
 #include "item/model/UnidentifiedInfo.h"
 #include "map/Cell.h"
 #include "map/GameObjManager.h"
+#include "rules/action/item/ThrowAction.h"
+#include "rules/action/item/UseItemAction.h"
+#include "rules/items/sukima/EffectSukimas.h"
+#include "rules/items/sukima/SukimaImpl.h"
+#include "rules/items/tag/TagImpl.h"
 #include "script/enums/MapEnums.h"
 #include "script/enums/OrbType.h"
 

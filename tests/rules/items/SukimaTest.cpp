@@ -2,11 +2,11 @@
 // and its save record in both saves.
 #include <gtest/gtest.h>
 
-#include "persist/Serializer.h"
 #include "item/carry/StorageItemManager.h"
-#include "rules/items/sukima/SukimaImpl.h"
 #include "item/model/ByteSpan.h"
 #include "item/model/DungeonItemManager.h"
+#include "persist/Serializer.h"
+#include "rules/items/sukima/SukimaImpl.h"
 #include "script/enums/ItemEnums.h"
 #include "support/ItemFixtures.h"
 

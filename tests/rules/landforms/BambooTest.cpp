@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "LandformKindsFixture.h"
-#include "persist/Serializer.h"
 #include "command/CommandController.h"
+#include "persist/Serializer.h"
 #include "rules/landforms/BambooImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"

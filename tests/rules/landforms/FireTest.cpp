@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "LandformKindsFixture.h"
-#include "persist/Serializer.h"
 #include "item/model/FloorItem.h"
-#include "rules/landforms/FireImpl.h"
 #include "map/Cell.h"
+#include "persist/Serializer.h"
+#include "rules/landforms/FireImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"

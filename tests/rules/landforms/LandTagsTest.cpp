@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "LandformKindsFixture.h"
-#include "persist/Serializer.h"
 #include "command/CommandController.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
 #include "landform/LandformObjects.h"
-#include "rules/landforms/LandTagImpls.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/GameObjManager.h"
+#include "persist/Serializer.h"
+#include "rules/landforms/LandTagImpls.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"

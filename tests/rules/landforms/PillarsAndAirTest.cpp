@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "LandformKindsFixture.h"
-#include "rules/action/damage/DamageBuilders.h"
-#include "persist/Serializer.h"
 #include "command/CommandController.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
+#include "map/Cell.h"
+#include "persist/Serializer.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "rules/landforms/AirCurrentImpls.h"
 #include "rules/landforms/PillarImpls.h"
-#include "map/Cell.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"

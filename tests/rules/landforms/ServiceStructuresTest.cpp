@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "LandformKindsFixture.h"
-#include "persist/Serializer.h"
 #include "command/CommandController.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/equipment/Equipment.h"
@@ -11,6 +10,7 @@
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
+#include "persist/Serializer.h"
 #include "rules/landforms/ItemCatcherImpls.h"
 #include "rules/landforms/TreasureImpls.h"
 #include "rules/landforms/VisitImpls.h"

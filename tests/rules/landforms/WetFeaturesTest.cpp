@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "LandformKindsFixture.h"
-#include "rules/action/damage/DamageBuilders.h"
-#include "persist/Serializer.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemFactory.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/PlainItem.h"
+#include "persist/Serializer.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "rules/landforms/BogImpl.h"
 #include "rules/landforms/PuddleImpl.h"
 #include "script/enums/ActorEnums.h"

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "rules/action/level/ExperienceShare.h"
 #include "command/CommandController.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemContents.h"
@@ -13,6 +12,7 @@
 #include "item/model/PlainItem.h"
 #include "map/DungeonMap.h"
 #include "map/Room.h"
+#include "rules/action/level/ExperienceShare.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "actor/ActorActions.h"
 #include "rules/action/death/DeathRun.h"
 #include "rules/action/death/DemiseAction.h"
 #include "rules/action/item/ItemActionServices.h"
-#include "actor/ActorActions.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"

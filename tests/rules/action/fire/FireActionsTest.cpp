@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "rules/action/fire/BurnoutAction.h"
-#include "rules/action/fire/DetonateAction.h"
-#include "rules/action/fire/FireServices.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "map/Cell.h"
+#include "rules/action/fire/BurnoutAction.h"
+#include "rules/action/fire/DetonateAction.h"
+#include "rules/action/fire/FireServices.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"

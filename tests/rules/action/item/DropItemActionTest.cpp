@@ -2,11 +2,11 @@
 // flight, a lost item, power flying on to the player, and an unpaid ware leaving the shop.
 #include <gtest/gtest.h>
 
-#include "rules/action/item/DropItemAction.h"
-#include "rules/action/item/ItemActionServices.h"
 #include "item/equipment/PowerAndStair.h"
 #include "item/model/DungeonItemManager.h"
 #include "map/Room.h"
+#include "rules/action/item/DropItemAction.h"
+#include "rules/action/item/ItemActionServices.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/BattleFixtures.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ItemActionFixture.h"
+#include "map/EventRecord.h"
 #include "rules/action/item/EquipAction.h"
 #include "rules/action/item/ItemActionServices.h"
-#include "map/EventRecord.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "rules/action/item/ItemActionServices.h"
 #include "map/EventRecord.h"
+#include "rules/action/item/ItemActionServices.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BattleFixtures.h"
 

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "ItemActionFixture.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/FloorItem.h"
 #include "rules/action/item/ExchangeItemAction.h"
 #include "rules/action/item/PutItemAction.h"
 #include "rules/items/sukima/SukimaImpl.h"
-#include "item/model/DungeonItemManager.h"
-#include "item/model/FloorItem.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/BattleFixtures.h"

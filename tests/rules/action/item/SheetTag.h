@@ -2,8 +2,8 @@
 // A pad of paper tags that counts its sheets, and remembers whether it was offered to act (also in a
 // counter of the test's own, which outlives a pad that was spent).
 
-#include "rules/action/item/TagSheets.h"
 #include "item/model/PlainItem.h"
+#include "rules/action/item/TagSheets.h"
 
 class SheetTag final : public CPlainItemImpl, public ITagSheets {
 public:

@@ -3,12 +3,12 @@
 // that breaks and scatters what it holds, and the refusals.
 #include <gtest/gtest.h>
 
-#include "rules/action/item/ThrowAction.h"
-#include "rules/items/sukima/SukimaImpl.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "map/DirectionType.h"
 #include "map/Room.h"
+#include "rules/action/item/ThrowAction.h"
+#include "rules/items/sukima/SukimaImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "rules/action/item/ItemActionServices.h"
-#include "rules/action/knockback/BlowOutAction.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
+#include "rules/action/item/ItemActionServices.h"
+#include "rules/action/knockback/BlowOutAction.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"

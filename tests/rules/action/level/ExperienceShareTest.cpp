@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "rules/action/level/ExperienceShare.h"
 #include "actor/ExperienceTable.h"
+#include "rules/action/level/ExperienceShare.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/ActorFixtures.h"

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "rules/action/level/LevelUpAction.h"
 #include "media/AudioSystem.h"
 #include "media/NullAudioDevice.h"
+#include "rules/action/level/LevelUpAction.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BattleFixtures.h"
 #include "support/Utf8.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "rules/action/death/DeathRun.h"
-#include "rules/action/level/ReviveAction.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
+#include "rules/action/death/DeathRun.h"
+#include "rules/action/level/ReviveAction.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BattleFixtures.h"
 #include "support/Utf8.h"

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "map/Cell.h"
+#include "map/DirectionType.h"
 #include "rules/action/place/SpawnAction.h"
 #include "rules/action/place/SwapAction.h"
 #include "rules/action/place/WarpAction.h"
-#include "map/Cell.h"
-#include "map/DirectionType.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BattleFixtures.h"
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "rules/attacks/spell/SpellAttackSet.h"
-#include "rules/attacks/spell/SpellAttacks.h"
 #include "command/CommandController.h"
 #include "map/Room.h"
+#include "rules/attacks/spell/SpellAttackSet.h"
+#include "rules/attacks/spell/SpellAttacks.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/BattleFixtures.h"

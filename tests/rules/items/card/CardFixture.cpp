@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "item/model/ItemCommandAdapter.h"
 #include "item/model/DungeonItemManager.h"
+#include "item/model/ItemCommandAdapter.h"
 #include "item/model/ItemManagers.h"
 #include "map/Room.h"
 #include "script/enums/ActorEnums.h"

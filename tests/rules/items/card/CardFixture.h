@@ -10,9 +10,9 @@
 #include "command/CommandController.h"
 #include "command/CommandServices.h"
 #include "item/model/ItemCommandAdapter.h"
+#include "map/Cell.h"
 #include "rules/items/card/CardImpl.h"
 #include "rules/items/card/CardWorld.h"
-#include "map/Cell.h"
 #include "support/BattleFixtures.h"
 
 class RecordingCardWorld : public ICardWorld {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "CardFixture.h"
-#include "rules/attacks/spell/SpellAttackSet.h"
 #include "command/CommandController.h"
+#include "rules/attacks/spell/SpellAttackSet.h"
 #include "rules/items/card/CharacterCards.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"

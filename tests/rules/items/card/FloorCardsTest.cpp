@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "CardFixture.h"
-#include "rules/action/item/UseItemAction.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "map/Cell.h"
+#include "rules/action/item/UseItemAction.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
 #include "script/enums/OrbType.h"

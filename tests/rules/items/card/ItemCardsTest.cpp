@@ -5,9 +5,9 @@
 
 #include "CardFixture.h"
 #include "item/equipment/Equipment.h"
+#include "item/model/DungeonItemManager.h"
 #include "rules/items/card/LastGamble.h"
 #include "rules/items/sukima/SukimaImpl.h"
-#include "item/model/DungeonItemManager.h"
 #include "script/enums/ItemEnums.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "CardFixture.h"
-#include "rules/action/Action.h"
 #include "item/model/DungeonItemManager.h"
 #include "map/Room.h"
+#include "rules/action/Action.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"

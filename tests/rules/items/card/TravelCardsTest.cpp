@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "CardFixture.h"
-#include "rules/items/sukima/SukimaImpl.h"
 #include "item/model/DungeonItemManager.h"
 #include "map/Cell.h"
+#include "rules/items/sukima/SukimaImpl.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
 

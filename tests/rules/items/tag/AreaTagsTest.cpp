@@ -5,9 +5,9 @@
 #include "TagFixture.h"
 #include "landform/Landform.h"
 #include "landform/LandformObjects.h"
-#include "rules/landforms/FireImpl.h"
 #include "map/GameObjManager.h"
 #include "map/Room.h"
+#include "rules/landforms/FireImpl.h"
 #include "script/enums/MapEnums.h"
 
 namespace {

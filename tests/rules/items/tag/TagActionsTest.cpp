@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "TagFixture.h"
-#include "rules/action/item/PutTagAction.h"
-#include "rules/action/item/ThrowAction.h"
-#include "rules/action/item/UseItemAction.h"
 #include "actor/condition/ConditionController.h"
 #include "landform/Landform.h"
 #include "landform/LandformObjects.h"
 #include "map/Cell.h"
+#include "rules/action/item/PutTagAction.h"
+#include "rules/action/item/ThrowAction.h"
+#include "rules/action/item/UseItemAction.h"
 #include "script/enums/MapEnums.h"
 
 namespace {

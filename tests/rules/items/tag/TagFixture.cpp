@@ -1,8 +1,8 @@
 #include "TagFixture.h"
 
-#include "rules/action/Action.h"
 #include "actor/condition/ConditionController.h"
 #include "item/model/DungeonItemManager.h"
+#include "rules/action/Action.h"
 
 void RecordingConsumableWorld::Push(CAction* action) {
     ++pushed;

@@ -4,11 +4,11 @@
 
 #include "command/CommandController.h"
 #include "item/equipment/OtherItems.h"
-#include "rules/items/trap/TrapClasses.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemManagers.h"
 #include "map/GameObjManager.h"
+#include "rules/items/trap/TrapClasses.h"
 #include "script/enums/ItemEnums.h"
 #include "support/Utf8.h"
 

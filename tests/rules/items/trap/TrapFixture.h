@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "item/model/ItemFactory.h"
 #include "rules/items/trap/TrapImpl.h"
 #include "rules/items/trap/TrapWorld.h"
-#include "item/model/ItemFactory.h"
 #include "support/BattleFixtures.h"
 
 class RecordingTrapWorld : public ITrapWorld {

@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "text/GameFonts.h"
 #include "item/equipment/Equipment.h"
 #include "script/enums/ItemEnums.h"
 #include "support/BuiltDataPicture.h"
 #include "support/ItemFixtures.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/Graphics/TextureCache.h"
+#include "text/GameFonts.h"
 #include "ui/draw/ItemEntry.h"
 #include "ui/menu/ChoiceBox.h"
 

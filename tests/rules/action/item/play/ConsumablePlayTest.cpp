@@ -3,11 +3,11 @@
 // partner who nibbles, and drinks the rocket, which flies it into another room. The actions go
 // through the floor's own action queue, as the inventory menu hands them over.
 #include "ItemPlayFixture.h"
-#include "rules/action/item/UseItemAction.h"
-#include "world/DungeonCamera.h"
 #include "item/model/ItemImpl.h"
+#include "rules/action/item/UseItemAction.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
+#include "world/DungeonCamera.h"
 
 namespace {
 

@@ -15,12 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/action/item/ThrowAction.h"
 #include "actor/Actor.h"
-#include "rules/behavior/PlayerController.h"
 #include "app/GameManager.h"
 #include "command/CommandServices.h"
-#include "rules/action/ActionManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/turn/TurnManager.h"
 #include "item/model/DungeonItemManager.h"
@@ -28,6 +25,9 @@
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "media/AudioSystem.h"
+#include "rules/action/ActionManager.h"
+#include "rules/action/item/ThrowAction.h"
+#include "rules/behavior/PlayerController.h"
 #include "script/enums/DungeonEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"

@@ -5,14 +5,14 @@
 // and throws at an enemy. The actions go through the floor's own action queue, as the inventory
 // menu hands them over.
 #include "ItemPlayFixture.h"
+#include "actor/DamagePopup.h"
+#include "item/equipment/PowerAndStair.h"
 #include "rules/action/item/DropItemAction.h"
 #include "rules/action/item/EquipAction.h"
 #include "rules/action/item/ExchangeItemAction.h"
 #include "rules/action/item/PutItemAction.h"
 #include "rules/action/item/SukimaActions.h"
 #include "rules/action/item/UseItemAction.h"
-#include "actor/DamagePopup.h"
-#include "item/equipment/PowerAndStair.h"
 #include "rules/items/sukima/SukimaImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"

@@ -7,13 +7,13 @@
 #include <utility>
 
 #include "ItemPlayFixture.h"
+#include "item/equipment/Equipment.h"
+#include "map/Room.h"
 #include "rules/action/item/PutTagAction.h"
 #include "rules/action/item/SukimaActions.h"
 #include "rules/action/item/UseItemAction.h"
-#include "item/equipment/Equipment.h"
 #include "rules/items/sukima/SukimaImpl.h"
 #include "rules/items/tag/TagImpl.h"
-#include "map/Room.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"

@@ -2,8 +2,8 @@
 // shield, which then show over its figure; the attack button thrusts the knife with its swing
 // effect; a throw hides both for its pose; taking the knife off lets its picture go.
 #include "ItemPlayFixture.h"
-#include "rules/action/item/EquipAction.h"
 #include "actor/draw/ActorPictures.h"
+#include "rules/action/item/EquipAction.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/EquipmentTexType.h"
 #include "script/enums/ItemEnums.h"

@@ -3,10 +3,10 @@
 // letters show over the floor, the character becomes a partner with its line in the log, the run
 // and the progress record count it, and it follows the player's next steps. The pictures go to
 // "item-play-pictures/" in the working folder.
+#include "map/GameObjManager.h"
+#include "persist/GameData.h"
 #include "rules/action/item/play/ItemPlayFixture.h"
 #include "rules/action/party/JoinPartnerAction.h"
-#include "persist/GameData.h"
-#include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
 
 namespace {

@@ -10,12 +10,12 @@
 
 #include "actor/Actor.h"
 #include "actor/ExperienceTable.h"
-#include "persist/GameSetting.h"
 #include "dungeon/Dungeon.h"
 #include "item/model/ItemImpl.h"
 #include "map/DungeonMap.h"
 #include "map/Effect.h"
 #include "map/GameObjManager.h"
+#include "persist/GameSetting.h"
 #include "script/enums/ItemEnums.h"
 #include "support/BagPlay.h"
 #include "support/Utf8.h"
