@@ -78,20 +78,27 @@ TEST_F(MoviePlayTest, MovieTestSceneLoopsTheTitleMovieWithItsSound) {
     for (int stripe = 0; stripe < movies::kStripeCount; ++stripe) {
         EXPECT_TRUE(StripeAt(picture, stripe)) << stripe;
     }
-    // The title movie lasts 3 s: after 3.5 s it plays its second round, with its voice.
-    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
-    ASSERT_TRUE(driver.RunUntilFrame(61));
-    driver.OnGameThread([](CGameManager& game) {
-        const auto* scene =
-            dynamic_cast<const CMovieTestScene*>(game.GetSceneController()->GetTopScene()->scene.get());
-        ASSERT_NE(scene, nullptr);
-        const MoviePlayer* player = scene->GetPlayer();
-        ASSERT_TRUE(player->HasMovie());
-        EXPECT_TRUE(player->HasVoice());
-        EXPECT_TRUE(player->IsPlaying());
-        EXPECT_GE(player->GetDecoder().GetProgress().rounds, 2u);
-        EXPECT_FLOAT_EQ(player->GetVolume(), game.GetSettings().bgmVolume / 100.0f);
-    });
+    // The title movie lasts 3 s of its own clock: it then plays its second round, with its voice.
+    // The decoder runs at real time on its own threads, so on a loaded machine (a sanitizer build)
+    // a round takes longer than 3 s of wall time; the test waits for it, frame by frame.
+    std::uint32_t rounds = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (std::uint32_t frame = 61; rounds < 2 && std::chrono::steady_clock::now() < deadline; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        ASSERT_TRUE(driver.RunUntilFrame(frame));
+        driver.OnGameThread([&rounds](CGameManager& game) {
+            const auto* scene =
+                dynamic_cast<const CMovieTestScene*>(game.GetSceneController()->GetTopScene()->scene.get());
+            ASSERT_NE(scene, nullptr);
+            const MoviePlayer* player = scene->GetPlayer();
+            ASSERT_TRUE(player->HasMovie());
+            EXPECT_TRUE(player->HasVoice());
+            EXPECT_TRUE(player->IsPlaying());
+            EXPECT_FLOAT_EQ(player->GetVolume(), game.GetSettings().bgmVolume / 100.0f);
+            rounds = player->GetDecoder().GetProgress().rounds;
+        });
+    }
+    EXPECT_GE(rounds, 2u);
 }
 
 // The title menu over the title's loop: "start" lit, then, one press up of two frames (wrapping
