@@ -172,12 +172,13 @@ bool DecodeSaveFile(std::span<const std::uint8_t> file, Deserializer& body, std:
 bool WriteSaveFile(const Serializer& body, const std::string& path,
                    Talos::Random::ITalosRandomGenerator& random, std::uint32_t* check, std::uint8_t* slot) {
     Talos::Thread::TaCriticalLock lock(SaveFileLock());
+    return WriteEncodedSaveFile(EncodeSaveFile(body, random, check, slot), path);
+}
+
+bool WriteEncodedSaveFile(std::span<const std::uint8_t> file, const std::string& path) {
+    Talos::Thread::TaCriticalLock lock(SaveFileLock());
     std::string work;
-    if (!BuildSavePath(work, kSaveWorkFile)) {
-        return false;
-    }
-    const std::vector<std::uint8_t> file = EncodeSaveFile(body, random, check, slot);
-    return !file.empty() &&
+    return !file.empty() && BuildSavePath(work, kSaveWorkFile) &&
            platform::WriteFileAtomically(Talos::IO::GetFullPath(path), Talos::IO::GetFullPath(work),
                                          file.data(), file.size());
 }

@@ -55,6 +55,9 @@ bool DecodeSaveFile(std::span<const std::uint8_t> file, Deserializer& body, std:
 // `path`. False when any step fails: the file at `path` then keeps its old contents.
 bool WriteSaveFile(const Serializer& body, const std::string& path,
                    Talos::Random::ITalosRandomGenerator& random, std::uint32_t* check, std::uint8_t* slot);
+// Writes an encoded file to "temp.sav" in the save folder, flushes it and renames it over `path`.
+// False when any step fails or the file is empty: the file at `path` then keeps its old contents.
+bool WriteEncodedSaveFile(std::span<const std::uint8_t> file, const std::string& path);
 // Reads and decodes the file at `path`. False when it is missing, larger than any save can be or
 // refused by DecodeSaveFile.
 bool ReadSaveFile(Deserializer& body, const std::string& path, std::uint32_t* check, std::uint8_t* slot);

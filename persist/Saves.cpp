@@ -1,7 +1,9 @@
 #include "persist/Saves.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "persist/SaveFile.h"
 #include "persist/Serializer.h"
@@ -63,11 +65,20 @@ bool WriteSuspendSave(SaveContext& context, const SuspendSections& sections) {
     // The file and its guard change together: a deletion waits until both are written.
     Talos::Thread::TaCriticalLock lock(SaveFileLock());
     std::string path;
+    if (!BuildSavePath(path, kSuspendSavePattern)) {
+        return false;
+    }
     std::uint32_t check = kSaveCheckStart;
     std::uint8_t slot = 0;
-    return BuildSavePath(path, kSuspendSavePattern) &&
-           WriteSaveFile(body, path, context.random, &check, &slot) &&
-           WriteSuspendGuard(context.keys, context.random, slot, check);
+    const std::vector<std::uint8_t> file = EncodeSaveFile(body, context.random, &check, &slot);
+    if (file.empty()) {
+        return false;
+    }
+    // The new guard waits as pending while the file is replaced: a crash between any two steps
+    // leaves the old save with its current value or the new one with its pending value.
+    const std::optional<SuspendGuardValues> staged =
+        StageSuspendGuard(context.keys, context.random, slot, check);
+    return staged && WriteEncodedSaveFile(file, path) && CommitSuspendGuard(context.keys, *staged);
 }
 
 bool ReadSuspendSave(SaveContext& context, Deserializer& body) {
@@ -78,16 +89,21 @@ bool ReadSuspendSave(SaveContext& context, Deserializer& body) {
     if (!BuildSavePath(path, kSuspendSavePattern) || !ReadSaveFile(body, path, &check, &slot)) {
         return SendToBase(context.progress);
     }
-    const std::optional<std::uint32_t> guard = ReadSuspendGuard(context.keys, slot);
-    if (!guard) {
+    const SuspendGuardSlot guard = ReadSuspendGuard(context.keys, slot);
+    if (guard.current == check) {
+        return true;
+    }
+    if (guard.pending == check) {
+        // The writer stopped after replacing the save: its guard is finished now.
+        CommitPendingSuspendGuard(context.keys);
+        return true;
+    }
+    if (!guard.current && !guard.pending) {
         return SendToBase(context.progress);
     }
-    if (*guard != check) {
-        context.progress.head.money = 0;
-        context.progress.head.deposit = 0;
-        return SendToBase(context.progress);
-    }
-    return true;
+    context.progress.head.money = 0;
+    context.progress.head.deposit = 0;
+    return SendToBase(context.progress);
 }
 
 bool ReadSuspendSections(Deserializer& body, const SuspendSections& sections) {

@@ -40,12 +40,14 @@ bool WriteProgressSave(SaveContext& context, const SerializeObject* storage);
 // refused or its sections are cut short.
 bool ReadProgressSave(SaveContext& context, SerializeObject* storage, std::uint32_t* version);
 
-// Writes the sections to the suspend save and its check value to one of the eight guard values.
-// False when the file or any guard value cannot be written.
+// Writes the sections to the suspend save and its check value to one of the eight guard values, in
+// two phases: the guard values are stored as pending, the file is replaced, then they are made
+// current. False when the file or any guard value cannot be written.
 bool WriteSuspendSave(SaveContext& context, const SuspendSections& sections);
 // Reads the suspend save and checks it against its guard value; true, with the body ready for the
-// run controller, when they match. Otherwise false and the player goes to the base (dungeon index 0);
-// a check value that differs from the guard (an older save copied back) also clears money and deposit.
+// run controller, when it matches the current or the pending value (a pending one is then made
+// current). Otherwise false and the player goes to the base (dungeon index 0);
+// a check value that differs from both (an older save copied back) also clears money and deposit.
 bool ReadSuspendSave(SaveContext& context, Deserializer& body);
 // Reads the sections from a suspend save's body in their order; false at the first that refuses,
 // and false when bytes are left after the last (a body of other sections, such as one written by

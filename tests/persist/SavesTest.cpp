@@ -62,7 +62,7 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     std::optional<std::uint32_t> GuardValue(int key) {
-        return ReadSuspendGuard(*keys, static_cast<std::uint8_t>(key));
+        return ReadSuspendGuard(*keys, static_cast<std::uint8_t>(key)).current;
     }
 
     TempDirectory folder;
@@ -273,6 +273,99 @@ TEST_F(SavesTest, WithoutItsGuardOrFileTheRunIsRefusedButTheMoneyStays) {
     EXPECT_EQ(progress.head.dungeon_index, 0);
     EXPECT_EQ(progress.head.money, 1000u);
     EXPECT_EQ(progress.head.deposit, 2000u);
+}
+
+// The key store of a writer that dies at one of its writes, before or after the write reaches the disk.
+class DyingKeyStore : public platform::IUserKeyStore {
+public:
+    struct Killed {};
+    DyingKeyStore(platform::IUserKeyStore& store, int dyingWrite, bool afterWriting)
+        : store_(store), dyingWrite_(dyingWrite), afterWriting_(afterWriting) {}
+    std::unique_ptr<platform::IUserKey> CreateKey(const std::string& path) override {
+        return store_.CreateKey(path);
+    }
+    std::unique_ptr<platform::IUserKey> OpenKey(const std::string& path) override {
+        return store_.OpenKey(path);
+    }
+    bool SetNumbers(std::span<const platform::UserKeyNumber> numbers) override {
+        const bool dies = ++writes_ == dyingWrite_;
+        if (dies && !afterWriting_) {
+            throw Killed{};
+        }
+        const bool written = store_.SetNumbers(numbers);
+        if (dies) {
+            throw Killed{};
+        }
+        return written;
+    }
+
+private:
+    platform::IUserKeyStore& store_;
+    int dyingWrite_;
+    bool afterWriting_;
+    int writes_ = 0;
+};
+
+// Regression: the save was renamed into place before its guard was written, so a crash in between
+// left a new save beside the old guard, which the next start took for a copied-back save and punished.
+// The writer is killed at every point between two of its steps (its key-store writes and, between
+// them, the replacement of the file): the next start resumes the new run or the one before, keeps
+// the money, and the run after saves and resumes again.
+TEST_F(SavesTest, ASuspendSaveKilledBetweenAnyTwoStepsResumesWithoutPenalty) {
+    struct Kill {
+        int write;
+        bool afterWriting;
+        std::uint32_t resumedTurns;
+    };
+    for (const Kill kill :
+         {Kill{1, false, 321}, Kill{1, true, 321}, Kill{2, false, 322}, Kill{2, true, 322}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "killed at write " << kill.write << (kill.afterWriting ? " after" : " before"));
+        RunState run;
+        ASSERT_TRUE(WriteSuspendSave(context, run.Sections()));
+        run.statistics.turn_count = 322;
+        DyingKeyStore dying(*keys, kill.write, kill.afterWriting);
+        SaveContext killed{progress, random, dying};
+        EXPECT_THROW(WriteSuspendSave(killed, run.Sections()), DyingKeyStore::Killed);
+
+        progress.head.money = 1000;
+        progress.head.deposit = 2000;
+        progress.head.dungeon_index = 5;
+        std::unique_ptr<platform::IUserKeyStore> restarted = platform::CreateUserKeyStore(kUserKeyStoreFile);
+        SaveContext next{progress, random, *restarted};
+        Deserializer body;
+        ASSERT_TRUE(ReadSuspendSave(next, body));
+        RunState resumed;
+        resumed.parts.objects.Clear(false);
+        resumed.parts.objects.FlushGraveyard(nullptr);
+        ASSERT_TRUE(ReadSuspendSections(body, resumed.Sections()));
+        EXPECT_EQ(resumed.statistics.turn_count, kill.resumedTurns);
+        EXPECT_EQ(progress.head.money, 1000u);
+        EXPECT_EQ(progress.head.deposit, 2000u);
+        EXPECT_EQ(progress.head.dungeon_index, 5);
+        ASSERT_TRUE(ReadSuspendSave(next, body)) << "a finished guard reads again";
+
+        ASSERT_TRUE(WriteSuspendSave(next, run.Sections()));
+        ASSERT_TRUE(ReadSuspendSave(next, body));
+        EXPECT_EQ(progress.head.money, 1000u);
+    }
+}
+
+// Copying back an older save is still punished when the guard of a later one was left pending.
+TEST_F(SavesTest, AnOlderSaveCopiedBackBesideAPendingGuardIsStillRefused) {
+    RunState run;
+    ASSERT_TRUE(WriteSuspendSave(context, run.Sections()));
+    const std::vector<std::uint8_t> older = FileBytes(SavePath(kSuspendSavePattern));
+    ASSERT_TRUE(WriteSuspendSave(context, run.Sections()));
+    DyingKeyStore dying(*keys, 2, false);
+    SaveContext killed{progress, random, dying};
+    EXPECT_THROW(WriteSuspendSave(killed, run.Sections()), DyingKeyStore::Killed);
+    WriteBytes(SavePath(kSuspendSavePattern), older);
+
+    progress.head.money = 1000;
+    Deserializer body;
+    EXPECT_FALSE(ReadSuspendSave(context, body));
+    EXPECT_EQ(progress.head.money, 0u);
 }
 
 // The eight guard values are one write of the key store: one that cannot be made changes none.
