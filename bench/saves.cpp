@@ -190,7 +190,7 @@ static void BM_ProgressSaveRead(benchmark::State& state) {
     SaveBench bench;
     WriteProgressSave(bench.context, nullptr);
     for (auto _ : state) {
-        if (!ReadProgressSave(bench.context, nullptr, nullptr)) {
+        if (ReadProgressSave(bench.context, nullptr, nullptr) != ProgressSaveRead::kRead) {
             state.SkipWithError("the progress save was not read");
         }
     }

@@ -1,6 +1,7 @@
 #include "persist/Saves.h"
 
 #include <array>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "persist/Serializer.h"
 #include "persist/SuspendGuard.h"
 #include "talos/IO/FileUtility.h"
+#include "talos/IO/Path.h"
 
 namespace {
 
@@ -36,15 +38,21 @@ bool WriteProgressSave(SaveContext& context, const SerializeObject* storage) {
            WriteSaveFile(body, path, context.random, nullptr, nullptr);
 }
 
-bool ReadProgressSave(SaveContext& context, SerializeObject* storage, std::uint32_t* version) {
+ProgressSaveRead ReadProgressSave(SaveContext& context, SerializeObject* storage, std::uint32_t* version) {
     std::string path;
-    Deserializer body;
-    if (!BuildSavePath(path, kProgressSavePattern) || !ReadSaveFile(body, path, nullptr, nullptr)) {
-        return false;
+    if (!BuildSavePath(path, kProgressSavePattern) || !Talos::IO::FileExists(path)) {
+        return ProgressSaveRead::kMissing;
     }
+    Deserializer body;
+    if (!ReadSaveFile(body, path, nullptr, nullptr)) {
+        return ProgressSaveRead::kDamaged;
+    }
+    // Only a reader of the whole body can tell that bytes are left over (a suspend save copied
+    // over the progress save reads as a record followed by garbage).
     GameData progress;
-    if (!progress.Deserialize(body) || (storage != nullptr && !storage->Deserialize(body))) {
-        return false;
+    if (!progress.Deserialize(body) ||
+        (storage != nullptr && (!storage->Deserialize(body) || !body.AtEnd()))) {
+        return ProgressSaveRead::kDamaged;
     }
     context.progress = std::move(progress);
     context.random.Seed(context.progress.head.random_state);
@@ -52,7 +60,20 @@ bool ReadProgressSave(SaveContext& context, SerializeObject* storage, std::uint3
     if (version != nullptr) {
         *version = body.Version();
     }
-    return true;
+    return ProgressSaveRead::kRead;
+}
+
+std::optional<std::string> SetAsideDamagedProgressSave() {
+    std::string path;
+    if (!BuildSavePath(path, kProgressSavePattern)) {
+        return std::nullopt;
+    }
+    const std::string full = Talos::IO::GetFullPath(path);
+    const std::string aside = full + kDamagedSaveSuffix;
+    if (std::rename(full.c_str(), aside.c_str()) != 0) {
+        return std::nullopt;
+    }
+    return aside;
 }
 
 bool WriteSuspendSave(SaveContext& context, const SuspendSections& sections) {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "persist/GameData.h"
 #include "persist/SerializeObject.h"
@@ -30,15 +32,25 @@ struct SuspendSections {
     std::function<void()> afterRead;
 };
 
+// What reading the progress save found: a save read, no save, or a file that is there but cannot be
+// read (refused, cut short, or with bytes left after its last section).
+enum class ProgressSaveRead { kRead, kMissing, kDamaged };
+inline constexpr const char* kDamagedSaveSuffix = ".damaged";
+
 // Stores the random generator's counter in the progress record, then writes the record and the
 // storage section (when given) to the progress save. False when the file cannot be written; the
 // previous save then stays as it was.
 bool WriteProgressSave(SaveContext& context, const SerializeObject* storage);
 // Reads the progress save into the progress record and the storage (when given), re-seeds the
 // random generator with the stored counter, counts the load and hands out the file's version (when
-// asked). False, with the record, the storage and the generator unchanged, when the file is missing,
-// refused or its sections are cut short.
-bool ReadProgressSave(SaveContext& context, SerializeObject* storage, std::uint32_t* version);
+// asked). Otherwise the record, the storage and the generator stay unchanged: kMissing when there is
+// no file, kDamaged when it is refused, its sections are cut short or, when the storage is read too,
+// bytes are left after it.
+ProgressSaveRead ReadProgressSave(SaveContext& context, SerializeObject* storage, std::uint32_t* version);
+// Renames a damaged progress save to its name with kDamagedSaveSuffix after it (replacing an earlier
+// one kept so), so that the next save does not overwrite what the player may still recover. The new
+// path, or nothing when the file cannot be renamed.
+std::optional<std::string> SetAsideDamagedProgressSave();
 
 // Writes the sections to the suspend save and its check value to one of the eight guard values, in
 // two phases: the guard values are stored as pending, the file is replaced, then they are made

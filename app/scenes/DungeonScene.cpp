@@ -1,6 +1,7 @@
 #include "app/scenes/DungeonScene.h"
 
 #include "app/GameManager.h"
+#include "app/scenes/ProgressSaveLoad.h"
 #include "dungeon/Dungeon.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/ItemManagers.h"
@@ -41,7 +42,7 @@ void CDungeonScene::ReadSavesOnStart() {
     game_.GetProgress().head.dungeon_index = 0;
     SaveContext context = game_.GetSaveContext();
     std::uint32_t version = 0;
-    if (ReadProgressSave(context, GetStorageItemManager(), &version)) {
+    if (LoadProgressSave(context, GetStorageItemManager(), &version)) {
         Deserializer body;
         if (ReadSuspendSave(context, body)) {
             dungeon_->LoadSuspendSave(body);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameManager.h"
+#include "app/scenes/ProgressSaveLoad.h"
 #include "app/scenes/SceneFactory.h"
 #include "app/scenes/SceneMovies.h"
 #include "media/AudioSystem.h"
@@ -63,7 +64,7 @@ CTitleScene::~CTitleScene() {
 
 bool CTitleScene::Init() {
     SaveContext context = game_.GetSaveContext();
-    ReadProgressSave(context, nullptr, nullptr);
+    LoadProgressSave(context, nullptr, nullptr);
     Talos::Worker::WorkerThreadPool::GetInstance();
     if (Talos::Graphics::ITextureMaker* maker = game_.GetTextureMaker()) {
         images_ = std::make_unique<Talos::Graphics::TextureCache>(

@@ -20,12 +20,14 @@
 #include "map/MiniMap.h"
 #include "platform/File.h"
 #include "platform/Image.h"
+#include "platform/UserName.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/RestingPlayer.h"
+#include "support/TempDirectory.h"
 #include "support/Utf8.h"
 #include "talos/System/Singleton.h"
 #include "ui/flow/CrossMenu.h"
@@ -188,6 +190,37 @@ TEST_F(GamePlayTest, TheGameStartsInTheDungeonSceneAndShowsTheHomeBaseWithThePla
     };
     EXPECT_NE(at(x, y), at(x - 150, y));
     EXPECT_NE(at(x, y), at(x + 150, y));
+}
+
+// Regression: a progress save that could not be read started a new game without a word, and the
+// base's first autosave overwrote the player's whole progress.
+TEST_F(GamePlayTest, ADamagedProgressSaveIsKeptAsideAndSaidBeforeANewGameStarts) {
+    const std::optional<std::string> user = platform::CurrentUserName();
+    ASSERT_TRUE(user.has_value());
+    const std::string damaged = "HM5E and then nothing a save holds";
+    TempDirectory files;
+    files.Write("save/" + *user + "/s00.sav", damaged);
+    PlayDriver::Options options;
+    options.filesFrom = files.Path();
+    testing::internal::CaptureStderr();
+    PlayDriver& driver = Start(std::move(options));
+    ASSERT_TRUE(driver.RunUntilFrame(300));
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("s00.sav.damaged"), std::string::npos) << errors;
+    const std::vector<std::string> shown = driver.MessagesShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("s00.sav.damaged"), std::string::npos);
+
+    const std::filesystem::path saves = driver.GameFolder() / "save" / *user;
+    const std::optional<std::vector<std::uint8_t>> kept =
+        platform::ReadWholeFile((saves / "s00.sav.damaged").string());
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(std::string(kept->begin(), kept->end()), damaged);
+    const std::optional<std::vector<std::uint8_t>> fresh =
+        platform::ReadWholeFile((saves / "s00.sav").string());
+    ASSERT_TRUE(fresh.has_value()) << "the new game's first autosave";
+    EXPECT_NE(std::string(fresh->begin(), fresh->end()), damaged);
+    EXPECT_EQ(driver.SceneId(), CSceneFactory::kDungeonScene);
 }
 
 TEST_F(GamePlayTest, AMessageOfTheLogShowsOverTheBase) {

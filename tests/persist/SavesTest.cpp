@@ -98,7 +98,7 @@ TEST_F(SavesTest, TheProgressSaveRoundTripsTheRecordStorageAndRandomState) {
     BytesSection readStorage;
     SaveContext readContext{read, other, *keys};
     std::uint32_t version = 0;
-    ASSERT_TRUE(ReadProgressSave(readContext, &readStorage, &version));
+    ASSERT_EQ(ReadProgressSave(readContext, &readStorage, &version), ProgressSaveRead::kRead);
     EXPECT_EQ(version, 3u);
     EXPECT_EQ(read.head.money, 500u);
     EXPECT_EQ(read.partyTypes, std::vector<std::uint16_t>{7});
@@ -111,14 +111,15 @@ TEST_F(SavesTest, AProgressSaveThatCannotBeReadChangesNothing) {
     progress.head.money = 77;
     BytesSection storage;
     storage.bytes = {1};
-    EXPECT_FALSE(ReadProgressSave(context, &storage, nullptr)) << "no file";
+    EXPECT_EQ(ReadProgressSave(context, &storage, nullptr), ProgressSaveRead::kMissing) << "no file";
     EXPECT_EQ(progress.head.money, 77u);
 
     ASSERT_TRUE(WriteProgressSave(context, &storage));
     const std::uint32_t seed = random.GetSeed();
     progress.head.money = 78;
     storage.refuse = true;
-    EXPECT_FALSE(ReadProgressSave(context, &storage, nullptr)) << "a storage section that refuses";
+    EXPECT_EQ(ReadProgressSave(context, &storage, nullptr), ProgressSaveRead::kDamaged)
+        << "a storage section that refuses";
     EXPECT_EQ(progress.head.money, 78u);
     EXPECT_EQ(progress.head.load_count, 0u);
     EXPECT_EQ(random.GetSeed(), seed);
@@ -165,13 +166,13 @@ TEST_F(SaveFixtures, AnEarlierSaveReadsBackAndDamagedOnesAreRefused) {
         ASSERT_TRUE(fs::exists(Fixture(damaged))) << Fixture(damaged);
         fs::copy_file(Fixture(damaged), SavePath(kProgressSavePattern), fs::copy_options::overwrite_existing);
         progress.head.money = 1;
-        EXPECT_FALSE(ReadProgressSave(context, nullptr, nullptr)) << damaged;
+        EXPECT_EQ(ReadProgressSave(context, nullptr, nullptr), ProgressSaveRead::kDamaged) << damaged;
         EXPECT_EQ(progress.head.money, 1u) << damaged;
     }
     fs::copy_file(Fixture("progress.sav"), SavePath(kProgressSavePattern),
                   fs::copy_options::overwrite_existing);
     std::uint32_t version = 0;
-    ASSERT_TRUE(ReadProgressSave(context, nullptr, &version));
+    ASSERT_EQ(ReadProgressSave(context, nullptr, &version), ProgressSaveRead::kRead);
     EXPECT_EQ(version, 3u);
     GameData expected = FixtureRecord();
     expected.head.load_count = 1;
@@ -273,6 +274,41 @@ TEST_F(SavesTest, WithoutItsGuardOrFileTheRunIsRefusedButTheMoneyStays) {
     EXPECT_EQ(progress.head.dungeon_index, 0);
     EXPECT_EQ(progress.head.money, 1000u);
     EXPECT_EQ(progress.head.deposit, 2000u);
+}
+
+// Regression: the progress body was never checked to end with its last section, so a suspend save
+// copied over the progress save was read as a record and its garbage saved back.
+TEST_F(SavesTest, AProgressBodyWithBytesLeftOverIsDamaged) {
+    BytesSection storage;
+    storage.bytes = {1, 2};
+    BytesSection trailing;
+    trailing.bytes = {3};
+    Serializer body;
+    progress.Serialize(body);
+    storage.Serialize(body);
+    trailing.Serialize(body);
+    ASSERT_TRUE(WriteSaveFile(body, SavePath(kProgressSavePattern).string(), random, nullptr, nullptr));
+    progress.head.money = 5;
+    BytesSection read;
+    EXPECT_EQ(ReadProgressSave(context, &read, nullptr), ProgressSaveRead::kDamaged);
+    EXPECT_EQ(progress.head.money, 5u);
+
+    RunState run;
+    ASSERT_TRUE(WriteSuspendSave(context, run.Sections()));
+    fs::copy_file(SavePath(kSuspendSavePattern), SavePath(kProgressSavePattern),
+                  fs::copy_options::overwrite_existing);
+    EXPECT_EQ(ReadProgressSave(context, &read, nullptr), ProgressSaveRead::kDamaged) << "a suspend save";
+}
+
+TEST_F(SavesTest, ADamagedProgressSaveIsKeptAsideUnchanged) {
+    EXPECT_FALSE(SetAsideDamagedProgressSave().has_value()) << "no file";
+    folder.Write("save/" + *platform::CurrentUserName() + "/s00.sav", "not a save");
+    const std::optional<std::string> aside = SetAsideDamagedProgressSave();
+    ASSERT_TRUE(aside.has_value());
+    EXPECT_EQ(fs::path(*aside), SavePath(kProgressSavePattern).string() + ".damaged");
+    EXPECT_EQ(FileBytes(*aside),
+              std::vector<std::uint8_t>({'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'}));
+    EXPECT_FALSE(fs::exists(SavePath(kProgressSavePattern)));
 }
 
 // The key store of a writer that dies at one of its writes, before or after the write reaches the disk.
@@ -422,7 +458,7 @@ TEST_F(SavesTest, ASaveInterruptedAtAnyStepLeavesTheOldFile) {
         WriteBytes(SavePath(kSaveWorkFile), std::vector<std::uint8_t>(next.begin(), next.begin() + cut));
         GameData read;
         SaveContext reading{read, random, *keys};
-        ASSERT_TRUE(ReadProgressSave(reading, nullptr, nullptr)) << cut;
+        ASSERT_EQ(ReadProgressSave(reading, nullptr, nullptr), ProgressSaveRead::kRead) << cut;
         EXPECT_EQ(read.head.money, 1u) << cut;
     }
     progress.head.money = 3;

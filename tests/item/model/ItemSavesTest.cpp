@@ -44,14 +44,14 @@ TEST_F(ItemSaves, TheProgressSaveKeepsTheWarehouseAndAnEarlierOneLoadsItEmpty) {
     const std::vector<std::uint8_t> stored = Bytes(Storage());
     ASSERT_TRUE(WriteProgressSave(context, &Storage()));
     Storage().Clear();
-    ASSERT_TRUE(ReadProgressSave(context, &Storage(), nullptr));
+    ASSERT_EQ(ReadProgressSave(context, &Storage(), nullptr), ProgressSaveRead::kRead);
     EXPECT_EQ(Bytes(Storage()), stored);
 
     const fs::path earlier = fs::path(std::getenv("FESTA_TEST_FIXTURES")) / "saves" / "progress.sav";
     std::string path;
     ASSERT_TRUE(BuildSavePath(path, kProgressSavePattern));
     fs::copy_file(earlier, Talos::IO::GetFullPath(path), fs::copy_options::overwrite_existing);
-    ASSERT_TRUE(ReadProgressSave(context, &Storage(), nullptr));
+    ASSERT_EQ(ReadProgressSave(context, &Storage(), nullptr), ProgressSaveRead::kRead);
     EXPECT_TRUE(Storage().Entries().empty()) << "a save without the section has an empty warehouse";
 }
 
