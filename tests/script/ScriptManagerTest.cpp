@@ -199,13 +199,16 @@ TEST(ScriptManager, HoldsSixteenCommandSetsAndBindsThemInOrder) {
     ASSERT_EQ(bound.size(), 15u);
     EXPECT_EQ(bound.front(), "Set1");
     EXPECT_EQ(bound.back(), "Set15");
-    EXPECT_EQ(EvalLua(manager.GetState(), "type(Set15)"), "userdata");
-    EXPECT_EQ(EvalLua(manager.GetState(), "Set16"), "nil");  // the 17th set was never added
     EXPECT_EQ(NumberedCommand<0>::FetchFrom(manager.GetState()), manager.GetCommand(1));
+    EXPECT_EQ(NumberedCommand<14>::FetchFrom(manager.GetState()), manager.GetCommand(15));
+    EXPECT_EQ(NumberedCommand<15>::FetchFrom(manager.GetState()), nullptr);  // the 17th set was never added
 
-    // A handler never acts on whatever a script stores under the set's name.
-    ASSERT_TRUE(manager.RunChunk("Set1 = {}"));
-    EXPECT_EQ(NumberedCommand<0>::FetchFrom(manager.GetState()), nullptr);
+    // Regression: the objects stood in globals, so a script could hand one set's object to another's
+    // handlers. No script sees them now, and nothing it stores under a set's name reaches a handler.
+    EXPECT_EQ(EvalLua(manager.GetState(), "type(Set1)"), "nil");
+    ASSERT_TRUE(manager.RunChunk("Set1 = Set2 Set2 = {}"));
+    EXPECT_EQ(NumberedCommand<0>::FetchFrom(manager.GetState()), manager.GetCommand(1));
+    EXPECT_EQ(NumberedCommand<1>::FetchFrom(manager.GetState()), manager.GetCommand(2));
 }
 
 TEST(ScriptManager, ACommandSetThatFailsToRegisterClosesTheManager) {

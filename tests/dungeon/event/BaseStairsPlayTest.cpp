@@ -47,8 +47,7 @@ struct LentParts {
         lua_State* L = dungeon.GetScripts()->GetState();
         lua_pushnil(L);
         lua_setglobal(L, "Dungeon");
-        lua_pushnil(L);
-        lua_setglobal(L, DungeonCommand::kName);
+        DungeonCommand::Unbind(L);
     }
 
     CDungeon& dungeon;

@@ -375,13 +375,14 @@ TEST_F(DungeonCommandTest, ObjectEventsOnePerModeWithTheItemsKindForTakeItem) {
     EXPECT_NE(actor->GetEvent(eEventMode::Actor), nullptr);
 }
 
-// A script that overwrites the command object's global reaches nothing, and nothing breaks.
-TEST_F(DungeonCommandTest, AForgedCommandGlobalIsIgnored) {
-    Run("DungeonCommand = 5 Dungeon.set_game_flags(1) Dungeon.set_cell_event(1, 1, 0, 0, 'f')");
-    EXPECT_EQ(run.gameFlags, 0U);
-    EXPECT_EQ(map.GetCell(1, 1)->GetEvent(), nullptr);
-    EXPECT_EQ(Eval("Dungeon.get_floor_count()"), "-1");
-    EXPECT_EQ(Eval("Dungeon.get_room_id(2, 2)"), "nil");
+// The command object is out of the scripts' reach: a global of its name is only a global, and the
+// functions go on acting on the real floor.
+TEST_F(DungeonCommandTest, AGlobalOfTheCommandObjectsNameChangesNothing) {
+    EXPECT_EQ(Eval("DungeonCommand"), "nil");
+    Run("DungeonCommand = 5 Dungeon.set_cell_event(1, 1, 0, 0, 'f')");
+    EXPECT_NE(map.GetCell(1, 1)->GetEvent(), nullptr);
+    EXPECT_EQ(Eval("Dungeon.get_floor_count()"), "1");
+    EXPECT_EQ(Eval("Dungeon.get_room_id(2, 2)"), "0");
 }
 
 TEST_F(DungeonCommandTest, TheTableHoldsItsSeventyThreeFunctions) {
