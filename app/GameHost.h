@@ -2,6 +2,8 @@
 // What the game manager needs of the application object that starts it: the settings, the window
 // the graphics device draws into, the device-loss handshake and the way to end the program.
 
+#include <string>
+
 #include "persist/GameSetting.h"
 #include "platform/Window.h"
 #include "talos/Thread/Thread.h"
@@ -22,4 +24,8 @@ public:
     virtual void CheckDeviceState(Talos::Thread::ITalosThread& gameThread) = 0;
     // Any thread: asks the program to close, as the user's close of the window does.
     virtual void RequestClose() = 0;
+    // Game thread: the game thread ended on its own (a scene failed, such as one whose script
+    // failed); the program shows the start-up failure box, tells why on standard error, closes
+    // without a question and ends with a failed exit status.
+    virtual void ReportGameStopped(const std::string& why) = 0;
 };

@@ -8,6 +8,7 @@
 #include "media/AudioSystem.h"
 #include "platform/Clock.h"
 #include "platform/Text.h"
+#include "script/LuaCall.h"
 #include "talos/Graphics/SpriteDraw.h"
 #include "talos/Graphics/Texture.h"
 #include "talos/IO/FileUtility.h"
@@ -34,6 +35,14 @@ void CGameManager::Run() {
     }
     while (RunFrame()) {
     }
+    if (gameThread_.ShouldRun()) {
+        host_->ReportGameStopped(DescribeStop());
+    }
+}
+
+std::string CGameManager::DescribeStop() {
+    const std::string script = LastScriptError();
+    return "the game stopped: " + (script.empty() ? std::string("a scene failed") : "script " + script);
 }
 
 void CGameManager::BeginLoop() {

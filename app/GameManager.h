@@ -86,7 +86,10 @@ public:
     void OnSceneCreated(const std::shared_ptr<Talos::SceneController::TaSceneBase>& scene) override;
 
     // The game thread's body: the frame loop until a scene ends it or the thread is asked to stop.
+    // A loop a scene ended, with no stop asked, is reported to the host (ReportGameStopped).
     void Run();
+    // Why the loop ended on its own: the last script failure, when there was one.
+    static std::string DescribeStop();
     // One frame of the loop after its first checkpoint; false when the loop ends.
     bool RunFrame();
     // The frame's update and draw submission: input, sound, fade, scenes, then the top scene's

@@ -16,7 +16,10 @@ constexpr char kConfigPath[] = "./config.ini";
 constexpr char kWindowTitleSuffix[] = "Linux";
 constexpr char kAlreadyRunning[] = "アプリケーションは既に起動しています。";
 constexpr char kStartFailed[] = "アプリケーションの起動に失敗しました。";
-constexpr char kQuitWithoutSaving[] = "データを保存せずに終了します。よろしいですか？";
+// The question, and beneath it what "without saving" means for the run and how to keep it.
+constexpr char kQuitWithoutSaving[] =
+    "データを保存せずに終了します。よろしいですか？\n"
+    "いまの冒険はここで終わります。続きから遊ぶには「ちゅうだん」で終了してください。";
 
 void ShowError(const char* text) {
     platform::MessageBoxRequest request;
@@ -62,6 +65,7 @@ bool CMainApp::TakeInstanceLock() {
             return true;
         case platform::InstanceLock::Result::HeldElsewhere:
             ShowError(kAlreadyRunning);
+            platform::WriteErrorLine("another copy of the game is already running");
             exitCode_ = 1;
             return false;
         case platform::InstanceLock::Result::Failed:
@@ -178,7 +182,7 @@ int CMainApp::OnMessage(ITalosWindow&, const platform::WindowEvent& event) {
 }
 
 bool CMainApp::OnCloseRequest() {
-    if (!services_->IsRunInProgress()) {
+    if (gameStopped_ || !services_->IsRunInProgress()) {
         return true;
     }
     platform::IWindow* window = GetPlatformWindow();
@@ -242,6 +246,12 @@ void CMainApp::RequestClose() {
     platform::WindowEvent close;
     close.kind = platform::WindowEventKind::CloseRequest;
     PostEvent(close);
+}
+
+void CMainApp::ReportGameStopped(const std::string& why) {
+    gameStopped_ = true;
+    ReportStartFailure(why);
+    RequestClose();
 }
 
 void CMainApp::PostResetMessage() {

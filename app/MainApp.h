@@ -85,12 +85,15 @@ public:
     void CheckDeviceState(Talos::Thread::ITalosThread& gameThread) override;
     // Any thread: posts a close request to the window.
     void RequestClose() override;
+    // Game thread: the start-up failure box and the line on standard error, then a close that asks
+    // nothing; the exit status becomes a failure.
+    void ReportGameStopped(const std::string& why) override;
 
     GameSetting& GetSettings() override { return settings_; }
     platform::IWindow* GetGameWindow() override { return GetPlatformWindow(); }
     bool AreSettingsLoaded() const { return settingsLoaded_; }
     // The program's exit status: 0, or 1 once the start failed (another instance runs, the window
-    // or a start-up step failed) or the settings could not be written.
+    // or a start-up step failed), the game stopped on its own or the settings could not be written.
     int GetExitCode() const { return exitCode_; }
     DeviceState GetDeviceState() const { return deviceState_; }
     int GetResetRetries() const { return resetRetries_; }
@@ -125,7 +128,8 @@ private:
     bool firstRun_ = false;  // no settings file was found at start
     bool windowCreated_ = false;
     bool dataFound_ = false;  // the game's data files opened; the settings may be written
-    int exitCode_ = 0;
+    std::atomic<int> exitCode_ = 0;
+    std::atomic<bool> gameStopped_ = false;  // the game thread ended on its own
     WindowPlacement savedPlacement_;
     bool applicationActive_ = true;
     std::atomic<DeviceState> deviceState_{DeviceState::Normal};

@@ -1,5 +1,6 @@
 #include "script/LuaCall.h"
 
+#include <mutex>
 #include <string>
 
 #include "platform/Text.h"
@@ -7,6 +8,16 @@
 namespace {
 
 constexpr int kTracebackLevels = 16;
+
+struct LastError {
+    std::mutex mutex;
+    std::string line;
+};
+
+LastError& TheLastError() {
+    static LastError last;
+    return last;
+}
 
 // Message handler of the protected calls: the error message followed by the active Lua functions.
 // The base library has no debug table, so the traceback is built here from the debug interface.
@@ -60,4 +71,13 @@ void ReportScriptError(std::string_view context, std::string_view message) {
     line += ": ";
     line += message;
     platform::WriteErrorLine(line);
+    LastError& last = TheLastError();
+    std::lock_guard lock(last.mutex);
+    last.line = std::move(line);
+}
+
+std::string LastScriptError() {
+    LastError& last = TheLastError();
+    std::lock_guard lock(last.mutex);
+    return last.line;
 }

@@ -8,6 +8,7 @@
 #include "app/GameManager.h"
 #include "app/Presentation.h"
 #include "media/ScreenFade.h"
+#include "script/LuaCall.h"
 #include "support/FreshThreadManager.h"
 #include "support/HeadlessGame.h"
 #include "support/ManualClock.h"
@@ -155,6 +156,23 @@ TEST_F(GameLoopTest, AFalseFromTheTopScenesDrawEndsTheLoop) {
     ASSERT_TRUE(RunFrames(3));
     log.draw = [] { return false; };
     EXPECT_FALSE(game.RunFrame());
+}
+
+// Regression: a scene that failed (the base's script with an error) ended the game thread, and the
+// window stayed open with nothing in it. The host now hears why, with the script's failure.
+TEST_F(GameLoopTest, ALoopAScriptFailureEndsIsReportedToTheHostWithTheScriptsError) {
+    log.onUpdate = [](int update) {
+        if (update == 2) {
+            ReportScriptError("base_event#3", "attempt to call a nil value (global 'start_base')");
+        }
+    };
+    log.draw = [this] { return log.updates < 2; };
+    testing::internal::CaptureStderr();
+    game.Run();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(host.stops,
+              std::vector<std::string>{"the game stopped: script base_event#3: attempt to call a nil "
+                                       "value (global 'start_base')"});
 }
 
 TEST(Presentation, TheCanvasKeeps16To9InsideTheBackBuffer) {

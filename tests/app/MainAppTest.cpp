@@ -171,8 +171,12 @@ TEST_F(MainAppTest, ASecondInstanceIsRefusedAndWritesNoSettings) {
     std::unique_ptr<platform::InstanceLock> running;
     ASSERT_EQ(platform::InstanceLock::Take(kProductTitle, running), platform::InstanceLock::Result::Taken);
     MakeApp();
+    testing::internal::CaptureStderr();
     ASSERT_EQ(app->Start(), 0);
     WaitForTheEnd();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    // Regression: every other failed start named its cause on standard error, this one did not.
+    EXPECT_NE(errors.find("another copy of the game is already running\n"), std::string::npos) << errors;
     ASSERT_EQ(boxes->ShownTexts(), std::vector<std::string>{"アプリケーションは既に起動しています。"});
     EXPECT_EQ(boxes->Shown()[0].caption, "Error");
     EXPECT_FALSE(app->AreSettingsLoaded());
@@ -266,12 +270,31 @@ TEST_F(MainAppTest, ACloseDuringARunAsksAndOnlyYesDeletesTheSuspendSaveAndQuits)
     EXPECT_EQ(log->Calls(), (std::vector<std::string>{"StartGame", "DeleteSuspendSave", "EndGame"}));
     const std::vector<platform::MessageBoxRequest> shown = boxes->Shown();
     ASSERT_EQ(shown.size(), 2U);
-    EXPECT_EQ(shown[0].text, "データを保存せずに終了します。よろしいですか？");
+    EXPECT_TRUE(shown[0].text.starts_with("データを保存せずに終了します。よろしいですか？\n"))
+        << shown[0].text;
+    // It says that the run ends, and how to keep it instead.
+    EXPECT_NE(shown[0].text.find("「ちゅうだん」"), std::string::npos);
     EXPECT_EQ(shown[0].caption, kProductTitle);
     EXPECT_EQ(shown[0].buttons, platform::MessageBoxButtons::YesNo);
     EXPECT_EQ(shown[0].defaultAnswer, MessageBoxAnswer::No);
     EXPECT_EQ(shown[0].icon, platform::MessageBoxIcon::Warning);
     EXPECT_NE(shown[0].owner, nullptr);
+}
+
+// Regression: a game thread that ended on its own left a dead window that neither showed, exited
+// nor told anything. Even during a run it closes without a question and keeps the suspend save.
+TEST_F(MainAppTest, AGameThatStopsOnItsOwnShowsTheFailureTellsWhyAndExitsWithAFailure) {
+    log->runInProgress = true;
+    StartApp();
+    testing::internal::CaptureStderr();
+    app->ReportGameStopped("the game stopped: script base_event#3: syntax error");
+    WaitForTheEnd();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("the game stopped: script base_event#3: syntax error\n"), std::string::npos)
+        << errors;
+    EXPECT_EQ(boxes->ShownTexts(), std::vector<std::string>{"アプリケーションの起動に失敗しました。"});
+    EXPECT_EQ(log->Calls(), (std::vector<std::string>{"StartGame", "EndGame"}));
+    EXPECT_EQ(app->GetExitCode(), 1);
 }
 
 TEST_F(MainAppTest, EscapeNeverCloses) {

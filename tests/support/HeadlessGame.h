@@ -24,12 +24,14 @@ public:
     void RequestDeviceRestore() override { ++restoreRequests; }
     void CheckDeviceState(Talos::Thread::ITalosThread&) override { ++deviceChecks; }
     void RequestClose() override { ++closeRequests; }
+    void ReportGameStopped(const std::string& why) override { stops.push_back(why); }
 
     GameSetting settings;
     std::unique_ptr<platform::IWindow> window;
     int restoreRequests = 0;
     int deviceChecks = 0;
     int closeRequests = 0;
+    std::vector<std::string> stops;
 };
 
 class HeadlessGame : public CGameManager {
