@@ -64,15 +64,16 @@ void CInventoryMenu::Draw() {
     sink.FillRect({0, 0, 0, 0.5f * openRatio_}, {0, 0, 1280, 720});
     const DrawColor tint{1, 1, 1, openRatio_};
     DrawList(*canvas, tint);
-    if (CommandListOpen()) {
-        DrawCommandList(*canvas, tint);
-    }
     if (!stack_.empty()) {
         DrawHeader(*canvas, tint);
     }
     DrawPage(*canvas, tint);
     DrawGuides(*canvas, tint);
     DrawPanels(*canvas, tint);
+    // The command list overlaps the seal and contents panels: it is drawn over them.
+    if (CommandListOpen()) {
+        DrawCommandList(*canvas, tint);
+    }
     sink.ResetStates();
 }
 

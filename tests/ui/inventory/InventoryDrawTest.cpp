@@ -132,6 +132,41 @@ TEST_F(InventoryDraw, TheSealPanelBesideTheListAndTheContentsPanelForAContainer)
     }));
 }
 
+// Regression: the command list was drawn before the right-hand panels, which hid it for a sealed
+// weapon and for a gap container.
+TEST_F(InventoryDraw, TheCommandListIsDrawnOverTheSealAndContentsPanels) {
+    CarrySealed({42}, {59}, 3);
+    dynamic_cast<CSukimaImpl&>(Carry(eItemCategory::Sukima, eSukimaType::PreserveSukima)).SetCapacity(3);
+    OpenWith(InventoryListMode::kBag);
+    for (int row : {0, 1}) {
+        menu->SetCursor(row);
+        Press(5);
+        Wait(0.2f);
+        const std::vector<int> commands = menu->GetCommands();
+        const std::vector<DrawnQuad> quads = DrawFrame();
+        std::ptrdiff_t lastPanel = -1;
+        std::ptrdiff_t firstCommand = -1;
+        for (std::ptrdiff_t i = 0; i < std::ssize(quads); ++i) {
+            const DrawnQuad& q = quads[static_cast<std::size_t>(i)];
+            const bool command =
+                q.texture == "skin" && std::any_of(commands.begin(), commands.end(), [&](int code) {
+                    return Same(q.source, inventory_layout::CommandImage(code));
+                });
+            if (command && firstCommand < 0) {
+                firstCommand = i;
+            }
+            if (q.destination.left >= 800 && !command) {
+                lastPanel = i;
+            }
+        }
+        ASSERT_GE(firstCommand, 0) << row;
+        ASSERT_GE(lastPanel, 0) << row;
+        EXPECT_GT(firstCommand, lastPanel) << row;
+        Press(6);
+        Wait(0.2f);
+    }
+}
+
 TEST_F(InventoryDraw, ARowWhoseItemWasUsedUpIsSkippedWhileTheMenuFadesOut) {
     Carry(eItemCategory::Food, 0);
     OpenWith(InventoryListMode::kBag);
