@@ -40,7 +40,8 @@ constexpr char kGraphicsFailed[] = "DirectGraphicsの初期化に失敗。";
 
 // A member of a resource archive as the user finds it: the archive's full path and the member.
 std::string MemberPath(int archive, const char* member) {
-    return Talos::IO::GetFullPath(Talos::FileArchiver::ResourceFileName(archive)) + " > " + member;
+    return Talos::FileArchiver::DescribeMemberCode(
+        Talos::FileArchiver::MakeMemberCode(static_cast<std::uint8_t>(archive), member));
 }
 
 void ShowMessage(const char* caption, const char* text, platform::MessageBoxIcon icon) {

@@ -269,8 +269,9 @@ bool CDungeon::LoadFloorScript() {
         return false;
     }
     if (!resources_->AcquireFloorMapChips()) {
-        std::fprintf(stderr, "the map chips of floor %d of dungeon %d are missing\n", record_.floor_index + 1,
-                     record_.dungeon_index);
+        std::fprintf(stderr, "the map chips of floor %d of dungeon %d are missing: %s\n",
+                     record_.floor_index + 1, record_.dungeon_index,
+                     resources_->DescribeFloorMapChips().c_str());
     }
     return true;
 }

@@ -80,6 +80,14 @@ bool DungeonResources::AcquireFloorMapChips() {
     return slots_[kFloorMapChipSlot] != nullptr;
 }
 
+std::string DungeonResources::DescribeFloorMapChips() const {
+    const FloorDesc& floor = package_.GetFloorDesc();
+    const TextureCache* cache =
+        caches_[floor.mapType == eMapType::FixedMap ? kFixedMapChips : kProceduralMapChips].get();
+    return (cache != nullptr ? cache->GetName() : std::string("(no map-chip catalogue)")) + " entry " +
+           std::to_string(floor.mapChipSet);
+}
+
 void DungeonResources::ReleaseFloorMapChips() {
     ReleaseSlot(kFloorMapChipSlot);
 }

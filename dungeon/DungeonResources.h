@@ -49,6 +49,8 @@ public:
     // Takes the map-chip set of the floor just loaded into slot 26 from the catalogue of its map
     // type, giving back the previous floor's; false when the set cannot be acquired.
     bool AcquireFloorMapChips();
+    // Where the floor's map-chip set comes from, for messages: the catalogue and the set's entry.
+    std::string DescribeFloorMapChips() const;
     // Gives back the floor's map-chip set.
     void ReleaseFloorMapChips();
     // When the device is lost and after it was reset: every cache's textures.

@@ -131,6 +131,14 @@ std::string MakeMemberCode(std::uint8_t archive, std::string_view member) {
     return code;
 }
 
+std::string DescribeMemberCode(std::string_view code) {
+    if (code.empty()) {
+        return "(no member)";
+    }
+    return IO::GetFullPath(ResourceFileName(static_cast<std::uint8_t>(code[0]))) + " > " +
+           std::string(code.substr(1));
+}
+
 std::string GetMemberCode(int number) {
     if (number < 0 || number >= kMemberCodeCount) {
         return {};

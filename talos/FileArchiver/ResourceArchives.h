@@ -43,6 +43,8 @@ std::unique_ptr<TaArchiveManager> OpenNestedArchive(std::string_view code, std::
 
 // The member code of the outer archive `archive` and the member's entry name.
 std::string MakeMemberCode(std::uint8_t archive, std::string_view member);
+// A member code as the user finds the member, for messages: "<archive's full path> > <member>".
+std::string DescribeMemberCode(std::string_view code);
 // Code `number` of the table the loaders pick members from by number (0 and 1 the actor
 // catalogues, 2 and 3 the map-chip catalogues, 4 a code that names no member, 5 and 6 the movie
 // banks, 7 to 37 the script packages, 9 + d being dungeon d's, 38 to 41 the sound banks); empty out

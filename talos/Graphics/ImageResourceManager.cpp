@@ -1,5 +1,6 @@
 #include "talos/Graphics/ImageResourceManager.h"
 
+#include "platform/Text.h"
 #include "talos/FileArchiver/ArchiveFormat.h"
 #include "talos/FileArchiver/EntryBytes.h"
 #include "talos/FileArchiver/ResourceArchives.h"
@@ -116,10 +117,12 @@ bool ImageResourceManager::OpenArchives() {
         if (slot.archive->IsOpen()) {
             continue;
         }
-        std::unique_ptr<TaArchiveManager> archive = FileArchiver::OpenNestedArchive(
-            FileArchiver::MakeMemberCode(kCatalogueArchive, kSlotSources[i].member),
-            FileArchiver::kGameArchiveKey);
+        const std::string code = FileArchiver::MakeMemberCode(kCatalogueArchive, kSlotSources[i].member);
+        std::unique_ptr<TaArchiveManager> archive =
+            FileArchiver::OpenNestedArchive(code, FileArchiver::kGameArchiveKey);
         if (archive == nullptr || !FileArchiver::PreloadUnlessCompressed(*archive)) {
+            platform::WriteErrorLine(FileArchiver::DescribeMemberCode(code) +
+                                     ": the catalogue cannot be opened");
             return false;
         }
         slot.archive = std::move(archive);

@@ -1,5 +1,6 @@
 #include "talos/Graphics/TextureCache.h"
 
+#include "platform/Text.h"
 #include "talos/FileArchiver/ArchiveFormat.h"
 #include "talos/FileArchiver/EntryBytes.h"
 #include "talos/FileArchiver/ResourceArchives.h"
@@ -12,11 +13,26 @@ using Thread::TaCriticalLock;
 
 namespace {
 
-TextureRef CreateTexture(ITextureMaker& maker, const TaEntryBytes& image) {
-    return image.Empty() ? nullptr : maker.CreateFromMemory(image.Data(), image.Size());
+void TellFailure(const std::string& what) {
+    platform::WriteErrorLine(what);
 }
 
 }  // namespace
+
+TextureRef TextureCacheEntry::CreateTexture(const TaEntryBytes& image, const std::string& where) const {
+    if (image.Empty()) {
+        return nullptr;
+    }
+    TextureRef texture = owner_.maker_.CreateFromMemory(image.Data(), image.Size());
+    if (texture == nullptr) {
+        TellFailure(owner_.name_ + " " + where + ": the picture cannot be decoded");
+    }
+    return texture;
+}
+
+std::string TextureCacheEntry::EntryName() const {
+    return "entry " + std::to_string(id_);
+}
 
 bool TextureCacheEntry::Load(TaArchiveManager& archive, bool grouped) {
     TaCriticalLock lock(lock_);
@@ -33,19 +49,23 @@ bool TextureCacheEntry::LoadGrouped(TaArchiveManager& archive) {
     const TaEntryBytes outer(archive, id_);
     TaArchiveManager frames;
     if (!FileArchiver::OpenInMemory(frames, outer.Data(), outer.Size())) {
+        if (archive.IsOpen()) {
+            TellFailure(owner_.name_ + " " + EntryName() + ": " +
+                        (outer.Empty() ? "missing" : "not a catalogue of frames"));
+        }
         return false;
     }
     archiveLock.Unlock();
     textures_.resize(frames.GetEntryCount());
     for (std::uint32_t i = 0; i < textures_.size(); ++i) {
-        textures_[i] = CreateTexture(owner_.maker_, TaEntryBytes(frames, i));
+        textures_[i] = CreateTexture(TaEntryBytes(frames, i), EntryName() + " frame " + std::to_string(i));
     }
     return true;
 }
 
 void TextureCacheEntry::LoadSingle(TaArchiveManager& archive) {
     TaCriticalLock archiveLock(owner_.archiveLock_);
-    textures_.assign(1, CreateTexture(owner_.maker_, TaEntryBytes(archive, id_)));
+    textures_.assign(1, CreateTexture(TaEntryBytes(archive, id_), EntryName()));
 }
 
 TextureRef TextureCacheEntry::TryGetTexture(std::uint32_t n) const {
@@ -71,8 +91,10 @@ std::uint32_t TextureCacheEntry::GetCount() const {
 TextureCache::TextureCache(ITextureMaker& maker, std::string_view memberCode, bool grouped)
     : maker_(maker),
       archive_(FileArchiver::OpenNestedArchive(memberCode, FileArchiver::kGameArchiveKey)),
-      grouped_(grouped) {
+      grouped_(grouped),
+      name_(FileArchiver::DescribeMemberCode(memberCode)) {
     if (archive_ == nullptr || !FileArchiver::PreloadUnlessCompressed(*archive_)) {
+        TellFailure(name_ + ": the catalogue cannot be opened");
         archive_ = std::make_unique<TaArchiveManager>();
     }
 }

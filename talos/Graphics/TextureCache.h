@@ -12,10 +12,12 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "talos/FileArchiver/ArchiveManager.h"
+#include "talos/FileArchiver/EntryBytes.h"
 #include "talos/Graphics/TextureMaker.h"
 #include "talos/Thread/CriticalSection.h"
 
@@ -50,6 +52,10 @@ private:
     friend class TextureCache;
 
     bool LoadGrouped(FileArchiver::TaArchiveManager& archive);
+    // The texture of a picture's bytes; null, told on standard error with `where` when the bytes
+    // are there, when it cannot be made.
+    TextureRef CreateTexture(const FileArchiver::TaEntryBytes& image, const std::string& where) const;
+    std::string EntryName() const;
     void LoadSingle(FileArchiver::TaArchiveManager& archive);
 
     TextureCache& owner_;
@@ -63,7 +69,9 @@ class TextureCache {
 public:
     // Opens the catalogue the member code names, with the game's archive key, preloaded unless
     // its entries are compressed one by one. When that fails the cache stays usable: grouped
-    // acquisitions fail and single ones give entries without textures.
+    // acquisitions fail and single ones give entries without textures. Every failure to open the
+    // catalogue, an entry or a picture is told on standard error with the archive, the member and
+    // the entry.
     TextureCache(ITextureMaker& maker, std::string_view memberCode, bool grouped);
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -85,6 +93,8 @@ public:
     bool IsGrouped() const { return grouped_; }
     // The number of entries held.
     std::size_t GetEntryCount() const;
+    // The catalogue as the user finds it: the resource archive's path and the member's name.
+    const std::string& GetName() const { return name_; }
 
 private:
     friend class TextureCacheEntry;
@@ -92,6 +102,7 @@ private:
     ITextureMaker& maker_;
     std::unique_ptr<FileArchiver::TaArchiveManager> archive_;  // closed when the open failed
     const bool grouped_;
+    const std::string name_;
     std::list<std::unique_ptr<TextureCacheEntry>> entries_;
     mutable Thread::TaCriticalSection listLock_;
     Thread::TaCriticalSection archiveLock_;

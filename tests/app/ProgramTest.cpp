@@ -37,7 +37,9 @@ TEST_F(ProgramTest, ASecondInstanceSaysSoFailsItsExitStatusAndWritesNoSettings) 
     std::unique_ptr<platform::InstanceLock> running;
     ASSERT_EQ(platform::InstanceLock::Take(kProductTitle, running), platform::InstanceLock::Result::Taken);
     EXPECT_EQ(RunProgram(), 1);
-    EXPECT_EQ(dir.Read("errors.txt"), Utf8(u8"Error: アプリケーションは既に起動しています。\n"));
+    // The message box's text (standard error, with no display to show it on), then the cause.
+    EXPECT_EQ(dir.Read("errors.txt"), Utf8(u8"Error: アプリケーションは既に起動しています。\nanother copy of "
+                                           u8"the game is already running\n"));
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "config.ini"));
 }
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include "support/CatalogueFixtures.h"
 #include "support/FakeDrawing.h"
 #include "talos/FileArchiver/ResourceArchives.h"
+#include "talos/IO/Path.h"
 
 using Talos::FileArchiver::MakeMemberCode;
 using Talos::Graphics::TextureCache;
@@ -81,6 +83,30 @@ TEST_F(TextureCacheTest, ACatalogueThatDoesNotOpenYieldsNoTextures) {
     TextureCacheEntry* entry = missingSingle.Acquire(0);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->TryGetTexture(0), nullptr);
+}
+
+// Regression: a damaged picture surfaced only as the decoder's own message, without the archive,
+// the catalogue or the entry it came from.
+TEST_F(TextureCacheTest, EveryFailureToLoadNamesTheArchiveTheCatalogueAndTheEntry) {
+    const std::string archive = Talos::IO::GetFullPath(Talos::FileArchiver::ResourceFileName(3));
+    maker.refuseUploads = true;
+    const struct {
+        std::function<void()> load;
+        std::string told;
+    } cases[] = {
+        {[&] { single.Acquire(1); }, archive + " > single.cat entry 1: the picture cannot be decoded\n"},
+        {[&] { grouped.Acquire(0); },
+         archive + " > grouped.cat entry 0 frame 0: the picture cannot be decoded\n"},
+        {[&] { grouped.Acquire(5); }, archive + " > grouped.cat entry 5: missing\n"},
+        {[&] { TextureCache absent(maker, MakeMemberCode(3, "absent.cat"), false); },
+         archive + " > absent.cat: the catalogue cannot be opened\n"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        c.load();
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(told.starts_with(c.told)) << told;
+    }
 }
 
 TEST_F(TextureCacheTest, ReleasedTexturesComeBackOnReloadWithIdsAndCountsKept) {
