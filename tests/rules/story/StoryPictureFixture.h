@@ -1,0 +1,36 @@
+#pragma once
+// A story texture cache over a small catalogue of fake images ("pic0", "pic1", ...) and a
+// recording sprite drawer, for the tests of the story pictures.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rules/story/AdvTextureCache.h"
+#include "support/CatalogueFixtures.h"
+#include "support/FakeDrawing.h"
+#include "talos/FileArchiver/EntryBytes.h"
+
+class StoryPictureFixture {
+public:
+    explicit StoryPictureFixture(int images = 4) {
+        std::vector<std::string> names;
+        for (int n = 0; n < images; ++n) {
+            names.push_back("pic" + std::to_string(n));
+        }
+        bytes_ = FakeSingleCatalogue(names);
+        auto catalogue = std::make_unique<Talos::FileArchiver::TaArchiveManager>();
+        Talos::FileArchiver::OpenInMemory(*catalogue, bytes_.data(),
+                                          static_cast<std::uint32_t>(bytes_.size()));
+        cache.Create(std::move(catalogue), &maker);
+    }
+
+    AdvTextureSlot* Slot(int n) { return cache.GetSlot(n); }
+
+    FakeTextureMaker maker;
+    AdvTextureCache cache;
+    RecordingSpriteSink sink;
+
+private:
+    std::vector<std::uint8_t> bytes_;
+};
