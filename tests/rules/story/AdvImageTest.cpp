@@ -8,13 +8,6 @@ using Talos::Graphics::TaRect;
 
 namespace {
 
-void ExpectRect(const TaRect& r, float left, float top, float right, float bottom) {
-    EXPECT_FLOAT_EQ(r.left, left);
-    EXPECT_FLOAT_EQ(r.top, top);
-    EXPECT_FLOAT_EQ(r.right, right);
-    EXPECT_FLOAT_EQ(r.bottom, bottom);
-}
-
 AdvTweenSet::Key Key(std::uint8_t target, float value) {
     AdvTweenSet::Key key;
     key.target = target;

@@ -8,13 +8,6 @@ using Talos::Graphics::TaRect;
 
 namespace {
 
-void ExpectRect(const TaRect& r, float left, float top, float right, float bottom) {
-    EXPECT_FLOAT_EQ(r.left, left);
-    EXPECT_FLOAT_EQ(r.top, top);
-    EXPECT_FLOAT_EQ(r.right, right);
-    EXPECT_FLOAT_EQ(r.bottom, bottom);
-}
-
 // Two bodies of 200 x 400 (slots 0 and 1) with the face 20..60 across and 10..50 down, and two
 // faces (slots 2 and 3), at x = 640.
 struct Character {

@@ -6,10 +6,20 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "rules/story/AdvTextureCache.h"
 #include "support/CatalogueFixtures.h"
 #include "support/FakeDrawing.h"
 #include "talos/FileArchiver/EntryBytes.h"
+
+// Expects the rectangle's four edges.
+inline void ExpectRect(const Talos::Graphics::TaRect& r, float left, float top, float right, float bottom) {
+    EXPECT_FLOAT_EQ(r.left, left);
+    EXPECT_FLOAT_EQ(r.top, top);
+    EXPECT_FLOAT_EQ(r.right, right);
+    EXPECT_FLOAT_EQ(r.bottom, bottom);
+}
 
 class StoryPictureFixture {
 public:
