@@ -156,6 +156,8 @@ public:
     DungeonResources* GetResources() const { return resources_.get(); }
     DungeonMenus* GetMenus() const { return menus_.get(); }
     ScriptManager* GetScripts() const { return scripts_.get(); }
+    // The visit's story player; null while it has none.
+    IStoryPlayer* GetStoryPlayer() const { return run_.GetStoryPlayer(); }
     DungeonPresentations* GetPresentations() const { return presentations_.get(); }
     std::int32_t GetPhase() const { return cycle_.GetPhase(); }
     bool IsFloorReady() const { return cycle_.IsFloorReady(); }

@@ -9,9 +9,11 @@
 #include "media/AudioSystem.h"
 #include "script/enums/DungeonEnums.h"
 #include "text/GameFonts.h"
+#include "ui/flow/ComputerRootMenu.h"
 #include "ui/flow/CrossMenu.h"
 #include "ui/flow/MiniMapAccentMenu.h"
 #include "ui/flow/ResultSummaryMenu.h"
+#include "ui/flow/SceneSelectMenu.h"
 #include "ui/flow/StairMenu.h"
 #include "ui/flow/SuspendMenu.h"
 #include "ui/hud/ActorViews.h"
@@ -50,6 +52,10 @@ void DungeonMenus::Setup(CActionManager* actions) {
                 return std::make_unique<CMiniMapAccentMenu>(*this, *this);
             case CResultSummaryMenu::kType:
                 return std::make_unique<CResultSummaryMenu>(*this, resultRun_, manager_);
+            case CComputerRootMenu::kType:
+                return std::make_unique<CComputerRootMenu>(*this, terminalRun_);
+            case CSceneSelectMenu::kType:
+                return std::make_unique<CSceneSelectMenu>(*this, terminalRun_);
             default:
                 return nullptr;
         }

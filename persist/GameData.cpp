@@ -415,6 +415,15 @@ bool GameData::IsGlobalFlagSet(int n) const {
     return (globalFlags[n >> 3] >> (n & 7) & 1) != 0;
 }
 
+void GameData::SetGlobalFlag(int n, bool on) {
+    if (n < 0 || n >= kGlobalFlagBytes * 8) {
+        return;
+    }
+    const auto mask = static_cast<std::uint8_t>(1U << (n & 7));
+    std::uint8_t& byte = globalFlags[static_cast<std::size_t>(n >> 3)];
+    byte = on ? static_cast<std::uint8_t>(byte | mask) : static_cast<std::uint8_t>(byte & ~mask);
+}
+
 void GameData::AddToCounter(std::uint32_t& counter, std::uint64_t amount) {
     counter =
         static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t{counter} + amount, kCounterLimit));

@@ -127,6 +127,8 @@ public:
 
     // Bit (n & 7) of flag byte (n >> 3); false for a flag outside the 512.
     bool IsGlobalFlagSet(int n) const;
+    // Sets or clears that bit; nothing for a flag outside the 512.
+    void SetGlobalFlag(int n, bool on);
 
     // The progress section. Texts and lists too long for their 16-bit fields, and level tables too
     // long for their 8-bit ones, are cut on writing.

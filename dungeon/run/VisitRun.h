@@ -32,6 +32,7 @@ public:
     void SetTurns(IFloorTurns* turns) { turns_ = turns; }
     // The story player that plays the floors' prologues and epilogues (null: none).
     void SetStoryPlayer(IStoryPlayer* story) { story_ = story; }
+    IStoryPlayer* GetStoryPlayer() const { return story_; }
     // The floor coroutine released (at floor change and teardown).
     void ReleaseFloorCoroutine();
 

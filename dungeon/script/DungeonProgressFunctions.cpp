@@ -38,12 +38,6 @@ int SetGlobalValue(lua_State* L) {
     return 0;
 }
 
-void SetGlobalFlag(GameData& progress, int bit, bool on) {
-    const auto mask = static_cast<std::uint8_t>(1U << (bit % 8));
-    std::uint8_t& byte = progress.globalFlags[bit / 8];
-    byte = on ? (byte | mask) : (byte & ~mask);
-}
-
 int GetGlobalFlags(lua_State* L) {
     GameData* progress = ProgressOf(L);
     return PushBoolean(L, progress != nullptr && progress->IsGlobalFlagSet(DungeonIntArgument(L, 1)));
@@ -53,7 +47,7 @@ int SetGlobalFlags(lua_State* L) {
     GameData* progress = ProgressOf(L);
     const int bit = DungeonIntArgument(L, 1);
     if (progress != nullptr && bit >= 0 && bit < kGlobalFlagCount) {
-        SetGlobalFlag(*progress, bit, lua_toboolean(L, 2) != 0);
+        progress->SetGlobalFlag(bit, lua_toboolean(L, 2) != 0);
     }
     return 0;
 }
@@ -68,7 +62,7 @@ int SetGlobalFlagsRange(lua_State* L) {
     const int last = std::min(DungeonIntArgument(L, 2), kGlobalFlagCount - 1);
     const bool on = lua_toboolean(L, 3) != 0;
     for (int bit = first; bit <= last; ++bit) {
-        SetGlobalFlag(*progress, bit, on);
+        progress->SetGlobalFlag(bit, on);
     }
     return 0;
 }

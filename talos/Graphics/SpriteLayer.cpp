@@ -5,33 +5,38 @@
 #include <utility>
 
 #include "talos/Graphics/SpriteDraw.h"
+#include "talos/Utility/Easing.h"
 
 namespace Talos::Graphics {
 
 float TweenKey::Evaluate(const TweenKey& key, float t) {
+    namespace Easing = Utility::Easing;
     const float v = key.value;
-    if (key.curve == kCurvePeriodic) {
+    if (IsPeriodic(key.curve)) {
         if (!(key.period > 0)) {
             return 0;
         }
         const float c = std::fmod((t - key.start) / key.period, 1.0f);
-        return v * 10.392304f * c * (2 * c * c - 3 * c + 1);
+        return v * (key.curve == kCurvePeriodic ? Easing::PulseWave(c) : Easing::PulseBump(c));
+    }
+    if (key.curve > kCurveFastEnds) {
+        return 0;
     }
     if (key.curve == kCurveHeld || !(key.end > key.start)) {
-        return key.curve <= kCurveSmooth ? v : 0;
+        return v;
     }
     const float a = (t - key.start) / (key.end - key.start);
     switch (key.curve) {
         case kCurveLinear:
-            return a * v;
+            return v * Easing::Linear(a);
         case kCurveEaseIn:
-            return a * a * v;
+            return v * Easing::EaseIn(a);
         case kCurveEaseOut:
-            return a * (2 - a) * v;
+            return v * Easing::EaseOut(a);
         case kCurveSmooth:
-            return a * a * (3 - 2 * a) * v;
+            return v * Easing::Smoothstep(a);
         default:
-            return 0;
+            return v * Easing::FastEnds(a);
     }
 }
 

@@ -32,8 +32,13 @@ enum eTweenCurve : std::uint8_t {
     kCurveEaseIn = 2,
     kCurveEaseOut = 3,
     kCurveSmooth = 4,
-    kCurvePeriodic = 5,
+    kCurvePeriodic = 5,  // a wiggle (PulseWave) per period
+    kCurveBump = 6,      // a bump (PulseBump) per period
+    kCurveFastEnds = 7,
 };
+
+// A tween key's flags.
+inline constexpr std::uint8_t kTweenLoops = 0x01;  // wraps at its end and plays again
 
 struct TweenKey {
     std::uint8_t target = 0;
@@ -43,7 +48,10 @@ struct TweenKey {
     float start = 0;
     float end = 0;
     float time = 0;
+    std::uint8_t flags = 0;  // kTweenLoops
 
+    // The wiggle and the bump, which add nothing once their end has passed.
+    static bool IsPeriodic(std::uint8_t curve) { return curve == kCurvePeriodic || curve == kCurveBump; }
     // The key's contribution at time t: a key of no length is complete at once, a periodic key
     // with a period of 0 or less adds 0, an unknown curve 0.
     static float Evaluate(const TweenKey& key, float t);

@@ -25,6 +25,16 @@ inline float PulseWave(float c) {
     return 10.392304f * c * (2 * c * c - 3 * c + 1);
 }
 
+// One bump for a phase c in [0, 1): 0 at both ends, 1 at c = 0.5.
+inline float PulseBump(float c) {
+    return 16 * c * c * (1 - c) * (1 - c);
+}
+
+// Quick at both ends and slow in the middle: 0.5 at t = 0.5.
+inline float FastEnds(float t) {
+    return t * (2 * t * t - 3 * t + 2);
+}
+
 inline float Lerp(float a, float b, float f) {
     return a + (b - a) * f;
 }

@@ -18,6 +18,12 @@ TEST(TweenKey, CurvesAtHalfWay) {
     // Periodic: a quarter into its period of 1.
     const TweenKey wave{0, kCurvePeriodic, 10, 1, 0, 4, 0};
     EXPECT_NEAR(TweenKey::Evaluate(wave, 0.25f), 10 * 10.392304f * 0.25f * 0.375f, 1e-4);
+    // The bump peaks mid-period; the fast-ends curve is past a third at a quarter of its span.
+    const TweenKey bump{0, kCurveBump, 10, 2, 0, 4, 0};
+    EXPECT_NEAR(TweenKey::Evaluate(bump, 3.0f), 10, 1e-4);
+    EXPECT_NEAR(TweenKey::Evaluate(bump, 2.5f), 10 * 16 * 0.0625f * 0.5625f, 1e-4);
+    const TweenKey fastEnds{0, kCurveFastEnds, 10, 0, 0, 4, 0};
+    EXPECT_NEAR(TweenKey::Evaluate(fastEnds, 1), 10 * 0.25f * (0.125f - 0.75f + 2), 1e-4);
 }
 
 // A key of no length used to divide by zero, and a periodic key without a period by its period.

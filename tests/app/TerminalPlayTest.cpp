@@ -1,0 +1,113 @@
+// The base terminal in live play: a new game walks from its start two cells up onto the terminal,
+// whose root menu offers four categories (the first scene is unlocked at the first base visit);
+// the equipment category lists its services with their counts; the recollection lists the first
+// scene, and choosing it plays the decide sound while the visit, which has no story player, refuses
+// the scene and the menu goes on. The pictures go to "terminal-play-pictures/" in the working folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/GameManager.h"
+#include "dungeon/Dungeon.h"
+#include "media/AudioSystem.h"
+#include "platform/Text.h"
+#include "support/BuiltGamePlay.h"
+#include "support/PlayDriver.h"
+#include "support/PlaySteps.h"
+#include "support/Utf8.h"
+#include "ui/flow/ComputerRootMenu.h"
+#include "ui/flow/SceneSelectMenu.h"
+
+namespace {
+
+constexpr int kUpKey = 120;
+constexpr int kDownKey = 125;
+constexpr int kDecideKey = 43;
+constexpr int kCancelKey = 29;
+
+class TerminalPlayTest : public BuiltGamePlay {
+protected:
+    void TearDown() override {
+        if (HasFailure() && driver_ != nullptr) {
+            driver_->SaveScreenshot(pictures_ / "terminal-failed.png");
+        }
+        driver_.reset();
+        BuiltGamePlay::TearDown();
+    }
+
+    // The current menu's number on the game thread; −1 without one.
+    static int CurrentMenu(CGameManager& game) {
+        const Menu* menu = game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu();
+        return menu != nullptr && game.GetDungeon()->GetMenus()->IsOpen() ? menu->GetType() : -1;
+    }
+    template <typename MenuType>
+    static const MenuType* Current(CGameManager& game) {
+        return dynamic_cast<const MenuType*>(game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu());
+    }
+
+    const std::filesystem::path pictures_ = std::filesystem::absolute("terminal-play-pictures");
+    std::unique_ptr<PlayDriver> driver_;
+};
+
+}  // namespace
+
+TEST_F(TerminalPlayTest, TheTerminalOpensItsRootMenuServicesAndTheRecollection) {
+    std::filesystem::create_directories(pictures_);
+    PlayDriver::Options options;
+    // Up onto the terminal two cells ahead (the menu ignores the held key); down to the equipment; decide; cancel back; down twice to the
+    // recollection; decide; decide on its first scene.
+    HoldKey(options, kUpKey, 150, 80);
+    HoldKey(options, kDownKey, 330, 2);
+    HoldKey(options, kDecideKey, 350, 2);
+    HoldKey(options, kCancelKey, 470, 2);
+    HoldKey(options, kDownKey, 500, 2);
+    HoldKey(options, kDownKey, 520, 2);
+    HoldKey(options, kDecideKey, 540, 2);
+    HoldKey(options, kDecideKey, 660, 2);
+    driver_ = std::make_unique<PlayDriver>(std::move(options));
+    ASSERT_TRUE(driver_->Boot());
+    PlayDriver& driver = *driver_;
+
+    ASSERT_TRUE(driver.RunUntilFrame(320));
+    int choices = 0;
+    driver.OnGameThread([&](CGameManager& game) {
+        EXPECT_EQ(CurrentMenu(game), CComputerRootMenu::kType);
+        if (const auto* root = Current<CComputerRootMenu>(game)) {
+            choices = root->GetChoices().GetCount();
+        }
+    });
+    EXPECT_EQ(choices, 4);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "root.png"));
+
+    ASSERT_TRUE(driver.RunUntilFrame(460));
+    std::vector<std::string> labels;
+    driver.OnGameThread([&](CGameManager& game) {
+        if (const auto* root = Current<CComputerRootMenu>(game)) {
+            for (const std::string& label : root->GetServiceLabels()) {
+                labels.push_back(platform::SjisToUtf8(label));
+            }
+        }
+    });
+    EXPECT_EQ(labels, (std::vector<std::string>{Utf8(u8"印・スキル外し"), Utf8(u8"装備強化(5)"),
+                                                Utf8(u8"加護＆呪い除去(5)")}));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "services.png"));
+
+    ASSERT_TRUE(driver.RunUntilFrame(650));
+    std::string firstTitle;
+    driver.OnGameThread([&](CGameManager& game) {
+        EXPECT_EQ(CurrentMenu(game), CSceneSelectMenu::kType);
+        if (const auto* list = Current<CSceneSelectMenu>(game);
+            list != nullptr && !list->GetEntries().empty()) {
+            firstTitle = platform::SjisToUtf8(list->GetEntries().front().title);
+        }
+    });
+    EXPECT_EQ(firstTitle, Utf8(u8"ありふれた日常"));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "recollection.png"));
+
+    // The scene is refused: the menu stays, its replay already released.
+    ASSERT_TRUE(driver.RunUntilFrame(700));
+    driver.OnGameThread([&](CGameManager& game) {
+        EXPECT_EQ(CurrentMenu(game), CSceneSelectMenu::kType);
+        EXPECT_TRUE(game.GetProgress().IsGlobalFlagSet(CSceneSelectMenu::kRecollectionFlag));
+    });
+}
