@@ -24,7 +24,8 @@ bool CutInManager::Load(int id) {
     }
     Unload();
     entry_ = CutInEntry(id);
-    pictures_ = catalogue_.Acquire(entry_);
+    pictures_ =
+        decoder_ != nullptr ? catalogue_.AcquireDecoding(entry_, *decoder_) : catalogue_.Acquire(entry_);
     layers_ = BuildCutInLayers(id);
     id_ = id;
     return true;
@@ -50,9 +51,17 @@ void CutInManager::Update(float dt) {
         Unload();
         return;
     }
+    if (WaitsForPictures()) {
+        catalogue_.UploadDecoded();
+        return;
+    }
     for (SpriteLayer& layer : layers_) {
         layer.Update(dt);
     }
+}
+
+bool CutInManager::WaitsForPictures() const {
+    return pictures_ != nullptr && pictures_->IsDecoding();
 }
 
 ITalosTexture* CutInManager::TextureOf(const SpriteLayer& layer) const {
@@ -60,7 +69,7 @@ ITalosTexture* CutInManager::TextureOf(const SpriteLayer& layer) const {
 }
 
 void CutInManager::Draw(ITalosSpriteDraw& sprites) {
-    if (id_ < 0 || layers_.empty()) {
+    if (id_ < 0 || layers_.empty() || WaitsForPictures()) {
         return;
     }
     if (id_ >= 8) {
