@@ -9,9 +9,9 @@
 namespace {
 
 constexpr float kRestEpsilon = 0.00001f;
-// The longest step of the follow spring: a longer one (a slow frame) would carry the view past its
-// target and, frame after frame, ever further away.
-constexpr float kLongestFollowStep = 1.0f / 60;
+// The longest step of the follow spring: a much longer one (a slow frame) would carry the view past
+// its target and, frame after frame, ever further away. Frames of 30 a second and more step once.
+constexpr float kLongestFollowStep = 1.0f / 30;
 
 float ShakeOffset(float elapsed, float period, float amplitude) {
     if (period <= 0) {

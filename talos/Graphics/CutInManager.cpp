@@ -8,6 +8,14 @@
 
 namespace Talos::Graphics {
 
+namespace {
+
+// The updates a cut-in waits for its pictures' decode on the worker pool before the updating
+// thread finishes it: a tenth of a second at 60 frames a second, several times a decode's length.
+constexpr int kUpdatesWaitedAtMost = 6;
+
+}  // namespace
+
 ITalosTexture* TryGetEntryTexture(const TextureCacheEntry* entry, std::uint32_t frame) {
     if (entry == nullptr) {
         return nullptr;
@@ -27,6 +35,7 @@ bool CutInManager::Load(int id) {
     pictures_ =
         decoder_ != nullptr ? catalogue_.AcquireDecoding(entry_, *decoder_) : catalogue_.Acquire(entry_);
     layers_ = BuildCutInLayers(id);
+    waitedUpdates_ = 0;
     id_ = id;
     return true;
 }
@@ -52,7 +61,11 @@ void CutInManager::Update(float dt) {
         return;
     }
     if (WaitsForPictures()) {
-        catalogue_.UploadDecoded();
+        if (++waitedUpdates_ < kUpdatesWaitedAtMost) {
+            catalogue_.UploadDecoded();
+        } else {
+            catalogue_.FinishDecoding(*pictures_);
+        }
         return;
     }
     for (SpriteLayer& layer : layers_) {

@@ -4,7 +4,8 @@
 // or a strip sliding in from the left edge (ids 9-14). Their pictures come from the grouped
 // catalogue "cutin.cat": entry n for ids 0-8, entry 9 for ids 9-14. With a worker pool the pictures
 // are decoded there while the cut-in waits: it neither moves nor draws until they are uploaded, so
-// that its first drawn frame shows them.
+// that its first drawn frame shows them. It waits a few updates at most: then the game thread
+// finishes the decode itself (a busy machine's workers may come late).
 
 #include <cstdint>
 #include <vector>
@@ -59,6 +60,7 @@ private:
 
     TextureCache& catalogue_;
     Worker::WorkerThreadPool* decoder_;
+    int waitedUpdates_ = 0;
     TextureCacheEntry* pictures_ = nullptr;
     std::uint32_t entry_ = 0;
     int id_ = -1;

@@ -6,8 +6,11 @@ namespace Talos::Graphics {
 
 bool FrameDecode::Begin() {
     std::lock_guard lock(mutex_);
-    running_ = !cancelled_;
-    return running_;
+    if (cancelled_ || running_ || done_) {
+        return false;
+    }
+    running_ = true;
+    return true;
 }
 
 bool FrameDecode::Cancelled() {
@@ -48,6 +51,12 @@ void FrameDecode::CancelAndWait() {
     std::unique_lock lock(mutex_);
     cancelled_ = true;
     frames_.clear();
+    ended_.wait(lock, [this] { return !running_; });
+}
+
+void FrameDecode::RunOrWait(ITextureMaker& maker) {
+    Run(maker);
+    std::unique_lock lock(mutex_);
     ended_.wait(lock, [this] { return !running_; });
 }
 

@@ -26,6 +26,8 @@ public:
     void Cancel();
     // Cancels, and waits while Run is in progress: afterwards the decode no longer uses the maker.
     void CancelAndWait();
+    // Runs the decode on this thread when no worker has begun it, else waits for the worker's end.
+    void RunOrWait(ITextureMaker& maker);
     // Whether it can no longer use the maker: finished, or cancelled and not running.
     bool IsSettled();
     // The decoded frames, moved out once Run has finished; false before that or once cancelled.

@@ -88,6 +88,15 @@ void TextureCacheEntry::UploadDecoded() {
     }
 }
 
+void TextureCacheEntry::FinishDecoding() {
+    TaCriticalLock lock(lock_);
+    if (decoding_ != nullptr) {
+        decoding_->RunOrWait(owner_.maker_);
+    }
+    lock.Unlock();
+    UploadDecoded();
+}
+
 void TextureCacheEntry::DropDecoding() {
     if (decoding_ != nullptr) {
         decoding_->Cancel();
@@ -178,6 +187,11 @@ void TextureCache::UploadDecoded() {
         entry->UploadDecoded();
     }
     std::erase_if(decodes_, [](const std::shared_ptr<FrameDecode>& decode) { return decode->IsSettled(); });
+}
+
+void TextureCache::FinishDecoding(TextureCacheEntry& entry) {
+    TaCriticalLock lock(listLock_);
+    entry.FinishDecoding();
 }
 
 void TextureCache::Release(std::uint32_t id) {

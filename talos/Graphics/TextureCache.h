@@ -70,6 +70,8 @@ private:
     bool StartDecoding(FileArchiver::TaArchiveManager& archive, Worker::WorkerThreadPool& pool);
     // Drawing thread: uploads the frames once the decode has finished.
     void UploadDecoded();
+    // Drawing thread: finishes the decode here (or waits for its worker) and uploads the frames.
+    void FinishDecoding();
     // Lock held: cancels the decode, if any, and forgets it.
     void DropDecoding();
 
@@ -101,6 +103,9 @@ public:
     TextureCacheEntry* AcquireDecoding(std::uint32_t id, Worker::WorkerThreadPool& pool);
     // Only on the drawing thread: uploads the frames of every entry whose decode has finished.
     void UploadDecoded();
+    // Only on the drawing thread: the entry's decode finished here (or its worker waited for) and
+    // its frames uploaded, for a user that cannot wait longer. Nothing for an entry not decoding.
+    void FinishDecoding(TextureCacheEntry& entry);
     // One acquisition of the id less (never below 0); the last one releases the entry's textures
     // and frees it. Nothing for an id that is not held.
     void Release(std::uint32_t id);

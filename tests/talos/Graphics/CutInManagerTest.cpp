@@ -147,6 +147,8 @@ protected:
 
 }  // namespace
 
+// A cut-in started while its pictures are decoding waits for them (the worker's, or at the latest
+// its own sixth update finishes the decode) and starts from its first pose with them.
 TEST_F(DecodedCutIns, ACutInWaitsForItsPicturesAndStartsWithThemUploadedOnTheUpdatingThread) {
     maker.CloseGate();
     ASSERT_TRUE(cutIns->Load(3));
@@ -160,10 +162,12 @@ TEST_F(DecodedCutIns, ACutInWaitsForItsPicturesAndStartsWithThemUploadedOnTheUpd
     EXPECT_TRUE(AtStart()) << "the cut-in does not move before its pictures are there";
     EXPECT_FALSE(cutIns->IsFinished());
 
+    // The worker may finish in any of the next updates; the sixth waits for it at the latest.
     maker.OpenGate();
-    pool.WaitUntilIdle();
-    cutIns->Update(1.0f / 60);
-    ASSERT_FALSE(pictures->IsDecoding());
+    for (int waited = 3; pictures->IsDecoding() && waited < 6; ++waited) {
+        cutIns->Update(1.0f / 60);
+    }
+    ASSERT_FALSE(pictures->IsDecoding()) << "by its sixth update the cut-in has its pictures";
     EXPECT_TRUE(AtStart()) << "the first frame drawn with the pictures is the cut-in's first";
     for (const SpriteLayer& layer : cutIns->GetLayers()) {
         EXPECT_EQ(NameOf(pictures->TryGetTexture(layer.textureIndex)),
