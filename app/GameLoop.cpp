@@ -59,7 +59,8 @@ bool CGameManager::RunFrame() {
         frameObserver_(FramePoint::Updated);
     }
     frameTimer_.Wait();
-    if (ShouldDrawFrame()) {
+    drewLastFrame_ = ShouldDrawFrame();
+    if (drewLastFrame_) {
         DrawFrame();
         // The screenshot comes before the device check: once the check has asked for a reset,
         // the window thread may replace the canvas at any moment.

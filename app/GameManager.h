@@ -122,6 +122,8 @@ public:
     // Runs on the game thread at both moments of every frame: the way test drivers and benchmarks
     // follow the frames. Set it before the game thread starts.
     void SetFrameObserver(std::function<void(FramePoint)> observer) { frameObserver_ = std::move(observer); }
+    // At a frame's Ended point: whether the frame was drawn and presented (not skipped).
+    bool DrewLastFrame() const { return drewLastFrame_; }
     // Asked on the game thread after each frame's update, when the frame skip would draw it: false
     // leaves the frame undrawn. Test drivers draw few frames besides the ones they look at, since
     // drawing is most of what a software renderer spends; unset, every frame the frame skip lets
@@ -238,6 +240,7 @@ private:
     std::shared_ptr<Talos::SceneController::TaSceneBase> TopScene() const;
 
     bool started_ = false;
+    bool drewLastFrame_ = false;
     StartupFailure failure_;
     IGameHost* host_ = nullptr;
     Talos::Timer::ITalosClock* clock_;

@@ -4,9 +4,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "platform/Window.h"
 #include "talos/Graphics.h"
+
+// A white texture of the side on the renderer's device, for quads that cost only their drawing; the
+// caller releases it.
+inline Talos::Graphics::ITalosTexture* MakeWhiteTexture(Talos::Graphics::ITalosRenderer& renderer, int side) {
+    using namespace Talos::Graphics;
+    const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(side) * side, 0xFFFFFFFFu);
+    std::shared_ptr<platform::ITexture> image = renderer.GetGraphics()->GetDevice()->CreateTexture(
+        side, side, platform::PixelFormat::Argb8888, platform::TextureUse::Image);
+    image->Write(platform::PixelRect{0, 0, side, side}, pixels.data(), side);
+    auto* data = new TaConstantTextureData(static_cast<TaRenderer*>(&renderer));
+    data->GetDXTexture().Attach(image, TaTexturePool::Managed);
+    auto* texture = new TaTexture(renderer.GetTextureManager());
+    texture->SetData(data);
+    data->Release();
+    return texture;
+}
 
 class DrawingStage {
 public:

@@ -1,143 +1,240 @@
-// The game's frames on its first scene, the home base of the dungeon scene, with the whole game
-// booted headless on the sample data set through the tests' play driver (offscreen OpenGL, silent
-// audio), frame skip off.
+// The game's drawn frames, with the whole game booted headless on the sample data set through the
+// tests' play driver (offscreen OpenGL, silent audio), paced at 60 frames a second, frame skip off:
+// first on its first scene, the home base with its characters, then on dungeon 1's first floor
+// filled to 34 actors, with the player resting. Only the frames the frame timer lets be drawn count
+// (a frame it skips has next to nothing to measure). The drawing of every drawn frame is finished
+// at its end (the driver's threads, which rasterize on a software renderer, done with it).
 //
 // "UpdateAndDrawSubmission" is the game thread's processor time per frame from the start of the
 // frame to the frame timer's wait: input, sound, fade, the scenes' update and the top scene's
 // drawing queued and sorted; "DrawAndPresent" the time from the wait to the end of the frame: the
-// queued drawing run and the present. One repetition per frame, over the 600 frames after the
-// first 300; quote the medians against the frame budget of 16.7 ms. "StartUpToFirstPresentedFrame"
-// is the wall time from the program entry's first step to the end of the first presented frame.
+// queued drawing run and the present; both on the base. "DrawnFrame/Base" and
+// "DrawnFrame/34Actors" are the game thread's time of a whole drawn frame, with the counter
+// "process_cpu_ms": the processor time of every thread of the process over the frame.
+// "DrawnFrame/BareQuads", their peer, draws as many textured quads as a frame of the full floor
+// (32 × 32 pixels each, laid row by row over the canvas again and again) with one texture and no
+// game code, presented and measured the same way. One repetition per frame; quote the medians
+// against the frame budget of 16.7 ms. "StartUpToFirstPresentedFrame" is the wall time from the
+// program entry's first step to the end of the first presented frame.
 //
 // Run with SDL_VIDEODRIVER=offscreen where there is no display, e.g.
 //     build/default/bench/bench_frame --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "DrawingStage.h"
 #include "platform/Clock.h"
+#include "support/FullFloor.h"
 #include "support/PlayDriver.h"
+#include "support/RestingPlayer.h"
+#include "support/Samples.h"
 #include "support/ScopedEnvironment.h"
+#include "talos/System/Singleton.h"
 
 namespace {
 
-constexpr std::uint32_t kWarmUpFrames = 300;
-constexpr std::uint32_t kMeasuredFrames = 600;
+using namespace Talos::Graphics;
 
-// The processor times of the measured frames and the start-up time of the one boot of the run.
-struct FrameRecord {
+constexpr std::uint32_t kWarmUpFrames = 300;
+constexpr std::size_t kBaseFrames = 600;
+constexpr std::uint32_t kSettleFrames = 120;
+constexpr std::size_t kFloorFrames = 300;
+constexpr int kBareFrames = 120;
+constexpr int kBareSide = 32;
+
+// The measures of one stage's drawn frames.
+struct DrawnFrames {
     std::vector<double> updateSeconds;
     std::vector<double> drawSeconds;
-    double startUpSeconds = 0;
-    std::size_t nextUpdate = 0;
-    std::size_t nextDraw = 0;
+    std::vector<double> frameSeconds;
+    std::vector<double> processCpuMs;
+    std::vector<double> triangles;
 };
+
+double Seconds(std::uint64_t nanoseconds) {
+    return static_cast<double>(nanoseconds) * 1e-9;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
 
 class Game {
 public:
-    static Game& Instance() {
-        static Game game;
-        return game;
-    }
-    static void Shut() { Instance().driver_.reset(); }
-
-    FrameRecord& Record() { return record_; }
-
-private:
     Game() {
         PlayDriver::Options options;
         options.drawEveryFrame = true;
         options.realTime = true;
-        options.watch = [this](CGameManager::FramePoint point, std::uint32_t ended) { Watch(point, ended); };
+        options.watch = [this](CGameManager::FramePoint point, std::uint32_t) { Watch(point); };
         driver_ = std::make_unique<PlayDriver>(std::move(options));
         bootStart_ = platform::ReadPreciseCounter();
-        if (!driver_->Boot() || !driver_->RunUntilFrame(kWarmUpFrames + kMeasuredFrames + 1)) {
-            std::fprintf(stderr, "the game did not run its frames\n");
-            std::exit(1);
+        if (!driver_->Boot() || !driver_->RunUntilFrame(kWarmUpFrames)) {
+            Fail("the game did not run its frames");
         }
+        Measure(base_, kBaseFrames);
+        if (!bench::EnterFirstDungeon(*driver_, resting_)) {
+            Fail("the first dungeon's floor did not begin");
+        }
+        driver_->OnGameThread([this](CGameManager& game) { bench::FillFloor(game, resting_); });
+        if (!driver_->RunUntilFrame(driver_->FramesRun() + kSettleFrames)) {
+            Fail("the floor stopped playing");
+        }
+        driver_->OnGameThread([this](CGameManager& game) { actors_ = bench::ActorCount(game); });
+        Measure(floor_, kFloorFrames);
+        const int quads = static_cast<int>(Median(floor_.triangles) / 2);
+        driver_->OnGameThread([this, quads](CGameManager& game) { DrawBareQuads(game, quads); });
+        driver_.reset();
+    }
+
+    const DrawnFrames& Base() const { return base_; }
+    const DrawnFrames& Floor() const { return floor_; }
+    const DrawnFrames& Bare() const { return bare_; }
+    double StartUpSeconds() const { return startUpSeconds_; }
+    int Actors() const { return actors_; }
+
+private:
+    [[noreturn]] static void Fail(const char* what) {
+        std::fprintf(stderr, "%s\n", what);
+        std::exit(1);
+    }
+
+    // Runs the game until the stage holds `count` drawn frames.
+    void Measure(DrawnFrames& stage, std::size_t count) {
+        driver_->OnGameThread([this, &stage](CGameManager&) { measured_ = &stage; });
+        while (stage.frameSeconds.size() < count) {
+            if (!driver_->RunUntilFrame(driver_->FramesRun() + 10)) {
+                Fail("the game stopped while measured");
+            }
+        }
+        driver_->OnGameThread([this](CGameManager&) { measured_ = nullptr; });
     }
 
     // Game thread.
-    void Watch(CGameManager::FramePoint point, std::uint32_t ended) {
-        const std::uint64_t now = platform::ReadThreadCpuTime();
-        const bool measured = ended >= kWarmUpFrames && ended < kWarmUpFrames + kMeasuredFrames;
+    void Watch(CGameManager::FramePoint point) {
+        const std::uint64_t thread = platform::ReadThreadCpuTime();
         if (point == CGameManager::FramePoint::Updated) {
-            if (measured) {
-                record_.updateSeconds.push_back(static_cast<double>(now - lastEnd_) * 1e-9);
-            }
-            lastUpdate_ = now;
+            lastUpdate_ = thread;
             return;
         }
-        if (measured) {
-            record_.drawSeconds.push_back(static_cast<double>(now - lastUpdate_) * 1e-9);
+        const CGameManager& game = *Talos::System::singleton<CGameManager>::PeekInstance();
+        if (!game.DrewLastFrame()) {
+            frameStart_ = Now();
+            return;
         }
-        lastEnd_ = now;
-        if (ended == 0) {
-            record_.startUpSeconds = static_cast<double>(platform::ReadPreciseCounter() - bootStart_) /
-                                     static_cast<double>(platform::PreciseCounterFrequency());
+        platform::IDrawingDevice& device = *game.GetGraphics()->GetDevice();
+        device.Finish();
+        const Moment end = Now();
+        if (measured_ != nullptr) {
+            measured_->updateSeconds.push_back(Seconds(lastUpdate_ - frameStart_.thread));
+            measured_->drawSeconds.push_back(Seconds(thread - lastUpdate_));
+            Record(*measured_, frameStart_, end);
         }
+        frameStart_ = end;
+        if (startUpSeconds_ == 0) {
+            startUpSeconds_ = static_cast<double>(platform::ReadPreciseCounter() - bootStart_) /
+                              static_cast<double>(platform::PreciseCounterFrequency());
+        }
+    }
+
+    // The processor times and the triangles drawn, read together.
+    struct Moment {
+        std::uint64_t thread = 0;
+        std::uint64_t process = 0;
+        std::uint64_t triangles = 0;
+    };
+    static Moment Now() {
+        const CGameManager* game = Talos::System::singleton<CGameManager>::PeekInstance();
+        const std::uint64_t triangles =
+            game != nullptr && game->GetGraphics() != nullptr && game->GetGraphics()->GetDevice() != nullptr
+                ? game->GetGraphics()->GetDevice()->TrianglesDrawn()
+                : 0;
+        return {platform::ReadThreadCpuTime(), platform::ReadProcessCpuTime(), triangles};
+    }
+    static void Record(DrawnFrames& stage, const Moment& start, const Moment& end) {
+        stage.frameSeconds.push_back(Seconds(end.thread - start.thread));
+        stage.processCpuMs.push_back(static_cast<double>(end.process - start.process) * 1e-6);
+        stage.triangles.push_back(static_cast<double>(end.triangles - start.triangles));
+    }
+
+    // Game thread, between two frames: the peer's frames, drawn and presented as the game's are.
+    void DrawBareQuads(CGameManager& game, int quads) {
+        ITalosRenderer& renderer = *game.GetRenderer();
+        platform::IDrawingDevice& device = *game.GetGraphics()->GetDevice();
+        ITalosTexture* texture = MakeWhiteTexture(renderer, kBareSide);
+        ITalosSpriteDraw& sprites = *renderer.GetSpriteDraw();
+        constexpr int kColumns = 1280 / kBareSide;
+        constexpr int kRows = (720 + kBareSide - 1) / kBareSide;
+        for (int frame = 0; frame < kBareFrames; ++frame) {
+            const Moment start = Now();
+            renderer.Clear(kTaClearColor | kTaClearDepth, 0xFF000000u, 1.0f, 0);
+            renderer.BeginScene();
+            sprites.Begin();
+            for (int i = 0; i < quads; ++i) {
+                const auto x = static_cast<float>(i % kColumns * kBareSide);
+                const auto y = static_cast<float>(i / kColumns % kRows * kBareSide);
+                const TaRect destination{x, y, x + kBareSide, y + kBareSide};
+                sprites.DrawTexture(texture, &destination, nullptr);
+            }
+            sprites.End();
+            renderer.EndScene();
+            renderer.Present(nullptr, nullptr);
+            device.Finish();
+            Record(bare_, start, Now());
+        }
+        texture->Release();
     }
 
     ScopedEnvironment gameDir_{"FESTA_GAME_DIR", std::getenv("FESTA_GAME_DIR") != nullptr
                                                      ? std::string(std::getenv("FESTA_GAME_DIR"))
                                                      : std::string(FESTA_BENCH_GAME_DIR)};
-    FrameRecord record_;
-    std::uint64_t bootStart_ = 0;
-    std::uint64_t lastEnd_ = 0;
+    // Made before the driver, it outlives the game.
+    RestingPlayer resting_;
+    DrawnFrames base_;
+    DrawnFrames floor_;
+    DrawnFrames bare_;
+    DrawnFrames* measured_ = nullptr;
+    Moment frameStart_;
     std::uint64_t lastUpdate_ = 0;
+    std::uint64_t bootStart_ = 0;
+    double startUpSeconds_ = 0;
+    int actors_ = 0;
     std::unique_ptr<PlayDriver> driver_;
 };
 
-// One frame's time per repetition, in the order the frames ran.
-void ReportNext(benchmark::State& state, const std::vector<double>& samples, std::size_t& next) {
-    for (auto _ : state) {
-        state.SetIterationTime(samples.at(next % samples.size()));
-    }
-    ++next;
+void RegisterDrawnFrames(const std::string& name, const DrawnFrames& frames) {
+    bench::RegisterSamples("DrawnFrame/" + name, frames.frameSeconds, "process_cpu_ms", frames.processCpuMs);
 }
-
-void UpdateAndDrawSubmission(benchmark::State& state) {
-    FrameRecord& record = Game::Instance().Record();
-    ReportNext(state, record.updateSeconds, record.nextUpdate);
-}
-
-void DrawAndPresent(benchmark::State& state) {
-    FrameRecord& record = Game::Instance().Record();
-    ReportNext(state, record.drawSeconds, record.nextDraw);
-}
-
-void StartUpToFirstPresentedFrame(benchmark::State& state) {
-    const double seconds = Game::Instance().Record().startUpSeconds;
-    for (auto _ : state) {
-        state.SetIterationTime(seconds);
-    }
-}
-
-BENCHMARK(UpdateAndDrawSubmission)
-    ->Iterations(1)
-    ->Repetitions(kMeasuredFrames)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawAndPresent)
-    ->Iterations(1)
-    ->Repetitions(kMeasuredFrames)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(StartUpToFirstPresentedFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// The game is shut down before the process ends, while the engine's singletons still exist.
+// The game runs (and is shut down) before the measures are reported, while the engine's singletons
+// still exist.
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
+    const Game game;
+    std::printf("base: %zu drawn frames; full floor: %d actors, %zu drawn frames, %.0f quads a frame\n",
+                game.Base().frameSeconds.size(), game.Actors(), game.Floor().frameSeconds.size(),
+                Median(game.Floor().triangles) / 2);
+    bench::RegisterSamples("UpdateAndDrawSubmission", game.Base().updateSeconds);
+    bench::RegisterSamples("DrawAndPresent", game.Base().drawSeconds);
+    RegisterDrawnFrames("Base", game.Base());
+    RegisterDrawnFrames("34Actors", game.Floor());
+    RegisterDrawnFrames("BareQuads", game.Bare());
+    bench::RegisterSamples("StartUpToFirstPresentedFrame", {game.StartUpSeconds()});
     benchmark::RunSpecifiedBenchmarks();
-    Game::Shut();
     benchmark::Shutdown();
     return 0;
 }

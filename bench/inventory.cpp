@@ -74,14 +74,19 @@ public:
     void SaveDisplayToggles(bool, bool) override {}
 };
 
+// Each benchmark starts from an empty item manager and leaves it empty, with no kind identified, so
+// that its figures do not depend on the benchmarks run before it.
 struct Bag {
     Bag() {
         ItemData::Data();
+        GetDungeonItemManager()->Clear();
         SetActorWorld(&world);
         owner.reset(static_cast<CActor*>(classes.Construct({eGameObjType::Actor, 0, 0})));
         classes.SetUp(*owner, {eGameObjType::Actor, 0, 0, 0, 10});
     }
     ~Bag() {
+        GetDungeonItemManager()->Clear();
+        GetDungeonItemManager()->ResetIdentification();
         owner.reset();
         SetActorWorld(nullptr);
     }

@@ -1,7 +1,9 @@
 // 10,000 particles a frame over the offscreen OpenGL: "Particles" counts the game thread's CPU
 // time to build them (every position and turn changed each frame) and submit them with
-// DrawParticles, from the clear to the end of the scene; "Sprites", its peer, 10,000 quads of the
-// same texture through the sprite drawer in the same frame. Run with SDL_VIDEODRIVER=offscreen
+// DrawParticles, from the clear to the end of the scene with the driver's work finished, and beside
+// it the counter "process_cpu_ms", the processor time of the whole process over the same stretch
+// (the driver's threads included); "Sprites", its peer, 10,000 quads of the same texture through the
+// sprite drawer in the same frame. Run with SDL_VIDEODRIVER=offscreen
 // where there is no display.
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "DrawingStage.h"
+#include "support/ProcessCpu.h"
 #include "talos/Graphics/Camera.h"
 #include "talos/Graphics/Scene3D/Particles.h"
 
@@ -22,15 +25,7 @@ struct Stage : DrawingStage {
     Stage() {
         graphics->CreateParticles(&particles);
         particles->SetCount(kCount);
-        const std::vector<std::uint32_t> pixels(8 * 8, 0xFFFFFFFFu);
-        std::shared_ptr<platform::ITexture> image = graphics->GetDevice()->CreateTexture(
-            8, 8, platform::PixelFormat::Argb8888, platform::TextureUse::Image);
-        image->Write(platform::PixelRect{0, 0, 8, 8}, pixels.data(), 8);
-        auto* data = new TaConstantTextureData(static_cast<TaRenderer*>(renderer));
-        data->GetDXTexture().Attach(image, TaTexturePool::Managed);
-        texture = new TaTexture(renderer->GetTextureManager());
-        texture->SetData(data);
-        data->Release();
+        texture = MakeWhiteTexture(*renderer, 8);
         particles->SetTexture(texture);
     }
     ~Stage() {
@@ -49,21 +44,23 @@ struct Stage : DrawingStage {
         }
     }
 
+    // Frames measured with their drawing finished, the whole process's time beside the thread's.
     template <class Draw>
-    void Frame(Draw draw) {
-        renderer->Clear(kTaClearColor | kTaClearDepth, 0xFF000000u, 1.0f, 0);
-        renderer->BeginScene();
-        draw();
-        renderer->EndScene();
-    }
-
-    void ReadBack() {
-        renderer->GetRenderTargetTexture()->GetData()->GetDXTexture().GetD3DTexture()->Read(pixels);
+    void Frames(benchmark::State& state, Draw draw) {
+        ProcessCpu cpu(*graphics->GetDevice());
+        for (auto _ : state) {
+            cpu.Start();
+            renderer->Clear(kTaClearColor | kTaClearDepth, 0xFF000000u, 1.0f, 0);
+            renderer->BeginScene();
+            draw();
+            renderer->EndScene();
+            cpu.Stop();
+        }
+        cpu.Report(state);
     }
 
     ITalosParticles* particles = nullptr;
     ITalosTexture* texture = nullptr;
-    std::vector<std::uint32_t> pixels;
 };
 
 Stage& TheStage() {
@@ -74,15 +71,10 @@ Stage& TheStage() {
 void DrawParticleFrames(benchmark::State& state, float size) {
     Stage& stage = TheStage();
     float time = 0;
-    for (auto _ : state) {
-        stage.Frame([&] {
-            stage.Move(time += 0.01f, size);
-            stage.renderer->DrawParticles(stage.particles);
-        });
-        state.PauseTiming();
-        stage.ReadBack();  // the drawing finishes outside the measurement
-        state.ResumeTiming();
-    }
+    stage.Frames(state, [&] {
+        stage.Move(time += 0.01f, size);
+        stage.renderer->DrawParticles(stage.particles);
+    });
 }
 
 void BM_Particles(benchmark::State& state) {
@@ -115,20 +107,15 @@ void BM_Sprites(benchmark::State& state) {
     Stage& stage = TheStage();
     ITalosSpriteDraw& sprites = *stage.renderer->GetSpriteDraw();
     const auto side = static_cast<float>(state.range(0));
-    for (auto _ : state) {
-        stage.Frame([&] {
-            sprites.Begin();
-            for (int i = 0; i < kCount; ++i) {
-                const float x = static_cast<float>((i * 37) % 1270), y = static_cast<float>((i * 53) % 710);
-                const TaRect destination{x, y, x + side, y + side};
-                sprites.DrawTexture(stage.texture, &destination, nullptr);
-            }
-            sprites.End();
-        });
-        state.PauseTiming();
-        stage.ReadBack();
-        state.ResumeTiming();
-    }
+    stage.Frames(state, [&] {
+        sprites.Begin();
+        for (int i = 0; i < kCount; ++i) {
+            const float x = static_cast<float>((i * 37) % 1270), y = static_cast<float>((i * 53) % 710);
+            const TaRect destination{x, y, x + side, y + side};
+            sprites.DrawTexture(stage.texture, &destination, nullptr);
+        }
+        sprites.End();
+    });
 }
 BENCHMARK(BM_Sprites)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,15 @@
 // The presentations of a dungeon frame drawn into the 1280 x 720 canvas from the game data over the
 // offscreen OpenGL: 300 effects, the floor banner, a cut-in and six clips of 20 animation images,
 // updated and then drawn through the render queue. "Presentations" counts the game thread's CPU
-// time of a frame from the update to the end of the scene, for all parts or one; "EmptyFrame", its
-// peer, the same frame with an empty queue. A cut-in that has run out starts again between two
-// frames: its start loads its pictures, a cost of that moment and not of the frames it plays in,
-// which "CutInStart" counts apart. "OneTextureBatches" draws the same
-// frame with the device sending consecutive quads together only while they share a texture, as it
-// did before it gathered quads of up to eight textures into one draw. Run with
+// time of a frame from the update to the end of the scene with the driver's work finished, for all
+// parts or one, and beside it the counter "process_cpu_ms", the processor time of the whole process
+// over the same stretch (the driver's threads, which rasterize on a software renderer, included);
+// "EmptyFrame", its peer, the same frame with an empty queue. A cut-in that has run out starts again between
+// two frames: its start loads its pictures, a cost of that moment and not of the frames it plays in, which
+// "CutInStart" and "CutInUpload" count apart. "OneTextureBatches" draws the same frame with the device
+// sending consecutive quads together only while they share a texture, "EightTextureBatches" with quads of up
+// to eight textures gathered into one draw: the two choices the device makes between at its start
+// ("Presentations" draws with its choice). Run with
 // SDL_VIDEODRIVER=offscreen where there is no display.
 #include <benchmark/benchmark.h>
 
@@ -19,6 +22,7 @@
 #include "DrawingStage.h"
 #include "map/Effect.h"
 #include "script/AnimationSystem.h"
+#include "support/ProcessCpu.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/Graphics/CutInManager.h"
 #include "talos/Graphics/FloorAnnounce.h"
@@ -89,8 +93,8 @@ struct Scene {
         for (int i = 0; i < kEffects; ++i) {
             AddEffect(i, i % kEffectTypeCount);
         }
-        cutIns = std::make_unique<CutInManager>(*cutInCatalogue);
-        cutIns->Load(0);
+        cutIns = std::make_unique<CutInManager>(*cutInCatalogue, &pool);
+        LoadCutIn();
         for (std::uint32_t entry = 0; entry <= 10; ++entry) {
             screenEntries.push_back(screenCatalogue->Acquire(entry));
         }
@@ -197,12 +201,15 @@ struct Scene {
     // Starts the cut-in again once it has run out and given its pictures back.
     void RestartCutIn(int parts) {
         if ((parts & kCutInPart) != 0 && !cutIns->IsPlaying()) {
-            cutIns->Load(0);
+            LoadCutIn();
         }
     }
 
-    void Finish() {
-        stage.renderer->GetRenderTargetTexture()->GetData()->GetDXTexture().GetD3DTexture()->Read(pixels);
+    // The cut-in started with its pictures decoded on the pool and uploaded.
+    void LoadCutIn() {
+        cutIns->Load(0);
+        pool.WaitUntilIdle();
+        cutInCatalogue->UploadDecoded();
     }
 
     DrawingStage stage;
@@ -218,7 +225,6 @@ struct Scene {
     std::unique_ptr<ImageResourceManager> images;
     AnimationSystem animation;
     TaRenderQueue queue;
-    std::vector<std::uint32_t> pixels;
 };
 
 Scene& TheScene() {
@@ -226,58 +232,85 @@ Scene& TheScene() {
     return scene;
 }
 
-// A fixed number of frames: the read-back after each, outside the measurement, is slower than a light
-// frame, so that the library's own choice of a count would take minutes.
+// A fixed number of frames: a frame whose drawing finishes inside the measurement is slower than the
+// library's own choice of a count expects, which would take minutes.
 void RunFrames(benchmark::State& state, int parts) {
     Scene& scene = TheScene();
+    ProcessCpu cpu(*scene.stage.graphics->GetDevice());
     for (auto _ : state) {
+        cpu.Start();
         scene.Frame(parts);
+        cpu.Stop();
         state.PauseTiming();
-        scene.Finish();  // the frame's drawing finishes outside the measurement
         scene.RestartCutIn(parts);
         state.ResumeTiming();
     }
+    cpu.Report(state);
 }
 
-// The argument selects the parts: 1 the effects, 2 the banner, 4 the cut-in, 8 the clips.
+// The argument selects the parts: all, or 1 the effects, 2 the banner, 4 the cut-in, 8 the clips.
+void EachPart(benchmark::internal::Benchmark* frames) {
+    for (const int parts : {static_cast<int>(Scene::kAll), 1, 2, 4, 8}) {
+        frames->Arg(parts);
+    }
+    frames->Iterations(100)->Unit(benchmark::kMillisecond);
+}
+
 void BM_Presentations(benchmark::State& state) {
     RunFrames(state, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_Presentations)
-    ->Arg(Scene::kAll)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->Iterations(100)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Presentations)->Apply(EachPart);
+
+// The frames with the device's batching set, its own choice put back afterwards.
+void RunFramesBatched(benchmark::State& state, bool batching) {
+    platform::IDrawingDevice& device = *TheScene().stage.graphics->GetDevice();
+    const bool chosen = device.TextureBatching();
+    device.SetTextureBatching(batching);
+    RunFrames(state, static_cast<int>(state.range(0)));
+    device.SetTextureBatching(chosen);
+}
 
 void BM_OneTextureBatches(benchmark::State& state) {
-    platform::IDrawingDevice& device = *TheScene().stage.graphics->GetDevice();
-    device.SetTextureBatching(false);
-    RunFrames(state, static_cast<int>(state.range(0)));
-    device.SetTextureBatching(true);
+    RunFramesBatched(state, false);
 }
-BENCHMARK(BM_OneTextureBatches)
-    ->Arg(Scene::kAll)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->Iterations(100)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneTextureBatches)->Apply(EachPart);
 
-// A cut-in's start with its pictures given back before: their decoding and upload.
+void BM_EightTextureBatches(benchmark::State& state) {
+    RunFramesBatched(state, true);
+}
+BENCHMARK(BM_EightTextureBatches)->Apply(EachPart);
+
+// A cut-in's start on the game thread, its pictures given back before: their decoding handed to the
+// pool (which is idle when the start comes, and finishes it outside the measurement); its upload
+// comes in a later frame's update, which "CutInUpload" counts.
 void BM_CutInStart(benchmark::State& state) {
-    CutInManager& cutIns = *TheScene().cutIns;
+    Scene& scene = TheScene();
     for (auto _ : state) {
         state.PauseTiming();
-        cutIns.Unload();
+        scene.cutIns->Unload();
+        scene.pool.WaitUntilIdle();
         state.ResumeTiming();
-        cutIns.Load(0);
+        scene.cutIns->Load(0);
     }
+    scene.pool.WaitUntilIdle();
+    scene.cutInCatalogue->UploadDecoded();
 }
 BENCHMARK(BM_CutInStart)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The upload of a started cut-in's decoded pictures, on the game thread.
+void BM_CutInUpload(benchmark::State& state) {
+    Scene& scene = TheScene();
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.cutIns->Unload();
+        scene.pool.WaitUntilIdle();
+        scene.cutIns->Load(0);
+        scene.pool.WaitUntilIdle();
+        state.ResumeTiming();
+        scene.cutInCatalogue->UploadDecoded();
+    }
+}
+BENCHMARK(BM_CutInUpload)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_EmptyFrame(benchmark::State& state) {
     RunFrames(state, 0);

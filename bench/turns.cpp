@@ -1,7 +1,8 @@
 // Turns and frames of a full floor: the first floor of dungeon 1 played in the whole game, booted
 // headless through the tests' play driver, with the player resting turn after turn (attack and dash
 // held) while everyone else acts under their controllers: first as the floor was populated, then
-// with three partners joined and enemies added up to thirty (34 actors on the 60 × 40 floor).
+// with three partners joined and enemies added up to thirty (34 actors on the 60 × 40 floor), then
+// with enemies up to 99 (103 actors); the longest stepped turn of each stage is printed.
 //
 // "Frame/..." is the game thread's processor time of one frame from its start to the frame timer's
 // wait: input, the scenes' update (the turns, the actors, the camera) and the drawing queued and
@@ -17,38 +18,33 @@
 //     build/default/bench/bench_turns --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "actor/Actor.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/turn/TurnManager.h"
-#include "map/DungeonMap.h"
-#include "map/GameObjManager.h"
 #include "platform/Clock.h"
-#include "script/enums/ActorEnums.h"
-#include "script/enums/DungeonEnums.h"
+#include "support/FullFloor.h"
 #include "support/PlayDriver.h"
 #include "support/RestingPlayer.h"
+#include "support/Samples.h"
 #include "support/ScopedEnvironment.h"
 #include "talos/System/Singleton.h"
 
 namespace {
 
-constexpr int kFirstDungeon = 2;
 constexpr std::uint32_t kSettleFrames = 120;
 constexpr std::uint32_t kMeasuredFrames = 900;
 constexpr int kMeasuredTurns = 100;
 constexpr float kFrameSeconds = 1.0f / 60;
 // More steps than any turn's presentation takes: a turn that never ends stops the measure.
 constexpr int kStepsPerTurnAtMost = 6000;
-constexpr int kPartners = 3;
-constexpr int kEnemies = 30;
-constexpr int kPlayerHitPoints = 9999;
-constexpr int kPartnerTypes[kPartners] = {19, 24, 20};
+// The crowd's enemies: with the player and three partners 103 actors.
+constexpr int kCrowdEnemies = 99;
 
 // What one stage of the run measured: the frames' times and the turns' summed times.
 struct StageRecord {
@@ -66,12 +62,18 @@ public:
         options.drawEveryFrame = true;
         options.watch = [this](CGameManager::FramePoint point, std::uint32_t) { Watch(point); };
         driver_ = std::make_unique<PlayDriver>(std::move(options));
-        if (!driver_->Boot() || !PlaysFloor(0) || !EnterFirstDungeon()) {
+        if (!driver_->Boot() || !bench::PlaysFloor(*driver_, 0) ||
+            !bench::EnterFirstDungeon(*driver_, resting_)) {
             Fail("the first dungeon's floor did not begin");
         }
         Measure("AsPopulated");
-        driver_->OnGameThread([this](CGameManager& game) { FillFloor(game); });
+        driver_->OnGameThread([this](CGameManager& game) { bench::FillFloor(game, resting_); });
         Measure("34Actors");
+        driver_->OnGameThread([this](CGameManager& game) {
+            bench::AddEnemiesUpTo(game, kCrowdEnemies);
+            resting_.Hold(*game.GetVirtualKeys());
+        });
+        Measure("103Actors");
         driver_.reset();
     }
 
@@ -83,73 +85,6 @@ private:
         std::exit(1);
     }
 
-    bool PlaysFloor(int dungeonIndex) {
-        for (int chunk = 0; chunk < 120; ++chunk) {
-            if (!driver_->RunUntilFrame(driver_->FramesRun() + 10)) {
-                return false;
-            }
-            bool playing = false;
-            driver_->OnGameThread([&](CGameManager& game) {
-                const CDungeon* dungeon = game.GetDungeon();
-                playing = dungeon != nullptr && dungeon->GetRecord().dungeon_index == dungeonIndex &&
-                          dungeon->GetPhase() == CDungeon::kFloorPlay;
-            });
-            if (playing) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // The route question's answer, read once the resting player has decided its turn.
-    bool EnterFirstDungeon() {
-        driver_->OnGameThread([this](CGameManager& game) {
-            game.GetProgress().head.dungeon_index = kFirstDungeon;
-            game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
-            resting_.Hold(*game.GetVirtualKeys());
-        });
-        if (!PlaysFloor(kFirstDungeon)) {
-            return false;
-        }
-        // The floor's beginning ignores the held buttons until they are let go. The player outlasts
-        // the measures: a fall would end the floor.
-        driver_->OnGameThread([this](CGameManager& game) {
-            resting_.Hold(*game.GetVirtualKeys());
-            ActorStatus& player = static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer())->GetStatus();
-            player.maxHitPoints = kPlayerHitPoints;
-            player.hitPoints = kPlayerHitPoints;
-        });
-        return true;
-    }
-
-    // Three partners beside the player and enemies of the floor's first kind up to thirty.
-    void FillFloor(CGameManager& game) {
-        CDungeonMap& map = *game.GetDungeon()->GetMap();
-        const auto& player = *static_cast<const CActor*>(map.GetPlayer());
-        for (const int type : kPartnerTypes) {
-            TaPoint cell;
-            if (map.FindFreeCellAround(cell, player, 3, player.GetCellPosition(), false)) {
-                if (IGameObj* partner = map.CreateActor(0, type, eActorCategory::Friend, 5, cell, 0)) {
-                    map.AddPartyMember(partner);
-                }
-            }
-        }
-        int enemies = 0;
-        const ActorStatus* kind = nullptr;
-        for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Actor)) {
-            const ActorStatus& status = static_cast<const CActor*>(object)->GetStatus();
-            if (status.category == eActorCategory::Enemy) {
-                ++enemies;
-                kind = &status;
-            }
-        }
-        for (int tries = 0; kind != nullptr && enemies < kEnemies && tries < 4 * kEnemies; ++tries) {
-            enemies += map.CreateActor(kind->rank, kind->type, eActorCategory::Enemy, kind->level, {-1, -1},
-                                       0) != nullptr;
-        }
-        resting_.Hold(*game.GetVirtualKeys());
-    }
-
     void Measure(const char* name) {
         if (!driver_->RunUntilFrame(driver_->FramesRun() + kSettleFrames)) {
             Fail("the floor stopped playing");
@@ -157,7 +92,7 @@ private:
         driver_->OnGameThread([this, name](CGameManager& game) {
             StageRecord stage;
             stage.name = name;
-            stage.actors = game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Actor).Count();
+            stage.actors = bench::ActorCount(game);
             stages_.push_back(std::move(stage));
             measuring_ = true;
             turn_ = -1;
@@ -244,26 +179,6 @@ private:
     std::unique_ptr<PlayDriver> driver_;
 };
 
-// One sample per repetition, in the order they were taken.
-void RegisterSamples(const std::string& name, const std::vector<double>& samples) {
-    if (samples.empty()) {
-        std::fprintf(stderr, "%s: nothing measured\n", name.c_str());
-        return;
-    }
-    auto next = std::make_shared<std::size_t>(0);
-    benchmark::RegisterBenchmark(name.c_str(),
-                                 [samples, next](benchmark::State& state) {
-                                     for (auto _ : state) {
-                                         state.SetIterationTime(samples[*next % samples.size()]);
-                                     }
-                                     ++*next;
-                                 })
-        ->Iterations(1)
-        ->Repetitions(static_cast<int>(samples.size()))
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-}
-
 }  // namespace
 
 // The game runs (and is shut down) before the measures are reported, while the engine's singletons
@@ -275,12 +190,16 @@ int main(int argc, char** argv) {
     }
     const FullFloor floor;
     for (const StageRecord& stage : floor.Stages()) {
-        std::printf("%s: %d actors, %zu frames, %zu turns in play, %zu turns stepped\n", stage.name.c_str(),
-                    stage.actors, stage.frameSeconds.size(), stage.turnSeconds.size(),
-                    stage.turnWorkSeconds.size());
-        RegisterSamples("Frame/" + stage.name, stage.frameSeconds);
-        RegisterSamples("Turn/" + stage.name, stage.turnWorkSeconds);
-        RegisterSamples("TurnFrames/" + stage.name, stage.turnSeconds);
+        const double longest =
+            stage.turnWorkSeconds.empty()
+                ? 0
+                : *std::max_element(stage.turnWorkSeconds.begin(), stage.turnWorkSeconds.end());
+        std::printf("%s: %d actors, %zu frames, %zu turns in play, %zu turns stepped, the longest %.3f ms\n",
+                    stage.name.c_str(), stage.actors, stage.frameSeconds.size(), stage.turnSeconds.size(),
+                    stage.turnWorkSeconds.size(), longest * 1e3);
+        bench::RegisterSamples("Frame/" + stage.name, stage.frameSeconds);
+        bench::RegisterSamples("Turn/" + stage.name, stage.turnWorkSeconds);
+        bench::RegisterSamples("TurnFrames/" + stage.name, stage.turnSeconds);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -10,6 +10,7 @@
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/Graphics/RenderQueue.h"
 #include "talos/Graphics/TextureCache.h"
+#include "talos/Worker/WorkerThreadPool.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ DungeonPresentations::DungeonPresentations(Talos::Graphics::ITextureMaker& maker
                                            const DungeonResources& resources)
     : cutInCatalogue_(std::make_unique<Talos::Graphics::TextureCache>(
           maker, Talos::FileArchiver::MakeMemberCode(3, "cutin.cat"), true)),
-      cutIns_(std::make_unique<Talos::Graphics::CutInManager>(*cutInCatalogue_)),
+      cutIns_(std::make_unique<Talos::Graphics::CutInManager>(
+          *cutInCatalogue_, &Talos::Worker::WorkerThreadPool::GetInstance())),
       banner_([&resources](int entry) { return resources.GetSlot(kScreenEffectSlots + entry); }) {}
 
 DungeonPresentations::~DungeonPresentations() {
@@ -51,4 +53,3 @@ void DungeonPresentations::ReleaseAllTextures() {
 void DungeonPresentations::ReloadAll() {
     cutInCatalogue_->ReloadAll();
 }
-

@@ -62,4 +62,12 @@ std::uint64_t ReadThreadCpuTime() {
     return Nanoseconds(used);
 }
 
+std::uint64_t ReadProcessCpuTime() {
+    timespec used{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0) {
+        return 0;
+    }
+    return Nanoseconds(used);
+}
+
 }  // namespace platform

@@ -35,5 +35,7 @@ LocalTime ReadLocalTime();
 
 // Nanoseconds of processor time the calling thread has used; 0 when the system cannot tell.
 std::uint64_t ReadThreadCpuTime();
+// Nanoseconds of processor time every thread of the process has used; 0 when the system cannot tell.
+std::uint64_t ReadProcessCpuTime();
 
 }  // namespace platform

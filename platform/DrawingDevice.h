@@ -144,9 +144,17 @@ public:
     // false when the fields lack a position or the count is not positive.
     virtual bool Draw(PrimitiveKind kind, unsigned fields, const void* vertices, int primitiveCount) = 0;
 
+    // Sends the gathered draws and waits until the graphics system has carried out every call made
+    // so far, its own threads' work included (for measuring a frame's whole cost).
+    virtual void Finish() {}
+    // The triangles drawn since the device was made (a quad counts two; lines and points none).
+    virtual std::uint64_t TrianglesDrawn() const { return 0; }
+
     // Whether draws that differ only in the first stage's texture may be sent to the graphics
-    // system together (on from the start; off sends them one texture at a time, for measuring).
+    // system together. The device chooses at its start what its graphics system draws fastest
+    // (off: one texture at a time); the picture is the same either way. For measuring and tests.
     virtual void SetTextureBatching(bool on) { (void)on; }
+    virtual bool TextureBatching() const { return false; }
 
     // Keeps a copy of the drawing state (target, viewport, scissor, switches, blending, stage
     // operations, textures, filters, transforms, shaders) to be put back by PopState.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/GlDeviceParts.h"
+#include "platform/RendererName.h"
 
 namespace platform {
 namespace {
@@ -123,6 +124,8 @@ GlDevice::GlDevice(std::shared_ptr<GlContext> context, const DeviceSetup& setup)
 bool GlDevice::Initialise() {
     GlContext::Scope scope(*context_);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    textureBatching_ = !IsSoftwareRenderer(renderer != nullptr ? renderer : "");
     if (setup_.backBufferWidth <= 0 || setup_.backBufferHeight <= 0 ||
         setup_.backBufferWidth > maxTextureSize_ || setup_.backBufferHeight > maxTextureSize_) {
         return false;

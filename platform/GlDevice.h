@@ -5,7 +5,8 @@
 // a picture reads back as it was drawn. Draws that follow each other with the same state are
 // gathered and sent to OpenGL together, in the order they were made; while the device's own
 // stages draw, the gathered draws may also differ in their first stage's texture (up to eight
-// textures a batch, each vertex naming its own).
+// textures a batch, each vertex naming its own), except on a software rasterizer: there every
+// pixel pays for the choice among the eight textures, far more than the separate draws cost.
 
 #include <map>
 #include <memory>
@@ -63,7 +64,10 @@ public:
     bool SetIntConstants(ShaderStage stage, int start, const std::int32_t* values, int count) override;
     bool SetBoolConstants(ShaderStage stage, int start, const std::int32_t* values, int count) override;
     bool Draw(PrimitiveKind kind, unsigned fields, const void* vertices, int primitiveCount) override;
+    void Finish() override;
+    std::uint64_t TrianglesDrawn() const override { return trianglesDrawn_; }
     void SetTextureBatching(bool on) override;
+    bool TextureBatching() const override { return textureBatching_; }
     void PushState() override;
     void PopState() override;
 
@@ -179,11 +183,12 @@ private:
     GLint maxTextureSize_ = 0;
     // The draws gathered since the last flush, as lists of points, lines or triangles.
     std::vector<GlVertex> batch_;
-    std::optional<PendingClear> clear_;  // drawn before the batch
+    std::optional<PendingClear> clear_;                      // drawn before the batch
     std::vector<std::shared_ptr<GlTexture>> batchTextures_;  // the textures of the batch's slots
     std::array<GLuint, kBatchTextures> boundBatch_{};        // what the batch units hold; 0 unknown
     GLenum batchMode_ = GL_TRIANGLES;
     bool batchQuads_ = false;  // the batch holds whole quads, four vertices each
+    std::uint64_t trianglesDrawn_ = 0;
 };
 
 // What every OpenGL 3.3 device of the system can do.

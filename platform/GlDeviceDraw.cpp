@@ -130,6 +130,13 @@ GLenum BatchMode(PrimitiveKind kind) {
     }
 }
 
+std::uint64_t TrianglesOf(PrimitiveKind kind, int count) {
+    if (BatchMode(kind) != GL_TRIANGLES) {
+        return 0;
+    }
+    return static_cast<std::uint64_t>(count) * (kind == PrimitiveKind::QuadList ? 2 : 1);
+}
+
 }  // namespace
 
 bool GlDevice::BeginScene() {
@@ -221,6 +228,7 @@ bool GlDevice::Draw(PrimitiveKind kind, unsigned fields, const void* vertices, i
     if (batch_.empty()) {
         batchQuads_ = quads;
     }
+    trianglesDrawn_ += TrianglesOf(kind, primitiveCount);
     const std::int32_t slot = BatchSlot();
     const auto* bytes = static_cast<const std::uint8_t*>(vertices);
     const std::size_t stride = static_cast<std::size_t>(VertexStride(fields));
@@ -356,6 +364,12 @@ void GlDevice::DrawQuads(GLsizei quads) {
         const GLsizei count = std::min(kQuadsPerDraw, quads - first);
         glDrawElementsBaseVertex(GL_TRIANGLES, 6 * count, GL_UNSIGNED_SHORT, nullptr, 4 * first);
     }
+}
+
+void GlDevice::Finish() {
+    GlContext::Scope scope(*context_);
+    Flush();
+    glFinish();
 }
 
 }  // namespace platform

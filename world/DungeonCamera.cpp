@@ -9,6 +9,9 @@
 namespace {
 
 constexpr float kRestEpsilon = 0.00001f;
+// The longest step of the follow spring: a much longer one (a slow frame) would carry the view past
+// its target and, frame after frame, ever further away. Frames of 30 a second and more step once.
+constexpr float kLongestFollowStep = 1.0f / 30;
 
 float ShakeOffset(float elapsed, float period, float amplitude) {
     if (period <= 0) {
@@ -21,7 +24,12 @@ float ShakeOffset(float elapsed, float period, float amplitude) {
 
 void CDungeonCamera::Update(float dt) {
     if (mode_ == eMode::Follow) {
-        FollowStep(dt);
+        float left = dt;
+        do {
+            const float step = std::min(left, kLongestFollowStep);
+            FollowStep(step);
+            left -= step;
+        } while (left > 0);
     }
     if (shaking_ != 0) {
         ShakeStep(dt);

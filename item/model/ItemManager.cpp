@@ -1,6 +1,7 @@
 #include "item/model/ItemManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "item/model/ByteSpan.h"
@@ -87,27 +88,23 @@ IItemImpl* Lookup(const std::vector<IItemImpl*>& index, std::int32_t serial) {
     return serial >= 0 && static_cast<std::size_t>(serial) < index.size() ? index[serial] : nullptr;
 }
 
-bool CItemManager::Owns(const IItemImpl& item) const {
-    return std::any_of(items_.begin(), items_.end(),
-                       [&item](const auto& listed) { return listed.get() == &item; });
-}
-
 IItemImpl* CItemManager::Adopt(std::unique_ptr<IItemImpl> item) {
     if (item == nullptr) {
         return nullptr;
     }
     items_.push_back(std::move(item));
+    places_.emplace(items_.back().get(), std::prev(items_.end()));
     return items_.back().get();
 }
 
 std::unique_ptr<IItemImpl> CItemManager::Release(const IItemImpl& item) {
-    const auto found = std::find_if(items_.begin(), items_.end(),
-                                    [&item](const auto& listed) { return listed.get() == &item; });
-    if (found == items_.end()) {
+    const auto found = places_.find(&item);
+    if (found == places_.end()) {
         return nullptr;
     }
-    std::unique_ptr<IItemImpl> released = std::move(*found);
-    items_.erase(found);
+    std::unique_ptr<IItemImpl> released = std::move(*found->second);
+    items_.erase(found->second);
+    places_.erase(found);
     return released;
 }
 
@@ -124,6 +121,7 @@ void CItemManager::DeleteAll() {
         item->SetPlace(ItemLocation::None, nullptr);
     }
     items_.clear();
+    places_.clear();
 }
 
 void CItemManager::WriteItemList(Serializer& out) const {
@@ -239,5 +237,11 @@ void CItemManager::PurgeOrphans() {
             break;
         }
     }
-    std::erase_if(items_, [](const auto& item) { return !IsPlaced(static_cast<int>(item->Location())); });
+    std::erase_if(items_, [this](const auto& item) {
+        const bool orphan = !IsPlaced(static_cast<int>(item->Location()));
+        if (orphan) {
+            places_.erase(item.get());
+        }
+        return orphan;
+    });
 }

@@ -1,11 +1,13 @@
 #pragma once
-// The base of the two item managers: the list of the items a manager owns, in creation order, and
-// the item list block both write into their save section.
+// The base of the two item managers: the list of the items a manager owns, in creation order, with
+// each item's place in it (so that ownership and release are answered without a walk), and the item
+// list block both write into their save section.
 
 #include <cstdint>
 #include <list>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "persist/SerializeObject.h"
@@ -26,7 +28,8 @@ public:
     const ItemList& Items() const { return items_; }
     // The listed item with the serial number; null when none.
     IItemImpl* FindBySerial(std::int32_t serial) const;
-    bool Owns(const IItemImpl& item) const;
+    // Whether the item is listed, in constant time: asked for every drawn entry of a list.
+    bool Owns(const IItemImpl& item) const { return places_.contains(&item); }
     // The listed items by serial number (null where none has it), for the references read after
     // a list block: one walk of the list instead of one per reference.
     std::vector<IItemImpl*> IndexBySerial() const;
@@ -50,12 +53,12 @@ protected:
     void PurgeOrphans();
     // Deletes every item.
     void DeleteAll();
-    ItemList& MutableItems() { return items_; }
 
 private:
     void ReadRecord(std::span<const std::uint8_t> record, std::int32_t serial, std::uint32_t version);
 
     ItemList items_;
+    std::unordered_map<const IItemImpl*, ItemList::iterator> places_;  // every listed item's node
 };
 
 // The item of the serial number in an index of IndexBySerial; null for a number outside it.

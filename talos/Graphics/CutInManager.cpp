@@ -8,6 +8,14 @@
 
 namespace Talos::Graphics {
 
+namespace {
+
+// The updates a cut-in waits for its pictures' decode on the worker pool before the updating
+// thread finishes it: a tenth of a second at 60 frames a second, several times a decode's length.
+constexpr int kUpdatesWaitedAtMost = 6;
+
+}  // namespace
+
 ITalosTexture* TryGetEntryTexture(const TextureCacheEntry* entry, std::uint32_t frame) {
     if (entry == nullptr) {
         return nullptr;
@@ -24,8 +32,10 @@ bool CutInManager::Load(int id) {
     }
     Unload();
     entry_ = CutInEntry(id);
-    pictures_ = catalogue_.Acquire(entry_);
+    pictures_ =
+        decoder_ != nullptr ? catalogue_.AcquireDecoding(entry_, *decoder_) : catalogue_.Acquire(entry_);
     layers_ = BuildCutInLayers(id);
+    waitedUpdates_ = 0;
     id_ = id;
     return true;
 }
@@ -50,9 +60,21 @@ void CutInManager::Update(float dt) {
         Unload();
         return;
     }
+    if (WaitsForPictures()) {
+        if (++waitedUpdates_ < kUpdatesWaitedAtMost) {
+            catalogue_.UploadDecoded();
+        } else {
+            catalogue_.FinishDecoding(*pictures_);
+        }
+        return;
+    }
     for (SpriteLayer& layer : layers_) {
         layer.Update(dt);
     }
+}
+
+bool CutInManager::WaitsForPictures() const {
+    return pictures_ != nullptr && pictures_->IsDecoding();
 }
 
 ITalosTexture* CutInManager::TextureOf(const SpriteLayer& layer) const {
@@ -60,7 +82,7 @@ ITalosTexture* CutInManager::TextureOf(const SpriteLayer& layer) const {
 }
 
 void CutInManager::Draw(ITalosSpriteDraw& sprites) {
-    if (id_ < 0 || layers_.empty()) {
+    if (id_ < 0 || layers_.empty() || WaitsForPictures()) {
         return;
     }
     if (id_ >= 8) {

@@ -2,12 +2,19 @@
 // The cut-ins: a character's portrait swept across the screen in a motion trail over an animated
 // background (ids 0-7), a portrait with two bobbing side pieces over a looping background (id 8),
 // or a strip sliding in from the left edge (ids 9-14). Their pictures come from the grouped
-// catalogue "cutin.cat": entry n for ids 0-8, entry 9 for ids 9-14.
+// catalogue "cutin.cat": entry n for ids 0-8, entry 9 for ids 9-14. With a worker pool the pictures
+// are decoded there while the cut-in waits: it neither moves nor draws until they are uploaded, so
+// that its first drawn frame shows them. It waits a few updates at most: then the game thread
+// finishes the decode itself (a busy machine's workers may come late).
 
 #include <cstdint>
 #include <vector>
 
 #include "talos/Graphics/SpriteLayer.h"
+
+namespace Talos::Worker {
+class WorkerThreadPool;
+}
 
 namespace Talos::Graphics {
 
@@ -19,8 +26,10 @@ inline constexpr int kCutInCount = 15;
 
 class CutInManager {
 public:
-    // The catalogue outlives the manager.
-    explicit CutInManager(TextureCache& catalogue) : catalogue_(catalogue) {}
+    // The catalogue (and the pool, when given) outlive the manager; without a pool the pictures load
+    // at once.
+    explicit CutInManager(TextureCache& catalogue, Worker::WorkerThreadPool* decoder = nullptr)
+        : catalogue_(catalogue), decoder_(decoder) {}
     CutInManager(const CutInManager&) = delete;
     CutInManager& operator=(const CutInManager&) = delete;
     ~CutInManager() { Unload(); }
@@ -29,9 +38,12 @@ public:
     // 0-14.
     bool Load(int id);
     // Advances every layer; nothing while no cut-in is loaded. A cut-in that had finished by the
-    // update before (and so was drawn in its last pose) is unloaded instead.
+    // update before (and so was drawn in its last pose) is unloaded instead. Uploads the pictures
+    // decoded since; while they are not all there, and in the update that uploads them, the layers
+    // stay where they start.
     void Update(float dt);
-    // Draws the layers (ids 0-7 with the trail fading copy by copy). Never lets pictures go.
+    // Draws the layers (ids 0-7 with the trail fading copy by copy); nothing while the pictures are
+    // decoded. Never lets pictures go.
     void Draw(ITalosSpriteDraw& sprites);
     // Drops the layers and gives the pictures back; the id becomes -1.
     void Unload();
@@ -44,8 +56,11 @@ public:
 
 private:
     ITalosTexture* TextureOf(const SpriteLayer& layer) const;
+    bool WaitsForPictures() const;
 
     TextureCache& catalogue_;
+    Worker::WorkerThreadPool* decoder_;
+    int waitedUpdates_ = 0;
     TextureCacheEntry* pictures_ = nullptr;
     std::uint32_t entry_ = 0;
     int id_ = -1;

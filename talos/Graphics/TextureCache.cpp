@@ -4,6 +4,9 @@
 #include "talos/FileArchiver/ArchiveFormat.h"
 #include "talos/FileArchiver/EntryBytes.h"
 #include "talos/FileArchiver/ResourceArchives.h"
+#include "talos/Graphics/FrameDecode.h"
+#include "talos/System/Delegator.h"
+#include "talos/Worker/WorkerThreadPool.h"
 
 namespace Talos::Graphics {
 
@@ -36,6 +39,7 @@ std::string TextureCacheEntry::EntryName() const {
 
 bool TextureCacheEntry::Load(TaArchiveManager& archive, bool grouped) {
     TaCriticalLock lock(lock_);
+    DropDecoding();
     textures_.clear();
     if (grouped) {
         return LoadGrouped(archive);
@@ -68,6 +72,67 @@ void TextureCacheEntry::LoadSingle(TaArchiveManager& archive) {
     textures_.assign(1, CreateTexture(TaEntryBytes(archive, id_), EntryName()));
 }
 
+bool TextureCacheEntry::StartDecoding(TaArchiveManager& archive, Worker::WorkerThreadPool& pool) {
+    std::vector<std::uint8_t> bytes;
+    {
+        TaCriticalLock archiveLock(owner_.archiveLock_);
+        const TaEntryBytes outer(archive, id_);
+        if (outer.Empty()) {
+            return false;
+        }
+        bytes.assign(outer.Data(), outer.Data() + outer.Size());
+    }
+    auto decode = std::make_shared<FrameDecode>(std::move(bytes));
+    {
+        TaCriticalLock lock(lock_);
+        DropDecoding();
+        textures_.clear();
+        decoding_ = decode;
+    }
+    owner_.decodes_.push_back(decode);
+    pool.Post(RunnableFunctoin<std::shared_ptr<FrameDecode>, ITextureMaker*>::Create(RunFrameDecode, decode,
+                                                                                     &owner_.maker_));
+    return true;
+}
+
+void TextureCacheEntry::UploadDecoded() {
+    TaCriticalLock lock(lock_);
+    std::vector<std::unique_ptr<IDecodedImage>> frames;
+    if (decoding_ == nullptr || !decoding_->TakeFrames(frames)) {
+        return;
+    }
+    decoding_.reset();
+    textures_.resize(frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        textures_[i] = frames[i] != nullptr ? owner_.maker_.Upload(*frames[i]) : nullptr;
+    }
+}
+
+void TextureCacheEntry::FinishDecoding() {
+    TaCriticalLock lock(lock_);
+    if (decoding_ != nullptr) {
+        decoding_->RunOrWait(owner_.maker_);
+    }
+    lock.Unlock();
+    UploadDecoded();
+}
+
+void TextureCacheEntry::DropDecoding() {
+    if (decoding_ != nullptr) {
+        decoding_->Cancel();
+        decoding_.reset();
+    }
+}
+
+bool TextureCacheEntry::IsDecoding() const {
+    if (!lock_.TryEnter()) {
+        return true;
+    }
+    const bool decoding = decoding_ != nullptr;
+    lock_.Leave();
+    return decoding;
+}
+
 TextureRef TextureCacheEntry::TryGetTexture(std::uint32_t n) const {
     if (!lock_.TryEnter()) {
         return nullptr;
@@ -79,6 +144,7 @@ TextureRef TextureCacheEntry::TryGetTexture(std::uint32_t n) const {
 
 void TextureCacheEntry::ReleaseTextures() {
     TaCriticalLock lock(lock_);
+    DropDecoding();
     textures_.clear();
     textures_.shrink_to_fit();
 }
@@ -100,11 +166,27 @@ TextureCache::TextureCache(ITextureMaker& maker, std::string_view memberCode, bo
 }
 
 TextureCache::~TextureCache() {
+    for (const std::shared_ptr<FrameDecode>& decode : decodes_) {
+        decode->CancelAndWait();
+    }
     entries_.clear();
     archive_->Close();
 }
 
 TextureCacheEntry* TextureCache::Acquire(std::uint32_t id) {
+    return AcquireLoadedBy(id, [this](TextureCacheEntry& entry) { return entry.Load(*archive_, grouped_); });
+}
+
+TextureCacheEntry* TextureCache::AcquireDecoding(std::uint32_t id, Worker::WorkerThreadPool& pool) {
+    if (!grouped_) {
+        return Acquire(id);
+    }
+    return AcquireLoadedBy(
+        id, [this, &pool](TextureCacheEntry& entry) { return entry.StartDecoding(*archive_, pool); });
+}
+
+TextureCacheEntry* TextureCache::AcquireLoadedBy(std::uint32_t id,
+                                                 const std::function<bool(TextureCacheEntry&)>& load) {
     TaCriticalLock lock(listLock_);
     for (const std::unique_ptr<TextureCacheEntry>& entry : entries_) {
         if (entry->id_ == id) {
@@ -113,12 +195,25 @@ TextureCacheEntry* TextureCache::Acquire(std::uint32_t id) {
         }
     }
     auto entry = std::make_unique<TextureCacheEntry>(*this, id);
-    if (!entry->Load(*archive_, grouped_)) {
+    if (!load(*entry)) {
         return nullptr;
     }
     entry->refCount_ = 1;
     entries_.push_back(std::move(entry));
     return entries_.back().get();
+}
+
+void TextureCache::UploadDecoded() {
+    TaCriticalLock lock(listLock_);
+    for (const std::unique_ptr<TextureCacheEntry>& entry : entries_) {
+        entry->UploadDecoded();
+    }
+    std::erase_if(decodes_, [](const std::shared_ptr<FrameDecode>& decode) { return decode->IsSettled(); });
+}
+
+void TextureCache::FinishDecoding(TextureCacheEntry& entry) {
+    TaCriticalLock lock(listLock_);
+    entry.FinishDecoding();
 }
 
 void TextureCache::Release(std::uint32_t id) {

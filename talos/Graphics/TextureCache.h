@@ -5,11 +5,17 @@
 // byte, then the member's name). In a single catalogue entry n is one image; in a grouped one
 // entry n is an archive of its own whose entries are the frames of image n.
 //
+// A grouped entry may instead be acquired with its frames decoded on a worker pool: it holds no
+// textures until the drawing thread uploads what the worker decoded (UploadDecoded). A decode whose
+// entry is released, or whose catalogue ends, is cancelled, and what it decoded is dropped; the
+// catalogue waits at its end for a decode that is running, so that no worker uses its maker after.
+//
 // Drawing reads an entry only through TextureCacheEntry::TryGetTexture, which never waits: an
 // entry that is being loaded or released draws nothing for that frame. Locks are taken in the
 // order list, entry, archive.
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -21,9 +27,14 @@
 #include "talos/Graphics/TextureMaker.h"
 #include "talos/Thread/CriticalSection.h"
 
+namespace Talos::Worker {
+class WorkerThreadPool;
+}
+
 namespace Talos::Graphics {
 
 class TextureCache;
+class FrameDecode;
 
 // The textures of one catalogue entry (one slot per frame; a slot is null where its image could
 // not be made).
@@ -40,8 +51,12 @@ public:
     // Frame n, or null when the entry is empty, n is out of range or the entry's lock is held
     // elsewhere at this moment. Never waits.
     TextureRef TryGetTexture(std::uint32_t n) const;
-    // Releases every texture and empties the slots (the id and the count of acquisitions stay).
+    // Releases every texture and empties the slots (the id and the count of acquisitions stay),
+    // cancelling a decode of its frames.
     void ReleaseTextures();
+    // Whether its frames are being decoded on a worker or wait for their upload; true too while the
+    // entry's lock is held elsewhere at this moment. Never waits.
+    bool IsDecoding() const;
 
     std::uint32_t GetId() const { return id_; }
     std::uint32_t GetRefCount() const { return refCount_; }
@@ -57,11 +72,20 @@ private:
     TextureRef CreateTexture(const FileArchiver::TaEntryBytes& image, const std::string& where) const;
     std::string EntryName() const;
     void LoadSingle(FileArchiver::TaArchiveManager& archive);
+    // Hands the grouped entry's bytes to a decode on the pool; false when the entry is missing.
+    bool StartDecoding(FileArchiver::TaArchiveManager& archive, Worker::WorkerThreadPool& pool);
+    // Drawing thread: uploads the frames once the decode has finished.
+    void UploadDecoded();
+    // Drawing thread: finishes the decode here (or waits for its worker) and uploads the frames.
+    void FinishDecoding();
+    // Lock held: cancels the decode, if any, and forgets it.
+    void DropDecoding();
 
     TextureCache& owner_;
     const std::uint32_t id_;
     std::uint32_t refCount_ = 0;  // guarded by the owner's list lock
     std::vector<TextureRef> textures_;
+    std::shared_ptr<FrameDecode> decoding_;  // while its frames are decoded; shared with the task
     mutable Thread::TaCriticalSection lock_;
 };
 
@@ -75,12 +99,21 @@ public:
     TextureCache(ITextureMaker& maker, std::string_view memberCode, bool grouped);
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
-    // Closes the catalogue and frees the entries left.
+    // Closes the catalogue and frees the entries left, after the decodes running on a worker end.
     virtual ~TextureCache();
 
     // The entry of the id with one acquisition more, loaded on its first acquisition; null when
     // that load fails.
     TextureCacheEntry* Acquire(std::uint32_t id);
+    // As Acquire; an entry of a grouped catalogue loaded by it has its frames decoded on the pool
+    // and holds no textures (IsDecoding) until UploadDecoded uploads them. A single catalogue loads
+    // as Acquire does.
+    TextureCacheEntry* AcquireDecoding(std::uint32_t id, Worker::WorkerThreadPool& pool);
+    // Only on the drawing thread: uploads the frames of every entry whose decode has finished.
+    void UploadDecoded();
+    // Only on the drawing thread: the entry's decode finished here (or its worker waited for) and
+    // its frames uploaded, for a user that cannot wait longer. Nothing for an entry not decoding.
+    void FinishDecoding(TextureCacheEntry& entry);
     // One acquisition of the id less (never below 0); the last one releases the entry's textures
     // and frees it. Nothing for an id that is not held.
     void Release(std::uint32_t id);
@@ -98,12 +131,17 @@ public:
 
 private:
     friend class TextureCacheEntry;
+    // The held entry of the id with one acquisition more, or a new one that `load` fills; null when
+    // that fails.
+    TextureCacheEntry* AcquireLoadedBy(std::uint32_t id, const std::function<bool(TextureCacheEntry&)>& load);
 
     ITextureMaker& maker_;
     std::unique_ptr<FileArchiver::TaArchiveManager> archive_;  // closed when the open failed
     const bool grouped_;
     const std::string name_;
     std::list<std::unique_ptr<TextureCacheEntry>> entries_;
+    // Every decode handed to a worker that may still use the maker; guarded by the list lock.
+    std::vector<std::shared_ptr<FrameDecode>> decodes_;
     mutable Thread::TaCriticalSection listLock_;
     Thread::TaCriticalSection archiveLock_;
 };

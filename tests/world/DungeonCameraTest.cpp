@@ -65,6 +65,23 @@ TEST_F(DungeonCameraTest, TheSpringClosesTenTimesTheDistanceTimesDtEachFrame) {
     EXPECT_FLOAT_EQ(camera.GetCentre()[1], 800);
 }
 
+// Frames of half a second, as a slow software renderer draws, close on the player as short ones do,
+// and never swing past it.
+TEST_F(DungeonCameraTest, SlowFramesCloseOnThePlayerWithoutSwingingAway) {
+    camera.Reset(0, 0);
+    camera.SetSmooth(true);
+    player.SetPixelPosition(1900, 800);
+    float distance = 900;
+    for (int frame = 0; frame < 10; ++frame) {
+        camera.Update(0.5f);
+        const float now = 1900 - camera.GetCentre()[0];
+        EXPECT_GE(now, 0) << frame;
+        EXPECT_LE(now, distance) << frame;
+        distance = now;
+    }
+    EXPECT_LT(distance, 1);
+}
+
 TEST_F(DungeonCameraTest, ASmoothFollowWithTheTargetOnTheCentreMovesNothing) {
     camera.Reset(0, 0);
     camera.SetSmooth(true);

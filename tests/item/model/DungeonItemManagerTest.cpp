@@ -252,6 +252,30 @@ TEST_F(DungeonItems, AfterALoadOnlyItemsWithoutAnyPlaceArePurged) {
     EXPECT_THAT(Live(), ElementsAre(&onFloor, &inside)) << "a loose container's nested contents go with it";
 }
 
+// The items made after a purge take the freed items' memory: their release must find them, not the
+// purged items' places.
+TEST_F(DungeonItems, OwnershipFollowsTheListThroughReleasePurgeAndReuse) {
+    IItemImpl& kept = Floor(Make(eItemCategory::Drug, 0));
+    IItemImpl& released = Floor(Make(eItemCategory::Drug, 1));
+    for (int i = 0; i < 4; ++i) {
+        Make(eItemCategory::Drug, 2);
+    }
+    std::unique_ptr<IItemImpl> taken = Dungeon().Release(released);
+    ASSERT_EQ(taken.get(), &released);
+    EXPECT_FALSE(Dungeon().Owns(released));
+    EXPECT_EQ(Dungeon().Release(released), nullptr) << "a second release finds nothing";
+    Dungeon().PurgeOrphans();
+    EXPECT_THAT(Live(), ElementsAre(&kept));
+    for (int i = 0; i < 4; ++i) {
+        IItemImpl& made = Make(eItemCategory::Drug, 2);
+        EXPECT_TRUE(Dungeon().Owns(made));
+        EXPECT_EQ(Dungeon().Release(made).get(), &made);
+    }
+    EXPECT_EQ(Dungeon().Adopt(std::move(taken)), &released);
+    EXPECT_TRUE(Dungeon().Owns(released));
+    EXPECT_THAT(Live(), ElementsAre(&kept, &released));
+}
+
 TEST_F(DungeonItems, AHiddenEnemyIsWrappedInAMimic) {
     FakeOwner actor;
     IItemImpl& disguise = *actor.bag.AddNewItem(2, eItemCategory::Drug);

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
+#include "support/CatalogueFixtures.h"
 #include "support/FakeDrawing.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/Graphics/SpriteDraw.h"
 #include "talos/Graphics/TextureCache.h"
+#include "talos/Worker/WorkerThreadPool.h"
 
 using namespace Talos::Graphics;
 
@@ -108,4 +113,94 @@ TEST_F(CutInManagerTest, AFinishedCutInGivesItsPicturesBackInTheUpdateNotTheDraw
 
     cutIns.Update(1.0f / 60);
     EXPECT_EQ(cutIns.GetId(), -1);
+}
+
+namespace {
+
+// Cut-ins whose pictures are decoded on a pool of their own, over a catalogue of three frames an
+// entry.
+class DecodedCutIns : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(set.opened); }
+    void TearDown() override { maker.OpenGate(); }
+
+    // Whether the layers are where they start (their first keys not run).
+    bool AtStart() const {
+        for (const SpriteLayer& layer : cutIns->GetLayers()) {
+            if (!layer.tweens.empty() && layer.tweens[0].time != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    ResourceSetFixture set{{
+        {"cutin.cat", FakeGroupedCatalogue(
+                          {{"a0", "a1", "a2"}, {"b0", "b1", "b2"}, {"c0", "c1", "c2"}, {"d0", "d1", "d2"}})},
+    }};
+    FakeTextureMaker maker;
+    Talos::Worker::WorkerThreadPool pool;
+    std::unique_ptr<TextureCache> catalogue =
+        std::make_unique<TextureCache>(maker, Talos::FileArchiver::MakeMemberCode(3, "cutin.cat"), true);
+    std::unique_ptr<CutInManager> cutIns = std::make_unique<CutInManager>(*catalogue, &pool);
+};
+
+}  // namespace
+
+// A cut-in started while its pictures are decoding waits for them (the worker's, or at the latest
+// its own sixth update finishes the decode) and starts from its first pose with them.
+TEST_F(DecodedCutIns, ACutInWaitsForItsPicturesAndStartsWithThemUploadedOnTheUpdatingThread) {
+    maker.CloseGate();
+    ASSERT_TRUE(cutIns->Load(3));
+    maker.WaitForWaiting(1);
+    const TextureCacheEntry* pictures = catalogue->Acquire(3);
+    ASSERT_NE(pictures, nullptr);
+    for (int frame = 0; frame < 3; ++frame) {
+        cutIns->Update(1.0f / 60);
+    }
+    EXPECT_TRUE(pictures->IsDecoding());
+    EXPECT_TRUE(AtStart()) << "the cut-in does not move before its pictures are there";
+    EXPECT_FALSE(cutIns->IsFinished());
+
+    // The worker may finish in any of the next updates; the sixth waits for it at the latest.
+    maker.OpenGate();
+    for (int waited = 3; pictures->IsDecoding() && waited < 6; ++waited) {
+        cutIns->Update(1.0f / 60);
+    }
+    ASSERT_FALSE(pictures->IsDecoding()) << "by its sixth update the cut-in has its pictures";
+    EXPECT_TRUE(AtStart()) << "the first frame drawn with the pictures is the cut-in's first";
+    for (const SpriteLayer& layer : cutIns->GetLayers()) {
+        EXPECT_EQ(NameOf(pictures->TryGetTexture(layer.textureIndex)),
+                  "d" + std::to_string(layer.textureIndex));
+    }
+    EXPECT_EQ(maker.UploadThreads(), std::vector<std::thread::id>(3, std::this_thread::get_id()));
+    cutIns->Update(1.0f / 60);
+    EXPECT_FALSE(AtStart());
+    catalogue->Release(3);
+}
+
+// A decode still running when its cut-in ends, or its catalogue goes, hands nothing over: the
+// catalogue waits for it, and a later cut-in of the same pictures decodes them anew.
+TEST_F(DecodedCutIns, AnEndedCutInsDecodeIsDroppedAndTheCatalogueWaitsForIt) {
+    maker.CloseGate();
+    ASSERT_TRUE(cutIns->Load(2));
+    maker.WaitForWaiting(1);
+    cutIns->Unload();
+    EXPECT_EQ(catalogue->GetEntryCount(), 0u);
+    ASSERT_TRUE(cutIns->Load(2));
+    maker.WaitForWaiting(2);
+    maker.OpenGate();
+    pool.WaitUntilIdle();
+    cutIns->Update(1.0f / 60);
+    EXPECT_EQ(maker.Uploads(), 3) << "only the second decode's frames are uploaded";
+
+    maker.CloseGate();
+    ASSERT_TRUE(cutIns->Load(1));
+    maker.WaitForWaiting(1);
+    std::thread opener([this] { maker.OpenGate(); });
+    cutIns.reset();
+    catalogue.reset();  // waits for the running decode, which stops and keeps nothing
+    opener.join();
+    pool.WaitUntilIdle();
+    EXPECT_EQ(maker.Uploads(), 3);
 }

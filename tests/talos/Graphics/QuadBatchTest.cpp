@@ -1,7 +1,8 @@
 // The device sends quads (quad lists and fans of two triangles) as four corners each through
 // shared indices, and other shapes as plain triangles: whatever the order they are gathered in,
 // and past what one indexed draw covers, each shape lands where it was put. Clears wait with the
-// gathered draws and keep their place among them.
+// gathered draws and keep their place among them. Gathering quads of several textures into one draw,
+// or sending them one texture at a time, draws the same picture.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -41,8 +42,8 @@ protected:
 
 TEST_F(QuadBatch, QuadsAfterTrianglesInOneGatheringLandWhereTheyWerePut) {
     StartFrame();
-    const std::vector<PlainVertex> triangle{{10, 10, 0, 0xFFFF0000u}, {10, 50, 0, 0xFFFF0000u},
-                                            {50, 10, 0, 0xFFFF0000u}};
+    const std::vector<PlainVertex> triangle{
+        {10, 10, 0, 0xFFFF0000u}, {10, 50, 0, 0xFFFF0000u}, {50, 10, 0, 0xFFFF0000u}};
     Draw(platform::PrimitiveKind::TriangleList, triangle, 1);
     std::vector<PlainVertex> quads;
     AppendQuad(quads, 100, 10, 40, 0xFF00FF00u);
@@ -74,8 +75,8 @@ TEST_F(QuadBatch, MoreQuadsThanOneIndexedDrawCoversThenATriangleAllLand) {
         AppendQuad(quads, static_cast<float>(i % kPerRow * 4), static_cast<float>(i / kPerRow * 4), 4, argb);
     }
     Draw(platform::PrimitiveKind::QuadList, quads, kQuads);
-    const std::vector<PlainVertex> triangle{{1000, 700, 0, 0xFFFF0000u}, {1000, 719, 0, 0xFFFF0000u},
-                                            {1279, 719, 0, 0xFFFF0000u}};
+    const std::vector<PlainVertex> triangle{
+        {1000, 700, 0, 0xFFFF0000u}, {1000, 719, 0, 0xFFFF0000u}, {1279, 719, 0, 0xFFFF0000u}};
     Draw(platform::PrimitiveKind::TriangleList, triangle, 1);
     EndFrame();
 
@@ -114,6 +115,68 @@ TEST_F(QuadBatch, AClearWithNothingDrawnAfterItIsThereWhenTheTargetIsRead) {
     EndFrame();
     ASSERT_TRUE(Device().Clear(platform::kClearColor, 0xFFFF0000u, 1.0f, 0));
     EXPECT_EQ(Canvas().At(640, 360), 0xFFFF0000u);
+}
+
+// Eleven textures of a pattern each, half of them see-through, drawn scaled, turned and overlapping
+// between untextured fills: more textures than one gathered draw holds, and every switch between
+// textured and untextured quads.
+class BatchingChoice : public OffscreenGraphics {
+protected:
+    void SetUp() override {
+        OffscreenGraphics::SetUp();
+        for (int t = 0; t < 11; ++t) {
+            platform::Image image{8, 8, t % 2 == 1, std::vector<std::uint32_t>(64)};
+            for (int i = 0; i < 64; ++i) {
+                const auto alpha = static_cast<std::uint32_t>(t % 2 == 1 ? 0x80 : 0xFF);
+                image.argb[static_cast<std::size_t>(i)] =
+                    alpha << 24 | static_cast<std::uint32_t>(23 * t) << 16 |
+                    static_cast<std::uint32_t>(i * 4) << 8 | static_cast<std::uint32_t>((i % 8) * 32);
+            }
+            textures_.push_back(TextureOf(image));
+        }
+    }
+    void TearDown() override {
+        for (ITalosTexture* texture : textures_) {
+            texture->Release();
+        }
+        OffscreenGraphics::TearDown();
+    }
+
+    Pixels Picture(bool batching) {
+        Device().SetTextureBatching(batching);
+        BeginFrame(0xFF102030u);
+        const float fill[4] = {0.2f, 0.9f, 0.4f, 0.5f};
+        for (int i = 0; i < 60; ++i) {
+            const auto x = static_cast<float>(i * 97 % 1200), y = static_cast<float>(i * 61 % 660);
+            const TaRect destination{x, y, x + 24.0f + static_cast<float>(i % 5) * 13, y + 40};
+            ITalosTexture* texture = textures_[static_cast<std::size_t>(i * 7 % 11)];
+            if (i % 9 == 4) {
+                Sprites().FillRect(fill, &destination);
+            } else if (i % 4 == 1) {
+                Sprites().DrawTextureRotated(texture, &destination, nullptr, 0.3f * static_cast<float>(i));
+            } else {
+                Sprites().DrawTexture(texture, &destination, nullptr);
+            }
+        }
+        EndFrame();
+        return Canvas();
+    }
+
+    std::vector<ITalosTexture*> textures_;
+};
+
+TEST_F(BatchingChoice, GatheredAndSeparateTexturesDrawTheSamePicture) {
+    const bool chosen = Device().TextureBatching();
+    const Pixels gathered = Picture(true);
+    const Pixels separate = Picture(false);
+    Device().SetTextureBatching(chosen);
+    ASSERT_EQ(gathered.argb.size(), separate.argb.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < gathered.argb.size(); ++i) {
+        differing += gathered.argb[i] != separate.argb[i];
+    }
+    EXPECT_EQ(differing, 0u);
+    EXPECT_NE(gathered.At(20, 20), 0xFF102030u) << "the scene drew something";
 }
 
 }  // namespace
