@@ -27,6 +27,7 @@
 #include "persist/Saves.h"
 #include "platform/MessageBox.h"
 #include "rules/event/StoryPlayer.h"
+#include "rules/items/trap/SummoningTraps.h"
 #include "script/enums/DungeonEnums.h"
 #include "talos/SceneController/SceneController.h"
 #include "text/ProductTitle.h"
@@ -169,6 +170,9 @@ void VisitRun::StockShopAndChooseMusic() {
 void VisitRun::RestoreResumedFloor() {
     if (population_ != nullptr) {
         population_->SetupResumedRooms();
+    }
+    if ((dungeon_.GetRecord().floor_flags & CTabooTrap::kCandidateOfferedBit) != 0) {
+        CTabooTrap::AddDescendingRow();
     }
 }
 

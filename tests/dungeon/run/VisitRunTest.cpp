@@ -2,14 +2,17 @@
 // and resumed floors, the suspend save read back, and suspend saves that are refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/DungeonResources.h"
 #include "persist/Saves.h"
 #include "persist/Serializer.h"
 #include "platform/MessageBox.h"
+#include "rules/items/trap/SummoningTraps.h"
 #include "script/enums/DungeonEnums.h"
 #include "support/GameFolder.h"
 #include "support/RestingPlayer.h"
@@ -119,6 +122,39 @@ TEST_F(VisitRunTest, FreshFloorsRunEverySetUpFunctionAndResumedOnesOnlyTheirFlag
         resumedCells.push_back(cell.GetKind());
     }
     EXPECT_EQ(resumedCells, cells);
+}
+
+// A taboo trap fired on the floor before it was suspended: its descending kind stays among the floor's
+// enemies after the resume, at the floor's number.
+TEST_F(VisitRunTest, AResumedFloorWhereTheTabooFiredKeepsTheDescendingEnemies) {
+    auto descending = [](CDungeon& visit) {
+        const std::vector<EnemyRow>& rows = visit.GetResources()->GetPackage().GetFloorDesc().enemies;
+        return std::count_if(rows.begin(), rows.end(), [](const EnemyRow& row) {
+            return row.type == CTabooTrap::kDescendingType && row.level == 1;
+        });
+    };
+    for (const bool fired : {false, true}) {
+        game.GetProgress().head.dungeon_index = kFirstDungeon;
+        std::unique_ptr<CDungeon> visit = Visit();
+        ASSERT_TRUE(visit->SetupDungeon());
+        ASSERT_TRUE(PlayUntilFloorIsPlayed(*visit));
+        ASSERT_EQ(descending(*visit), 0);
+        if (fired) {
+            visit->GetRecord().floor_flags |= CTabooTrap::kCandidateOfferedBit;
+        }
+        SaveContext context = game.GetSaveContext();
+        ASSERT_TRUE(WriteSuspendSave(context, visit->GetSuspendSections()));
+        visit->Terminate();
+
+        std::unique_ptr<CDungeon> resumed = Visit();
+        Deserializer body;
+        ASSERT_TRUE(ReadSuspendSave(context, body));
+        ASSERT_TRUE(resumed->LoadSuspendSave(body));
+        ASSERT_TRUE(resumed->SetupDungeon());
+        ASSERT_TRUE(PlayUntilFloorIsPlayed(*resumed));
+        EXPECT_EQ(descending(*resumed), fired ? 1 : 0);
+        resumed->Terminate();
+    }
 }
 
 TEST_F(VisitRunTest, ACutOrOutOfRangeSuspendSaveIsRefusedAndTheRunStartsAtTheBase) {
