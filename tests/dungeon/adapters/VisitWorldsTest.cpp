@@ -391,6 +391,16 @@ TEST_F(VisitWorldsTest, EachDeathReportCountsWhereTheRunAndTheRecordsKeepIt) {
     EXPECT_EQ(run.player_kill_count, 999999999u);
 }
 
+TEST_F(VisitWorldsTest, RareDefeatsAreKeptInTheProgressFlagsBesideTheRunningBit) {
+    GameData& progress = game.GetProgress();
+    progress.SetRunInProgress(true);
+    GetDeathRun().MarkRareDefeat(0x20);
+    EXPECT_EQ(progress.head.flags, 0x21u);
+    GetDeathRun().MarkRareDefeat(0x10 | 0x100 | 0x1);
+    progress.SetRunInProgress(false);
+    EXPECT_EQ(progress.head.flags, 0x30u) << "no bit but the two of rare defeats is taken";
+}
+
 TEST_F(VisitWorldsTest, TheDeathsGameOverNamesItsCauseForTheResult) {
     GetDeathRun().RequestGameOver(4, 24, "bomber");
     EXPECT_NE(dungeon->GetGameFlags() & eGameFlags::GameOver, 0u);

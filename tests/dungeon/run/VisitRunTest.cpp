@@ -9,6 +9,7 @@
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonResources.h"
+#include "persist/CarryOver.h"
 #include "persist/Saves.h"
 #include "persist/Serializer.h"
 #include "platform/MessageBox.h"
@@ -149,7 +150,9 @@ TEST_F(VisitRunTest, AResumedFloorWhereTheTabooFiredKeepsTheDescendingEnemies) {
         std::unique_ptr<CDungeon> resumed = Visit();
         Deserializer body;
         ASSERT_TRUE(ReadSuspendSave(context, body));
+        CarryOver::Instance().menuMemory[3] = 2;
         ASSERT_TRUE(resumed->LoadSuspendSave(body));
+        EXPECT_EQ(CarryOver::Instance().menuMemory[3], -1) << "a resume forgets the route menu's choices";
         ASSERT_TRUE(resumed->SetupDungeon());
         ASSERT_TRUE(PlayUntilFloorIsPlayed(*resumed));
         EXPECT_EQ(descending(*resumed), fired ? 1 : 0);
