@@ -198,6 +198,28 @@ TEST_F(FloorPlayTest, ThePlayerWalksWithTheArrowKeysAndAnEnemyBesideItFightsBack
     EXPECT_GE(damageLines(lines), 2);
 }
 
+// The worn weapon is drawn in its stage's colour: the orange of a fire blade.
+TEST_F(FloorPlayTest, AWornFireBladeIsDrawnInItsStagesColour) {
+    PlayDriver::Options options;
+    WalkRightAndLeft(options, kFightFrom - 100);
+    PlayDriver driver(options);
+    EnterBeforeTheFight(driver);
+    bool worn = false;
+    driver.OnGameThread([&worn](CGameManager& game) {
+        auto& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        IItemImpl* blade = player.Inventory().AddNewItem(eWeaponType::EmberBrand, eItemCategory::Weapon);
+        if (blade != nullptr) {
+            player.EquipWeapon(blade, true);
+            player.GetStatus().facing = 4;
+            player.ChangeMotion(4);
+            worn = player.GetEquipment(SlotWeapon) == blade;
+        }
+    });
+    ASSERT_TRUE(worn);
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 30));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-fire-blade.png"));
+}
+
 TEST_F(FloorPlayTest, ThePlayerWalksOntoAHungerTrapAndIsCaught) {
     PlayDriver::Options options;
     WalkRightAndLeft(options, kWalkUntil);
