@@ -197,6 +197,11 @@ bool VisitRun::StepTurns(float dt) {
 
 void VisitRun::FocusOnPlayer() {
     dungeon_.GetMap()->RefreshSight();
+    // The minimap is laid out afresh with the player on its cell, the same on a fresh floor and on a
+    // resumed one, whose plan was made before its player stood on the map.
+    if (CMiniMap* minimap = dungeon_.GetMap()->GetMiniMap()) {
+        minimap->Relayout();
+    }
     dungeon_.FocusCameraOnStart();
     dungeon_.GetCamera().SetFollowed(dungeon_.GetMap()->GetPlayer());
     dungeon_.GetMenus()->BindPlayer();

@@ -105,6 +105,8 @@ TEST_F(VisitRunTest, FreshFloorsRunEverySetUpFunctionAndResumedOnesOnlyTheirFlag
         }
         return types;
     }();
+    const CMiniMap& plan = *visit->GetMap()->GetMiniMap();
+    const TaPoint planOrigin{plan.GetOriginX(), plan.GetOriginY()};
     visit->Terminate();
     std::unique_ptr<CDungeon> resumed = Visit();
     SaveContext context = game.GetSaveContext();
@@ -123,6 +125,9 @@ TEST_F(VisitRunTest, FreshFloorsRunEverySetUpFunctionAndResumedOnesOnlyTheirFlag
         resumedCells.push_back(cell.GetKind());
     }
     EXPECT_EQ(resumedCells, cells);
+    const CMiniMap& resumedPlan = *resumed->GetMap()->GetMiniMap();
+    EXPECT_EQ((TaPoint{resumedPlan.GetOriginX(), resumedPlan.GetOriginY()}), planOrigin)
+        << "the minimap stands where it stood";
 }
 
 // A taboo trap fired on the floor before it was suspended: its descending kind stays among the floor's
