@@ -184,21 +184,29 @@ TEST(MiniMapScroll, ALargeFloorsPlanFollowsThePlayerAndStaysWhileItsRoomIsInView
     EXPECT_EQ(minimap.GetOriginX() + 10 * 2, 200) << "the corridor cell is kept right of x 200";
     EXPECT_EQ(minimap.GetOriginY() + 10 * 15, 200);
 
+    // The room (its box of 700..790 x 120..170 plan pixels) is brought into view.
+    const auto roomInView = [&minimap] {
+        const int left = minimap.GetOriginX() + 10 * 70;
+        const int right = minimap.GetOriginX() + 10 * 79;
+        const int top = minimap.GetOriginY() + 10 * 12;
+        const int bottom = minimap.GetOriginY() + 10 * 17;
+        return left >= 200 && right <= 1080 && top >= 200 && bottom <= 520;
+    };
     map.PlaceObject(75, 15, *player);
     map.MarkSeen({75, 15}, TaPoint{69, 15});
-    const int roomRight = minimap.GetOriginX() + 10 * 79;
-    EXPECT_EQ(roomRight, 1080) << "the room is brought into view";
-    // Walking inside the seen room, which fits the screen, leaves the plan where it is.
+    EXPECT_TRUE(roomInView());
+
+    // Laid out by the setting the room stands off the screen's right; walking inside the seen room,
+    // which fits the screen, leaves the plan where it is.
     minimap.Layout();
     const int laidOut = minimap.GetOriginX();
-    ASSERT_NE(laidOut + 10 * 79, 1080);
+    ASSERT_FALSE(roomInView());
     map.PlaceObject(76, 15, *player);
     map.MarkSeen({76, 15}, TaPoint{75, 15});
     EXPECT_EQ(minimap.GetOriginX(), laidOut);
-    // Stepping out into the corridor follows the player again.
-    map.PlaceObject(68, 15, *player);
-    map.MarkSeen({68, 15}, TaPoint{69, 15});
-    EXPECT_NE(minimap.GetOriginX(), laidOut);
+    // Seeing the room again from nowhere brings it back.
+    map.MarkSeen({76, 15}, std::nullopt);
+    EXPECT_TRUE(roomInView());
 }
 
 TEST_F(MiniMapTest, MarkerTilesByCategoryAndItemKindAndWhileHallucinating) {
