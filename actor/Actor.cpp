@@ -106,6 +106,11 @@ void CActor::ReplaceController(std::unique_ptr<IActorController> controller) {
     controller_ = std::move(controller);
 }
 
+void CActor::ReplaceBehavior(std::unique_ptr<IActorBehavior> behavior) {
+    RetireActorPart(std::move(behavior_));
+    behavior_ = std::move(behavior);
+}
+
 void CActor::ChangeType(int type, bool force) {
     const bool changed = type != status_.type;
     if (behavior_ != nullptr && !changed && !force) {

@@ -269,6 +269,8 @@ public:
     void ReplaceController(std::unique_ptr<IActorController> controller);
     // The behaviour object of the actor's type; the rules reach all of it through ActorImplOf.
     IActorBehavior* GetBehavior() const { return behavior_.get(); }
+    // Hands the actor a behaviour object of the caller's making (the old one is retired).
+    void ReplaceBehavior(std::unique_ptr<IActorBehavior> behavior);
     float GetHoverPhase() const { return hoverPhase_; }
     float GetHungerTimer() const { return hungerTimer_; }
 

@@ -6,6 +6,8 @@
 
 #include "persist/SerializeObject.h"
 
+class AttackInfo;
+class DamageResult;
 class IActorCanvas;
 
 class IActorBehavior : public SerializeObject {
@@ -21,6 +23,9 @@ public:
     // What the character draws behind its figure and in front of it, at its screen position.
     virtual void DrawBehind(IActorCanvas& canvas, float x, float y) = 0;
     virtual void DrawInFront(IActorCanvas& canvas, float x, float y) = 0;
+    // A hit landed on the actor; the character may change what the result holds before its
+    // reactions are queued.
+    virtual void OnAttacked(const AttackInfo& attack, DamageResult& result) = 0;
     // The actor falls; false averts the death.
     virtual bool OnDying() = 0;
     // Forgets this turn's choice, the destination and the wander cell.

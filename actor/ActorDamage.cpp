@@ -109,6 +109,9 @@ void CActor::ResolveAttack(const AttackInfo& attack, DamageResult& result) {
     if (result.landed == 0) {
         return;
     }
+    if (behavior_ != nullptr) {
+        behavior_->OnAttacked(hit, result);
+    }
     CActor* attacker = AsActor(hit.attacker);
     const bool wound = hit.effectKind == EffectHitPoints && result.hitPointsLost > 0;
     if (wound && hit.counter == 0 && attacker != nullptr && attacker != this) {
@@ -137,8 +140,8 @@ void CActor::ResolveAttack(const AttackInfo& attack, DamageResult& result) {
     CActor* grudge = GetCounterGrudgeHolder();
     if (status_.category == 0 && wound && grudge != nullptr) {
         const int held = grudge->GetConditions().GetSlot(C::CounterGrudge).value;
-        const int value = held > 0 ? result.hitPointsLost * held / 100 : (result.hitPointsLost + 3) / 4;
-        QueueReaction(*this, grudge, 1, value);
+        const int share = held > 0 ? held : (result.hitPointsLost + 3) / 4;
+        QueueReaction(*this, grudge, 1, result.hitPointsLost * share / 100);
     }
     if (status_.category == 1 && hit.effectKind == EffectHitPoints && HasOrb(SlotAmulet, O::VitalityUp)) {
         result.hitPointsGained = result.hitPointsGained * 3 / 2;

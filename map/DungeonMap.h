@@ -153,8 +153,10 @@ public:
     bool IsVisibleToPlayer(const IGameObj& object) const;
     // Whether b lies within range of a, a room standing for its whole rectangle.
     bool IsNear(TaPoint a, TaPoint b, int range) const;
-    // Marks the cells the player sees from the cell as seen.
+    // Marks the cells the player sees from the cell as seen; the minimap follows the plan (and, on a
+    // large floor, the player).
     void MarkSeen(TaPoint cell, std::optional<TaPoint> previous);
+    // Every cell seen or forgotten; the minimap follows.
     void SetAllSeen(bool seen);
 
     int GetWidth() const { return cells_.GetWidth(); }
@@ -207,6 +209,10 @@ private:
     // The room of the cell when it is valid and not a Maze: what sight and range treat as a room.
     const CRoom* SightRoomAt(TaPoint cell) const;
     const CRoom* PlayerRoom() const;
+    // The floor-like cells of the room grown by one; a cell and its floor-like neighbours.
+    void MarkRoomSeen(const CRoom& room);
+    void MarkNeighboursSeen(CCell& cell);
+    void FollowOnMiniMap(bool keepIfVisible);
     bool Generate(const FloorLayout& floor);
     bool LoadFixedLayout(const FloorLayout& floor);
     void MakeFixedRooms(const FloorLayout& floor);

@@ -86,30 +86,48 @@ void CDungeonMap::MarkSeen(TaPoint at, std::optional<TaPoint> previous) {
         if (previous) {
             const CCell* before = GetCell(previous->x, previous->y);
             if (before == nullptr || (before->IsSeen() && before->GetRoomIndex() == cell->GetRoomIndex())) {
+                // Walking inside a room already seen: a room in view keeps the minimap still.
+                FollowOnMiniMap(true);
                 return;
             }
         }
-        for (int y = room->top - 1; y <= room->bottom + 1; ++y) {
-            for (int x = room->left - 1; x <= room->right + 1; ++x) {
-                CCell* seen = GetCell(x, y);
-                if (seen != nullptr && seen->IsFloor()) {
-                    seen->SetSeen(true);
-                }
+        MarkRoomSeen(*room);
+    } else {
+        MarkNeighboursSeen(*cell);
+    }
+    FollowOnMiniMap(false);
+}
+
+void CDungeonMap::MarkRoomSeen(const CRoom& room) {
+    for (int y = room.top - 1; y <= room.bottom + 1; ++y) {
+        for (int x = room.left - 1; x <= room.right + 1; ++x) {
+            CCell* seen = GetCell(x, y);
+            if (seen != nullptr && seen->IsFloor()) {
+                seen->SetSeen(true);
             }
         }
-        return;
     }
+}
+
+void CDungeonMap::MarkNeighboursSeen(CCell& cell) {
     for (int d = 0; d < eDirectionType::MaxDirection; ++d) {
-        CCell* neighbour = cell->GetNeighbour(static_cast<eDirectionType::Value>(d));
+        CCell* neighbour = cell.GetNeighbour(static_cast<eDirectionType::Value>(d));
         if (neighbour != nullptr && neighbour->IsFloor()) {
             neighbour->SetSeen(true);
         }
     }
-    cell->SetSeen(true);
+    cell.SetSeen(true);
 }
 
 void CDungeonMap::SetAllSeen(bool seen) {
     for (CCell& cell : cells_.Cells()) {
         cell.SetSeen(seen);
+    }
+    FollowOnMiniMap(false);
+}
+
+void CDungeonMap::FollowOnMiniMap(bool keepIfVisible) {
+    if (minimap_ != nullptr) {
+        minimap_->Refresh(keepIfVisible);
     }
 }

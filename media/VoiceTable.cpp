@@ -44,18 +44,46 @@ std::vector<std::uint8_t> WeightsOf(int row, int situation) {
 }
 
 // Voice numbers: the first row's lines lie at 1583.. (attack, hurt and the other lines), its time
-// warnings at 1969 and its talk at 1964..1968; every further row has a block of 48 numbers from
-// 3000 on, its situations' voices one after another.
+// warnings at 1969 and its talk at 1964..1968; every further row has a block of 48 numbers, its
+// situations' voices one after another. The blocks fill the stretches below in order, which keep
+// clear of the numbers other lines hold (the skills' lines 525, 2886, 3062 and 3120, the settings'
+// sample voices 727, 1102, 2067, 2212 and 2887, the shopkeeper's 1523..1536 and the first row's) and
+// stay below 3227, the largest number a voice line may have, leaving 0..525 free.
 constexpr int kFirstRowStart = 1583;
 constexpr int kFirstRowTalk = 1964;
 constexpr int kFirstRowWarning = 1969;
-constexpr int kBlockStart = 3000;
 constexpr int kBlockSize = 48;
+
+struct VoiceStretch {
+    int first;
+    int end;  // one past the last number
+};
+constexpr std::array<VoiceStretch, 8> kBlockStretches = {{{526, 727},
+                                                          {728, 1102},
+                                                          {1103, 1523},
+                                                          {1622, 1964},
+                                                          {1971, 2067},
+                                                          {2068, 2212},
+                                                          {2213, 2886},
+                                                          {2888, 3062}}};
+
+// The first number of the block of row `row` (1 or more).
+int BlockStart(int row) {
+    int blocksBefore = row - 1;
+    for (const VoiceStretch& stretch : kBlockStretches) {
+        const int blocks = (stretch.end - stretch.first) / kBlockSize;
+        if (blocksBefore < blocks) {
+            return stretch.first + kBlockSize * blocksBefore;
+        }
+        blocksBefore -= blocks;
+    }
+    return -1;  // more rows than the stretches hold: a test of the table catches it
+}
 
 VoiceTableRow BuildRow(int row) {
     VoiceTableRow built;
     built.actorType = kRowTypes[static_cast<std::size_t>(row)];
-    int next = row == 0 ? kFirstRowStart : kBlockStart + kBlockSize * (row - 1);
+    int next = row == 0 ? kFirstRowStart : BlockStart(row);
     int warning = kFirstRowWarning;
     for (int situation = 0; situation < VoiceTableRow::kSituationCount; ++situation) {
         const std::vector<std::uint8_t> weights = WeightsOf(row, situation);

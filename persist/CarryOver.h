@@ -4,6 +4,7 @@
 // window thread before the game thread starts, everything is used on the game thread after. Nothing
 // here is saved.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -33,7 +34,9 @@ struct CarryOver {
     void Clear(std::uint32_t bit) { startFlags &= ~bit; }
 
     std::uint32_t startFlags = 0;
-    std::int16_t endedDungeon = -1;   // the dungeon index of the run that ended last
-    std::int16_t nextDungeon = 0;     // where the visit goes when it leaves
+    std::int16_t endedDungeon = -1;  // the dungeon index of the run that ended last
+    std::int16_t nextDungeon = 0;    // where the visit goes when it leaves
+    // The selections the route selection menu remembers, −1 where none was made.
+    std::array<std::int16_t, 10> menuMemory = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::vector<RewardItem> rewards;  // prizes waiting for delivery
 };

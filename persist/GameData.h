@@ -66,6 +66,8 @@ struct LevelTable {
 class GameData {
 public:
     static constexpr std::uint32_t kRunInProgress = 0x1;  // bit of `flags`
+    // Bits of `flags`: an actor of type 9, or of type 10, of level 99 or more was beaten.
+    static constexpr std::uint32_t kRareDefeatsMask = 0x30;
     static constexpr std::uint32_t kCounterLimit = 999999999;
     static constexpr std::uint64_t kPlayTimeLimit = 3153599999;
     static constexpr int kGlobalValueCount = 128;

@@ -34,6 +34,11 @@ float ChannelOf(std::uint32_t argb, int shift) {
     return static_cast<float>((argb >> shift) & 0xFFu) / 255.0f;
 }
 
+// The weapon stage's ARGB colour as a tint, its alpha scaled by the figure's.
+ActorTint StageTint(std::uint32_t argb, float figureAlpha) {
+    return {ChannelOf(argb, 16), ChannelOf(argb, 8), ChannelOf(argb, 0), ChannelOf(argb, 24) * figureAlpha};
+}
+
 }  // namespace
 
 float CActor::FigureAlpha() const {
@@ -91,9 +96,10 @@ bool CActor::IsInLayer(const PieceAnchor& anchor, bool inFront) {
 }
 
 void CActor::DrawWeapon(IActorCanvas& canvas, const PiecePlacement& at, const PieceAnchor& anchor) const {
-    canvas.DrawWornPiece(eWornPicture::Weapon, worn_.weapon, {0, 0, kPieceSide, kPieceSide}, at,
-                         {1, 1, 1, FigureAlpha()});
     const WeaponRankDesc* stage = ShownWeaponStage();
+    canvas.DrawWornPiece(eWornPicture::Weapon, worn_.weapon, {0, 0, kPieceSide, kPieceSide}, at,
+                         stage != nullptr ? StageTint(stage->swingLook.colour, FigureAlpha())
+                                          : ActorTint{1, 1, 1, FigureAlpha()});
     const bool glintless = status_.type == eActorType::Vendra || status_.type == eActorType::Tovelyn;
     if (stage == nullptr || !stage->glint || (anchor.flags & PieceGlints) == 0 || glintless) {
         return;
@@ -126,8 +132,6 @@ void CActor::DrawSwing(IActorCanvas& canvas, const PiecePlacement& weapon, const
     const Point reach = Turned(0, -weapon.height * kTipShare, weapon.angle);
     const float side = kSwingSide * weapon.width / static_cast<float>(anchor.size);
     PiecePlacement at{weapon.x + reach.x, weapon.y + reach.y, side, side, weapon.angle, weapon.mirrored};
-    const std::uint32_t colour = stage->swingLook.colour;
     canvas.DrawWornPiece(eWornPicture::SwingEffect, worn_.swing, {left, top, left + width, top + height}, at,
-                         {ChannelOf(colour, 16), ChannelOf(colour, 8), ChannelOf(colour, 0),
-                          ChannelOf(colour, 24) * FigureAlpha()});
+                         StageTint(stage->swingLook.colour, FigureAlpha()));
 }

@@ -45,3 +45,7 @@ void VisitDeathRun::CountPartnerKill(int partnerType) {
 void VisitDeathRun::CountGuardDefeat() {
     GameData::AddToCounter(dungeon_.GetRecord().shopowner_killcount, 1);
 }
+
+void VisitDeathRun::MarkRareDefeat(int bits) {
+    game_.GetProgress().head.flags |= static_cast<std::uint32_t>(bits) & GameData::kRareDefeatsMask;
+}

@@ -1,8 +1,8 @@
 #pragma once
 // What the deaths change of the visit and the progress record: the run's kill counts and defeated
 // guards, the current player's defeats, revivals and kills, the partner registry's kill counts, and
-// the game-over request with the cause its result names. The progress record keeps no flags of rare
-// defeats, so those are not marked.
+// the game-over request with the cause its result names, and the rare defeats in the progress
+// record's head flags.
 //
 // Game thread only.
 
@@ -25,6 +25,8 @@ public:
     // The partner registry's entry of the type, when it has one, counts the kill too.
     void CountPartnerKill(int partnerType) override;
     void CountGuardDefeat() override;
+    // Only the bits of GameData::kRareDefeatsMask are taken.
+    void MarkRareDefeat(int bits) override;
 
 private:
     IGameServices& game_;

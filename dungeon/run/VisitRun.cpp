@@ -27,6 +27,7 @@
 #include "persist/Saves.h"
 #include "platform/MessageBox.h"
 #include "rules/event/StoryPlayer.h"
+#include "rules/items/trap/SummoningTraps.h"
 #include "script/enums/DungeonEnums.h"
 #include "talos/SceneController/SceneController.h"
 #include "text/ProductTitle.h"
@@ -170,6 +171,9 @@ void VisitRun::RestoreResumedFloor() {
     if (population_ != nullptr) {
         population_->SetupResumedRooms();
     }
+    if ((dungeon_.GetRecord().floor_flags & CTabooTrap::kCandidateOfferedBit) != 0) {
+        CTabooTrap::AddDescendingRow();
+    }
 }
 
 void VisitRun::InitTurns(bool resumed) {
@@ -193,6 +197,11 @@ bool VisitRun::StepTurns(float dt) {
 
 void VisitRun::FocusOnPlayer() {
     dungeon_.GetMap()->RefreshSight();
+    // The minimap is laid out afresh with the player on its cell, the same on a fresh floor and on a
+    // resumed one, whose plan was made before its player stood on the map.
+    if (CMiniMap* minimap = dungeon_.GetMap()->GetMiniMap()) {
+        minimap->Relayout();
+    }
     dungeon_.FocusCameraOnStart();
     dungeon_.GetCamera().SetFollowed(dungeon_.GetMap()->GetPlayer());
     dungeon_.GetMenus()->BindPlayer();

@@ -6,6 +6,7 @@
 #include "dungeon/Dungeon.h"
 #include "dungeon/GameServices.h"
 #include "dungeon/run/PartyCarry.h"
+#include "item/carry/Inventory.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
@@ -66,15 +67,9 @@ bool VisitScriptItems::BagHolds(const IGameObj& player, int category, int kind, 
            static_cast<const CActor&>(player).Inventory().HasItem(category, kind, inContainers, -1);
 }
 
-bool VisitScriptItems::SnapshotHolds(int category, int kind, bool) const {
+bool VisitScriptItems::SnapshotHolds(int category, int kind, bool inContainers) const {
     const std::vector<MemberSnapshot>& snapshots = GetPartyCarry().GetSnapshots();
-    if (snapshots.empty()) {
-        return false;
-    }
-    const std::vector<IItemImpl*>& items = snapshots.front().items;
-    return std::any_of(items.begin(), items.end(), [&](const IItemImpl* item) {
-        return item->Category() == category && (kind < 0 || item->Kind() == kind);
-    });
+    return !snapshots.empty() && ListHoldsItem(snapshots.front().items, category, kind, inContainers);
 }
 
 bool VisitScriptItems::StorageHolds(int category, int kind, bool inContainers) const {

@@ -365,3 +365,9 @@ void CInventory::ProcessContents() {
         item->ProcessContents();
     }
 }
+
+bool ListHoldsItem(const std::vector<IItemImpl*>& items, int category, int kind, bool searchContainers) {
+    return std::any_of(items.begin(), items.end(), [=](const IItemImpl* item) {
+        return Matches(*item, category, kind) || (searchContainers && CountInside(*item, category, kind) > 0);
+    });
+}

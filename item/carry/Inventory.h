@@ -76,3 +76,7 @@ private:
     IItemOwner& actor_;
     std::vector<IItemImpl*> items_;
 };
+
+// Whether the list holds an item of the category and kind (kind < 0: any), or, when searchContainers,
+// holds one inside a container at any depth.
+bool ListHoldsItem(const std::vector<IItemImpl*>& items, int category, int kind, bool searchContainers);

@@ -95,8 +95,8 @@ public:
     // Forgets the choice, the destination and the wander cell; the target id becomes 0 and the step
     // count stays.
     void ResetDecision() override;
-    // The actor is attacked.
-    virtual void OnAttacked(const AttackInfo&, DamageResult&) {}
+    // A hit landed on the actor.
+    void OnAttacked(const AttackInfo&, DamageResult&) override {}
     // Whether the item thrown at the actor is turned away, with `rangeLeft` cells of its flight
     // left, arriving `delay` seconds into the throw's presentation; false. A class that turns it
     // aside appends what it does to the commands and decides what becomes of the item.

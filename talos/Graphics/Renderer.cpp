@@ -122,8 +122,12 @@ std::vector<TaGraphicsObject*> TaRenderer::RegisteredObjects() {
 
 void TaRenderer::NotifyRegistry(bool lost) {
     Thread::TaCriticalLock lock(lock_);
-    // An object made or destroyed by another's call changes the registry: walk a copy.
+    // An object made or destroyed by another's call changes the registry: walk a copy, and skip an
+    // object an earlier call destroyed.
     for (TaGraphicsObject* object : RegisteredObjects()) {
+        if (registry_.count(object) == 0) {
+            continue;
+        }
         if (lost) {
             object->OnDeviceLost();
         } else {
@@ -652,7 +656,8 @@ TaResult TaRenderer::DrawParticles(ITalosParticles* particles) {
     for (std::uint32_t i = 0; i < particles->GetCount(); ++i) {
         const TaParticle& particle = *particles->GetParticle(i);
         if (particle.active != 0) {
-            (quads ? BuildParticleQuad : BuildParticleTriangles)(particle, view, lit, &particleVertices_[built]);
+            (quads ? BuildParticleQuad : BuildParticleTriangles)(particle, view, lit,
+                                                                 &particleVertices_[built]);
             built += per;
         }
     }
@@ -674,8 +679,9 @@ TaResult TaRenderer::DrawParticles(ITalosParticles* particles) {
     constexpr unsigned kFields = platform::kVertexPosition | platform::kVertexNormal |
                                  platform::kVertexColor | platform::kVertexTexCoord;
     const bool drawn =
-        built == 0 || device->Draw(quads ? platform::PrimitiveKind::QuadList : platform::PrimitiveKind::TriangleList,
-                                   kFields, particleVertices_.data(), static_cast<int>(built / (quads ? 4 : 3)));
+        built == 0 ||
+        device->Draw(quads ? platform::PrimitiveKind::QuadList : platform::PrimitiveKind::TriangleList,
+                     kFields, particleVertices_.data(), static_cast<int>(built / (quads ? 4 : 3)));
     device->PopState();
     // Lighting and depth writes end on, as the 3D layer's default state has them.
     SetState(RenderSwitch::Lighting, true);

@@ -8,6 +8,7 @@
 #include "dungeon/turn/TurnManager.h"
 #include "item/equipment/Equipment.h"
 #include "map/GameObjManager.h"
+#include "rules/behavior/ActorImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
@@ -226,17 +227,63 @@ TEST_F(DamageResolution, MasochistSealsHealAsTheyHurt) {
     EXPECT_EQ(player->GetPopups().back().kind, PopupMiss);
 }
 
-TEST_F(DamageResolution, TheGrudgeHolderPaysBackThePlayersWounds) {
+TEST_F(DamageResolution, TheGrudgeHolderPaysBackAShareOfThePlayersWounds) {
+    struct Case {
+        int held;
+        int loss;
+        int value;
+    };
+    // Without a share of its own the holder's share is (loss + 3) / 4 per cent.
+    for (const Case& c :
+         {Case{0, 9, 0}, Case{0, 10, 0}, Case{0, 40, 4}, Case{0, 97, 24}, Case{50, 10, 5}, Case{30, 7, 2}}) {
+        auto enemy = Make(3, eActorCategory::Enemy);
+        auto holder = Make(3, eActorCategory::Enemy);
+        auto player = Make(0, eActorCategory::Player);
+        holder->GetConditions().GetSlot(C::CounterGrudge).value = c.held;
+        SetCounterGrudgeHolder(holder.get());
+        Hit(*enemy, *player, c.loss);
+        auto reactions = Reactions();
+        ASSERT_EQ(reactions.size(), 1u);
+        EXPECT_EQ(reactions[0].kind, 1);
+        EXPECT_EQ(reactions[0].other, holder.get());
+        EXPECT_EQ(reactions[0].value, c.value) << "share " << c.held << ", loss " << c.loss;
+        SetCounterGrudgeHolder(nullptr);
+    }
+}
+
+// A character that shrugs off every hit it is told of.
+class ShruggingCharacter : public IActorImpl {
+public:
+    ShruggingCharacter(CActor& owner, std::vector<int>& told) : IActorImpl(owner), told_(told) {}
+    void OnAttacked(const AttackInfo& attack, DamageResult& result) override {
+        told_.push_back(attack.damage);
+        result.hitPointsLost = 0;
+    }
+
+private:
+    std::vector<int>& told_;
+};
+
+TEST_F(DamageResolution, TheCharacterHearsOfALandedHitBeforeItsReactionsAreQueued) {
     auto enemy = Make(3, eActorCategory::Enemy);
     auto holder = Make(3, eActorCategory::Enemy);
     auto player = Make(0, eActorCategory::Player);
+    std::vector<int> told;
+    player->ReplaceBehavior(std::make_unique<ShruggingCharacter>(*player, told));
     SetCounterGrudgeHolder(holder.get());
-    Hit(*enemy, *player, 9);
-    auto reactions = Reactions();
-    ASSERT_EQ(reactions.size(), 1u);
-    EXPECT_EQ(reactions[0].kind, 1);
-    EXPECT_EQ(reactions[0].other, holder.get());
-    EXPECT_EQ(reactions[0].value, 3) << "(9 + 3) / 4 without a share of its own";
+
+    const DamageResult landed = Hit(*enemy, *player, 40);
+    EXPECT_EQ(told, std::vector<int>{40});
+    EXPECT_EQ(landed.hitPointsLost, 0);
+    EXPECT_TRUE(Reactions().empty()) << "the shrugged-off hit wounds nobody, so no grudge is paid back";
+
+    AttackInfo missed;
+    missed.attacker = enemy.get();
+    missed.target = player.get();
+    missed.damage = 5;
+    DamageResult result;
+    player->ResolveAttack(missed, result);
+    EXPECT_EQ(told.size(), 1u) << "a missed hit is not told";
 }
 
 TEST_F(DamageResolution, AWeatherWeaponLearnsTheSealOfTheRaceItStrikes) {

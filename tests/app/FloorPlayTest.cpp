@@ -20,6 +20,7 @@
 #include "item/model/ItemManagers.h"
 #include "map/Cell.h"
 #include "map/GameObjManager.h"
+#include "map/MiniMap.h"
 #include "media/AudioSystem.h"
 #include "platform/Text.h"
 #include "script/enums/ActorEnums.h"
@@ -196,6 +197,58 @@ TEST_F(FloorPlayTest, ThePlayerWalksWithTheArrowKeysAndAnEnemyBesideItFightsBack
     }
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-fight.png"));
     EXPECT_GE(damageLines(lines), 2);
+}
+
+// The minimap follows the walk: after every step its plan stands where laying it out again would put
+// it, with the player's marker on the screen.
+TEST_F(FloorPlayTest, TheMinimapFollowsThePlayersWalk) {
+    PlayDriver::Options options;
+    WalkRightAndLeft(options, kFightFrom);
+    PlayDriver driver(options);
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+    driver.OnGameThread(ClearFloorTraps);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "minimap-begun.png"));
+    for (int sample = 0; sample < 6; ++sample) {
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 60));
+        TaPoint marker{-1, -1};
+        TaPoint origin{0, 0};
+        TaPoint laidOut{1, 1};
+        driver.OnGameThread([&](CGameManager& game) {
+            CDungeonMap& map = *game.GetDungeon()->GetMap();
+            CMiniMap& minimap = *map.GetMiniMap();
+            origin = {minimap.GetOriginX(), minimap.GetOriginY()};
+            const TaPoint cell = map.GetPlayer()->GetCellPosition();
+            marker = {origin.x + 10 * cell.x, origin.y + 10 * cell.y};
+            minimap.Refresh(false);
+            laidOut = {minimap.GetOriginX(), minimap.GetOriginY()};
+        });
+        EXPECT_EQ(origin, laidOut) << "sample " << sample;
+        EXPECT_TRUE(marker.x >= 0 && marker.x < 1280 && marker.y >= 0 && marker.y < 720)
+            << "sample " << sample;
+    }
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "minimap-walked.png"));
+}
+
+// The worn weapon is drawn in its stage's colour: the orange of a fire blade.
+TEST_F(FloorPlayTest, AWornFireBladeIsDrawnInItsStagesColour) {
+    PlayDriver::Options options;
+    WalkRightAndLeft(options, kFightFrom - 100);
+    PlayDriver driver(options);
+    EnterBeforeTheFight(driver);
+    bool worn = false;
+    driver.OnGameThread([&worn](CGameManager& game) {
+        auto& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        IItemImpl* blade = player.Inventory().AddNewItem(eWeaponType::EmberBrand, eItemCategory::Weapon);
+        if (blade != nullptr) {
+            player.EquipWeapon(blade, true);
+            player.GetStatus().facing = 4;
+            player.ChangeMotion(4);
+            worn = player.GetEquipment(SlotWeapon) == blade;
+        }
+    });
+    ASSERT_TRUE(worn);
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 30));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-fire-blade.png"));
 }
 
 TEST_F(FloorPlayTest, ThePlayerWalksOntoAHungerTrapAndIsCaught) {

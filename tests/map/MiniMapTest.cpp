@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "map/FloorText.h"
@@ -136,6 +137,76 @@ TEST(MiniMapScroll, OnlyFloorsWiderThan60OrTallerThan40CellsScroll) {
             EXPECT_EQ(minimap.GetOriginX() + 10 * (width - 1), 1080);
         }
     }
+}
+
+TEST_F(MiniMapTest, ThePlanIsLaidOutAgainAsThePlayerSeesMoreOrForgets) {
+    map.SetAllSeen(false);
+    map.MarkSeen({7, 2}, std::nullopt);  // the corridor: columns 6..8
+    const int corridorX = minimap().GetOriginX();
+    minimap().Layout();
+    EXPECT_EQ(minimap().GetOriginX(), corridorX);
+    map.MarkSeen({2, 2}, TaPoint{7, 2});  // the room comes into the plan
+    EXPECT_NE(minimap().GetOriginX(), corridorX);
+    const int roomX = minimap().GetOriginX();
+    minimap().Layout();
+    EXPECT_EQ(minimap().GetOriginX(), roomX);
+    map.SetAllSeen(false);
+    EXPECT_NE(minimap().GetOriginX(), roomX) << "an empty plan is laid out too";
+}
+
+// A floor of 90 x 30 cells: a corridor along row 15 from column 2 to a room (70..79, 12..17).
+MapParts& LargeFloor(MapParts& parts) {
+    std::string text;
+    for (int y = 0; y < 30; ++y) {
+        std::string row(90, ' ');
+        for (int x = 70; x <= 79 && y >= 12 && y <= 17; ++x) {
+            row[static_cast<std::size_t>(x)] = '.';
+        }
+        if (y == 15) {
+            for (int x = 2; x < 69; ++x) {
+                row[static_cast<std::size_t>(x)] = '#';
+            }
+            row[69] = '+';
+        }
+        text += row + "\n";
+    }
+    parts.Layout(text, {MakeRoom(eRoomType::Normal, 70, 12, 79, 17)});
+    return parts;
+}
+
+TEST(MiniMapScroll, ALargeFloorsPlanFollowsThePlayerAndStaysWhileItsRoomIsInView) {
+    MapParts parts;
+    CDungeonMap& map = LargeFloor(parts).map;
+    TestObj* player = parts.Actor({2, 15}, eActorCategory::Player);
+    map.SetPlayer(player);
+    CMiniMap& minimap = *map.GetMiniMap();
+    map.MarkSeen({2, 15}, std::nullopt);
+    EXPECT_EQ(minimap.GetOriginX() + 10 * 2, 200) << "the corridor cell is kept right of x 200";
+    EXPECT_EQ(minimap.GetOriginY() + 10 * 15, 200);
+
+    // The room (its box of 700..790 x 120..170 plan pixels) is brought into view.
+    const auto roomInView = [&minimap] {
+        const int left = minimap.GetOriginX() + 10 * 70;
+        const int right = minimap.GetOriginX() + 10 * 79;
+        const int top = minimap.GetOriginY() + 10 * 12;
+        const int bottom = minimap.GetOriginY() + 10 * 17;
+        return left >= 200 && right <= 1080 && top >= 200 && bottom <= 520;
+    };
+    map.PlaceObject(75, 15, *player);
+    map.MarkSeen({75, 15}, TaPoint{69, 15});
+    EXPECT_TRUE(roomInView());
+
+    // Laid out by the setting the room stands off the screen's right; walking inside the seen room,
+    // which fits the screen, leaves the plan where it is.
+    minimap.Layout();
+    const int laidOut = minimap.GetOriginX();
+    ASSERT_FALSE(roomInView());
+    map.PlaceObject(76, 15, *player);
+    map.MarkSeen({76, 15}, TaPoint{75, 15});
+    EXPECT_EQ(minimap.GetOriginX(), laidOut);
+    // Seeing the room again from nowhere brings it back.
+    map.MarkSeen({76, 15}, std::nullopt);
+    EXPECT_TRUE(roomInView());
 }
 
 TEST_F(MiniMapTest, MarkerTilesByCategoryAndItemKindAndWhileHallucinating) {

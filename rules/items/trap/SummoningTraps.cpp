@@ -357,10 +357,14 @@ void CTabooTrap::Descend() {
     for (int i = 0; i < kDescendingCount; ++i) {
         world.SpawnEnemyAnywhere(kDescendingType, floorNumber);
     }
-    // About half of the floor's new enemies are of the descending kind from now on.
-    world.AddEnemyRow(50, kDescendingType, floorNumber);
+    AddDescendingRow();
     world.PlayFloorMusic(kMusic);
     OfferPartnerCandidate();
+}
+
+void CTabooTrap::AddDescendingRow() {
+    ITrapWorld& world = GetTrapWorld();
+    world.AddEnemyRow(50, kDescendingType, std::clamp(world.FloorNumber(), 1, kMaxLevel));
 }
 
 void CTabooTrap::OfferPartnerCandidate() {

@@ -64,8 +64,10 @@ public:
     // After the silence: four descend, their kind joins the floor's enemies, the music changes and
     // once a floor a fifth may wait as a partner candidate.
     void Descend();
+    // The descending kind joins the floor's enemies as about half of the new ones; a floor resumed
+    // after the taboo fired (its candidate bit set) gets the row again.
+    static void AddDescendingRow();
 
 private:
-    static void AddDescendingRow(int floorNumber);
     static void OfferPartnerCandidate();
 };

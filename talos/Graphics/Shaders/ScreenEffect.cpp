@@ -135,8 +135,22 @@ void RulePass::SwitchOff() {
     time = duration = 0.0f;
 }
 
+// The effect's place in the renderer's registry: a lost device takes the capture and the rule
+// passes with it; nothing is made again at the reset, the next capture is made when it is needed.
+class ScreenEffect::DeviceWatch final : public TaGraphicsObject {
+public:
+    DeviceWatch(TaRenderer* renderer, ScreenEffect& effect) : TaGraphicsObject(renderer), effect_(effect) {}
+    void ReleaseResources() override { effect_.ReleaseTextures(); }
+    void OnDeviceLost() override { effect_.ReleaseTextures(); }
+    void OnDeviceReset() override {}
+
+private:
+    ScreenEffect& effect_;
+};
+
 ScreenEffect::ScreenEffect(TaRenderer* renderer)
     : renderer_(renderer),
+      deviceWatch_(renderer != nullptr ? std::make_unique<DeviceWatch>(renderer, *this) : nullptr),
       tone_(renderer, platform::EffectProgram::Tone),
       negativeProgram_(renderer, platform::EffectProgram::Negative),
       blur_(renderer),
@@ -144,6 +158,7 @@ ScreenEffect::ScreenEffect(TaRenderer* renderer)
       ruleAlpha_(renderer, platform::EffectProgram::RuleAlpha) {}
 
 ScreenEffect::~ScreenEffect() {
+    deviceWatch_.reset();
     SafeRelease(capture_);
 }
 

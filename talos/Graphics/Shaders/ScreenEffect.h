@@ -107,7 +107,8 @@ public:
     // Applies the passes to the current target's picture (see the file comment). Nothing when the
     // capture cannot be made; a pass whose program cannot be made is skipped.
     void Present();
-    // Releases the capture and switches the rule passes off (the device is about to be lost).
+    // Releases the capture and switches the rule passes off; the renderer calls it when the device
+    // is about to be lost (the next capture is made again when it is needed).
     void ReleaseTextures();
     // Releases every program and the capture and sets every pass to its initial values.
     void Reset();
@@ -120,6 +121,8 @@ public:
     const RulePass& GetRuleAlphaPass() const { return ruleAlpha_; }
 
 private:
+    class DeviceWatch;
+
     // The capture of the size; false when it cannot be made.
     bool EnsureCapture(int width, int height);
     std::shared_ptr<platform::ITexture> Capture() const;
@@ -132,6 +135,8 @@ private:
     void PresentChain(platform::IDrawingDevice& device, const std::shared_ptr<platform::ITexture>& target);
 
     TaRenderer* renderer_;
+    // Registered with the renderer while there is one, so that a device loss releases the textures.
+    std::unique_ptr<DeviceWatch> deviceWatch_;
     ITalosTexture* capture_ = nullptr;
     // The target BeginCapture drew away from, which the rule-alpha pass draws back into.
     std::shared_ptr<platform::ITexture> capturedFrom_;

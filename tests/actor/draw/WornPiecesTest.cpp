@@ -187,6 +187,23 @@ TEST_F(WornPieces, TheSwingTurnsTheWeaponAndShowsItsEffectInTheStagesColour) {
                 testing::Not(testing::Contains(eWornPicture::SwingEffect)));
 }
 
+TEST_F(WornPieces, TheWornWeaponTakesItsStagesTintFadedWithTheFigure) {
+    auto player = Make(0, eActorCategory::Player);
+    player->EquipWeapon(&Give(*player, eItemCategory::Weapon, eWeaponType::EmberBrand), true);
+    player->GetStatus().facing = 4;
+    player->ChangeMotion(4);
+    const PieceCanvas fiery = Layers(*player).second;
+    ASSERT_THAT(fiery.Pictures(), testing::ElementsAre(eWornPicture::Weapon));
+    const ActorTint tint = fiery.pieces[0].tint;
+    EXPECT_FLOAT_EQ(tint.r, 1.0f);
+    EXPECT_FLOAT_EQ(tint.g, 160 / 255.0f);
+    EXPECT_FLOAT_EQ(tint.b, 96 / 255.0f);
+    EXPECT_FLOAT_EQ(tint.a, 1.0f);
+
+    player->GetConditions().SetCondition(eConditionType::Stealth, -1);
+    EXPECT_FLOAT_EQ(Layers(*player).second.pieces[0].tint.a, 1 / 3.0f) << "faded with a stealthy figure";
+}
+
 TEST_F(WornPieces, SmallCharactersNeverGlintAndAPartnerShowsTheWeaponOfItsOwn) {
     auto small = ArmedPlayer(eActorType::Tovelyn);
     small->GetStatus().facing = 4;

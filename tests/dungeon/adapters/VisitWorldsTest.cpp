@@ -12,9 +12,12 @@
 #include "command/CommandController.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonResources.h"
+#include "dungeon/adapters/CarriedActor.h"
+#include "dungeon/run/PartyCarry.h"
 #include "dungeon/run/VisitScriptWorld.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
+#include "item/model/ItemContents.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "landform/LandformObjects.h"
@@ -317,6 +320,24 @@ TEST_F(VisitWorldsTest, TheScriptsSeeWhatThePlayersBagHolds) {
     EXPECT_FALSE(items.BagHolds(*player, eItemCategory::Food, 1, false));
 }
 
+TEST_F(VisitWorldsTest, WithTheBelongingsCarriedOverTheScriptsSearchTheirContainersWhenAsked) {
+    IItemImpl* container = player->Inventory().AddNewItem(0, eItemCategory::Sukima);
+    ASSERT_NE(container, nullptr);
+    ASSERT_NE(container->Contents(), nullptr);
+    container->Contents()->SetCapacity(2);
+    IItemImpl* food = GetDungeonItemManager()->CreateItem(eItemCategory::Food, 0);
+    ASSERT_TRUE(container->Contents()->Insert(*food));
+    CarriedActor carried(*player);
+    GetPartyCarry().SnapshotPlayerItems(carried);
+
+    VisitScriptItems items;
+    EXPECT_TRUE(items.SnapshotHolds(eItemCategory::Sukima, -1, false));
+    EXPECT_FALSE(items.SnapshotHolds(eItemCategory::Food, 0, false));
+    EXPECT_TRUE(items.SnapshotHolds(eItemCategory::Food, 0, true));
+    EXPECT_FALSE(items.SnapshotHolds(eItemCategory::Food, 1, true));
+    GetPartyCarry().RestorePlayerItems(carried);
+}
+
 // The cards and the consumables reach the visit's record, queue and floor description: the eradicated
 // type one sets is the type the other bars, a pushed action waits on the visit's queue, and the base
 // has no monster house, shop or trap list.
@@ -368,6 +389,16 @@ TEST_F(VisitWorldsTest, EachDeathReportCountsWhereTheRunAndTheRecordsKeepIt) {
     run.player_kill_count = 999999999;
     deaths.CountPlayerKill();
     EXPECT_EQ(run.player_kill_count, 999999999u);
+}
+
+TEST_F(VisitWorldsTest, RareDefeatsAreKeptInTheProgressFlagsBesideTheRunningBit) {
+    GameData& progress = game.GetProgress();
+    progress.SetRunInProgress(true);
+    GetDeathRun().MarkRareDefeat(0x20);
+    EXPECT_EQ(progress.head.flags, 0x21u);
+    GetDeathRun().MarkRareDefeat(0x10 | 0x100 | 0x1);
+    progress.SetRunInProgress(false);
+    EXPECT_EQ(progress.head.flags, 0x30u) << "no bit but the two of rare defeats is taken";
 }
 
 TEST_F(VisitWorldsTest, TheDeathsGameOverNamesItsCauseForTheResult) {

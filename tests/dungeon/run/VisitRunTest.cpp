@@ -2,14 +2,18 @@
 // and resumed floors, the suspend save read back, and suspend saves that are refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/DungeonResources.h"
+#include "persist/CarryOver.h"
 #include "persist/Saves.h"
 #include "persist/Serializer.h"
 #include "platform/MessageBox.h"
+#include "rules/items/trap/SummoningTraps.h"
 #include "script/enums/DungeonEnums.h"
 #include "support/GameFolder.h"
 #include "support/RestingPlayer.h"
@@ -101,6 +105,8 @@ TEST_F(VisitRunTest, FreshFloorsRunEverySetUpFunctionAndResumedOnesOnlyTheirFlag
         }
         return types;
     }();
+    const CMiniMap& plan = *visit->GetMap()->GetMiniMap();
+    const TaPoint planOrigin{plan.GetOriginX(), plan.GetOriginY()};
     visit->Terminate();
     std::unique_ptr<CDungeon> resumed = Visit();
     SaveContext context = game.GetSaveContext();
@@ -119,6 +125,44 @@ TEST_F(VisitRunTest, FreshFloorsRunEverySetUpFunctionAndResumedOnesOnlyTheirFlag
         resumedCells.push_back(cell.GetKind());
     }
     EXPECT_EQ(resumedCells, cells);
+    const CMiniMap& resumedPlan = *resumed->GetMap()->GetMiniMap();
+    EXPECT_EQ((TaPoint{resumedPlan.GetOriginX(), resumedPlan.GetOriginY()}), planOrigin)
+        << "the minimap stands where it stood";
+}
+
+// A taboo trap fired on the floor before it was suspended: its descending kind stays among the floor's
+// enemies after the resume, at the floor's number.
+TEST_F(VisitRunTest, AResumedFloorWhereTheTabooFiredKeepsTheDescendingEnemies) {
+    auto descending = [](CDungeon& visit) {
+        const std::vector<EnemyRow>& rows = visit.GetResources()->GetPackage().GetFloorDesc().enemies;
+        return std::count_if(rows.begin(), rows.end(), [](const EnemyRow& row) {
+            return row.type == CTabooTrap::kDescendingType && row.level == 1;
+        });
+    };
+    for (const bool fired : {false, true}) {
+        game.GetProgress().head.dungeon_index = kFirstDungeon;
+        std::unique_ptr<CDungeon> visit = Visit();
+        ASSERT_TRUE(visit->SetupDungeon());
+        ASSERT_TRUE(PlayUntilFloorIsPlayed(*visit));
+        ASSERT_EQ(descending(*visit), 0);
+        if (fired) {
+            visit->GetRecord().floor_flags |= CTabooTrap::kCandidateOfferedBit;
+        }
+        SaveContext context = game.GetSaveContext();
+        ASSERT_TRUE(WriteSuspendSave(context, visit->GetSuspendSections()));
+        visit->Terminate();
+
+        std::unique_ptr<CDungeon> resumed = Visit();
+        Deserializer body;
+        ASSERT_TRUE(ReadSuspendSave(context, body));
+        CarryOver::Instance().menuMemory[3] = 2;
+        ASSERT_TRUE(resumed->LoadSuspendSave(body));
+        EXPECT_EQ(CarryOver::Instance().menuMemory[3], -1) << "a resume forgets the route menu's choices";
+        ASSERT_TRUE(resumed->SetupDungeon());
+        ASSERT_TRUE(PlayUntilFloorIsPlayed(*resumed));
+        EXPECT_EQ(descending(*resumed), fired ? 1 : 0);
+        resumed->Terminate();
+    }
 }
 
 TEST_F(VisitRunTest, ACutOrOutOfRangeSuspendSaveIsRefusedAndTheRunStartsAtTheBase) {

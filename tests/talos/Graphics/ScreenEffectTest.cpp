@@ -309,4 +309,36 @@ TEST_F(PictureEffects, TheRuleAlphaPassFadesWhatWasDrawnAfterTheCaptureOverWhatL
     });
 }
 
+// A lost device takes the capture and the rule passes; the effect draws again after the reset,
+// making a new capture, and a blur set before the loss still stands.
+TEST_F(PictureEffects, ADeviceLossReleasesTheCaptureAndSwitchesTheRulePassesOff) {
+    ScreenEffect effect(Renderer());
+    effect.SetBlur(2, 0);
+    effect.SetRuleAlpha(rule_, 0.25f, 1);
+    BeginFrame(0xFF000000u);
+    effect.BeginCapture();
+    effect.Present();
+    EndFrame();
+
+    const DeviceParams params = renderer_->GetDeviceParams();
+    ASSERT_EQ(renderer_->ResetDevice(&params), kTaOk);
+    EXPECT_FALSE(effect.GetRuleAlphaPass().IsOn());
+    EXPECT_FALSE(effect.GetBackColorPass().IsOn());
+    EXPECT_EQ(effect.GetBlurStrength(), 2);
+
+    effect.SetRuleAlpha(rule_, 0.25f, 1);
+    effect.Update(0.5f);
+    BeginFrame(0xFF000000u);
+    const TaRect place{0, 0, kW, kH};
+    Sprites().SetBlendMode(kSpriteBlendOpaque);
+    Sprites().DrawTexture(other_, &place, nullptr);
+    effect.SetBlur(0, 0);
+    effect.BeginCapture();
+    Sprites().DrawTexture(picture_, &place, nullptr);
+    effect.Present();
+    Check("rule_alpha_after_reset", [](int x, int y) {
+        return Mix(Unpack(PicturePixel(x, y)), Unpack(OtherPixel(x, y)), ScreenRuleWeight(x, y, 0.25f, 0.5f));
+    });
+}
+
 }  // namespace

@@ -5,11 +5,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "media/AudioSystem.h"
 #include "media/MixerAudioDevice.h"
 #include "media/SpeexDecoder.h"
+#include "media/VoiceTable.h"
 #include "media/VorbisDecoder.h"
 #include "media/WaveDecoder.h"
 #include "platform/AudioMixer.h"
@@ -63,6 +65,33 @@ protected:
     TaArchiveManager archive;
     std::vector<std::unique_ptr<TaArchiveManager>> banks;
 };
+
+// Every voice of the characters' table has its clip, lies within the numbers a voice line may
+// have, belongs to one character alone and keeps clear of the numbers other lines hold.
+TEST(VoiceNumbers, TheTablesVoicesAreListedBelowTheLineLimitAndApartFromTheOtherLines) {
+    const char* source = std::getenv("FESTA_TEST_FIXTURES");
+    ASSERT_TRUE(source);
+    const std::set<int> listed = soundbank::ReadVoiceList(std::filesystem::path(source) / ".." / ".." /
+                                                          "data" / "resource06" / "voices.txt");
+    constexpr int kLargestVoiceLine = 3226;
+    EXPECT_LE(*listed.rbegin(), kLargestVoiceLine);
+    const std::set<int> others = {525, 727, 1102, 2067, 2212, 2886, 2887, 3062, 3120, 1523, 1536};
+    std::map<int, int> owner;
+    for (const VoiceTableRow& row : GetVoiceTable()) {
+        if (row.actorType == 19) {
+            continue;  // it speaks the lines of type 11
+        }
+        for (const auto& variants : row.situations) {
+            for (const VoiceVariant& variant : variants) {
+                const int voice = variant.voice;
+                EXPECT_EQ(listed.count(voice), 1u) << "type " << row.actorType << " voice " << voice;
+                EXPECT_EQ(others.count(voice), 0u) << "type " << row.actorType << " voice " << voice;
+                const auto [at, fresh] = owner.emplace(voice, row.actorType);
+                EXPECT_TRUE(fresh) << voice << " of types " << at->second << " and " << row.actorType;
+            }
+        }
+    }
+}
 
 }  // namespace
 
