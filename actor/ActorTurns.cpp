@@ -79,6 +79,8 @@ bool CActor::ResolveReaction(const TurnReaction& reaction) {
             return GetActorActions().PushCounterAttack(*this, *reaction.other, reaction.kind, reaction.value);
         case 3:
             return GetActorActions().DropMoney(*this);
+        case 4:
+            return behavior_ != nullptr && behavior_->OnCounter(reaction);
         default:
             return false;
     }

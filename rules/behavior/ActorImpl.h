@@ -90,8 +90,8 @@ public:
     virtual void ForgetTarget(const std::vector<DeadInfo>& deaths);
     // The remembered target and the way to it are forgotten (the actor was moved away).
     void ForgetCurrentTarget() { ForgetDestination(); }
-    // A counter reaction; false for none.
-    virtual bool OnCounter(const DamageResult&) { return false; }
+    // The character's own reaction, queued by its hit reaction; false for none.
+    bool OnCounter(const TurnReaction&) override { return false; }
     // Forgets the choice, the destination and the wander cell; the target id becomes 0 and the step
     // count stays.
     void ResetDecision() override;
