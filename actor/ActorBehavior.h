@@ -30,6 +30,10 @@ public:
     virtual bool IsUntargetable() const = 0;
     // Whether the last decision chose a target or heads for a destination.
     virtual bool IsBusy() const = 0;
+    // The end of the actor's turn, before the controller's upkeep.
+    virtual void OnUpkeep() = 0;
+    // The actor finished a move.
+    virtual void AfterMove() = 0;
     // The character's own reaction (kind 4) in the reaction phase; true when it queued an action.
     virtual bool OnCounter(const TurnReaction& reaction) = 0;
 };

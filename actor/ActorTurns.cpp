@@ -40,6 +40,9 @@ void CActor::FinishAction() {
 }
 
 void CActor::FinishMove() {
+    if (behavior_ != nullptr) {
+        behavior_->AfterMove();
+    }
     UpdateCurrentRoom();
 }
 
@@ -59,6 +62,9 @@ void CActor::UpdateCurrentRoom() {
 }
 
 void CActor::EndTurn() {
+    if (behavior_ != nullptr) {
+        behavior_->OnUpkeep();
+    }
     if (controller_ != nullptr) {
         controller_->TurnUpkeep();
     }
