@@ -8,6 +8,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/MapEnums.h"
 #include "support/BattleFixtures.h"
+#include "support/RecordingTurnOrder.h"
 
 namespace {
 
@@ -37,18 +38,6 @@ protected:
     CStrikeAttack& Strike(CActor& cat) {
         return static_cast<CStrikeAttack&>(*ActorImplOf(cat)->GetMethods().at(0));
     }
-};
-
-// Keeps the deaths registered while it is the current turn order.
-class DeathRecorder : public ITurnOrder {
-public:
-    DeathRecorder() { SetCurrentTurnOrder(*this); }
-    ~DeathRecorder() override { ReleaseCurrentTurnOrder(*this); }
-    bool QueueSteppedActor(CActor&) override { return false; }
-    void AddDeadInfo(const DeadInfo& death) override { deaths.push_back(death); }
-    void QueueReaction(const TurnReaction&) override {}
-    void ClearSpeedPoints() override {}
-    std::vector<DeadInfo> deaths;
 };
 
 TEST_F(MewlaTest, AnEnemyStrikesMoreOftenAtHigherRanksAPartnerAsOftenAsItsOrbsAllow) {
@@ -106,7 +95,7 @@ TEST_F(MewlaTest, BesideWaterOrOnAPuddleItLosesItsQuicknessUnlessSlowedAndInWate
         if (c.condition >= 0) {
             cat->GetConditions().SetCondition(c.condition, 10);
         }
-        DeathRecorder deaths;
+        RecordingTurnOrder deaths;
         ActorImplOf(*cat)->OnUpkeep();
         EXPECT_EQ(cat->GetStatus().baseSpeed, c.baseSpeed) << "row " << row;
         EXPECT_TRUE(deaths.deaths.empty());
@@ -115,7 +104,7 @@ TEST_F(MewlaTest, BesideWaterOrOnAPuddleItLosesItsQuicknessUnlessSlowedAndInWate
     }
 
     CActor* swimmer = Cat(Category::Enemy, {6, 2});
-    DeathRecorder deaths;
+    RecordingTurnOrder deaths;
     ActorImplOf(*swimmer)->AfterMove();
     ASSERT_EQ(deaths.deaths.size(), 1u);
     EXPECT_EQ(deaths.deaths[0].victim, swimmer);

@@ -14,6 +14,7 @@
 #include "rules/character/Tirsane.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BattleFixtures.h"
+#include "support/RecordingTurnOrder.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -151,18 +152,6 @@ TEST_F(TirsaneTest, TheDollAppearsOnTheFirstFreeShuffledCellOnTheUsersSide) {
     EXPECT_EQ(player->GetStatus().hitPoints, player->GetStatus().maxHitPoints);
 }
 
-// Keeps the reactions queued while it is the current turn order.
-class ReactionRecorder : public ITurnOrder {
-public:
-    ReactionRecorder() { SetCurrentTurnOrder(*this); }
-    ~ReactionRecorder() override { ReleaseCurrentTurnOrder(*this); }
-    bool QueueSteppedActor(CActor&) override { return false; }
-    void AddDeadInfo(const DeadInfo&) override {}
-    void QueueReaction(const TurnReaction& reaction) override { queued.push_back(reaction); }
-    void ClearSpeedPoints() override {}
-    std::vector<TurnReaction> queued;
-};
-
 TEST_F(TirsaneTest, ADamagingHitSheSurvivesQueuesTheSummonOneTimeInFiveOrEveryTimeWhileUnhinged) {
     struct Case {
         int loss;
@@ -193,11 +182,11 @@ TEST_F(TirsaneTest, ADamagingHitSheSurvivesQueuesTheSummonOneTimeInFiveOrEveryTi
         DamageResult result;
         result.attacker = attacker;
         result.hitPointsLost = c.loss;
-        ReactionRecorder recorder;
+        RecordingTurnOrder recorder;
         ActorImplOf(*puppeteer)->OnAttacked(attack, result);
-        ASSERT_EQ(recorder.queued.size(), c.queued ? 1u : 0u) << "row " << row;
+        ASSERT_EQ(recorder.reactions.size(), c.queued ? 1u : 0u) << "row " << row;
         if (c.queued) {
-            const TurnReaction& reaction = recorder.queued[0];
+            const TurnReaction& reaction = recorder.reactions[0];
             EXPECT_EQ(reaction.kind, 4);
             EXPECT_EQ(reaction.other, attacker);
             EXPECT_EQ(reaction.method, &Summon(*puppeteer));
