@@ -181,6 +181,10 @@ public:
     void PlayHurtClip(int facing);
     float GetMotionDuration(int clip) const;
     int GetClipCount() const { return static_cast<int>(clips_.size()); }
+    // Clip n of the table; null for one it does not hold.
+    const ClipRecord* GetClip(int n) const {
+        return n >= 0 && n < GetClipCount() ? &clips_[static_cast<std::size_t>(n)] : nullptr;
+    }
     int GetCurrentClip() const { return motion_; }
     // The record being played; null before the first clip.
     const ClipRecord* GetCurrentClipRecord() const { return currentClip_; }

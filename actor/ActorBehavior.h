@@ -1,14 +1,15 @@
 #pragma once
 // What the actor model asks of the behaviour object it owns (the character's skills, decisions and
 // reactions): rebuilding its attack methods, its frame and its drawing, its say in a death, forgetting
-// its decision, whether others may target it and whether it is busy, and its part of the actor's
-// save (the SerializeObject operations). The rules implement it with every character's class.
+// its decision, whether others may target it and whether it is busy, its own reactions, and its part of the
+// actor's save (the SerializeObject operations). The rules implement it with every character's class.
 
 #include "persist/SerializeObject.h"
 
 class AttackInfo;
 class DamageResult;
 class IActorCanvas;
+struct TurnReaction;
 
 class IActorBehavior : public SerializeObject {
 public:
@@ -34,4 +35,10 @@ public:
     virtual bool IsUntargetable() const = 0;
     // Whether the last decision chose a target or heads for a destination.
     virtual bool IsBusy() const = 0;
+    // The end of the actor's turn, before the controller's upkeep.
+    virtual void OnUpkeep() = 0;
+    // The actor finished a move.
+    virtual void AfterMove() = 0;
+    // The character's own reaction (kind 4) in the reaction phase; true when it queued an action.
+    virtual bool OnCounter(const TurnReaction& reaction) = 0;
 };

@@ -40,6 +40,9 @@ void CActor::FinishAction() {
 }
 
 void CActor::FinishMove() {
+    if (behavior_ != nullptr) {
+        behavior_->AfterMove();
+    }
     UpdateCurrentRoom();
 }
 
@@ -59,6 +62,9 @@ void CActor::UpdateCurrentRoom() {
 }
 
 void CActor::EndTurn() {
+    if (behavior_ != nullptr) {
+        behavior_->OnUpkeep();
+    }
     if (controller_ != nullptr) {
         controller_->TurnUpkeep();
     }
@@ -79,6 +85,8 @@ bool CActor::ResolveReaction(const TurnReaction& reaction) {
             return GetActorActions().PushCounterAttack(*this, *reaction.other, reaction.kind, reaction.value);
         case 3:
             return GetActorActions().DropMoney(*this);
+        case 4:
+            return behavior_ != nullptr && behavior_->OnCounter(reaction);
         default:
             return false;
     }

@@ -7,15 +7,18 @@
 #include "world/DeadInfo.h"
 
 class CActor;
+class CAttackMethod;
 
 // A reaction of an actor to a hit, worked through after the action (kinds: 0 reflected damage,
-// 1 grudge damage, 2 counter attack, 3 money drop, 4 behaviour hook).
+// 1 grudge damage, 2 counter attack, 3 money drop, 4 the character's own reaction, which runs the
+// method of the actor's list it names).
 struct TurnReaction {
     CActor* actor = nullptr;
     CActor* other = nullptr;
     int kind = 0;
     int value = 0;
     bool flag = false;
+    CAttackMethod* method = nullptr;
 };
 
 class ITurnOrder {

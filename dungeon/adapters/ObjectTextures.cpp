@@ -16,10 +16,10 @@ struct CatalogueSource {
 
 // In the order of eObjCatalogue; the actor entry is replaced by its TGA twin by the setting.
 constexpr CatalogueSource kSources[] = {
-    {0, "actor_dds.cat", false}, {3, "equip_weapon.cat", false}, {3, "equip_shield.cat", false},
-    {3, "effects.cat", false},   {3, "object_item.cat", true},   {3, "object_landform.cat", false},
+    {0, "actor_dds.cat", true}, {3, "equip_weapon.cat", false}, {3, "equip_shield.cat", false},
+    {3, "effects.cat", false},  {3, "object_item.cat", true},   {3, "object_landform.cat", false},
 };
-constexpr CatalogueSource kTgaActors = {0, "actor_tga.cat", false};
+constexpr CatalogueSource kTgaActors = {0, "actor_tga.cat", true};
 
 }  // namespace
 

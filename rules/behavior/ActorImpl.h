@@ -70,7 +70,7 @@ public:
     void DrawInFront(IActorCanvas&, float, float) override {}
     virtual void OnRoundStart() {}
     // The end of the actor's turn.
-    virtual void OnUpkeep() {}
+    void OnUpkeep() override {}
     // The class's own attack decision: −1 leaves it to the controller.
     virtual int DecideAttack() { return -1; }
     // Pushes a move toward the destination; false when there is no step.
@@ -81,7 +81,7 @@ public:
     virtual std::optional<TaPoint> GetDestination();
     // A new wander goal: an entrance of the room the actor stands in.
     virtual void PickWanderDestination();
-    virtual void AfterMove() {}
+    void AfterMove() override {}
     // The end of a damage result's application.
     virtual void OnResultApplied(const DamageResult&) {}
     // The actor falls; false averts the death.
@@ -90,8 +90,8 @@ public:
     virtual void ForgetTarget(const std::vector<DeadInfo>& deaths);
     // The remembered target and the way to it are forgotten (the actor was moved away).
     void ForgetCurrentTarget() { ForgetDestination(); }
-    // A counter reaction; false for none.
-    virtual bool OnCounter(const DamageResult&) { return false; }
+    // The character's own reaction, queued by its hit reaction; false for none.
+    bool OnCounter(const TurnReaction&) override { return false; }
     // Forgets the choice, the destination and the wander cell; the target id becomes 0 and the step
     // count stays.
     void ResetDecision() override;

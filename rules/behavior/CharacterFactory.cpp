@@ -6,6 +6,8 @@
 #include "actor/Actor.h"
 #include "actor/ActorParts.h"
 #include "rules/character/Characters.h"
+#include "rules/character/Mewla.h"
+#include "rules/character/Tirsane.h"
 
 namespace {
 

@@ -20,7 +20,7 @@ public:
     CataloguePictures(Talos::Graphics::ITextureMaker& maker, Talos::Graphics::ISpriteSink& sprites,
                       std::initializer_list<int> images)
         : actors_(std::make_unique<Talos::Graphics::TextureCache>(
-              maker, Talos::FileArchiver::MakeMemberCode(0, "actor_dds.cat"), false)),
+              maker, Talos::FileArchiver::MakeMemberCode(0, "actor_dds.cat"), true)),
           status_(std::make_unique<Talos::Graphics::TextureCache>(
               maker, Talos::FileArchiver::MakeMemberCode(3, "status_effects.cat"), false)),
           items_(std::make_unique<Talos::Graphics::TextureCache>(

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "tools/catalogue/CatalogueWriter.h"
 #include "tools/images/OutlinedText.h"
@@ -15,6 +16,15 @@ constexpr datagen::Rgba kWhite{255, 255, 255, 255};
 constexpr int kPoses = 4;
 constexpr int kSleepFrame = 32;
 constexpr float kPi = 3.14159265f;
+constexpr int kSouth = 4;
+constexpr int kSkillFrames = 16;
+
+// The figures whose skill clips name pages beyond the first, and how many pages they have.
+struct SkillPages {
+    int image;
+    int pages;
+};
+constexpr SkillPages kSkillPages[] = {{4, 5}, {8, 5}, {10, 5}, {75, 5}, {81, 5}, {84, 2}};
 
 // Unit steps of the eight facings, North (−y) clockwise.
 constexpr float kFacingX[8] = {0, 0.7071f, 1, 0.7071f, 0, -0.7071f, -1, -0.7071f};
@@ -78,6 +88,18 @@ void DrawSleeping(fontbuild::FontFace& face, datagen::RgbaImage& sheet, int left
     images::DrawOutlinedText(face, sheet, std::to_string(image), static_cast<int>(cx), top + 120);
 }
 
+// A ring of sparks that grows through the frames of a skill pose, behind the figure.
+void DrawCasting(datagen::RgbaImage& sheet, int left, int top, int frame) {
+    const float cx = static_cast<float>(left) + kFrameSide / 2.0f;
+    const float cy = static_cast<float>(top) + 100;
+    const float radius = 30.0f + 3.0f * static_cast<float>(frame);
+    for (int spark = 0; spark < 8; ++spark) {
+        const float angle = kPi / 4 * static_cast<float>(spark) + 0.1f * static_cast<float>(frame);
+        sheet.Disc(cx + radius * std::cos(angle), cy + radius * std::sin(angle) * 0.6f, 6,
+                   datagen::Rgba{255, 250, 170, 230});
+    }
+}
+
 }  // namespace
 
 datagen::RgbaImage ShadowSheet() {
@@ -115,14 +137,41 @@ datagen::RgbaImage FigureSheet(fontbuild::FontFace& face, int image) {
     return sheet;
 }
 
-std::vector<std::uint8_t> BuildActorCatalogue(fontbuild::FontFace& face) {
-    std::vector<catalogue::Image> images;
-    images.push_back({"actor 0.png", datagen::EncodePng(ShadowSheet())});
-    for (int image = 1; image < kImageCount; ++image) {
-        images.push_back(
-            {"actor " + std::to_string(image) + ".png", datagen::EncodePng(FigureSheet(face, image))});
+int PageCount(int image) {
+    for (const SkillPages& entry : kSkillPages) {
+        if (entry.image == image) {
+            return entry.pages;
+        }
     }
-    return catalogue::BuildSingleCatalogue(images);
+    return 1;
+}
+
+datagen::RgbaImage SkillSheet(fontbuild::FontFace& face, int image, int page) {
+    datagen::RgbaImage sheet(kFrameSide * kFramesPerRow, kFrameSide * kFramesPerRow, {0, 0, 0, 0});
+    for (int frame = 0; frame < kSkillFrames; ++frame) {
+        const int left = kFrameSide * (frame % kFramesPerRow);
+        const int top = kFrameSide * (frame / kFramesPerRow);
+        DrawCasting(sheet, left, top, frame);
+        DrawStanding(face, sheet, left, top, image, kSouth, frame % kPoses, false);
+        face.SetPixelSize(18);
+        images::DrawOutlinedText(face, sheet, "p" + std::to_string(page), left + 24, top + 8);
+    }
+    return sheet;
+}
+
+std::vector<std::uint8_t> BuildActorCatalogue(fontbuild::FontFace& face) {
+    std::vector<catalogue::Group> groups;
+    groups.push_back({"actor 0", {{"page 0.png", datagen::EncodePng(ShadowSheet())}}});
+    for (int image = 1; image < kImageCount; ++image) {
+        catalogue::Group group{"actor " + std::to_string(image), {}};
+        group.frames.push_back({"page 0.png", datagen::EncodePng(FigureSheet(face, image))});
+        for (int page = 1; page < PageCount(image); ++page) {
+            group.frames.push_back(
+                {"page " + std::to_string(page) + ".png", datagen::EncodePng(SkillSheet(face, image, page))});
+        }
+        groups.push_back(std::move(group));
+    }
+    return catalogue::BuildGroupedCatalogue(groups);
 }
 
 }  // namespace actorimages

@@ -3,7 +3,9 @@
 // 32 x 32 glints at x 256 and 288), images 1..231 one figure each, image 199 the transformed
 // figure. A figure sheet is one page of 6 x 6 frames of 170 x 170: frames 4f .. 4f + 3 the four
 // poses of facing f (North clockwise), 32 .. 35 asleep. Each figure has a colour of its own and its
-// number on its body; a nose and an arrow point the way it faces.
+// number on its body; a nose and an arrow point the way it faces. The figures with skill clips have
+// more pages: each later page holds the skill pose in its first 16 frames (the figure facing South
+// in a growing ring of sparks), marked with the page's number.
 
 #include <cstdint>
 #include <vector>
@@ -20,8 +22,12 @@ inline constexpr int kTransformedImage = 199;
 
 datagen::RgbaImage ShadowSheet();
 datagen::RgbaImage FigureSheet(fontbuild::FontFace& face, int image);
+// The number of pages of image `image`: 1 but for the figures with skill clips.
+int PageCount(int image);
+// Page `page` (1 or more) of a figure with skill clips.
+datagen::RgbaImage SkillSheet(fontbuild::FontFace& face, int image, int page);
 
-// The catalogue of all images, ready to be packed.
+// The grouped catalogue of all images (entry n the pages of image n), ready to be packed.
 std::vector<std::uint8_t> BuildActorCatalogue(fontbuild::FontFace& face);
 
 }  // namespace actorimages

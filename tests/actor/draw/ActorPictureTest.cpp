@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <numeric>
 
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -44,6 +45,7 @@ protected:
             auto chunks = ActorTest::Chunks();
             chunks[1] = R"(Status = { friend = { name = "仲間", texture = 20, hp = 60 } })";
             chunks[2] = R"(Status = { npc = { name = "住人", texture = 30, hovering = true } })";
+            chunks[7] = R"(Status = { friend = { name = "裁き手", texture = 8, hp = 60 } })";
             chunks[51] = R"(Status = { friend = { name = "花の子", texture = 51, hp = 40 } })";
             return chunks;
         }
@@ -61,7 +63,7 @@ protected:
         maker = std::make_unique<TaRendererTextureMaker>(*static_cast<TaRenderer*>(renderer_));
         sink = std::make_unique<TaRendererSpriteSink>(Sprites());
         pictures = std::make_unique<CataloguePictures>(
-            *maker, *sink, std::initializer_list<int>{0, 5, 9, 12, 13, 20, 30, 51});
+            *maker, *sink, std::initializer_list<int>{0, 5, 8, 9, 12, 13, 20, 30, 51});
         ASSERT_TRUE(pictures->fontLoaded);
         SetActorPictures(pictures.get());
     }
@@ -224,6 +226,31 @@ TEST_F(ActorPicture, AClipIsDrawableOnlyOnPagesItsImageHas) {
     EXPECT_FALSE(player.IsClipDrawable(60)) << "the sheet has one page";
     player.SetClip(61, ClipRecord{});
     EXPECT_TRUE(player.IsClipDrawable(61)) << "a clip without frames";
+}
+
+TEST_F(ActorPicture, ASkillClipDrawsFromALaterPageOfItsFigure) {
+    CActor& judge = Place(7, eActorCategory::Friend, {2, 3});
+    ClipRecord skill = *judge.GetCurrentClipRecord();
+    std::iota(skill.cells.begin(), skill.cells.end(), std::uint16_t{0});  // the skill pose's frames
+    std::fill(skill.pages.begin(), skill.pages.end(), std::uint16_t{4});
+    judge.SetClip(25, skill);
+    std::fill(skill.pages.begin(), skill.pages.end(), std::uint16_t{5});
+    judge.SetClip(26, skill);
+    EXPECT_TRUE(judge.IsClipDrawable(25));
+    EXPECT_FALSE(judge.IsClipDrawable(26)) << "the figure has five pages";
+
+    judge.SetMotion(25);
+    const float origin[2] = {0, 0};
+    BeginFrame(kBackground);
+    judge.Draw(static_cast<TaRenderer*>(renderer_), origin);
+    EndFrame();
+    const std::filesystem::path folder = std::filesystem::absolute("actor-pictures");
+    std::filesystem::create_directories(folder);
+    EXPECT_EQ(
+        Textures().SaveTextureToFile(renderer_->GetRenderTargetTexture(),
+                                     (folder / "skill-page.png").string().c_str(), TaImageFileFormat::Png),
+        kTaOk);
+    EXPECT_FALSE(Near(Canvas().At(250, 390 - 60), kBackground, 8)) << "the skill page's figure";
 }
 
 }  // namespace
