@@ -10,8 +10,10 @@
 #include "script/enums/DungeonEnums.h"
 #include "text/GameFonts.h"
 #include "ui/flow/CrossMenu.h"
+#include "ui/flow/ExtraRouteMenu.h"
 #include "ui/flow/MiniMapAccentMenu.h"
 #include "ui/flow/ResultSummaryMenu.h"
+#include "ui/flow/RouteSelectMenu.h"
 #include "ui/flow/StairMenu.h"
 #include "ui/flow/SuspendMenu.h"
 #include "ui/hud/ActorViews.h"
@@ -50,6 +52,10 @@ void DungeonMenus::Setup(CActionManager* actions) {
                 return std::make_unique<CMiniMapAccentMenu>(*this, *this);
             case CResultSummaryMenu::kType:
                 return std::make_unique<CResultSummaryMenu>(*this, resultRun_, manager_);
+            case RouteSelectMenu::kType:
+                return std::make_unique<RouteSelectMenu>(*this, routeBook_);
+            case ExtraRouteMenu::kType:
+                return std::make_unique<ExtraRouteMenu>(*this, routeBook_, manager_);
             default:
                 return nullptr;
         }

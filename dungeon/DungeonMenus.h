@@ -14,6 +14,7 @@
 #include "dungeon/DungeonResources.h"
 #include "dungeon/InventoryFloor.h"
 #include "dungeon/ResultScreenRun.h"
+#include "dungeon/RouteBookRun.h"
 #include "rules/action/OneUseStairDeparture.h"
 #include "rules/behavior/BehaviorServices.h"
 
@@ -124,6 +125,7 @@ private:
     GuideBar guideBar_;
     HeadupDisplay statusPanel_;
     VisitResultRun resultRun_{game_, dungeon_, statusPanel_};
+    RouteBookRun routeBook_{game_, dungeon_, statusPanel_};
     FacecutStrip faces_;
     InventoryFloor inventoryFloor_;
     OneUseStairDeparture stairDeparture_{nullptr};

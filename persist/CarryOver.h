@@ -4,6 +4,7 @@
 // window thread before the game thread starts, everything is used on the game thread after. Nothing
 // here is saved.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -36,4 +37,7 @@ struct CarryOver {
     std::int16_t endedDungeon = -1;   // the dungeon index of the run that ended last
     std::int16_t nextDungeon = 0;     // where the visit goes when it leaves
     std::vector<RewardItem> rewards;  // prizes waiting for delivery
+    // The route chosen last at each entry point of the home base (by the number of its bit), -1 for
+    // none yet.
+    std::array<std::int16_t, 10> lastRouteChoice = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };

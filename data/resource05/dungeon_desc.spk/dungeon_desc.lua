@@ -50,12 +50,15 @@ RouteDescTable = {
         solo = false,
         non_corridor = false,
         floor_count = { 6, 6 },
-        route_flags = { 0, eGF.route_01_clear },
+        -- Listed from the start (no unlock flag) at the base's stairs (entry point bit 0).
+        route_flags = { -1, eGF.route_01_clear },
+        entry_point = 1,
         caution_turn_count = { 1000, 1500 },
         healing_ratio = 0.01,
         next_dungeon_id = 0,
-        party_member = { 1, 3 },
-        party_limit = { { 1, 3 }, { 1, 3 } },
+        -- Partners counted, three at the most, on every run ("3人以下").
+        party_member = { 0, 0 },
+        party_limit = { { 0, 3 }, { 0, 3 } },
         -- Amulets, drugs, cards, tags, gap containers and seals start unknown (bits 2, 4, 5, 6, 7, 8).
         unidentified_items = 500,
         collect_items = {},
