@@ -1,9 +1,9 @@
-// The live floor played headless from the base: the base's stairs open the route's challenge
-// screen, whose yes takes the run into the first dungeon, whose first floor shows its figures and items drawn
-// from their sheets; an item beside the player is picked up by stepping onto it, the partner follows the
-// player's steps, and an enemy's blows show in the status panel's hit points; the belongings carried from the
-// base arrive and are lost with a given-up run. The pictures go to "live-floor-pictures/" in the working
-// folder.
+// The live floor played headless from the base: the base's stairs list the routes, and the first
+// route's challenge screen takes the run into the first dungeon, whose first floor shows its figures and
+// items drawn from their sheets; an item beside the player is picked up by stepping onto it, the partner
+// follows the player's steps, and an enemy's blows show in the status panel's hit points; the belongings
+// carried from the base arrive and are lost with a given-up run. The pictures go to "live-floor-pictures/" in
+// the working folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,6 +34,7 @@
 #include "support/RestingPlayer.h"
 #include "support/Utf8.h"
 #include "ui/flow/ExtraRouteMenu.h"
+#include "ui/flow/RouteSelectMenu.h"
 #include "ui/hud/ActorViews.h"
 #include "ui/hud/HeadupDisplay.h"
 
@@ -80,6 +81,14 @@ protected:
         return RunUntil(
             driver, [](CGameManager& game) { return PlaysFloorOf(game, kFirstDungeon); }, 900);
     }
+    static int CurrentMenu(PlayDriver& driver) {
+        int type = -1;
+        driver.OnGameThread([&type](CGameManager& game) {
+            const Menu* current = game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu();
+            type = current != nullptr ? current->GetType() : -1;
+        });
+        return type;
+    }
     // Through the base's stairs until the first dungeon's floor plays, before the tests' own keys.
     static bool PlayIntoFirstDungeon(PlayDriver& driver) {
         return EnterFirstDungeonByStairs(driver, kStairsFrom) && driver.FramesRun() < kFloorKeys - 40;
@@ -88,23 +97,28 @@ protected:
     const std::filesystem::path pictures_ = std::filesystem::absolute("live-floor-pictures");
 };
 
-TEST_F(LiveFloorTest, TheBaseStairsOpenTheChallengeWhoseYesTakesTheRunIntoTheFirstDungeon) {
+TEST_F(LiveFloorTest, TheBaseStairsListBothRoutesAndTheFirstsChallengeTakesTheRunIntoIt) {
     PlayDriver driver(LeavingTheBase());
     ASSERT_TRUE(StandBesideBaseStairs(driver, kStairsFrom));
-    ASSERT_TRUE(driver.RunUntilFrame(kStairsFrom + kStairsTourDecide - 5));
-    int menu = -1;
-    driver.OnGameThread([&menu](CGameManager& game) {
-        const Menu* current = game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu();
-        menu = current != nullptr ? current->GetType() : -1;
+    ASSERT_TRUE(driver.RunUntilFrame(kStairsFrom + kStairsTourChoose - 5));
+    EXPECT_EQ(CurrentMenu(driver), RouteSelectMenu::kType) << "the stairs list their routes";
+    driver.OnGameThread([](CGameManager& game) {
+        const auto& list = static_cast<const RouteSelectMenu&>(
+            *game.GetDungeon()->GetMenus()->GetManager().GetMenu(RouteSelectMenu::kType));
+        ASSERT_EQ(list.GetPages().RouteCount(), 2);
+        EXPECT_EQ(list.GetPages().Page(0)[0].route.index, kFirstDungeon);
+        EXPECT_EQ(list.GetCursor(), 0);
     });
-    EXPECT_EQ(menu, ExtraRouteMenu::kType) << "the stairs' one route opens its challenge screen";
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "base-stairs-routes.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(kStairsFrom + kStairsTourDecide - 5));
+    EXPECT_EQ(CurrentMenu(driver), ExtraRouteMenu::kType) << "decide opens the route's challenge screen";
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "base-stairs-challenge.png"));
     EXPECT_TRUE(RunUntil(
         driver,
         [](CGameManager& game) {
             return game.GetDungeon()->GetMenus()->GetManager().GetMessageWindow().IsShown();
         },
-        kStairsTourAnswer - kStairsTourDecide - 5))
+        kStairsTourAnswer - kStairsTourDecide))
         << "decide asks before setting out";
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "base-stairs-question.png"));
     EXPECT_TRUE(ArriveInFirstDungeon(driver));

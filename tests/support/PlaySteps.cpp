@@ -70,6 +70,7 @@ bool EnterFirstDungeon(PlayDriver& driver) {
 
 void AddStairsTourKeys(PlayDriver::Options& options, std::uint32_t from) {
     HoldKey(options, kRightKey, from, 10);
+    HoldKey(options, kAttackKey, from + kStairsTourChoose, 3);
     HoldKey(options, kAttackKey, from + kStairsTourDecide, 3);
     HoldKey(options, kAttackKey, from + kStairsTourAnswer, 3);
 }

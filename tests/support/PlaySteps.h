@@ -30,10 +30,11 @@ bool RunUntil(PlayDriver& driver, const std::function<bool(CGameManager&)>& chec
 // request; false when a floor is not played within 600 frames.
 bool EnterFirstDungeon(PlayDriver& driver);
 // The keys of the way from the base's stairs into dungeon 1 from frame `from` on: a step east onto
-// the stairs (their route selection lists the one route and opens its challenge screen), decide
-// there `kStairsTourDecide` frames later, and decide on the question `kStairsTourAnswer` frames
-// after the step.
-inline constexpr std::uint32_t kStairsTourDecide = 60;
+// the stairs (their route selection opens with dungeon 1 under the cursor), decide on the list
+// `kStairsTourChoose` frames later, decide on the challenge screen at `kStairsTourDecide` and on
+// the question at `kStairsTourAnswer`.
+inline constexpr std::uint32_t kStairsTourChoose = 40;
+inline constexpr std::uint32_t kStairsTourDecide = 80;
 inline constexpr std::uint32_t kStairsTourAnswer = 120;
 void AddStairsTourKeys(PlayDriver::Options& options, std::uint32_t from);
 // Boots the game and, once the base plays, puts the player west of its stairs facing them 20
