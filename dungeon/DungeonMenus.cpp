@@ -11,8 +11,10 @@
 #include "text/GameFonts.h"
 #include "ui/flow/ComputerRootMenu.h"
 #include "ui/flow/CrossMenu.h"
+#include "ui/flow/ExtraRouteMenu.h"
 #include "ui/flow/MiniMapAccentMenu.h"
 #include "ui/flow/ResultSummaryMenu.h"
+#include "ui/flow/RouteSelectMenu.h"
 #include "ui/flow/SceneSelectMenu.h"
 #include "ui/flow/StairMenu.h"
 #include "ui/flow/SuspendMenu.h"
@@ -56,6 +58,10 @@ void DungeonMenus::Setup(CActionManager* actions) {
                 return std::make_unique<CComputerRootMenu>(*this, terminalRun_);
             case CSceneSelectMenu::kType:
                 return std::make_unique<CSceneSelectMenu>(*this, terminalRun_);
+            case RouteSelectMenu::kType:
+                return std::make_unique<RouteSelectMenu>(*this, routeBook_);
+            case ExtraRouteMenu::kType:
+                return std::make_unique<ExtraRouteMenu>(*this, routeBook_, manager_);
             default:
                 return nullptr;
         }

@@ -14,6 +14,7 @@
 #include "dungeon/DungeonResources.h"
 #include "dungeon/InventoryFloor.h"
 #include "dungeon/ResultScreenRun.h"
+#include "dungeon/RouteBookRun.h"
 #include "dungeon/TerminalRun.h"
 #include "rules/action/OneUseStairDeparture.h"
 #include "rules/behavior/BehaviorServices.h"
@@ -126,6 +127,7 @@ private:
     HeadupDisplay statusPanel_;
     VisitResultRun resultRun_{game_, dungeon_, statusPanel_};
     VisitTerminalRun terminalRun_{game_, dungeon_, statusPanel_};
+    RouteBookRun routeBook_{game_, dungeon_, statusPanel_};
     FacecutStrip faces_;
     InventoryFloor inventoryFloor_;
     OneUseStairDeparture stairDeparture_{nullptr};

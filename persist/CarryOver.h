@@ -39,4 +39,7 @@ struct CarryOver {
     // The selections the route selection menu remembers, −1 where none was made.
     std::array<std::int16_t, 10> menuMemory = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::vector<RewardItem> rewards;  // prizes waiting for delivery
+    // The route chosen last at each entry point of the home base (by the number of its bit), -1 for
+    // none yet.
+    std::array<std::int16_t, 10> lastRouteChoice = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };

@@ -1,8 +1,9 @@
-// The live floor played headless from the base: the base's stairs ask to leave and take the run into
-// the first dungeon, whose first floor shows its figures and items drawn from their sheets; an item
-// beside the player is picked up by stepping onto it, the partner follows the player's steps, and an
-// enemy's blows show in the status panel's hit points; the belongings carried from the base arrive
-// and are lost with a given-up run. The pictures go to "live-floor-pictures/" in the working folder.
+// The live floor played headless from the base: the base's stairs list the routes, and the first
+// route's challenge screen takes the run into the first dungeon, whose first floor shows its figures and
+// items drawn from their sheets; an item beside the player is picked up by stepping onto it, the partner
+// follows the player's steps, and an enemy's blows show in the status panel's hit points; the belongings
+// carried from the base arrive and are lost with a given-up run. The pictures go to "live-floor-pictures/" in
+// the working folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/Room.h"
+#include "persist/CarryOver.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -31,20 +33,20 @@
 #include "support/PlaySteps.h"
 #include "support/RestingPlayer.h"
 #include "support/Utf8.h"
+#include "ui/flow/ExtraRouteMenu.h"
+#include "ui/flow/RouteSelectMenu.h"
 #include "ui/hud/ActorViews.h"
 #include "ui/hud/HeadupDisplay.h"
 
 namespace {
 
 constexpr int kFirstDungeon = 2;
-constexpr int kDecideKey = 43;
 constexpr int kDashKey = 29;
 constexpr int kDiagonalKey = 2;
 constexpr int kEast = 2;
 constexpr int kEndButton = 7;  // ends the result screen
 // The player is put beside the base's stairs at this frame and walks onto them.
 constexpr std::uint32_t kStairsFrom = 200;
-constexpr TaPoint kBesideStairs{25, 16};
 // Once the first dungeon's floor plays, the tests' own keys begin.
 constexpr std::uint32_t kFloorKeys = 560;
 
@@ -63,11 +65,10 @@ void RemoveAllButTheParty(CDungeonMap& map) {
 
 class LiveFloorTest : public BuiltGamePlay {
 protected:
-    // The right arrow key onto the base's stairs, then the decide button's yes.
+    // The tour from the base's stairs: the step onto them, decide on the challenge screen, yes.
     static PlayDriver::Options LeavingTheBase() {
         PlayDriver::Options options;
-        HoldKey(options, kRightKey, kStairsFrom, 10);
-        HoldKey(options, kDecideKey, kStairsFrom + 120, 3);
+        AddStairsTourKeys(options, kStairsFrom);
         return options;
     }
 
@@ -76,47 +77,52 @@ protected:
         return dungeon.GetRecord().dungeon_index == dungeonIndex &&
                dungeon.GetPhase() == CDungeon::kFloorPlay;
     }
-
-    // Boots into the base and puts the player beside its stairs for the keys of LeavingTheBase.
-    static bool StandBesideTheBaseStairs(PlayDriver& driver) {
-        if (!driver.Boot() ||
-            !RunUntil(
-                driver, [](CGameManager& game) { return PlaysFloorOf(game, 0); }, 600) ||
-            driver.FramesRun() >= kStairsFrom - 20 || !driver.RunUntilFrame(kStairsFrom - 20)) {
-            return false;
-        }
-        driver.OnGameThread([](CGameManager& game) {
-            CActor& player = PlayerOf(game);
-            game.GetDungeon()->GetMap()->PlaceObject(kBesideStairs.x, kBesideStairs.y, player);
-            player.GetStatus().facing = kEast;
-        });
-        return true;
-    }
     static bool ArriveInFirstDungeon(PlayDriver& driver) {
         return RunUntil(
             driver, [](CGameManager& game) { return PlaysFloorOf(game, kFirstDungeon); }, 900);
     }
+    static int CurrentMenu(PlayDriver& driver) {
+        int type = -1;
+        driver.OnGameThread([&type](CGameManager& game) {
+            const Menu* current = game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu();
+            type = current != nullptr ? current->GetType() : -1;
+        });
+        return type;
+    }
     // Through the base's stairs until the first dungeon's floor plays, before the tests' own keys.
     static bool PlayIntoFirstDungeon(PlayDriver& driver) {
-        return StandBesideTheBaseStairs(driver) && ArriveInFirstDungeon(driver) &&
-               driver.FramesRun() < kFloorKeys - 40;
+        return EnterFirstDungeonByStairs(driver, kStairsFrom) && driver.FramesRun() < kFloorKeys - 40;
     }
 
     const std::filesystem::path pictures_ = std::filesystem::absolute("live-floor-pictures");
 };
 
-TEST_F(LiveFloorTest, TheBaseStairsAskToLeaveAndYesTakesTheRunIntoTheFirstDungeon) {
+TEST_F(LiveFloorTest, TheBaseStairsListBothRoutesAndTheFirstsChallengeTakesTheRunIntoIt) {
     PlayDriver driver(LeavingTheBase());
-    ASSERT_TRUE(StandBesideTheBaseStairs(driver));
+    ASSERT_TRUE(StandBesideBaseStairs(driver, kStairsFrom));
+    ASSERT_TRUE(driver.RunUntilFrame(kStairsFrom + kStairsTourChoose - 5));
+    EXPECT_EQ(CurrentMenu(driver), RouteSelectMenu::kType) << "the stairs list their routes";
+    driver.OnGameThread([](CGameManager& game) {
+        const auto& list = static_cast<const RouteSelectMenu&>(
+            *game.GetDungeon()->GetMenus()->GetManager().GetMenu(RouteSelectMenu::kType));
+        ASSERT_EQ(list.GetPages().RouteCount(), 2);
+        EXPECT_EQ(list.GetPages().Page(0)[0].route.index, kFirstDungeon);
+        EXPECT_EQ(list.GetCursor(), 0);
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "base-stairs-routes.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(kStairsFrom + kStairsTourDecide - 5));
+    EXPECT_EQ(CurrentMenu(driver), ExtraRouteMenu::kType) << "decide opens the route's challenge screen";
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "base-stairs-challenge.png"));
     EXPECT_TRUE(RunUntil(
         driver,
         [](CGameManager& game) {
             return game.GetDungeon()->GetMenus()->GetManager().GetMessageWindow().IsShown();
         },
-        100))
-        << "the stairs' question opens once the player stands on them";
+        kStairsTourAnswer - kStairsTourDecide))
+        << "decide asks before setting out";
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "base-stairs-question.png"));
     EXPECT_TRUE(ArriveInFirstDungeon(driver));
+    EXPECT_EQ(CarryOver::Instance().lastRouteChoice[0], kFirstDungeon) << "the stairs remember the choice";
 }
 
 // Everything on the first floor's screen has its pictures at hand (the figures' sheets, the items'
@@ -268,9 +274,8 @@ TEST_F(LiveFloorTest, ADashRunsAcrossTheRoomOnOnePressAndThePartnerKeepsUp) {
 
     ASSERT_TRUE(driver.RunUntilFrame(kFloorKeys + 20));
     std::uint32_t flags = 0;
-    driver.OnGameThread([&flags](CGameManager& game) {
-        flags = game.GetDungeon()->GetMenus()->GetStatusPanel().GetFlags();
-    });
+    driver.OnGameThread(
+        [&flags](CGameManager& game) { flags = game.GetDungeon()->GetMenus()->GetStatusPanel().GetFlags(); });
     EXPECT_NE(flags & HeadupDisplay::kShowDiagonals, 0u) << "the diagonal guide shows";
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "diagonal-guide.png"));
 
@@ -426,7 +431,7 @@ TEST_F(LiveFloorTest, TalkingToThePartnerKeepsTheTurn) {
 TEST_F(LiveFloorTest, BelongingsLeaveTheBaseArriveInTheDungeonAndAreLostWithTheGivenUpRun) {
     RestingPlayer resting;  // made before the driver, it outlives the game
     PlayDriver driver(LeavingTheBase());
-    ASSERT_TRUE(StandBesideTheBaseStairs(driver));
+    ASSERT_TRUE(StandBesideBaseStairs(driver, kStairsFrom));
     IItemImpl* sword = nullptr;
     driver.OnGameThread([&sword](CGameManager& game) {
         CActor& player = PlayerOf(game);
@@ -449,19 +454,23 @@ TEST_F(LiveFloorTest, BelongingsLeaveTheBaseArriveInTheDungeonAndAreLostWithTheG
         resting.Hold(*game.GetVirtualKeys());
     });
     const auto pressEnd = [&driver, &resting] {
-        driver.OnGameThread([&resting](CGameManager& game) { resting.HoldOnly(*game.GetVirtualKeys(), kEndButton); });
+        driver.OnGameThread(
+            [&resting](CGameManager& game) { resting.HoldOnly(*game.GetVirtualKeys(), kEndButton); });
         driver.RunUntilFrame(driver.FramesRun() + 2);
         driver.OnGameThread([&resting](CGameManager&) { resting.Release(); });
         driver.RunUntilFrame(driver.FramesRun() + 2);
     };
-    ASSERT_TRUE(RunUntil(driver, [&](CGameManager& game) { return ResultScreenStep(game) == 1; }, 600));
+    ASSERT_TRUE(RunUntil(
+        driver, [&](CGameManager& game) { return ResultScreenStep(game) == 1; }, 600));
     pressEnd();  // everything shown at once
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 10));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "given-up-result.png"));
     pressEnd();  // the result ends
     ASSERT_TRUE(RunUntil(
         driver,
-        [](CGameManager& game) { return PlaysFloorOf(game, 0) && game.GetDungeon()->GetMap()->GetPlayer() != nullptr; },
+        [](CGameManager& game) {
+            return PlaysFloorOf(game, 0) && game.GetDungeon()->GetMap()->GetPlayer() != nullptr;
+        },
         900));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "home-with-nothing.png"));
     driver.OnGameThread([](CGameManager& game) {

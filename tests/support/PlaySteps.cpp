@@ -48,7 +48,8 @@ namespace {
 std::function<bool(CGameManager&)> PlaysFloorOf(int dungeonIndex) {
     return [dungeonIndex](CGameManager& game) {
         const CDungeon& dungeon = *game.GetDungeon();
-        return dungeon.GetRecord().dungeon_index == dungeonIndex && dungeon.GetPhase() == CDungeon::kFloorPlay;
+        return dungeon.GetRecord().dungeon_index == dungeonIndex &&
+               dungeon.GetPhase() == CDungeon::kFloorPlay;
     };
 }
 
@@ -65,6 +66,35 @@ bool EnterFirstDungeon(PlayDriver& driver) {
         game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
     });
     return RunUntil(driver, PlaysFloorOf(kFirstDungeon), 600);
+}
+
+void AddStairsTourKeys(PlayDriver::Options& options, std::uint32_t from) {
+    HoldKey(options, kRightKey, from, 10);
+    HoldKey(options, kAttackKey, from + kStairsTourChoose, 3);
+    HoldKey(options, kAttackKey, from + kStairsTourDecide, 3);
+    HoldKey(options, kAttackKey, from + kStairsTourAnswer, 3);
+}
+
+bool StandBesideBaseStairs(PlayDriver& driver, std::uint32_t from) {
+    constexpr int kBase = 0;
+    static constexpr TaPoint kBesideStairs{25, 16};
+    constexpr int kEast = 2;
+    if (!driver.Boot() || !RunUntil(driver, PlaysFloorOf(kBase), 600) || driver.FramesRun() >= from - 20 ||
+        !driver.RunUntilFrame(from - 20)) {
+        return false;
+    }
+    driver.OnGameThread([](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        auto& player = *static_cast<CActor*>(map.GetPlayer());
+        map.PlaceObject(kBesideStairs.x, kBesideStairs.y, player);
+        player.GetStatus().facing = kEast;
+    });
+    return true;
+}
+
+bool EnterFirstDungeonByStairs(PlayDriver& driver, std::uint32_t from) {
+    constexpr int kFirstDungeon = 2;
+    return StandBesideBaseStairs(driver, from) && RunUntil(driver, PlaysFloorOf(kFirstDungeon), 900);
 }
 
 bool IsFreeFloor(const CDungeonMap& map, int x, int y) {

@@ -29,6 +29,20 @@ bool RunUntil(PlayDriver& driver, const std::function<bool(CGameManager&)>& chec
 // Boots the game and plays on from the base into dungeon 1's first floor through the route question's
 // request; false when a floor is not played within 600 frames.
 bool EnterFirstDungeon(PlayDriver& driver);
+// The keys of the way from the base's stairs into dungeon 1 from frame `from` on: a step east onto
+// the stairs (their route selection opens with dungeon 1 under the cursor), decide on the list
+// `kStairsTourChoose` frames later, decide on the challenge screen at `kStairsTourDecide` and on
+// the question at `kStairsTourAnswer`.
+inline constexpr std::uint32_t kStairsTourChoose = 40;
+inline constexpr std::uint32_t kStairsTourDecide = 80;
+inline constexpr std::uint32_t kStairsTourAnswer = 120;
+void AddStairsTourKeys(PlayDriver::Options& options, std::uint32_t from);
+// Boots the game and, once the base plays, puts the player west of its stairs facing them 20
+// frames before the tour's step at `from`; false when the base does not play in time for it.
+bool StandBesideBaseStairs(PlayDriver& driver, std::uint32_t from);
+// With the tour's keys from `from` on: stands beside the base's stairs and plays on until dungeon
+// 1's first floor plays; false when it does not within 900 frames.
+bool EnterFirstDungeonByStairs(PlayDriver& driver, std::uint32_t from);
 // Game thread: the step of the open result screen (CResultSummaryMenu), -1 while it is not open.
 int ResultScreenStep(CGameManager& game);
 // Whether the cell is floor with no actor, item or terrain feature on it.

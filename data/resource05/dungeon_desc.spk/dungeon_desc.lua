@@ -9,6 +9,8 @@ eDungeon = {
     TagTestGround = 3,
     -- A test ground where each trap kind lies at a known cell (dungeon03.spk), reached by no stairs.
     TrapTestGround = 4,
+    -- The solo route: three generated floors (dungeon04.spk), listed at the base's stairs.
+    SoloCave = 5,
     -- The first dungeon index with route records (route record number = dungeon index - BeginId).
     BeginId = 2,
 }
@@ -50,12 +52,15 @@ RouteDescTable = {
         solo = false,
         non_corridor = false,
         floor_count = { 6, 6 },
-        route_flags = { 0, eGF.route_01_clear },
+        -- Listed from the start (no unlock flag) at the base's stairs (entry point bit 0).
+        route_flags = { -1, eGF.route_01_clear },
+        entry_point = 1,
         caution_turn_count = { 1000, 1500 },
         healing_ratio = 0.01,
         next_dungeon_id = 0,
-        party_member = { 1, 3 },
-        party_limit = { { 1, 3 }, { 1, 3 } },
+        -- Partners counted, three at the most, on every run ("3人以下").
+        party_member = { 0, 0 },
+        party_limit = { { 0, 3 }, { 0, 3 } },
         -- Amulets, drugs, cards, tags, gap containers and seals start unknown (bits 2, 4, 5, 6, 7, 8).
         unidentified_items = 500,
         collect_items = {},
@@ -93,6 +98,21 @@ RouteDescTable = {
         route_flags = { 0, 0 },
         next_dungeon_id = 0,
         party_member = { 1, 3 },
+    },
+    -- 5: the solo route: no partners ("不可"), only the first player character until route 5 is cleared.
+    {
+        name = "ひとり旅の洞窟",
+        description = "ひとりで挑む三階の洞窟。",
+        rule = "持ち込み可。パートナーは連れて行けない。",
+        difficulty = 1,
+        solo = true,
+        floor_count = { 3, 3 },
+        route_flags = { -1, eGF.route_02_clear },
+        next_dungeon_id = 0,
+        party_member = { 1, 1 },
+        entry_point = 1,
+        -- Actor type 40, the player character of a new game.
+        player_actor = { 40 },
     },
 }
 

@@ -201,16 +201,16 @@ TEST_F(VisitRunTest, ACutOrOutOfRangeSuspendSaveIsRefusedAndTheRunStartsAtTheBas
     }
 }
 
-// The base's floor script reaches the run through the Dungeon table: its setup puts the stairs'
-// question on the plaza's cell.
-TEST_F(VisitRunTest, TheBasesSetupPutsTheStairsQuestionOnItsCell) {
+// The base's floor script reaches the run through the Dungeon table: its setup puts the route
+// selection on the plaza's stairs.
+TEST_F(VisitRunTest, TheBasesSetupPutsTheRouteSelectionOnItsStairs) {
     game.GetProgress().head.dungeon_index = 0;
     std::unique_ptr<CDungeon> visit = Visit();
     ASSERT_TRUE(visit->SetupDungeon());
     ASSERT_TRUE(PlayUntilFloorIsPlayed(*visit));
     const EventRecord* stairs = visit->GetMap()->GetCell(26, 16)->GetEvent();
     ASSERT_NE(stairs, nullptr);
-    EXPECT_EQ(stairs->type, eEventType::ConfirmDialog);
+    EXPECT_EQ(stairs->type, eEventType::RouteSelect);
 }
 
 TEST_F(VisitRunTest, ATargetDungeonWithoutARouteSendsTheRunToTheBase) {

@@ -1,5 +1,5 @@
 // The map events the data set's base sets up: its floor script's "setup" attaches them through
-// the Dungeon table, and the stairs' question leads into the first dungeon.
+// the Dungeon table, and the stairs list the routes of their entry point.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kBase = 0;
-constexpr int kFirstDungeon = 2;
 
 class BaseEventsTest : public ::testing::Test, public MapParts {
 protected:
@@ -51,7 +50,7 @@ protected:
     std::unique_ptr<DungeonPackage> package;
 };
 
-TEST_F(BaseEventsTest, TheStairsAskBeforeLeavingForTheFirstDungeon) {
+TEST_F(BaseEventsTest, TheStairsListTheRoutesOfTheirEntryPoint) {
     LuaCoroutine* floor = scripts.CreateCoroutine();
     ASSERT_TRUE(CallLuaGlobalIfFunction(floor, "setup"));
     scripts.ReleaseCoroutine(floor);
@@ -60,11 +59,9 @@ TEST_F(BaseEventsTest, TheStairsAskBeforeLeavingForTheFirstDungeon) {
     EXPECT_TRUE(stairs->IsFloor());
     const EventRecord* event = stairs->GetEvent();
     ASSERT_NE(event, nullptr);
-    EXPECT_EQ(event->type, eEventType::ConfirmDialog);
+    EXPECT_EQ(event->type, eEventType::RouteSelect);
     EXPECT_EQ(event->mode, eEventMode::OnCell);
-    EXPECT_EQ(event->target, kFirstDungeon);
-    EXPECT_EQ(event->GetQuestion(), "ダンジョンへ出発しますか？");
-    EXPECT_FALSE(DungeonPackageCode(event->target).empty());
+    EXPECT_EQ(event->routeArgument, 1);
 }
 
 }  // namespace

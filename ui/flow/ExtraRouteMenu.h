@@ -1,0 +1,61 @@
+#pragma once
+// The challenge screen of one route: its name, rules, description and partner rule; decide checks
+// the player character and the party against the route, asks, and sets out for the route's
+// dungeon. The ranking and the party organisation are offered while their menus are there (the
+// organisation not on a route that takes no partners).
+
+#include "ui/flow/RouteBook.h"
+#include "ui/menu/Menu.h"
+#include "ui/menu/MenuManager.h"
+#include "ui/menu/MenuScreen.h"
+
+class ExtraRouteMenu final : public Menu {
+public:
+    static constexpr int kType = 7;
+    static constexpr int kRouteSelectMenu = 5;
+    static constexpr int kRankingMenu = 6;
+    static constexpr int kOrganisationMenu = 12;
+    static constexpr int kPlacementMenu = 13;
+    // Option bits: the items the guide shows lit.
+    static constexpr int kChallenge = 0x01;
+    static constexpr int kCancel = 0x02;
+    static constexpr int kRanking = 0x04;
+    static constexpr int kOrganisation = 0x08;
+
+    ExtraRouteMenu(IMenuScreen& screen, IRouteBook& book, MenuManager& manager)
+        : screen_(screen), book_(book), manager_(manager) {}
+
+    int GetType() const override { return kType; }
+    int GetSelection() const override { return routeIndex_; }
+    // The route for the ranking, else the entry mask for the route selection.
+    int GetNextArgument() const override { return result_ == kRankingMenu ? routeIndex_ : entryMask_; }
+    // While the question is shown it waits for the answer.
+    bool UpdateTransition(float dt) override;
+    void Draw() override;
+    // (entry mask << 16) | route index; coming back from the ranking, the organisation or the
+    // placement keeps the route and the mask.
+    void Open(int argument) override;
+    void Close() override;
+    int Update(float dt) override;
+
+    int GetOptions() const { return options_; }
+    // The partner mode and maximum of the route's run kind, for the party organisation.
+    int GetPartnerMode() const;
+    int GetMaximumPartners() const;
+
+private:
+    int Challenge();
+    int Offer(int option, int menu);
+
+    IMenuScreen& screen_;
+    IRouteBook& book_;
+    MenuManager& manager_;
+    std::optional<RouteInfo> route_;
+    int routeIndex_ = 0;
+    int entryMask_ = -1;
+    bool confirmed_ = false;
+    bool asking_ = false;
+    int lastCheck_ = -1;
+    int options_ = kChallenge | kCancel;
+    int result_ = MenuResult::kStay;
+};
