@@ -9,6 +9,7 @@
 #include "media/AudioSystem.h"
 #include "script/enums/DungeonEnums.h"
 #include "text/GameFonts.h"
+#include "ui/config/ConfigurationMenu.h"
 #include "ui/flow/CrossMenu.h"
 #include "ui/flow/MiniMapAccentMenu.h"
 #include "ui/flow/ResultSummaryMenu.h"
@@ -48,6 +49,9 @@ void DungeonMenus::Setup(CActionManager* actions) {
                 return std::make_unique<StairMenu>(*this, *this, manager_);
             case CMiniMapAccentMenu::kType:
                 return std::make_unique<CMiniMapAccentMenu>(*this, *this);
+            case ConfigurationMenu::kType:
+                return std::make_unique<ConfigurationMenu>(*this, configServices_, manager_,
+                                                           std::make_unique<MenuWindow>(*this));
             case CResultSummaryMenu::kType:
                 return std::make_unique<CResultSummaryMenu>(*this, resultRun_, manager_);
             default:

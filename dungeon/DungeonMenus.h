@@ -12,6 +12,7 @@
 
 #include <optional>
 #include "dungeon/DungeonResources.h"
+#include "dungeon/GameConfigServices.h"
 #include "dungeon/InventoryFloor.h"
 #include "dungeon/ResultScreenRun.h"
 #include "rules/action/OneUseStairDeparture.h"
@@ -127,5 +128,6 @@ private:
     FacecutStrip faces_;
     InventoryFloor inventoryFloor_;
     OneUseStairDeparture stairDeparture_{nullptr};
+    GameConfigServices configServices_{game_, [this] { return GetMiniMap(); }};
     MenuManager manager_;
 };
