@@ -1,7 +1,8 @@
 // The configuration menu played at the base through the play driver: the menu button and right open
 // it on the backlog; the settings lower the music and move the minimap, written on leaving; the
 // keyboard page binds fourteen new keys, which then drive the menu, and a reset puts the defaults
-// back. The pictures go to "configuration-play-pictures/" in the working folder.
+// back; the library opens on the play statistics and button 9 shows the record chart. The pictures go to
+// "configuration-play-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "support/PlaySteps.h"
 #include "support/RestingPlayer.h"
 #include "ui/config/ConfigurationMenu.h"
+#include "ui/config/GameLibraryWindow.h"
 #include "ui/config/KeyConfigWindow.h"
 
 namespace {
@@ -28,6 +30,7 @@ constexpr int kDecideKey = 43;
 constexpr int kCancelKey = 29;
 constexpr int kNextTabKey = 16;
 constexpr int kPreviousTabKey = 15;
+constexpr int kChartKey = 1;  // button 9
 
 // The new key of each binding position (buttons 0, 3, 2, 1, 8, 9, 10, 11, 4, 5, 6, 7, 12, 13).
 constexpr std::array<int, 14> kNewKeys = {18, 19, 20, 21, 22, 23, 24, 25, 31, 32, 33, 34, 35, 36};
@@ -64,7 +67,8 @@ PlayDriver::Options Presses() {
     Tap(options, kNextTabKey, kBound + 110);      // the library, with the old keys again
     Tap(options, kNextTabKey, kBound + 130);      // wraps to the backlog
     Tap(options, kPreviousTabKey, kBound + 150);  // and back
-    Tap(options, kCancelKey, kBound + 170);
+    Tap(options, kChartKey, kBound + 170);
+    Tap(options, kCancelKey, kBound + 260);
     std::stable_sort(
         options.keys.begin(), options.keys.end(),
         [](const platform::RecordedKey& a, const platform::RecordedKey& b) { return a.frame < b.frame; });
@@ -95,6 +99,17 @@ protected:
             }
         });
         return tab;
+    }
+    // While the configuration menu is open: the library tab's page.
+    int LibraryPageShown() {
+        int page = -1;
+        driver_->OnGameThread([&](CGameManager& game) {
+            if (ConfigurationMenu* config = Config(game)) {
+                page =
+                    static_cast<GameLibraryWindow&>(config->GetWindow(ConfigurationMenu::kLibrary)).GetPage();
+            }
+        });
+        return page;
     }
     std::unique_ptr<GameSetting> WrittenSettings() const {
         auto settings = std::make_unique<GameSetting>((driver_->GameFolder() / "config.ini").string());
@@ -146,9 +161,14 @@ TEST_F(ConfigurationPlayTest, TheMenuButtonAndRightOpenTheSettingsAndTheKeysThey
               (std::vector<std::int32_t>{120, 123, 125, 122, 30, 43, 29, 44, 15, 1, 16, 2, 56, 17}));
 
     EXPECT_EQ(TabAt(kBound + 120), ConfigurationMenu::kLibrary);
+    EXPECT_EQ(LibraryPageShown(), GameLibraryWindow::kStatisticsPage);
+    Shot("library-statistics.png");
     EXPECT_EQ(TabAt(kBound + 140), ConfigurationMenu::kBacklog);
     EXPECT_EQ(TabAt(kBound + 160), ConfigurationMenu::kLibrary);
-    EXPECT_EQ(TabAt(kBound + 200), -1);
+    ASSERT_TRUE(driver_->RunUntilFrame(kBound + 250));
+    EXPECT_EQ(LibraryPageShown(), GameLibraryWindow::kChartPage);
+    Shot("library-chart.png");
+    EXPECT_EQ(TabAt(kBound + 290), -1);
     driver_->Shutdown();
 }
 
