@@ -108,6 +108,28 @@ TEST_F(ResultSummaryMenuTest, EachOutcomePlaysItsJingleAndOffersARetryOnlyWhenNo
     }
 }
 
+TEST_F(ResultSummaryMenuTest, TheGuideShowsTheKeyOfEachOptionOnOffer) {
+    struct Case {
+        int outcome;
+        std::vector<float> iconSources;
+    };
+    for (const Case& c : {Case{0, {32, 64}}, Case{1, {32}}}) {
+        ResultBench fresh;
+        fresh.Open(c.outcome);
+        fresh.UntilRevealing();
+        fresh.Tap(kEndButton);
+        fresh.screen.Quads().clear();
+        fresh.Screen().Draw();
+        std::vector<float> icons;
+        for (const DrawnQuad& quad : fresh.screen.Quads()) {
+            if (quad.texture == "skin" && quad.source.top == 128 && quad.destination.top > 640) {
+                icons.push_back(quad.source.left);
+            }
+        }
+        EXPECT_EQ(icons, c.iconSources) << c.outcome;
+    }
+}
+
 TEST_F(ResultSummaryMenuTest, APressShowsEverythingAndOnlyALaterPressEndsTheResult) {
     Open(0);
     UntilRevealing();
