@@ -4,6 +4,7 @@
 
 #include "tools/images/InventorySprites.h"
 #include "tools/images/ItemEntrySprites.h"
+#include "tools/images/RouteSprites.h"
 
 namespace images {
 namespace {
@@ -103,6 +104,7 @@ datagen::RgbaImage WindowSkin(fontbuild::FontFace& face) {
     GuideStrip(skin);
     DrawItemEntrySprites(face, skin);
     DrawInventorySprites(face, skin);
+    DrawRouteSprites(face, skin);
     return skin;
 }
 
