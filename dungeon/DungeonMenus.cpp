@@ -17,6 +17,7 @@
 #include "ui/flow/CrossMenu.h"
 #include "ui/flow/MiniMapAccentMenu.h"
 #include "ui/flow/ResultSummaryMenu.h"
+#include "ui/flow/RouteRankingMenu.h"
 #include "ui/flow/StairMenu.h"
 #include "ui/flow/SuspendMenu.h"
 #include "ui/hud/ActorViews.h"
@@ -70,6 +71,8 @@ void DungeonMenus::Setup(CActionManager* actions) {
             case ConfigurationMenu::kType:
                 return std::make_unique<ConfigurationMenu>(*this, configServices_, manager_,
                                                            MakeLibraryWindow(*this, game_.GetProgress()));
+            case RouteRankingMenu::kType:
+                return std::make_unique<RouteRankingMenu>(*this, rankingRun_, manager_, statusPanel_);
             case CResultSummaryMenu::kType:
                 return std::make_unique<CResultSummaryMenu>(*this, resultRun_, manager_);
             default:

@@ -15,6 +15,7 @@
 #include "dungeon/GameConfigServices.h"
 #include "dungeon/InventoryFloor.h"
 #include "dungeon/ResultScreenRun.h"
+#include "dungeon/VisitRankingRun.h"
 #include "rules/action/OneUseStairDeparture.h"
 #include "rules/behavior/BehaviorServices.h"
 
@@ -125,6 +126,7 @@ private:
     GuideBar guideBar_;
     HeadupDisplay statusPanel_;
     VisitResultRun resultRun_{game_, dungeon_, statusPanel_};
+    VisitRankingRun rankingRun_{game_, dungeon_};
     FacecutStrip faces_;
     InventoryFloor inventoryFloor_;
     OneUseStairDeparture stairDeparture_{nullptr};
