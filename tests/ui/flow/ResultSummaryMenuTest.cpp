@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeResultRun.h"
 #include "dungeon/route/ResultRecord.h"
 #include "support/MenuFixtures.h"
 
@@ -12,34 +13,6 @@ namespace {
 constexpr int kMenuButton = 4;
 constexpr int kEndButton = 7;
 constexpr float kFrame = 1.0f / 60;
-
-class FakeResultRun : public IResultRun {
-public:
-    bool IsFadeCovered() const override { return covered; }
-    bool IsFadeAtRest() const override { return true; }
-    void UncoverScreen(float) override {
-        covered = false;
-        ++uncovers;
-    }
-    void CoverScreen(float) override { covered = true; }
-    int PlayJingle(int id) override {
-        jingles.push_back(id);
-        return 7;
-    }
-    void StopJingle(int source) override { stopped.push_back(source); }
-    bool CanRetry() const override { return canRetry; }
-    void RetryDungeon() override { ++retries; }
-    void SetStatusPanelHidden(bool hidden) override { panelHidden = hidden; }
-    const char* GetActorName(int) const override { return "name"; }
-
-    bool covered = true;
-    int uncovers = 0;
-    std::vector<int> jingles;
-    std::vector<int> stopped;
-    bool canRetry = true;
-    int retries = 0;
-    bool panelHidden = false;
-};
 
 // The screen in a manager whose other slots hold scripted menus, with the run it reaches.
 struct ResultBench {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeResultRun.h"
 #include "support/MenuFixtures.h"
 
 namespace {
@@ -29,23 +30,10 @@ public:
     std::vector<ResultSummary> results;
 };
 
-class FakeResultRun : public IResultRun {
-public:
-    bool IsFadeCovered() const override { return false; }
-    bool IsFadeAtRest() const override { return true; }
-    void UncoverScreen(float) override {}
-    void CoverScreen(float) override {}
-    int PlayJingle(int) override { return -1; }
-    void StopJingle(int) override {}
-    bool CanRetry() const override { return false; }
-    void RetryDungeon() override {}
-    void SetStatusPanelHidden(bool) override {}
-    const char* GetActorName(int) const override { return "name"; }
-};
-
 class RouteRankingMenuTest : public ::testing::Test {
 protected:
     RouteRankingMenuTest() {
+        results.covered = false;
         manager.CreateMenus([this](int type) -> std::unique_ptr<Menu> {
             switch (type) {
                 case RouteRankingMenu::kType:
