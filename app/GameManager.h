@@ -72,7 +72,7 @@ public:
     // The settings of a kind put into effect: 0 the fonts (released and loaded again), 1 the
     // channel volumes, 2 the key and pad binds, -1 all three in that order, stopping at the first
     // that fails. False when it fails or for another kind.
-    bool ApplySettings(int kind);
+    bool ApplySettings(int kind) override;
     // The three fonts of the FontTexType variant for the renderer; false at the first that fails.
     bool LoadFonts();
     // Window thread, before a device reset (game thread suspended): the top scene's OnDeviceLost,

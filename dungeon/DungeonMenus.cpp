@@ -1,6 +1,7 @@
 #include "dungeon/DungeonMenus.h"
 
 #include "actor/Actor.h"
+#include "actor/ActorDatabase.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/GameServices.h"
 #include "item/model/FloorItem.h"
@@ -9,21 +10,40 @@
 #include "media/AudioSystem.h"
 #include "script/enums/DungeonEnums.h"
 #include "text/GameFonts.h"
+#include "ui/config/ConfigurationMenu.h"
+#include "ui/config/GameLibraryWindow.h"
+#include "ui/config/LibraryChartPage.h"
+#include "ui/config/LibraryInfoPage.h"
 #include "ui/flow/ComputerRootMenu.h"
 #include "ui/flow/CrossMenu.h"
 #include "ui/flow/ExtraRouteMenu.h"
 #include "ui/flow/MiniMapAccentMenu.h"
 #include "ui/flow/ResultSummaryMenu.h"
+#include "ui/flow/RouteRankingMenu.h"
 #include "ui/flow/RouteSelectMenu.h"
 #include "ui/flow/SceneSelectMenu.h"
 #include "ui/flow/StairMenu.h"
 #include "ui/flow/SuspendMenu.h"
 #include "ui/hud/ActorViews.h"
 #include "ui/inventory/InventoryMenu.h"
+#include "ui/library/CharacterLibrary.h"
+#include "ui/library/GameDataLibraryView.h"
 
 namespace {
 
 constexpr int kGuideFont = 1;
+
+// The configuration menu's library tab over the game's character library and progress record.
+std::unique_ptr<MenuWindow> MakeLibraryWindow(IMenuScreen& screen, GameData& progress) {
+    LibraryList& list = CharacterLibrary::GetInstance().GetList();
+    GameLibraryWindow::Pages pages;
+    pages[GameLibraryWindow::kChartPage] = std::make_unique<LibraryChartPage>(screen, list);
+    pages[GameLibraryWindow::kStatisticsPage] = std::make_unique<LibraryInfoPage>(
+        screen, progress, [](int type) { return ActorDatabase::Instance().GetFullName(type); });
+    return std::make_unique<GameLibraryWindow>(screen, std::move(pages), [&list, &progress] {
+        list.Build(kLibraryOrder, GameDataLibraryView(progress));
+    });
+}
 
 }  // namespace
 
@@ -52,6 +72,11 @@ void DungeonMenus::Setup(CActionManager* actions) {
                 return std::make_unique<StairMenu>(*this, *this, manager_);
             case CMiniMapAccentMenu::kType:
                 return std::make_unique<CMiniMapAccentMenu>(*this, *this);
+            case ConfigurationMenu::kType:
+                return std::make_unique<ConfigurationMenu>(*this, configServices_, manager_,
+                                                           MakeLibraryWindow(*this, game_.GetProgress()));
+            case RouteRankingMenu::kType:
+                return std::make_unique<RouteRankingMenu>(*this, rankingRun_, manager_, statusPanel_);
             case CResultSummaryMenu::kType:
                 return std::make_unique<CResultSummaryMenu>(*this, resultRun_, manager_);
             case CComputerRootMenu::kType:

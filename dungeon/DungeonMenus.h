@@ -12,10 +12,12 @@
 
 #include <optional>
 #include "dungeon/DungeonResources.h"
+#include "dungeon/GameConfigServices.h"
 #include "dungeon/InventoryFloor.h"
 #include "dungeon/ResultScreenRun.h"
 #include "dungeon/RouteBookRun.h"
 #include "dungeon/TerminalRun.h"
+#include "dungeon/VisitRankingRun.h"
 #include "rules/action/OneUseStairDeparture.h"
 #include "rules/behavior/BehaviorServices.h"
 
@@ -128,8 +130,10 @@ private:
     VisitResultRun resultRun_{game_, dungeon_, statusPanel_};
     VisitTerminalRun terminalRun_{game_, dungeon_, statusPanel_};
     RouteBookRun routeBook_{game_, dungeon_, statusPanel_};
+    VisitRankingRun rankingRun_{game_, dungeon_};
     FacecutStrip faces_;
     InventoryFloor inventoryFloor_;
     OneUseStairDeparture stairDeparture_{nullptr};
+    GameConfigServices configServices_{game_, [this] { return GetMiniMap(); }};
     MenuManager manager_;
 };

@@ -39,6 +39,9 @@ public:
 
     // The program's settings, alive as long as the game.
     virtual GameSetting& GetSettings() const = 0;
+    // Puts the settings into effect: 0 the fonts, 1 the volumes, 2 the key bindings, -1 all; false
+    // when that fails or for another kind.
+    virtual bool ApplySettings(int kind) = 0;
     // The progress record: the save's head, the players' records, the global flags.
     virtual GameData& GetProgress() = 0;
     // The best runs of every route, for this session only.

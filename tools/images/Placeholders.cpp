@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "tools/catalogue/CatalogueWriter.h"
+#include "tools/images/ActorMarks.h"
+#include "tools/images/ConfigSheet.h"
 #include "tools/images/CutInSheets.h"
 #include "tools/images/EffectSheets.h"
-#include "tools/images/ScreenEffectSheets.h"
-#include "tools/images/ActorMarks.h"
 #include "tools/images/FaceSheet.h"
 #include "tools/images/LoadingScreenPicture.h"
 #include "tools/images/MapScreens.h"
+#include "tools/images/ScreenEffectSheets.h"
 #include "tools/images/StatusImages.h"
 #include "tools/images/WindowSkin.h"
 
@@ -90,6 +91,7 @@ std::vector<NamedCatalogue> BuildPlaceholderCatalogues(fontbuild::FontFace& face
     menu[1] = {"status.png", Png(StatusImages(face))};
     menu[3] = {"arrows.png", Png(Arrows())};
     menu[4] = {"loading.png", Png(LoadingScreenPicture(face))};
+    menu[5] = {"configuration.png", Png(ConfigSheet(face))};
     menu[6] = {"faces.png", Png(FaceSheet(face))};
     menu.push_back({"icons.png", Png(IconSheet(face))});
     menu.push_back({"minimap.png", Png(MinimapAtlas())});

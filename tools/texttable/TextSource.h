@@ -53,6 +53,8 @@ struct GameTexts {
     std::array<ItemTextFile, 14> items;  // indexed by eItemCategory
     std::string nameDictionaryFile;
     std::vector<NameKeyRow> nameDictionary;
+    std::string keyNameFile;
+    std::vector<std::string> keyNames;  // by keyboard code
 };
 
 // The file of the category's texts below the text folder ("items/weapon.tsv"), or "" for Newspaper.
@@ -61,7 +63,7 @@ std::string ItemTextFileName(int category);
 // Reads the tables below `folder`; every fault found goes to `diagnostics`.
 GameTexts ReadGameTexts(const std::filesystem::path& folder, std::vector<Diagnostic>& diagnostics);
 
-// The C++ source defining kBuiltInActorNames, kItemTextTables and kItemNameDictionary; texts that do not
+// The C++ source defining kBuiltInActorNames, kItemTextTables, kItemNameDictionary and kKeyNames; texts that do not
 // convert are written as "?" (ReadGameTexts reports them).
 std::string GenerateTextTableSource(const GameTexts& texts);
 

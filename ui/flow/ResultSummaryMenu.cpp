@@ -42,6 +42,27 @@ constexpr RevealWindow kGuide{3.133f, 3.8f};
 constexpr float kWornPanelX[] = {6, 432, 857};
 constexpr float kWornPanelY = 346;
 
+// The guide's items: the key's picture on the window skin, the label 36 pixels right of it.
+struct GuideItem {
+    std::uint32_t option;
+    Talos::Graphics::TaRect icon;
+    const char* label;
+};
+constexpr GuideItem kGuideItems[] = {
+    {CResultSummaryMenu::kEndOption, {32, 128, 64, 160}, "リザルト終了"},  // button 7
+    {CResultSummaryMenu::kRetryOption, {64, 128, 96, 160}, "再挑戦する"},  // button 4, the menu key
+};
+constexpr float kGuideLabelOffset = 36;
+
+// The captions of the player panel's figures, each just above its figure.
+struct Caption {
+    const char* text;
+    float x;
+    float y;
+};
+constexpr Caption kPlayerCaptions[] = {
+    {"レベル", 170, 166}, {"ちから", 318, 166}, {"HP", 170, 230}, {"満腹度", 318, 230}, {"ロード", 360, 278}};
+
 // 0 before the window, rising to 1 at its end.
 float Shown(const RevealWindow& window, float time) {
     return std::clamp((time - window.start) / (window.end - window.start), 0.0f, 1.0f);
@@ -279,6 +300,11 @@ void CResultSummaryMenu::DrawPlayer(float time) const {
     font->DrawText(Format("%lld/%lld", player.satiety, player.maxSatiety), 318, 250 + y, colour, UINT32_MAX,
                    2, 0);
     DrawCentred(*font, Format("%lld", record_->loads), 360, 87, 298 + y, colour);
+    if (const Talos::FontLib::CBmpFont* small = screen_.GetFont(2)) {
+        for (const Caption& caption : kPlayerCaptions) {
+            small->DrawText(caption.text, caption.x, caption.y + y, colour, UINT32_MAX, 2, 0);
+        }
+    }
 }
 
 void CResultSummaryMenu::DrawTotals(float time) const {
@@ -349,16 +375,21 @@ void CResultSummaryMenu::DrawPartners(float time) const {
 void CResultSummaryMenu::DrawGuide(float time) const {
     const float shown = Shown(kGuide, time);
     const Talos::FontLib::CBmpFont* font = screen_.GetFont(1);
+    const Talos::Graphics::TextureRef skin = screen_.TryGetWindowSkin();
     if (shown <= 0 || font == nullptr) {
         return;
     }
-    float x = 760;
+    float x = 724;
     const float y = 660 + Rise(shown);
-    for (const auto& [option, label] :
-         {std::pair{kEndOption, "リザルト終了"}, std::pair{kRetryOption, "再挑戦する"}}) {
-        if ((options_ & option) != 0) {
-            font->DrawText(label, x, y, White(shown), UINT32_MAX, 2, 0);
-            x += 240;
+    for (const GuideItem& item : kGuideItems) {
+        if ((options_ & item.option) == 0) {
+            continue;
         }
+        if (skin != nullptr) {
+            screen_.GetSprites().SetColor(White(shown));
+            screen_.GetSprites().DrawTexture(*skin, {x, y - 5, x + 32, y + 27}, item.icon);
+        }
+        font->DrawText(item.label, x + kGuideLabelOffset, y, White(shown), UINT32_MAX, 2, 0);
+        x += 240;
     }
 }

@@ -55,13 +55,15 @@ public:
     // −1 stay, 6 back to the ranking (viewing), 31 once the screen has faded out.
     int Update(float dt) override;
 
+    // The options the guide offers: ending the result (button 7), retrying (the menu button).
+    static constexpr std::uint32_t kEndOption = 0x01;
+    static constexpr std::uint32_t kRetryOption = 0x02;
+
     float GetRevealTime() const { return reveal_; }
     int GetStep() const { return step_; }
 
 private:
     enum eStep { kFadeIn = 0, kReveal = 1, kRetryQuestion = 2, kFadeOut = 3 };
-    static constexpr std::uint32_t kEndOption = 0x01;
-    static constexpr std::uint32_t kRetryOption = 0x02;
     static constexpr int kRetryDeclined = 127;
 
     int FadeIn();

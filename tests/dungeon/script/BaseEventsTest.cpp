@@ -64,4 +64,20 @@ TEST_F(BaseEventsTest, TheStairsListTheRoutesOfTheirEntryPoint) {
     EXPECT_EQ(event->routeArgument, 1);
 }
 
+TEST_F(BaseEventsTest, TheRankingBoardOpensTheFirstDungeonsRankingWhenTalkedTo) {
+    constexpr int kRankingMenu = 6;
+    LuaCoroutine* floor = scripts.CreateCoroutine();
+    ASSERT_TRUE(CallLuaGlobalIfFunction(floor, "setup"));
+    scripts.ReleaseCoroutine(floor);
+    const CCell* board = map.GetCell(8, 1);
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->IsFloor());
+    const EventRecord* event = board->GetEvent();
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->type, eEventType::OpenMenu);
+    EXPECT_EQ(event->mode, eEventMode::Talk);
+    EXPECT_EQ(event->menuType, kRankingMenu);
+    EXPECT_EQ(event->menuArgument, kFirstDungeon);
+}
+
 }  // namespace

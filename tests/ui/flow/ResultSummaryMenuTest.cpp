@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeResultRun.h"
 #include "dungeon/route/ResultRecord.h"
 #include "support/MenuFixtures.h"
 
@@ -12,34 +13,6 @@ namespace {
 constexpr int kMenuButton = 4;
 constexpr int kEndButton = 7;
 constexpr float kFrame = 1.0f / 60;
-
-class FakeResultRun : public IResultRun {
-public:
-    bool IsFadeCovered() const override { return covered; }
-    bool IsFadeAtRest() const override { return true; }
-    void UncoverScreen(float) override {
-        covered = false;
-        ++uncovers;
-    }
-    void CoverScreen(float) override { covered = true; }
-    int PlayJingle(int id) override {
-        jingles.push_back(id);
-        return 7;
-    }
-    void StopJingle(int source) override { stopped.push_back(source); }
-    bool CanRetry() const override { return canRetry; }
-    void RetryDungeon() override { ++retries; }
-    void SetStatusPanelHidden(bool hidden) override { panelHidden = hidden; }
-    const char* GetActorName(int) const override { return "name"; }
-
-    bool covered = true;
-    int uncovers = 0;
-    std::vector<int> jingles;
-    std::vector<int> stopped;
-    bool canRetry = true;
-    int retries = 0;
-    bool panelHidden = false;
-};
 
 // The screen in a manager whose other slots hold scripted menus, with the run it reaches.
 struct ResultBench {
@@ -105,6 +78,28 @@ TEST_F(ResultSummaryMenuTest, EachOutcomePlaysItsJingleAndOffersARetryOnlyWhenNo
         fresh.Tap(kEndButton);  // the reveal ends at once
         fresh.Tap(kMenuButton);
         EXPECT_EQ(fresh.Screen().GetStep(), c.retry ? 2 : 1) << c.outcome;
+    }
+}
+
+TEST_F(ResultSummaryMenuTest, TheGuideShowsTheKeyOfEachOptionOnOffer) {
+    struct Case {
+        int outcome;
+        std::vector<float> iconSources;
+    };
+    for (const Case& c : {Case{0, {32, 64}}, Case{1, {32}}}) {
+        ResultBench fresh;
+        fresh.Open(c.outcome);
+        fresh.UntilRevealing();
+        fresh.Tap(kEndButton);
+        fresh.screen.Quads().clear();
+        fresh.Screen().Draw();
+        std::vector<float> icons;
+        for (const DrawnQuad& quad : fresh.screen.Quads()) {
+            if (quad.texture == "skin" && quad.source.top == 128 && quad.destination.top > 640) {
+                icons.push_back(quad.source.left);
+            }
+        }
+        EXPECT_EQ(icons, c.iconSources) << c.outcome;
     }
 }
 
