@@ -66,6 +66,7 @@ TEST_F(BaseEventsTest, TheStairsListTheRoutesOfTheirEntryPoint) {
 
 TEST_F(BaseEventsTest, TheRankingBoardOpensTheFirstDungeonsRankingWhenTalkedTo) {
     constexpr int kRankingMenu = 6;
+    constexpr int kFirstDungeon = 2;
     LuaCoroutine* floor = scripts.CreateCoroutine();
     ASSERT_TRUE(CallLuaGlobalIfFunction(floor, "setup"));
     scripts.ReleaseCoroutine(floor);
