@@ -181,6 +181,8 @@ public:
     void PlayHurtClip(int facing);
     float GetMotionDuration(int clip) const;
     int GetClipCount() const { return static_cast<int>(clips_.size()); }
+    // The stored record of clip n (0 ≤ n < GetClipCount()).
+    const ClipRecord& GetClip(int n) const { return clips_[static_cast<std::size_t>(n)]; }
     int GetCurrentClip() const { return motion_; }
     // The record being played; null before the first clip.
     const ClipRecord* GetCurrentClipRecord() const { return currentClip_; }
