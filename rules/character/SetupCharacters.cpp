@@ -2,6 +2,7 @@
 
 #include "actor/Actor.h"
 #include "rules/character/Characters.h"
+#include "rules/character/SheetClips.h"
 #include "script/enums/ActorEnums.h"
 
 namespace {
@@ -19,22 +20,13 @@ void SetWalkRate(CActor& actor, int fps) {
     }
 }
 
-// Walk clip n of Ulvana's Rank06 sheet: eight frames from 8n on, wrapping past the sheet's 36.
+// Walk clip n of Ulvana's Rank06 sheet: eight frames from 8n on, at 15 frames a second.
 ClipRecord UlvanaSheetClip(int n) {
-    constexpr int kFrames = 8;
-    constexpr int kSheetFrames = 36;
-    ClipRecord clip;
-    clip.repeat = -1;
-    clip.frameWidth = 170;
-    clip.frameHeight = 170;
-    clip.perRow = 6;
-    clip.rows = 6;
-    clip.frameCount = kFrames;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        clip.cells.push_back(static_cast<std::uint16_t>((kFrames * n + frame) % kSheetFrames));
-        clip.pages.push_back(0);
+    std::vector<int> frames;
+    for (int frame = 0; frame < 8; ++frame) {
+        frames.push_back(8 * n + frame);
     }
-    return clip;
+    return SheetWalkClip(frames, 15);
 }
 
 }  // namespace
@@ -45,7 +37,6 @@ void Ulvana::SetupAttackMethods() {
         for (int clip = 0; clip < kWalkClipCount; ++clip) {
             actor.SetClip(clip, UlvanaSheetClip(clip));
         }
-        SetWalkRate(actor, 15);
     } else {
         SetWalkRate(actor, 30);
     }

@@ -4,6 +4,7 @@
 
 #include "BehaviorFloor.h"
 #include "rules/character/Characters.h"
+#include "rules/character/Guard.h"
 #include "rules/character/SetupCharacters.h"
 #include "script/enums/ActorEnums.h"
 
