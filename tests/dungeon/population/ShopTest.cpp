@@ -229,3 +229,15 @@ TEST_F(ShopTest, AResumedFloorOnlySetsItsShopUpAgainWithTheKeepersOnTheFloor) {
     ASSERT_EQ(package.GetFloorDesc().enemies.size(), 1u);
     EXPECT_EQ(package.GetFloorDesc().enemies[0].type, CShop::kGuardRobotType);
 }
+
+// A keeper that left the floor without its own farewell (a forced death) is dropped before the shop
+// next asks its guards anything.
+TEST_F(ShopTest, AKeeperGoneFromTheFloorLeavesTheListBeforeItIsUsed) {
+    ASSERT_EQ(Shop().GetKeepers().size(), 1u);
+    IGameObj* keeper = Shop().GetKeepers()[0];
+    map.RemoveObject(*keeper);
+    objects.RemoveObject(keeper);
+    objects.FlushGraveyard(nullptr);
+    EXPECT_FALSE(Shop().CheckShoplifting());
+    EXPECT_TRUE(Shop().GetKeepers().empty());
+}
