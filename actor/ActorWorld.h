@@ -49,6 +49,8 @@ public:
     // The floor flags of the dungeon run (0x08 lit, 0x10 no amnesia, 0x20 heavy gravity: no
     // floating, and nothing lying on the floor can be picked up).
     static constexpr int kHeavyGravity = 0x20;
+    // Set while the guards hunt a shop's thief.
+    static constexpr int kShopTheft = 0x02;
     virtual int GetFloorFlags() const { return 0; }
     // Sets flag bits of the floor (clear sight 0x08, hunger stopped 0x40, double experience 0x80).
     virtual void RaiseFloorFlags(int /*bits*/) {}
@@ -89,6 +91,8 @@ public:
     virtual void PlaceActor(CActor& actor, TaPoint cell);
     // The price of the unpaid shop goods the party carries.
     virtual int GetUnpaidTotal() const { return 0; }
+    // Takes a falling shop guard off its shop's list of guards.
+    virtual void ReleaseGuard(CActor&) {}
     // The party's face strip shows the partner's face for the seconds and adds the hit points it
     // lost to its damage count.
     virtual void ShowPartnerFace(CActor&, float, int) {}

@@ -65,6 +65,10 @@ bool CAttackMethod::IsSeen(const IGameObj& object) const {
     return GetMap() == nullptr || GetMap()->IsVisible(object, object.GetCellPosition());
 }
 
+bool CAttackMethod::IsUserOrTargetVisible() const {
+    return (user_ != nullptr && IsSeen(*user_)) || (target_ != nullptr && IsSeen(*target_));
+}
+
 bool CAttackMethod::IsShown() const {
     if (user_ != nullptr && (user_->GetStatus().category == eActorCategory::Player || IsSeen(*user_))) {
         return true;

@@ -71,6 +71,9 @@ public:
     // True when the user is the player or stands where the player sees it, else when the target or
     // any affected object does; false without a target.
     virtual bool IsShown() const;
+    // The shown answer of skills that ask only where their user and target stand: true when the
+    // player sees the user's cell, else the target's; being the player's own skill counts for nothing.
+    bool IsUserOrTargetVisible() const;
 
     // The behaviour object's questions while it chooses a method and a target.
     virtual bool CanUse(CActor* user) const { return user != nullptr; }

@@ -199,6 +199,12 @@ int VisitActorWorld::GetUnpaidTotal() const {
     return shop_ != nullptr ? shop_->GetUnpaidTotal() : 0;
 }
 
+void VisitActorWorld::ReleaseGuard(CActor& guard) {
+    if (shop_ != nullptr) {
+        shop_->RemoveKeeper(guard);
+    }
+}
+
 void VisitActorWorld::ShowPartnerFace(CActor& partner, float seconds, int lost) {
     if (DungeonMenus* menus = dungeon_.GetMenus()) {
         FacecutStrip& faces = menus->GetFaceStrip();

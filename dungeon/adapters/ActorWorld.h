@@ -52,6 +52,7 @@ public:
     // Its occupant slot moves with it, and it is shown on the cell.
     void PlaceActor(CActor& actor, TaPoint cell) override;
     int GetUnpaidTotal() const override;
+    void ReleaseGuard(CActor& guard) override;
     void ShowPartnerFace(CActor& partner, float seconds, int lost) override;
 
     // The floor's shop, once the population exists (it outlives this; null: none).

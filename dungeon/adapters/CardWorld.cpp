@@ -11,6 +11,7 @@
 #include "media/AudioSystem.h"
 #include "rules/action/ActionManager.h"
 #include "rules/action/place/WarpAction.h"
+#include "rules/character/Guard.h"
 #include "script/enums/DungeonEnums.h"
 
 namespace {
@@ -92,4 +93,8 @@ void VisitCardWorld::MakeShopRoom(int room) {
     if (population_ != nullptr) {
         population_->MakeShopRoom(room);
     }
+}
+
+bool VisitCardWorld::IsOnGuardDuty(const CActor& actor) const {
+    return ::IsOnGuardDuty(actor);
 }

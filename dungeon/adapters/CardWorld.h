@@ -27,6 +27,7 @@ public:
     void Push(CAction* action) override;
     void RequestNextFloor() override;
     void SetEradicatedType(int type) override;
+    bool IsOnGuardDuty(const CActor& actor) const override;
     void ReleaseGuard(CActor& guard) override;
     void PushWarp(CActor& actor, const TaPoint* cell) override;
     bool CanMakeMonsterHouse() const override;

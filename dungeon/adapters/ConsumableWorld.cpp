@@ -9,6 +9,7 @@
 #include "rules/action/item/ThrowAction.h"
 #include "rules/action/knockback/BlowOutAction.h"
 #include "rules/action/place/WarpAction.h"
+#include "rules/character/Guard.h"
 
 void VisitConsumableWorld::Push(CAction* action) {
     dungeon_.GetActions().Push(action);
@@ -52,4 +53,8 @@ std::vector<FloorEnemyRow> VisitConsumableWorld::FloorEnemies() const {
 
 int VisitConsumableWorld::BarredEnemyType() const {
     return dungeon_.GetRecord().eradicated_type;
+}
+
+bool VisitConsumableWorld::IsOnGuardDuty(const CActor& actor) const {
+    return ::IsOnGuardDuty(actor);
 }

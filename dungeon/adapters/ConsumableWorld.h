@@ -27,6 +27,7 @@ public:
     void Detonate(CActor* user, TaPoint cell, int radius, int attackId, IItemImpl& item) override;
     // From the actor's cell over the default range, without a throwing pose.
     void Throw(CActor& actor, IItemImpl& item, int direction) override;
+    bool IsOnGuardDuty(const CActor& actor) const override;
     void RemoveShopKeeper(const IGameObj& keeper) override;
     std::vector<FloorEnemyRow> FloorEnemies() const override;
     int BarredEnemyType() const override;

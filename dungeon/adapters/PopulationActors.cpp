@@ -9,6 +9,7 @@
 #include "map/EventRecord.h"
 #include "rules/behavior/BehaviorServices.h"
 #include "rules/behavior/PlayerController.h"
+#include "rules/character/Guard.h"
 #include "script/enums/DungeonEnums.h"
 #include "talos/InputSystem/VirtualKey.h"
 
@@ -28,6 +29,10 @@ const CActor& AsActor(const IGameObj& actor) {
 
 int ActorPopulationServices::TypeOf(const IGameObj& actor) const {
     return AsActor(actor).GetStatus().type;
+}
+
+IGuardDuty* ActorPopulationServices::GuardDutyOf(IGameObj& actor) const {
+    return dynamic_cast<Guard*>(ActorImplOf(AsActor(actor)));
 }
 
 int ActorPopulationServices::CategoryOf(const IGameObj& actor) const {

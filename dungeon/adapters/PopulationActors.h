@@ -8,6 +8,7 @@
 class ActorPopulationServices final : public IPopulationActors {
 public:
     int TypeOf(const IGameObj& actor) const override;
+    IGuardDuty* GuardDutyOf(IGameObj& actor) const override;
     int CategoryOf(const IGameObj& actor) const override;
     int HitPoints(const IGameObj& actor) const override;
     int DozingRate(const IGameObj& actor) const override;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "actor/ActorWorld.h"
 #include "dungeon/population/PopulationServices.h"
 #include "rules/event/EventImpl.h"
 
@@ -81,7 +82,7 @@ private:
     static constexpr int kTheftMusic = 9;
     static constexpr int kFirstShopVoice = 1523;
     static constexpr int kLastShopVoice = 1536;
-    static constexpr std::uint16_t kTheftFloorFlag = 0x02;
+    static constexpr std::uint16_t kTheftFloorFlag = IActorWorld::kShopTheft;
 
     IGameServices& game_;
     CDungeon& dungeon_;

@@ -10,6 +10,7 @@
 #include "talos/Primitive/Point.h"
 
 class IGameObj;
+class IGuardDuty;
 class IItemImpl;
 
 // The actors as the population sees them.
@@ -17,6 +18,8 @@ class IPopulationActors {
 public:
     virtual ~IPopulationActors() = default;
     virtual int TypeOf(const IGameObj& actor) const = 0;
+    // The shop-guard duty of a guard actor; null for any other actor.
+    virtual IGuardDuty* GuardDutyOf(IGameObj& actor) const = 0;
     virtual int CategoryOf(const IGameObj& actor) const = 0;
     virtual int HitPoints(const IGameObj& actor) const = 0;
     // The percentage of new creatures of the type that doze off.

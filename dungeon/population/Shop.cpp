@@ -1,6 +1,7 @@
 #include "dungeon/population/Shop.h"
 
 #include <algorithm>
+#include <functional>
 #include <lua.hpp>
 
 #include "dungeon/population/PopulationServices.h"
@@ -8,6 +9,7 @@
 #include "item/model/ItemContents.h"
 #include "item/model/ItemImpl.h"
 #include "map/DungeonMap.h"
+#include "map/GameObjList.h"
 #include "map/GameObjManager.h"
 #include "persist/GameData.h"
 #include "script/LuaCall.h"
@@ -43,8 +45,6 @@ CShop::~CShop() {
 }
 
 GuardPosts CShop::ComputeGuardPosts(TaPoint cell, int number) const {
-    GuardPosts posts;
-    posts.main = cell;
     const CRoom* room = services_.map->GetRoom(room_);
     const CCell* at = services_.map->GetCell(cell.x, cell.y);
     if (room != nullptr && at != nullptr && at->GetKind() == eCellType::Entrance) {
@@ -54,21 +54,24 @@ GuardPosts CShop::ComputeGuardPosts(TaPoint cell, int number) const {
             return GuardPosts{};
         }
         if (x < room->left) {
-            posts = {{x + 1, y}, {{x + 1, y - 1}, {x + 1, y + 1}}};
-        } else if (x > room->right) {
-            posts = {{x - 1, y}, {{x - 1, y + 1}, {x - 1, y - 1}}};
-        } else if (y < room->top) {
-            posts = {{x, y + 1}, {{x + 1, y + 1}, {x - 1, y + 1}}};
-        } else {
-            posts = {{x, y - 1}, {{x - 1, y - 1}, {x + 1, y - 1}}};
+            return {{x + 1, y}, {x + 1, y - 1}, {x + 1, y + 1}};
         }
-        return posts;
+        if (x > room->right) {
+            return {{x - 1, y}, {x - 1, y + 1}, {x - 1, y - 1}};
+        }
+        if (y < room->top) {
+            return {{x, y + 1}, {x + 1, y + 1}, {x - 1, y + 1}};
+        }
+        return {{x, y - 1}, {x - 1, y - 1}, {x + 1, y - 1}};
     }
+    GuardPosts posts;
+    posts.first = cell;
     const int direction = ((number % 8) + 8) % 8;
+    TaPoint* beside[2] = {&posts.main, &posts.spare};
     for (int i = 0; i < 2; ++i) {
         const auto d = static_cast<eDirectionType::Value>((direction + 4 * i) % 8);
         const CCell* neighbour = at == nullptr ? nullptr : at->GetNeighbour(d);
-        posts.spares[i] = neighbour == nullptr ? cell : TaPoint{neighbour->GetX(), neighbour->GetY()};
+        *beside[i] = neighbour == nullptr ? cell : TaPoint{neighbour->GetX(), neighbour->GetY()};
     }
     return posts;
 }
@@ -82,25 +85,35 @@ void CShop::CreateKeeper(int number, TaPoint cell) {
     const GuardPosts posts = ComputeGuardPosts(cell, number);
     const int type = number == 0 ? kOwnerType : kGuardRobotType;
     CDungeonMap& map = *services_.map;
-    IGameObj* keeper = map.CreateActor(1, type, eActorCategory::NonPlayer, 1, posts.spares[0], 0);
+    IGameObj* keeper = map.CreateActor(1, type, eActorCategory::NonPlayer, 1, posts.main, 0);
     if (keeper == nullptr) {
-        keeper = map.CreateActor(1, type, eActorCategory::NonPlayer, 1, posts.spares[1], 0);
+        keeper = map.CreateActor(1, type, eActorCategory::NonPlayer, 1, posts.spare, 0);
     }
     if (keeper == nullptr) {
         keeper = map.CreateActor(1, type, eActorCategory::NonPlayer, 1, {-1, -1}, 0);
         TaPoint free;
         if (keeper != nullptr &&
-            map.FindFreeCellAround(free, *keeper, kKeeperSearchRadius, posts.spares[0], false)) {
+            map.FindFreeCellAround(free, *keeper, kKeeperSearchRadius, posts.main, false)) {
             map.PlaceObject(free.x, free.y, *keeper);
         }
     }
     if (keeper == nullptr) {
         return;
     }
-    ShopGuard& guard = keepers_.emplace_back(*keeper);
-    guard.SetPosts(posts);
-    guard.ChooseGuardPost(GetUnpaidTotal() > 0);
-    guard.FacePost();
+    keepers_.push_back(keeper);
+    PostKeeper(*keeper, posts);
+}
+
+IGuardDuty* CShop::DutyOf(IGameObj& keeper) const {
+    return services_.actors->GuardDutyOf(keeper);
+}
+
+void CShop::PostKeeper(IGameObj& keeper, const GuardPosts& posts) {
+    if (IGuardDuty* duty = DutyOf(keeper)) {
+        duty->SetPosts(posts);
+        duty->ChooseGuardPost();
+        duty->FacePost();
+    }
 }
 
 void CShop::SetUp(int room) {
@@ -110,15 +123,20 @@ void CShop::SetUp(int room) {
         FillWithGuardRobots();
         return;
     }
-    const bool unpaid = GetUnpaidTotal() > 0;
     for (IGameObj* actor : services_.map->GetServices().objects->GetObjects(eGameObjType::Actor)) {
         const int type = services_.actors->TypeOf(*actor);
         if (type != kOwnerType && type != kGuardRobotType) {
             continue;
         }
-        ShopGuard& guard = keepers_.emplace_back(*actor);
-        guard.ChooseGuardPost(unpaid);
-        guard.FacePost();
+        keepers_.push_back(actor);
+        // A saved hunt goes on; a guard on duty takes its post again and looks out.
+        if (IGuardDuty* duty = DutyOf(*actor)) {
+            const bool hunting = duty->ResolvePendingTarget();
+            duty->ChooseGuardPost();
+            if (!hunting) {
+                duty->FacePost();
+            }
+        }
     }
 }
 
@@ -127,16 +145,14 @@ void CShop::RelocateKeepers(int room, const std::vector<TaPoint>& cells) {
     if (cells.empty()) {
         return;
     }
-    const bool unpaid = GetUnpaidTotal() > 0;
+    DropGoneKeepers();
     for (std::size_t i = 0; i < keepers_.size(); ++i) {
-        keepers_[i].SetPosts(ComputeGuardPosts(cells[i % cells.size()], static_cast<int>(i)));
-        keepers_[i].ChooseGuardPost(unpaid);
-        keepers_[i].FacePost();
+        PostKeeper(*keepers_[i], ComputeGuardPosts(cells[i % cells.size()], static_cast<int>(i)));
     }
 }
 
 void CShop::RemoveKeeper(const IGameObj& keeper) {
-    std::erase_if(keepers_, [&](const ShopGuard& guard) { return &guard.Keeper() == &keeper; });
+    std::erase(keepers_, &keeper);
 }
 
 void CShop::AddDebt(int amount) {
@@ -183,10 +199,29 @@ IGameObj* CShop::Player() const {
     return services_.map->GetPlayer();
 }
 
-void CShop::ChooseKeeperPosts(bool unpaid) {
-    for (ShopGuard& guard : keepers_) {
-        guard.ChooseGuardPost(unpaid);
+void CShop::DropGoneKeepers() {
+    const GameObjList& actors = services_.map->GetServices().objects->GetObjects(eGameObjType::Actor);
+    std::erase_if(keepers_, [&actors](const IGameObj* keeper) {
+        for (const IGameObj* actor : actors) {
+            if (actor == keeper) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+void CShop::ForEachDuty(const std::function<void(IGuardDuty&)>& act) {
+    DropGoneKeepers();
+    for (IGameObj* keeper : keepers_) {
+        if (IGuardDuty* duty = DutyOf(*keeper)) {
+            act(*duty);
+        }
     }
+}
+
+void CShop::ChooseKeeperPosts() {
+    ForEachDuty([](IGuardDuty& duty) { duty.ChooseGuardPost(); });
 }
 
 bool CShop::Pay() {
@@ -204,7 +239,7 @@ bool CShop::Pay() {
     for (IItemImpl* item : services_.actors->BagItems(*player)) {
         item->ClearForSale();
     }
-    ChooseKeeperPosts(false);
+    ChooseKeeperPosts();
     return true;
 }
 
@@ -229,7 +264,7 @@ void CShop::SellItemsOnFloor() {
     }
     EarnMoney(gain);
     services_.run->AddMoneyEarned(static_cast<int>(std::min(gain, kMoneyCap)));
-    ChooseKeeperPosts(GetUnpaidTotal() > 0);
+    ChooseKeeperPosts();
 }
 
 void CShop::FillWithGuardRobots() {
@@ -244,7 +279,7 @@ bool CShop::CheckShoplifting() {
         return true;
     }
     if (GetUnpaidTotal() == 0) {
-        ChooseKeeperPosts(false);
+        ChooseKeeperPosts();
         return false;
     }
     IGameObj* player = Player();
@@ -261,13 +296,11 @@ bool CShop::CheckShoplifting() {
     const IItemImpl* content = item == nullptr ? nullptr : items.ContentOf(*item);
     const bool onStairs = content != nullptr && items.CategoryOf(*content) == eItemCategory::Stair;
     if (!onStairs && InRoom(cell)) {
-        ChooseKeeperPosts(true);
+        ChooseKeeperPosts();
         return false;
     }
     services_.run->SetTheft();
-    for (ShopGuard& guard : keepers_) {
-        guard.TurnHostile();
-    }
+    ForEachDuty([](IGuardDuty& duty) { duty.StartPursuit(nullptr); });
     FillWithGuardRobots();
     services_.run->StartTheftMusic();
     Talos::Random::ITalosRandomGenerator& random = *services_.map->GetServices().random;

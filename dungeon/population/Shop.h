@@ -4,11 +4,13 @@
 // buys the player's items left on its floor and turns on a thief.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "dungeon/population/ShopGuard.h"
 #include "item/model/ItemHolder.h"
+#include "rules/character/GuardDuty.h"
+#include "talos/Primitive/Point.h"
 
 struct lua_State;
 class CDungeonItemManager;
@@ -41,7 +43,8 @@ public:
     // Releases the stock.
     ~CShop() override;
 
-    // The main post and the two spare posts of a keeper for the doorway or staircase cell.
+    // The first post (inside the doorway), the main and the spare post of a keeper for the doorway or
+    // staircase cell.
     GuardPosts ComputeGuardPosts(TaPoint cell, int number) const;
     // The room becomes the shop's (the keepers are made by the room's set-up).
     void TakeRoom(int room);
@@ -53,6 +56,7 @@ public:
     void SetUp(int room);
     // The room after the floor became one room; keeper i guards cells[i mod count].
     void RelocateKeepers(int room, const std::vector<TaPoint>& cells);
+    // The keeper leaves the shop's list (it fell or was taken off the floor).
     void RemoveKeeper(const IGameObj& keeper);
     // Nothing without a room or for 0; then the theft check.
     void AddDebt(int amount);
@@ -80,13 +84,21 @@ public:
 
     bool HasRoom() const { return room_ >= 0; }
     int GetRoom() const { return room_; }
-    const std::vector<ShopGuard>& GetKeepers() const { return keepers_; }
+    const std::vector<IGameObj*>& GetKeepers() const { return keepers_; }
+    // The keeper's guard duty; null for an actor that is no guard.
+    IGuardDuty* DutyOf(IGameObj& keeper) const;
     const std::vector<IItemImpl*>& GetStock() const { return stock_; }
 
 private:
     bool InRoom(TaPoint cell) const;
     IGameObj* Player() const;
-    void ChooseKeeperPosts(bool unpaid);
+    void ChooseKeeperPosts();
+    // Keepers no longer among the floor's actors (a death that skipped the guard's own farewell)
+    // leave the list before it is used.
+    void DropGoneKeepers();
+    void ForEachDuty(const std::function<void(IGuardDuty&)>& act);
+    // Posts the keeper with the posts, its post chosen and its face turned.
+    void PostKeeper(IGameObj& keeper, const GuardPosts& posts);
     void FillWithGuardRobots();
     void ReleaseStock();
     void Chase();
@@ -97,6 +109,6 @@ private:
 
     ShopServices services_;
     int room_ = -1;
-    std::vector<ShopGuard> keepers_;
+    std::vector<IGameObj*> keepers_;
     std::vector<IItemImpl*> stock_;
 };

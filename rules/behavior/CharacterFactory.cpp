@@ -6,7 +6,9 @@
 #include "actor/Actor.h"
 #include "actor/ActorParts.h"
 #include "rules/character/Characters.h"
+#include "rules/character/Guard.h"
 #include "rules/character/Mewla.h"
+#include "rules/character/SetupCharacters.h"
 #include "rules/character/Tirsane.h"
 
 namespace {

@@ -2,7 +2,9 @@
 // headless with the real population: a ware picked up through the inventory's pick-up and carried
 // out of the shop's doorway by an arrow key starts the theft (music 9, cut-in 8, the floor's enemies
 // become guard robots and more of them come; a thief carrying the Judgment orb is struck down
-// instead), and money stepped onto is picked up with its line, the wallet held at its cap. The pictures go to "shop-play-pictures/" in the working folder.
+// instead); the guards keep beside the doorways, step into them while a ware is unpaid and hunt whoever
+// strikes them; and money stepped onto is picked up with its line, the wallet held at its cap. The
+// pictures go to "shop-play-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "actor/Actor.h"
+#include "actor/battle/DamageRecords.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/population/FloorPopulation.h"
@@ -26,6 +29,7 @@
 #include "map/Cell.h"
 #include "map/GameObjManager.h"
 #include "platform/Text.h"
+#include "rules/character/Guard.h"
 #include "rules/items/sukima/SukimaImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
@@ -77,13 +81,15 @@ int ShopRoom(const CDungeonMap& map) {
     return -1;
 }
 
-// The guard robots shown on the floor.
+// The hostile guard robots shown on the floor, besides the shop's own guards.
 int CountGuardRobots(CDungeon& dungeon) {
+    const std::vector<IGameObj*>& keepers = dungeon.GetPopulation()->GetShop().GetKeepers();
     int robots = 0;
     for (IGameObj* object : dungeon.GetObjects()->GetObjects(eGameObjType::Actor)) {
         const ActorStatus& status = static_cast<const CActor*>(object)->GetStatus();
         robots += status.type == kGuardRobot && status.category == eActorCategory::Enemy &&
-                  object->GetCellPosition().x >= 0 && object->IsVisible();
+                  object->GetCellPosition().x >= 0 && object->IsVisible() &&
+                  std::find(keepers.begin(), keepers.end(), object) == keepers.end();
     }
     return robots;
 }
@@ -118,12 +124,15 @@ protected:
     // first arrow key.
     static void PlayIntoShopFloor(PlayDriver& driver) {
         ASSERT_TRUE(driver.Boot());
-        ASSERT_TRUE(RunUntil(driver, [](CGameManager& game) { return Plays(game, 0, 0); }, 600)) << "the base";
+        ASSERT_TRUE(RunUntil(
+            driver, [](CGameManager& game) { return Plays(game, 0, 0); }, 600))
+            << "the base";
         driver.OnGameThread([](CGameManager& game) {
             game.GetProgress().head.dungeon_index = kFirstDungeon;
             game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
         });
-        ASSERT_TRUE(RunUntil(driver, [](CGameManager& game) { return Plays(game, kFirstDungeon, 0); }, 900))
+        ASSERT_TRUE(RunUntil(
+            driver, [](CGameManager& game) { return Plays(game, kFirstDungeon, 0); }, 900))
             << "dungeon 1";
         driver.OnGameThread([](CGameManager& game) {
             game.GetDungeon()->GetRecord().floor_index = kShopFloorIndex - 1;
@@ -143,11 +152,9 @@ protected:
         driver.OnGameThread(ClearFloorTraps);
     }
 
-    // Inside the shop the player picks up a ware through the inventory's pick-up (unpaid, one line),
-    // then stands just inside a free doorway of the shop, and the arrow key leading out through it
-    // starts the theft. The guard robots shown before the theft are counted.
-    static void CarryAWareOut(PlayDriver& driver, int& robotsBefore) {
-        // The player picks up a ware through the inventory's pick-up, inside the shop: it is unpaid.
+    // Inside the shop the player picks up a ware through the inventory's pick-up: it is unpaid, and
+    // one line says so. The guard robots shown then are counted.
+    static void PickUpAWare(PlayDriver& driver, int& robotsBefore) {
         bool pickedUp = false;
         driver.OnGameThread([&](CGameManager& game) {
             CDungeon& dungeon = *game.GetDungeon();
@@ -169,21 +176,30 @@ protected:
             }
             const std::size_t carried = player.Inventory().Items().size();
             dungeon.GetMenus()->GetInventoryFloor().PickUp(player);
-            pickedUp = player.Inventory().Items().size() == carried + 1 && player.Inventory().Items().back()->IsForSale();
+            pickedUp = player.Inventory().Items().size() == carried + 1 &&
+                       player.Inventory().Items().back()->IsForSale();
             robotsBefore = CountGuardRobots(dungeon);
         });
         ASSERT_TRUE(pickedUp) << "the shop holds a ware the player can pick up";
         const std::vector<std::string> lines = driver.LogLines();
         const std::vector<std::string> backlog = driver.BacklogLines();
         const auto pickUpLines = [](const std::vector<std::string>& shown) {
-            return std::count_if(shown.begin(), shown.end(),
-                                 [](const std::string& line) { return line.find(Utf8(u8"ひろった")) != std::string::npos; });
+            return std::count_if(shown.begin(), shown.end(), [](const std::string& line) {
+                return line.find(Utf8(u8"ひろった")) != std::string::npos;
+            });
         };
         EXPECT_EQ(pickUpLines(lines), 1) << testing::PrintToString(lines);
         EXPECT_EQ(pickUpLines(backlog), 1) << testing::PrintToString(backlog);
+    }
+
+    // With a ware picked up, the player stands just inside a free doorway of the shop, and the arrow
+    // key leading out through it starts the theft.
+    static void CarryAWareOut(PlayDriver& driver, int& robotsBefore) {
+        ASSERT_NO_FATAL_FAILURE(PickUpAWare(driver, robotsBefore));
 
         // A doorway of the shop and the arrow key that leads out through it; once the keys before it
-        // have passed, the player stands just inside it, still carrying the ware.
+        // have passed, the player stands in it, still carrying the ware (the guard that steps inside
+        // it to block the way came too late).
         const Arrow* arrow = nullptr;
         TaPoint inside{-1, -1};
         driver.OnGameThread([&](CGameManager& game) {
@@ -206,16 +222,19 @@ protected:
         driver.OnGameThread([&](CGameManager& game) {
             CDungeonMap& map = *game.GetDungeon()->GetMap();
             CActor& player = PlayerOf(game);
-            placed = IsFreeFloor(map, inside) && game.GetDungeon()->GetRecord().floor_music != kTheftMusic;
+            const TaPoint doorway{inside.x + arrow->step.x, inside.y + arrow->step.y};
+            placed = map.GetCell(doorway.x, doorway.y)->GetOccupant(eGameObjType::Actor) == nullptr &&
+                     game.GetDungeon()->GetRecord().floor_music != kTheftMusic;
             // A ware stepped onto on the way in opened the bag at the floor view; the player closes it.
             game.GetDungeon()->GetMenus()->GetManager().CloseAll();
-            map.PlaceObject(inside.x, inside.y, player);
+            map.PlaceObject(doorway.x, doorway.y, player);
             player.UpdateCurrentRoom();
         });
-        ASSERT_TRUE(placed) << "no theft while the player is inside the shop";
+        ASSERT_TRUE(placed) << "no theft before the player leaves the shop";
         ASSERT_TRUE(RunUntil(
             driver,
-            [](CGameManager& game) { return game.GetDungeon()->GetRecord().floor_music == kTheftMusic; }, 300))
+            [](CGameManager& game) { return game.GetDungeon()->GetRecord().floor_music == kTheftMusic; },
+            300))
             << "the theft's music starts once the player leaves the shop";
     }
 
@@ -245,8 +264,8 @@ TEST_F(ShopPlayTest, AWareCarriedOutOfTheDoorwayStartsTheTheftAndCallsTheGuardRo
     driver.OnGameThread([](CGameManager& game) {
         const CShop& shop = game.GetDungeon()->GetPopulation()->GetShop();
         EXPECT_FALSE(shop.GetKeepers().empty());
-        for (const ShopGuard& keeper : shop.GetKeepers()) {
-            EXPECT_TRUE(keeper.IsHostile());
+        for (IGameObj* keeper : shop.GetKeepers()) {
+            EXPECT_TRUE(shop.DutyOf(*keeper)->IsPursuing());
         }
     });
 
@@ -280,6 +299,55 @@ TEST_F(ShopPlayTest, AWareCarriedOutOfTheDoorwayStartsTheTheftAndCallsTheGuardRo
 // A thief who carries the Judgment orb, here inside a gap container, is judged instead of chased:
 // after the theft's cut-in the blade and the figure are drawn over the floor and the player falls,
 // which ends the run; no guard robot comes.
+TEST_F(ShopPlayTest, TheGuardsKeepBesideTheDoorwaysBlockThemWhileAWareIsUnpaidAndHuntWhoStrikesThem) {
+    PlayDriver driver(WithArrows());
+    ASSERT_NO_FATAL_FAILURE(PlayIntoShopFloor(driver));
+    const auto guards = [](CGameManager& game) {
+        std::vector<Guard*> found;
+        for (IGameObj* keeper : game.GetDungeon()->GetPopulation()->GetShop().GetKeepers()) {
+            found.push_back(dynamic_cast<Guard*>(ActorImplOf(static_cast<CActor&>(*keeper))));
+        }
+        return found;
+    };
+    driver.OnGameThread([&](CGameManager& game) {
+        ASSERT_FALSE(guards(game).empty());
+        for (Guard* guard : guards(game)) {
+            ASSERT_NE(guard, nullptr);
+            EXPECT_TRUE(guard->HasPost());
+            EXPECT_EQ(guard->GetOwner().GetStatus().category, eActorCategory::NonPlayer);
+            EXPECT_EQ(guard->GetCurrentPost(), guard->GetPosts().main) << "beside its doorway";
+        }
+    });
+    int robotsBefore = 0;
+    ASSERT_NO_FATAL_FAILURE(PickUpAWare(driver, robotsBefore));
+    // Turns pass while the player walks about the shop: every guard steps into its doorway.
+    ASSERT_TRUE(RunUntil(
+        driver,
+        [&](CGameManager& game) {
+            const std::vector<Guard*> all = guards(game);
+            return std::all_of(all.begin(), all.end(), [](Guard* guard) {
+                return guard->GetCurrentPost() == guard->GetPosts().first &&
+                       guard->GetOwner().GetCellPosition() == guard->GetPosts().first;
+            });
+        },
+        1200))
+        << "the guards block the doorways while the ware is unpaid";
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "guards-block-the-doorways.png"));
+
+    driver.OnGameThread([&](CGameManager& game) {
+        CActor& player = PlayerOf(game);
+        Guard& guard = *guards(game).front();
+        AttackInfo blow;
+        blow.attacker = &player;
+        blow.target = &guard.GetOwner();
+        DamageResult result;
+        result.info = blow;
+        guard.OnAttacked(blow, result);
+        EXPECT_EQ(guard.GetOwner().GetStatus().category, eActorCategory::Enemy);
+        EXPECT_EQ(guard.GetPursuedTarget(), &player) << "the struck guard hunts the player";
+    });
+}
+
 TEST_F(ShopPlayTest, AThiefCarryingTheJudgmentOrbIsStruckDownByTheJudgement) {
     PlayDriver driver(WithArrows());
     ASSERT_NO_FATAL_FAILURE(PlayIntoShopFloor(driver));
@@ -329,7 +397,8 @@ TEST_F(ShopPlayTest, MoneySteppedOntoIsPickedUpWithItsLineAndTheWalletStopsAtIts
         for (int y = 1; y < map.GetHeight() && moneyCell.x < 0; ++y) {
             for (int x = 1; x + 1 < map.GetWidth() && moneyCell.x < 0; ++x) {
                 if (map.GetRoomIndex(x, y) >= 0 && map.GetRoomIndex(x + 1, y) == map.GetRoomIndex(x, y) &&
-                    map.GetRooms()[static_cast<std::size_t>(map.GetRoomIndex(x, y))].kind == eRoomType::Normal &&
+                    map.GetRooms()[static_cast<std::size_t>(map.GetRoomIndex(x, y))].kind ==
+                        eRoomType::Normal &&
                     IsFreeFloor(map, {x, y}) && IsFreeFloor(map, {x + 1, y})) {
                     map.PlaceObject(x, y, player);
                     player.UpdateCurrentRoom();
@@ -364,14 +433,16 @@ TEST_F(ShopPlayTest, MoneySteppedOntoIsPickedUpWithItsLineAndTheWalletStopsAtIts
     const std::vector<std::string> backlog = driver.BacklogLines();
     EXPECT_EQ(std::count_if(backlog.begin(), backlog.end(),
                             [&](const std::string& line) {
-                                return line.find(pickedUp) != std::string::npos && line.find("500") != std::string::npos;
+                                return line.find(pickedUp) != std::string::npos &&
+                                       line.find("500") != std::string::npos;
                             }),
               1)
         << testing::PrintToString(backlog);
     driver.OnGameThread([&moneyCell](CGameManager& game) {
         EXPECT_EQ(game.GetProgress().head.money, static_cast<std::uint32_t>(kMoneyCap));
-        EXPECT_EQ(game.GetDungeon()->GetMap()->GetCell(moneyCell.x, moneyCell.y)->GetOccupant(eGameObjType::Item),
-                  nullptr);
+        EXPECT_EQ(
+            game.GetDungeon()->GetMap()->GetCell(moneyCell.x, moneyCell.y)->GetOccupant(eGameObjType::Item),
+            nullptr);
     });
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "money-picked-up.png"));
 }

@@ -68,6 +68,11 @@ public:
     bool FindFreeLandform(int kind, TaPoint& cell) const override;
     void RemoveLandformAt(TaPoint cell) override { landforms.erase({cell.x, cell.y}); }
     int GetUnpaidTotal() const override { return unpaid; }
+    int PlayVoice(int id) override {
+        voices.push_back(id);
+        return -1;
+    }
+    void ReleaseGuard(CActor& guard) override { releasedGuards.push_back(&guard); }
 
     std::map<std::pair<int, int>, int> landforms;
     std::set<std::pair<int, int>> corridors;
@@ -93,6 +98,8 @@ public:
     int disguiseImage = 0;
     std::vector<IItemImpl*> dropped;
     int unpaid = 0;
+    std::vector<int> voices;
+    std::vector<CActor*> releasedGuards;
 
 private:
     mutable std::map<int, ItemRowRefs> refs_;

@@ -59,6 +59,15 @@ void PopulationWorld::Populate(IGameObj& feature) {
 int PopulationWorld::TypeOf(const IGameObj& actor) const {
     return AsTest(actor).creation_.kind;
 }
+IGuardDuty* PopulationWorld::GuardDutyOf(IGameObj& actor) const {
+    const int type = TypeOf(actor);
+    if (type != 10 && type != 48) {
+        return nullptr;
+    }
+    FakeGuardDuty& duty = duties[actor.GetId()];
+    duty.owes = owes;
+    return &duty;
+}
 int PopulationWorld::HitPoints(const IGameObj& actor) const {
     const auto found = hitPoints.find(actor.GetId());
     return found == hitPoints.end() ? 10 : found->second;

@@ -14,6 +14,29 @@
 #include "item/model/ItemHolder.h"
 #include "landform/LandformObjects.h"
 #include "map/MapServices.h"
+#include "rules/character/GuardDuty.h"
+
+// A shop guard's duty as the shop drives it: the posts, the post kept (the first post while `owes`
+// answers true, else the main one), the look-outs and the hunt.
+class FakeGuardDuty : public IGuardDuty {
+public:
+    void SetPosts(const GuardPosts& posts) override { posts_ = posts; }
+    const GuardPosts& GetPosts() const override { return posts_; }
+    TaPoint GetCurrentPost() const override { return current_; }
+    void ChooseGuardPost() override { current_ = owes && owes() ? posts_.first : posts_.main; }
+    void FacePost() override { ++lookOuts; }
+    void StartPursuit(IGameObj*) override { pursuing = true; }
+    bool IsPursuing() const override { return pursuing; }
+    bool ResolvePendingTarget() override { return false; }
+
+    std::function<bool()> owes;
+    int lookOuts = 0;
+    bool pursuing = false;
+
+private:
+    GuardPosts posts_;
+    TaPoint current_{-1, -1};
+};
 
 class PopulationWorld : public IMapActors,
                         public IMapItems,
@@ -53,6 +76,8 @@ public:
     int GetMinimapPosition() const override { return 2; }
     // IPopulationActors
     int TypeOf(const IGameObj& actor) const override;
+    // A duty of its own for each guard robot and shop owner (types 10 and 48).
+    IGuardDuty* GuardDutyOf(IGameObj& actor) const override;
     int HitPoints(const IGameObj& actor) const override;
     int DozingRate(const IGameObj&) const override { return dozingRate; }
     void AddCondition(IGameObj& actor, int condition) override {
@@ -144,6 +169,9 @@ public:
     bool carriesJudgementOrb = false;
     bool stepOver = false;
     bool buyPrompt = false;
+    // Whether the player owes the shop, as the guards see it.
+    std::function<bool()> owes;
+    mutable std::map<int, FakeGuardDuty> duties;
 
 private:
     PassiveItemHolder bagHolder_;

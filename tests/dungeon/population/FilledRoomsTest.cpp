@@ -73,10 +73,10 @@ TEST_F(FilledRoomsTest, AShopGetsAKeeperAtItsDoorAndACentredThreeByTwoGridOfWare
     const CShop& shop = population->GetShop();
     EXPECT_EQ(shop.GetRoom(), 1);
     ASSERT_EQ(shop.GetKeepers().size(), 1u);
-    const ShopGuard& keeper = shop.GetKeepers()[0];
-    EXPECT_EQ(keeper.Posts().main, (TaPoint{9, 7})) << "blocks the doorway from inside";
-    EXPECT_EQ(keeper.Keeper().GetCellPosition(), (TaPoint{9, 6})) << "waits at the first spare post";
-    EXPECT_EQ(world.TypeOf(keeper.Keeper()), CShop::kOwnerType);
+    IGameObj& keeper = *shop.GetKeepers()[0];
+    EXPECT_EQ(shop.DutyOf(keeper)->GetPosts().first, (TaPoint{9, 7})) << "blocks the doorway from inside";
+    EXPECT_EQ(keeper.GetCellPosition(), (TaPoint{9, 6})) << "waits at its main post";
+    EXPECT_EQ(world.TypeOf(keeper), CShop::kOwnerType);
     // A room 5 wide and 4 high holds 3 columns and 2 rows of wares, centred.
     std::set<int> rows;
     std::set<int> columns;
@@ -102,7 +102,8 @@ TEST_F(FilledRoomsTest, AShopHoldingTheStaircaseHasOneKeeperStandingForIt) {
     EXPECT_FALSE(population->CanMakeShop(0));
     ASSERT_TRUE(population->MakeShopRoom(0));
     ASSERT_EQ(population->GetShop().GetKeepers().size(), 1u);
-    EXPECT_EQ(population->GetShop().GetKeepers()[0].Posts().main, (TaPoint{11, 8}));
+    EXPECT_EQ(population->GetShop().DutyOf(*population->GetShop().GetKeepers()[0])->GetPosts().first,
+              (TaPoint{11, 8}));
 }
 
 TEST_F(FilledRoomsTest, ATreasureRoomGetsItsWarpTrapFirstThenAnItemOnEveryFreeCell) {

@@ -71,7 +71,8 @@ TEST_F(FloorAlterationsTest, AMergedFloorIsOneLitShopWithItsKeeperByTheStaircase
     EXPECT_EQ(map.GetCell(1, 1)->GetKind(), eCellType::Floor);
     EXPECT_EQ(map.GetCell(1, 1)->GetRoomIndex(), 0);
     EXPECT_EQ(map.GetCell(0, 0)->GetKind(), eCellType::HardWall);
-    EXPECT_EQ(population->GetShop().GetKeepers()[0].Posts().main, (TaPoint{3, 3}));
+    EXPECT_EQ(population->GetShop().DutyOf(*population->GetShop().GetKeepers()[0])->GetPosts().first,
+              (TaPoint{3, 3}));
     EXPECT_GT(world.roomRefreshes, 0);
 }
 

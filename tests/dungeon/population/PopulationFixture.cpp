@@ -29,12 +29,14 @@ void PopulationTest::SetUp() {
     ASSERT_TRUE(dungeonScripts.OpenTableLibrary());
     RegisterDungeonLuaEnums(dungeonScripts.GetState());
     population = std::make_unique<CFloorPopulation>(Services());
+    world.owes = [this] { return population->GetShop().GetUnpaidTotal() > 0; };
     alterations = std::make_unique<CFloorAlterations>(Services(), population->GetShop());
     SetUpFloor();
 }
 
 void PopulationTest::TearDown() {
     alterations.reset();
+    world.owes = nullptr;
     population.reset();
     objects.Clear(false);
     objects.FlushGraveyard(nullptr);

@@ -91,11 +91,12 @@ TEST_F(ShopTest, SellingTheFloorsItemsCapsTheMoney) {
 TEST_F(ShopTest, LeavingWithUnpaidGoodsIsTheftAndASecondCheckQueuesNoSecondChase) {
     TakeWare();
     EXPECT_FALSE(Shop().CheckShoplifting()) << "still inside the shop";
-    EXPECT_EQ(Shop().GetKeepers()[0].CurrentPost(), (TaPoint{9, 7})) << "the keeper blocks the door";
+    EXPECT_EQ(Shop().DutyOf(*Shop().GetKeepers()[0])->GetCurrentPost(), (TaPoint{9, 7}))
+        << "the keeper blocks the door";
     map.PlaceObject(3, 2, *player);
     EXPECT_TRUE(Shop().CheckShoplifting());
     EXPECT_TRUE(world.theft);
-    EXPECT_TRUE(Shop().GetKeepers()[0].IsHostile());
+    EXPECT_TRUE(Shop().DutyOf(*Shop().GetKeepers()[0])->IsPursuing());
     EXPECT_EQ(world.cutIns, std::vector<int>{8});
     EXPECT_EQ(world.theftMusic, 1);
     ASSERT_EQ(world.chases.size(), 1u);
@@ -216,7 +217,7 @@ TEST_F(ShopTest, AResumedFloorOnlySetsItsShopUpAgainWithTheKeepersOnTheFloor) {
     population->PopulateResumedFloor();
     EXPECT_EQ(Shop().GetRoom(), 1);
     ASSERT_EQ(Shop().GetKeepers().size(), 1u);
-    EXPECT_EQ(world.TypeOf(Shop().GetKeepers()[0].Keeper()), CShop::kOwnerType);
+    EXPECT_EQ(world.TypeOf(*Shop().GetKeepers()[0]), CShop::kOwnerType);
     EXPECT_EQ(
         objects.GetObjects(eGameObjType::Actor).Count() + objects.GetObjects(eGameObjType::Item).Count(),
         objectsBefore);
@@ -227,4 +228,16 @@ TEST_F(ShopTest, AResumedFloorOnlySetsItsShopUpAgainWithTheKeepersOnTheFloor) {
     EXPECT_TRUE(Shop().GetKeepers().empty());
     ASSERT_EQ(package.GetFloorDesc().enemies.size(), 1u);
     EXPECT_EQ(package.GetFloorDesc().enemies[0].type, CShop::kGuardRobotType);
+}
+
+// A keeper that left the floor without its own farewell (a forced death) is dropped before the shop
+// next asks its guards anything.
+TEST_F(ShopTest, AKeeperGoneFromTheFloorLeavesTheListBeforeItIsUsed) {
+    ASSERT_EQ(Shop().GetKeepers().size(), 1u);
+    IGameObj* keeper = Shop().GetKeepers()[0];
+    map.RemoveObject(*keeper);
+    objects.RemoveObject(keeper);
+    objects.FlushGraveyard(nullptr);
+    EXPECT_FALSE(Shop().CheckShoplifting());
+    EXPECT_TRUE(Shop().GetKeepers().empty());
 }

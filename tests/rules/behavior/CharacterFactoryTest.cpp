@@ -4,6 +4,8 @@
 
 #include "BehaviorFloor.h"
 #include "rules/character/Characters.h"
+#include "rules/character/Guard.h"
+#include "rules/character/SetupCharacters.h"
 #include "rules/character/Tirsane.h"
 #include "script/enums/ActorEnums.h"
 

@@ -138,10 +138,12 @@ TEST_F(PopulationPicture, TheSpecialRoomsOfAFilledFloorDrawWithKeepersWaresAndFe
     // Every keeper blocks a doorway of the shop (or its staircase) from inside.
     const CShop& keeperShop = floor->population->GetShop();
     ASSERT_FALSE(keeperShop.GetKeepers().empty());
-    for (const ShopGuard& keeper : keeperShop.GetKeepers()) {
-        EXPECT_TRUE(shop.Contains(keeper.Posts().main.x, keeper.Posts().main.y, 0));
-        const auto& actor = static_cast<const CActor&>(keeper.Keeper());
-        EXPECT_TRUE(actor.GetStatus().type == CShop::kOwnerType || actor.GetStatus().type == CShop::kGuardRobotType);
+    for (IGameObj* keeper : keeperShop.GetKeepers()) {
+        const TaPoint entrance = keeperShop.DutyOf(*keeper)->GetPosts().first;
+        EXPECT_TRUE(shop.Contains(entrance.x, entrance.y, 0));
+        const auto& actor = static_cast<const CActor&>(*keeper);
+        EXPECT_TRUE(actor.GetStatus().type == CShop::kOwnerType ||
+                    actor.GetStatus().type == CShop::kGuardRobotType);
     }
     // The monster house's creatures sleep unless the player stood inside when it was filled.
     const CRoom house = map.GetRooms()[static_cast<std::size_t>(RoomOf(eRoomType::MonsterHouse))];

@@ -262,6 +262,8 @@ TEST_F(TagTestGround, ItsTagsAndContainersArePickedUpUsedThrownStuckAndFilled) {
 
     heardEffects.clear();
     ASSERT_TRUE(StandBefore(driver, eActorType::Brastel, 4)) << "the diamond's fire stays off the player";
+    // The throw's hit roll comes from a known state of the generator, whatever the turns before drew.
+    driver.OnGameThread([](CGameManager& game) { game.GetRandom().Seed(1); });
     ASSERT_TRUE(PlayAsTurn(driver, [&](Floor& floor) {
         floor.ThrowAhead(InBag(floor, eItemCategory::Tag, eTagType::BurnOutTag));
     }));

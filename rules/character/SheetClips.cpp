@@ -1,0 +1,20 @@
+#include "rules/character/SheetClips.h"
+
+#include <cstdint>
+
+ClipRecord SheetWalkClip(const std::vector<int>& frames, int fps) {
+    constexpr int kSheetFrames = 36;
+    ClipRecord clip;
+    clip.repeat = -1;
+    clip.frameWidth = 170;
+    clip.frameHeight = 170;
+    clip.perRow = 6;
+    clip.rows = 6;
+    clip.fps = static_cast<std::uint8_t>(fps);
+    clip.frameCount = static_cast<std::uint8_t>(frames.size());
+    for (int frame : frames) {
+        clip.cells.push_back(static_cast<std::uint16_t>(frame % kSheetFrames));
+        clip.pages.push_back(0);
+    }
+    return clip;
+}
