@@ -40,5 +40,8 @@ Talos::Graphics::TextureRef FakeMenuScreen::TryGetImage(int slot) const {
     if (slot == kWindowSkinSlot) {
         return skinLoaded ? skin : nullptr;
     }
+    if (slot == 9) {
+        return portraits;
+    }
     return slot == 8 ? faces : nullptr;
 }

@@ -1,8 +1,9 @@
 #include "tools/images/FaceSheet.h"
 
-#include <cmath>
 #include <string>
 #include <string_view>
+
+#include "tools/images/ActorColour.h"
 
 namespace images {
 namespace {
@@ -19,16 +20,6 @@ constexpr int kHurtOffset = 512;
 constexpr datagen::Rgba kInk{20, 20, 28, 255};
 constexpr datagen::Rgba kWhite{255, 255, 255, 255};
 
-datagen::Rgba ColourOfType(int type) {
-    const float hue = std::fmod(type * 137.508f, 360.0f);
-    const float h = hue / 60.0f;
-    const float x = 1 - std::fabs(std::fmod(h, 2.0f) - 1);
-    const float sextants[6][3] = {{1, x, 0}, {x, 1, 0}, {0, 1, x}, {0, x, 1}, {x, 0, 1}, {1, 0, x}};
-    const float* rgb = sextants[std::min(static_cast<int>(h), 5)];
-    const auto channel = [](float value) { return static_cast<std::uint8_t>(70 + value * 160); };
-    return {channel(rgb[0]), channel(rgb[1]), channel(rgb[2]), 255};
-}
-
 void Text(fontbuild::FontFace& face, datagen::RgbaImage& image, std::u8string_view text, int centreX, int top,
           datagen::Rgba colour) {
     face.DrawCentred(image, std::string_view(reinterpret_cast<const char*>(text.data()), text.size()),
@@ -38,9 +29,9 @@ void Text(fontbuild::FontFace& face, datagen::RgbaImage& image, std::u8string_vi
 // A portrait: a head of the type's colour over a darker body, the type's number on the chest; hurt,
 // the head is tinted red and crossed eyes show.
 void Portrait(fontbuild::FontFace& face, datagen::RgbaImage& sheet, int left, int top, int type, bool hurt) {
-    const datagen::Rgba colour = hurt ? datagen::Rgba{230, 90, 80, 255} : ColourOfType(type);
+    const datagen::Rgba colour = hurt ? datagen::Rgba{230, 90, 80, 255} : ActorTypeColour(type);
     sheet.Fill(left, top, kWidth, kHeight, kInk);
-    sheet.Fill(left + 2, top + 60, kWidth - 4, kHeight - 62, datagen::Shade(ColourOfType(type), 0.6f));
+    sheet.Fill(left + 2, top + 60, kWidth - 4, kHeight - 62, datagen::Shade(ActorTypeColour(type), 0.6f));
     sheet.Disc(left + kWidth / 2.0f, top + 36, 17, colour);
     const float eyeY = top + 33;
     for (const float eyeX : {left + 14.0f, left + 28.0f}) {

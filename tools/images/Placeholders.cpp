@@ -11,6 +11,7 @@
 #include "tools/images/FaceSheet.h"
 #include "tools/images/LoadingScreenPicture.h"
 #include "tools/images/MapScreens.h"
+#include "tools/images/PortraitSheet.h"
 #include "tools/images/ScreenEffectSheets.h"
 #include "tools/images/StatusImages.h"
 #include "tools/images/WindowSkin.h"
@@ -93,6 +94,7 @@ std::vector<NamedCatalogue> BuildPlaceholderCatalogues(fontbuild::FontFace& face
     menu[4] = {"loading.png", Png(LoadingScreenPicture(face))};
     menu[5] = {"configuration.png", Png(ConfigSheet(face))};
     menu[6] = {"faces.png", Png(FaceSheet(face))};
+    menu[7] = {"portraits.png", Png(PortraitSheet(face))};
     menu.push_back({"icons.png", Png(IconSheet(face))});
     menu.push_back({"minimap.png", Png(MinimapAtlas())});
     menu.push_back({"dimness.png", Png(DimnessPicture())});

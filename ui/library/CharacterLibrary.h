@@ -6,11 +6,15 @@
 #include <array>
 #include <cstdint>
 #include <lua.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "talos/FileArchiver/ArchiveManager.h"
+#include "talos/Graphics/SpriteSink.h"
 #include "ui/library/LibraryList.h"
+#include "ui/library/LibraryPortraits.h"
+#include "ui/menu/MenuScreen.h"
 
 class ScriptManager;
 
@@ -49,6 +53,17 @@ public:
 
     // The index of the type in kLibraryOrder, or kNotListed.
     std::uint8_t GetLibraryPosition(int type) const;
+
+    // The type's portrait cell at (x, y), 90 x 90: the placeholder for a hidden row or a type the
+    // library does not list; black for an unregistered row, grey for a row out of the party unless
+    // it leads (after the black). The colour is white with the alpha (in steps of 1/255) afterwards.
+    void DrawPortrait(Talos::Graphics::ISpriteSink& sprites, const Talos::Graphics::IDeviceTexture& portraits,
+                      float x, float y, float alpha, int type, std::uint8_t flags) const;
+    // The list's rows as a grid, row i at column x 90 + 55 and top + line x 100 of positions[i]:
+    // its portrait, the name plate with its stars and, with `showNumbers`, its sequence number when
+    // not negative. Each picture is left out while its image cannot be had at once.
+    void DrawPortraitWithNumber(IMenuScreen& screen, std::span<const library_portraits::GridCell> positions,
+                                float top, float alpha, bool showNumbers) const;
 
     LibraryList& GetList() { return list_; }
     const LibraryList& GetList() const { return list_; }

@@ -44,6 +44,9 @@ struct LibraryRow {
     static constexpr std::uint8_t kNotRegistered = 0x01;  // the player has not met the character
     static constexpr std::uint8_t kHidden = 0x02;  // shown as "？？？" with the placeholder portrait
     static constexpr std::uint8_t kConditionViewable = 0x04;
+    // The party menus' own flags: the character is out of the party, or leads it.
+    static constexpr std::uint8_t kOutOfParty = 0x08;
+    static constexpr std::uint8_t kLeader = 0x10;
 
     std::int16_t type = 0;
     std::uint8_t maxLevel = 0;

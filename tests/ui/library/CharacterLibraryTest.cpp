@@ -9,6 +9,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "support/GameDataScripts.h"
+#include "support/MenuFixtures.h"
 #include "support/ScriptArchive.h"
 
 using ::testing::HasSubstr;
@@ -184,6 +185,110 @@ TEST_F(CharacterLibraryData, TheShippedLibraryDescribesEveryListedCharacter) {
         EXPECT_FALSE(library.GetConditionText(type).empty()) << eActorType::kNames[type];
         EXPECT_FALSE(library.GetAbilities(type).empty()) << eActorType::kNames[type];
     }
+}
+
+struct PortraitCase {
+    int type;
+    std::uint8_t flags;
+    float left;  // the cell drawn
+    float top;
+    float shade;  // the colour's channels
+};
+
+// The cell comes from the type's library position, the placeholder for hidden rows and for types
+// the library does not list; silhouettes are black, rows out of the party grey unless they lead.
+TEST(LibraryPortrait, PicksTheCellAndTheShadeByTheRowFlags) {
+    const float grey = 128.0f / 255;
+    const PortraitCase cases[] = {
+        {45, 0, 180, 0, 1},                                  // library position 0
+        {53, 0x01, 630, 270, 0},                             // position 45, not registered
+        {30, 0x02, 720, 270, 1},                             // hidden: the placeholder
+        {11, 0, 720, 270, 1},                                // not listed: the placeholder
+        {30, 0x08, 270, 0, grey}, {30, 0x09, 270, 0, grey},  // grey over the silhouette
+        {30, 0x18, 270, 0, 1},                               // the leader
+        {30, 0x19, 270, 0, 0},
+    };
+    const CharacterLibrary library;
+    for (const PortraitCase& c : cases) {
+        RecordingSpriteSink sprites;
+        const FakeTexture portraits("portraits", 1024, 1024);
+        library.DrawPortrait(sprites, portraits, 100, 200, 0.5f, c.type, c.flags);
+        ASSERT_EQ(sprites.quads.size(), 1u);
+        const DrawnQuad& quad = sprites.quads[0];
+        const std::string label = std::to_string(c.type) + " / " + std::to_string(c.flags);
+        EXPECT_EQ(quad.source.left, c.left) << label;
+        EXPECT_EQ(quad.source.top, c.top) << label;
+        EXPECT_EQ(quad.source.right - quad.source.left, 90) << label;
+        EXPECT_EQ(quad.destination.left, 100) << label;
+        EXPECT_EQ(quad.destination.bottom, 290) << label;
+        EXPECT_FLOAT_EQ(quad.color.r, c.shade) << label;
+        EXPECT_FLOAT_EQ(quad.color.b, c.shade) << label;
+        EXPECT_FLOAT_EQ(quad.color.a, 127.0f / 255) << label;
+    }
+}
+
+class LibraryGrid : public ::testing::Test {
+protected:
+    LibraryGrid() {
+        progress.entries[30] = {99, 100, 3000};
+        progress.entries[87] = {99, 99, 3000};
+        library.GetList().Build(types, progress);
+    }
+
+    std::vector<DrawnQuad> QuadsOf(const char* texture) const {
+        std::vector<DrawnQuad> found;
+        for (const DrawnQuad& quad : screen.fonts.sprites.quads) {
+            if (quad.texture == texture) {
+                found.push_back(quad);
+            }
+        }
+        return found;
+    }
+
+    static constexpr std::array<std::int16_t, 3> types = {30, 87, 43};
+    FakeProgress progress;
+    CharacterLibrary library;
+    FakeMenuScreen screen;
+};
+
+// Each row stands at its column and line with its plate, one star per record completed and its
+// sequence number; rows past the positions given are not drawn.
+TEST_F(LibraryGrid, DrawsEachRowAtItsCellWithPlateStarsAndNumber) {
+    const std::array<library_portraits::GridCell, 2> positions = {{{0, 0}, {2, 1}}};
+    library.DrawPortraitWithNumber(screen, positions, 212, 1, true);
+    const std::vector<DrawnQuad> portraits = QuadsOf("portraits");
+    ASSERT_EQ(portraits.size(), 2u);
+    EXPECT_EQ(portraits[0].destination.left, 55);
+    EXPECT_EQ(portraits[0].destination.top, 212);
+    EXPECT_EQ(portraits[1].destination.left, 235);
+    EXPECT_EQ(portraits[1].destination.top, 312);
+    int plates = 0;
+    std::vector<float> stars;
+    std::vector<float> digits;
+    for (const DrawnQuad& quad : QuadsOf("skin")) {
+        if (quad.source.left == library_portraits::kNamePlate.left) {
+            ++plates;
+        } else if (quad.source.left == library_portraits::kPlateStar.left) {
+            stars.push_back(quad.destination.left);
+        } else {
+            digits.push_back(quad.destination.left);
+        }
+    }
+    EXPECT_EQ(plates, 2);
+    EXPECT_EQ(stars, (std::vector<float>{76, 90, 104, 256, 270}));  // 3 stars, then 2 (99 uses)
+    EXPECT_EQ(digits, (std::vector<float>{67, 247}));
+}
+
+TEST_F(LibraryGrid, LeavesOutTheNumbersWhenAskedAndThePortraitsWhileTheirSheetIsLoading) {
+    const std::array<library_portraits::GridCell, 3> positions = {{{0, 0}, {1, 0}, {2, 0}}};
+    screen.portraits = nullptr;
+    library.DrawPortraitWithNumber(screen, positions, 212, 1, false);
+    EXPECT_TRUE(QuadsOf("portraits").empty());
+    for (const DrawnQuad& quad : QuadsOf("skin")) {
+        EXPECT_TRUE(quad.source.left == library_portraits::kNamePlate.left ||
+                    quad.source.left == library_portraits::kPlateStar.left);
+    }
+    EXPECT_EQ(QuadsOf("skin").size(), 3u + 5u);
 }
 
 }  // namespace
