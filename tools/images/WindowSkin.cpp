@@ -49,20 +49,19 @@ void ChoiceRow(datagen::RgbaImage& skin) {
 }
 
 // The cross menu's four 120-pixel icons in a row from (512, 392): a disc with the name of what
-// the direction opens, low in its square so that the library's name plate above it stays clear.
+// the direction opens.
 void CrossIcons(fontbuild::FontFace& face, datagen::RgbaImage& skin) {
     constexpr std::u8string_view kNames[] = {u8"道具", u8"仲間", u8"足元", u8"設定"};
     constexpr datagen::Rgba kColours[] = {
         {70, 140, 230, 255}, {90, 190, 110, 255}, {220, 170, 60, 255}, {180, 110, 210, 255}};
-    constexpr int kCentreY = 461;
     face.SetPixelSize(34);
     for (int i = 0; i < 4; ++i) {
         const int left = 512 + 120 * i;
-        skin.Disc(left + 60.0f, kCentreY, 49, kInk);
-        skin.Disc(left + 60.0f, kCentreY, 45, kColours[i]);
+        skin.Disc(left + 60.0f, 452, 57, kInk);
+        skin.Disc(left + 60.0f, 452, 53, kColours[i]);
         const std::u8string_view name = kNames[i];
         const std::string_view utf8(reinterpret_cast<const char*>(name.data()), name.size());
-        face.DrawCentred(skin, utf8, left + 60, kCentreY - face.LineHeight() / 2, kWhite);
+        face.DrawCentred(skin, utf8, left + 60, 452 - face.LineHeight() / 2, kWhite);
     }
 }
 

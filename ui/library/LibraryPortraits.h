@@ -37,9 +37,10 @@ constexpr TaRect CellSource(int cell) {
             static_cast<float>(corner.left + kCellSide), static_cast<float>(corner.top + kCellSide)};
 }
 
-// The window skin's plate under a grid portrait and one of the stars on it.
-inline constexpr TaRect kNamePlate{638, 387, 706, 409};
-inline constexpr TaRect kPlateStar{706, 387, 728, 409};
+// The window skin's plate under a grid portrait and one of the stars on it, beside the route
+// screens' pieces (the cross menu's icons take the square from (512, 392)).
+inline constexpr TaRect kNamePlate{136, 560, 204, 582};
+inline constexpr TaRect kPlateStar{204, 560, 226, 582};
 
 // Where a row stands in a grid: its column and line.
 struct GridCell {
