@@ -182,3 +182,25 @@ TEST_F(MinteTest, TheGustShakesCarriedItemsLooseUnlessTwoLostResOrbsGuardThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MinteTest, AFragileItemThatBreaksIsGoneAndNotAlsoDropped) {
+    CActor* minte = Wind(Category::Enemy, {10, 2}, 4);
+    CActor* player = Sturdy(Category::Player, {14, 2});
+    Give(*player, eItemCategory::Weapon).AppendSeal(eOrbType::Fragile);
+    Give(*player, eItemCategory::Weapon).AppendSeal(eOrbType::Fragile);
+    // The scatter's roll, the shuffle, a count of two, then the last item breaks and the first holds.
+    world.random.Queue({0, 0, 0, 0, 50});
+    Blow(*minte, *player);
+    std::vector<IItemImpl*> carried;
+    player->CollectInventoryByCategory(carried, 1023);
+    EXPECT_TRUE(carried.empty());
+    int lying = 0;
+    for ([[maybe_unused]] IGameObj* item : objects->GetObjects(eGameObjType::Item)) {
+        ++lying;
+    }
+    EXPECT_EQ(lying, 1) << "only the whole one lies on the floor";
+}
+
+}  // namespace
