@@ -8,6 +8,7 @@
 #include "rules/character/Characters.h"
 #include "rules/character/Guard.h"
 #include "rules/character/Mewla.h"
+#include "rules/character/Minte.h"
 #include "rules/character/SetupCharacters.h"
 #include "rules/character/Tirsane.h"
 

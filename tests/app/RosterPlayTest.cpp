@@ -159,4 +159,16 @@ TEST_F(RosterPlayTest, ARank03MewlaLandsFourStrikesInOneAttack) {
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "mewla-strikes.png"));
 }
 
+TEST_F(RosterPlayTest, ARank03MinteBlowsThePlayerAwayWithHerFan) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+    driver.OnGameThread(ClearFloorTraps);
+    ASSERT_TRUE(SetEnemyBesidePlayer(driver, eActorType::Minte, eActorRank::Rank03));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"暴風を吹き荒らした！")));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 2));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "minte-wind.png"));
+    EXPECT_TRUE(WaitForLine(driver, Utf8(u8"は暴風で吹き飛ばされた！")));
+}
+
 }  // namespace
