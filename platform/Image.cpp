@@ -30,6 +30,15 @@ void StartDecoders() {
     FreeSdlThreadDataAtThreadEnd();
 }
 
+// Every surface SDL makes points into one list of pixel formats that all threads share, guarded by
+// a lock of SDL's own that the race checker cannot see: the threads that decode and write images
+// (the game thread and the worker pool's) make and read their surfaces one at a time, under this
+// lock, so that no two of them meet in that list unseen.
+std::mutex& SurfaceLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 // The longest side of an image the game takes: as large as any texture it makes, and small enough
 // that a header claiming more cannot make the decoder reserve gigabytes.
 constexpr std::int64_t kMaxImageSide = 8192;
@@ -66,6 +75,7 @@ std::optional<Image> DecodeImage(const void* bytes, std::size_t size) {
         return std::nullopt;
     }
     StartDecoders();
+    const std::lock_guard<std::mutex> surfaces(SurfaceLock());
     SDL_Surface* decoded = LoadSurface(bytes, size);
     if (decoded == nullptr) {
         return std::nullopt;
@@ -100,6 +110,7 @@ bool SaveImage(const Image& image, const std::string& path, ImageFileKind kind) 
         return false;
     }
     StartDecoders();
+    const std::lock_guard<std::mutex> surfaces(SurfaceLock());
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint32_t*>(image.argb.data()), image.width, image.height, 32, image.width * 4,
         image.hasAlpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888);

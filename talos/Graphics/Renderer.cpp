@@ -120,12 +120,19 @@ std::vector<TaGraphicsObject*> TaRenderer::RegisteredObjects() {
     return std::vector<TaGraphicsObject*>(registry_.begin(), registry_.end());
 }
 
-void TaRenderer::NotifyRegistry(bool lost) {
+bool TaRenderer::IsRegistered(TaGraphicsObject* object) {
     Thread::TaCriticalLock lock(lock_);
-    // An object made or destroyed by another's call changes the registry: walk a copy, and skip an
-    // object an earlier call destroyed.
+    return registry_.count(object) != 0;
+}
+
+void TaRenderer::NotifyRegistry(bool lost) {
+    // The objects are told without the registry's lock held: a call takes the device's context,
+    // which a scene holds while it makes objects (and so takes the registry's lock), and holding
+    // both here would take them in the other order. Graphics objects are made and destroyed on the
+    // thread that resets the device; one made or destroyed by another's call changes the registry,
+    // so the walk goes over a copy and skips an object an earlier call destroyed.
     for (TaGraphicsObject* object : RegisteredObjects()) {
-        if (registry_.count(object) == 0) {
+        if (!IsRegistered(object)) {
             continue;
         }
         if (lost) {

@@ -230,6 +230,8 @@ public:
     void Unregister(TaGraphicsObject* object);
     // The registered objects in registry order.
     std::vector<TaGraphicsObject*> RegisteredObjects();
+    // Whether the object is registered now.
+    bool IsRegistered(TaGraphicsObject* object);
 
 private:
     ~TaRenderer() override;
