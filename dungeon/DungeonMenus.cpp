@@ -14,6 +14,7 @@
 #include "ui/config/GameLibraryWindow.h"
 #include "ui/config/LibraryChartPage.h"
 #include "ui/config/LibraryInfoPage.h"
+#include "ui/flow/CashBoxMenu.h"
 #include "ui/flow/ComputerRootMenu.h"
 #include "ui/flow/CrossMenu.h"
 #include "ui/flow/ExtraRouteMenu.h"
@@ -83,6 +84,8 @@ void DungeonMenus::Setup(CActionManager* actions) {
                 return std::make_unique<CComputerRootMenu>(*this, terminalRun_);
             case CSceneSelectMenu::kType:
                 return std::make_unique<CSceneSelectMenu>(*this, terminalRun_);
+            case CashBoxMenu::kType:
+                return std::make_unique<CashBoxMenu>(*this, terminalRun_);
             case RouteSelectMenu::kType:
                 return std::make_unique<RouteSelectMenu>(*this, routeBook_);
             case ExtraRouteMenu::kType:

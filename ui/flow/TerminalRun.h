@@ -1,7 +1,8 @@
 #pragma once
-// What the base terminal's menus (the root menu and the scene recollection) reach of the visit:
-// the progress record, the status panel, the window skin, the screen fade, the music, and replays of
-// story scenes on a coroutine of the dungeon's script state through the visit's story player.
+// What the base's service menus (the terminal's root menu, the scene recollection and the offering
+// box) reach of the visit: the progress record, the status panel, the window skin, the screen fade,
+// the music, and replays of story scenes on a coroutine of the dungeon's script state through the
+// visit's story player.
 
 #include "persist/GameData.h"
 #include "talos/Graphics/TextureCache.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeTerminalRun.h"
 #include "platform/Text.h"
 #include "support/MenuFixtures.h"
 #include "support/Utf8.h"
@@ -17,33 +18,6 @@ constexpr int kDown = 2;
 constexpr int kLeft = 3;
 constexpr int kDecide = 5;
 constexpr int kCancel = 6;
-
-class FakeTerminalRun : public ITerminalRun {
-public:
-    GameData& GetProgress() override { return progress; }
-    void SetStatusPanelHidden(bool hidden) override { panelHidden = hidden; }
-    const Talos::Graphics::TextureCacheEntry* GetWindowSkinImage() const override { return nullptr; }
-    bool IsFadeMoving() const override { return fadeMoving; }
-    void FadeOutMusic(float seconds) override { musicFades.push_back(seconds); }
-    void RestartFloorMusic() override { ++musicRestarts; }
-    bool StartReplay(const char* function) override {
-        replays.emplace_back(function);
-        replay = true;
-        return true;
-    }
-    bool HasReplay() const override { return replay; }
-    void ReleaseReplay() override { replay = false; }
-    bool IsSceneRunning() const override { return sceneRunning; }
-
-    GameData progress;
-    bool panelHidden = false;
-    bool fadeMoving = false;
-    bool sceneRunning = false;
-    bool replay = false;
-    std::vector<float> musicFades;
-    int musicRestarts = 0;
-    std::vector<std::string> replays;
-};
 
 class TerminalMenus : public ::testing::Test {
 protected:
