@@ -101,6 +101,13 @@ void CResultSummaryMenu::SetResult(const ResultSummary* record, bool viewing) {
     record_ = record;
     viewing_ = viewing;
     jingle_ = -1;
+    if (viewing) {
+        return;
+    }
+    run_.SetResultPicture(-1);
+    if (record != nullptr && record->outcome == 1) {
+        run_.SetResultPicture(kFirstRoutePicture + std::min<int>(record->route, kLastRouteSlot));
+    }
 }
 
 void CResultSummaryMenu::Open(int argument) {
@@ -258,11 +265,19 @@ void CResultSummaryMenu::StopJingle() {
 }
 
 void CResultSummaryMenu::Draw() {
-    if (record_ == nullptr || hidden_) {
+    if (record_ == nullptr) {
         return;
     }
     auto& sprites = screen_.GetSprites();
     sprites.ResetStates();
+    if (!viewing_) {
+        DrawBackground();
+    }
+    // Holding the hide button uncovers the picture; without one there is nothing to uncover.
+    if (hidden_ && !viewing_ && run_.TryGetResultPicture() != nullptr) {
+        sprites.ResetStates();
+        return;
+    }
     const float veil = 0.8f * Shown(kVeil, reveal_) * GetOpenRatio();
     const bool asking = step_ == kRetryQuestion;
     if (!asking) {
@@ -277,6 +292,17 @@ void CResultSummaryMenu::Draw() {
         sprites.FillRect({0, 0, 0, veil}, {0, 0, 1280, 720});
     }
     sprites.ResetStates();
+}
+
+void CResultSummaryMenu::DrawBackground() const {
+    const Talos::Graphics::TextureRef picture = run_.TryGetResultPicture();
+    if (picture == nullptr) {
+        return;
+    }
+    // The picture fills the top left of its texture, padded to a power of two.
+    constexpr Talos::Graphics::TaRect kScreen{0, 0, 1280, 720};
+    screen_.GetSprites().SetColor(White(1));
+    screen_.GetSprites().DrawTexture(*picture, kScreen, kScreen);
 }
 
 void CResultSummaryMenu::DrawPlayer(float time) const {

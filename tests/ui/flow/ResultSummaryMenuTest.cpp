@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "FakeResultRun.h"
 #include "dungeon/route/ResultRecord.h"
 #include "support/MenuFixtures.h"
@@ -12,6 +16,7 @@ namespace {
 
 constexpr int kMenuButton = 4;
 constexpr int kEndButton = 7;
+constexpr int kHideButton = 12;
 constexpr float kFrame = 1.0f / 60;
 
 // The screen in a manager whose other slots hold scripted menus, with the run it reaches.
@@ -28,8 +33,9 @@ struct ResultBench {
     CResultSummaryMenu& Screen() {
         return static_cast<CResultSummaryMenu&>(*manager.GetMenu(CResultSummaryMenu::kType));
     }
-    void Open(int outcome, bool viewing = false) {
+    void Open(int outcome, bool viewing = false, int route = 0) {
         record.outcome = outcome;
+        record.route = static_cast<std::int16_t>(route);
         Screen().SetResult(&record, viewing);
         manager.Open(CResultSummaryMenu::kType, 0);
     }
@@ -53,6 +59,17 @@ struct ResultBench {
             Frame();
         }
         ASSERT_EQ(Screen().GetStep(), 1);
+    }
+
+    // The textures of the quads of one drawing.
+    std::vector<std::string> DrawnTextures() {
+        screen.Quads().clear();
+        Screen().Draw();
+        std::vector<std::string> textures;
+        for (const DrawnQuad& quad : screen.Quads()) {
+            textures.push_back(quad.texture);
+        }
+        return textures;
     }
 
     FakeMenuScreen screen;
@@ -152,6 +169,65 @@ TEST_F(ResultSummaryMenuTest, TheRankingsRecordIsShownAtOnceWithoutJingleAndGoes
     Frame({kEndButton});
     ASSERT_NE(manager.GetCurrentMenu(), nullptr);
     EXPECT_EQ(manager.GetCurrentMenu()->GetType(), 6) << "back to the ranking";
+}
+
+TEST_F(ResultSummaryMenuTest, OnlyAClearTakesItsRoutesPictureAndAViewedRecordKeepsWhatIsHeld) {
+    struct Case {
+        int outcome;
+        bool viewing;
+        int route;
+        std::vector<int> entries;
+    };
+    const Case cases[] = {
+        {1, false, 0, {-1, 28}}, {1, false, 5, {-1, 33}}, {1, false, 40, {-1, 54}}, {1, false, -1, {-1, 27}},
+        {0, false, 0, {-1}},     {2, false, 0, {-1}},     {3, false, 0, {-1}},      {1, true, 0, {}},
+    };
+    for (const Case& c : cases) {
+        ResultBench fresh;
+        fresh.Open(c.outcome, c.viewing, c.route);
+        EXPECT_EQ(fresh.run.pictureEntries, c.entries) << c.outcome << " route " << c.route;
+    }
+}
+
+TEST_F(ResultSummaryMenuTest, AClearShowsItsPictureAloneForTwoSecondsBeforeThePanels) {
+    Open(1);
+    for (int frame = 0; frame < 110; ++frame) {
+        Frame();
+    }
+    EXPECT_EQ(Screen().GetStep(), 0) << "still showing the picture";
+    const std::vector<std::string> alone = DrawnTextures();
+    ASSERT_FALSE(alone.empty());
+    EXPECT_EQ(alone.front(), "picture");
+    const DrawnQuad& picture = screen.Quads().front();
+    EXPECT_EQ(picture.source.right, 1280);
+    EXPECT_EQ(picture.source.bottom, 720);
+    EXPECT_EQ(picture.destination.right, 1280);
+    EXPECT_EQ(picture.destination.bottom, 720);
+    EXPECT_EQ(std::count(alone.begin(), alone.end(), "skin"), 0);
+    UntilRevealing();
+    Tap(kEndButton);
+    const std::vector<std::string> revealed = DrawnTextures();
+    EXPECT_EQ(revealed.front(), "picture") << "under the panels";
+    EXPECT_GT(std::count(revealed.begin(), revealed.end(), "skin"), 0);
+}
+
+TEST_F(ResultSummaryMenuTest, HoldingTheHideButtonUncoversThePictureAndHidesNothingWithoutOne) {
+    struct Case {
+        int outcome;
+        bool panelsWhileHeld;
+    };
+    for (const Case& c : {Case{1, false}, Case{0, true}}) {
+        ResultBench fresh;
+        fresh.Open(c.outcome);
+        fresh.UntilRevealing();
+        fresh.Tap(kEndButton);
+        fresh.Frame({kHideButton});
+        const std::vector<std::string> held = fresh.DrawnTextures();
+        EXPECT_EQ(std::count(held.begin(), held.end(), "skin") > 0, c.panelsWhileHeld) << c.outcome;
+        fresh.Frame();
+        const std::vector<std::string> released = fresh.DrawnTextures();
+        EXPECT_GT(std::count(released.begin(), released.end(), "skin"), 0) << c.outcome;
+    }
 }
 
 }  // namespace
