@@ -22,8 +22,6 @@ constexpr int kRankingMenu = 6;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kClearedPictureSeconds = 2.0f;
 constexpr std::uint64_t kMaxShownSeconds = 359999;
-constexpr int kVersionMajor = 2;
-constexpr int kVersionMinor = 0;
 
 // The jingle of each outcome: defeated, cleared, gave up, returned.
 constexpr int kJingles[] = {3, 4, 2, 4};
@@ -352,8 +350,9 @@ void CResultSummaryMenu::DrawTotals(float time) const {
     font->DrawText(Format("%9lld ターン", record_->turns), 636, 294 + y, colour, UINT32_MAX, 2, 0);
     font->DrawText(Format("%9lld点", record_->score), 1033, 264 + y, colour, UINT32_MAX, 2, 0);
     font->DrawText(Format("%9lld円", record_->money), 1033, 294 + y, colour, UINT32_MAX, 2, 0);
-    const std::string version =
-        std::string(kProductTitle) + " " + Format("Ver%lld.%02lld", kVersionMajor, kVersionMinor);
+    // The version of the program that wrote the record: major in the high half of its word.
+    const std::string version = std::string(kProductTitle) + " " +
+                                Format("Ver%lld.%02lld", record_->constant >> 16, record_->constant & 0xFFFF);
     font->DrawText(version, 1248 - static_cast<float>(font->GetTextWidth(version, 2)), 126 + y - 30, colour,
                    UINT32_MAX, 2, 0);
 }

@@ -61,12 +61,16 @@ struct ResultBench {
         ASSERT_EQ(Screen().GetStep(), 1);
     }
 
-    // The textures of the quads of one drawing.
-    std::vector<std::string> DrawnTextures() {
+    // The quads of one drawing.
+    std::vector<DrawnQuad> DrawnQuads() {
         screen.Quads().clear();
         Screen().Draw();
+        return screen.Quads();
+    }
+    // Their textures.
+    std::vector<std::string> DrawnTextures() {
         std::vector<std::string> textures;
-        for (const DrawnQuad& quad : screen.Quads()) {
+        for (const DrawnQuad& quad : DrawnQuads()) {
             textures.push_back(quad.texture);
         }
         return textures;
@@ -227,6 +231,35 @@ TEST_F(ResultSummaryMenuTest, HoldingTheHideButtonUncoversThePictureAndHidesNoth
         fresh.Frame();
         const std::vector<std::string> released = fresh.DrawnTextures();
         EXPECT_GT(std::count(released.begin(), released.end(), "skin"), 0) << c.outcome;
+    }
+}
+
+TEST_F(ResultSummaryMenuTest, TheBannerShowsTheVersionOfTheProgramThatWroteTheRecord) {
+    // The fixture's fonts draw each ASCII character from code 33 on, 16 cells of 20 pixels a row.
+    const auto bannerText = [this] {
+        std::vector<DrawnQuad> glyphs;
+        for (const DrawnQuad& quad : DrawnQuads()) {
+            if (quad.texture != "skin" && quad.texture != "fill" && quad.destination.top >= 90 &&
+                quad.destination.top < 120) {
+                glyphs.push_back(quad);
+            }
+        }
+        std::sort(glyphs.begin(), glyphs.end(), [](const DrawnQuad& a, const DrawnQuad& b) {
+            return a.destination.left < b.destination.left;
+        });
+        std::string text;
+        for (const DrawnQuad& glyph : glyphs) {
+            text += static_cast<char>(33 + static_cast<int>(glyph.source.top / 20) * 16 +
+                                      static_cast<int>(glyph.source.left / 20));
+        }
+        return text;
+    };
+    for (const auto& [word, shown] : {std::pair{0x20000u, "Ver2.00"}, {0x1000Cu, "Ver1.12"}}) {
+        record.constant = word;
+        Open(0, true);
+        const std::string text = bannerText();
+        EXPECT_EQ(text.substr(text.size() - std::min<std::size_t>(text.size(), 7)), shown) << text;
+        manager.CloseAll();
     }
 }
 
