@@ -8,6 +8,7 @@
 #include "ui/draw/ItemEntry.h"
 #include "ui/draw/WindowFrame.h"
 #include "ui/flow/ResultSummary.h"
+#include "ui/inventory/SealListPanel.h"
 
 using Talos::Graphics::DrawColor;
 
@@ -39,6 +40,11 @@ constexpr RevealWindow kPartnerPanel{2.967f, 3.633f};
 constexpr RevealWindow kGuide{3.133f, 3.8f};
 constexpr float kWornPanelX[] = {6, 432, 857};
 constexpr float kWornPanelY = 346;
+// A worn piece's seals in two rows of ten under its name, from this offset in its panel.
+constexpr float kSealsX = 20;
+constexpr float kSealsY = 56;
+constexpr float kSealAdvance = 42;
+constexpr int kSealsPerRow = 10;
 
 // The guide's items: the key's picture on the window skin, the label 36 pixels right of it.
 struct GuideItem {
@@ -378,7 +384,22 @@ void CResultSummaryMenu::DrawWorn(float time) const {
             // The icon's picture lies 25 pixels into its box: it ends where the name begins.
             DrawItemRecordIcon(item, screen_.GetSprites(), *skin, x + 6, y + 6, colour);
             DrawItemRecordName(item, *font, x + 85, y + 20, colour, 2);
+            DrawSeals(item, *skin, x, y, colour);
         }
+    }
+}
+
+void CResultSummaryMenu::DrawSeals(const ItemRecord& item, const Talos::Graphics::IDeviceTexture& skin,
+                                   float x, float y, const DrawColor& colour) const {
+    const Talos::FontLib::CBmpFont* glyphs = screen_.GetFont(0);
+    if (glyphs == nullptr) {
+        return;
+    }
+    const ItemEntryCanvas canvas{screen_.GetSprites(), skin, {glyphs, 1}};
+    for (int i = 0; i < ItemRecord::kSealRoom; ++i) {
+        DrawSealIcon(canvas, item.seals[static_cast<std::size_t>(i)],
+                     x + kSealsX + kSealAdvance * (i % kSealsPerRow),
+                     y + kSealsY + kSealAdvance * static_cast<float>(i / kSealsPerRow), colour);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "ui/menu/MenuManager.h"
 #include "ui/menu/MenuScreen.h"
 
+struct ItemRecord;
 struct ResultSummary;
 
 // What the result screen asks of the run and the game around it.
@@ -89,6 +90,9 @@ private:
     void DrawPlayer(float time) const;
     void DrawTotals(float time) const;
     void DrawWorn(float time) const;
+    // The worn piece's seals in its panel at (x, y).
+    void DrawSeals(const ItemRecord& item, const Talos::Graphics::IDeviceTexture& skin, float x, float y,
+                   const Talos::Graphics::DrawColor& colour) const;
     void DrawPartners(float time) const;
     void DrawGuide(float time) const;
 

@@ -11,6 +11,7 @@
 #include "FakeResultRun.h"
 #include "dungeon/route/ResultRecord.h"
 #include "support/MenuFixtures.h"
+#include "ui/inventory/InventoryLayout.h"
 
 namespace {
 
@@ -260,6 +261,37 @@ TEST_F(ResultSummaryMenuTest, TheBannerShowsTheVersionOfTheProgramThatWroteTheRe
         const std::string text = bannerText();
         EXPECT_EQ(text.substr(text.size() - std::min<std::size_t>(text.size(), 7)), shown) << text;
         manager.CloseAll();
+    }
+}
+
+TEST_F(ResultSummaryMenuTest, AWornPiecesSealsFillTwoRowsOfTenAndAnUnknownIdIsPassedOver) {
+    ItemRecord& weapon = record.player.worn[0];
+    weapon.flags = ItemRecord::kInUse;
+    weapon.seals.fill(-1);
+    weapon.seals[0] = 3;
+    weapon.seals[1] = 200;  // a partner booster
+    weapon.seals[2] = 282;  // past the seal kinds
+    weapon.seals[10] = 5;
+    Open(0, true);
+    struct Cell {
+        float left;
+        float top;
+        float source;
+    };
+    std::vector<Cell> cells;
+    for (const DrawnQuad& quad : DrawnQuads()) {
+        if (quad.texture == "skin" && quad.source.top == inventory_layout::kSealCell.top) {
+            cells.push_back({quad.destination.left, quad.destination.top, quad.source.left});
+        }
+    }
+    ASSERT_EQ(cells.size(), 3u);
+    const float sealLeft = inventory_layout::kSealCell.left;
+    const float boosterLeft = inventory_layout::kBoosterSealCell.left;
+    const Cell expected[] = {{26, 402, sealLeft}, {68, 402, boosterLeft}, {26, 444, sealLeft}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(cells[i].left, expected[i].left) << i;
+        EXPECT_EQ(cells[i].top, expected[i].top) << i;
+        EXPECT_EQ(cells[i].source, expected[i].source) << i;
     }
 }
 
