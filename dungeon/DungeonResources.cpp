@@ -11,7 +11,7 @@ using Talos::Graphics::TextureCache;
 
 namespace {
 
-enum Cache { kProceduralMapChips, kFixedMapChips, kMenus, kScreenEffects, kStatusEffects };
+enum Cache { kProceduralMapChips, kFixedMapChips, kMenus, kScreenEffects, kStatusEffects, kResultPictures };
 
 struct CatalogueSource {
     std::uint8_t archive;
@@ -21,7 +21,7 @@ struct CatalogueSource {
 
 constexpr CatalogueSource kCatalogues[] = {
     {2, "mapchip_procedural.cat", true}, {2, "mapchip_fixed.cat", true},   {3, "menu_dungeon.cat", false},
-    {3, "screen_effects.cat", false},    {3, "status_effects.cat", false},
+    {3, "screen_effects.cat", false},    {3, "status_effects.cat", false}, {3, "menu_resultimage.cat", false},
 };
 
 }  // namespace
@@ -90,6 +90,17 @@ std::string DungeonResources::DescribeFloorMapChips() const {
 
 void DungeonResources::ReleaseFloorMapChips() {
     ReleaseSlot(kFloorMapChipSlot);
+}
+
+void DungeonResources::SetResultPicture(int entry) {
+    ReleaseSlot(kResultPictureSlot);
+    TextureCache* cache = caches_[kResultPictures].get();
+    if (entry < 0 || cache == nullptr) {
+        return;
+    }
+    const auto id = static_cast<std::uint32_t>(entry);
+    slots_[kResultPictureSlot] = cache->Acquire(id);
+    sources_[kResultPictureSlot] = {cache, id};
 }
 
 void DungeonResources::ReleaseSlot(int slot) {

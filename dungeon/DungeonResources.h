@@ -8,7 +8,8 @@
 //   slot 11-21  entries 0-10 of "screen_effects.cat" (11 + k: image kind k of the floor banner)
 //   slot 22-25  entries 0-3 of "status_effects.cat"
 //   slot 26     the current floor's map-chip set
-//   slot 27, 28 the result picture (empty until the result screens take it)
+//   slot 27     the result picture, an entry of "menu_resultimage.cat" the result screen takes
+//               (one texture of the whole screen; slot 28 stays empty)
 //   slot 29, 30 entries 9 and 10 of "menu_dungeon.cat": the minimap atlas and the dimness picture
 //
 // Game thread only; drawing reads a slot's textures without waiting (TextureCacheEntry).
@@ -29,6 +30,7 @@ public:
     static constexpr int kLogIconSlot = 10;
     static constexpr int kStatusSheetSlot = 22;  // the first of the four status sheets
     static constexpr int kFloorMapChipSlot = 26;
+    static constexpr int kResultPictureSlot = 27;
     static constexpr int kMinimapSlot = 29;
     static constexpr int kDimnessSlot = 30;
     static constexpr int kSlotCount = 31;
@@ -53,6 +55,9 @@ public:
     std::string DescribeFloorMapChips() const;
     // Gives back the floor's map-chip set.
     void ReleaseFloorMapChips();
+    // Takes the entry of the result pictures into slot 27, giving back the one held; −1 only gives
+    // it back. Nothing is taken before the package is loaded.
+    void SetResultPicture(int entry);
     // When the device is lost and after it was reset: every cache's textures.
     void ReleaseAllTextures();
     void ReloadAll();
@@ -73,7 +78,7 @@ private:
 
     DungeonPackage package_;
     Talos::Graphics::ITextureMaker& maker_;
-    std::array<std::unique_ptr<Talos::Graphics::TextureCache>, 5> caches_;
+    std::array<std::unique_ptr<Talos::Graphics::TextureCache>, 6> caches_;
     std::array<Talos::Graphics::TextureCacheEntry*, kSlotCount> slots_{};
     std::array<SlotSource, kSlotCount> sources_{};
 };

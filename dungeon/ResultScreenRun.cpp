@@ -2,6 +2,7 @@
 
 #include "actor/ActorDatabase.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/DungeonResources.h"
 #include "dungeon/GameServices.h"
 #include "media/AudioSystem.h"
 #include "persist/CarryOver.h"
@@ -51,4 +52,17 @@ void VisitResultRun::SetStatusPanelHidden(bool hidden) {
 
 const char* VisitResultRun::GetActorName(int actorType) const {
     return ActorDatabase::Instance().GetFullName(actorType).c_str();
+}
+
+void VisitResultRun::SetResultPicture(int entry) {
+    if (DungeonResources* resources = dungeon_.GetResources()) {
+        resources->SetResultPicture(entry);
+    }
+}
+
+Talos::Graphics::TextureRef VisitResultRun::TryGetResultPicture() const {
+    const DungeonResources* resources = dungeon_.GetResources();
+    const Talos::Graphics::TextureCacheEntry* picture =
+        resources != nullptr ? resources->GetSlot(DungeonResources::kResultPictureSlot) : nullptr;
+    return picture != nullptr ? picture->TryGetTexture(0) : nullptr;
 }

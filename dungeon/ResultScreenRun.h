@@ -1,6 +1,6 @@
 #pragma once
 // What the result screen reaches of a visit: the screen fade, the result's jingle, the retry of the
-// run's dungeon through the carry-over, the status panel and the actors' names.
+// run's dungeon through the carry-over, the status panel, the actors' names and the result picture.
 //
 // Game thread only.
 
@@ -28,6 +28,9 @@ public:
     void RetryDungeon() override;
     void SetStatusPanelHidden(bool hidden) override;
     const char* GetActorName(int actorType) const override;
+    // Slot 27 of the visit's images.
+    void SetResultPicture(int entry) override;
+    Talos::Graphics::TextureRef TryGetResultPicture() const override;
 
 private:
     IGameServices& game_;

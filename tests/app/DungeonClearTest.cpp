@@ -3,7 +3,8 @@
 // player steps onto it, the stair menu's decision on the route's last floor clears the dungeon, the
 // clear's result screen is ended with its key, and the run is back at the base with its belongings,
 // the clear prize in storage, the route marked cleared and the clear in the ranking and the player's
-// record; all but the ranking (kept in memory only) are found again after a restart. The pictures go to "clear-pictures/" in the working folder for a look.
+// record; all but the ranking (kept in memory only) are found again after a restart. The pictures go to
+// "clear-pictures/" in the working folder for a look.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonMenus.h"
+#include "dungeon/DungeonResources.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
@@ -57,15 +59,17 @@ CActor* BossOf(CGameManager& game) {
         return nullptr;
     }
     IGameObj* boss = VisitOf(game).GetObjects()->FindObject(static_cast<int>(map.BossHandles().front()));
-    return boss != nullptr && boss->GetObjType() == static_cast<int>(eGameObjType::Actor) ? static_cast<CActor*>(boss)
-                                                                                          : nullptr;
+    return boss != nullptr && boss->GetObjType() == static_cast<int>(eGameObjType::Actor)
+               ? static_cast<CActor*>(boss)
+               : nullptr;
 }
 
 // The cell of the staircase lying on the floor, (−1, −1) when none lies there.
 TaPoint StaircaseCell(CGameManager& game) {
     for (IGameObj* object : VisitOf(game).GetObjects()->GetObjects(eGameObjType::Item)) {
         const IItemImpl* content = static_cast<CItem*>(object)->Content();
-        if (content != nullptr && content->Category() == eItemCategory::Stair && object->GetCellPosition().x >= 0) {
+        if (content != nullptr && content->Category() == eItemCategory::Stair &&
+            object->GetCellPosition().x >= 0) {
             return object->GetCellPosition();
         }
     }
@@ -92,7 +96,8 @@ protected:
     void Press(PlayDriver& driver, int button, std::uint32_t frames = 3) {
         driver.OnGameThread([this](CGameManager&) { resting_.Release(); });
         driver.RunUntilFrame(driver.FramesRun() + 3);
-        driver.OnGameThread([this, button](CGameManager& game) { resting_.HoldOnly(*game.GetVirtualKeys(), button); });
+        driver.OnGameThread(
+            [this, button](CGameManager& game) { resting_.HoldOnly(*game.GetVirtualKeys(), button); });
         driver.RunUntilFrame(driver.FramesRun() + frames);
         driver.OnGameThread([this](CGameManager&) { resting_.Release(); });
         driver.RunUntilFrame(driver.FramesRun() + 3);
@@ -101,8 +106,10 @@ protected:
     // The first clear of dungeon 1 as the progress record and the storage hold it.
     static void ExpectTheClearSaved(PlayDriver& driver) {
         driver.OnGameThread([](CGameManager& game) {
-            EXPECT_TRUE(GetStorageItemManager()->HasItem(eItemCategory::Weapon, 1, false)) << "the first clear's prize";
-            EXPECT_TRUE(game.GetProgress().IsGlobalFlagSet(eGF::route_01_clear)) << "the boss floor's epilogue";
+            EXPECT_TRUE(GetStorageItemManager()->HasItem(eItemCategory::Weapon, 1, false))
+                << "the first clear's prize";
+            EXPECT_TRUE(game.GetProgress().IsGlobalFlagSet(eGF::route_01_clear))
+                << "the boss floor's epilogue";
             EXPECT_EQ(game.GetProgress().GetCurrentPlayerRecord().clear_count, 1u);
         });
     }
@@ -153,7 +160,10 @@ TEST_F(DungeonClearTest, TheBossDropsTheStaircaseWhoseLastFloorClearsTheDungeonA
     for (int blow = 0; blow < 12 && !felled; ++blow) {
         Press(driver, CPlayerController::Attack);
         felled = RunUntil(
-            driver, [](CGameManager& game) { return BossOf(game) == nullptr || BossOf(game)->GetStatus().hitPoints == 0; },
+            driver,
+            [](CGameManager& game) {
+                return BossOf(game) == nullptr || BossOf(game)->GetStatus().hitPoints == 0;
+            },
             60);
     }
     ASSERT_TRUE(felled) << "the player's blows fell the boss";
@@ -191,8 +201,25 @@ TEST_F(DungeonClearTest, TheBossDropsTheStaircaseWhoseLastFloorClearsTheDungeonA
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "stair-menu-on-the-boss-floor.png"));
     Press(driver, CPlayerController::Attack);  // decide: the next floor, past the route's last
 
-    // The clear's result screen, its reveal skipped and then ended.
-    ASSERT_TRUE(RunUntil(driver, [](CGameManager& game) { return ResultScreenStep(game) == 1; }, 900));
+    // The clear's result screen: the route's picture alone for two seconds, then its reveal skipped
+    // and ended.
+    ASSERT_TRUE(RunUntil(
+        driver,
+        [](CGameManager& game) {
+            const DungeonResources* resources = VisitOf(game).GetResources();
+            return ResultScreenStep(game) == 0 &&
+                   resources->GetSlot(DungeonResources::kResultPictureSlot) != nullptr;
+        },
+        900))
+        << "the clear takes its route's picture";
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 60));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "clear-picture.png"));
+    driver.OnGameThread([](CGameManager& game) {
+        EXPECT_EQ(ResultScreenStep(game), 0) << "a second in, only the picture shows";
+        EXPECT_EQ(VisitOf(game).GetResources()->GetSlot(DungeonResources::kResultPictureSlot)->GetId(), 28u);
+    });
+    ASSERT_TRUE(RunUntil(
+        driver, [](CGameManager& game) { return ResultScreenStep(game) == 1; }, 900));
     Press(driver, kEndButton, 2);
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 10));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "clear-result.png"));
@@ -207,7 +234,8 @@ TEST_F(DungeonClearTest, TheBossDropsTheStaircaseWhoseLastFloorClearsTheDungeonA
     });
     EXPECT_TRUE(prizeLine) << "the base tells of the prize sent to storage";
     driver.OnGameThread([](CGameManager& game) {
-        EXPECT_TRUE(PlayerOf(game).Inventory().HasItem(eItemCategory::Card, eCardType::BookOfLight, false, -1))
+        EXPECT_TRUE(
+            PlayerOf(game).Inventory().HasItem(eItemCategory::Card, eCardType::BookOfLight, false, -1))
             << "the starting kit's card comes home with a cleared run";
     });
     ExpectTheClearSaved(driver);

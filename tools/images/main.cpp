@@ -10,6 +10,7 @@
 #include "tools/images/ItemPictures.h"
 #include "tools/images/LandformPictures.h"
 #include "tools/images/Placeholders.h"
+#include "tools/images/ResultPictures.h"
 #include "tools/images/TitleMenu.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         std::vector<images::NamedCatalogue> catalogues = images::BuildPlaceholderCatalogues(face);
         catalogues.push_back(images::BuildTitleMenuCatalogue(face));
         catalogues.push_back(images::BuildLandformCatalogue(face));
+        catalogues.push_back(images::BuildResultPictureCatalogue(face));
         for (images::NamedCatalogue& items : images::BuildItemCatalogues(face)) {
             catalogues.push_back(std::move(items));
         }

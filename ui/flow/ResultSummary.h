@@ -36,7 +36,7 @@ struct ResultSummary {
     std::int32_t outcome = 0;  // 0 defeated, 1 cleared, 2 gave up, 3 returned, −1 otherwise
     std::uint8_t partnersJoined = 0;
     std::uint16_t solo = 0;
-    std::uint32_t constant = 0;
+    std::uint32_t constant = 0;  // the writing program's version: major << 16 | minor
     std::uint32_t loads = 0;
     std::string message;  // Shift-JIS
     MemberSummary player;

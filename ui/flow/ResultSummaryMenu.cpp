@@ -8,6 +8,7 @@
 #include "ui/draw/ItemEntry.h"
 #include "ui/draw/WindowFrame.h"
 #include "ui/flow/ResultSummary.h"
+#include "ui/inventory/SealListPanel.h"
 
 using Talos::Graphics::DrawColor;
 
@@ -22,8 +23,6 @@ constexpr int kRankingMenu = 6;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kClearedPictureSeconds = 2.0f;
 constexpr std::uint64_t kMaxShownSeconds = 359999;
-constexpr int kVersionMajor = 2;
-constexpr int kVersionMinor = 0;
 
 // The jingle of each outcome: defeated, cleared, gave up, returned.
 constexpr int kJingles[] = {3, 4, 2, 4};
@@ -41,6 +40,11 @@ constexpr RevealWindow kPartnerPanel{2.967f, 3.633f};
 constexpr RevealWindow kGuide{3.133f, 3.8f};
 constexpr float kWornPanelX[] = {6, 432, 857};
 constexpr float kWornPanelY = 346;
+// A worn piece's seals in two rows of ten under its name, from this offset in its panel.
+constexpr float kSealsX = 20;
+constexpr float kSealsY = 56;
+constexpr float kSealAdvance = 42;
+constexpr int kSealsPerRow = 10;
 
 // The guide's items: the key's picture on the window skin, the label 36 pixels right of it.
 struct GuideItem {
@@ -101,6 +105,13 @@ void CResultSummaryMenu::SetResult(const ResultSummary* record, bool viewing) {
     record_ = record;
     viewing_ = viewing;
     jingle_ = -1;
+    if (viewing) {
+        return;
+    }
+    run_.SetResultPicture(-1);
+    if (record != nullptr && record->outcome == 1) {
+        run_.SetResultPicture(kFirstRoutePicture + std::min<int>(record->route, kLastRouteSlot));
+    }
 }
 
 void CResultSummaryMenu::Open(int argument) {
@@ -258,11 +269,19 @@ void CResultSummaryMenu::StopJingle() {
 }
 
 void CResultSummaryMenu::Draw() {
-    if (record_ == nullptr || hidden_) {
+    if (record_ == nullptr) {
         return;
     }
     auto& sprites = screen_.GetSprites();
     sprites.ResetStates();
+    if (!viewing_) {
+        DrawBackground();
+    }
+    // Holding the hide button uncovers the picture; without one there is nothing to uncover.
+    if (hidden_ && !viewing_ && run_.TryGetResultPicture() != nullptr) {
+        sprites.ResetStates();
+        return;
+    }
     const float veil = 0.8f * Shown(kVeil, reveal_) * GetOpenRatio();
     const bool asking = step_ == kRetryQuestion;
     if (!asking) {
@@ -277,6 +296,17 @@ void CResultSummaryMenu::Draw() {
         sprites.FillRect({0, 0, 0, veil}, {0, 0, 1280, 720});
     }
     sprites.ResetStates();
+}
+
+void CResultSummaryMenu::DrawBackground() const {
+    const Talos::Graphics::TextureRef picture = run_.TryGetResultPicture();
+    if (picture == nullptr) {
+        return;
+    }
+    // The picture fills the top left of its texture, padded to a power of two.
+    constexpr Talos::Graphics::TaRect kScreen{0, 0, 1280, 720};
+    screen_.GetSprites().SetColor(White(1));
+    screen_.GetSprites().DrawTexture(*picture, kScreen, kScreen);
 }
 
 void CResultSummaryMenu::DrawPlayer(float time) const {
@@ -326,8 +356,9 @@ void CResultSummaryMenu::DrawTotals(float time) const {
     font->DrawText(Format("%9lld ターン", record_->turns), 636, 294 + y, colour, UINT32_MAX, 2, 0);
     font->DrawText(Format("%9lld点", record_->score), 1033, 264 + y, colour, UINT32_MAX, 2, 0);
     font->DrawText(Format("%9lld円", record_->money), 1033, 294 + y, colour, UINT32_MAX, 2, 0);
-    const std::string version =
-        std::string(kProductTitle) + " " + Format("Ver%lld.%02lld", kVersionMajor, kVersionMinor);
+    // The version of the program that wrote the record: major in the high half of its word.
+    const std::string version = std::string(kProductTitle) + " " +
+                                Format("Ver%lld.%02lld", record_->constant >> 16, record_->constant & 0xFFFF);
     font->DrawText(version, 1248 - static_cast<float>(font->GetTextWidth(version, 2)), 126 + y - 30, colour,
                    UINT32_MAX, 2, 0);
 }
@@ -353,7 +384,22 @@ void CResultSummaryMenu::DrawWorn(float time) const {
             // The icon's picture lies 25 pixels into its box: it ends where the name begins.
             DrawItemRecordIcon(item, screen_.GetSprites(), *skin, x + 6, y + 6, colour);
             DrawItemRecordName(item, *font, x + 85, y + 20, colour, 2);
+            DrawSeals(item, *skin, x, y, colour);
         }
+    }
+}
+
+void CResultSummaryMenu::DrawSeals(const ItemRecord& item, const Talos::Graphics::IDeviceTexture& skin,
+                                   float x, float y, const DrawColor& colour) const {
+    const Talos::FontLib::CBmpFont* glyphs = screen_.GetFont(0);
+    if (glyphs == nullptr) {
+        return;
+    }
+    const ItemEntryCanvas canvas{screen_.GetSprites(), skin, {glyphs, 1}};
+    for (int i = 0; i < ItemRecord::kSealRoom; ++i) {
+        DrawSealIcon(canvas, item.seals[static_cast<std::size_t>(i)],
+                     x + kSealsX + kSealAdvance * (i % kSealsPerRow),
+                     y + kSealsY + kSealAdvance * static_cast<float>(i / kSealsPerRow), colour);
     }
 }
 

@@ -2,14 +2,18 @@
 // The result screen (menu 19): at the end of a run it fades in, plays the result's jingle, reveals
 // its panels one after another over 4.8 seconds (the player with its worn pieces, the totals and the
 // closing message, the partners' count) and lets the player end the result, or retry the dungeon of
-// a run that was not cleared. The route ranking shows a stored record the same way, all at once.
+// a run that was not cleared. A cleared run shows its route's picture alone for two seconds first,
+// then under the panels. The route ranking shows a stored record the same way, all at once, without
+// a picture.
 
 #include <cstdint>
 
+#include "talos/Graphics/TextureMaker.h"
 #include "ui/menu/Menu.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/menu/MenuScreen.h"
 
+struct ItemRecord;
 struct ResultSummary;
 
 // What the result screen asks of the run and the game around it.
@@ -32,6 +36,11 @@ public:
     virtual void SetStatusPanelHidden(bool hidden) = 0;
     // The player's full name of the actor type.
     virtual const char* GetActorName(int actorType) const = 0;
+    // Takes the result picture of the catalogue entry, giving back the one held before; −1 only
+    // gives it back.
+    virtual void SetResultPicture(int entry) = 0;
+    // The picture held; null when there is none or it cannot be drawn at this moment.
+    virtual Talos::Graphics::TextureRef TryGetResultPicture() const = 0;
 };
 
 class CResultSummaryMenu final : public Menu {
@@ -50,10 +59,17 @@ public:
     // While the retry question is shown it waits for the answer.
     bool UpdateTransition(float dt) override;
     void Draw() override;
+    // The result picture over the whole screen, when there is one.
+    void DrawBackground() const;
     void Open(int argument) override;
     void Close() override;
     // −1 stay, 6 back to the ranking (viewing), 31 once the screen has faded out.
     int Update(float dt) override;
+
+    // The picture of a cleared run: this entry plus the route slot (at most 26) of the result
+    // pictures; a run without a route has the entry before it.
+    static constexpr int kFirstRoutePicture = 28;
+    static constexpr int kLastRouteSlot = 26;
 
     // The options the guide offers: ending the result (button 7), retrying (the menu button).
     static constexpr std::uint32_t kEndOption = 0x01;
@@ -74,6 +90,9 @@ private:
     void DrawPlayer(float time) const;
     void DrawTotals(float time) const;
     void DrawWorn(float time) const;
+    // The worn piece's seals in its panel at (x, y).
+    void DrawSeals(const ItemRecord& item, const Talos::Graphics::IDeviceTexture& skin, float x, float y,
+                   const Talos::Graphics::DrawColor& colour) const;
     void DrawPartners(float time) const;
     void DrawGuide(float time) const;
 

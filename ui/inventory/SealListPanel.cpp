@@ -79,6 +79,15 @@ int AbilityAt(const IItemImpl& item, int index) {
     return index >= 0 && index < item.GetInnateSealCount() ? item.GetInnateSealAt(index) : -1;
 }
 
+void DrawSealIcon(const ItemEntryCanvas& canvas, int seal, float left, float top, const DrawColor& tint) {
+    if (!IsSeal(seal)) {
+        return;
+    }
+    DrawCell(canvas, {left, top, left + kCellSize, top + kCellSize},
+             seal >= kFirstBoosterSeal ? inventory_layout::kBoosterSealCell : inventory_layout::kSealCell,
+             seal, 1, tint);
+}
+
 std::string_view SealGlyph(int seal) {
     const char* glyph = IsSeal(seal) ? GetSealGlyph(seal) : nullptr;
     return glyph != nullptr ? std::string_view(glyph) : std::string_view();

@@ -41,3 +41,7 @@ int AbilityCount(const IItemImpl& item);
 int AbilityAt(const IItemImpl& item, int index);
 // The seal's one-character glyph (two Shift-JIS bytes); "" for an id outside the seal kinds.
 std::string_view SealGlyph(int seal);
+// The seal's 32 x 32 cell with its frame (a partner booster's own) and glyph, its top left at the
+// point; nothing for an id outside the seal kinds.
+void DrawSealIcon(const ItemEntryCanvas& canvas, int seal, float left, float top,
+                  const Talos::Graphics::DrawColor& tint);

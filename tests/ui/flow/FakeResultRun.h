@@ -1,7 +1,10 @@
 #pragma once
-// A result screen's run whose fade, jingles and retry the test reads and sets.
+// A result screen's run whose fade, jingles, retry and picture the test reads and sets.
 
+#include <memory>
 #include <vector>
+
+#include "support/FakeDrawing.h"
 
 #include "ui/flow/ResultSummaryMenu.h"
 
@@ -23,6 +26,13 @@ public:
     void RetryDungeon() override { ++retries; }
     void SetStatusPanelHidden(bool hidden) override { panelHidden = hidden; }
     const char* GetActorName(int) const override { return "name"; }
+    // Every entry asked for; the picture (a screen's picture padded to a power of two, as the game
+    // uploads it) is held from an entry on until −1.
+    void SetResultPicture(int entry) override {
+        pictureEntries.push_back(entry);
+        picture = entry >= 0 ? std::make_shared<FakeTexture>("picture", 2048, 1024) : nullptr;
+    }
+    Talos::Graphics::TextureRef TryGetResultPicture() const override { return picture; }
 
     bool covered = true;
     int uncovers = 0;
@@ -31,4 +41,6 @@ public:
     bool canRetry = true;
     int retries = 0;
     bool panelHidden = false;
+    std::vector<int> pictureEntries;
+    Talos::Graphics::TextureRef picture;
 };

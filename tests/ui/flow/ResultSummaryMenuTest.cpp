@@ -4,14 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "FakeResultRun.h"
 #include "dungeon/route/ResultRecord.h"
 #include "support/MenuFixtures.h"
+#include "ui/inventory/InventoryLayout.h"
 
 namespace {
 
 constexpr int kMenuButton = 4;
 constexpr int kEndButton = 7;
+constexpr int kHideButton = 12;
 constexpr float kFrame = 1.0f / 60;
 
 // The screen in a manager whose other slots hold scripted menus, with the run it reaches.
@@ -28,8 +34,9 @@ struct ResultBench {
     CResultSummaryMenu& Screen() {
         return static_cast<CResultSummaryMenu&>(*manager.GetMenu(CResultSummaryMenu::kType));
     }
-    void Open(int outcome, bool viewing = false) {
+    void Open(int outcome, bool viewing = false, int route = 0) {
         record.outcome = outcome;
+        record.route = static_cast<std::int16_t>(route);
         Screen().SetResult(&record, viewing);
         manager.Open(CResultSummaryMenu::kType, 0);
     }
@@ -53,6 +60,21 @@ struct ResultBench {
             Frame();
         }
         ASSERT_EQ(Screen().GetStep(), 1);
+    }
+
+    // The quads of one drawing.
+    std::vector<DrawnQuad> DrawnQuads() {
+        screen.Quads().clear();
+        Screen().Draw();
+        return screen.Quads();
+    }
+    // Their textures.
+    std::vector<std::string> DrawnTextures() {
+        std::vector<std::string> textures;
+        for (const DrawnQuad& quad : DrawnQuads()) {
+            textures.push_back(quad.texture);
+        }
+        return textures;
     }
 
     FakeMenuScreen screen;
@@ -152,6 +174,125 @@ TEST_F(ResultSummaryMenuTest, TheRankingsRecordIsShownAtOnceWithoutJingleAndGoes
     Frame({kEndButton});
     ASSERT_NE(manager.GetCurrentMenu(), nullptr);
     EXPECT_EQ(manager.GetCurrentMenu()->GetType(), 6) << "back to the ranking";
+}
+
+TEST_F(ResultSummaryMenuTest, OnlyAClearTakesItsRoutesPictureAndAViewedRecordKeepsWhatIsHeld) {
+    struct Case {
+        int outcome;
+        bool viewing;
+        int route;
+        std::vector<int> entries;
+    };
+    const Case cases[] = {
+        {1, false, 0, {-1, 28}}, {1, false, 5, {-1, 33}}, {1, false, 40, {-1, 54}}, {1, false, -1, {-1, 27}},
+        {0, false, 0, {-1}},     {2, false, 0, {-1}},     {3, false, 0, {-1}},      {1, true, 0, {}},
+    };
+    for (const Case& c : cases) {
+        ResultBench fresh;
+        fresh.Open(c.outcome, c.viewing, c.route);
+        EXPECT_EQ(fresh.run.pictureEntries, c.entries) << c.outcome << " route " << c.route;
+    }
+}
+
+TEST_F(ResultSummaryMenuTest, AClearShowsItsPictureAloneForTwoSecondsBeforeThePanels) {
+    Open(1);
+    for (int frame = 0; frame < 110; ++frame) {
+        Frame();
+    }
+    EXPECT_EQ(Screen().GetStep(), 0) << "still showing the picture";
+    const std::vector<std::string> alone = DrawnTextures();
+    ASSERT_FALSE(alone.empty());
+    EXPECT_EQ(alone.front(), "picture");
+    const DrawnQuad& picture = screen.Quads().front();
+    EXPECT_EQ(picture.source.right, 1280);
+    EXPECT_EQ(picture.source.bottom, 720);
+    EXPECT_EQ(picture.destination.right, 1280);
+    EXPECT_EQ(picture.destination.bottom, 720);
+    EXPECT_EQ(std::count(alone.begin(), alone.end(), "skin"), 0);
+    UntilRevealing();
+    Tap(kEndButton);
+    const std::vector<std::string> revealed = DrawnTextures();
+    EXPECT_EQ(revealed.front(), "picture") << "under the panels";
+    EXPECT_GT(std::count(revealed.begin(), revealed.end(), "skin"), 0);
+}
+
+TEST_F(ResultSummaryMenuTest, HoldingTheHideButtonUncoversThePictureAndHidesNothingWithoutOne) {
+    struct Case {
+        int outcome;
+        bool panelsWhileHeld;
+    };
+    for (const Case& c : {Case{1, false}, Case{0, true}}) {
+        ResultBench fresh;
+        fresh.Open(c.outcome);
+        fresh.UntilRevealing();
+        fresh.Tap(kEndButton);
+        fresh.Frame({kHideButton});
+        const std::vector<std::string> held = fresh.DrawnTextures();
+        EXPECT_EQ(std::count(held.begin(), held.end(), "skin") > 0, c.panelsWhileHeld) << c.outcome;
+        fresh.Frame();
+        const std::vector<std::string> released = fresh.DrawnTextures();
+        EXPECT_GT(std::count(released.begin(), released.end(), "skin"), 0) << c.outcome;
+    }
+}
+
+TEST_F(ResultSummaryMenuTest, TheBannerShowsTheVersionOfTheProgramThatWroteTheRecord) {
+    // The fixture's fonts draw each ASCII character from code 33 on, 16 cells of 20 pixels a row.
+    const auto bannerText = [this] {
+        std::vector<DrawnQuad> glyphs;
+        for (const DrawnQuad& quad : DrawnQuads()) {
+            if (quad.texture != "skin" && quad.texture != "fill" && quad.destination.top >= 90 &&
+                quad.destination.top < 120) {
+                glyphs.push_back(quad);
+            }
+        }
+        std::sort(glyphs.begin(), glyphs.end(), [](const DrawnQuad& a, const DrawnQuad& b) {
+            return a.destination.left < b.destination.left;
+        });
+        std::string text;
+        for (const DrawnQuad& glyph : glyphs) {
+            text += static_cast<char>(33 + static_cast<int>(glyph.source.top / 20) * 16 +
+                                      static_cast<int>(glyph.source.left / 20));
+        }
+        return text;
+    };
+    for (const auto& [word, shown] : {std::pair{0x20000u, "Ver2.00"}, {0x1000Cu, "Ver1.12"}}) {
+        record.constant = word;
+        Open(0, true);
+        const std::string text = bannerText();
+        EXPECT_EQ(text.substr(text.size() - std::min<std::size_t>(text.size(), 7)), shown) << text;
+        manager.CloseAll();
+    }
+}
+
+TEST_F(ResultSummaryMenuTest, AWornPiecesSealsFillTwoRowsOfTenAndAnUnknownIdIsPassedOver) {
+    ItemRecord& weapon = record.player.worn[0];
+    weapon.flags = ItemRecord::kInUse;
+    weapon.seals.fill(-1);
+    weapon.seals[0] = 3;
+    weapon.seals[1] = 200;  // a partner booster
+    weapon.seals[2] = 282;  // past the seal kinds
+    weapon.seals[10] = 5;
+    Open(0, true);
+    struct Cell {
+        float left;
+        float top;
+        float source;
+    };
+    std::vector<Cell> cells;
+    for (const DrawnQuad& quad : DrawnQuads()) {
+        if (quad.texture == "skin" && quad.source.top == inventory_layout::kSealCell.top) {
+            cells.push_back({quad.destination.left, quad.destination.top, quad.source.left});
+        }
+    }
+    ASSERT_EQ(cells.size(), 3u);
+    const float sealLeft = inventory_layout::kSealCell.left;
+    const float boosterLeft = inventory_layout::kBoosterSealCell.left;
+    const Cell expected[] = {{26, 402, sealLeft}, {68, 402, boosterLeft}, {26, 444, sealLeft}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(cells[i].left, expected[i].left) << i;
+        EXPECT_EQ(cells[i].top, expected[i].top) << i;
+        EXPECT_EQ(cells[i].source, expected[i].source) << i;
+    }
 }
 
 }  // namespace
