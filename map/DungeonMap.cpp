@@ -372,9 +372,11 @@ void CDungeonMap::Draw(IMapPainter& painter) const {
     if (player_ != nullptr && services_.actors->HasCondition(*player_, eConditionType::Blind)) {
         return;
     }
-    for (const CLayer& layer : layers_) {
-        if (layer.visible) {
-            painter.QueueLayer(layer);
+    // The render queue puts the first entry of a priority on top, so the layers go in from the
+    // last: of two layers at one priority, the later in the list lies on the earlier.
+    for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
+        if (layer->visible) {
+            painter.QueueLayer(*layer);
         }
     }
     if (sightOverlay_ != nullptr && dimness_) {

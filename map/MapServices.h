@@ -107,7 +107,8 @@ class IMapPainter {
 public:
     virtual ~IMapPainter() = default;
     // Queues the tile layer's draw at its draw priority with the map-chip sheet of its texture index
-    // and the first sheet of the floor's map-chip set (a sheet that cannot be taken is none).
+    // and the first sheet of the floor's map-chip set (a sheet that cannot be taken is none). Of two
+    // layers queued at one priority, the first queued lies on top, as in the render queue.
     virtual void QueueLayer(const CLayer& layer) = 0;
     // Queues the minimap's draw with the minimap atlas, and the sight overlay's with the dimness
     // picture (drawing nothing while its picture cannot be had).

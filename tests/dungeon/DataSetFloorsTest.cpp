@@ -16,11 +16,13 @@
 #include "script/LuaTable.h"
 #include "script/ScriptManager.h"
 #include "script/ScriptPackage.h"
+#include "script/enums/DrawEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/GameArchives.h"
 #include "support/MapFakes.h"
 #include "support/SoftwareCanvas.h"
 #include "talos/FileArchiver/ArchiveManager.h"
+#include "talos/Graphics/RenderQueue.h"
 #include "talos/Random/RandomGenerator.h"
 #include "world/DungeonCamera.h"
 #include "world/DungeonPackage.h"
@@ -105,41 +107,75 @@ TEST_F(DataSetFloors, EveryFloorOfTheBaseTheTestGroundsTheSoloCaveAndTheFirstDun
 }
 
 // Draws the current floor's visible layers with the floor's map chips as the camera shows them, and
-// the screen layers when their pictures are given.
+// the screen layers when their pictures are given, in the order the game's render queue gives them.
 class PicturePainter : public IMapPainter {
 public:
     PicturePainter(SoftwareCanvas& canvas, const std::vector<datagen::RgbaImage>& sheets,
                    const CDungeonCamera& camera)
         : canvas_(canvas), sheets_(sheets), camera_(camera) {}
     void QueueLayer(const CLayer& layer) override {
-        const auto sheet = [&](int index) {
-            return index >= 0 && index < static_cast<int>(sheets_.size()) ? &sheets_[index] : nullptr;
-        };
-        canvas_.SetSheets(sheet(layer.textureIndex), sheet(0));
-        layer.Draw(canvas_, camera_.GetLayerView());
+        queue_.Push(layer.drawPriority, [this, &layer] {
+            const auto sheet = [&](int index) {
+                return index >= 0 && index < static_cast<int>(sheets_.size()) ? &sheets_[index] : nullptr;
+            };
+            canvas_.SetSheets(sheet(layer.textureIndex), sheet(0));
+            layer.Draw(canvas_, camera_.GetLayerView());
+            drawnLayers.push_back(&layer);
+        });
     }
     // The screen layers are drawn only when their pictures are given.
     void QueueMiniMap(const CMiniMap& minimap) override {
-        if (minimapSheet != nullptr) {
-            canvas_.SetScreenSheet(minimapSheet);
-            minimap.Draw(canvas_);
-        }
+        queue_.Push(eDrawPriority::MiniMap, [this, &minimap] {
+            if (minimapSheet != nullptr) {
+                canvas_.SetScreenSheet(minimapSheet);
+                minimap.Draw(canvas_);
+            }
+        });
     }
     void QueueSightOverlay(const VisualDimness& overlay) override {
-        if (dimnessSheet != nullptr) {
-            canvas_.SetScreenSheet(dimnessSheet);
-            overlay.Draw(canvas_, camera_.GetLayerView());
-        }
+        queue_.Push(eDrawPriority::Gloom, [this, &overlay] {
+            if (dimnessSheet != nullptr) {
+                canvas_.SetScreenSheet(dimnessSheet);
+                overlay.Draw(canvas_, camera_.GetLayerView());
+            }
+        });
+    }
+    // Draws what was queued, farthest first.
+    void Run() {
+        queue_.Sort();
+        queue_.Run();
+        queue_.Clear();
     }
 
     const datagen::RgbaImage* minimapSheet = nullptr;
     const datagen::RgbaImage* dimnessSheet = nullptr;
+    std::vector<const CLayer*> drawnLayers;
 
 private:
     SoftwareCanvas& canvas_;
     const std::vector<datagen::RgbaImage>& sheets_;
     const CDungeonCamera& camera_;
+    Talos::Graphics::TaRenderQueue queue_;
 };
+
+// The base's furnishings (plants, the stairs) lie on its ground, under the actors.
+TEST_F(DataSetFloors, TheBasesLayersDrawUnderTheActorsAndItsFurnishingsOverItsGround) {
+    Enter(kStronghold);
+    ASSERT_TRUE(BuildFloor(0));
+    const std::vector<CLayer>& layers = parts.map.GetLayers();
+    ASSERT_EQ(layers.size(), 2u);
+    for (const CLayer& layer : layers) {
+        EXPECT_GT(static_cast<std::uint32_t>(layer.drawPriority),
+                  static_cast<std::uint32_t>(eDrawPriority::GameObj))
+            << "a layer at priority " << layer.drawPriority << " covers the actors";
+    }
+    SoftwareCanvas canvas(64, 64, 1);
+    const std::vector<datagen::RgbaImage> noSheets;
+    PicturePainter painter(canvas, noSheets, parts.camera);
+    parts.map.Draw(painter);
+    painter.Run();
+    EXPECT_EQ(painter.drawnLayers, (std::vector<const CLayer*>{&layers[0], &layers[1]}));
+}
 
 struct Picture {
     int dungeon;
@@ -165,6 +201,7 @@ protected:
         painter.minimapSheet = minimap;
         painter.dimnessSheet = dimness;
         parts.map.Draw(painter);
+        painter.Run();
         EXPECT_GT(canvas.Draws(), 0);
         return canvas.Picture();
     }

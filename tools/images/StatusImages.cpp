@@ -45,7 +45,7 @@ void DigitRow(fontbuild::FontFace& face, datagen::RgbaImage& image, int pixels, 
 void PlayerPlate(fontbuild::FontFace& face, datagen::RgbaImage& image) {
     Plate(image, hud::kPlate);
     face.SetPixelSize(14);
-    Text(face, image, u8"Lv", 130, 58);
+    Text(face, image, u8"Lv", L(hud::kLevelLabelAt) + W(hud::kLevelLabelAt) / 2, T(hud::kLevelLabelAt));
     Text(face, image, u8"つぎ", 225, 34);
     Text(face, image, u8"満腹", 100, 106);
     Text(face, image, u8"力", 60, 138);

@@ -125,6 +125,22 @@ void DrawText(const CBmpFont& font, const char* text, float x, float y, const Dr
     font.DrawText(text, x, y, color, UINT32_MAX, static_cast<float>(spacing), 0);
 }
 
+void DrawBox(ISpriteSink& sink, const HudTextures& textures, const TaRect& box) {
+    if (textures.skin != nullptr) {
+        sink.SetColor(Talos::Graphics::kWhite);
+        DrawNineSliceFrame(kWindowFrameInner, sink, *textures.skin, box.left, box.top, box.right - box.left,
+                           box.bottom - box.top);
+    }
+}
+
+// A box of the window skin with its label at the left, centred in its height.
+void DrawLabelledBox(ISpriteSink& sink, const HudTextures& textures, const TaRect& box, const char* label) {
+    DrawBox(sink, textures, box);
+    const CBmpFont& font = textures.fonts[2];
+    const float top = box.top + (box.bottom - box.top - static_cast<float>(font.GetSize())) / 2;
+    DrawText(font, label, box.left + 12, top, Talos::Graphics::kWhite, 2);
+}
+
 bool IsHostileOn(const CCell* cell, const MapServices& services, bool revealStealth) {
     const IGameObj* actor = cell != nullptr ? cell->GetOccupant(eGameObjType::Actor) : nullptr;
     if (actor == nullptr) {
@@ -205,17 +221,16 @@ void HeadupDisplay::DrawArrows(ISpriteSink& sink, const IDeviceTexture& arrows) 
     }
 }
 
-// The money and floor boxes of the window skin, with their numbers.
+// The money and floor boxes of the window skin, each with its label and number.
 void HeadupDisplay::DrawFrames(ISpriteSink& sink, const HudTextures& textures, const HudView& view) const {
-    if (textures.skin != nullptr) {
-        sink.SetColor(Talos::Graphics::kWhite);
-        DrawNineSliceFrame(kWindowFrameInner, sink, *textures.skin, 1060, 30, 184, 44);
-        DrawNineSliceFrame(kWindowFrameInner, sink, *textures.skin, 1060, 82, 184, 44);
-    }
+    DrawLabelledBox(sink, textures, hud::kMoneyBox, "所持金");
+    DrawLabelledBox(sink, textures, hud::kFloorBox, "フロア");
     if (textures.status != nullptr) {
         sink.SetColor(Talos::Graphics::kWhite);
-        DrawDigits(view.money, kAmountDigitRects, sink, *textures.status, 1220, 41, 14);
-        DrawDigits(view.floorNumber, kAmountDigitRects, sink, *textures.status, 1220, 93, 14);
+        DrawDigits(view.money, kAmountDigitRects, sink, *textures.status, hud::kMoneyBox.right - 24,
+                   hud::kMoneyBox.top + 11, 14);
+        DrawDigits(view.floorNumber, kAmountDigitRects, sink, *textures.status, hud::kFloorBox.right - 24,
+                   hud::kFloorBox.top + 11, 14);
     }
 }
 
@@ -278,10 +293,13 @@ void HeadupDisplay::DrawPlayer(ISpriteSink& sink, const HudTextures& textures,
     sink.DrawTexture(*status, hud::kSeparatorAt, hud::kSeparator);
     DrawDigits(player.maxHitPoints, kSmallDigitRects, sink, *status, 280, 71, 10);
     DrawDigitsOf(sink, *status, player.fullness, 239, 103, 12, hud::StatusDigit);
-    DrawDigits(player.maxFullness, kSmallDigitRects, sink, *status, 280, 105, 10);
-    DrawDigitsOf(sink, *status, player.power, 94, 137, 12, hud::StatusDigit);
-    DrawDigits(player.maxPower, kSmallDigitRects, sink, *status, 125, 139, 10);
-    DrawDigitsOf(sink, *status, player.level, 165, 55, 12, hud::StatusDigit);
+    sink.DrawTexture(*status, hud::kFullnessSeparatorAt, hud::kSeparator);
+    DrawDigits(player.maxFullness, kSmallDigitRects, sink, *status, 290, 105, 10);
+    DrawDigitsOf(sink, *status, player.power, 88, 137, 12, hud::StatusDigit);
+    sink.DrawTexture(*status, hud::kPowerSeparatorAt, hud::kSeparator);
+    DrawDigits(player.maxPower, kSmallDigitRects, sink, *status, 124, 139, 10);
+    DrawDigitsOf(sink, *status, player.level, hud::kLevelLabelAt.right + 16, hud::kLevelLabelAt.top + 1, 12,
+                 hud::StatusDigit);
     // A negative attack or defence shows its magnitude in the negative colour.
     for (const auto& [value, x] : {std::pair{player.attack, 210.0f}, std::pair{player.defence, 302.0f}}) {
         sink.SetColor(value < 0 ? kNegative : Talos::Graphics::kWhite);
@@ -333,23 +351,27 @@ void HeadupDisplay::DrawParty(ISpriteSink& sink, const HudTextures& textures, co
     if (view.partySize <= 0) {
         return;
     }
-    if (textures.skin != nullptr) {
-        sink.SetColor(Talos::Graphics::kWhite);
-        DrawNineSliceFrame(kWindowFrameInner, sink, *textures.skin, 1066, 82, 100, 44);
-        if (!view.tacticsMenuActive) {
-            DrawNineSliceFrame(kWindowFrameInner, sink, *textures.skin, 868, 114, 212, 40);
-        }
-    }
+    // The partners still standing out of the party's partners.
+    DrawLabelledBox(sink, textures, hud::kPartyBox, "なかま");
     if (textures.status != nullptr) {
+        const float right = hud::kPartyBox.right;
+        const float top = hud::kPartyBox.top;
         sink.SetColor(Talos::Graphics::kWhite);
-        DrawDigits(view.partyStanding, kAmountDigitRects, sink, *textures.status, 1101, 93, 14);
-        DrawDigits(view.partySize, kSmallDigitRects, sink, *textures.status, 1134, 97, 10);
+        DrawDigits(view.partyStanding, kAmountDigitRects, sink, *textures.status, right - 58, top + 11, 14);
+        sink.DrawTexture(*textures.status, {right - 42, top + 13, right - 31, top + 29}, hud::kSeparator);
+        DrawDigits(view.partySize, kSmallDigitRects, sink, *textures.status, right - 24, top + 15, 10);
+    }
+    const TaRect& box = hud::kTacticsBox;
+    if (!view.tacticsMenuActive) {
+        DrawBox(sink, textures, box);
     }
     const CBmpFont& third = textures.fonts[2];
     const int tactic = std::clamp(view.player.tactic, 0, 3);
     const char* label = view.sharedTactics ? kTacticNames[tactic] : "個別さくせん";
     const float width = static_cast<float>(third.GetTextWidth(label, 2));
-    DrawText(third, label, 974 - width / 2, 124, Talos::Graphics::kWhite, 2);
+    DrawText(third, label, (box.left + box.right - width) / 2,
+             box.top + (box.bottom - box.top - static_cast<float>(third.GetSize())) / 2,
+             Talos::Graphics::kWhite, 2);
 }
 
 void HeadupDisplay::DrawTimeLimit(const HudTextures& textures, const HudView& view) const {

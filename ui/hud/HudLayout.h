@@ -46,7 +46,20 @@ inline constexpr TaRect StatusDigit(int d) {
     return {12.0f * d, 232, 12.0f * d + 12, 248};
 }
 inline constexpr TaRect kSeparator{160, 208, 176, 230};
-inline constexpr TaRect kSeparatorAt{248, 62, 264, 84};
+inline constexpr TaRect kSeparatorAt{250, 62, 266, 84};
+// The same separator, smaller, between fullness or power and its maximum.
+inline constexpr TaRect kFullnessSeparatorAt{255, 103, 266, 119};
+inline constexpr TaRect kPowerSeparatorAt{103, 137, 113, 153};
+
+// The level's label, printed on the plate in the top row, clear of the hit points' label below it.
+inline constexpr TaRect kLevelLabelAt{58, 30, 92, 46};
+
+// The boxes right of the shot panel, each holding its own label and value: money and floor in the
+// right column, the party's count and its tactics left of them.
+inline constexpr TaRect kMoneyBox{1060, 30, 1244, 74};
+inline constexpr TaRect kFloorBox{1060, 82, 1244, 126};
+inline constexpr TaRect kPartyBox{868, 30, 1052, 74};
+inline constexpr TaRect kTacticsBox{868, 82, 1052, 126};
 
 // The shot panel: its plate, each type's icon (of four playable characters from the status images,
 // of the others from the window skin), the selected type's highlight frame and the charge pips.

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "script/enums/ActorEnums.h"
+#include "support/FontFixtures.h"
 #include "support/MapFakes.h"
 #include "support/MenuFixtures.h"
 #include "ui/draw/Digits.h"
@@ -70,6 +72,13 @@ struct Panel {
     FakeTexture arrows{"arrows", 64, 32};
     HeadupDisplay hud;
 
+    // Fonts that also hold the boxes' labels.
+    Panel() {
+        for (int i = 0; i < 3; ++i) {
+            screen.fonts.Load(i, UniformFont(20, 20, AsciiChars() + u"所持金フロアなかま個別さくせん", 20));
+        }
+    }
+
     std::vector<DrawnQuad>& Draw(const HudView& view) {
         screen.Quads().clear();
         hud.Draw(screen.GetSprites(), {&skin, &status, &arrows, screen.fonts.fonts}, view);
@@ -111,6 +120,105 @@ TEST(HeadupDisplay, TheHitPointGaugeTurnsRedAtThirtyPercent) {
         ASSERT_NE(gauge, quads.end());
         EXPECT_FLOAT_EQ(gauge->color.r, c.red) << c.hitPoints;
         EXPECT_FLOAT_EQ(gauge->destination.right - gauge->destination.left, 210.0f * c.hitPoints / 20);
+    }
+}
+
+bool Inside(const Talos::Graphics::TaRect& inner, const Talos::Graphics::TaRect& outer) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+           inner.bottom <= outer.bottom;
+}
+
+bool Overlap(const Talos::Graphics::TaRect& a, const Talos::Graphics::TaRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool IsText(const DrawnQuad& q) {
+    return q.texture != "skin" && q.texture != "status" && q.texture != "arrows";
+}
+
+TEST(HeadupDisplay, EachBoxBesideTheShotPanelHoldsItsOwnLabelAndNumberAlone) {
+    Panel panel;
+    HudView view = Panel::View();
+    view.money = 4321;
+    view.floorNumber = 3;
+    view.partySize = 2;
+    view.partyStanding = 1;
+    const auto& quads = panel.Draw(view);
+    struct Box {
+        Talos::Graphics::TaRect rect;
+        int statusQuads;  // digits, and the party's separator
+    };
+    const Box boxes[] = {
+        {hud::kMoneyBox, 4}, {hud::kFloorBox, 1}, {hud::kPartyBox, 3}, {hud::kTacticsBox, 0}};
+    for (const Box& box : boxes) {
+        EXPECT_FALSE(Overlap(box.rect, hud::kShotPanelAt)) << box.rect.left << "," << box.rect.top;
+        for (const Box& other : boxes) {
+            EXPECT_TRUE(&box == &other || !Overlap(box.rect, other.rect))
+                << box.rect.left << "," << box.rect.top;
+        }
+        const auto inside = [&](bool text) {
+            return std::count_if(quads.begin(), quads.end(), [&](const DrawnQuad& q) {
+                return IsText(q) == text && q.texture != "skin" && Inside(q.destination, box.rect);
+            });
+        };
+        EXPECT_EQ(inside(false), box.statusQuads) << box.rect.left << "," << box.rect.top;
+        EXPECT_GT(inside(true), 0) << "no label in the box at " << box.rect.left << "," << box.rect.top;
+    }
+    // Every frame piece of the skin belongs to one of the boxes.
+    for (const DrawnQuad& q : quads) {
+        if (q.texture == "skin" && q.destination.left >= 850) {
+            EXPECT_TRUE(std::any_of(std::begin(boxes), std::end(boxes),
+                                    [&](const Box& box) { return Inside(q.destination, box.rect); }));
+        }
+    }
+}
+
+TEST(HeadupDisplay, ThePlatesValuesStandApartFromTheirMaximumsAndLabels) {
+    Panel panel;
+    HudView view = Panel::View();
+    view.player.level = 12;
+    view.player.power = 15;
+    view.player.maxPower = 15;
+    const auto& quads = panel.Draw(view);
+    // Hit points, fullness and power each show a separator before their maximum.
+    EXPECT_EQ(Panel::CountOf(quads, hud::kSeparator), 3);
+    const auto isDigit = [](const DrawnQuad& q) {
+        const auto inRow = [&](const DigitRects& row) {
+            return std::any_of(row.begin(), row.end(), [&](const Talos::Graphics::TaRect& r) {
+                return q.source.left == r.left && q.source.top == r.top;
+            });
+        };
+        return q.texture == "status" &&
+               (q.source.top == hud::HitPointDigit(0).top || q.source.top == hud::StatusDigit(0).top ||
+                inRow(kSmallDigitRects) || inRow(kAmountDigitRects));
+    };
+    // The separators, the level's printed label and the drawn labels each stand clear of every number.
+    std::vector<Talos::Graphics::TaRect> marks{hud::kLevelLabelAt};
+    std::vector<Talos::Graphics::TaRect> numbers;
+    for (const DrawnQuad& q : quads) {
+        if (!Inside(q.destination, hud::kPlate)) {
+            continue;
+        }
+        const bool separator = q.texture == "status" && q.source.left == hud::kSeparator.left &&
+                               q.source.top == hud::kSeparator.top;
+        if (separator || IsText(q)) {
+            marks.push_back(q.destination);
+        } else if (isDigit(q)) {
+            numbers.push_back(q.destination);
+        }
+    }
+    ASSERT_GE(numbers.size(), 12u);
+    for (const auto& mark : marks) {
+        for (const auto& number : numbers) {
+            EXPECT_FALSE(Overlap(mark, number)) << mark.left << "," << mark.top << " covers the digit at "
+                                                << number.left << "," << number.top;
+        }
+    }
+    // The hit points' label keeps off the level's label.
+    for (const DrawnQuad& q : quads) {
+        if (IsText(q)) {
+            EXPECT_FALSE(Overlap(q.destination, hud::kLevelLabelAt)) << q.destination.left;
+        }
     }
 }
 
