@@ -4,15 +4,12 @@
 
 #include "text/RichTextBuffer.h"
 #include "ui/draw/WindowFrame.h"
+#include "ui/menu/MenuButtons.h"
 
 namespace {
 
 constexpr int kGuideSet = 0;
 constexpr int kCursorSe = 2;
-constexpr int kUp = 0;
-constexpr int kRight = 1;
-constexpr int kDown = 2;
-constexpr int kLeft = 3;
 
 constexpr float kBarX = 1211;
 constexpr float kBarWidth = 13;
@@ -44,13 +41,13 @@ void BacklogMessageWindow::Scroll(int rows) {
 int BacklogMessageWindow::Update(float dt) {
     (void)dt;
     auto& keys = Screen().GetKeys();
-    if (keys.IsRepeated(kUp)) {
+    if (keys.IsRepeated(MenuButton::kUp)) {
         Scroll(1);
-    } else if (keys.IsRepeated(kDown)) {
+    } else if (keys.IsRepeated(MenuButton::kDown)) {
         Scroll(-1);
-    } else if (keys.IsPressed(kLeft)) {
+    } else if (keys.IsPressed(MenuButton::kLeft)) {
         Scroll(kPageRows);
-    } else if (keys.IsPressed(kRight)) {
+    } else if (keys.IsPressed(MenuButton::kRight)) {
         Scroll(-kPageRows);
     }
     return -1;

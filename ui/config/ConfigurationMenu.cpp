@@ -8,13 +8,13 @@
 #include "ui/config/KeyConfigWindow.h"
 #include "ui/draw/UiSprite.h"
 #include "ui/draw/WindowFrame.h"
+#include "ui/menu/MenuButtons.h"
 
 namespace {
 
 using Talos::Graphics::DrawColor;
 using Talos::Graphics::TaRect;
 
-constexpr int kCancel = 6;
 constexpr int kPreviousTab = 8;
 constexpr int kNextTab = 10;
 constexpr int kCancelSe = 1;
@@ -87,7 +87,7 @@ int ConfigurationMenu::Update(float dt) {
         return MenuResult::kStay;
     }
     auto& keys = screen_.GetKeys();
-    if (keys.IsPressed(kCancel)) {
+    if (keys.IsPressed(MenuButton::kCancel)) {
         screen_.PlaySe(kCancelSe);
         return MenuResult::kCloseAll;
     }

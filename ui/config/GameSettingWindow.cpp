@@ -4,6 +4,7 @@
 
 #include "ui/config/ConfigLayout.h"
 #include "ui/draw/WindowFrame.h"
+#include "ui/menu/MenuButtons.h"
 
 namespace {
 
@@ -11,10 +12,6 @@ using Talos::Graphics::DrawColor;
 
 constexpr int kGuideSet = 1;
 constexpr int kCursorSe = 2;
-constexpr int kUp = 0;
-constexpr int kRight = 1;
-constexpr int kDown = 2;
-constexpr int kLeft = 3;
 constexpr int kVolumeStep = 10;
 constexpr int kVoiceRow = 2;
 constexpr int kLastMinimapPlace = 2;
@@ -93,15 +90,15 @@ void GameSettingWindow::MoveMinimap(int step) {
 int GameSettingWindow::Update(float dt) {
     (void)dt;
     auto& keys = Screen().GetKeys();
-    if (keys.IsRepeated(kUp) || keys.IsRepeated(kDown)) {
-        row_ = (row_ + (keys.IsRepeated(kUp) ? kRowCount - 1 : 1)) % kRowCount;
+    if (keys.IsRepeated(MenuButton::kUp) || keys.IsRepeated(MenuButton::kDown)) {
+        row_ = (row_ + (keys.IsRepeated(MenuButton::kUp) ? kRowCount - 1 : 1)) % kRowCount;
         Screen().PlaySe(kCursorSe);
     } else if (row_ == kMinimapRow) {
-        if (keys.IsPressed(kLeft) || keys.IsPressed(kRight)) {
-            MoveMinimap(keys.IsPressed(kLeft) ? -1 : 1);
+        if (keys.IsPressed(MenuButton::kLeft) || keys.IsPressed(MenuButton::kRight)) {
+            MoveMinimap(keys.IsPressed(MenuButton::kLeft) ? -1 : 1);
         }
-    } else if (keys.IsRepeated(kLeft) || keys.IsRepeated(kRight)) {
-        ChangeVolume(keys.IsRepeated(kLeft) ? -kVolumeStep : kVolumeStep);
+    } else if (keys.IsRepeated(MenuButton::kLeft) || keys.IsRepeated(MenuButton::kRight)) {
+        ChangeVolume(keys.IsRepeated(MenuButton::kLeft) ? -kVolumeStep : kVolumeStep);
     }
     return -1;
 }

@@ -6,15 +6,13 @@
 #include "ui/config/ConfigLayout.h"
 #include "ui/draw/WindowFrame.h"
 #include "ui/menu/DialogWindow.h"
+#include "ui/menu/MenuButtons.h"
 
 namespace {
 
 using Talos::Graphics::DrawColor;
 using Talos::Graphics::TaRect;
 
-constexpr int kUp = 0;
-constexpr int kDown = 2;
-constexpr int kDecide = 5;
 constexpr int kDecideSe = 0;
 constexpr int kCursorSe = 2;
 constexpr int kRefusedSe = 3;
@@ -83,10 +81,10 @@ int KeyConfigWindow::Update(float dt) {
         return 1;
     }
     auto& keys = Screen().GetKeys();
-    if (keys.IsRepeated(kUp) || keys.IsRepeated(kDown)) {
-        cursor_ = (cursor_ + (keys.IsRepeated(kUp) ? kRowCount - 1 : 1)) % kRowCount;
+    if (keys.IsRepeated(MenuButton::kUp) || keys.IsRepeated(MenuButton::kDown)) {
+        cursor_ = (cursor_ + (keys.IsRepeated(MenuButton::kUp) ? kRowCount - 1 : 1)) % kRowCount;
         Screen().PlaySe(kCursorSe);
-    } else if (keys.IsPressed(kDecide)) {
+    } else if (keys.IsPressed(MenuButton::kDecide)) {
         Decide();
     }
     return -1;

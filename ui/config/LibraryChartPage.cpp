@@ -5,15 +5,12 @@
 
 #include "ui/config/ConfigLayout.h"
 #include "ui/draw/WindowFrame.h"
+#include "ui/menu/MenuButtons.h"
 
 namespace {
 
 using Talos::Graphics::DrawColor;
 
-constexpr int kUp = 0;
-constexpr int kRight = 1;
-constexpr int kDown = 2;
-constexpr int kLeft = 3;
 constexpr int kToCharacters = 9;
 constexpr int kToStatistics = 11;
 constexpr int kSe = 0;
@@ -91,10 +88,10 @@ int LibraryChartPage::Update(float dt) {
         return keys.IsPressed(kToCharacters) ? GameLibraryWindow::kCharacterPage
                                              : GameLibraryWindow::kStatisticsPage;
     }
-    if (keys.IsPressed(kUp) || keys.IsPressed(kDown)) {
-        StepScale(keys.IsPressed(kUp) ? -1 : 1);
-    } else if (keys.IsPressed(kLeft) || keys.IsPressed(kRight)) {
-        mode_ = (mode_ + (keys.IsPressed(kLeft) ? kModeCount - 1 : 1)) % kModeCount;
+    if (keys.IsPressed(MenuButton::kUp) || keys.IsPressed(MenuButton::kDown)) {
+        StepScale(keys.IsPressed(MenuButton::kUp) ? -1 : 1);
+    } else if (keys.IsPressed(MenuButton::kLeft) || keys.IsPressed(MenuButton::kRight)) {
+        mode_ = (mode_ + (keys.IsPressed(MenuButton::kLeft) ? kModeCount - 1 : 1)) % kModeCount;
         scale_ = FitScale();
         growth_ = 0;
         screen_.PlaySe(kSe);

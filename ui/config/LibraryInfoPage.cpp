@@ -4,13 +4,12 @@
 
 #include "ui/config/ConfigLayout.h"
 #include "ui/draw/WindowFrame.h"
+#include "ui/menu/MenuButtons.h"
 
 namespace {
 
 using Talos::Graphics::DrawColor;
 
-constexpr int kRight = 1;
-constexpr int kLeft = 3;
 constexpr int kToChart = 9;
 constexpr int kToCharacters = 11;
 constexpr int kSe = 0;
@@ -65,9 +64,9 @@ int LibraryInfoPage::Update(float dt) {
         screen_.PlaySe(kSe);
         return keys.IsPressed(kToChart) ? GameLibraryWindow::kChartPage : GameLibraryWindow::kCharacterPage;
     }
-    if (keys.IsRepeated(kLeft)) {
+    if (keys.IsRepeated(MenuButton::kLeft)) {
         Step(-1);
-    } else if (keys.IsRepeated(kRight)) {
+    } else if (keys.IsRepeated(MenuButton::kRight)) {
         Step(1);
     }
     return -1;

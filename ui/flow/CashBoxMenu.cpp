@@ -6,6 +6,7 @@
 #include "ui/draw/Digits.h"
 #include "ui/draw/WindowFrame.h"
 #include "ui/flow/TerminalDrawing.h"
+#include "ui/menu/MenuButtons.h"
 
 using Talos::FontLib::CBmpFont;
 using Talos::Graphics::DrawColor;
@@ -14,13 +15,6 @@ using Talos::Graphics::ISpriteSink;
 using Talos::Graphics::kWhite;
 
 namespace {
-
-constexpr int kUp = 0;
-constexpr int kRight = 1;
-constexpr int kDown = 2;
-constexpr int kLeft = 3;
-constexpr int kDecide = 5;
-constexpr int kCancel = 6;
 
 constexpr int kDecideSe = 0;
 constexpr int kCancelSe = 1;
@@ -101,14 +95,14 @@ int CashBoxMenu::Update(float dt) {
 int CashBoxMenu::UpdateChoice() {
     auto& keys = screen_.GetKeys();
     if ((choices_.GetFlags() & ChoiceBox::kDecided) == 0) {
-        if (keys.IsRepeated(kUp) || keys.IsRepeated(kDown)) {
+        if (keys.IsRepeated(MenuButton::kUp) || keys.IsRepeated(MenuButton::kDown)) {
             cursor_ = 1 - cursor_;
             choices_.SetCursor(cursor_);
             screen_.PlaySe(kCursorSe);
-        } else if (keys.IsPressed(kDecide)) {
+        } else if (keys.IsPressed(MenuButton::kDecide)) {
             choices_.Decide();
             screen_.PlaySe(kChoiceSe);
-        } else if (keys.IsPressed(kCancel)) {
+        } else if (keys.IsPressed(MenuButton::kCancel)) {
             screen_.PlaySe(kCancelSe);
             return MenuResult::kCloseAll;
         }
@@ -136,20 +130,20 @@ std::int32_t CashBoxMenu::MovableAmount() const {
 
 int CashBoxMenu::UpdateEntry() {
     auto& keys = screen_.GetKeys();
-    if (keys.IsRepeated(kLeft) || keys.IsRepeated(kRight)) {
-        if (entry_.MoveCursor(keys.IsRepeated(kLeft) ? 1 : -1)) {
+    if (keys.IsRepeated(MenuButton::kLeft) || keys.IsRepeated(MenuButton::kRight)) {
+        if (entry_.MoveCursor(keys.IsRepeated(MenuButton::kLeft) ? 1 : -1)) {
             screen_.PlaySe(kCursorSe);
         }
-    } else if (keys.IsRepeated(kUp) || keys.IsRepeated(kDown)) {
-        if (entry_.AddToDigit(keys.IsRepeated(kUp) ? 1 : -1)) {
+    } else if (keys.IsRepeated(MenuButton::kUp) || keys.IsRepeated(MenuButton::kDown)) {
+        if (entry_.AddToDigit(keys.IsRepeated(MenuButton::kUp) ? 1 : -1)) {
             amount_ = entry_.GetValue();
             screen_.PlaySe(kCursorSe);
         } else {
             screen_.PlaySe(kRefusedSe);
         }
-    } else if (keys.IsPressed(kDecide) && amount_ > 0) {
+    } else if (keys.IsPressed(MenuButton::kDecide) && amount_ > 0) {
         Commit();
-    } else if (keys.IsPressed(kCancel)) {
+    } else if (keys.IsPressed(MenuButton::kCancel)) {
         screen_.PlaySe(kCancelSe);
         screen_.ShowGuideSet(kChoiceGuide);
         return MenuResult::kCloseAll;
@@ -176,7 +170,7 @@ void CashBoxMenu::Commit() {
 }
 
 void CashBoxMenu::UpdateRefusal(Step back) {
-    if (screen_.GetKeys().IsPressed(kDecide)) {
+    if (screen_.GetKeys().IsPressed(MenuButton::kDecide)) {
         step_ = back;
         screen_.PlaySe(kDecideSe);
         screen_.ShowGuideSet(kEntryGuide);

@@ -7,16 +7,13 @@
 #include "ui/draw/WindowFrame.h"
 #include "ui/flow/SceneSelectMenu.h"
 #include "ui/flow/TerminalDrawing.h"
+#include "ui/menu/MenuButtons.h"
 
 using Talos::Graphics::DrawColor;
 using Talos::Graphics::kWhite;
 
 namespace {
 
-constexpr int kUp = 0;
-constexpr int kDown = 2;
-constexpr int kDecide = 5;
-constexpr int kCancel = 6;
 constexpr int kDecideSe = 0;
 constexpr int kBackSe = 1;
 constexpr int kCursorSe = 2;
@@ -140,16 +137,16 @@ int CComputerRootMenu::UpdateRoot(float dt) {
     choices_.Tick(dt);
     auto& keys = screen_.GetKeys();
     if ((choices_.GetFlags() & ChoiceBox::kDecided) == 0) {
-        if (keys.IsRepeated(kUp)) {
+        if (keys.IsRepeated(MenuButton::kUp)) {
             choices_.SetCursor(choices_.GetCursor() - 1);
             screen_.PlaySe(kCursorSe);
-        } else if (keys.IsRepeated(kDown)) {
+        } else if (keys.IsRepeated(MenuButton::kDown)) {
             choices_.SetCursor(choices_.GetCursor() + 1);
             screen_.PlaySe(kCursorSe);
-        } else if (keys.IsPressed(kDecide)) {
+        } else if (keys.IsPressed(MenuButton::kDecide)) {
             choices_.Decide();
             screen_.PlaySe(kChoiceSe);
-        } else if (keys.IsPressed(kCancel)) {
+        } else if (keys.IsPressed(MenuButton::kCancel)) {
             screen_.PlaySe(kBackSe);
             page_ = kLeaving;
         }
@@ -171,13 +168,13 @@ int CComputerRootMenu::UpdateRoot(float dt) {
 int CComputerRootMenu::UpdateServices() {
     auto& keys = screen_.GetKeys();
     const int n = static_cast<int>(labels_.size());
-    if (keys.IsRepeated(kUp)) {
+    if (keys.IsRepeated(MenuButton::kUp)) {
         serviceCursor_ = static_cast<std::int8_t>(serviceCursor_ > 0 ? serviceCursor_ - 1 : n - 1);
         screen_.PlaySe(kCursorSe);
-    } else if (keys.IsRepeated(kDown)) {
+    } else if (keys.IsRepeated(MenuButton::kDown)) {
         serviceCursor_ = static_cast<std::int8_t>(serviceCursor_ + 1 < n ? serviceCursor_ + 1 : 0);
         screen_.PlaySe(kCursorSe);
-    } else if (keys.IsPressed(kDecide)) {
+    } else if (keys.IsPressed(MenuButton::kDecide)) {
         if (!IsServiceEnabled(serviceCursor_)) {
             screen_.PlaySe(kRefusedSe);
             return MenuResult::kStay;
@@ -187,7 +184,7 @@ int CComputerRootMenu::UpdateServices() {
         nextArgument_ = service.argument;
         screen_.PlaySe(kDecideSe);
         return nextMenu_;
-    } else if (keys.IsPressed(kCancel)) {
+    } else if (keys.IsPressed(MenuButton::kCancel)) {
         screen_.PlaySe(kBackSe);
         BuildRoot();
     }

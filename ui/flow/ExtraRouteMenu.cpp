@@ -8,12 +8,11 @@
 #include "ui/flow/RouteGuide.h"
 #include "ui/flow/RouteHeader.h"
 #include "ui/menu/DialogWindow.h"
+#include "ui/menu/MenuButtons.h"
 
 namespace {
 
 constexpr int kMenuButton = 4;
-constexpr int kDecideButton = 5;
-constexpr int kCancelButton = 6;
 constexpr int kRankingButton = 7;
 constexpr int kSetOutSe = 216;
 
@@ -105,10 +104,10 @@ int ExtraRouteMenu::Update(float dt) {
         return result_;
     }
     auto& keys = screen_.GetKeys();
-    if (keys.IsPressed(kDecideButton)) {
+    if (keys.IsPressed(MenuButton::kDecide)) {
         return Challenge();
     }
-    if (keys.IsPressed(kCancelButton)) {
+    if (keys.IsPressed(MenuButton::kCancel)) {
         screen_.PlaySe(1);
         result_ = entryMask_ != 0 ? kRouteSelectMenu : MenuResult::kCloseAll;
         return result_;

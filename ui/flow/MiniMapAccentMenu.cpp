@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "map/MiniMap.h"
+#include "ui/menu/MenuButtons.h"
 
 namespace {
 
 constexpr int kHoldButton = 12;
-constexpr int kDecideButton = 5;
 constexpr Talos::Graphics::TaRect kDecideIcon{96, 128, 128, 160};
 constexpr int kFaceSlot = 8;
 
@@ -29,7 +29,7 @@ void CMiniMapAccentMenu::Open(int argument) {
 int CMiniMapAccentMenu::Update(float dt) {
     (void)dt;
     auto& keys = screen_.GetKeys();
-    if (keys.IsPressed(kDecideButton)) {
+    if (keys.IsPressed(MenuButton::kDecide)) {
         pin_ = !pin_;
         screen_.PlaySe(0);
     }

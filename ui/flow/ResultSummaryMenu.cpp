@@ -9,6 +9,7 @@
 #include "ui/draw/WindowFrame.h"
 #include "ui/flow/ResultSummary.h"
 #include "ui/inventory/SealListPanel.h"
+#include "ui/menu/MenuButtons.h"
 
 using Talos::Graphics::DrawColor;
 
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int kEndButton = 7;
 constexpr int kRetryButton = 4;
-constexpr int kDecideButton = 5;
-constexpr int kCancelButton = 6;
 constexpr int kHideButton = 12;
 constexpr int kRankingMenu = 6;
 constexpr float kFadeSeconds = 0.5f;
@@ -192,8 +191,8 @@ int CResultSummaryMenu::Reveal(float dt) {
     auto& keys = screen_.GetKeys();
     if (reveal_ < kRevealSeconds) {
         reveal_ = std::min(reveal_ + dt, kRevealSeconds);
-        if (keys.IsPressed(kDecideButton) || keys.IsPressed(kCancelButton) || keys.IsPressed(kRetryButton) ||
-            keys.IsPressed(kEndButton)) {
+        if (keys.IsPressed(MenuButton::kDecide) || keys.IsPressed(MenuButton::kCancel) ||
+            keys.IsPressed(kRetryButton) || keys.IsPressed(kEndButton)) {
             reveal_ = kRevealSeconds;
         }
         return -1;

@@ -6,18 +6,13 @@
 
 #include "ui/draw/WindowFrame.h"
 #include "ui/flow/CrossMenu.h"
+#include "ui/menu/MenuButtons.h"
 
 namespace {
 
 using Talos::Graphics::DrawColor;
 using Talos::Graphics::TaRect;
 
-constexpr int kUp = 0;
-constexpr int kRight = 1;
-constexpr int kDown = 2;
-constexpr int kLeft = 3;
-constexpr int kDecide = 5;
-constexpr int kCancel = 6;
 constexpr int kChallengeMenu = 7;
 constexpr int kPortraitSlot = 9;
 constexpr float kFirstRowY = 188;
@@ -113,14 +108,14 @@ void RouteRankingMenu::MoveCursor(int d) {
 int RouteRankingMenu::Update(float dt) {
     (void)dt;
     auto& keys = screen_.GetKeys();
-    if (keys.IsPressed(kCancel)) {
+    if (keys.IsPressed(MenuButton::kCancel)) {
         screen_.PlaySe(1);
         return fromChallenge_ ? kChallengeMenu : MenuResult::kCloseAll;
     }
     if (filled_ == 0) {
         return MenuResult::kStay;
     }
-    if (keys.IsPressed(kDecide)) {
+    if (keys.IsPressed(MenuButton::kDecide)) {
         screen_.PlaySe(0);
         auto* result = dynamic_cast<CResultSummaryMenu*>(manager_.GetMenu(CResultSummaryMenu::kType));
         if (result == nullptr) {
@@ -130,7 +125,7 @@ int RouteRankingMenu::Update(float dt) {
         return CResultSummaryMenu::kType;
     }
     constexpr int kSteps[] = {-1, kPageSize, 1, -kPageSize};  // up, right, down, left
-    for (const int direction : {kUp, kRight, kDown, kLeft}) {
+    for (const int direction : {MenuButton::kUp, MenuButton::kRight, MenuButton::kDown, MenuButton::kLeft}) {
         if (keys.IsPressed(direction)) {
             MoveCursor(kSteps[direction]);
             screen_.PlaySe(2);

@@ -7,17 +7,12 @@
 #include "ui/flow/RouteGuide.h"
 #include "ui/flow/RouteHeader.h"
 #include "ui/flow/RouteSprites.h"
+#include "ui/menu/MenuButtons.h"
 
 using Talos::Graphics::TaRect;
 
 namespace {
 
-constexpr int kUp = 0;
-constexpr int kRight = 1;
-constexpr int kDown = 2;
-constexpr int kLeft = 3;
-constexpr int kDecideButton = 5;
-constexpr int kCancelButton = 6;
 constexpr int kGuideSetOnePage = 10;
 constexpr int kGuideSetPages = 4;
 constexpr float kFirstRowY = 225;
@@ -112,9 +107,9 @@ int RouteSelectMenu::Update(float dt) {
     }
     auto& keys = screen_.GetKeys();
     const int before = page_;
-    if (keys.IsPressed(kLeft)) {
+    if (keys.IsPressed(MenuButton::kLeft)) {
         page_ = pages_.StepPage(page_, -1);
-    } else if (keys.IsPressed(kRight)) {
+    } else if (keys.IsPressed(MenuButton::kRight)) {
         page_ = pages_.StepPage(page_, +1);
     }
     if (page_ != before) {
@@ -122,18 +117,18 @@ int RouteSelectMenu::Update(float dt) {
         screen_.PlaySe(2);
         return MenuResult::kStay;
     }
-    if (keys.IsRepeated(kUp)) {
+    if (keys.IsRepeated(MenuButton::kUp)) {
         MoveCursor(-1);
         return MenuResult::kStay;
     }
-    if (keys.IsRepeated(kDown)) {
+    if (keys.IsRepeated(MenuButton::kDown)) {
         MoveCursor(+1);
         return MenuResult::kStay;
     }
-    if (keys.IsPressed(kDecideButton)) {
+    if (keys.IsPressed(MenuButton::kDecide)) {
         return ChooseUnderCursor();
     }
-    if (keys.IsPressed(kCancelButton)) {
+    if (keys.IsPressed(MenuButton::kCancel)) {
         screen_.PlaySe(1);
         return MenuResult::kCloseAll;
     }

@@ -3,18 +3,13 @@
 #include "ui/draw/ColourMath.h"
 #include "ui/draw/WindowFrame.h"
 #include "ui/flow/TerminalDrawing.h"
+#include "ui/menu/MenuButtons.h"
 
 using Talos::Graphics::DrawColor;
 using Talos::Graphics::kWhite;
 
 namespace {
 
-constexpr int kUp = 0;
-constexpr int kRight = 1;
-constexpr int kDown = 2;
-constexpr int kLeft = 3;
-constexpr int kDecide = 5;
-constexpr int kCancel = 6;
 constexpr float kMusicFadeSeconds = 0.5f;
 constexpr DrawColor kSubtitleTint{0.949f, 0.867f, 0.941f, 1};
 constexpr float kFirstRowTop = 177;
@@ -138,14 +133,14 @@ int CSceneSelectMenu::Update(float) {
         return MenuResult::kStay;
     }
     auto& keys = screen_.GetKeys();
-    if (keys.IsRepeated(kDecide) && !entries_.empty()) {
+    if (keys.IsRepeated(MenuButton::kDecide) && !entries_.empty()) {
         screen_.PlaySe(0);
         run_.FadeOutMusic(kMusicFadeSeconds);
         run_.StartReplay(
             Rows()[static_cast<std::size_t>(entries_[static_cast<std::size_t>(cursor_)].row)].function);
         return MenuResult::kStay;
     }
-    if (keys.IsRepeated(kCancel)) {
+    if (keys.IsRepeated(MenuButton::kCancel)) {
         screen_.PlaySe(1);
         return MenuResult::kBack;
     }
@@ -159,13 +154,13 @@ void CSceneSelectMenu::MoveCursor() {
         return;
     }
     auto& keys = screen_.GetKeys();
-    if (keys.IsRepeated(kUp)) {
+    if (keys.IsRepeated(MenuButton::kUp)) {
         cursor_ = cursor_ > 0 ? cursor_ - 1 : n - 1;
-    } else if (keys.IsRepeated(kDown)) {
+    } else if (keys.IsRepeated(MenuButton::kDown)) {
         cursor_ = cursor_ + 1 < n ? cursor_ + 1 : 0;
-    } else if (keys.IsRepeated(kLeft)) {
+    } else if (keys.IsRepeated(MenuButton::kLeft)) {
         cursor_ = PageLeft(cursor_, n);
-    } else if (keys.IsRepeated(kRight)) {
+    } else if (keys.IsRepeated(MenuButton::kRight)) {
         cursor_ = PageRight(cursor_, n);
     } else {
         return;

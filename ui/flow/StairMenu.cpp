@@ -3,11 +3,10 @@
 #include "script/enums/DungeonEnums.h"
 #include "ui/flow/FlowWindow.h"
 #include "ui/menu/DialogWindow.h"
+#include "ui/menu/MenuButtons.h"
 
 namespace {
 
-constexpr int kDecideButton = 5;
-constexpr int kCancelButton = 6;
 constexpr int kMenuButton = 4;
 constexpr int kGuideSet = 9;
 constexpr const char* kTitle = "どこに移動しますか？";
@@ -58,11 +57,11 @@ int StairMenu::Depart() {
 int StairMenu::Update(float dt) {
     (void)dt;
     auto& keys = screen_.GetKeys();
-    if (keys.IsPressed(kCancelButton)) {
+    if (keys.IsPressed(MenuButton::kCancel)) {
         screen_.PlaySe(1);
         return MenuResult::kCloseAll;
     }
-    const bool decide = keys.IsPressed(kDecideButton);
+    const bool decide = keys.IsPressed(MenuButton::kDecide);
     switch (kind_) {
         case kDown:
             return decide ? Decide(eGameFlags::NextFloor) : MenuResult::kStay;

@@ -3,11 +3,10 @@
 #include "script/enums/DungeonEnums.h"
 #include "ui/flow/FlowWindow.h"
 #include "ui/menu/DialogWindow.h"
+#include "ui/menu/MenuButtons.h"
 
 namespace {
 
-constexpr int kDecideButton = 5;
-constexpr int kCancelButton = 6;
 constexpr int kMenuButton = 4;
 constexpr int kGuideSet = 14;
 
@@ -42,11 +41,11 @@ int SuspendMenu::Update(float dt) {
         return MenuResult::kStay;
     }
     auto& keys = screen_.GetKeys();
-    if (keys.IsPressed(kCancelButton)) {
+    if (keys.IsPressed(MenuButton::kCancel)) {
         screen_.PlaySe(1);
         return MenuResult::kCloseAll;
     }
-    if (keys.IsPressed(kDecideButton)) {
+    if (keys.IsPressed(MenuButton::kDecide)) {
         Ask("ちゅうだんします。よろしいですか？", kSuspending);
     } else if (keys.IsPressed(kMenuButton)) {
         Ask("あきらめます。よろしいですか？", kGivingUp);

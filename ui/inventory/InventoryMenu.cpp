@@ -7,16 +7,11 @@
 #include "item/carry/Inventory.h"
 #include "item/model/ItemImpl.h"
 #include "script/enums/ItemEnums.h"
+#include "ui/menu/MenuButtons.h"
 
 namespace {
 
-constexpr int kUp = 0;
-constexpr int kRight = 1;
-constexpr int kDown = 2;
-constexpr int kLeft = 3;
 constexpr int kMarkButton = 4;
-constexpr int kDecide = 5;
-constexpr int kCancel = 6;
 constexpr int kFloorButton = 7;
 constexpr int kTabBack = 8;
 constexpr int kSelectButton = 9;
@@ -170,18 +165,18 @@ int CInventoryMenu::UpdateCommandList(float dt) {
     auto& keys = screen_.GetKeys();
     commandTimer_ = std::min(commandTimer_ + dt, kCommandSlideSeconds);
     dimTimer_ = std::min(dimTimer_ + dt, kDimSeconds);
-    if (keys.IsRepeated(kUp) || keys.IsRepeated(kDown)) {
-        const int step = keys.IsRepeated(kUp) ? -1 : 1;
+    if (keys.IsRepeated(MenuButton::kUp) || keys.IsRepeated(MenuButton::kDown)) {
+        const int step = keys.IsRepeated(MenuButton::kUp) ? -1 : 1;
         commandCursor_ = (commandCursor_ + step + commandCount_) % commandCount_;
         commandTimer_ = 0;
         screen_.PlaySe(2);
-    } else if (keys.IsPressed(kDecide)) {
+    } else if (keys.IsPressed(MenuButton::kDecide)) {
         screen_.PlaySe(0);
         const bool done = ExecuteCommand();
         if (done || IsDone()) {
             return MenuResult::kCloseAll;
         }
-    } else if (keys.IsPressed(kCancel)) {
+    } else if (keys.IsPressed(MenuButton::kCancel)) {
         commandCount_ = 0;
         screen_.PlaySe(1);
     }
@@ -190,7 +185,7 @@ int CInventoryMenu::UpdateCommandList(float dt) {
 
 bool CInventoryMenu::HandleItemButtons(int& result) {
     auto& keys = screen_.GetKeys();
-    if (keys.IsPressed(kDecide)) {
+    if (keys.IsPressed(MenuButton::kDecide)) {
         if (!list_.empty()) {
             RememberTab();
             if (BuildCommandList()) {
@@ -226,7 +221,7 @@ int CInventoryMenu::UpdateFloorView() {
         BuildList();
         RestoreCursor();
         screen_.PlaySe(0);
-    } else if (keys.IsPressed(kCancel)) {
+    } else if (keys.IsPressed(MenuButton::kCancel)) {
         return CancelOrPop();
     }
     return MenuResult::kStay;
@@ -235,17 +230,17 @@ int CInventoryMenu::UpdateFloorView() {
 int CInventoryMenu::UpdateList() {
     auto& keys = screen_.GetKeys();
     const bool selecting = keys.IsDown(kSelectButton);
-    if (!selecting && (keys.IsRepeated(kUp) || keys.IsRepeated(kDown))) {
+    if (!selecting && (keys.IsRepeated(MenuButton::kUp) || keys.IsRepeated(MenuButton::kDown))) {
         if (!list_.empty()) {
-            SetCursor(cursor_ + (keys.IsRepeated(kUp) ? -1 : 1));
+            SetCursor(cursor_ + (keys.IsRepeated(MenuButton::kUp) ? -1 : 1));
             if (keys.IsDown(kMarkButton) && CanMultiSelect()) {
                 ToggleMark(cursor_);
             }
             screen_.PlaySe(2);
         }
-    } else if (!selecting && (keys.IsRepeated(kLeft) || keys.IsRepeated(kRight))) {
+    } else if (!selecting && (keys.IsRepeated(MenuButton::kLeft) || keys.IsRepeated(MenuButton::kRight))) {
         if (!list_.empty()) {
-            ScrollPage(keys.IsRepeated(kLeft) ? -kRows : kRows);
+            ScrollPage(keys.IsRepeated(MenuButton::kLeft) ? -kRows : kRows);
             screen_.PlaySe(2);
         }
     } else if (!keys.IsDown(kMarkButton) && (keys.IsRepeated(kTabBack) || keys.IsRepeated(kTabForward))) {
@@ -266,7 +261,7 @@ int CInventoryMenu::UpdateList() {
             SetCursor(0);
             screen_.PlaySe(0);
         }
-    } else if (keys.IsPressed(kCancel)) {
+    } else if (keys.IsPressed(MenuButton::kCancel)) {
         return CancelOrPop();
     }
     return MenuResult::kStay;

@@ -7,6 +7,7 @@
 
 #include "talos/Utility/ShiftJis.h"
 #include "ui/draw/WindowFrame.h"
+#include "ui/menu/MenuButtons.h"
 
 using Talos::Graphics::IDeviceTexture;
 using Talos::Graphics::TaRect;
@@ -25,14 +26,12 @@ struct ButtonKind {
     int noButton;   // the one that answers 2, -1 for none
 };
 
-constexpr int kDecideButton = 5;
-constexpr int kCancelButton = 6;
 constexpr int kMenuButton = 4;
 
 const ButtonKind kButtonKinds[] = {
-    {2, {{0, "はい"}, {1, "いいえ"}}, kDecideButton, kCancelButton},
-    {1, {{0, "はい"}, {0, nullptr}}, kDecideButton, -1},
-    {2, {{3, "はい"}, {1, "いいえ"}}, kMenuButton, kCancelButton},
+    {2, {{0, "はい"}, {1, "いいえ"}}, MenuButton::kDecide, MenuButton::kCancel},
+    {1, {{0, "はい"}, {0, nullptr}}, MenuButton::kDecide, -1},
+    {2, {{3, "はい"}, {1, "いいえ"}}, kMenuButton, MenuButton::kCancel},
 };
 
 // The window skin's key icons, 32 x 32.
