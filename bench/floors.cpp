@@ -19,16 +19,17 @@ namespace {
 constexpr int kWidth = 60;
 constexpr int kHeight = 40;
 
-void MakeFramedGrid(CCellGrid& cells) {
-    cells.Create(kWidth, kHeight);
+void MakeFramedGrid(CCellGrid& cells, int width = kWidth, int height = kHeight) {
+    cells.Create(width, height);
     cells.SetFrame(eCellType::HardWall);
 }
 
 // The generator of a kind, its random source and the grid the floors are made in.
 struct FloorBench {
-    explicit FloorBench(eGenerateType::Value kind) : generator(CreateMapGenerator(kind)) {
+    explicit FloorBench(eGenerateType::Value kind, int width = kWidth, int height = kHeight)
+        : generator(CreateMapGenerator(kind)) {
         random.Seed(1);
-        MakeFramedGrid(cells);
+        MakeFramedGrid(cells, width, height);
     }
     void Generate() {
         generator->AddFlags(GenWantMonsterHouse | GenWantShop);
@@ -91,8 +92,11 @@ const bool kPerKindBenchmarks = [] {
 
 }  // namespace
 
+// The tile layer of a floor of the width and height given (BM_TileLayerOfOneFloor/60/40: a floor of
+// the usual size; /127/127: the largest).
 static void BM_TileLayerOfOneFloor(benchmark::State& state) {
-    FloorBench bench(eGenerateType::Standard);
+    FloorBench bench(eGenerateType::Standard, static_cast<int>(state.range(0)),
+                     static_cast<int>(state.range(1)));
     bench.Generate();
     CLayer layer(12, true, 0, bench.cells, bench.random);
     for (auto _ : state) {
@@ -102,4 +106,4 @@ static void BM_TileLayerOfOneFloor(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.SetLabel("items = layers");
 }
-BENCHMARK(BM_TileLayerOfOneFloor);
+BENCHMARK(BM_TileLayerOfOneFloor)->Args({kWidth, kHeight})->Args({127, 127});

@@ -1,6 +1,12 @@
 #include "map/Layer.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+#include <vector>
 
 #include "map/FixedRecords.h"
 #include "map/RecordIo.h"
@@ -30,6 +36,24 @@ constexpr QuarterRule kQuarterRules[4] = {
     {Direction::East, Direction::SouthEast, Direction::South, {13, 9, 13, 9, 14, 15, 14, 11}},
 };
 
+// Which of a cell's eight neighbours count as the same as the cell: bit d for direction d.
+using SameNeighbours = std::uint8_t;
+
+// The piece of each quarter for every set of same neighbours, laid out once from the rules above.
+using QuarterPieceTable = std::array<std::array<std::uint8_t, 256>, 4>;
+constexpr QuarterPieceTable kPieceBySameNeighbours = [] {
+    QuarterPieceTable table{};
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const QuarterRule& rule = kQuarterRules[quarter];
+        for (int same = 0; same < 256; ++same) {
+            const int pattern =
+                ((same >> rule.a) & 1) + 2 * ((same >> rule.b) & 1) + 4 * ((same >> rule.c) & 1);
+            table[quarter][same] = static_cast<std::uint8_t>(rule.pieces[pattern]);
+        }
+    }
+    return table;
+}();
+
 // Offsets of the quarter pieces inside a cell (texture pixels).
 constexpr float kWallOffsets[4][2] = {{0, 0}, {64, 0}, {0, 32}, {64, 32}};
 constexpr float kWaterOffsets[4][2] = {{0, 0}, {64, 0}, {0, 96}, {64, 96}};
@@ -37,24 +61,113 @@ constexpr float kWaterOffsets[4][2] = {{0, 0}, {64, 0}, {0, 96}, {64, 96}};
 // The pieces a solid wall is made of: every quarter surrounded by wall.
 constexpr int kSolidWallPieces[4] = {3, 3, 11, 11};
 
-// A quarter piece's rectangle on the wall or the water sheet.
-ObjRect PieceRect(int i, bool waterSheet) {
+// A quarter piece of the wall or the water sheet: its offset inside the cell and its source, the
+// sixteen pieces laid out in two rows split at 32 (wall) or 96 (water) pixels; a wall piece of
+// variation 2 or 3 lies that many tiles lower.
+constexpr TilePiece MakePiece(int quarter, int i, bool waterSheet, int variation) {
+    const float(&offset)[2] = waterSheet ? kWaterOffsets[quarter] : kWallOffsets[quarter];
     const float split = waterSheet ? 96.0f : 32.0f;
-    if (i < 8) {
-        return {64.0f * i, 0, 64.0f * i + 64, split};
-    }
-    if (i < 16) {
-        return {64.0f * (i - 8), split, 64.0f * (i - 8) + 64, 128};
-    }
-    return {128.0f * (i - 16), 128, 128.0f * (i - 16) + 128, 256};
+    const bool upper = i < 8;
+    const float top =
+        (upper ? 0.0f : split) + (variation >= 2 ? kTilePixels * static_cast<float>(variation) : 0.0f);
+    return {offset[0], offset[1], 64.0f * static_cast<float>(i % 8), top, 64, upper ? split : 128 - split};
 }
 
-bool Matches(const CCell* neighbour, CLayer::eTileMask mask) {
-    if (neighbour == nullptr) {
-        return true;
+// Every piece a generated layer's quarters can take, worked out once: the wall sheet's by quarter,
+// piece and variation, the water sheet's by quarter and piece.
+using WallPieceTable = std::array<std::array<std::array<TilePiece, 4>, 16>, 4>;
+using WaterPieceTable = std::array<std::array<TilePiece, 16>, 4>;
+constexpr WallPieceTable kWallPieces = [] {
+    WallPieceTable table{};
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        for (int i = 0; i < 16; ++i) {
+            for (int variation = 0; variation < 4; ++variation) {
+                table[quarter][i][variation] = MakePiece(quarter, i, false, variation);
+            }
+        }
     }
-    return mask == CLayer::eTileMask::Water ? neighbour->GetKind() == eCellType::Water : neighbour->IsWall();
+    return table;
+}();
+constexpr WaterPieceTable kWaterPieces = [] {
+    WaterPieceTable table{};
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        for (int i = 0; i < 16; ++i) {
+            table[quarter][i] = MakePiece(quarter, i, true, 0);
+        }
+    }
+    return table;
+}();
+
+// The kind bits of a cell: one per mask it matches, and whether it is floor-like. A missing neighbour
+// (beyond the map's edge) matches both masks.
+constexpr int kWallShift = 0;
+constexpr int kWaterShift = 1;
+constexpr int kFloorShift = 2;
+constexpr std::uint8_t kMatchesEveryMask = (1 << kWallShift) | (1 << kWaterShift);
+
+std::uint8_t KindBits(const CCell& cell) {
+    return static_cast<std::uint8_t>((cell.IsWall() ? 1 << kWallShift : 0) |
+                                     (cell.GetKind() == eCellType::Water ? 1 << kWaterShift : 0) |
+                                     (cell.IsFloor() ? 1 << kFloorShift : 0));
 }
+
+bool HasBit(std::uint8_t bits, int shift) {
+    return ((bits >> shift) & 1) != 0;
+}
+
+int MaskShift(CLayer::eTileMask mask) {
+    return mask == CLayer::eTileMask::Water ? kWaterShift : kWallShift;
+}
+
+SameNeighbours SameNeighboursOf(const CCell& cell, CLayer::eTileMask mask) {
+    SameNeighbours same = 0;
+    for (int d = 0; d < eDirectionType::MaxDirection; ++d) {
+        const CCell* neighbour = cell.GetNeighbour(static_cast<Direction>(d));
+        if (neighbour == nullptr || HasBit(KindBits(*neighbour), MaskShift(mask))) {
+            same = static_cast<SameNeighbours>(same | (1U << d));
+        }
+    }
+    return same;
+}
+
+// The kind bits of every cell of a grid inside a frame of cells matching every mask, read once, so
+// that a whole layer is built without going back to the cells or testing for the edge.
+class FramedKindBits {
+public:
+    explicit FramedKindBits(const CCellGrid& cells)
+        : width_(cells.GetWidth() + 2),
+          bits_(std::size_t(width_) * std::size_t(cells.GetHeight() + 2), kMatchesEveryMask) {
+        for (const CCell& cell : cells.Cells()) {
+            bits_[Index(cell.GetX(), cell.GetY())] = KindBits(cell);
+        }
+    }
+
+    std::uint8_t At(int x, int y) const { return bits_[Index(x, y)]; }
+
+    // Read from the rows above, of and below the cell, bit d for direction d (North 0, clockwise).
+    SameNeighbours SameNeighboursAt(int x, int y, CLayer::eTileMask mask) const {
+        const std::uint8_t* here = bits_.data() + Index(x, y);
+        const std::uint8_t* above = here - width_;
+        const std::uint8_t* below = here + width_;
+        const int shift = MaskShift(mask);
+        const auto same = [shift](std::uint8_t bits, int direction) {
+            return static_cast<unsigned>(HasBit(bits, shift)) << direction;
+        };
+        return static_cast<SameNeighbours>(
+            same(above[0], Direction::North) | same(above[1], Direction::NorthEast) |
+            same(here[1], Direction::East) | same(below[1], Direction::SouthEast) |
+            same(below[0], Direction::South) | same(below[-1], Direction::SouthWest) |
+            same(here[-1], Direction::West) | same(above[-1], Direction::NorthWest));
+    }
+
+private:
+    std::size_t Index(int x, int y) const {
+        return std::size_t(y + 1) * std::size_t(width_) + std::size_t(x + 1);
+    }
+
+    std::ptrdiff_t width_;
+    std::vector<std::uint8_t> bits_;
+};
 
 void WritePiece(Serializer& out, const TilePiece& piece) {
     for (float value :
@@ -83,6 +196,51 @@ ObjRect PieceDestination(float x, float y, const TilePiece& piece) {
     const float top = y + kPieceScale * piece.dy;
     return {left, top, left + kPieceScale * piece.sourceWidth, top + kPieceScale * piece.sourceHeight};
 }
+
+// What a roll of 1 to 100 picks: the column of a floor tile (85 % plain, then 5 % each of three
+// variations) and the variation row of a wall piece (50 % the first, 30 % the third, 20 % the fourth).
+using RollTable = std::array<std::uint8_t, 101>;
+constexpr RollTable kFloorColumnByRoll = [] {
+    RollTable table{};
+    for (int c = 1; c <= 100; ++c) {
+        table[c] = static_cast<std::uint8_t>(c <= 85 ? 0 : c <= 90 ? 1 : c <= 95 ? 2 : 3);
+    }
+    return table;
+}();
+constexpr RollTable kWallVariationByRoll = [] {
+    RollTable table{};
+    for (int c = 1; c <= 100; ++c) {
+        table[c] = static_cast<std::uint8_t>(c <= 50 ? 0 : c <= 80 ? 2 : 3);
+    }
+    return table;
+}();
+
+// The rolls of 1 to 100 a whole layer takes (one per floor cell, one per wall quarter), drawn at once
+// in the order the cells take them: the same draws as a roll at a time.
+class PercentRolls {
+public:
+    PercentRolls(const FramedKindBits& kinds, int width, int height,
+                 Talos::Random::ITalosRandomGenerator& random) {
+        std::size_t count = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint8_t bits = kinds.At(x, y);
+                count += HasBit(bits, kFloorShift) ? 1 : HasBit(bits, kWaterShift) ? 0 : 4;
+            }
+        }
+        std::vector<std::uint32_t> draws(count);
+        random.Fill(draws);
+        rolls_.resize(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            rolls_[i] = static_cast<std::uint8_t>(1 + draws[i] % 100U);
+        }
+    }
+    int Take() { return rolls_[next_++]; }
+
+private:
+    std::vector<std::uint8_t> rolls_;
+    std::size_t next_ = 0;
+};
 
 // The neighbours of a cell that became floor and the pieces of theirs that touch it.
 struct TouchedPieces {
@@ -133,67 +291,61 @@ CLayer::CLayer(int priority, bool shown, int texture, const CCellGrid& cells,
     BuildFromCells(cells, random);
 }
 
-void CLayer::SetEntryPlace(TileEntry& entry, const CCell& cell) const {
-    entry.floor = cell.IsFloor() ? 1 : 0;
-    entry.water = cell.GetKind() == eCellType::Water ? 1 : 0;
+void CLayer::SetEntryPlace(TileEntry& entry, int x, int y, bool floor, bool water) const {
+    entry.floor = floor ? 1 : 0;
+    entry.water = water ? 1 : 0;
     entry.width = kCellUnits;
     entry.height = kCellUnits;
-    entry.x = static_cast<float>(cell.GetX()) * kCellUnits;
-    entry.y = static_cast<float>(cell.GetY()) * kCellUnits;
+    entry.x = static_cast<float>(x) * kCellUnits;
+    entry.y = static_cast<float>(y) * kCellUnits;
 }
 
-void CLayer::SetFloorTile(TileEntry& entry, Talos::Random::ITalosRandomGenerator& random) const {
-    const int c = random.NextInt(1, 100);
-    const int column = c <= 85 ? 0 : c <= 90 ? 1 : c <= 95 ? 2 : 3;
+void CLayer::SetFloorTile(TileEntry& entry, int roll) const {
     TilePiece& piece = entry.pieces[0];
-    piece.sourceX = static_cast<float>(column) * kTilePixels;
+    piece.sourceX = static_cast<float>(kFloorColumnByRoll[roll]) * kTilePixels;
     piece.sourceY = kTilePixels;
     piece.sourceWidth = kTilePixels;
     piece.sourceHeight = kTilePixels;
 }
 
-void CLayer::SetPieceSource(TileEntry& entry, int quarter, const CCell& cell, eTileMask mask,
-                            Talos::Random::ITalosRandomGenerator& random) const {
-    const bool water = cell.GetKind() == eCellType::Water;
-    int variation = 0;
-    if (!water) {
-        const int c = random.NextInt(1, 100);
-        variation = c <= 50 ? 0 : c <= 80 ? 2 : 3;
-    }
-    const ObjRect rect = PieceRect(AutotileIndex(quarter, cell, mask), water);
-    TilePiece& piece = entry.pieces[quarter];
-    piece.sourceX = rect.left;
-    piece.sourceY = rect.top + (variation >= 2 ? kTilePixels * static_cast<float>(variation) : 0.0f);
-    piece.sourceWidth = rect.right - rect.left;
-    piece.sourceHeight = rect.bottom - rect.top;
+void CLayer::SetPiece(TileEntry& entry, int quarter, int pieceIndex, bool water, int roll) const {
+    entry.pieces[quarter] = water ? kWaterPieces[quarter][pieceIndex]
+                                  : kWallPieces[quarter][pieceIndex][kWallVariationByRoll[roll]];
 }
 
 void CLayer::BuildFromCells(const CCellGrid& cells, Talos::Random::ITalosRandomGenerator& random) {
-    entries_.assign(cells.Cells().size(), TileEntry{});
-    for (const CCell& cell : cells.Cells()) {
-        TileEntry& entry = entries_[cell.GetIndex()];
-        SetEntryPlace(entry, cell);
-        if (cell.IsFloor()) {
-            SetFloorTile(entry, random);
-            continue;
-        }
-        const bool water = entry.water != 0;
-        const eTileMask mask = water ? eTileMask::Water : eTileMask::Wall;
-        for (int quarter = 0; quarter < 4; ++quarter) {
-            const float(&offset)[2] = water ? kWaterOffsets[quarter] : kWallOffsets[quarter];
-            entry.pieces[quarter].dx = offset[0];
-            entry.pieces[quarter].dy = offset[1];
-            SetPieceSource(entry, quarter, cell, mask, random);
+    const int width = cells.GetWidth();
+    const int height = cells.GetHeight();
+    // Every entry starts cleared; all-zero bytes are a cleared entry, and one memset is far quicker than
+    // copying a cleared entry into each.
+    static_assert(std::is_trivially_copyable_v<TileEntry>);
+    entries_.resize(std::size_t(width) * std::size_t(height));
+    std::memset(static_cast<void*>(entries_.data()), 0, entries_.size() * sizeof(TileEntry));
+    const FramedKindBits kinds(cells);
+    PercentRolls rolls(kinds, width, height, random);
+    TileEntry* entry = entries_.data();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x, ++entry) {
+            const std::uint8_t bits = kinds.At(x, y);
+            const bool floor = HasBit(bits, kFloorShift);
+            const bool water = HasBit(bits, kWaterShift);
+            SetEntryPlace(*entry, x, y, floor, water);
+            if (floor) {
+                SetFloorTile(*entry, rolls.Take());
+                continue;
+            }
+            const SameNeighbours same =
+                kinds.SameNeighboursAt(x, y, water ? eTileMask::Water : eTileMask::Wall);
+            for (int quarter = 0; quarter < 4; ++quarter) {
+                SetPiece(*entry, quarter, kPieceBySameNeighbours[quarter][same], water,
+                         water ? 0 : rolls.Take());
+            }
         }
     }
 }
 
 int CLayer::AutotileIndex(int quarter, const CCell& cell, eTileMask mask) {
-    const QuarterRule& rule = kQuarterRules[quarter];
-    const int pattern = (Matches(cell.GetNeighbour(rule.a), mask) ? 1 : 0) +
-                        (Matches(cell.GetNeighbour(rule.b), mask) ? 2 : 0) +
-                        (Matches(cell.GetNeighbour(rule.c), mask) ? 4 : 0);
-    return rule.pieces[pattern];
+    return kPieceBySameNeighbours[quarter][SameNeighboursOf(cell, mask)];
 }
 
 bool CLayer::LoadFixedTiles(std::string_view text, const CCellGrid& cells) {
@@ -209,7 +361,7 @@ bool CLayer::LoadFixedTiles(std::string_view text, const CCellGrid& cells) {
         const std::uint32_t column = records[i][2];
         const std::uint32_t row = records[i][3];
         entry.tileIndex = static_cast<std::int16_t>(row * kTilesPerSheetRow + column);
-        SetEntryPlace(entry, cell);
+        SetEntryPlace(entry, cell.GetX(), cell.GetY(), cell.IsFloor(), cell.GetKind() == eCellType::Water);
     }
     return records.size() >= cells.Cells().size();
 }
@@ -222,7 +374,7 @@ void CLayer::RefreshCellTile(const CCell& cell, Talos::Random::ITalosRandomGener
     TileEntry& entry = entries_[index];
     entry.floor = 1;
     entry.water = 0;
-    SetFloorTile(entry, random);
+    SetFloorTile(entry, random.NextInt(1, 100));
     for (const TouchedPieces& touched : kTouchedPieces) {
         const CCell* neighbour = cell.GetNeighbour(touched.direction);
         if (neighbour == nullptr || neighbour->IsFloor() ||
@@ -232,7 +384,10 @@ void CLayer::RefreshCellTile(const CCell& cell, Talos::Random::ITalosRandomGener
         TileEntry& neighbourEntry = entries_[neighbour->GetIndex()];
         const eTileMask mask = neighbourEntry.water != 0 ? eTileMask::Water : eTileMask::Wall;
         for (int i = 0; i < touched.count; ++i) {
-            SetPieceSource(neighbourEntry, touched.pieces[i], *neighbour, mask, random);
+            const int quarter = touched.pieces[i];
+            const bool water = neighbour->GetKind() == eCellType::Water;
+            SetPiece(neighbourEntry, quarter, AutotileIndex(quarter, *neighbour, mask), water,
+                     water ? 0 : random.NextInt(1, 100));
         }
     }
 }
@@ -289,14 +444,11 @@ void CLayer::DrawOutsideFill(ILayerCanvas& canvas, const LayerView& view, float 
                 continue;
             }
             for (int quarter = 0; quarter < 4; ++quarter) {
-                const ObjRect source = PieceRect(kSolidWallPieces[quarter], false);
-                const TilePiece piece{
-                    kWallOffsets[quarter][0],   kWallOffsets[quarter][1],  source.left, source.top,
-                    source.right - source.left, source.bottom - source.top};
+                const TilePiece& piece = kWallPieces[quarter][kSolidWallPieces[quarter]][0];
                 canvas.DrawTexture(
                     eLayerTexture::Own,
                     PieceDestination(static_cast<float>(x) - originX, static_cast<float>(y) - originY, piece),
-                    source);
+                    SourceRect(piece));
             }
         }
     }

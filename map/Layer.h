@@ -107,10 +107,12 @@ public:
     std::int32_t pixelHeight = 0;
 
 private:
-    void SetEntryPlace(TileEntry& entry, const CCell& cell) const;
-    void SetFloorTile(TileEntry& entry, Talos::Random::ITalosRandomGenerator& random) const;
-    void SetPieceSource(TileEntry& entry, int quarter, const CCell& cell, eTileMask mask,
-                        Talos::Random::ITalosRandomGenerator& random) const;
+    void SetEntryPlace(TileEntry& entry, int x, int y, bool floor, bool water) const;
+    // The floor tile a roll of 1 to 100 picks.
+    void SetFloorTile(TileEntry& entry, int roll) const;
+    // Sets the quarter to the piece of the wall or the water sheet; a wall piece takes the variation
+    // its roll of 1 to 100 picks (water pieces have none).
+    void SetPiece(TileEntry& entry, int quarter, int pieceIndex, bool water, int roll) const;
     void DrawOutsideFill(ILayerCanvas& canvas, const LayerView& view, float originX, float originY) const;
 
     std::vector<TileEntry> entries_;

@@ -20,6 +20,12 @@ std::int32_t ITalosRandomGenerator::NextInt(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + offset);
 }
 
+void ITalosRandomGenerator::Fill(std::span<std::uint32_t> out) {
+    for (std::uint32_t& word : out) {
+        word = Next();
+    }
+}
+
 float ITalosRandomGenerator::NextFloat(float a, float b) {
     if (static_cast<double>(a) == static_cast<double>(b)) {
         return a;

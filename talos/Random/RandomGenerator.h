@@ -16,6 +16,8 @@ public:
     virtual std::uint32_t GetSeed() const = 0;
     // One 32-bit draw.
     virtual std::uint32_t Next() = 0;
+    // The next out.size() draws into `out`, in order: the same words and count as as many calls of Next.
+    virtual void Fill(std::span<std::uint32_t> out);
 
     // A value of the closed range between a and b, bounds in either order; a = b draws nothing.
     std::int32_t NextInt(std::int32_t a, std::int32_t b);
@@ -39,8 +41,7 @@ public:
         }
         return state_.words[index_++];
     }
-    // The next out.size() draws into `out`, in order: the same words and count as as many calls of Next.
-    void Fill(std::span<std::uint32_t> out);
+    void Fill(std::span<std::uint32_t> out) override;
 
 private:
     static void RefillShared();

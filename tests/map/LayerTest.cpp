@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -86,6 +87,34 @@ TEST(Layer, AutotilePiecesFollowTheNeighbours) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(QuarterPieces(Grid(c.grid), c.x, c.y, c.mask), c.pieces) << c.grid;
+    }
+}
+
+// A whole layer's quarters take the pieces their cell's neighbours give, on the map's edge, between
+// kinds and beside floor, as one cell's pieces are worked out from its links.
+TEST(Layer, EveryQuarterOfABuiltLayerTakesThePieceItsNeighboursGive) {
+    const CCellGrid grid = Grid(
+        "  .~~ %\n"
+        " ..~ ..\n"
+        "%. ~~. \n"
+        "  ..  ~\n");
+    CountingRandom random(9);
+    const CLayer layer(12, true, 0, grid, random);
+    for (const CCell& cell : grid.Cells()) {
+        if (cell.IsFloor()) {
+            continue;
+        }
+        const bool water = cell.GetKind() == eCellType::Water;
+        const TileEntry& entry = layer.GetEntries()[cell.GetIndex()];
+        for (int q = 0; q < 4; ++q) {
+            const int piece =
+                CLayer::AutotileIndex(q, cell, water ? CLayer::eTileMask::Water : CLayer::eTileMask::Wall);
+            const float rowTop = piece < 8 ? 0.0f : water ? 96.0f : 32.0f;
+            EXPECT_EQ(entry.pieces[q].sourceX, 64.0f * (piece % 8))
+                << cell.GetX() << "," << cell.GetY() << " " << q;
+            EXPECT_EQ(std::fmod(entry.pieces[q].sourceY, 128.0f), rowTop)
+                << cell.GetX() << "," << cell.GetY() << " " << q;
+        }
     }
 }
 
