@@ -233,6 +233,7 @@ bool CDungeon::RouteForbidsCorridors() const {
 void CDungeon::Update(float dt) {
     const float scaled = dt * game_.GetSettings().gameSpeed;
     cycle_.Update(dt, scaled);
+    adapters_->UpdateTextures(cycle_.IsFloorReady());
     if (!cycle_.IsFloorReady()) {
         return;
     }

@@ -52,8 +52,28 @@ void VisitObjectTextures::Acquire(eObjCatalogue catalogue, int entry) {
         return;
     }
     Held& held = source.held[entry];
-    if (held.count++ == 0) {
-        held.entry = source.cache->Acquire(static_cast<std::uint32_t>(entry));
+    if (held.count++ > 0) {
+        return;
+    }
+    const auto id = static_cast<std::uint32_t>(entry);
+    const bool decodeOnPool = catalogue == eObjCatalogue::Actor && actorDecoding_ != nullptr;
+    held.entry =
+        decodeOnPool ? source.cache->AcquireDecoding(id, *actorDecoding_) : source.cache->Acquire(id);
+}
+
+void VisitObjectTextures::UploadDecoded() {
+    Catalogue& actors = Of(eObjCatalogue::Actor);
+    if (actors.cache == nullptr) {
+        return;
+    }
+    actors.cache->UploadDecoded();
+    for (auto& [id, held] : actors.held) {
+        if (held.entry == nullptr || !held.entry->IsDecoding()) {
+            held.updatesWaited = 0;
+        } else if (++held.updatesWaited >= kUpdatesWaitedAtMost) {
+            actors.cache->FinishDecoding(*held.entry);
+            held.updatesWaited = 0;
+        }
     }
 }
 

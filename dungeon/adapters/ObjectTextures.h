@@ -1,9 +1,10 @@
 #pragma once
 // The object manager's texture catalogues of a visit: the actor images ("actor_dds.cat" or
 // "actor_tga.cat" by the actor texture setting), the weapon and shield sprites, the effects, the
-// floor items and the terrain features, each entry loaded on its first acquisition and freed with
-// its last release. The floor items' image set (entry 0 of the item catalogue) is held for the
-// whole visit, so the item objects may keep its address.
+// floor items and the terrain features, each entry loaded on its first acquisition (an actor image
+// acquired while the floor plays decoded on the worker pool) and freed with its last release. The floor
+// items' image set (entry 0 of the item catalogue) is held for the whole visit, so the item objects may keep
+// its address.
 //
 // Game thread only; drawing reads the entries without waiting (TextureCacheEntry).
 
@@ -27,6 +28,14 @@ public:
     void ReloadAll() override;
     void ReleaseAll() override;
 
+    // With a pool (while a floor plays), an actor image acquired for the first time is decoded on the
+    // pool and draws nothing until UploadDecoded uploads it, so that an actor joining the floor does
+    // not stop its turn for the decode; without one (the floor's build) it loads at once.
+    void SetActorDecoding(Talos::Worker::WorkerThreadPool* pool) { actorDecoding_ = pool; }
+    // Once an update: uploads the actor images whose decode finished; one still decoding after
+    // kUpdatesWaitedAtMost updates is finished here, so that no actor stays unseen.
+    void UploadDecoded();
+
     // The entry while someone holds it; null otherwise or while it could not be loaded.
     const Talos::Graphics::TextureCacheEntry* Find(eObjCatalogue catalogue, int entry) const;
     // Entry 0 of the item catalogue, held for the visit; null when it cannot be loaded.
@@ -35,9 +44,12 @@ public:
 private:
     static constexpr int kCatalogueCount = 6;
 
+    static constexpr int kUpdatesWaitedAtMost = 6;
+
     struct Held {
         Talos::Graphics::TextureCacheEntry* entry = nullptr;
         int count = 0;
+        int updatesWaited = 0;  // while its frames decode on the pool
     };
     struct Catalogue {
         std::unique_ptr<Talos::Graphics::TextureCache> cache;
@@ -48,4 +60,5 @@ private:
 
     std::array<Catalogue, kCatalogueCount> catalogues_;
     const Talos::Graphics::TextureCacheEntry* itemImages_ = nullptr;
+    Talos::Worker::WorkerThreadPool* actorDecoding_ = nullptr;
 };

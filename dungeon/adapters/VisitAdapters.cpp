@@ -10,6 +10,7 @@
 #include "rules/behavior/BehaviorServices.h"
 #include "rules/landforms/LandformActions.h"
 #include "script/enums/ActorEnums.h"
+#include "talos/Worker/WorkerThreadPool.h"
 
 VisitAdapters::VisitAdapters(IGameServices& game, CDungeon& dungeon)
     : game_(game),
@@ -51,6 +52,11 @@ VisitAdapters::~VisitAdapters() {
     SetStrikeWorld(nullptr);
     SetActorPictures(nullptr);
     SetJudgementCanvas(nullptr);
+}
+
+void VisitAdapters::UpdateTextures(bool floorPlaying) {
+    textures_.SetActorDecoding(floorPlaying ? &Talos::Worker::WorkerThreadPool::GetInstance() : nullptr);
+    textures_.UploadDecoded();
 }
 
 void VisitAdapters::FillMapServices(MapServices& services) {

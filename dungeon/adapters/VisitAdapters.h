@@ -75,6 +75,10 @@ public:
     // events' host, the turn manager's floor, and the installed services.
     void Attach(CActionManager& actions);
 
+    // Once an update: while the floor plays, actor images are decoded on the worker pool (while it
+    // is built, at once), and what the pool decoded is uploaded.
+    void UpdateTextures(bool floorPlaying);
+
     // The floor begin's population steps; null before Attach.
     IFloorPopulation* GetFloorSteps() { return floorSteps_.get(); }
     CFloorPopulation* GetPopulation() { return population_.get(); }

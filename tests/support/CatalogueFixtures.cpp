@@ -31,10 +31,10 @@ std::vector<std::uint8_t> FakeGroupedCatalogue(const std::vector<std::vector<std
     return catalogue::BuildGroupedCatalogue(built);
 }
 
-ResourceSetFixture::ResourceSetFixture(const std::vector<packer::ArchiveEntry>& catalogues) {
+ResourceSetFixture::ResourceSetFixture(const std::vector<packer::ArchiveEntry>& catalogues, int archive) {
     for (int i = 0; i < Talos::FileArchiver::kResourceArchiveCount; ++i) {
         const std::vector<packer::ArchiveEntry> members =
-            i == 3 ? catalogues : std::vector<packer::ArchiveEntry>{{"unused", {0}}};
+            i == archive ? catalogues : std::vector<packer::ArchiveEntry>{{"unused", {0}}};
         dir_.Write("resource0" + std::to_string(i) + ".dat", packer::BuildArchive(members, {}));
     }
     opened = Talos::FileArchiver::OpenResourceArchives();

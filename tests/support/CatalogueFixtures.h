@@ -1,6 +1,7 @@
 #pragma once
 // Resource archive sets for tests of the image catalogues: the seven resource files in a fresh
-// directory set as the base directory, archive 3 holding the given catalogues, the set opened.
+// directory set as the base directory, one archive (3 unless told) holding the given catalogues, the
+// set opened.
 
 #include <cstdint>
 #include <string>
@@ -17,8 +18,9 @@ std::vector<std::uint8_t> FakeGroupedCatalogue(const std::vector<std::vector<std
 
 class ResourceSetFixture {
 public:
-    // Writes the set with these members in archive 3 and opens it; closes it again when it goes.
-    explicit ResourceSetFixture(const std::vector<packer::ArchiveEntry>& catalogues);
+    // Writes the set with these members in the archive (3 unless told) and opens it; closes it
+    // again when it goes.
+    explicit ResourceSetFixture(const std::vector<packer::ArchiveEntry>& catalogues, int archive = 3);
     ResourceSetFixture(const ResourceSetFixture&) = delete;
     ResourceSetFixture& operator=(const ResourceSetFixture&) = delete;
     ~ResourceSetFixture();
