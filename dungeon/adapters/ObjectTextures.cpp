@@ -52,7 +52,7 @@ void VisitObjectTextures::Acquire(eObjCatalogue catalogue, int entry) {
         return;
     }
     Held& held = source.held[entry];
-    if (held.count++ > 0) {
+    if (held.count++ > 0 || held.entry != nullptr) {
         return;
     }
     const auto id = static_cast<std::uint32_t>(entry);
@@ -82,6 +82,9 @@ void VisitObjectTextures::Release(eObjCatalogue catalogue, int entry) {
     const auto found = source.held.find(entry);
     if (found == source.held.end() || --found->second.count > 0) {
         return;
+    }
+    if (catalogue == eObjCatalogue::Effect && found->second.entry != nullptr) {
+        return;  // kept for the visit's next strike or spell
     }
     if (found->second.entry != nullptr) {
         source.cache->Release(static_cast<std::uint32_t>(entry));

@@ -2,7 +2,9 @@
 // The object manager's texture catalogues of a visit: the actor images ("actor_dds.cat" or
 // "actor_tga.cat" by the actor texture setting), the weapon and shield sprites, the effects, the
 // floor items and the terrain features, each entry loaded on its first acquisition (an actor image
-// acquired while the floor plays decoded on the worker pool) and freed with its last release. The floor
+// acquired while the floor plays decoded on the worker pool) and freed with its last release. An
+// effect's picture, once loaded, is kept for the visit: strikes and spells play the same few effects
+// again and again, and each would otherwise decode its picture anew inside its turn. The floor
 // items' image set (entry 0 of the item catalogue) is held for the whole visit, so the item objects may keep
 // its address.
 //
@@ -36,7 +38,8 @@ public:
     // kUpdatesWaitedAtMost updates is finished here, so that no actor stays unseen.
     void UploadDecoded();
 
-    // The entry while someone holds it; null otherwise or while it could not be loaded.
+    // The entry while someone holds it (an effect's, once loaded, for the visit); null otherwise or
+    // while it could not be loaded.
     const Talos::Graphics::TextureCacheEntry* Find(eObjCatalogue catalogue, int entry) const;
     // Entry 0 of the item catalogue, held for the visit; null when it cannot be loaded.
     const Talos::Graphics::TextureCacheEntry* ItemImages() const { return itemImages_; }

@@ -44,3 +44,19 @@ TEST(VisitObjectTextures, ActorSheetsAcquiredWhileTheFloorPlaysDecodeOnThePool) 
     textures.Release(eObjCatalogue::Actor, 1);
     textures.Release(eObjCatalogue::Actor, 0);
 }
+
+// An effect's picture let go by its last user stays for the visit's next one, which decodes nothing.
+TEST(VisitObjectTextures, AnEffectsPictureIsKeptForItsNextUse) {
+    const ResourceSetFixture set({{"effects.cat", FakeSingleCatalogue({"hit", "spark"})}});
+    ASSERT_TRUE(set.opened);
+    FakeTextureMaker maker;
+    VisitObjectTextures textures(&maker, 0);
+
+    textures.Acquire(eObjCatalogue::Effect, 1);
+    textures.Release(eObjCatalogue::Effect, 1);
+    const int decodes = maker.Decodes();
+    textures.Acquire(eObjCatalogue::Effect, 1);
+    EXPECT_EQ(maker.Decodes(), decodes);
+    EXPECT_EQ(NameOf(textures.Find(eObjCatalogue::Effect, 1)->TryGetTexture(0)), "spark");
+    textures.Release(eObjCatalogue::Effect, 1);
+}
