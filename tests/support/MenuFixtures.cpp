@@ -43,5 +43,8 @@ Talos::Graphics::TextureRef FakeMenuScreen::TryGetImage(int slot) const {
     if (slot == 9) {
         return portraits;
     }
+    if (slot == 4) {
+        return results;
+    }
     return slot == 8 ? faces : nullptr;
 }

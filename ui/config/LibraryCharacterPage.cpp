@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ui/config/ConfigLayout.h"
+#include "ui/draw/UiSprite.h"
 #include "ui/draw/WindowFrame.h"
 #include "ui/menu/MenuButtons.h"
 
@@ -65,12 +66,6 @@ void DrawCentred(const Talos::FontLib::CBmpFont& font, const std::string& text, 
                  const DrawColor& colour) {
     const float width = static_cast<float>(font.GetTextWidth(text, 0));
     font.DrawText(text, std::round(x - width / 2), y, colour, UINT32_MAX, 0, 0);
-}
-
-void DrawPiece(Talos::Graphics::ISpriteSink& sprites, const IDeviceTexture& texture, const TaRect& source,
-               float x, float y) {
-    sprites.DrawTexture(texture, {x, y, x + (source.right - source.left), y + (source.bottom - source.top)},
-                        source);
 }
 
 }  // namespace
@@ -246,7 +241,7 @@ void LibraryCharacterPage::DrawGuide(const IDeviceTexture& skin, float alpha) co
     for (const GuideItem& item : items) {
         const float shade = item.available ? 1 : kUnavailableGrey;
         sprites.SetColor({shade, shade, shade, alpha});
-        DrawPiece(sprites, skin, item.key, 1048, item.y);
+        DrawSourceAt(sprites, skin, item.key, 1048, item.y);
         if (font != nullptr) {
             const DrawColor colour = item.available ? kGuideColour : DrawColor{shade, shade, shade, 1};
             font->DrawText(item.label, 1084, item.y + 6, WithAlpha(colour, alpha), UINT32_MAX, 0, 0);
@@ -267,8 +262,8 @@ void LibraryCharacterPage::DrawCompletion(float alpha) const {
         if (const Talos::Graphics::TextureRef sheet = screen_.TryGetImage(config_layout::kSheetSlot)) {
             auto& sprites = screen_.GetSprites();
             sprites.SetColor(white);
-            DrawPiece(sprites, *sheet, config_layout::kCompletionBadges[list.IsAllComplete() ? 1 : 0], 1024,
-                      630);
+            DrawSourceAt(sprites, *sheet, config_layout::kCompletionBadges[list.IsAllComplete() ? 1 : 0],
+                         1024, 630);
         }
         return;
     }
@@ -305,8 +300,8 @@ void LibraryCharacterPage::DrawCursor(float alpha) const {
     sprites.SetColor(WithAlpha(kCursorColour, alpha));
     const float column = static_cast<float>(cursor_ % kColumns);
     const float line = static_cast<float>(cursor_ / kColumns);
-    DrawPiece(sprites, *faces, config_layout::kGridCursor, column * kCellWidth + 73,
-              line * kCellHeight + 296);
+    DrawSourceAt(sprites, *faces, config_layout::kGridCursor, column * kCellWidth + 73,
+                 line * kCellHeight + 296);
     sprites.SetColor({1, 1, 1, alpha});
 }
 
@@ -324,7 +319,7 @@ void LibraryCharacterPage::DrawPreviewPanel(const IDeviceTexture& skin, float al
         {config_layout::kButton4Key, 612, 616},     {config_layout::kCancelKey, 796, 616}};
     sprites.SetColor({1, 1, 1, alpha});
     for (const Key& key : kKeys) {
-        DrawPiece(sprites, skin, key.key, key.x, key.y);
+        DrawSourceAt(sprites, skin, key.key, key.x, key.y);
     }
     const Talos::FontLib::CBmpFont* font = screen_.GetFont(kLabelFont);
     if (font != nullptr) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "support/FakeLibraryProgress.h"
 #include "support/MenuFixtures.h"
 #include "ui/config/GameLibraryWindow.h"
 #include "ui/config/LibraryChartPage.h"
@@ -48,18 +49,7 @@ TEST(LibraryStatistics, SumsAreHeldAtTheCounterCapInsteadOfWrapping) {
     EXPECT_EQ(sum.playSeconds, 20u);
 }
 
-class FakeProgress : public ILibraryProgress {
-public:
-    std::optional<LibraryActorEntry> FindActorEntry(int type) const override {
-        const auto found = entries.find(type);
-        return found != entries.end() ? std::optional(found->second) : std::nullopt;
-    }
-    int GetActorEntryCount() const override { return static_cast<int>(entries.size()); }
-    bool HasGlobalFlag(int) const override { return false; }
-    std::uint64_t GetTotalPlaySeconds() const override { return 0; }
-
-    std::map<int, LibraryActorEntry> entries;
-};
+using FakeProgress = FakeLibraryProgress;
 
 // The library window with its chart and statistics pages over a progress record of the test's.
 class GameLibraryTest : public ::testing::Test {

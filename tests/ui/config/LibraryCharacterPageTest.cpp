@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "script/enums/DungeonEnums.h"
+#include "support/FakeLibraryProgress.h"
 #include "support/MenuFixtures.h"
 #include "ui/config/LibraryCharacterPage.h"
 
@@ -27,19 +28,7 @@ constexpr int kSeDecide = 0;
 constexpr int kSeCancel = 1;
 constexpr int kSeRefuse = 3;
 
-class FakeProgress : public ILibraryProgress {
-public:
-    std::optional<LibraryActorEntry> FindActorEntry(int type) const override {
-        const auto found = entries.find(type);
-        return found != entries.end() ? std::optional(found->second) : std::nullopt;
-    }
-    int GetActorEntryCount() const override { return static_cast<int>(entries.size()); }
-    bool HasGlobalFlag(int flag) const override { return flags.count(flag) != 0; }
-    std::uint64_t GetTotalPlaySeconds() const override { return 0; }
-
-    std::map<int, LibraryActorEntry> entries;
-    std::set<int> flags;
-};
+using FakeProgress = FakeLibraryProgress;
 
 // Records what the page asks of the preview; actions in `missing` have no picture.
 class FakePreview : public ILibraryPreview {
