@@ -46,5 +46,8 @@ Talos::Graphics::TextureRef FakeMenuScreen::TryGetImage(int slot) const {
     if (slot == 4) {
         return results;
     }
+    if (slot == 3) {
+        return status;
+    }
     return slot == 8 ? faces : nullptr;
 }

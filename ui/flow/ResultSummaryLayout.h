@@ -65,6 +65,19 @@ inline constexpr std::array<Piece, 21> kPieces = {{
     {{}, 876, 350, 1},
 }};
 
+// The player's 120 x 120 picture on the player panel (row 7's place): where the playable characters'
+// pictures lie, on the status images (slot 3) or the window skin (slot 2).
+struct PlayerPicture {
+    int type;
+    int slot;
+    float left;
+    float top;
+};
+inline constexpr float kPlayerPictureSide = 120;
+inline constexpr PlayerPicture kPlayerPictures[] = {
+    {18, 3, 4, 0}, {30, 3, 388, 0}, {40, 3, 260, 0}, {58, 3, 132, 0}, {51, 2, 512, 140}, {60, 2, 632, 140},
+};
+
 // The title's plane on the screen: scaled by 0.9 from this origin.
 inline constexpr float kTitleScale = 0.9f;
 inline constexpr float kTitleOriginX = 330;

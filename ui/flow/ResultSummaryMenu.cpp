@@ -376,6 +376,7 @@ void CResultSummaryMenu::DrawPlayer(float time) const {
     const result_layout::Piece& plate = result_layout::kPieces[result_layout::kPlayerPlate];
     DrawCentred(*font, run_.GetActorName(player.actorType), plate.x, plate.Right() - plate.x, 126 + y,
                 colour);
+    DrawPlayerPicture(player.actorType, y);
     font->DrawText(Format("%lld", player.level), 170, 186 + y, colour, UINT32_MAX, 2, 0);
     font->DrawText(Format("%lld/%lld", player.powerByte & 0x0F, player.powerByte >> 4), 318, 186 + y, colour,
                    UINT32_MAX, 2, 0);
@@ -580,4 +581,22 @@ void CResultSummaryMenu::DrawFaces(float time) const {
                 *badge);
         }
     }
+}
+
+void CResultSummaryMenu::DrawPlayerPicture(int actorType, float rise) const {
+    using namespace result_layout;
+    const auto* picture = std::find_if(std::begin(kPlayerPictures), std::end(kPlayerPictures),
+                                       [actorType](const PlayerPicture& p) { return p.type == actorType; });
+    if (picture == std::end(kPlayerPictures)) {
+        return;
+    }
+    const Talos::Graphics::TextureRef image = screen_.TryGetImage(picture->slot);
+    if (image == nullptr) {
+        return;
+    }
+    const Piece& place = kPieces[kPlayerPicture];
+    DrawSourceAt(
+        screen_.GetSprites(), *image,
+        {picture->left, picture->top, picture->left + kPlayerPictureSide, picture->top + kPlayerPictureSide},
+        place.x, place.y + rise);
 }

@@ -94,6 +94,8 @@ private:
     // The title's four parts dropping in, then its plate.
     void DrawTitle(float time) const;
     void DrawPlayer(float time) const;
+    // The playable character's picture on the player panel; nothing for another type.
+    void DrawPlayerPicture(int actorType, float rise) const;
     void DrawTotals(float time) const;
     void DrawWorn(float time) const;
     // The worn piece's seals in its panel at (x, y).

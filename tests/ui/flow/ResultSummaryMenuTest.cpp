@@ -354,4 +354,36 @@ TEST_F(ResultSummaryMenuTest, TheFacesRowGreysAFallenPartnerAndPassesOverOneWith
     EXPECT_LT(faces[2].color.r, 1.0f);
 }
 
+TEST_F(ResultSummaryMenuTest, APlayableCharacterShowsItsPictureFromTheStatusImagesOrTheSkin) {
+    struct Case {
+        int type;
+        std::string texture;  // "" for no picture
+        float left, top;
+    };
+    for (const Case& c : {Case{40, "status", 260, 0}, Case{18, "status", 4, 0}, Case{60, "skin", 632, 140},
+                          Case{19, "", 0, 0}}) {
+        ResultBench fresh;
+        fresh.screen.status = std::make_shared<FakeTexture>("status", 1024, 512);
+        fresh.record.player.actorType = static_cast<std::int16_t>(c.type);
+        fresh.Open(0);
+        fresh.UntilRevealing();
+        fresh.Tap(kEndButton);
+        std::vector<DrawnQuad> pictures;
+        for (const DrawnQuad& quad : fresh.DrawnQuads()) {
+            if (quad.destination.left == 35 && quad.destination.top == 161) {
+                pictures.push_back(quad);
+            }
+        }
+        if (c.texture.empty()) {
+            EXPECT_TRUE(pictures.empty()) << c.type;
+            continue;
+        }
+        ASSERT_EQ(pictures.size(), 1u) << c.type;
+        EXPECT_EQ(pictures[0].texture, c.texture) << c.type;
+        EXPECT_FLOAT_EQ(pictures[0].source.left, c.left) << c.type;
+        EXPECT_FLOAT_EQ(pictures[0].source.top, c.top) << c.type;
+        EXPECT_FLOAT_EQ(pictures[0].source.right, c.left + 120) << c.type;
+    }
+}
+
 }  // namespace
