@@ -9,6 +9,7 @@
 #include "ui/config/LibraryChartPage.h"
 #include "ui/config/LibraryInfoPage.h"
 #include "ui/config/LibraryStatistics.h"
+#include "ui/library/LibraryPortraits.h"
 
 namespace {
 
@@ -153,6 +154,26 @@ TEST_F(GameLibraryTest, AChartWithoutRowsDrawsNoBars) {
     for (const DrawnQuad& quad : screen.Quads()) {
         EXPECT_FALSE(quad.texture == "fill" && quad.destination.right - quad.destination.left == 13.5f);
     }
+}
+
+TEST_F(GameLibraryTest, EachBarStandsOverItsCharactersPortraitOrThePlaceholder) {
+    progress.entries[kLibraryOrder[1]] = {5, 0, 0};  // a new game's first row
+    list.Build(kLibraryOrder, progress);
+    chart_->Enter();
+    chart_->Draw(1);
+    std::vector<float> sources;
+    for (const DrawnQuad& quad : screen.Quads()) {
+        if (quad.texture == "portraits") {
+            sources.push_back(quad.source.left + 1000 * quad.source.top);
+        }
+    }
+    ASSERT_EQ(sources.size(), 36u);
+    const auto Key = [](int cell) {
+        const Talos::Graphics::TaRect source = library_portraits::CellSource(cell);
+        return source.left + 1000 * source.top;
+    };
+    EXPECT_EQ(sources[0], Key(1)) << "the registered character's own cell (library position 1)";
+    EXPECT_EQ(sources[1], Key(library_portraits::kPlaceholderCell));
 }
 
 }  // namespace
