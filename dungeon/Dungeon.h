@@ -147,6 +147,10 @@ public:
         return adapters_ != nullptr ? adapters_->GetPopulation() : nullptr;
     }
     CGameObjManager* GetObjects() const { return objects_.get(); }
+    // The textures of the visit's objects; null before Init.
+    IGameObjTextures* GetObjectTextures() const {
+        return adapters_ != nullptr ? &adapters_->Textures() : nullptr;
+    }
     CActionManager& GetActions() { return actions_; }
     DelayedMessageQueue* GetMessages() const { return messages_.get(); }
     TurnManager* GetTurnManager() const { return turnManager_.get(); }

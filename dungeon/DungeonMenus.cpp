@@ -10,8 +10,10 @@
 #include "media/AudioSystem.h"
 #include "script/enums/DungeonEnums.h"
 #include "text/GameFonts.h"
+#include "ui/config/ActorLibraryPreview.h"
 #include "ui/config/ConfigurationMenu.h"
 #include "ui/config/GameLibraryWindow.h"
+#include "ui/config/LibraryCharacterPage.h"
 #include "ui/config/LibraryChartPage.h"
 #include "ui/config/LibraryInfoPage.h"
 #include "ui/flow/CashBoxMenu.h"
@@ -34,13 +36,23 @@ namespace {
 
 constexpr int kGuideFont = 1;
 
-// The configuration menu's library tab over the game's character library and progress record.
-std::unique_ptr<MenuWindow> MakeLibraryWindow(IMenuScreen& screen, GameData& progress) {
-    LibraryList& list = CharacterLibrary::GetInstance().GetList();
+std::string FullName(int type) {
+    return ActorDatabase::Instance().GetFullName(type);
+}
+
+// The configuration menu's library tab over the game's character library and progress record; the
+// character page's preview takes its pictures from the visit's object textures.
+std::unique_ptr<MenuWindow> MakeLibraryWindow(IMenuScreen& screen, GameData& progress,
+                                              IGameObjTextures* textures) {
+    CharacterLibrary& library = CharacterLibrary::GetInstance();
+    LibraryList& list = library.GetList();
     GameLibraryWindow::Pages pages;
+    if (textures != nullptr) {
+        pages[GameLibraryWindow::kCharacterPage] = std::make_unique<LibraryCharacterPage>(
+            screen, library, std::make_unique<ActorLibraryPreview>(*textures), FullName);
+    }
     pages[GameLibraryWindow::kChartPage] = std::make_unique<LibraryChartPage>(screen, list);
-    pages[GameLibraryWindow::kStatisticsPage] = std::make_unique<LibraryInfoPage>(
-        screen, progress, [](int type) { return ActorDatabase::Instance().GetFullName(type); });
+    pages[GameLibraryWindow::kStatisticsPage] = std::make_unique<LibraryInfoPage>(screen, progress, FullName);
     return std::make_unique<GameLibraryWindow>(screen, std::move(pages), [&list, &progress] {
         list.Build(kLibraryOrder, GameDataLibraryView(progress));
     });
@@ -74,8 +86,9 @@ void DungeonMenus::Setup(CActionManager* actions) {
             case CMiniMapAccentMenu::kType:
                 return std::make_unique<CMiniMapAccentMenu>(*this, *this);
             case ConfigurationMenu::kType:
-                return std::make_unique<ConfigurationMenu>(*this, configServices_, manager_,
-                                                           MakeLibraryWindow(*this, game_.GetProgress()));
+                return std::make_unique<ConfigurationMenu>(
+                    *this, configServices_, manager_,
+                    MakeLibraryWindow(*this, game_.GetProgress(), dungeon_.GetObjectTextures()));
             case RouteRankingMenu::kType:
                 return std::make_unique<RouteRankingMenu>(*this, rankingRun_, manager_, statusPanel_);
             case CResultSummaryMenu::kType:

@@ -1,8 +1,9 @@
 // The configuration menu played at the base through the play driver: the menu button and right open
 // it on the backlog; the settings lower the music and move the minimap, written on leaving; the
 // keyboard page binds fourteen new keys, which then drive the menu, and a reset puts the defaults
-// back; the library opens on the play statistics and button 9 shows the record chart. The pictures go to
-// "configuration-play-pictures/" in the working folder.
+// back; the library opens on the play statistics, button 9 shows the record chart and, pressed again,
+// the character grid, where decide refuses an unknown character and shows the starting character's
+// live figure until cancel. The pictures go to "configuration-play-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "ui/config/ConfigurationMenu.h"
 #include "ui/config/GameLibraryWindow.h"
 #include "ui/config/KeyConfigWindow.h"
+#include "ui/config/LibraryCharacterPage.h"
 
 namespace {
 
@@ -30,7 +32,8 @@ constexpr int kDecideKey = 43;
 constexpr int kCancelKey = 29;
 constexpr int kNextTabKey = 16;
 constexpr int kPreviousTabKey = 15;
-constexpr int kChartKey = 1;  // button 9
+constexpr int kChartKey = 1;       // button 9
+constexpr int kCharactersKey = 1;  // button 9 again, on the chart
 
 // The new key of each binding position (buttons 0, 3, 2, 1, 8, 9, 10, 11, 4, 5, 6, 7, 12, 13).
 constexpr std::array<int, 14> kNewKeys = {18, 19, 20, 21, 22, 23, 24, 25, 31, 32, 33, 34, 35, 36};
@@ -68,7 +71,16 @@ PlayDriver::Options Presses() {
     Tap(options, kNextTabKey, kBound + 130);      // wraps to the backlog
     Tap(options, kPreviousTabKey, kBound + 150);  // and back
     Tap(options, kChartKey, kBound + 170);
-    Tap(options, kCancelKey, kBound + 260);
+    Tap(options, kCharactersKey, kBound + 260);  // the chart's button 9: the character page
+    Tap(options, kDecideKey, kBound + 280);      // row 0 is not registered: refused
+    Tap(options, kUpKey, kBound + 300);          // line 0 up past the empty line 3 to row 26
+    Tap(options, kLeftKey, kBound + 315);
+    Tap(options, kLeftKey, kBound + 330);
+    Tap(options, kLeftKey, kBound + 345);    // row 23: the starting character
+    Tap(options, kDecideKey, kBound + 360);  // its preview
+    Tap(options, kDownKey, kBound + 460);    // attacking
+    Tap(options, kCancelKey, kBound + 520);  // back to the grid
+    Tap(options, kCancelKey, kBound + 560);  // the menu closes
     std::stable_sort(
         options.keys.begin(), options.keys.end(),
         [](const platform::RecordedKey& a, const platform::RecordedKey& b) { return a.frame < b.frame; });
@@ -110,6 +122,20 @@ protected:
             }
         });
         return page;
+    }
+    // While the character page is shown: its view.
+    int CharacterView() {
+        int view = -2;
+        driver_->OnGameThread([&](CGameManager& game) {
+            if (ConfigurationMenu* config = Config(game)) {
+                auto& window =
+                    static_cast<GameLibraryWindow&>(config->GetWindow(ConfigurationMenu::kLibrary));
+                if (const auto* page = dynamic_cast<const LibraryCharacterPage*>(window.GetCurrentPage())) {
+                    view = page->GetView();
+                }
+            }
+        });
+        return view;
     }
     std::unique_ptr<GameSetting> WrittenSettings() const {
         auto settings = std::make_unique<GameSetting>((driver_->GameFolder() / "config.ini").string());
@@ -168,7 +194,20 @@ TEST_F(ConfigurationPlayTest, TheMenuButtonAndRightOpenTheSettingsAndTheKeysThey
     ASSERT_TRUE(driver_->RunUntilFrame(kBound + 250));
     EXPECT_EQ(LibraryPageShown(), GameLibraryWindow::kChartPage);
     Shot("library-chart.png");
-    EXPECT_EQ(TabAt(kBound + 290), -1);
+
+    ASSERT_TRUE(driver_->RunUntilFrame(kBound + 290));
+    EXPECT_EQ(LibraryPageShown(), GameLibraryWindow::kCharacterPage);
+    EXPECT_EQ(CharacterView(), LibraryCharacterPage::kGrid);
+    Shot("library-grid.png");
+    ASSERT_TRUE(driver_->RunUntilFrame(kBound + 440));
+    EXPECT_EQ(CharacterView(), LibraryCharacterPage::kPreview);
+    EXPECT_EQ(LibraryPageShown(), GameLibraryWindow::kCharacterPage);
+    Shot("library-preview.png");
+    ASSERT_TRUE(driver_->RunUntilFrame(kBound + 500));
+    Shot("library-preview-attack.png");
+    EXPECT_EQ(TabAt(kBound + 540), ConfigurationMenu::kLibrary) << "cancel left the preview, not the menu";
+    EXPECT_EQ(CharacterView(), LibraryCharacterPage::kGrid);
+    EXPECT_EQ(TabAt(kBound + 590), -1);
     driver_->Shutdown();
 }
 

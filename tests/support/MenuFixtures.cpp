@@ -43,5 +43,11 @@ Talos::Graphics::TextureRef FakeMenuScreen::TryGetImage(int slot) const {
     if (slot == 9) {
         return portraits;
     }
+    if (slot == 4) {
+        return results;
+    }
+    if (slot == 3) {
+        return status;
+    }
     return slot == 8 ? faces : nullptr;
 }

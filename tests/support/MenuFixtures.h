@@ -29,7 +29,8 @@ public:
     void PlaySe(int id) override { sounds.push_back(id); }
     const Talos::FontLib::CBmpFont* GetFont(int index) const override { return &fonts.fonts[index]; }
     Talos::Graphics::ISpriteSink& GetSprites() override { return fonts.sprites; }
-    // The window skin in slot 2 while loaded, the faces in slot 8, the portraits in slot 9.
+    // The window skin in slot 2 while loaded, the status images in slot 3 once a test sets them, the
+    // result sheet in slot 4, the faces in slot 8, the portraits in slot 9.
     Talos::Graphics::TextureRef TryGetImage(int slot) const override;
     bool IsMinimapShown() const override { return minimapShown; }
     void SetMinimapShown(bool shown) override { minimapShown = shown; }
@@ -47,6 +48,8 @@ public:
     std::shared_ptr<FakeTexture> skin = std::make_shared<FakeTexture>("skin", 1024, 1024);
     std::shared_ptr<FakeTexture> faces = std::make_shared<FakeTexture>("faces", 1024, 1024);
     std::shared_ptr<FakeTexture> portraits = std::make_shared<FakeTexture>("portraits", 1024, 1024);
+    std::shared_ptr<FakeTexture> results = std::make_shared<FakeTexture>("results", 1024, 512);
+    std::shared_ptr<FakeTexture> status;
     bool skinLoaded = true;
     std::vector<int> sounds;
     bool minimapShown = true;

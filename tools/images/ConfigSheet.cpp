@@ -66,12 +66,27 @@ void ControllerPicture(fontbuild::FontFace& face, datagen::RgbaImage& sheet) {
     }
 }
 
+// The character library's two completion badges: gold for every character met, with a star for
+// every character at three stars.
+void CompletionBadges(fontbuild::FontFace& face, datagen::RgbaImage& sheet) {
+    constexpr std::u8string_view kLabels[2] = {u8"コンプリート", u8"★パーフェクト"};
+    constexpr datagen::Rgba kColours[2] = {{200, 160, 40, 255}, {220, 80, 120, 255}};
+    face.SetPixelSize(16);
+    for (int badge = 0; badge < 2; ++badge) {
+        const TaRect& area = config_layout::kCompletionBadges[badge];
+        sheet.Fill(L(area), T(area), W(area), H(area), kInk);
+        sheet.Fill(L(area) + 3, T(area) + 3, W(area) - 6, H(area) - 6, kColours[badge]);
+        Text(face, sheet, kLabels[badge], L(area) + W(area) / 2, T(area) + H(area) / 2, kWhite);
+    }
+}
+
 }  // namespace
 
 datagen::RgbaImage ConfigSheet(fontbuild::FontFace& face) {
     datagen::RgbaImage sheet(1024, 512, {0, 0, 0, 0});
     TabIcons(face, sheet);
     ControllerPicture(face, sheet);
+    CompletionBadges(face, sheet);
     return sheet;
 }
 

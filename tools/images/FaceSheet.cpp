@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "tools/images/ActorColour.h"
+#include "tools/images/RectPixels.h"
+#include "ui/config/ConfigLayout.h"
 
 namespace images {
 namespace {
@@ -54,6 +56,15 @@ void TacticIcon(fontbuild::FontFace& face, datagen::RgbaImage& sheet, int top, s
     Text(face, sheet, label, 432 + 26, top + 5, kWhite);
 }
 
+// The character library's grid cursor: a white wedge pointing down, tinted when drawn.
+void GridCursor(datagen::RgbaImage& sheet) {
+    const Talos::Graphics::TaRect& cursor = config_layout::kGridCursor;
+    for (int row = 0; row < H(cursor); ++row) {
+        const int inset = row * W(cursor) / (2 * H(cursor));
+        sheet.Fill(L(cursor) + inset, T(cursor) + row, W(cursor) - 2 * inset, 1, kWhite);
+    }
+}
+
 }  // namespace
 
 datagen::RgbaImage FaceSheet(fontbuild::FontFace& face) {
@@ -68,6 +79,7 @@ datagen::RgbaImage FaceSheet(fontbuild::FontFace& face) {
     TacticIcon(face, sheet, 152, u8"ついて", {70, 130, 220, 255});
     TacticIcon(face, sheet, 128, u8"いっしょ", {200, 90, 70, 255});
     TacticIcon(face, sheet, 200, u8"すきに", {90, 170, 90, 255});
+    GridCursor(sheet);
     return sheet;
 }
 

@@ -12,6 +12,7 @@
 #include "tools/images/LoadingScreenPicture.h"
 #include "tools/images/MapScreens.h"
 #include "tools/images/PortraitSheet.h"
+#include "tools/images/ResultSheet.h"
 #include "tools/images/ScreenEffectSheets.h"
 #include "tools/images/StatusImages.h"
 #include "tools/images/WindowSkin.h"
@@ -90,6 +91,7 @@ std::vector<NamedCatalogue> BuildPlaceholderCatalogues(fontbuild::FontFace& face
     std::vector<catalogue::Image> menu = Panels(face, "menu_dungeon", 8, 128, 64);
     menu[0] = {"window skin.png", Png(WindowSkin(face))};
     menu[1] = {"status.png", Png(StatusImages(face))};
+    menu[2] = {"result.png", Png(ResultSheet(face))};
     menu[3] = {"arrows.png", Png(Arrows())};
     menu[4] = {"loading.png", Png(LoadingScreenPicture(face))};
     menu[5] = {"configuration.png", Png(ConfigSheet(face))};

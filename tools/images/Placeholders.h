@@ -36,7 +36,7 @@ struct NamedCatalogue {
     std::vector<std::uint8_t> bytes;
 };
 
-// "menu_dungeon.cat" (entry 0 the window skin, 1 the status images, 3 the arrows, 6 the partners'
+// "menu_dungeon.cat" (entry 0 the window skin, 1 the status images, 2 the result sheet, 3 the arrows, 6 the partners'
 // faces, 7 the library's portraits, the others up to 7 panels, entry 8 the icon sheet, 9 the minimap atlas,
 // 10 the dimness picture), "screen_effects.cat" (ScreenEffectSheets.h), "status_effects.cat" (the actors'
 // marks, ActorMarks.h), "effects.cat" (EffectSheets.h) and "cutin.cat" (CutInSheets.h).

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/images/PlayerPictures.h"
 #include "tools/images/RectPixels.h"
 #include "ui/draw/Digits.h"
 #include "ui/hud/HudLayout.h"
@@ -12,6 +13,7 @@ namespace {
 
 using Talos::Graphics::TaRect;
 
+constexpr int kStatusSlot = 3;
 constexpr datagen::Rgba kPanel{24, 32, 64, 200};
 constexpr datagen::Rgba kEdge{200, 210, 240, 255};
 constexpr datagen::Rgba kWhite{255, 255, 255, 255};
@@ -42,15 +44,19 @@ void DigitRow(fontbuild::FontFace& face, datagen::RgbaImage& image, int pixels, 
     }
 }
 
+// The plate's labels stand where the screen shows them, moved with the plate's cut.
 void PlayerPlate(fontbuild::FontFace& face, datagen::RgbaImage& image) {
     Plate(image, hud::kPlate);
+    const int dx = L(hud::kPlate) - L(hud::kPlateAt);
+    const int dy = T(hud::kPlate) - T(hud::kPlateAt);
     face.SetPixelSize(14);
-    Text(face, image, u8"Lv", L(hud::kLevelLabelAt) + W(hud::kLevelLabelAt) / 2, T(hud::kLevelLabelAt));
-    Text(face, image, u8"つぎ", 225, 34);
-    Text(face, image, u8"満腹", 100, 106);
-    Text(face, image, u8"力", 60, 138);
-    Text(face, image, u8"攻", 150, 134);
-    Text(face, image, u8"防", 244, 134);
+    Text(face, image, u8"Lv", L(hud::kLevelLabelAt) + W(hud::kLevelLabelAt) / 2 + dx,
+         T(hud::kLevelLabelAt) + dy);
+    Text(face, image, u8"つぎ", 225 + dx, 34 + dy);
+    Text(face, image, u8"満腹", 100 + dx, 106 + dy);
+    Text(face, image, u8"力", 60 + dx, 138 + dy);
+    Text(face, image, u8"攻", 150 + dx, 134 + dy);
+    Text(face, image, u8"防", 244 + dx, 134 + dy);
     constexpr datagen::Rgba kOrnaments[] = {{230, 120, 160, 255}, {110, 170, 240, 255}, {240, 200, 90, 255},
                                             {150, 220, 120, 255}, {120, 210, 200, 255}, {210, 140, 240, 255}};
     for (int i = 0; i < 6; ++i) {
@@ -83,6 +89,7 @@ void ShotPanel(fontbuild::FontFace& face, datagen::RgbaImage& image) {
 datagen::RgbaImage StatusImages(fontbuild::FontFace& face) {
     datagen::RgbaImage image(hud::kStatusWidth, hud::kStatusHeight, {0, 0, 0, 0});
     PlayerPlate(face, image);
+    DrawPlayerPictures(face, image, kStatusSlot);
     for (const TaRect& gauge : {hud::kExperienceGauge, hud::kHitPointGauge, hud::kFullnessGauge}) {
         image.Fill(L(gauge), T(gauge), W(gauge), H(gauge), kWhite);
     }

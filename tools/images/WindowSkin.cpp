@@ -1,5 +1,7 @@
 #include "tools/images/WindowSkin.h"
 
+#include "tools/images/PlayerPictures.h"
+
 #include <string_view>
 
 #include "tools/images/InventorySprites.h"
@@ -10,6 +12,7 @@
 namespace images {
 namespace {
 
+constexpr int kWindowSkinSlot = 2;
 constexpr datagen::Rgba kPanel{24, 32, 64, 216};
 constexpr datagen::Rgba kEdge{200, 210, 240, 255};
 constexpr datagen::Rgba kKey{236, 236, 244, 255};
@@ -107,6 +110,7 @@ datagen::RgbaImage WindowSkin(fontbuild::FontFace& face) {
     DrawInventorySprites(face, skin);
     DrawRouteSprites(face, skin);
     DrawLibrarySprites(face, skin);
+    DrawPlayerPictures(face, skin, kWindowSkinSlot);
     return skin;
 }
 

@@ -47,6 +47,8 @@ public:
     void Draw() override;
 
     int GetPage() const { return page_; }
+    // The page shown, null before the first opening.
+    const LibraryPage* GetCurrentPage() const { return page_ >= 0 ? pages_[page_].get() : nullptr; }
 
 private:
     Pages pages_;

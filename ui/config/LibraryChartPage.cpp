@@ -5,6 +5,7 @@
 
 #include "ui/config/ConfigLayout.h"
 #include "ui/draw/WindowFrame.h"
+#include "ui/library/LibraryPortraits.h"
 #include "ui/menu/MenuButtons.h"
 
 namespace {
@@ -23,6 +24,9 @@ constexpr float kBaseline = 545;
 constexpr float kBarSpan = 229;
 constexpr float kBarLimit = 243;
 constexpr float kBarWidth = 13.5f;
+// Under each bar its character's portrait, small; the placeholder for one not met.
+constexpr float kIconSide = 22;
+constexpr float kIconTop = kBaseline + 4;
 constexpr DrawColor kBarTop{237 / 255.0f, 95 / 255.0f, 113 / 255.0f, 1};
 constexpr DrawColor kBarBottom{158 / 255.0f, 24 / 255.0f, 24 / 255.0f, 1};
 constexpr DrawColor kGuideColour{242 / 255.0f, 221 / 255.0f, 240 / 255.0f, 1};
@@ -124,6 +128,28 @@ void LibraryChartPage::DrawBars(float alpha) const {
     }
 }
 
+void LibraryChartPage::DrawIcons(float alpha) const {
+    const Talos::Graphics::TextureRef portraits = screen_.TryGetImage(library_portraits::kPortraitSlot);
+    if (shownRows_ <= 0 || portraits == nullptr) {
+        return;
+    }
+    auto& sprites = screen_.GetSprites();
+    sprites.SetColor(WithAlpha(Talos::Graphics::kWhite, alpha));
+    const float column = 1150.0f / static_cast<float>(shownRows_);
+    const float inset = 5 + std::max(0.0f, (column - 27) / 2);
+    for (int i = 0; i < std::min(shownRows_, list_.GetRowCount()); ++i) {
+        const LibraryRow& row = *list_.GetRow(i);
+        const auto* listed = std::find(kLibraryOrder.begin(), kLibraryOrder.end(), row.type);
+        const bool unknown = (row.flags & LibraryRow::kNotRegistered) != 0 || listed == kLibraryOrder.end();
+        const int cell =
+            unknown ? library_portraits::kPlaceholderCell : static_cast<int>(listed - kLibraryOrder.begin());
+        const float centre = kChartLeft + static_cast<float>(i) * column + inset + kBarWidth / 2;
+        sprites.DrawTexture(*portraits,
+                            {centre - kIconSide / 2, kIconTop, centre + kIconSide / 2, kIconTop + kIconSide},
+                            library_portraits::CellSource(cell));
+    }
+}
+
 void LibraryChartPage::DrawThresholds(float alpha) const {
     auto& sprites = screen_.GetSprites();
     const Talos::FontLib::CBmpFont* font = screen_.GetFont(kSmallFont);
@@ -164,4 +190,5 @@ void LibraryChartPage::Draw(float alpha) {
     DrawWindowFrame(sprites, *skin, kChartLeft, 300, 1160, 245);
     DrawThresholds(alpha);
     DrawBars(alpha);
+    DrawIcons(alpha);
 }

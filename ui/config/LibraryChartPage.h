@@ -1,8 +1,9 @@
 #pragma once
 // The game library's record chart: one bar per library character, of its highest level, its times
 // used or its defeats (left and right change the figure), against a scale that fits the largest
-// bar (up and down step through the figure's scales). The bars grow over a second from each entry
-// and each change of figure. Buttons 9 and 11 switch to the character library and the statistics.
+// bar (up and down step through the figure's scales), each over its character's small portrait. The
+// bars grow over a second from each entry and each change of figure. Buttons 9 and 11 switch to the character
+// library and the statistics.
 
 #include "ui/config/GameLibraryWindow.h"
 #include "ui/library/LibraryList.h"
@@ -35,6 +36,8 @@ private:
     void StepScale(int direction);
     void DrawBars(float alpha) const;
     void DrawThresholds(float alpha) const;
+    // Under each bar its character's portrait, the placeholder for one not met.
+    void DrawIcons(float alpha) const;
 
     IMenuScreen& screen_;
     const LibraryList& list_;

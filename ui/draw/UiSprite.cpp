@@ -62,3 +62,8 @@ void DrawRectScaled(const TaRect& rectangle, ISpriteSink& sink, const IDeviceTex
     const float top = (rectangle.bottom + rectangle.top - height) / 2;
     sink.DrawTexture(texture, {left, top, left + width, top + height}, source);
 }
+
+void DrawSourceAt(ISpriteSink& sink, const IDeviceTexture& texture, const TaRect& source, float x, float y) {
+    sink.DrawTexture(texture, {x, y, x + (source.right - source.left), y + (source.bottom - source.top)},
+                     source);
+}

@@ -40,3 +40,7 @@ struct UiSprite {
 void DrawRectScaled(const Talos::Graphics::TaRect& rectangle, Talos::Graphics::ISpriteSink& sink,
                     const Talos::Graphics::IDeviceTexture& texture, const Talos::Graphics::TaRect& source,
                     float s);
+
+// The source drawn at (x, y) at its own size.
+void DrawSourceAt(Talos::Graphics::ISpriteSink& sink, const Talos::Graphics::IDeviceTexture& texture,
+                  const Talos::Graphics::TaRect& source, float x, float y);

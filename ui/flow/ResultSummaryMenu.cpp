@@ -1,13 +1,17 @@
 #include "ui/flow/ResultSummaryMenu.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "text/ProductTitle.h"
 #include "ui/draw/ItemEntry.h"
-#include "ui/draw/WindowFrame.h"
+#include "ui/draw/UiSprite.h"
 #include "ui/flow/ResultSummary.h"
+#include "ui/flow/ResultSummaryLayout.h"
+#include "ui/hud/FacecutStrip.h"
 #include "ui/inventory/SealListPanel.h"
 #include "ui/menu/MenuButtons.h"
 
@@ -37,24 +41,48 @@ constexpr RevealWindow kTotalsPanel{2.3f, 2.967f};
 constexpr RevealWindow kWornPanels[] = {{2.467f, 3.133f}, {2.633f, 3.3f}, {2.8f, 3.467f}};
 constexpr RevealWindow kPartnerPanel{2.967f, 3.633f};
 constexpr RevealWindow kGuide{3.133f, 3.8f};
-constexpr float kWornPanelX[] = {6, 432, 857};
-constexpr float kWornPanelY = 346;
+constexpr RevealWindow kTitlePlate{1.667f, 2.367f};
+constexpr RevealWindow kFacesRow{3.467f, 4.8f};
+// Each title part drops in, and shrinks from twice its size, from its own start.
+constexpr float kTitlePartStarts[] = {0.8f, 0.967f, 1.133f, 1.3f};
+constexpr float kTitleDropSeconds = 0.633f;
+constexpr float kTitleShrinkSeconds = 0.333f;
+// How far a title part stands off its place along its drop: far above, past it, back to rest.
+constexpr float kDropCurve[] = {-173.5f, -117.4619f, -59.3271f, -29.154f, -11.4861f, 1.686f, 9.986f,
+                                15.55f,  13.9f,      10.0f,     5.5f,     1.8f,      -0.9f,  -1.9f,
+                                -1.7f,   -1.0f,      -0.4f,     -0.1f,    0.0f};
+constexpr int kDropSteps = static_cast<int>(std::size(kDropCurve));
+
+// The partners' faces: their heads, in a row over the panels, each with its tactic's badge below.
+constexpr int kFaceSlot = 8;
+constexpr int kMostFaces = 32;
+constexpr float kFacesLeft = 10;
+constexpr float kFaceAdvance = 42;
+constexpr float kHeadHeight = 64;
+constexpr float kBadgeTop = 571;
+constexpr float kBadgeWidth = 40;
+constexpr float kBadgeHeight = 18;
+constexpr DrawColor kFallenColour{0.55f, 0.55f, 0.6f, 1};
 // A worn piece's seals in two rows of ten under its name, from this offset in its panel.
 constexpr float kSealsX = 20;
 constexpr float kSealsY = 56;
 constexpr float kSealAdvance = 42;
 constexpr int kSealsPerRow = 10;
 
-// The guide's items: the key's picture on the window skin, the label 36 pixels right of it.
+// The guide's items on its strip: the key's picture (a piece of the window skin), the label 36
+// pixels right of it and 4 lower.
 struct GuideItem {
     std::uint32_t option;
-    Talos::Graphics::TaRect icon;
+    int key;
+    float x;
     const char* label;
 };
 constexpr GuideItem kGuideItems[] = {
-    {CResultSummaryMenu::kEndOption, {32, 128, 64, 160}, "リザルト終了"},  // button 7
-    {CResultSummaryMenu::kRetryOption, {64, 128, 96, 160}, "再挑戦する"},  // button 4, the menu key
+    {CResultSummaryMenu::kEndOption, result_layout::kEndKey, 560, "リザルト終了"},           // button 7
+    {CResultSummaryMenu::kRetryOption, result_layout::kRetryKey, 784, "再挑戦する"},         // the menu key
+    {CResultSummaryMenu::kDetailOption, result_layout::kDetailKey, 1008, "詳細データ表示"},  // decide
 };
+constexpr float kGuideKeyTop = 514;
 constexpr float kGuideLabelOffset = 36;
 
 // The captions of the player panel's figures, each just above its figure.
@@ -78,6 +106,23 @@ float Rise(float shown) {
 
 DrawColor White(float alpha) {
     return {1, 1, 1, alpha};
+}
+
+float DropOffset(float shown) {
+    return kDropCurve[std::clamp(static_cast<int>(shown * kDropSteps - 0.5f), 0, kDropSteps - 1)];
+}
+
+// A piece of the layout at its place moved by (dx, dy).
+void DrawPiece(Talos::Graphics::ISpriteSink& sprites, const Talos::Graphics::IDeviceTexture& texture,
+               const result_layout::Piece& piece, float dx, float dy) {
+    DrawSourceAt(sprites, texture, piece.source, piece.x + dx, piece.y + dy);
+}
+
+// A rectangle of the title's plane on the screen.
+Talos::Graphics::TaRect TitleToScreen(float left, float top, float width, float height) {
+    using namespace result_layout;
+    return {kTitleOriginX + kTitleScale * left, kTitleOriginY + kTitleScale * top,
+            kTitleOriginX + kTitleScale * (left + width), kTitleOriginY + kTitleScale * (top + height)};
 }
 
 std::string Format(const char* format, long long a, long long b = 0, long long c = 0, long long d = 0) {
@@ -122,6 +167,7 @@ void CResultSummaryMenu::Open(int argument) {
     const Menu* previous = manager_.GetPreviousMenu();
     if (previous == nullptr || previous->GetType() == kRankingMenu) {
         reveal_ = 0;
+        blink_ = 0;
         const int outcome = record_ != nullptr ? record_->outcome : -1;
         if (viewing_) {
             reveal_ = kRevealSeconds;
@@ -162,6 +208,7 @@ int CResultSummaryMenu::Update(float dt) {
         step_ = next;
         counter_ = 0;
     }
+    blink_ = std::fmod(blink_ + dt, 1.0f);
     if (pending_ != MenuResult::kStay) {
         return pending_;
     }
@@ -286,11 +333,13 @@ void CResultSummaryMenu::Draw() {
     if (!asking) {
         sprites.FillRect({0, 0, 0, veil}, {0, 0, 1280, 720});
     }
+    DrawTitle(reveal_);
     DrawPlayer(reveal_);
     DrawTotals(reveal_);
     DrawWorn(reveal_);
     DrawPartners(reveal_);
     DrawGuide(reveal_);
+    DrawFaces(reveal_);
     if (asking) {
         sprites.FillRect({0, 0, 0, veil}, {0, 0, 1280, 720});
     }
@@ -319,8 +368,15 @@ void CResultSummaryMenu::DrawPlayer(float time) const {
     const MemberSummary& player = record_->player;
     const DrawColor colour = White(shown);
     screen_.GetSprites().SetColor(colour);
-    DrawWindowFrame(screen_.GetSprites(), *skin, 10, 130 + y, 470, 206);
-    DrawCentred(*font, run_.GetActorName(player.actorType), 10, 470, 142 + y, colour);
+    if (const Talos::Graphics::TextureRef sheet = screen_.TryGetImage(result_layout::kSheetSlot)) {
+        DrawPiece(screen_.GetSprites(), *sheet, result_layout::kPieces[result_layout::kPlayerPlate], 0, y);
+        DrawPiece(screen_.GetSprites(), *sheet, result_layout::kPieces[result_layout::kRunCounterPlate], 0,
+                  y);
+    }
+    const result_layout::Piece& plate = result_layout::kPieces[result_layout::kPlayerPlate];
+    DrawCentred(*font, run_.GetActorName(player.actorType), plate.x, plate.Right() - plate.x, 126 + y,
+                colour);
+    DrawPlayerPicture(player.actorType, y);
     font->DrawText(Format("%lld", player.level), 170, 186 + y, colour, UINT32_MAX, 2, 0);
     font->DrawText(Format("%lld/%lld", player.powerByte & 0x0F, player.powerByte >> 4), 318, 186 + y, colour,
                    UINT32_MAX, 2, 0);
@@ -347,7 +403,9 @@ void CResultSummaryMenu::DrawTotals(float time) const {
     const float y = Rise(shown);
     const DrawColor colour = White(shown);
     screen_.GetSprites().SetColor(colour);
-    DrawWindowFrame(screen_.GetSprites(), *skin, 490, 130 + y, 780, 206);
+    if (const Talos::Graphics::TextureRef sheet = screen_.TryGetImage(result_layout::kSheetSlot)) {
+        DrawPiece(screen_.GetSprites(), *sheet, result_layout::kPieces[result_layout::kTotalsPlate], 0, y);
+    }
     const float lines = record_->message.find('\n') != std::string::npos ? 2.0f : 1.0f;
     const float lineHeight = 30;
     text->DrawText(record_->message, 510, 155 + y + (94 - lines * lineHeight) / 2, colour, UINT32_MAX, 2, 0);
@@ -373,15 +431,20 @@ void CResultSummaryMenu::DrawWorn(float time) const {
         if (shown <= 0) {
             continue;
         }
-        const float x = kWornPanelX[slot];
-        const float y = kWornPanelY + Rise(shown);
+        const result_layout::Piece& panel = result_layout::kPieces[result_layout::kWornPlates + slot];
+        const result_layout::Piece& icon = result_layout::kPieces[result_layout::kWornIcons + slot];
+        const float rise = Rise(shown);
+        const float x = panel.x;
+        const float y = panel.y + rise;
         const DrawColor colour = White(shown);
         screen_.GetSprites().SetColor(colour);
-        DrawWindowFrame(screen_.GetSprites(), *skin, x, y, 417, 140);
+        if (const Talos::Graphics::TextureRef sheet = screen_.TryGetImage(result_layout::kSheetSlot)) {
+            DrawPiece(screen_.GetSprites(), *sheet, panel, 0, rise);
+        }
         const ItemRecord& item = record_->player.worn[static_cast<std::size_t>(slot)];
         if (item.InUse()) {
-            // The icon's picture lies 25 pixels into its box: it ends where the name begins.
-            DrawItemRecordIcon(item, screen_.GetSprites(), *skin, x + 6, y + 6, colour);
+            // The icon's picture lies 25 pixels into its box.
+            DrawItemRecordIcon(item, screen_.GetSprites(), *skin, icon.x - 25, icon.y + rise, colour);
             DrawItemRecordName(item, *font, x + 85, y + 20, colour, 2);
             DrawSeals(item, *skin, x, y, colour);
         }
@@ -413,8 +476,15 @@ void CResultSummaryMenu::DrawPartners(float time) const {
         static_cast<int>(std::count_if(record_->partners.begin(), record_->partners.end(),
                                        [](const MemberSummary& p) { return p.hitPoints > 0; }));
     const int joined = record_->partnersJoined;
-    font->DrawText(Format("%lld/%lld (%lld/%lld)", standing, partners, partners - joined, joined), 78,
-                   498 + Rise(shown), White(shown), UINT32_MAX, 2, 0);
+    const result_layout::Piece& plate = result_layout::kPieces[result_layout::kPartnerPlate];
+    const float y = Rise(shown);
+    screen_.GetSprites().SetColor(White(shown));
+    if (const Talos::Graphics::TextureRef sheet = screen_.TryGetImage(result_layout::kSheetSlot)) {
+        DrawPiece(screen_.GetSprites(), *sheet, plate, 0, y);
+    }
+    const float top = plate.y + (plate.Bottom() - plate.y - static_cast<float>(font->GetLineHeight())) / 2;
+    DrawCentred(*font, Format("%lld/%lld (%lld/%lld)", standing, partners, partners - joined, joined),
+                plate.x, plate.Right() - plate.x, top + y, White(shown));
 }
 
 void CResultSummaryMenu::DrawGuide(float time) const {
@@ -424,17 +494,109 @@ void CResultSummaryMenu::DrawGuide(float time) const {
     if (shown <= 0 || font == nullptr) {
         return;
     }
-    float x = 724;
-    const float y = 660 + Rise(shown);
+    const float y = Rise(shown);
+    screen_.GetSprites().SetColor(White(shown));
+    if (const Talos::Graphics::TextureRef sheet = screen_.TryGetImage(result_layout::kSheetSlot)) {
+        DrawPiece(screen_.GetSprites(), *sheet, result_layout::kPieces[result_layout::kGuideStrip], 0, y);
+    }
     for (const GuideItem& item : kGuideItems) {
         if ((options_ & item.option) == 0) {
             continue;
         }
+        const float top = kGuideKeyTop + y;
         if (skin != nullptr) {
             screen_.GetSprites().SetColor(White(shown));
-            screen_.GetSprites().DrawTexture(*skin, {x, y - 5, x + 32, y + 27}, item.icon);
+            screen_.GetSprites().DrawTexture(*skin, {item.x, top, item.x + 32, top + 32},
+                                             result_layout::kPieces[item.key].source);
         }
-        font->DrawText(item.label, x + kGuideLabelOffset, y, White(shown), UINT32_MAX, 2, 0);
-        x += 240;
+        font->DrawText(item.label, item.x + kGuideLabelOffset, top + 4, White(shown), UINT32_MAX, 2, 0);
     }
+}
+
+void CResultSummaryMenu::DrawTitle(float time) const {
+    using namespace result_layout;
+    const Talos::Graphics::TextureRef sheet = screen_.TryGetImage(kSheetSlot);
+    if (sheet == nullptr) {
+        return;
+    }
+    auto& sprites = screen_.GetSprites();
+    for (int part = 0; part < 4; ++part) {
+        const float start = kTitlePartStarts[part];
+        const float dropped = Shown({start, start + kTitleDropSeconds}, time);
+        if (dropped <= 0) {
+            continue;
+        }
+        const float scale = 2 - Shown({start, start + kTitleShrinkSeconds}, time);
+        const Piece& piece = kPieces[kTitleParts + part];
+        const float width = (piece.Right() - piece.x) * scale;
+        const float height = (piece.Bottom() - piece.y) * scale;
+        const float centreX = (piece.x + piece.Right()) / 2;
+        const float centreY = (piece.y + piece.Bottom()) / 2 + DropOffset(dropped);
+        sprites.SetColor(White(dropped));
+        sprites.DrawTexture(*sheet, TitleToScreen(centreX - width / 2, centreY - height / 2, width, height),
+                            piece.source);
+    }
+    const float plate = Shown(kTitlePlate, time);
+    if (plate <= 0) {
+        return;
+    }
+    sprites.SetColor(White(plate));
+    for (const int row : {kTitleLeftPlate, kTitleRightPlate}) {
+        const Piece& piece = kPieces[row];
+        sprites.DrawTexture(
+            *sheet,
+            TitleToScreen(piece.x, piece.y + Rise(plate), piece.Right() - piece.x, piece.Bottom() - piece.y),
+            piece.source);
+    }
+}
+
+void CResultSummaryMenu::DrawFaces(float time) const {
+    const float shown = Shown(kFacesRow, time);
+    const Talos::Graphics::TextureRef faces = screen_.TryGetImage(kFaceSlot);
+    if (shown <= 0 || faces == nullptr) {
+        return;
+    }
+    auto& sprites = screen_.GetSprites();
+    const float rise = Rise(shown);
+    const int count = std::min<int>(static_cast<int>(record_->partners.size()), kMostFaces);
+    for (int i = 0; i < count; ++i) {
+        const MemberSummary& partner = record_->partners[static_cast<std::size_t>(i)];
+        const std::optional<Talos::Graphics::TaRect> cell = FacecutStrip::FaceRectOfType(partner.actorType);
+        if (!cell) {
+            continue;
+        }
+        const bool fallen = partner.hitPoints == 0;
+        const float shift = fallen ? FacecutStrip::kHurtOffset : 0;
+        const float x = kFacesLeft + kFaceAdvance * static_cast<float>(i);
+        DrawColor colour = fallen ? kFallenColour : White(1);
+        colour.a = shown;
+        sprites.SetColor(colour);
+        sprites.DrawTexture(*faces, {x, kBadgeTop - kHeadHeight + rise, x + kFaceAdvance, kBadgeTop + rise},
+                            {cell->left + shift, cell->top, cell->right + shift, cell->top + kHeadHeight});
+        if (const std::optional<Talos::Graphics::TaRect> badge =
+                FacecutStrip::TacticIconRect(partner.tactic)) {
+            sprites.SetColor(White(shown));
+            sprites.DrawTexture(
+                *faces, {x + 1, kBadgeTop + rise, x + 1 + kBadgeWidth, kBadgeTop + kBadgeHeight + rise},
+                *badge);
+        }
+    }
+}
+
+void CResultSummaryMenu::DrawPlayerPicture(int actorType, float rise) const {
+    using namespace result_layout;
+    const auto* picture = std::find_if(std::begin(kPlayerPictures), std::end(kPlayerPictures),
+                                       [actorType](const PlayerPicture& p) { return p.type == actorType; });
+    if (picture == std::end(kPlayerPictures)) {
+        return;
+    }
+    const Talos::Graphics::TextureRef image = screen_.TryGetImage(picture->slot);
+    if (image == nullptr) {
+        return;
+    }
+    const Piece& place = kPieces[kPlayerPicture];
+    DrawSourceAt(
+        screen_.GetSprites(), *image,
+        {picture->left, picture->top, picture->left + kPlayerPictureSide, picture->top + kPlayerPictureSide},
+        place.x, place.y + rise);
 }

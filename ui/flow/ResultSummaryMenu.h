@@ -1,10 +1,10 @@
 #pragma once
 // The result screen (menu 19): at the end of a run it fades in, plays the result's jingle, reveals
-// its panels one after another over 4.8 seconds (the player with its worn pieces, the totals and the
-// closing message, the partners' count) and lets the player end the result, or retry the dungeon of
-// a run that was not cleared. A cleared run shows its route's picture alone for two seconds first,
-// then under the panels. The route ranking shows a stored record the same way, all at once, without
-// a picture.
+// its falling title and its panels one after another over 4.8 seconds (the player with its worn
+// pieces, the totals and the closing message, the partners' count and faces) and lets the player end the
+// result, or retry the dungeon of a run that was not cleared. A cleared run shows its route's picture alone
+// for two seconds first, then under the panels. The route ranking shows a stored record the same way, all at
+// once, without a picture.
 
 #include <cstdint>
 
@@ -71,11 +71,15 @@ public:
     static constexpr int kFirstRoutePicture = 28;
     static constexpr int kLastRouteSlot = 26;
 
-    // The options the guide offers: ending the result (button 7), retrying (the menu button).
+    // The options the guide offers: ending the result (button 7), retrying (the menu button) and
+    // the detailed data (decide), which the screen does not set itself.
     static constexpr std::uint32_t kEndOption = 0x01;
     static constexpr std::uint32_t kRetryOption = 0x02;
+    static constexpr std::uint32_t kDetailOption = 0x04;
 
     float GetRevealTime() const { return reveal_; }
+    // Cycles through 0 .. 1 s while the screen is updated.
+    float GetBlinkTime() const { return blink_; }
     int GetStep() const { return step_; }
 
 private:
@@ -87,7 +91,11 @@ private:
     int AskRetry();
     int FadeOut();
     void StopJingle();
+    // The title's four parts dropping in, then its plate.
+    void DrawTitle(float time) const;
     void DrawPlayer(float time) const;
+    // The playable character's picture on the player panel; nothing for another type.
+    void DrawPlayerPicture(int actorType, float rise) const;
     void DrawTotals(float time) const;
     void DrawWorn(float time) const;
     // The worn piece's seals in its panel at (x, y).
@@ -95,6 +103,8 @@ private:
                    const Talos::Graphics::DrawColor& colour) const;
     void DrawPartners(float time) const;
     void DrawGuide(float time) const;
+    // The partners' faces, a fallen one's greyed, each over the badge of its tactic.
+    void DrawFaces(float time) const;
 
     IMenuScreen& screen_;
     IResultRun& run_;
@@ -109,5 +119,6 @@ private:
     int pending_ = MenuResult::kStay;
     std::uint32_t options_ = 0;
     float reveal_ = 0;
+    float blink_ = 0;
     float waited_ = 0;
 };

@@ -22,7 +22,6 @@ constexpr int kSharedType = 19;
 constexpr int kFacesPerRow = 10;
 constexpr float kFaceWidth = 42;
 constexpr float kFaceHeight = 126;
-constexpr float kHurtOffset = 512;
 constexpr TaRect kTacticIcons[] = {{432, 152, 484, 176}, {432, 128, 484, 152}, {432, 200, 484, 224}};
 
 enum Phase { kWaiting = 0, kFadingIn = 1, kShown = 2, kFadingOut = 3 };
@@ -39,6 +38,21 @@ TaRect FacecutStrip::FaceRect(int position) {
     const float left = kFaceWidth * static_cast<float>(position % kFacesPerRow);
     const float top = kFaceHeight * static_cast<float>(position / kFacesPerRow);
     return {left, top, left + kFaceWidth, top + kFaceHeight};
+}
+
+std::optional<TaRect> FacecutStrip::FaceRectOfType(int type) {
+    const auto* found = std::find(std::begin(kFaceTable), std::end(kFaceTable), type);
+    if (found == std::end(kFaceTable)) {
+        return std::nullopt;
+    }
+    return FaceRect(static_cast<int>(found - std::begin(kFaceTable)));
+}
+
+std::optional<TaRect> FacecutStrip::TacticIconRect(int tactic) {
+    if (tactic < 0 || tactic >= static_cast<int>(std::size(kTacticIcons))) {
+        return std::nullopt;
+    }
+    return kTacticIcons[tactic];
 }
 
 FacecutStrip::FacecutStrip(bool& pinned, std::span<const FaceMember> party) : pinned_(pinned) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "talos/Graphics/SpriteSink.h"
@@ -70,6 +71,12 @@ public:
 
     // The face picture of a face-table position.
     static Talos::Graphics::TaRect FaceRect(int position);
+    // The face cell of the actor type; nothing for a type without a face.
+    static std::optional<Talos::Graphics::TaRect> FaceRectOfType(int type);
+    // The icon of tactic 0..2 on the face sheet; nothing for another tactic.
+    static std::optional<Talos::Graphics::TaRect> TacticIconRect(int tactic);
+    // How far right of a face its hurt (or fallen) face lies.
+    static constexpr float kHurtOffset = 512;
 
 private:
     Slot* MutableSlotOf(int type);

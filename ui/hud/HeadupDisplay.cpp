@@ -241,7 +241,7 @@ void HeadupDisplay::DrawPlayer(ISpriteSink& sink, const HudTextures& textures,
         return;
     }
     sink.SetColor(Talos::Graphics::kWhite);
-    sink.DrawTexture(*status, hud::kPlate, hud::kPlate);
+    sink.DrawTexture(*status, hud::kPlateAt, hud::kPlate);
     const auto* playable =
         std::find(std::begin(hud::kPlayableTypes), std::end(hud::kPlayableTypes), player.type);
     if (playable != std::end(hud::kPlayableTypes)) {

@@ -12,11 +12,14 @@ using Talos::Graphics::TaRect;
 inline constexpr int kStatusWidth = 1024;
 inline constexpr int kStatusHeight = 512;
 
-// The player block's plate and, for the six playable characters, an ornament in its corner.
-inline constexpr TaRect kPlate{0, 0, 360, 160};
+// The player block's plate (cut clear of the result screen's player pictures at the sheet's top
+// left, ui/flow/ResultSummaryLayout.h), drawn at the screen's top left, and, for the six playable
+// characters, an ornament in its corner.
+inline constexpr TaRect kPlate{600, 140, 960, 300};
+inline constexpr TaRect kPlateAt{0, 0, 360, 160};
 inline constexpr int kPlayableTypes[] = {18, 30, 40, 51, 58, 60};
 inline constexpr TaRect OrnamentSource(int index) {
-    return {360.0f + 40 * index, 0, 400.0f + 40 * index, 40};
+    return {40.0f * index, 124, 40.0f * index + 40, 164};
 }
 inline constexpr TaRect kOrnamentAt{8, 6, 48, 46};
 

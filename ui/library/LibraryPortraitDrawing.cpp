@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "ui/draw/Digits.h"
+#include "ui/draw/UiSprite.h"
 #include "ui/library/CharacterLibrary.h"
 
 using Talos::Graphics::DrawColor;
 using Talos::Graphics::IDeviceTexture;
 using Talos::Graphics::ISpriteSink;
-using Talos::Graphics::TaRect;
 using namespace library_portraits;
 
 namespace {
@@ -27,11 +27,6 @@ float Quantised(float alpha) {
     return std::floor(alpha * 255.0f) / 255.0f;
 }
 
-void DrawPiece(ISpriteSink& sprites, const IDeviceTexture& texture, const TaRect& source, float x, float y) {
-    sprites.DrawTexture(texture, {x, y, x + (source.right - source.left), y + (source.bottom - source.top)},
-                        source);
-}
-
 }  // namespace
 
 void CharacterLibrary::DrawPortrait(ISpriteSink& sprites, const IDeviceTexture& portraits, float x, float y,
@@ -47,7 +42,7 @@ void CharacterLibrary::DrawPortrait(ISpriteSink& sprites, const IDeviceTexture& 
         colour = {kGrey, kGrey, kGrey, alpha};
     }
     sprites.SetColor(colour);
-    DrawPiece(sprites, portraits, CellSource(placeholder ? kPlaceholderCell : position), x, y);
+    DrawSourceAt(sprites, portraits, CellSource(placeholder ? kPlaceholderCell : position), x, y);
     sprites.SetColor({1, 1, 1, alpha});
 }
 
@@ -68,9 +63,9 @@ void CharacterLibrary::DrawPortraitWithNumber(IMenuScreen& screen, std::span<con
             continue;
         }
         sprites.SetColor({1, 1, 1, Quantised(alpha)});
-        DrawPiece(sprites, *skin, kNamePlate, x + kPlateLeft, y + kPlateTop);
+        DrawSourceAt(sprites, *skin, kNamePlate, x + kPlateLeft, y + kPlateTop);
         for (int k = 0; k < row.stars; ++k) {
-            DrawPiece(sprites, *skin, kPlateStar, x + kFirstStarLeft + kStarStep * k, y + kPlateTop);
+            DrawSourceAt(sprites, *skin, kPlateStar, x + kFirstStarLeft + kStarStep * k, y + kPlateTop);
         }
         if (showNumbers && row.sequence >= 0) {
             DrawDigits(row.sequence, kSmallDigitRects, sprites, *skin, x + kPlateLeft, y + kPlateTop,

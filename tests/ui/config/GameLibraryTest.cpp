@@ -3,11 +3,13 @@
 #include <map>
 #include <set>
 
+#include "support/FakeLibraryProgress.h"
 #include "support/MenuFixtures.h"
 #include "ui/config/GameLibraryWindow.h"
 #include "ui/config/LibraryChartPage.h"
 #include "ui/config/LibraryInfoPage.h"
 #include "ui/config/LibraryStatistics.h"
+#include "ui/library/LibraryPortraits.h"
 
 namespace {
 
@@ -48,18 +50,7 @@ TEST(LibraryStatistics, SumsAreHeldAtTheCounterCapInsteadOfWrapping) {
     EXPECT_EQ(sum.playSeconds, 20u);
 }
 
-class FakeProgress : public ILibraryProgress {
-public:
-    std::optional<LibraryActorEntry> FindActorEntry(int type) const override {
-        const auto found = entries.find(type);
-        return found != entries.end() ? std::optional(found->second) : std::nullopt;
-    }
-    int GetActorEntryCount() const override { return static_cast<int>(entries.size()); }
-    bool HasGlobalFlag(int) const override { return false; }
-    std::uint64_t GetTotalPlaySeconds() const override { return 0; }
-
-    std::map<int, LibraryActorEntry> entries;
-};
+using FakeProgress = FakeLibraryProgress;
 
 // The library window with its chart and statistics pages over a progress record of the test's.
 class GameLibraryTest : public ::testing::Test {
@@ -163,6 +154,26 @@ TEST_F(GameLibraryTest, AChartWithoutRowsDrawsNoBars) {
     for (const DrawnQuad& quad : screen.Quads()) {
         EXPECT_FALSE(quad.texture == "fill" && quad.destination.right - quad.destination.left == 13.5f);
     }
+}
+
+TEST_F(GameLibraryTest, EachBarStandsOverItsCharactersPortraitOrThePlaceholder) {
+    progress.entries[kLibraryOrder[1]] = {5, 0, 0};  // a new game's first row
+    list.Build(kLibraryOrder, progress);
+    chart_->Enter();
+    chart_->Draw(1);
+    std::vector<float> sources;
+    for (const DrawnQuad& quad : screen.Quads()) {
+        if (quad.texture == "portraits") {
+            sources.push_back(quad.source.left + 1000 * quad.source.top);
+        }
+    }
+    ASSERT_EQ(sources.size(), 36u);
+    const auto Key = [](int cell) {
+        const Talos::Graphics::TaRect source = library_portraits::CellSource(cell);
+        return source.left + 1000 * source.top;
+    };
+    EXPECT_EQ(sources[0], Key(1)) << "the registered character's own cell (library position 1)";
+    EXPECT_EQ(sources[1], Key(library_portraits::kPlaceholderCell));
 }
 
 }  // namespace

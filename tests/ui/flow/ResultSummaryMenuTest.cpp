@@ -1,5 +1,5 @@
 // The result screen over a scripted run: its jingle and options by outcome, the reveal skipped by
-// a press, ending, retrying and the ranking's viewing mode.
+// a press, ending, retrying, the ranking's viewing mode, the falling title and the partners' faces.
 #include "ui/flow/ResultSummaryMenu.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "FakeResultRun.h"
 #include "dungeon/route/ResultRecord.h"
+#include "support/FakeResultRun.h"
 #include "support/MenuFixtures.h"
 #include "ui/inventory/InventoryLayout.h"
 
@@ -117,7 +117,8 @@ TEST_F(ResultSummaryMenuTest, TheGuideShowsTheKeyOfEachOptionOnOffer) {
         fresh.Screen().Draw();
         std::vector<float> icons;
         for (const DrawnQuad& quad : fresh.screen.Quads()) {
-            if (quad.texture == "skin" && quad.source.top == 128 && quad.destination.top > 640) {
+            if (quad.texture == "skin" && quad.source.top == 128 && quad.destination.top > 500 &&
+                quad.destination.top < 560) {
                 icons.push_back(quad.source.left);
             }
         }
@@ -292,6 +293,96 @@ TEST_F(ResultSummaryMenuTest, AWornPiecesSealsFillTwoRowsOfTenAndAnUnknownIdIsPa
         EXPECT_EQ(cells[i].left, expected[i].left) << i;
         EXPECT_EQ(cells[i].top, expected[i].top) << i;
         EXPECT_EQ(cells[i].source, expected[i].source) << i;
+    }
+}
+
+// The quads of a texture drawn at a moment of the reveal.
+std::vector<DrawnQuad> QuadsAt(ResultBench& bench, float seconds, const std::string& texture) {
+    while (bench.Screen().GetRevealTime() < seconds - kFrame / 2) {
+        bench.Frame();
+    }
+    std::vector<DrawnQuad> quads;
+    for (const DrawnQuad& quad : bench.DrawnQuads()) {
+        if (quad.texture == texture) {
+            quads.push_back(quad);
+        }
+    }
+    return quads;
+}
+
+TEST_F(ResultSummaryMenuTest, EachTitlePartFallsFromFarAboveAtTwiceItsSizeAndComesToRestInPlace) {
+    Open(0);
+    UntilRevealing();
+    // The first part's own place on the screen: (127, 40), 121 x 154, scaled by 0.9 from (330, -30).
+    const float left = 330 + 0.9f * 127;
+    const float top = -30 + 0.9f * 40;
+    std::vector<DrawnQuad> title = QuadsAt(*this, 0.82f, "results");
+    ASSERT_EQ(title.size(), 1u) << "only the first part has begun";
+    EXPECT_NEAR(title[0].destination.right - title[0].destination.left, 0.9f * 121 * 2, 6);
+    EXPECT_NEAR(title[0].destination.top, top - 0.9f * (173.5f + 154 / 2.0f), 8)
+        << "the curve's first offset";
+
+    title = QuadsAt(*this, 0.8f + 0.633f + 0.05f, "results");
+    ASSERT_GE(title.size(), 1u);
+    EXPECT_FLOAT_EQ(title[0].destination.left, left);
+    EXPECT_FLOAT_EQ(title[0].destination.top, top) << "at rest: the curve's last offset is 0";
+    EXPECT_FLOAT_EQ(title[0].destination.bottom, top + 0.9f * 154);
+}
+
+TEST_F(ResultSummaryMenuTest, TheFacesRowGreysAFallenPartnerAndPassesOverOneWithoutAFace) {
+    MemberSummary standing;
+    standing.actorType = 19;  // the first face of the sheet
+    standing.hitPoints = 5;
+    standing.tactic = 1;
+    MemberSummary fallen = standing;
+    fallen.hitPoints = 0;
+    fallen.tactic = 3;  // staying: no badge
+    MemberSummary faceless = standing;
+    faceless.actorType = 93;
+    record.partners = {standing, faceless, fallen};
+    Open(0);
+    UntilRevealing();
+    Tap(kEndButton);
+    std::vector<DrawnQuad> faces = QuadsAt(*this, CResultSummaryMenu::kRevealSeconds, "faces");
+    ASSERT_EQ(faces.size(), 3u) << "two faces and one badge";
+    EXPECT_FLOAT_EQ(faces[0].destination.left, 10);
+    EXPECT_FLOAT_EQ(faces[0].source.left, 0);
+    EXPECT_FLOAT_EQ(faces[1].source.top, 128) << "the badge of tactic 1";
+    EXPECT_FLOAT_EQ(faces[1].destination.top, 571);
+    EXPECT_FLOAT_EQ(faces[2].destination.left, 10 + 2 * 42) << "the faceless partner keeps its place";
+    EXPECT_FLOAT_EQ(faces[2].source.left, 512) << "a fallen face is cut from the hurt faces";
+    EXPECT_LT(faces[2].color.r, 1.0f);
+}
+
+TEST_F(ResultSummaryMenuTest, APlayableCharacterShowsItsPictureFromTheStatusImagesOrTheSkin) {
+    struct Case {
+        int type;
+        std::string texture;  // "" for no picture
+        float left, top;
+    };
+    for (const Case& c : {Case{40, "status", 260, 0}, Case{18, "status", 4, 0}, Case{60, "skin", 632, 140},
+                          Case{19, "", 0, 0}}) {
+        ResultBench fresh;
+        fresh.screen.status = std::make_shared<FakeTexture>("status", 1024, 512);
+        fresh.record.player.actorType = static_cast<std::int16_t>(c.type);
+        fresh.Open(0);
+        fresh.UntilRevealing();
+        fresh.Tap(kEndButton);
+        std::vector<DrawnQuad> pictures;
+        for (const DrawnQuad& quad : fresh.DrawnQuads()) {
+            if (quad.destination.left == 35 && quad.destination.top == 161) {
+                pictures.push_back(quad);
+            }
+        }
+        if (c.texture.empty()) {
+            EXPECT_TRUE(pictures.empty()) << c.type;
+            continue;
+        }
+        ASSERT_EQ(pictures.size(), 1u) << c.type;
+        EXPECT_EQ(pictures[0].texture, c.texture) << c.type;
+        EXPECT_FLOAT_EQ(pictures[0].source.left, c.left) << c.type;
+        EXPECT_FLOAT_EQ(pictures[0].source.top, c.top) << c.type;
+        EXPECT_FLOAT_EQ(pictures[0].source.right, c.left + 120) << c.type;
     }
 }
 

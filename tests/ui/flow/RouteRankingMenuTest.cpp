@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeResultRun.h"
+#include "support/FakeResultRun.h"
 #include "support/MenuFixtures.h"
 
 namespace {

@@ -196,7 +196,7 @@ TEST(HeadupDisplay, ThePlatesValuesStandApartFromTheirMaximumsAndLabels) {
     std::vector<Talos::Graphics::TaRect> marks{hud::kLevelLabelAt};
     std::vector<Talos::Graphics::TaRect> numbers;
     for (const DrawnQuad& q : quads) {
-        if (!Inside(q.destination, hud::kPlate)) {
+        if (!Inside(q.destination, hud::kPlateAt)) {
             continue;
         }
         const bool separator = q.texture == "status" && q.source.left == hud::kSeparator.left &&

@@ -8,6 +8,7 @@
 
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
+#include "support/FakeLibraryProgress.h"
 #include "support/GameDataScripts.h"
 #include "support/MenuFixtures.h"
 #include "support/ScriptArchive.h"
@@ -16,21 +17,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-// A progress record of characters met, global flags and play time.
-class FakeProgress : public ILibraryProgress {
-public:
-    std::optional<LibraryActorEntry> FindActorEntry(int type) const override {
-        const auto found = entries.find(type);
-        return found != entries.end() ? std::optional(found->second) : std::nullopt;
-    }
-    int GetActorEntryCount() const override { return static_cast<int>(entries.size()); }
-    bool HasGlobalFlag(int flag) const override { return flags.count(flag) != 0; }
-    std::uint64_t GetTotalPlaySeconds() const override { return playSeconds; }
-
-    std::map<int, LibraryActorEntry> entries;
-    std::set<int> flags;
-    std::uint64_t playSeconds = 0;
-};
+using FakeProgress = FakeLibraryProgress;
 
 FakeProgress NewGame() {
     FakeProgress progress;
