@@ -13,6 +13,9 @@ eDungeon = {
     SoloCave = 5,
     -- The roster test ground: each character in a pen of its own (dungeon05.spk), reached by no stairs.
     RosterTestGround = 6,
+    -- The second roster test ground: fixed floors of characters in pens (dungeon06.spk), reached by no
+    -- stairs.
+    RosterTestGround2 = 7,
     -- The first dungeon index with route records (route record number = dungeon index - BeginId).
     BeginId = 2,
 }
@@ -120,6 +123,19 @@ RouteDescTable = {
     {
         name = "仲間の試験場",
         description = "仲間たちの技をためす試験場。",
+        rule = "持ち込み可。",
+        difficulty = 0,
+        death_penalty = false,
+        floor_count = { 1, 1 },
+        route_flags = { 0, 0 },
+        next_dungeon_id = 0,
+        party_member = { 1, 1 },
+    },
+    -- 7: the second roster test ground: fixed floors one after another, no partners of the player's
+    -- choosing; its characters wait in closed pens.
+    {
+        name = "仲間の試験場・二",
+        description = "仲間たちの技をためす二つ目の試験場。",
         rule = "持ち込み可。",
         difficulty = 0,
         death_penalty = false,
