@@ -8,6 +8,7 @@
 #include "rules/character/Characters.h"
 #include "rules/character/Drosa.h"
 #include "rules/character/Guard.h"
+#include "rules/character/Half.h"
 #include "rules/character/Mewla.h"
 #include "rules/character/Minte.h"
 #include "rules/character/SetupCharacters.h"

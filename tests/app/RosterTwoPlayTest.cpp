@@ -1,10 +1,13 @@
 // The second roster test ground played headless: the player is set beside a character waiting in its
-// pen, paces right and left, and the tour waits until the character's skill is logged. The pictures
+// pen, paces right and left and swings between the steps (so that turns pass even when a wall and the
+// character hem it in), and the tour waits until the character's skill is logged. The pictures
 // go to "roster-play-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "actor/Actor.h"
+#include "app/GameManager.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
@@ -24,6 +27,7 @@ protected:
     static PlayDriver::Options Pacing() {
         PlayDriver::Options options;
         WalkRightAndLeft(options, kPaceUntil);
+        SwingBetweenSteps(options, kPaceUntil);
         return options;
     }
 
@@ -39,6 +43,27 @@ TEST_F(RosterTwoPlayTest, ARank03DrosaStrikesHerselfAndThePlayerWithHerAreaBolt)
     std::filesystem::create_directories(pictures_);
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "drosa-bolt.png"));
     EXPECT_TRUE(WaitForLine(driver, Utf8(u8"みんな鈍足になった！"), kPaceUntil));
+}
+
+TEST_F(RosterTwoPlayTest, AnEnemyHalfPossessesTheEnemyBesideItAndLiftsItTwentyLevels) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround2));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Half));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"に憑依した！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "half-possession.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 120));
+    int halves = 0;
+    int companionLevel = 0;
+    driver.OnGameThread([&](CGameManager& game) {
+        halves = FindCharacter(game, eActorType::Half) != nullptr ? 1 : 0;
+        if (const CActor* companion = FindCharacter(game, eActorType::MobKappa1)) {
+            companionLevel = companion->GetStatus().level;
+        }
+    });
+    EXPECT_EQ(halves, 0);
+    EXPECT_EQ(companionLevel, 25) << "level 5 and twenty more";
 }
 
 }  // namespace

@@ -14,6 +14,15 @@
 
 namespace roster_tour {
 
+void SwingBetweenSteps(PlayDriver::Options& options, std::uint32_t until) {
+    constexpr std::uint32_t kFirstSwing = 160;
+    constexpr std::uint32_t kStepCycle = 80;
+    constexpr std::uint32_t kSwingHold = 8;
+    for (std::uint32_t frame = kFirstSwing; frame < until; frame += kStepCycle) {
+        HoldKey(options, kAttackKey, frame, kSwingHold);
+    }
+}
+
 void MakeSturdy(CActor& actor) {
     actor.SetBaseMaxHitpoint(kSturdy);
     actor.RecalcMaxHitpoint();

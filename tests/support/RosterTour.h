@@ -15,6 +15,9 @@ namespace roster_tour {
 
 inline constexpr int kSturdy = 5000;
 
+// A swing of the attack key between the steps of WalkRightAndLeft, up to frame `until`: a turn passes
+// in every step's time even when the player cannot move.
+void SwingBetweenSteps(PlayDriver::Options& options, std::uint32_t until);
 // Hit points enough to outlast a tour's wait.
 void MakeSturdy(CActor& actor);
 // Game thread: the first enemy of the type (and of the rank, unless it is −1) on the floor, or null.
