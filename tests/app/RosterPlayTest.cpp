@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,18 +13,19 @@
 #include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
-#include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
+#include "support/RosterTour.h"
 #include "support/Utf8.h"
 
 namespace {
 
+using roster_tour::StandBeside;
+
 constexpr std::uint32_t kPaceUntil = 12000;
-constexpr int kSturdy = 5000;
 
 class RosterPlayTest : public BuiltGamePlay {
 protected:
@@ -35,84 +35,18 @@ protected:
         return options;
     }
 
-    static void MakeSturdy(CActor& actor) {
-        actor.SetBaseMaxHitpoint(kSturdy);
-        actor.RecalcMaxHitpoint();
-        actor.SetHitpoint(kSturdy);
-    }
-
     // Boots the game and plays on into the roster test ground's floor.
     static bool EnterTestGround(PlayDriver& driver) {
         constexpr int kRosterTestGround = 6;
         return EnterDungeon(driver, kRosterTestGround);
     }
 
-    // Puts the player on the first free floor cell around the character of the type, both of them
-    // sturdy enough to outlast the wait; false when the floor holds no such character or it has no
-    // free cell beside it.
-    static bool StandBeside(PlayDriver& driver, int type) {
-        static constexpr std::array<TaPoint, 8> kSteps = {TaPoint{0, 1},   TaPoint{-1, 1}, TaPoint{1, 1},
-                                                          TaPoint{-1, 0},  TaPoint{1, 0},  TaPoint{0, -1},
-                                                          TaPoint{-1, -1}, TaPoint{1, -1}};
-        bool placed = false;
-        driver.OnGameThread([&placed, type](CGameManager& game) {
-            CDungeonMap& map = *game.GetDungeon()->GetMap();
-            CActor* character = FindCharacter(game, type);
-            if (character == nullptr) {
-                return;
-            }
-            auto& player = *static_cast<CActor*>(map.GetPlayer());
-            const TaPoint at = character->GetCellPosition();
-            for (const TaPoint step : kSteps) {
-                if (IsFreeFloor(map, at.x + step.x, at.y + step.y)) {
-                    map.PlaceObject(at.x + step.x, at.y + step.y, player);
-                    MakeSturdy(player);
-                    MakeSturdy(*character);
-                    placed = true;
-                    return;
-                }
-            }
-        });
-        return placed;
-    }
-    static CActor* FindCharacter(CGameManager& game, int type) {
-        for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Actor)) {
-            auto* actor = static_cast<CActor*>(object);
-            if (actor->GetStatus().type == type && actor->GetStatus().category == eActorCategory::Enemy) {
-                return actor;
-            }
-        }
-        return nullptr;
-    }
-
-    // Plays on until the backlog (newest line first) passes the check; keeps the player standing.
     static bool WaitForBacklog(PlayDriver& driver,
                                const std::function<bool(const std::vector<std::string>&)>& check) {
-        for (int chunk = 0; chunk < 1000; ++chunk) {
-            if (check(driver.BacklogLines())) {
-                return true;
-            }
-            driver.OnGameThread([](CGameManager& game) {
-                if (CDungeon* dungeon = game.GetDungeon();
-                    dungeon != nullptr && dungeon->GetMap() != nullptr) {
-                    if (auto* player = static_cast<CActor*>(dungeon->GetMap()->GetPlayer())) {
-                        player->SetHitpoint(kSturdy);
-                    }
-                }
-            });
-            if (driver.FramesRun() + 10 > kPaceUntil || !driver.RunUntilFrame(driver.FramesRun() + 10)) {
-                return false;
-            }
-        }
-        return false;
+        return roster_tour::WaitForBacklog(driver, check, kPaceUntil);
     }
-
     static bool WaitForLine(PlayDriver& driver, const std::string& text) {
-        return WaitForBacklog(driver, [&text](const std::vector<std::string>& lines) {
-            return std::any_of(lines.begin(), lines.end(), [&text](const std::string& line) {
-                return line.find(text) != std::string::npos;
-            });
-        });
+        return roster_tour::WaitForLine(driver, text, kPaceUntil);
     }
 
     // The backlog's lines (newest first) with a line split after "<attacker>は…に" joined again to

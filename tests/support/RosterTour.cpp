@@ -67,13 +67,9 @@ bool StandBeside(PlayDriver& driver, int type, int rank) {
     return placed;
 }
 
-bool WaitForLine(PlayDriver& driver, const std::string& text, std::uint32_t until) {
-    const auto holds = [&text](const std::string& line) { return line.find(text) != std::string::npos; };
-    while (true) {
-        const std::vector<std::string> lines = driver.BacklogLines();
-        if (std::any_of(lines.begin(), lines.end(), holds)) {
-            return true;
-        }
+bool WaitForBacklog(PlayDriver& driver, const std::function<bool(const std::vector<std::string>&)>& check,
+                    std::uint32_t until) {
+    while (!check(driver.BacklogLines())) {
         driver.OnGameThread([](CGameManager& game) {
             if (CDungeon* dungeon = game.GetDungeon(); dungeon != nullptr && dungeon->GetMap() != nullptr) {
                 if (auto* player = static_cast<CActor*>(dungeon->GetMap()->GetPlayer())) {
@@ -85,6 +81,18 @@ bool WaitForLine(PlayDriver& driver, const std::string& text, std::uint32_t unti
             return false;
         }
     }
+    return true;
+}
+
+bool WaitForLine(PlayDriver& driver, const std::string& text, std::uint32_t until) {
+    return WaitForBacklog(
+        driver,
+        [&text](const std::vector<std::string>& lines) {
+            return std::any_of(lines.begin(), lines.end(), [&text](const std::string& line) {
+                return line.find(text) != std::string::npos;
+            });
+        },
+        until);
 }
 
 }  // namespace roster_tour

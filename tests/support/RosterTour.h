@@ -4,7 +4,9 @@
 // standing meanwhile.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "support/PlayDriver.h"
 
@@ -25,8 +27,11 @@ CActor* FindCharacter(CGameManager& game, int type, int rank = -1);
 // Puts the player on the first free floor cell around that character, both of them sturdy; false
 // when the floor holds no such character or no cell beside it is free.
 bool StandBeside(PlayDriver& driver, int type, int rank = -1);
-// Plays on ten frames at a time until a backlog line holds the text, restoring the player's hit
-// points at every step; false when frame `until` comes first or the game ends.
+// Plays on ten frames at a time until the backlog (newest line first) passes the check, restoring the
+// player's hit points at every step; false when frame `until` comes first or the game ends.
+bool WaitForBacklog(PlayDriver& driver, const std::function<bool(const std::vector<std::string>&)>& check,
+                    std::uint32_t until);
+// WaitForBacklog until a line holds the text.
 bool WaitForLine(PlayDriver& driver, const std::string& text, std::uint32_t until);
 
 }  // namespace roster_tour
