@@ -161,6 +161,22 @@ TEST_F(DrosaTest, TheConfusingBoltOnOneTargetWritesItsOwnLinesAndNoGroupLines) {
     EXPECT_EQ(Count(screen, Utf8(u8"みんな")), 0);
 }
 
+TEST_F(DrosaTest, UnseenTheAreaBoltAppliesEverythingAtOnceAndLogsTheSameLines) {
+    CActor* drosa = Toughen(Princess(Category::Enemy, {4, 2}, eActorRank::Rank03));
+    CActor* ally = Sturdy(Category::Enemy, {3, 2});
+    Thunderbolt& bolt = Bolt(*drosa, 1);
+    bolt.Setup(drosa, ally, nullptr);
+    ASSERT_TRUE(bolt.Prepare());
+    bolt.Execute();
+    EXPECT_GT(Lost(*drosa), 0);
+    EXPECT_GT(Lost(*ally), 0);
+    EXPECT_TRUE(ally->HasCondition(eConditionType::Slow));
+    const std::vector<std::string> screen = ScreenLines();
+    EXPECT_EQ(Count(screen, Utf8(u8"平均")), 1);
+    EXPECT_EQ(Count(screen, Utf8(u8"みんな鈍足になった！")), 1);
+    EXPECT_EQ(Count(screen, Utf8(u8"ふしぎなポーズ")), 0) << "the pose is the picture's";
+}
+
 TEST_F(DrosaTest, OnAFloorWithoutMissesTheBoltOnlyPoses) {
     world.missEnabled = false;
     CActor* player = Sturdy(Category::Player, {5, 2});

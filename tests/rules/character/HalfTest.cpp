@@ -182,4 +182,21 @@ TEST_F(HalfTest, APartnerHalfLeavesTheFloorAtItsUpkeepOnlyWhileAKestraLives) {
     EXPECT_FALSE(OnFloor(*half));
 }
 
+TEST_F(HalfTest, AnEnemyHalfInARoomWithThePlayersSideHeadsForTheNearestExit) {
+    Layout(
+        "%%%%%%%%%%%%\n"
+        "%#+......%%%\n"
+        "%%%......+#%\n"
+        "%%%......%%%\n"
+        "%%%%%%%%%%%%\n",
+        {MakeRoom(eRoomType::Normal, 3, 1, 8, 3)});
+    Counted(0, Category::Player, {8, 3});
+    CActor* half = Counted(eActorType::Half, Category::Enemy, {4, 2});
+    world.random.Queue({1});  // a random pick would take the east entrance
+    ActorImplOf(*half)->PickWanderDestination();
+    const CCell* exit = ActorImplOf(*half)->GetWanderCell();
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit, map->GetCell(2, 1)) << "the west entrance, two steps away";
+}
+
 }  // namespace
