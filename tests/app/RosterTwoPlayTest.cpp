@@ -8,6 +8,9 @@
 
 #include "actor/Actor.h"
 #include "app/GameManager.h"
+#include "dungeon/Dungeon.h"
+#include "map/DungeonMap.h"
+#include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
@@ -64,6 +67,36 @@ TEST_F(RosterTwoPlayTest, AnEnemyHalfPossessesTheEnemyBesideItAndLiftsItTwentyLe
     });
     EXPECT_EQ(halves, 0);
     EXPECT_EQ(companionLevel, 25) << "level 5 and twenty more";
+}
+
+TEST_F(RosterTwoPlayTest, APartnerHalfLeavesThePartyAtItsFirstUpkeepBesideAPartnerKestra) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround2));
+    const auto partyHas = [](CGameManager& game, int type) {
+        for (const IGameObj* member : game.GetDungeon()->GetMap()->GetParty()) {
+            if (static_cast<const CActor*>(member)->GetStatus().type == type) {
+                return true;
+            }
+        }
+        return false;
+    };
+    bool bothJoined = false;
+    driver.OnGameThread([&](CGameManager& game) {
+        bothJoined = partyHas(game, eActorType::Kestra) && partyHas(game, eActorType::Half);
+    });
+    ASSERT_TRUE(bothJoined) << "no turn has passed yet";
+    EXPECT_TRUE(RunUntil(
+        driver, [&](CGameManager& game) { return !partyHas(game, eActorType::Half); }, 1200));
+    bool halfOnFloor = true;
+    driver.OnGameThread([&](CGameManager& game) {
+        halfOnFloor = false;
+        for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Actor)) {
+            const ActorStatus& status = static_cast<const CActor*>(object)->GetStatus();
+            halfOnFloor =
+                halfOnFloor || (status.type == eActorType::Half && status.category == eActorCategory::Friend);
+        }
+    });
+    EXPECT_FALSE(halfOnFloor);
 }
 
 }  // namespace
