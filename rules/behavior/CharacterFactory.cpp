@@ -11,6 +11,7 @@
 #include "rules/character/Half.h"
 #include "rules/character/Mewla.h"
 #include "rules/character/Minte.h"
+#include "rules/character/Pelwise.h"
 #include "rules/character/SetupCharacters.h"
 #include "rules/character/Tirsane.h"
 

@@ -9,9 +9,11 @@
 #include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "item/model/ItemImpl.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
@@ -67,6 +69,25 @@ TEST_F(RosterTwoPlayTest, AnEnemyHalfPossessesTheEnemyBesideItAndLiftsItTwentyLe
     });
     EXPECT_EQ(halves, 0);
     EXPECT_EQ(companionLevel, 25) << "level 5 and twenty more";
+}
+
+TEST_F(RosterTwoPlayTest, PelwisePhotographsThePlayerAndShowsAnItemOfItsBag) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround2));
+    bool carried = false;
+    driver.OnGameThread([&carried](CGameManager& game) {
+        auto& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        IItemImpl* drug = player.Inventory().AddNewItem(0, eItemCategory::Drug);
+        if (drug != nullptr) {
+            drug->SetFlags(ItemFlag::Unidentified);
+            carried = true;
+        }
+    });
+    ASSERT_TRUE(carried);
+    ASSERT_TRUE(StandBeside(driver, eActorType::Pelwise));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"もしかして："), kPaceUntil));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "pelwise-photograph.png"));
 }
 
 TEST_F(RosterTwoPlayTest, APartnerHalfLeavesThePartyAtItsFirstUpkeepBesideAPartnerKestra) {
