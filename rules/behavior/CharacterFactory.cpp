@@ -6,9 +6,12 @@
 #include "actor/Actor.h"
 #include "actor/ActorParts.h"
 #include "rules/character/Characters.h"
+#include "rules/character/Drosa.h"
 #include "rules/character/Guard.h"
+#include "rules/character/Half.h"
 #include "rules/character/Mewla.h"
 #include "rules/character/Minte.h"
+#include "rules/character/Pelwise.h"
 #include "rules/character/SetupCharacters.h"
 #include "rules/character/Tirsane.h"
 

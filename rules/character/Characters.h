@@ -2,7 +2,8 @@
 // The behaviour class of every character, one per actor type (the Moonhop and MobKappa types share
 // one each). Until the roster gives each its skills, decisions and reactions, every class fights with
 // the basic strike alone and keeps the own fields it starts with; their meaning is the roster's. The
-// characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h).
+// characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h,
+// Drosa.h, Half.h, Pelwise.h).
 
 #include <cstdint>
 
@@ -37,11 +38,8 @@ FESTA_CHARACTER_CLASS(Gorwen, IActorImpl, )
 FESTA_CHARACTER_CLASS(Usmelda, IActorImpl, )
 FESTA_CHARACTER_CLASS(Quisse, IActorImpl, )
 FESTA_CHARACTER_CLASS(Velkhorn, IActorImpl, )
-FESTA_CHARACTER_CLASS(Half, IActorImpl, )
-FESTA_CHARACTER_CLASS(Pelwise, IActorImpl, )
 FESTA_CHARACTER_CLASS(Dorsel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Mabelle, IActorImpl, std::int32_t field0 = 0;)
-FESTA_CHARACTER_CLASS(Drosa, IActorImpl, )
 FESTA_CHARACTER_CLASS(Sorbeth, IActorImpl, )
 FESTA_CHARACTER_CLASS(Vendra, IActorImpl, )
 FESTA_CHARACTER_CLASS(Ostrel, IActorImpl, )

@@ -5,6 +5,12 @@ Status = {
     stable = eStableState.Ghost,
     spd = eSpeedType.Normal,
 
+    -- As a partner.
+    friend = { name = "ハーフ", texture = 13, scaling = eActorScaling.Middle,
+      hp = { 12, 300, eGrowthType.Sin }, pow = 8, atk = { 3, 80 },
+      def = { 2, 50 }, add_atk = { 0, 5 }, add_def = { 0, 4 },
+    },
+
     -- As an enemy, Rank01 .. Rank04.
     enemy = {
         { name = "ハーフ", texture = 13, scaling = eActorScaling.Middle,

@@ -10,7 +10,7 @@ Status = {
       def = { 5, 72 }, add_atk = { 0, 9 }, add_def = { 0, 7 },
     },
 
-    -- As an enemy, Rank01 .. Rank04.
+    -- As an enemy, Rank01 .. Rank05.
     enemy = {
         { name = "ドローサ", texture = 17, scaling = eActorScaling.Middle,
           hp = { 20, 180, eGrowthType.Sin }, pow = 8, atk = { 5, 55 },
@@ -31,6 +31,11 @@ Status = {
           hp = { 47, 423, eGrowthType.Sin }, pow = 8, atk = { 11, 109 },
           def = { 6, 63 }, add_atk = { 0, 5 }, add_def = { 0, 4 },
           exp = { 23, 1100, eGrowthType.InvCos },
+        },
+        { name = "ドローサ", texture = 17, scaling = eActorScaling.Middle,
+          hp = { 56, 504, eGrowthType.Sin }, pow = 8, atk = { 13, 127 },
+          def = { 7, 73 }, add_atk = { 0, 6 }, add_def = { 0, 5 },
+          exp = { 28, 1320, eGrowthType.InvCos },
         },
     },
 

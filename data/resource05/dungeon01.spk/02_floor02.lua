@@ -22,6 +22,7 @@ FloorDesc = {
         { eActorType.MobKappa1, eActorRank.Rank01, 2, -1, -1, 0, 8, 0 },
         { eActorType.Tidecrawler, eActorRank.Rank01, 2, -1, -1, 0, 6, 0 },
         { eActorType.Tirsane, eActorRank.Rank01, 2, -1, -1, 0, 2, 0 },
+        { eActorType.Pelwise, eActorRank.Rank01, 2, -1, -1, 0, 2, 0 },
     },
     layers = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },

@@ -1,0 +1,123 @@
+// The second roster test ground played headless: the player is set beside a character waiting in its
+// pen, paces right and left and swings between the steps (so that turns pass even when a wall and the
+// character hem it in), and the tour waits until the character's skill is logged. The pictures
+// go to "roster-play-pictures/" in the working folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "actor/Actor.h"
+#include "app/GameManager.h"
+#include "dungeon/Dungeon.h"
+#include "item/model/ItemImpl.h"
+#include "map/DungeonMap.h"
+#include "map/GameObjManager.h"
+#include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
+#include "support/BuiltGamePlay.h"
+#include "support/PlayDriver.h"
+#include "support/PlaySteps.h"
+#include "support/RosterTour.h"
+#include "support/Utf8.h"
+
+namespace {
+
+using namespace roster_tour;
+
+constexpr std::uint32_t kPaceUntil = 12000;
+constexpr int kRosterTestGround2 = 7;
+
+class RosterTwoPlayTest : public BuiltGamePlay {
+protected:
+    static PlayDriver::Options Pacing() {
+        PlayDriver::Options options;
+        WalkRightAndLeft(options, kPaceUntil);
+        SwingBetweenSteps(options, kPaceUntil);
+        return options;
+    }
+
+    const std::filesystem::path pictures_ = std::filesystem::absolute("roster-play-pictures");
+};
+
+TEST_F(RosterTwoPlayTest, ARank03DrosaStrikesHerselfAndThePlayerWithHerAreaBolt) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround2));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Drosa, eActorRank::Rank03));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"はふしぎなポーズをとった！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 6));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "drosa-bolt.png"));
+    EXPECT_TRUE(WaitForLine(driver, Utf8(u8"みんな鈍足になった！"), kPaceUntil));
+}
+
+TEST_F(RosterTwoPlayTest, AnEnemyHalfPossessesTheEnemyBesideItAndLiftsItTwentyLevels) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround2));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Half));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"に憑依した！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "half-possession.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 120));
+    int halves = 0;
+    int companionLevel = 0;
+    driver.OnGameThread([&](CGameManager& game) {
+        halves = FindCharacter(game, eActorType::Half) != nullptr ? 1 : 0;
+        if (const CActor* companion = FindCharacter(game, eActorType::MobKappa1)) {
+            companionLevel = companion->GetStatus().level;
+        }
+    });
+    EXPECT_EQ(halves, 0);
+    EXPECT_EQ(companionLevel, 25) << "level 5 and twenty more";
+}
+
+TEST_F(RosterTwoPlayTest, PelwisePhotographsThePlayerAndShowsAnItemOfItsBag) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround2));
+    bool carried = false;
+    driver.OnGameThread([&carried](CGameManager& game) {
+        auto& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        IItemImpl* drug = player.Inventory().AddNewItem(0, eItemCategory::Drug);
+        if (drug != nullptr) {
+            drug->SetFlags(ItemFlag::Unidentified);
+            carried = true;
+        }
+    });
+    ASSERT_TRUE(carried);
+    ASSERT_TRUE(StandBeside(driver, eActorType::Pelwise));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"もしかして："), kPaceUntil));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "pelwise-photograph.png"));
+}
+
+TEST_F(RosterTwoPlayTest, APartnerHalfLeavesThePartyAtItsFirstUpkeepBesideAPartnerKestra) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround2));
+    const auto partyHas = [](CGameManager& game, int type) {
+        for (const IGameObj* member : game.GetDungeon()->GetMap()->GetParty()) {
+            if (static_cast<const CActor*>(member)->GetStatus().type == type) {
+                return true;
+            }
+        }
+        return false;
+    };
+    bool bothJoined = false;
+    driver.OnGameThread([&](CGameManager& game) {
+        bothJoined = partyHas(game, eActorType::Kestra) && partyHas(game, eActorType::Half);
+    });
+    ASSERT_TRUE(bothJoined) << "no turn has passed yet";
+    EXPECT_TRUE(RunUntil(
+        driver, [&](CGameManager& game) { return !partyHas(game, eActorType::Half); }, 1200));
+    bool halfOnFloor = true;
+    driver.OnGameThread([&](CGameManager& game) {
+        halfOnFloor = false;
+        for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Actor)) {
+            const ActorStatus& status = static_cast<const CActor*>(object)->GetStatus();
+            halfOnFloor =
+                halfOnFloor || (status.type == eActorType::Half && status.category == eActorCategory::Friend);
+        }
+    });
+    EXPECT_FALSE(halfOnFloor);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "support/RosterTour.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "actor/Actor.h"
+#include "app/GameManager.h"
+#include "dungeon/Dungeon.h"
+#include "map/DungeonMap.h"
+#include "map/GameObjManager.h"
+#include "script/enums/ActorEnums.h"
+#include "support/PlaySteps.h"
+
+namespace roster_tour {
+
+void SwingBetweenSteps(PlayDriver::Options& options, std::uint32_t until) {
+    constexpr std::uint32_t kFirstSwing = 160;
+    constexpr std::uint32_t kStepCycle = 80;
+    constexpr std::uint32_t kSwingHold = 8;
+    for (std::uint32_t frame = kFirstSwing; frame < until; frame += kStepCycle) {
+        HoldKey(options, kAttackKey, frame, kSwingHold);
+    }
+}
+
+void MakeSturdy(CActor& actor) {
+    actor.SetBaseMaxHitpoint(kSturdy);
+    actor.RecalcMaxHitpoint();
+    actor.SetHitpoint(kSturdy);
+}
+
+CActor* FindCharacter(CGameManager& game, int type, int rank) {
+    for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Actor)) {
+        auto* actor = static_cast<CActor*>(object);
+        const ActorStatus& status = actor->GetStatus();
+        if (status.type == type && status.category == eActorCategory::Enemy &&
+            (rank < 0 || status.rank == rank)) {
+            return actor;
+        }
+    }
+    return nullptr;
+}
+
+bool StandBeside(PlayDriver& driver, int type, int rank) {
+    static constexpr std::array<TaPoint, 8> kSteps = {TaPoint{0, 1},   TaPoint{-1, 1}, TaPoint{1, 1},
+                                                      TaPoint{-1, 0},  TaPoint{1, 0},  TaPoint{0, -1},
+                                                      TaPoint{-1, -1}, TaPoint{1, -1}};
+    bool placed = false;
+    driver.OnGameThread([&placed, type, rank](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        CActor* character = FindCharacter(game, type, rank);
+        if (character == nullptr) {
+            return;
+        }
+        auto& player = *static_cast<CActor*>(map.GetPlayer());
+        const TaPoint at = character->GetCellPosition();
+        for (const TaPoint step : kSteps) {
+            if (IsFreeFloor(map, at.x + step.x, at.y + step.y)) {
+                map.PlaceObject(at.x + step.x, at.y + step.y, player);
+                MakeSturdy(player);
+                MakeSturdy(*character);
+                placed = true;
+                return;
+            }
+        }
+    });
+    return placed;
+}
+
+bool WaitForBacklog(PlayDriver& driver, const std::function<bool(const std::vector<std::string>&)>& check,
+                    std::uint32_t until) {
+    while (!check(driver.BacklogLines())) {
+        driver.OnGameThread([](CGameManager& game) {
+            if (CDungeon* dungeon = game.GetDungeon(); dungeon != nullptr && dungeon->GetMap() != nullptr) {
+                if (auto* player = static_cast<CActor*>(dungeon->GetMap()->GetPlayer())) {
+                    player->SetHitpoint(kSturdy);
+                }
+            }
+        });
+        if (driver.FramesRun() + 10 > until || !driver.RunUntilFrame(driver.FramesRun() + 10)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WaitForLine(PlayDriver& driver, const std::string& text, std::uint32_t until) {
+    return WaitForBacklog(
+        driver,
+        [&text](const std::vector<std::string>& lines) {
+            return std::any_of(lines.begin(), lines.end(), [&text](const std::string& line) {
+                return line.find(text) != std::string::npos;
+            });
+        },
+        until);
+}
+
+}  // namespace roster_tour
