@@ -85,6 +85,8 @@ public:
     virtual float GetHealingRatio() const = 0;
     // The time ran out: the party is thrown onward to the next floor, and the run counts it.
     virtual void ThrowToNextFloor() = 0;
+    // The current floor's number (index + 1) is at least the route's floor count.
+    virtual bool IsOnLastFloor() const = 0;
 };
 
 // What entering and leaving the floor's special rooms sets off in the run: music, the shopkeeper's

@@ -11,6 +11,7 @@
 #include "rules/character/Minte.h"
 #include "rules/character/SetupCharacters.h"
 #include "rules/character/Tirsane.h"
+#include "rules/character/Vendra.h"
 
 namespace {
 

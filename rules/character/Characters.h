@@ -2,7 +2,7 @@
 // The behaviour class of every character, one per actor type (the Moonhop and MobKappa types share
 // one each). Until the roster gives each its skills, decisions and reactions, every class fights with
 // the basic strike alone and keeps the own fields it starts with; their meaning is the roster's. The
-// characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h).
+// characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h, Vendra.h).
 
 #include <cstdint>
 
@@ -43,7 +43,6 @@ FESTA_CHARACTER_CLASS(Dorsel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Mabelle, IActorImpl, std::int32_t field0 = 0;)
 FESTA_CHARACTER_CLASS(Drosa, IActorImpl, )
 FESTA_CHARACTER_CLASS(Sorbeth, IActorImpl, )
-FESTA_CHARACTER_CLASS(Vendra, IActorImpl, )
 FESTA_CHARACTER_CLASS(Ostrel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Tuvelle, IActorImpl, )
 FESTA_CHARACTER_CLASS(Nimbra, IActorImpl, std::int16_t field0 = 0;)
@@ -108,7 +107,6 @@ FESTA_CHARACTER_CLASS(BossBressel, IActorImpl, std::int32_t field0 = 0; std::int
 FESTA_CHARACTER_CLASS(Moonhop, IActorImpl, )
 FESTA_CHARACTER_CLASS(Imbrel, IActorImpl, std::int16_t field0 = 0;)
 FESTA_CHARACTER_CLASS(MobKappa, IActorImpl, )
-FESTA_CHARACTER_CLASS(NPCVendra, IActorImpl, )
 // clang-format on
 
 #undef FESTA_CHARACTER_CLASS

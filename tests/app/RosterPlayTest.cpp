@@ -127,6 +127,28 @@ protected:
     const std::filesystem::path pictures_ = std::filesystem::absolute("roster-play-pictures");
 };
 
+constexpr int kTurnKey = 44;
+constexpr int kBarrageKey = 15;
+// The buttons that, pressed while the turn button is held, choose the barrage levels 1 to 3.
+constexpr std::array<int, 3> kLevelKeys = {16, 1, 2};
+constexpr std::uint32_t kFireFrom = 900;
+constexpr std::uint32_t kFireEvery = 150;
+
+// The barrage button at each level in turn, from frame kFireFrom on: level 0 at once, each later one
+// chosen with the turn button held first.
+PlayDriver::Options FireEveryLevel() {
+    PlayDriver::Options options;
+    WalkRightAndLeft(options, kFireFrom - 100);
+    HoldKey(options, kBarrageKey, kFireFrom, 3);
+    for (std::uint32_t level = 1; level <= kLevelKeys.size(); ++level) {
+        const std::uint32_t at = kFireFrom + level * kFireEvery;
+        HoldKey(options, kTurnKey, at - 40, 25);
+        HoldKey(options, kLevelKeys[level - 1], at - 30, 3);
+        HoldKey(options, kBarrageKey, at, 3);
+    }
+    return options;
+}
+
 TEST_F(RosterPlayTest, TirsaneBesideThePlayerThrowsOutADoll) {
     PlayDriver driver(Pacing());
     ASSERT_TRUE(EnterFirstDungeon(driver));
@@ -169,6 +191,44 @@ TEST_F(RosterPlayTest, ARank03MinteBlowsThePlayerAwayWithHerFan) {
     std::filesystem::create_directories(pictures_);
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "minte-wind.png"));
     EXPECT_TRUE(WaitForLine(driver, Utf8(u8"は暴風で吹き飛ばされた！")));
+}
+
+}  // namespace
+
+namespace {
+
+// Led by Vendra, the barrage button fires her four pillars, one level after another, each paid from
+// its own power counter, at an enemy beside her.
+TEST_F(RosterPlayTest, VendraLeadingFiresHerFourPillarsWithTheBarrageButton) {
+    PlayDriver driver(FireEveryLevel());
+    ASSERT_TRUE(EnterFirstDungeon(driver, eActorType::Vendra));
+    driver.OnGameThread(ClearFloorTraps);
+    ASSERT_LT(driver.FramesRun(), kFireFrom - 40);
+    ASSERT_TRUE(driver.RunUntilFrame(kFireFrom - 40));
+    int leader = -1;
+    driver.OnGameThread([&leader](CGameManager& game) {
+        auto& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        leader = player.GetStatus().type;
+        player.GetStatus().powerCounters = {5, 15, 25, 50};
+    });
+    ASSERT_EQ(leader, eActorType::Vendra);
+    ASSERT_TRUE(SetEnemyBesidePlayer(driver, eActorType::Tirsane));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"ヴェンドラは弾幕をはなった")));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 12));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "vendra-pillar.png"));
+    // The homing pillars falling onto the enemy.
+    ASSERT_TRUE(driver.RunUntilFrame(kFireFrom + 2 * kFireEvery + 28));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "vendra-homing.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(kFireFrom + 4 * kFireEvery));
+    std::array<int, 4> counters{};
+    driver.OnGameThread([&counters](CGameManager& game) {
+        const auto& player = *static_cast<const CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        for (std::size_t n = 0; n < counters.size(); ++n) {
+            counters[n] = player.GetStatus().powerCounters[n];
+        }
+    });
+    EXPECT_EQ(counters, (std::array<int, 4>{4, 12, 20, 40})) << "each level paid its own cost once";
 }
 
 }  // namespace

@@ -55,13 +55,16 @@ std::function<bool(CGameManager&)> PlaysFloorOf(int dungeonIndex) {
 
 }  // namespace
 
-bool EnterFirstDungeon(PlayDriver& driver) {
+bool EnterFirstDungeon(PlayDriver& driver, int leader) {
     constexpr int kBase = 0;
     constexpr int kFirstDungeon = 2;
     if (!driver.Boot() || !RunUntil(driver, PlaysFloorOf(kBase), 600)) {
         return false;
     }
-    driver.OnGameThread([](CGameManager& game) {
+    driver.OnGameThread([leader](CGameManager& game) {
+        if (leader >= 0) {
+            game.GetProgress().SelectPlayerRecord(static_cast<std::int16_t>(leader));
+        }
         game.GetProgress().head.dungeon_index = kFirstDungeon;
         game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
     });
