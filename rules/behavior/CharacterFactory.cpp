@@ -6,6 +6,7 @@
 #include "actor/Actor.h"
 #include "actor/ActorParts.h"
 #include "rules/character/Characters.h"
+#include "rules/character/Dorveth.h"
 #include "rules/character/Guard.h"
 #include "rules/character/Mewla.h"
 #include "rules/character/Minte.h"

@@ -2,7 +2,7 @@
 // The behaviour class of every character, one per actor type (the Moonhop and MobKappa types share
 // one each). Until the roster gives each its skills, decisions and reactions, every class fights with
 // the basic strike alone and keeps the own fields it starts with; their meaning is the roster's. The
-// characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h, Vendra.h).
+// characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h, Vendra.h, Dorveth.h).
 
 #include <cstdint>
 
@@ -72,7 +72,6 @@ FESTA_CHARACTER_CLASS(Zephra, IActorImpl, std::int32_t field0 = 0; std::int32_t 
 FESTA_CHARACTER_CLASS(Orsavel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Kessie, IActorImpl, )
 FESTA_CHARACTER_CLASS(Noxel, IActorImpl, )
-FESTA_CHARACTER_CLASS(Dorveth, IActorImpl, )
 FESTA_CHARACTER_CLASS(Floriel, IActorImpl, std::int32_t field0 = 0; std::int32_t field1 = 0;)
 FESTA_CHARACTER_CLASS(Idrene, IActorImpl, )
 FESTA_CHARACTER_CLASS(Aubrel, IActorImpl, )

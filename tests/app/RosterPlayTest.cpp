@@ -14,6 +14,7 @@
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "map/Cell.h"
+#include "map/DirectionType.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
@@ -229,6 +230,54 @@ TEST_F(RosterPlayTest, VendraLeadingFiresHerFourPillarsWithTheBarrageButton) {
         }
     });
     EXPECT_EQ(counters, (std::array<int, 4>{4, 12, 20, 40})) << "each level paid its own cost once";
+}
+
+}  // namespace
+
+namespace {
+
+// A Rank03 Dorveth two cells behind a resting player who faces another enemy appears at the
+// player's back and strikes at once.
+TEST_F(RosterPlayTest, ARank03DorvethAppearsBehindThePlayer) {
+    constexpr int kAttackAndDash[] = {kAttackKey, 29};
+    PlayDriver::Options options;
+    WalkRightAndLeft(options, kFireFrom - 100);
+    for (const int key : kAttackAndDash) {
+        HoldKey(options, key, kFireFrom, kPaceUntil - kFireFrom);
+    }
+    PlayDriver driver(options);
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+    driver.OnGameThread(ClearFloorTraps);
+    ASSERT_LT(driver.FramesRun(), kFireFrom - 40);
+    ASSERT_TRUE(driver.RunUntilFrame(kFireFrom - 40));
+    bool placed = false;
+    driver.OnGameThread([&placed](CGameManager& game) {
+        const TaPoint east = FaceFreeCellsEast(game, 4);
+        if (east.x < 0) {
+            return;
+        }
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        auto& player = *static_cast<CActor*>(map.GetPlayer());
+        const TaPoint start = player.GetCellPosition();
+        map.PlaceObject(east.x, east.y, player);
+        player.GetStatus().facing = eDirectionType::West;
+        MakeSturdy(player);
+        auto* other =
+            static_cast<CActor*>(map.CreateActor(0, eActorType::Tirsane, eActorCategory::Enemy, 1, start, 0));
+        auto* dorveth = static_cast<CActor*>(map.CreateActor(
+            eActorRank::Rank03, eActorType::Dorveth, eActorCategory::Enemy, 1, {east.x + 3, east.y}, 0));
+        placed = other != nullptr && dorveth != nullptr;
+        if (placed) {
+            MakeSturdy(*other);
+            MakeSturdy(*dorveth);
+        }
+    });
+    ASSERT_TRUE(placed);
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の背後に現れた！")));
+    // Once she stands at the player's back.
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 24));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "dorveth-behind.png"));
 }
 
 }  // namespace

@@ -85,13 +85,6 @@ protected:
         ASSERT_TRUE(queue.Push(new CAttackAction(&user, target, &method)));
         PlayQueue(0.01f);
     }
-    int Count(const std::string& piece) {
-        int count = 0;
-        for (const std::string& line : BacklogLines()) {
-            count += line.find(piece) != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
     static int Lost(const CActor& actor) { return 999 - actor.GetStatus().hitPoints; }
 };
 
@@ -140,7 +133,7 @@ TEST_F(VendraTest, ACannonShotSealLengthensThePillarLineToTwelveThroughWalls) {
     Use(*vendra, pillar);
     EXPECT_EQ(pillar.range, 12);
     EXPECT_GT(Lost(*behindThePillar), 0);
-    EXPECT_EQ(Count(Utf8(u8"は弾幕をはなった")), 2);
+    EXPECT_EQ(CountBacklogLines(Utf8(u8"は弾幕をはなった")), 2);
 }
 
 TEST_F(VendraTest, TheSpreadReachesFiveCellsUntilItsFirstUseThenTen) {
@@ -157,7 +150,7 @@ TEST_F(VendraTest, TheSpreadReachesFiveCellsUntilItsFirstUseThenTen) {
         EXPECT_GT(Lost(*struck), 0) << "the lines of facing − 1, facing and facing + 1";
     }
     EXPECT_EQ(Lost(*player), 0) << "behind the one ahead";
-    EXPECT_EQ(Count(Utf8(u8"平均")), 1);
+    EXPECT_EQ(CountBacklogLines(Utf8(u8"平均")), 1);
 }
 
 TEST_F(VendraTest, ARank2EnemysHomingPillarsFallOnEachOfTwoCandidatesThenOnOneOfThem) {
@@ -181,14 +174,14 @@ TEST_F(VendraTest, ALoneCandidateTakesEveryHomingPillarAndHearsTheTotal) {
     Use(*vendra, homing, player);
     EXPECT_EQ(homing.GetPillars(), (std::vector<CActor*>(4, player)));
     EXPECT_GT(Lost(*player), 0);
-    EXPECT_EQ(Count(Utf8(u8"合計")), 1);
-    EXPECT_EQ(Count(Utf8(u8"平均")), 0);
+    EXPECT_EQ(CountBacklogLines(Utf8(u8"合計")), 1);
+    EXPECT_EQ(CountBacklogLines(Utf8(u8"平均")), 0);
 
     CActor* alone = Maiden(Category::Enemy, {21, 2}, 3);
     HomingPillarfall& none = Find<HomingPillarfall>(*alone);
     Use(*alone, none);
     EXPECT_TRUE(none.GetPillars().empty()) << "no opponent in sight: the skill still fires";
-    EXPECT_EQ(Count(Utf8(u8"は弾幕をはなった")), 2);
+    EXPECT_EQ(CountBacklogLines(Utf8(u8"は弾幕をはなった")), 2);
 }
 
 TEST_F(VendraTest, ThePenetratingPillarStrikesAlliesAndActorsBehindWalls) {
@@ -225,8 +218,8 @@ TEST_F(VendraTest, TheRainStrikesEveryOpponentInTheRoomWithTheSkillRollAndAnnoun
     EXPECT_GT(Lost(*partner), 0);
     EXPECT_EQ(Lost(*ally), 0);
     EXPECT_EQ(Lost(*closeted), 0);
-    EXPECT_EQ(Count(Utf8(u8"の柱祭「エクスパンデッド・ピラーズ」！")), 1);
-    EXPECT_EQ(Count(Utf8(u8"平均")), 1);
+    EXPECT_EQ(CountBacklogLines(Utf8(u8"の柱祭「エクスパンデッド・ピラーズ」！")), 1);
+    EXPECT_EQ(CountBacklogLines(Utf8(u8"平均")), 1);
 }
 
 }  // namespace
