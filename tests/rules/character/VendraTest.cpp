@@ -19,6 +19,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/BattleFixtures.h"
+#include "support/RecordingTurnOrder.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -182,6 +183,19 @@ TEST_F(VendraTest, ALoneCandidateTakesEveryHomingPillarAndHearsTheTotal) {
     Use(*alone, none);
     EXPECT_TRUE(none.GetPillars().empty()) << "no opponent in sight: the skill still fires";
     EXPECT_EQ(CountBacklogLines(Utf8(u8"は弾幕をはなった")), 2);
+}
+
+TEST_F(VendraTest, AWeakTargetOfSeveralHomingPillarsIsRegisteredDeadOnce) {
+    RecordingTurnOrder order;
+    CActor* vendra = Maiden(Category::Enemy, {2, 2}, 3);
+    CActor* partner = Place(3, Category::Friend, {8, 1});
+    partner->SetHitpoint(1);
+    HomingPillarfall homing(vendra);
+    homing.Setup(vendra, partner, nullptr);
+    ASSERT_TRUE(homing.Prepare());
+    ASSERT_EQ(homing.GetPillars().size(), 4U);
+    ASSERT_EQ(order.deaths.size(), 1U) << "the first landed pillar takes its last hit point";
+    EXPECT_EQ(order.deaths[0].victim, partner);
 }
 
 TEST_F(VendraTest, ThePenetratingPillarStrikesAlliesAndActorsBehindWalls) {
