@@ -281,3 +281,19 @@ TEST_F(RosterPlayTest, ARank03DorvethAppearsBehindThePlayer) {
 }
 
 }  // namespace
+
+namespace {
+
+// An enemy Rank03 Vendra beside the player fires her pillars at it.
+TEST_F(RosterPlayTest, AnEnemyRank03VendraFiresHerPillars) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+    driver.OnGameThread(ClearFloorTraps);
+    ASSERT_TRUE(SetEnemyBesidePlayer(driver, eActorType::Vendra, eActorRank::Rank03));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"ヴェンドラは弾幕をはなった")));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 16));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "vendra-enemy-pillars.png"));
+}
+
+}  // namespace
