@@ -29,6 +29,10 @@ public:
     }
     bool PushAttack(CActor&, CActor*, CAttackMethod&) override { return true; }
     bool PushCaution(CActor&, int) override { return true; }
+    bool PushAction(CAction* action) override {
+        delete action;
+        return false;
+    }
 
 private:
     CDungeonMap& map_;

@@ -4,6 +4,10 @@
 // the others away. The floor's turn manager is the current turn order while it exists; outside a
 // floor there is none, and every caller then leaves the turns alone.
 
+#include <cstdint>
+#include <memory>
+
+#include "talos/System/Delegator.h"
 #include "world/DeadInfo.h"
 
 class CActor;
@@ -36,6 +40,9 @@ public:
     virtual void QueueReaction(const TurnReaction& reaction) = 0;
     // Every actor but the player that has an action left loses its points.
     virtual void ClearSpeedPoints() = 0;
+    // Posts the call to the object, run when the floor's turn counter has gone `turns` (at least 1)
+    // further; it is dropped with the object. False, with the call deleted, when nothing was posted.
+    virtual bool PostCallLater(std::int32_t target, int turns, std::unique_ptr<Delegator> call) = 0;
 };
 
 // The turn order of the floor being played, or null outside a floor.

@@ -1,6 +1,7 @@
 #include "actor/battle/AttackMethod.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
@@ -16,6 +17,7 @@
 #include "text/LogWindow.h"
 #include "world/DelayedMessageQueue.h"
 #include "world/InstantMessage.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -246,4 +248,23 @@ void CAttackMethod::PushDamageCall(IGameObj* target, const DamageResult& result,
 
 void CAttackMethod::PushLogMessage(std::string_view text, bool backlogOnly, float at) {
     Append(new CCmdLogMessage(text, at, backlogOnly));
+}
+
+void CAttackMethod::TeleportActor(CActor* actor, TaPoint cell) {
+    CDungeonMap* map = GetMap();
+    if (actor == nullptr || map == nullptr) {
+        return;
+    }
+    map->PlaceObject(cell.x, cell.y, *actor);
+    actor->UpdateCurrentRoom();
+    const int category = actor->GetStatus().category;
+    if (category == eActorCategory::Player) {
+        map->RefreshSight();
+    }
+    if (category == eActorCategory::Player || category == eActorCategory::Friend) {
+        map->MarkSeen(cell, std::nullopt);
+    }
+    if (ITurnOrder* turns = CurrentTurnOrder()) {
+        turns->QueueSteppedActor(*actor);
+    }
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "actor/battle/DamageRecords.h"
+#include "talos/Primitive/Point.h"
 
 class CActor;
 class CCommandController;
@@ -88,6 +89,10 @@ public:
     void FaceTarget(IGameObj* a, IGameObj* b) const;
     // A hit on the player, or on a partner the player sees, tells the player to stop dashing.
     void StopPlayerDash(IGameObj* hit) const;
+    // Puts the actor on the cell at once, as a placement does (no passability test), then lets it hear
+    // of the rooms it left and entered, refreshes what the player or a partner sees from there, and
+    // queues it as having stepped, so that the arrival cell's trap or terrain reacts.
+    void TeleportActor(CActor* actor, TaPoint cell);
     // Hands the result to the target when it is an actor.
     static void ApplyResultToTarget(IGameObj* target, const DamageResult& result);
 

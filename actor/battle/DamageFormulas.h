@@ -7,6 +7,7 @@
 
 class CActor;
 class CAttackMethod;
+class IGameObj;
 
 // Whether the hit lands. No attacker or target, or a floor without misses: false; a target that is
 // no actor, or a kind above 5: true.
@@ -19,6 +20,9 @@ int CalcSkillDamage(DamageContext& context);
 int CalcStrikeDamage(DamageContext& context, float power);
 int CalcThrownItemDamage(DamageContext& context);
 int CalcBlastDamage(DamageContext& context);
+// The method's skill damage against the target (0 for a missing, non-actor, Invincible or Sheltered
+// one) plus a random bonus from low to high inclusive, drawn after the damage in every case.
+int CalcSkillDamageRoll(const CAttackMethod& method, IGameObj* target, int low = 20, int high = 30);
 
 // --- building blocks ---
 struct BonusPair {

@@ -263,6 +263,16 @@ int CalcSkillDamage(DamageContext& context) {
     return FinishDamage(x);
 }
 
+int CalcSkillDamageRoll(const CAttackMethod& method, IGameObj* target, int low, int high) {
+    const CActor* actor = AsActor(target);
+    int base = 0;
+    if (actor != nullptr && !actor->HasCondition(C::Invincible) && !actor->HasCondition(C::Sheltered)) {
+        DamageContext context{method.GetUser(), target, &method};
+        base = CalcSkillDamage(context);
+    }
+    return base + Random().NextInt(low, high);
+}
+
 int CalcStrikeDamage(DamageContext& context, float x) {
     const CActor* target = AsActor(context.target);
     if (target == nullptr || IsUntouchable(*target)) {

@@ -20,3 +20,8 @@ void VisitPlayerRun::ThrowToNextFloor() {
     dungeon_.GetRecord().flags |= DungeonStatistics::kTransitTime;
     dungeon_.RequestGameFlags(eGameFlags::NextFloor);
 }
+
+bool VisitPlayerRun::IsOnLastFloor() const {
+    const RouteDesc* route = dungeon_.GetRouteDesc();
+    return route != nullptr && dungeon_.GetRecord().floor_index + 1 >= route->currentFloorCount;
+}

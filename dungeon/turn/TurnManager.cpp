@@ -1,6 +1,7 @@
 #include "dungeon/turn/TurnManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "actor/Actor.h"
 #include "actor/ActorActions.h"
@@ -163,6 +164,11 @@ void TurnManager::AddDeadInfo(const DeadInfo& death) {
 
 void TurnManager::QueueReaction(const TurnReaction& reaction) {
     reactions_.push_back(reaction);
+}
+
+bool TurnManager::PostCallLater(std::int32_t target, int turns, std::unique_ptr<Delegator> call) {
+    return messages_ != nullptr &&
+           messages_->PostCall(target, -1, turnCount_ + std::max(turns, 1), std::move(call));
 }
 
 void TurnManager::ClearSpeedPoints() {

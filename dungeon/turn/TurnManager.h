@@ -61,6 +61,8 @@ public:
     void AddDeadInfo(const DeadInfo& death) override;
     void QueueReaction(const TurnReaction& reaction) override;
     void ClearSpeedPoints() override;
+    // Needs the floor's delayed-message queue; false without one.
+    bool PostCallLater(std::int32_t target, int turns, std::unique_ptr<Delegator> call) override;
 
     int GetTurnCount() const { return turnCount_; }
     int GetPhase() const { return phase_; }

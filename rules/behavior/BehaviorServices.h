@@ -4,6 +4,7 @@
 // queue that their steps and attacks go to. The dungeon run installs them for a floor; tests install
 // their own.
 
+class CAction;
 class CActor;
 class CAttackMethod;
 class CCell;
@@ -34,6 +35,9 @@ public:
     virtual bool PushShop(CActor&, CActor&) { return false; }
     // The time limit's warning (level 0) or time-up (1) for the player.
     virtual bool PushCaution(CActor& player, int level) = 0;
+    // Takes the action and queues it after the others; false, with the action deleted, when nothing
+    // was queued.
+    virtual bool PushAction(CAction* action) = 0;
     // The event of the record, fired by the actor for the object it belongs to (the actor itself for a
     // cell's), with the partner the actor faces (may be null); false when nothing was queued.
     virtual bool PushEvent(CActor&, const EventRecord&, IGameObj*, IGameObj*) { return false; }
@@ -85,6 +89,8 @@ public:
     virtual float GetHealingRatio() const = 0;
     // The time ran out: the party is thrown onward to the next floor, and the run counts it.
     virtual void ThrowToNextFloor() = 0;
+    // The current floor's number (index + 1) is at least the route's floor count.
+    virtual bool IsOnLastFloor() const = 0;
 };
 
 // What entering and leaving the floor's special rooms sets off in the run: music, the shopkeeper's

@@ -6,6 +6,7 @@
 #include "actor/Actor.h"
 #include "actor/ActorParts.h"
 #include "rules/character/Characters.h"
+#include "rules/character/Dorveth.h"
 #include "rules/character/Drosa.h"
 #include "rules/character/Guard.h"
 #include "rules/character/Half.h"
@@ -14,6 +15,7 @@
 #include "rules/character/Pelwise.h"
 #include "rules/character/SetupCharacters.h"
 #include "rules/character/Tirsane.h"
+#include "rules/character/Vendra.h"
 
 namespace {
 

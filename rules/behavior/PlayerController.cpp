@@ -33,7 +33,8 @@ using C = eConditionType;
 // The menus the buttons open (eMenuType).
 enum eMenuNumber : int { CrossMenu = 0, SuspendMenu = 3, MinimapAccentMenu = 15, OperationSelectMenu = 16 };
 
-constexpr std::array<int, 4> kBarrageCost = {1, 3, 5, 10};
+constexpr std::size_t kBarrageLevels = 4;
+constexpr std::array<int, kBarrageLevels> kBarrageCost = {1, 3, 5, 10};
 // The methods after the barrages: the two counters.
 constexpr int kCounterMethods = 2;
 constexpr int kTalkSituation = 14;
@@ -589,10 +590,13 @@ void CPlayerController::OnAttackMethodsChanged() {
     if (impl == nullptr) {
         return;
     }
-    impl->AddMethod(std::make_unique<CBarrageAttack>(&player_));
-    impl->AddMethod(std::make_unique<CSpreadBarrageAttack>(&player_));
-    impl->AddMethod(std::make_unique<CBurstBarrageAttack>(&player_));
-    impl->AddMethod(std::make_unique<CTransmitBarrageAttack>(&player_));
+    // A character that brings barrages of its own keeps them as methods 1 to 4.
+    if (impl->GetMethods().size() < 1 + kBarrageLevels) {
+        impl->AddMethod(std::make_unique<CBarrageAttack>(&player_));
+        impl->AddMethod(std::make_unique<CSpreadBarrageAttack>(&player_));
+        impl->AddMethod(std::make_unique<CBurstBarrageAttack>(&player_));
+        impl->AddMethod(std::make_unique<CTransmitBarrageAttack>(&player_));
+    }
     impl->AddMethod(std::make_unique<CPhysicalCounterMethod>(CPhysicalCounterMethod::kPlainCounter));
     impl->AddMethod(std::make_unique<CPhysicalCounterMethod>(CPhysicalCounterMethod::kGrudgeCounter));
 }

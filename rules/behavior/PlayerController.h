@@ -40,7 +40,8 @@ public:
     explicit CPlayerController(CActor& player) : player_(player) {}
 
     // After the basic attack the player's methods are the barrage of each barrage level (straight,
-    // spread, burst, transmit) and the two counters (plain and CounterGrudge's).
+    // spread, burst, transmit; a character's own four when it brings them) and the two counters (plain
+    // and CounterGrudge's).
     void OnAttackMethodsChanged() override;
     // Runs the current state each frame; true once an action was decided (or the time ran out).
     bool DecidePlayerAction(float dt) override;

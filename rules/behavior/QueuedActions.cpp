@@ -36,6 +36,10 @@ bool QueuedActions::PushCaution(CActor& player, int level) {
     return queue_.Push(new CCautionAction(&player, level));
 }
 
+bool QueuedActions::PushAction(CAction* action) {
+    return queue_.Push(action);
+}
+
 bool QueuedActions::PushEvent(CActor& actor, const EventRecord& record, IGameObj* object, IGameObj* partner) {
     if (events_ == nullptr) {
         return false;

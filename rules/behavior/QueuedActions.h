@@ -24,6 +24,7 @@ public:
     // The floor's shop counter (null: none); the caller keeps it.
     void SetShopCounter(IShopCounter* counter) { shop_ = counter; }
     bool PushCaution(CActor& player, int level) override;
+    bool PushAction(CAction* action) override;
     bool PushEvent(CActor& actor, const EventRecord& record, IGameObj* object, IGameObj* partner) override;
 
 private:

@@ -3,7 +3,7 @@
 // one each). Until the roster gives each its skills, decisions and reactions, every class fights with
 // the basic strike alone and keeps the own fields it starts with; their meaning is the roster's. The
 // characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h,
-// Drosa.h, Half.h, Pelwise.h).
+// Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h).
 
 #include <cstdint>
 
@@ -41,7 +41,6 @@ FESTA_CHARACTER_CLASS(Velkhorn, IActorImpl, )
 FESTA_CHARACTER_CLASS(Dorsel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Mabelle, IActorImpl, std::int32_t field0 = 0;)
 FESTA_CHARACTER_CLASS(Sorbeth, IActorImpl, )
-FESTA_CHARACTER_CLASS(Vendra, IActorImpl, )
 FESTA_CHARACTER_CLASS(Ostrel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Tuvelle, IActorImpl, )
 FESTA_CHARACTER_CLASS(Nimbra, IActorImpl, std::int16_t field0 = 0;)
@@ -71,7 +70,6 @@ FESTA_CHARACTER_CLASS(Zephra, IActorImpl, std::int32_t field0 = 0; std::int32_t 
 FESTA_CHARACTER_CLASS(Orsavel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Kessie, IActorImpl, )
 FESTA_CHARACTER_CLASS(Noxel, IActorImpl, )
-FESTA_CHARACTER_CLASS(Dorveth, IActorImpl, )
 FESTA_CHARACTER_CLASS(Floriel, IActorImpl, std::int32_t field0 = 0; std::int32_t field1 = 0;)
 FESTA_CHARACTER_CLASS(Idrene, IActorImpl, )
 FESTA_CHARACTER_CLASS(Aubrel, IActorImpl, )
@@ -106,7 +104,6 @@ FESTA_CHARACTER_CLASS(BossBressel, IActorImpl, std::int32_t field0 = 0; std::int
 FESTA_CHARACTER_CLASS(Moonhop, IActorImpl, )
 FESTA_CHARACTER_CLASS(Imbrel, IActorImpl, std::int16_t field0 = 0;)
 FESTA_CHARACTER_CLASS(MobKappa, IActorImpl, )
-FESTA_CHARACTER_CLASS(NPCVendra, IActorImpl, )
 // clang-format on
 
 #undef FESTA_CHARACTER_CLASS

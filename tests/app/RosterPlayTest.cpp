@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +14,9 @@
 #include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "map/Cell.h"
+#include "map/DirectionType.h"
+#include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BuiltGamePlay.h"
@@ -23,6 +27,7 @@
 
 namespace {
 
+using roster_tour::MakeSturdy;
 using roster_tour::StandBeside;
 
 constexpr std::uint32_t kPaceUntil = 12000;
@@ -39,6 +44,35 @@ protected:
     static bool EnterTestGround(PlayDriver& driver) {
         constexpr int kRosterTestGround = 6;
         return EnterDungeon(driver, kRosterTestGround);
+    }
+
+    // An enemy of the type on the first open cell around the player, both of them sturdy enough to
+    // outlast the wait; false when no cell is open.
+    static bool SetEnemyBesidePlayer(PlayDriver& driver, int type, int rank = eActorRank::Rank01) {
+        static constexpr std::array<TaPoint, 8> kSteps = {TaPoint{0, -1}, TaPoint{1, -1}, TaPoint{1, 0},
+                                                          TaPoint{1, 1},  TaPoint{0, 1},  TaPoint{-1, 1},
+                                                          TaPoint{-1, 0}, TaPoint{-1, -1}};
+        bool placed = false;
+        driver.OnGameThread([&placed, type, rank](CGameManager& game) {
+            CDungeonMap& map = *game.GetDungeon()->GetMap();
+            auto& player = *static_cast<CActor*>(map.GetPlayer());
+            MakeSturdy(player);
+            const TaPoint from = player.GetCellPosition();
+            for (const TaPoint step : kSteps) {
+                const TaPoint cell{from.x + step.x, from.y + step.y};
+                const CCell* target = map.GetCell(cell.x, cell.y);
+                if (placed || target == nullptr || !target->IsFloor() ||
+                    target->GetOccupant(eGameObjType::Actor) != nullptr) {
+                    continue;
+                }
+                if (auto* made = static_cast<CActor*>(
+                        map.CreateActor(rank, type, eActorCategory::Enemy, 1, cell, 0))) {
+                    MakeSturdy(*made);
+                    placed = true;
+                }
+            }
+        });
+        return placed;
     }
 
     static bool WaitForBacklog(PlayDriver& driver,
@@ -98,6 +132,28 @@ protected:
     const std::filesystem::path pictures_ = std::filesystem::absolute("roster-play-pictures");
 };
 
+constexpr int kTurnKey = 44;
+constexpr int kBarrageKey = 15;
+// The buttons that, pressed while the turn button is held, choose the barrage levels 1 to 3.
+constexpr std::array<int, 3> kLevelKeys = {16, 1, 2};
+constexpr std::uint32_t kFireFrom = 900;
+constexpr std::uint32_t kFireEvery = 150;
+
+// The barrage button at each level in turn, from frame kFireFrom on: level 0 at once, each later one
+// chosen with the turn button held first.
+PlayDriver::Options FireEveryLevel() {
+    PlayDriver::Options options;
+    WalkRightAndLeft(options, kFireFrom - 100);
+    HoldKey(options, kBarrageKey, kFireFrom, 3);
+    for (std::uint32_t level = 1; level <= kLevelKeys.size(); ++level) {
+        const std::uint32_t at = kFireFrom + level * kFireEvery;
+        HoldKey(options, kTurnKey, at - 40, 25);
+        HoldKey(options, kLevelKeys[level - 1], at - 30, 3);
+        HoldKey(options, kBarrageKey, at, 3);
+    }
+    return options;
+}
+
 TEST_F(RosterPlayTest, ARank03TirsaneBesideThePlayerThrowsOutADoll) {
     PlayDriver driver(Pacing());
     ASSERT_TRUE(EnterTestGround(driver));
@@ -137,6 +193,108 @@ TEST_F(RosterPlayTest, ARank03MinteBlowsThePlayerAwayWithHerFan) {
     std::filesystem::create_directories(pictures_);
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "minte-wind.png"));
     EXPECT_TRUE(WaitForLine(driver, Utf8(u8"は暴風で吹き飛ばされた！")));
+}
+
+}  // namespace
+
+namespace {
+
+// Led by Vendra, the barrage button fires her four pillars, one level after another, each paid from
+// its own power counter, at an enemy beside her.
+TEST_F(RosterPlayTest, VendraLeadingFiresHerFourPillarsWithTheBarrageButton) {
+    PlayDriver driver(FireEveryLevel());
+    ASSERT_TRUE(EnterFirstDungeon(driver, eActorType::Vendra));
+    driver.OnGameThread(ClearFloorTraps);
+    ASSERT_LT(driver.FramesRun(), kFireFrom - 40);
+    ASSERT_TRUE(driver.RunUntilFrame(kFireFrom - 40));
+    int leader = -1;
+    driver.OnGameThread([&leader](CGameManager& game) {
+        auto& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        leader = player.GetStatus().type;
+        player.GetStatus().powerCounters = {5, 15, 25, 50};
+    });
+    ASSERT_EQ(leader, eActorType::Vendra);
+    ASSERT_TRUE(SetEnemyBesidePlayer(driver, eActorType::Tirsane));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"ヴェンドラは弾幕をはなった")));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 12));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "vendra-pillar.png"));
+    // The homing pillars falling onto the enemy.
+    ASSERT_TRUE(driver.RunUntilFrame(kFireFrom + 2 * kFireEvery + 28));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "vendra-homing.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(kFireFrom + 4 * kFireEvery));
+    std::array<int, 4> counters{};
+    driver.OnGameThread([&counters](CGameManager& game) {
+        const auto& player = *static_cast<const CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        for (std::size_t n = 0; n < counters.size(); ++n) {
+            counters[n] = player.GetStatus().powerCounters[n];
+        }
+    });
+    EXPECT_EQ(counters, (std::array<int, 4>{4, 12, 20, 40})) << "each level paid its own cost once";
+}
+
+}  // namespace
+
+namespace {
+
+// A Rank03 Dorveth two cells behind a resting player who faces another enemy appears at the
+// player's back and strikes at once.
+TEST_F(RosterPlayTest, ARank03DorvethAppearsBehindThePlayer) {
+    constexpr int kAttackAndDash[] = {kAttackKey, 29};
+    PlayDriver::Options options;
+    WalkRightAndLeft(options, kFireFrom - 100);
+    for (const int key : kAttackAndDash) {
+        HoldKey(options, key, kFireFrom, kPaceUntil - kFireFrom);
+    }
+    PlayDriver driver(options);
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+    driver.OnGameThread(ClearFloorTraps);
+    ASSERT_LT(driver.FramesRun(), kFireFrom - 40);
+    ASSERT_TRUE(driver.RunUntilFrame(kFireFrom - 40));
+    bool placed = false;
+    driver.OnGameThread([&placed](CGameManager& game) {
+        const TaPoint east = FaceFreeCellsEast(game, 4);
+        if (east.x < 0) {
+            return;
+        }
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        auto& player = *static_cast<CActor*>(map.GetPlayer());
+        const TaPoint start = player.GetCellPosition();
+        map.PlaceObject(east.x, east.y, player);
+        player.GetStatus().facing = eDirectionType::West;
+        MakeSturdy(player);
+        auto* other =
+            static_cast<CActor*>(map.CreateActor(0, eActorType::Tirsane, eActorCategory::Enemy, 1, start, 0));
+        auto* dorveth = static_cast<CActor*>(map.CreateActor(
+            eActorRank::Rank03, eActorType::Dorveth, eActorCategory::Enemy, 1, {east.x + 3, east.y}, 0));
+        placed = other != nullptr && dorveth != nullptr;
+        if (placed) {
+            MakeSturdy(*other);
+            MakeSturdy(*dorveth);
+        }
+    });
+    ASSERT_TRUE(placed);
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の背後に現れた！")));
+    // Once she stands at the player's back.
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 24));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "dorveth-behind.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// An enemy Rank03 Vendra beside the player fires her pillars at it.
+TEST_F(RosterPlayTest, AnEnemyRank03VendraFiresHerPillars) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+    driver.OnGameThread(ClearFloorTraps);
+    ASSERT_TRUE(SetEnemyBesidePlayer(driver, eActorType::Vendra, eActorRank::Rank03));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"ヴェンドラは弾幕をはなった")));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 16));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "vendra-enemy-pillars.png"));
 }
 
 }  // namespace

@@ -218,6 +218,14 @@ std::vector<std::string> BattleTest::BacklogLines() {
     return LinesOf(log.GetBacklog());
 }
 
+int BattleTest::CountBacklogLines(const std::string& piece) {
+    int count = 0;
+    for (const std::string& line : BacklogLines()) {
+        count += line.find(piece) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
 int BattleTest::PlayQueue(float dt, int limit) {
     for (int updates = 1; updates <= limit; ++updates) {
         if (queue.Update(dt)) {

@@ -55,21 +55,24 @@ std::function<bool(CGameManager&)> PlaysFloorOf(int dungeonIndex) {
 
 }  // namespace
 
-bool EnterDungeon(PlayDriver& driver, int dungeonIndex) {
+bool EnterDungeon(PlayDriver& driver, int dungeonIndex, int leader) {
     constexpr int kBase = 0;
     if (!driver.Boot() || !RunUntil(driver, PlaysFloorOf(kBase), 600)) {
         return false;
     }
-    driver.OnGameThread([dungeonIndex](CGameManager& game) {
+    driver.OnGameThread([dungeonIndex, leader](CGameManager& game) {
+        if (leader >= 0) {
+            game.GetProgress().SelectPlayerRecord(static_cast<std::int16_t>(leader));
+        }
         game.GetProgress().head.dungeon_index = dungeonIndex;
         game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
     });
     return RunUntil(driver, PlaysFloorOf(dungeonIndex), 600);
 }
 
-bool EnterFirstDungeon(PlayDriver& driver) {
+bool EnterFirstDungeon(PlayDriver& driver, int leader) {
     constexpr int kFirstDungeon = 2;
-    return EnterDungeon(driver, kFirstDungeon);
+    return EnterDungeon(driver, kFirstDungeon, leader);
 }
 
 void AddStairsTourKeys(PlayDriver::Options& options, std::uint32_t from) {

@@ -27,10 +27,11 @@ void WalkRightAndLeft(PlayDriver::Options& options, std::uint32_t until);
 // holds; false when it does not within `frames` frames or the game ends.
 bool RunUntil(PlayDriver& driver, const std::function<bool(CGameManager&)>& check, std::uint32_t frames);
 // Boots the game and plays on from the base into the first floor of the dungeon index through the
-// route question's request; false when the floor is not played within 600 frames.
-bool EnterDungeon(PlayDriver& driver, int dungeonIndex);
+// route question's request, led by the character of the actor type when one is given; false when the
+// floor is not played within 600 frames.
+bool EnterDungeon(PlayDriver& driver, int dungeonIndex, int leader = -1);
 // EnterDungeon for dungeon 1.
-bool EnterFirstDungeon(PlayDriver& driver);
+bool EnterFirstDungeon(PlayDriver& driver, int leader = -1);
 // The keys of the way from the base's stairs into dungeon 1 from frame `from` on: a step east onto
 // the stairs (their route selection opens with dungeon 1 under the cursor), decide on the list
 // `kStairsTourChoose` frames later, decide on the challenge screen at `kStairsTourDecide` and on

@@ -16,6 +16,17 @@ public:
     void AddDeadInfo(const DeadInfo& death) override { deaths.push_back(death); }
     void QueueReaction(const TurnReaction& reaction) override { reactions.push_back(reaction); }
     void ClearSpeedPoints() override {}
+    bool PostCallLater(std::int32_t target, int turns, std::unique_ptr<Delegator> call) override {
+        later.push_back({target, turns, std::move(call)});
+        return true;
+    }
+
+    struct Later {
+        std::int32_t target = 0;
+        int turns = 0;
+        std::unique_ptr<Delegator> call;
+    };
+    std::vector<Later> later;
 
     std::vector<DeadInfo> deaths;
     std::vector<TurnReaction> reactions;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <deque>
 #include <numbers>
+#include <optional>
 
 #include "actor/Actor.h"
 #include "actor/battle/BattleTexts.h"
@@ -150,14 +151,26 @@ void CBarrageAttack::ApplyShotHit(CActor* target, float time, bool forceHit) {
     result.landed = landed ? 1 : 0;
     result.attackId = kShotAttackId;
     result.time = time;
+    // The results apply later: a target struck again in the same use dies of the hit that takes its
+    // last hit points, once.
+    const int before = LostSoFar(*target);
     target->ResolveAttack(attack, result);
     results_.push_back(result);
-    if (result.hitPointsLost >= target->GetStatus().hitPoints) {
+    const int hitPoints = target->GetStatus().hitPoints;
+    if (before < hitPoints && before + result.hitPointsLost >= hitPoints) {
         RegisterKill(*target, user, hitKind, GetKind());
     }
     if (landed) {
         ++landed_;
     }
+}
+
+int CBarrageAttack::LostSoFar(const CActor& target) const {
+    int lost = 0;
+    for (const DamageResult& result : results_) {
+        lost += result.target == &target ? result.hitPointsLost : 0;
+    }
+    return lost;
 }
 
 bool CBarrageAttack::LineSeen(int direction, const CCell* end) const {
@@ -205,7 +218,7 @@ bool CBarrageAttack::Opposes(const CActor& other) const {
     return user.IsPlayerSide() ? other.IsHostile() : user.IsHostile() && other.IsPlayerSide();
 }
 
-void CBarrageAttack::PushShotPose() {
+void CBarrageAttack::PushShotPose(int sound) {
     CActor* user = GetUser();
     char line[256];
     std::snprintf(line, sizeof line, kFiredLine, user->GetDisplayName());
@@ -220,25 +233,38 @@ void CBarrageAttack::PushShotPose() {
     Append(new CCmdAttackAnim(user, false, 0, clip));
     Append(new CCmdSystemVoice(user, 0, 0, false, false));
     Append(new CCmdIdleAnim(user, kRecoverDelay, false));
-    Append(new CCmdPlaySE(kShotSound, kLaunchTime));
+    Append(new CCmdPlaySE(sound, kLaunchTime));
     Append(ShowWornPiecesAt(*user, user->GetMotionDuration(clip + (user->GetStatus().facing & 7))));
 }
 
 void CBarrageAttack::PushShotEffects(const CCell* end, int effect, int direction) {
-    const CDungeonMap* map = GetMap();
-    CActor& user = *GetUser();
     const float dx = static_cast<float>(kDirectionDx[direction]);
     const float dy = static_cast<float>(kDirectionDy[direction]);
-    const TaPoint start = user.GetCellPosition();
-    if (IGameObj* muzzle = CreateEffectAt(start, kMuzzleEffect, 1.5f, 50 + 50 * dx, 50 * dy)) {
+    if (IGameObj* muzzle =
+            CreateEffectAt(GetUser()->GetCellPosition(), kMuzzleEffect, 1.5f, 50 + 50 * dx, 50 * dy)) {
         Append(new CCmdPlayEffect(muzzle, nullptr, false, kLaunchTime, CCmdPlayEffect::kUntilClipEnds));
     }
-    if (map == nullptr || end == nullptr) {
+    const std::optional<Flight> flight = VisibleFlight(end, direction);
+    if (!flight) {
         return;
     }
+    const float duration = Distance(flight->from, flight->to) * kFlightPerPixel;
+    const float angle = static_cast<float>(direction) * std::numbers::pi_v<float> / 4;
+    for (std::size_t n = 0; n < kBulletStarts.size(); ++n) {
+        PushShotSprite(flight->from, flight->to, kBulletStarts[n], kBulletStarts[n] + duration, angle,
+                       kBulletAlphas[n], effect);
+    }
+}
+
+std::optional<CBarrageAttack::Flight> CBarrageAttack::VisibleFlight(const CCell* end, int direction) const {
+    const CDungeonMap* map = GetMap();
+    if (map == nullptr || end == nullptr) {
+        return std::nullopt;
+    }
+    const CActor& user = *GetUser();
     std::optional<TaPoint> first;
     std::optional<TaPoint> last;
-    TaPoint cell = start;
+    TaPoint cell = user.GetCellPosition();
     for (int step = 0; step <= range + 1; ++step) {
         if (map->IsVisible(user, cell)) {
             first = first.value_or(cell);
@@ -250,18 +276,14 @@ void CBarrageAttack::PushShotEffects(const CCell* end, int effect, int direction
         cell = {cell.x + kDirectionDx[direction], cell.y + kDirectionDy[direction]};
     }
     if (!first) {
-        return;
+        return std::nullopt;
     }
-    const std::array<float, 2> from = CellPoint(*first, 50 + 50 * dx, 50 * dy);
+    const float dx = static_cast<float>(kDirectionDx[direction]);
+    const float dy = static_cast<float>(kDirectionDy[direction]);
     const bool reachesEnd = last->x == end->GetX() && last->y == end->GetY();
-    const std::array<float, 2> to =
-        reachesEnd ? CellPoint(*last, 50 - 20 * dx, -20 * dy) : CellPoint(*last, 50 + 50 * dx, 50 * dy);
-    const float flight = Distance(from, to) * kFlightPerPixel;
-    const float angle = static_cast<float>(direction) * std::numbers::pi_v<float> / 4;
-    for (std::size_t n = 0; n < kBulletStarts.size(); ++n) {
-        PushShotSprite(from, to, kBulletStarts[n], kBulletStarts[n] + flight, angle, kBulletAlphas[n],
-                       effect);
-    }
+    return Flight{CellPoint(*first, 50 + 50 * dx, 50 * dy), reachesEnd
+                                                                ? CellPoint(*last, 50 - 20 * dx, -20 * dy)
+                                                                : CellPoint(*last, 50 + 50 * dx, 50 * dy)};
 }
 
 void CBarrageAttack::PushShotSprite(const std::array<float, 2>& from, const std::array<float, 2>& to,
@@ -345,7 +367,7 @@ void CBarrageAttack::PushAverage(long long damage, int hits, float at) {
 }
 
 void CBarrageAttack::Execute() {
-    PushShotPose();
+    PushShotPose(kShotSound);
     if (IsShownFlag()) {
         PushShotEffects(end_, kind_ <= 2 ? 207 : 208, GetUser()->GetStatus().facing);
     }
@@ -363,26 +385,17 @@ std::array<int, 5> CSpreadBarrageAttack::Directions(int facing) {
 
 bool CSpreadBarrageAttack::Prepare() {
     ResetShot();
-    const std::array<int, 5> directions = Directions(GetUser()->GetStatus().facing);
-    for (std::size_t n = 0; n < directions.size(); ++n) {
-        ends_[n] = TraceShot(directions[n]);
-    }
+    ends_ = TraceShots(Directions(GetUser()->GetStatus().facing));
     end_ = ends_[0];
     return true;
 }
 
 bool CSpreadBarrageAttack::IsShown() const {
-    const std::array<int, 5> directions = Directions(GetUser()->GetStatus().facing);
-    for (std::size_t n = 0; n < directions.size(); ++n) {
-        if (LineSeen(directions[n], ends_[n])) {
-            return true;
-        }
-    }
-    return false;
+    return AnyLineSeen(Directions(GetUser()->GetStatus().facing), ends_);
 }
 
 void CSpreadBarrageAttack::Execute() {
-    PushShotPose();
+    PushShotPose(kShotSound);
     if (IsShownFlag()) {
         const std::array<int, 5> directions = Directions(GetUser()->GetStatus().facing);
         for (std::size_t n = 0; n < directions.size(); ++n) {
@@ -447,7 +460,7 @@ void CBurstBarrageAttack::Burst(CActor& victim, float time) {
 }
 
 void CBurstBarrageAttack::Execute() {
-    PushShotPose();
+    PushShotPose(kShotSound);
     if (IsShownFlag()) {
         PushShotEffects(end_, 208, GetUser()->GetStatus().facing);
     }
@@ -524,7 +537,7 @@ bool CTransmitBarrageAttack::Prepare() {
 }
 
 void CTransmitBarrageAttack::Execute() {
-    PushShotPose();
+    PushShotPose(kShotSound);
     if (IsShownFlag()) {
         PushShotEffects(end_, 208, GetUser()->GetStatus().facing);
     }

@@ -7,6 +7,8 @@
 // transmit (4) hops from actor to actor.
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "actor/battle/AttackMethod.h"
@@ -43,8 +45,16 @@ protected:
     // The range again with the CannonShot seals' bonus (which also lets the shot pass walls); the
     // results are cleared.
     void ResetShot();
-    void PushShotPose();
+    // The fired line, the pose and voice, and the sound at the launch.
+    void PushShotPose(int sound);
     void PushShotEffects(const CCell* end, int effect, int direction);
+    // The drawn stretch of a line in the direction up to its end cell: from half a cell past the first
+    // seen cell to the last seen one (short of the end cell's middle); none when no cell is seen.
+    struct Flight {
+        std::array<float, 2> from;
+        std::array<float, 2> to;
+    };
+    std::optional<Flight> VisibleFlight(const CCell* end, int direction) const;
     void PushShotSprite(const std::array<float, 2>& from, const std::array<float, 2>& to, float start,
                         float end, float angle, int alpha, int effect);
     // A result's picture, or its application at once when hidden; whether an impact was shown.
@@ -56,8 +66,29 @@ protected:
     void PushAverage(long long damage, int hits, float at);
     // Whether the other actor stands against the user for a burst or a hop.
     bool Opposes(const CActor& other) const;
+    // The hit points the results of this use already take from the target.
+    int LostSoFar(const CActor& target) const;
     // Whether the line from the user in the direction up to the end cell has a seen cell.
     bool LineSeen(int direction, const CCell* end) const;
+    // A shot along each direction in order; their end cells.
+    template <std::size_t N>
+    std::array<const CCell*, N> TraceShots(const std::array<int, N>& directions) {
+        std::array<const CCell*, N> ends{};
+        for (std::size_t n = 0; n < N; ++n) {
+            ends[n] = TraceShot(directions[n]);
+        }
+        return ends;
+    }
+    // Whether any of the lines has a seen cell.
+    template <std::size_t N>
+    bool AnyLineSeen(const std::array<int, N>& directions, const std::array<const CCell*, N>& ends) const {
+        for (std::size_t n = 0; n < N; ++n) {
+            if (LineSeen(directions[n], ends[n])) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     std::vector<DamageResult> results_;
     int landed_ = 0;

@@ -1,7 +1,6 @@
 #include "rules/attacks/spell/SpellAttackMethod.h"
 
 #include "actor/Actor.h"
-#include "actor/ActorWorld.h"
 #include "actor/battle/BattleTexts.h"
 #include "actor/battle/DamageFormulas.h"
 #include "command/AnimCommand.h"
@@ -163,13 +162,7 @@ void CAttackSpellMethod::ApplyHitsAtOnce(bool doubled) {
 }
 
 int CAttackSpellMethod::DamageValue(IGameObj& target) {
-    const CActor* actor = AsActor(&target);
-    int value = 0;
-    if (actor != nullptr && !actor->HasCondition(C::Invincible) && !actor->HasCondition(C::Sheltered)) {
-        DamageContext context{GetUser(), &target, this};
-        value = CalcSkillDamage(context);
-    }
-    return value + GetActorWorld().GetRandom().NextInt(bonus_.low, bonus_.high);
+    return CalcSkillDamageRoll(*this, &target, bonus_.low, bonus_.high);
 }
 
 bool CAttackSpellMethod::IsDoubled() const {

@@ -171,6 +171,25 @@ TEST_F(Formulas, FixedStrikesBlastsAndThrownItems) {
     EXPECT_EQ(CalcDamage(context, DamageStrike), 0);
 }
 
+TEST_F(Formulas, TheSkillRollAddsTwentyToThirtyEvenAgainstAnUntouchableTarget) {
+    auto player = ArmedPlayer();
+    auto enemy = Make(3, eActorCategory::Enemy);
+    NumbersOnly method;
+    method.Setup(player.get(), enemy.get(), nullptr);
+    enemy->GetConditions().SetCondition(C::Invincible, -1);
+    world.random.Queue({10});
+    EXPECT_EQ(CalcSkillDamageRoll(method, enemy.get()), 30);
+    const int draws = world.random.draws;
+    EXPECT_EQ(CalcSkillDamageRoll(method, nullptr), 20);
+    EXPECT_EQ(world.random.draws, draws + 1) << "the bonus is drawn for a missing target too";
+
+    enemy->GetConditions().RemoveCondition(C::Invincible);
+    DamageContext context = Context(*player, *enemy, &method);
+    const int skill = CalcSkillDamage(context);
+    EXPECT_GT(skill, 0);
+    EXPECT_EQ(CalcSkillDamageRoll(method, enemy.get()), skill + 20);
+}
+
 TEST_F(Formulas, TheAdditionalRollsStartAtTheirOwnLowerBounds) {
     auto player = Make(0, eActorCategory::Player, 10);
     EXPECT_EQ(RollAdditionalAttack(*player), 0);

@@ -13,6 +13,8 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "support/ActorFixtures.h"
+#include "talos/System/Delegator.h"
+#include "world/DelayedMessageQueue.h"
 #include "world/TurnOrder.h"
 
 namespace {
@@ -316,6 +318,35 @@ TEST_F(Turns, TheNewestManagerIsTheCurrentTurnOrderUntilItEnds) {
     EXPECT_EQ(CurrentTurnOrder(), turns.get()) << "the end of the previous manager leaves the newest current";
     turns.reset();
     EXPECT_EQ(CurrentTurnOrder(), nullptr);
+}
+
+namespace delayed {
+int ranAt = -1;
+const TurnManager* manager = nullptr;
+void Note() {
+    ranAt = manager->GetTurnCount();
+}
+}  // namespace delayed
+
+// A call posted for later runs when the floor's turn counter has gone that far, and only with the
+// floor's delayed messages to carry it.
+TEST_F(Turns, ACallPostedForLaterRunsThatManyTurnsOn) {
+    EXPECT_FALSE(
+        turns->PostCallLater(0, 1, std::unique_ptr<Delegator>(RunnableFunctoin<>::Create(&delayed::Note))))
+        << "no delayed messages";
+    DelayedMessageQueue messages(*objects);
+    turns = std::make_unique<TurnManager>(*objects, queue, &messages, &gameFlags);
+    Place({"P.E"});
+    RunRounds(2);
+    delayed::ranAt = -1;
+    delayed::manager = turns.get();
+    ASSERT_TRUE(turns->PostCallLater(actors["E2"]->GetId(), 3,
+                                     std::unique_ptr<Delegator>(RunnableFunctoin<>::Create(&delayed::Note))));
+    RunRounds(4);
+    EXPECT_EQ(delayed::ranAt, -1);
+    RunRounds(6);
+    EXPECT_EQ(delayed::ranAt, 5);
+    turns.reset();
 }
 
 class FloorTurns : public Turns {

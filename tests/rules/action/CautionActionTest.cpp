@@ -17,6 +17,7 @@ public:
     std::uint64_t GetPlayTimeSeconds() const override { return 0; }
     float GetHealingRatio() const override { return 0; }
     void ThrowToNextFloor() override { ++thrown; }
+    bool IsOnLastFloor() const override { return false; }
 
     int thrown = 0;
 };

@@ -19,6 +19,12 @@ bool RecordingActions::PushAttack(CActor& actor, CActor* target, CAttackMethod& 
     return true;
 }
 
+bool RecordingActions::PushAction(CAction* action) {
+    delete action;
+    pushed.push_back({"action", nullptr, {-1, -1}, nullptr, nullptr});
+    return false;
+}
+
 bool RecordingActions::PushCaution(CActor& player, int level) {
     pushed.push_back({"caution " + std::to_string(level), &player, {-1, -1}, nullptr, nullptr});
     return true;

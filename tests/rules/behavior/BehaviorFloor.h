@@ -27,6 +27,7 @@ public:
     bool PushMove(CActor& actor, CCell& cell) override;
     bool PushAttack(CActor& actor, CActor* target, CAttackMethod& method) override;
     bool PushCaution(CActor& player, int level) override;
+    bool PushAction(CAction* action) override;
     bool PushSwap(CActor& player, CActor& other) override;
     bool PushEvent(CActor& actor, const EventRecord& record, IGameObj* object, IGameObj* partner) override;
 

@@ -56,6 +56,7 @@ public:
     std::uint64_t GetPlayTimeSeconds() const override { return seconds; }
     float GetHealingRatio() const override { return 0; }
     void ThrowToNextFloor() override { ++thrown; }
+    bool IsOnLastFloor() const override { return false; }
 
     int limit = 0;
     std::uint64_t seconds = 0;

@@ -73,13 +73,6 @@ protected:
         ASSERT_TRUE(queue.Push(new CAttackAction(&minte, &target, &Storm(minte))));
         PlayQueue(0.01f);
     }
-    int Count(const std::string& piece) {
-        int count = 0;
-        for (const std::string& line : BacklogLines()) {
-            count += line.find(piece) != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
 
     QueuedActions actions{queue};
     std::unique_ptr<ScopedBehaviorServices> services;
@@ -122,8 +115,8 @@ TEST_F(MinteTest, ATargetWithAWallBehindItStaysAndLosesTen) {
     Blow(*minte, *player);
     EXPECT_EQ(player->GetCellPosition(), (TaPoint{14, 2}));
     EXPECT_EQ(player->GetStatus().hitPoints, 90);
-    EXPECT_EQ(Count(Utf8(u8"暴風で吹き飛ばされた！")), 1);
-    EXPECT_EQ(Count(Utf8(u8"10のダメージをうけた")), 1);
+    EXPECT_EQ(CountBacklogLines(Utf8(u8"暴風で吹き飛ばされた！")), 1);
+    EXPECT_EQ(CountBacklogLines(Utf8(u8"10のダメージをうけた")), 1);
 }
 
 TEST_F(MinteTest, ARank03GustStopsElevenCellsOutAndPilesTheLineUpInFrontOfTheFarthest) {
@@ -139,7 +132,7 @@ TEST_F(MinteTest, ARank03GustStopsElevenCellsOutAndPilesTheLineUpInFrontOfTheFar
     EXPECT_EQ(third->GetStatus().hitPoints, 100) << "open floor beyond the end";
     EXPECT_EQ(second->GetStatus().hitPoints, 90);
     EXPECT_EQ(first->GetStatus().hitPoints, 90);
-    EXPECT_EQ(Count(Utf8(u8"暴風で吹き飛ばされた！")), 3);
+    EXPECT_EQ(CountBacklogLines(Utf8(u8"暴風で吹き飛ばされた！")), 3);
 }
 
 TEST_F(MinteTest, AHeavyShieldHoldsItsBearerAndTheOthersLandInFrontOfIt) {
