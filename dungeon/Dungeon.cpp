@@ -13,6 +13,7 @@
 #include "dungeon/script/objects/GameObjCommand.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
+#include "media/AudioSystem.h"
 #include "persist/CarryOver.h"
 #include "persist/Serializer.h"
 #include "script/AnimationSystem.h"
@@ -74,7 +75,11 @@ bool CDungeon::Init() {
     objectPainter_ = std::make_unique<CObjectPainter>(
         *game_.GetRenderQueue(), dynamic_cast<Talos::Graphics::TaRenderer*>(game_.GetRenderer()), camera_,
         *map_, *this);
-    presentations_ = std::make_unique<DungeonPresentations>(*maker, *resources_);
+    presentations_ = std::make_unique<DungeonPresentations>(*maker, *resources_, [this](int se) {
+        if (AudioSystem* audio = game_.GetAudio()) {
+            audio->PlaySe(se);
+        }
+    });
     logDisplay_ = std::make_unique<LogDisplay>(game_.GetMessageLog().GetOnScreen(), game_.GetSettings());
     game_.GetMessageLog().AttachDisplay(logDisplay_.get());
     menus_ = std::make_unique<DungeonMenus>(game_, *this, *resources_);
@@ -354,7 +359,7 @@ void CDungeon::Draw() {
     map_->Draw(*painter_);
     objectPainter_->Queue(*objects_);
     game_.GetRenderQueue()->Push(eDrawPriority::HeadupDisplay, [this] { DrawInterface(); });
-    presentations_->Draw(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw());
+    presentations_->Draw(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw(), *game_.GetSpriteSink());
     if (AnimationSystem* animation = game_.GetAnimation()) {
         animation->DrawClips(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw());
     }

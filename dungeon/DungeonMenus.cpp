@@ -21,6 +21,7 @@
 #include "ui/flow/CrossMenu.h"
 #include "ui/flow/ExtraRouteMenu.h"
 #include "ui/flow/MiniMapAccentMenu.h"
+#include "ui/flow/NpcMenu.h"
 #include "ui/flow/ResultSummaryMenu.h"
 #include "ui/flow/RouteRankingMenu.h"
 #include "ui/flow/RouteSelectMenu.h"
@@ -73,6 +74,9 @@ DungeonMenus::DungeonMenus(IGameServices& game, CDungeon& dungeon, const Dungeon
 void DungeonMenus::Setup(CActionManager* actions) {
     guideBar_.SetImage(resources_.GetSlot(DungeonResources::kWindowSkinSlot));
     stairDeparture_ = OneUseStairDeparture(actions);
+    if (actions != nullptr) {
+        npcRun_ = std::make_unique<VisitNpcRun>(game_, dungeon_, *actions);
+    }
     manager_.CreateMenus([this](int type) -> std::unique_ptr<Menu> {
         switch (type) {
             case CInventoryMenu::kType:
@@ -103,6 +107,12 @@ void DungeonMenus::Setup(CActionManager* actions) {
                 return std::make_unique<RouteSelectMenu>(*this, routeBook_);
             case ExtraRouteMenu::kType:
                 return std::make_unique<ExtraRouteMenu>(*this, routeBook_, manager_);
+            case NpcMenu::kType:
+                if (npcRun_ == nullptr) {
+                    return nullptr;
+                }
+                return std::make_unique<NpcMenu>(*this, *npcRun_,
+                                                 std::make_unique<CInventoryMenu>(*this, inventoryFloor_));
             default:
                 return nullptr;
         }

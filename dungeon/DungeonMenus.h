@@ -14,6 +14,7 @@
 #include "dungeon/DungeonResources.h"
 #include "dungeon/GameConfigServices.h"
 #include "dungeon/InventoryFloor.h"
+#include "dungeon/NpcRun.h"
 #include "dungeon/ResultScreenRun.h"
 #include "dungeon/RouteBookRun.h"
 #include "dungeon/TerminalRun.h"
@@ -131,6 +132,8 @@ private:
     VisitTerminalRun terminalRun_{game_, dungeon_, statusPanel_};
     RouteBookRun routeBook_{game_, dungeon_, statusPanel_};
     VisitRankingRun rankingRun_{game_, dungeon_};
+    // The characters' menu's reach of the visit, made with the action queue at Setup.
+    std::unique_ptr<VisitNpcRun> npcRun_;
     FacecutStrip faces_;
     InventoryFloor inventoryFloor_;
     OneUseStairDeparture stairDeparture_{nullptr};

@@ -1,14 +1,18 @@
 #pragma once
 // The screen-filling presentations of a dungeon visit: the cut-ins, drawn from "cutin.cat", and the
-// floor banner, drawn from the screen-effect pictures the visit's resources keep acquired. The cut-ins
-// run on the frame time scaled by the game speed, the banner on the plain frame time.
+// floor banner and the alarm overlay, drawn from the screen-effect pictures the visit's resources
+// keep acquired. The cut-ins run on the frame time scaled by the game speed, the banner and the
+// alarm on the plain frame time.
 
+#include <functional>
 #include <memory>
 
 #include "talos/Graphics/CutInManager.h"
 #include "talos/Graphics/FloorAnnounce.h"
+#include "ui/hud/Pandaemonium.h"
 
 namespace Talos::Graphics {
+class ISpriteSink;
 class ITalosSpriteDraw;
 class ITextureMaker;
 class TaRenderQueue;
@@ -18,27 +22,36 @@ class DungeonResources;
 
 class DungeonPresentations {
 public:
-    // The maker and the resources outlive the presentations.
-    DungeonPresentations(Talos::Graphics::ITextureMaker& maker, const DungeonResources& resources);
+    // The maker and the resources outlive the presentations; the alarm plays its sound through playSe.
+    DungeonPresentations(Talos::Graphics::ITextureMaker& maker, const DungeonResources& resources,
+                         std::function<void(int)> playSe = {});
     DungeonPresentations(const DungeonPresentations&) = delete;
     DungeonPresentations& operator=(const DungeonPresentations&) = delete;
     ~DungeonPresentations();
 
-    // The cut-ins with the scaled frame time, the banner with the plain one.
+    // The cut-ins with the scaled frame time, the banner and the alarm with the plain one.
     void Update(float dt, float scaledDt);
-    // Queues the banner at FloorAnnounce and the cut-in at CutInEffect, each while it shows.
-    void Draw(Talos::Graphics::TaRenderQueue& queue, Talos::Graphics::ITalosSpriteDraw& sprites);
+    // Queues the banner at FloorAnnounce, the cut-in at CutInEffect and the alarm (into the sink) at
+    // ScreenEffect, each while it shows.
+    void Draw(Talos::Graphics::TaRenderQueue& queue, Talos::Graphics::ITalosSpriteDraw& sprites,
+              Talos::Graphics::ISpriteSink& sink);
     // The cut-ins' pictures, when the device is lost and after it was reset.
     void ReleaseAllTextures();
     void ReloadAll();
 
     Talos::Graphics::CutInManager& GetCutIns() { return *cutIns_; }
     Talos::Graphics::CFloorAnnounce& GetBanner() { return banner_; }
+    CPandaemonium& GetAlarm() { return alarm_; }
 
 private:
+    // The alarm from entry 1 of the screen-effect pictures, when its texture is ready.
+    void DrawAlarm(Talos::Graphics::ISpriteSink& sink) const;
+
     std::unique_ptr<Talos::Graphics::TextureCache> cutInCatalogue_;
     std::unique_ptr<Talos::Graphics::CutInManager> cutIns_;
     Talos::Graphics::CFloorAnnounce banner_;
+    const DungeonResources& resources_;
+    CPandaemonium alarm_;
 };
 
 // The first route index of a visit whose route table did not read: no dungeon counts as a route.

@@ -38,6 +38,7 @@ void VisitRoomStage::AnnounceMonsterHouse() {
     if (!row->enterMessage.empty()) {
         game_.GetMessageLog().AddMessage(row->enterMessage);
     }
+    dungeon_.GetPresentations()->GetAlarm().Play(CPandaemonium::kMonsterHouse);
 }
 
 bool VisitRoomStage::WasThief() const {

@@ -154,6 +154,10 @@ void VisitTrapWorld::PlayFloorMusic(int id) {
     }
 }
 
+void VisitTrapWorld::PlayPulse() {
+    dungeon_.GetPresentations()->GetAlarm().Play(CPandaemonium::kSummons);
+}
+
 int VisitTrapWorld::FloorNumber() const {
     return dungeon_.GetRecord().floor_index + 1;
 }

@@ -44,6 +44,8 @@ public:
     void SpawnEnemyAnywhere(int type, int level) override;
     void StopMusic() override;
     void PlayFloorMusic(int id) override;
+    // The alarm overlay's summons effect.
+    void PlayPulse() override;
     int FloorNumber() const override;
     bool CollectsPartners() const override;
     bool HasRecordedActor(int type) const override;

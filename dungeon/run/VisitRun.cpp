@@ -171,8 +171,13 @@ void VisitRun::RestoreResumedFloor() {
     if (population_ != nullptr) {
         population_->SetupResumedRooms();
     }
-    if ((dungeon_.GetRecord().floor_flags & CTabooTrap::kCandidateOfferedBit) != 0) {
+    const std::uint16_t flags = dungeon_.GetRecord().floor_flags;
+    if ((flags & CTabooTrap::kCandidateOfferedBit) != 0) {
         CTabooTrap::AddDescendingRow();
+    }
+    // A floor whose alarm already sounded keeps pulsing when it is resumed.
+    if ((flags & (kMonsterHouseAnnounced | CTabooTrap::kCandidateOfferedBit)) != 0) {
+        dungeon_.GetPresentations()->GetAlarm().Wait();
     }
 }
 
@@ -212,9 +217,11 @@ void VisitRun::PresentFloor() {
     CDungeonMap& map = *dungeon_.GetMap();
     DungeonStatistics& record = dungeon_.GetRecord();
     AudioSystem* audio = game_.GetAudio();
-    if (AnnounceMonsterHouse(map, dungeon_.GetResources()->GetPackage(), record, game_.GetMessageLog()) &&
-        audio != nullptr) {
-        audio->StopBgm(0);
+    if (AnnounceMonsterHouse(map, dungeon_.GetResources()->GetPackage(), record, game_.GetMessageLog())) {
+        if (audio != nullptr) {
+            audio->StopBgm(0);
+        }
+        dungeon_.GetPresentations()->GetAlarm().Play(CPandaemonium::kMonsterHouse);
     }
     PlayMusic(game_, RoomMusic(map, record));
     dungeon_.StartFloorBanner();
@@ -292,6 +299,7 @@ void VisitRun::ClearFloorPresentation(bool emptyLog) {
     }
     dungeon_.GetMessages()->Clear();
     dungeon_.GetPresentations()->GetBanner().Hide();
+    dungeon_.GetPresentations()->GetAlarm().Stop();
 }
 
 void VisitRun::CountFloorStatistics(std::uint32_t) {

@@ -41,6 +41,10 @@ int VisitScriptRun::GetEradicatedActorType() const {
     return dungeon_.GetRecord().eradicated_type;
 }
 
+void VisitScriptRun::PlayPandaemonium() {
+    dungeon_.GetPresentations()->GetAlarm().Play(CPandaemonium::kMonsterHouse);
+}
+
 void VisitScriptRun::PlayDungeonEffect(int effect, int variant) {
     DungeonStatistics& record = dungeon_.GetRecord();
     record.dungeon_effect = static_cast<std::uint8_t>(std::clamp(effect, 0, 0xFF));

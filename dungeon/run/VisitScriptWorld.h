@@ -22,8 +22,8 @@ public:
     float GetGameSpeed() const override;
     const RouteDesc* FindRoute(int dungeonIndex) const override;
     int GetEradicatedActorType() const override;
-    // The visit has no pulse overlay yet.
-    void PlayPandaemonium() override {}
+    // The alarm overlay's monster-house effect.
+    void PlayPandaemonium() override;
     // The visit has no dungeon effect yet: only the run record keeps what plays.
     void PlayDungeonEffect(int effect, int variant) override;
     void StopDungeonEffect() override;

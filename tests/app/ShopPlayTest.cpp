@@ -448,3 +448,54 @@ TEST_F(ShopPlayTest, MoneySteppedOntoIsPickedUpWithItsLineAndTheWalletStopsAtIts
 }
 
 }  // namespace
+
+// The player who walks into the floor's monster house sounds the alarm: its line, the alarm's
+// animation over the screen and then its red edge pulsing until the floor ends.
+TEST_F(ShopPlayTest, TheMonsterHouseSoundsTheAlarmWhosePulseStaysUntilTheFloorEnds) {
+    PlayDriver driver(WithArrows());
+    ASSERT_NO_FATAL_FAILURE(PlayIntoShopFloor(driver));
+    const auto alarmOf = [](CGameManager& game) -> CPandaemonium& {
+        return game.GetDungeon()->GetPresentations()->GetAlarm();
+    };
+    bool entered = false;
+    driver.OnGameThread([&](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        EXPECT_FALSE(alarmOf(game).IsShowing()) << "no alarm before the house is entered";
+        for (const CRoom& room : map.GetRooms()) {
+            for (int y = room.top; y <= room.bottom && !entered && room.kind == eRoomType::MonsterHouse;
+                 ++y) {
+                for (int x = room.left; x <= room.right && !entered; ++x) {
+                    if (IsFreeFloor(map, {x, y})) {
+                        CActor& player = PlayerOf(game);
+                        map.PlaceObject(x, y, player);
+                        player.UpdateCurrentRoom();
+                        entered = true;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(alarmOf(game).GetEffect(), CPandaemonium::kMonsterHouse);
+        EXPECT_TRUE(alarmOf(game).IsPulsing());
+    });
+    ASSERT_TRUE(entered) << "the floor has a monster house with a free cell";
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 48));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "alarm-0.8s.png"));
+    ASSERT_TRUE(RunUntil(
+        driver, [&](CGameManager& game) { return alarmOf(game).GetEffect() == CPandaemonium::kNone; }, 400))
+        << "the alarm's animation ends";
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "alarm-pulse.png"));
+    driver.OnGameThread([&](CGameManager& game) {
+        EXPECT_TRUE(alarmOf(game).IsPulsing()) << "the pulse outlasts the animation";
+        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor);
+    });
+    bool stoppedAtTheEnd = false;
+    ASSERT_TRUE(RunUntil(
+        driver,
+        [&](CGameManager& game) {
+            stoppedAtTheEnd = !alarmOf(game).IsShowing();
+            return game.GetDungeon()->GetPhase() == CDungeon::kFloorBegin;
+        },
+        300))
+        << "the floor ends";
+    EXPECT_TRUE(stoppedAtTheEnd) << "the floor's end stops the pulse";
+}

@@ -1,6 +1,9 @@
 #include "tools/images/ScreenEffectSheets.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <string_view>
 
 #include "tools/catalogue/CatalogueWriter.h"
 #include "tools/datagen/Image.h"
@@ -48,14 +51,67 @@ datagen::RgbaImage Strips(fontbuild::FontFace& face, int entry, int width, int h
     return sheet;
 }
 
+// A ring of the width about the centre, its alpha falling off towards both edges.
+void Ring(datagen::RgbaImage& sheet, float cx, float cy, float radius, float width, datagen::Rgba colour) {
+    const int reach = static_cast<int>(radius + width) + 1;
+    for (int y = static_cast<int>(cy) - reach; y <= static_cast<int>(cy) + reach; ++y) {
+        for (int x = static_cast<int>(cx) - reach; x <= static_cast<int>(cx) + reach; ++x) {
+            const float distance =
+                std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+            const float nearness = 1 - std::abs(distance - radius) / width;
+            if (nearness > 0) {
+                sheet.Blend(x, y,
+                            {colour.r, colour.g, colour.b, static_cast<std::uint8_t>(colour.a * nearness)});
+            }
+        }
+    }
+}
+
+// A red edge over the rectangle, clear in its middle and thickest at its border.
+void Vignette(datagen::RgbaImage& sheet, int left, int top, int width, int height) {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float dx = std::abs((static_cast<float>(x) + 0.5f) / static_cast<float>(width) * 2 - 1);
+            const float dy = std::abs((static_cast<float>(y) + 0.5f) / static_cast<float>(height) * 2 - 1);
+            const float edge = std::clamp((std::max(dx, dy) - 0.4f) / 0.6f, 0.0f, 1.0f);
+            sheet.Set(left + x, top + y, {230, 20, 30, static_cast<std::uint8_t>(230 * std::sqrt(edge))});
+        }
+    }
+}
+
+// The alarm overlay's ten regions on 1024 x 1024: four warning tiles of 128 (0-3), the burst ring
+// (4), the bar (5), the pulsing red edge (6), the sweeping line (7), the summons' veil (8) and its
+// dot (9), each at the place the overlay cuts it from.
+datagen::RgbaImage AlarmOverlay(fontbuild::FontFace& face) {
+    datagen::RgbaImage sheet(1024, 1024);
+    constexpr std::u8string_view kWarnings[4] = {u8"危", u8"険", u8"警", u8"報"};
+    face.SetPixelSize(84);
+    for (int n = 0; n < 4; ++n) {
+        const int left = n % 2 * 128;
+        const int top = n / 2 * 128;
+        sheet.Fill(left + 8, top + 8, 112, 112, {120, 0, 8, 230});
+        sheet.Fill(left + 14, top + 14, 100, 100, {230, 30, 30, 240});
+        const std::u8string_view glyph = kWarnings[n];
+        Label(face, sheet, std::string(reinterpret_cast<const char*>(glyph.data()), glyph.size()), left + 64,
+              top + 18);
+    }
+    Ring(sheet, 768, 256, 200, 40, {255, 90, 60, 255});
+    sheet.Fill(0, 400, 512, 32, {255, 60, 40, 200});
+    sheet.Fill(0, 412, 512, 8, {255, 220, 200, 255});
+    Vignette(sheet, 0, 256, 256, 144);
+    sheet.Fill(260, 0, 4, 360, {255, 200, 180, 255});
+    sheet.Fill(0, 512, 800, 512, {255, 40, 140, 150});
+    Ring(sheet, 400, 768, 180, 60, {255, 200, 240, 200});
+    sheet.Disc(808, 608, 7.5f, {255, 255, 255, 255});
+    return sheet;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> BuildScreenEffectCatalogue(fontbuild::FontFace& face) {
     std::vector<catalogue::Image> images;
-    for (int entry = 0; entry < 2; ++entry) {
-        const std::string label = "screen_effects " + std::to_string(entry);
-        images.push_back({label + ".png", Png(Panel(face, 256, 128, entry, label))});
-    }
+    images.push_back({"screen_effects 0.png", Png(Panel(face, 256, 128, 0, "screen_effects 0"))});
+    images.push_back({"alarm overlay 1.png", Png(AlarmOverlay(face))});
     for (int entry = 2; entry <= 6; ++entry) {
         images.push_back({"banner set " + std::to_string(entry) + ".png", Png(BannerPieces(face, entry))});
     }
