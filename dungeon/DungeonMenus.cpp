@@ -29,6 +29,7 @@
 #include "ui/inventory/InventoryMenu.h"
 #include "ui/library/CharacterLibrary.h"
 #include "ui/library/GameDataLibraryView.h"
+#include "ui/party/OperationSelectMenu.h"
 
 namespace {
 
@@ -90,6 +91,8 @@ void DungeonMenus::Setup(CActionManager* actions) {
                 return std::make_unique<RouteSelectMenu>(*this, routeBook_);
             case ExtraRouteMenu::kType:
                 return std::make_unique<ExtraRouteMenu>(*this, routeBook_, manager_);
+            case COperationSelectMenu::kType:
+                return std::make_unique<COperationSelectMenu>(*this, *this, tacticsRun_);
             default:
                 return nullptr;
         }

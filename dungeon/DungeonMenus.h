@@ -16,6 +16,7 @@
 #include "dungeon/InventoryFloor.h"
 #include "dungeon/ResultScreenRun.h"
 #include "dungeon/RouteBookRun.h"
+#include "dungeon/TacticsRun.h"
 #include "dungeon/TerminalRun.h"
 #include "dungeon/VisitRankingRun.h"
 #include "rules/action/OneUseStairDeparture.h"
@@ -131,6 +132,7 @@ private:
     VisitTerminalRun terminalRun_{game_, dungeon_, statusPanel_};
     RouteBookRun routeBook_{game_, dungeon_, statusPanel_};
     VisitRankingRun rankingRun_{game_, dungeon_};
+    VisitTacticsRun tacticsRun_{game_, dungeon_, party_};
     FacecutStrip faces_;
     InventoryFloor inventoryFloor_;
     OneUseStairDeparture stairDeparture_{nullptr};

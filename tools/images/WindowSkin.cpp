@@ -6,6 +6,7 @@
 #include "tools/images/ItemEntrySprites.h"
 #include "tools/images/LibrarySprites.h"
 #include "tools/images/RouteSprites.h"
+#include "tools/images/TacticsSprites.h"
 
 namespace images {
 namespace {
@@ -107,6 +108,7 @@ datagen::RgbaImage WindowSkin(fontbuild::FontFace& face) {
     DrawInventorySprites(face, skin);
     DrawRouteSprites(face, skin);
     DrawLibrarySprites(face, skin);
+    DrawTacticsSprites(face, skin);
     return skin;
 }
 

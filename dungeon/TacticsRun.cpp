@@ -1,0 +1,63 @@
+#include "dungeon/TacticsRun.h"
+
+#include "actor/Actor.h"
+#include "dungeon/Dungeon.h"
+#include "dungeon/GameServices.h"
+#include "media/AudioSystem.h"
+#include "media/VoiceTable.h"
+#include "talos/Random/RandomGenerator.h"
+#include "text/LogWindow.h"
+#include "ui/hud/FloorParty.h"
+
+namespace {
+
+// The voice lines of the actor type's situation; none for a type that does not speak.
+const std::vector<VoiceVariant>* VoiceList(const CActor& actor, int situation) {
+    const VoiceTableRow* row = FindVoiceTableRow(actor.GetStatus().type);
+    if (row == nullptr || situation < 0 || situation >= VoiceTableRow::kSituationCount) {
+        return nullptr;
+    }
+    return &row->situations[static_cast<std::size_t>(situation)];
+}
+
+}  // namespace
+
+std::vector<CActor*> VisitTacticsRun::GetPartners() const {
+    return party_->GetPartners();
+}
+
+GameData& VisitTacticsRun::GetProgress() {
+    return game_.GetProgress();
+}
+
+void VisitTacticsRun::SetSharesTactics(bool shared) {
+    dungeon_.SetSharesTactics(shared);
+}
+
+void VisitTacticsRun::AddLogLine(std::string_view text) {
+    game_.GetMessageLog().AddMessage(text);
+}
+
+void VisitTacticsRun::StopVoices(const CActor& player, int situation) {
+    AudioSystem* audio = game_.GetAudio();
+    const std::vector<VoiceVariant>* voices = VoiceList(player, situation);
+    if (audio == nullptr || voices == nullptr) {
+        return;
+    }
+    for (const VoiceVariant& variant : *voices) {
+        audio->StopSound(AudioSystem::kVoices, variant.voice);
+    }
+}
+
+void VisitTacticsRun::PlayVoice(const CActor& player, int situation, int variant) {
+    AudioSystem* audio = game_.GetAudio();
+    const std::vector<VoiceVariant>* voices = VoiceList(player, situation);
+    if (audio != nullptr && voices != nullptr && variant >= 0 &&
+        static_cast<std::size_t>(variant) < voices->size()) {
+        audio->PlayVoice((*voices)[static_cast<std::size_t>(variant)].voice);
+    }
+}
+
+bool VisitTacticsRun::FlipCoin() {
+    return game_.GetRandom().NextBool();
+}

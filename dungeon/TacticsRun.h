@@ -1,0 +1,32 @@
+#pragma once
+// What the party menus reach of a visit to give tactics orders: the partners of the floor's party as
+// the menus see it, the progress record, the dungeon's flag of an order for the whole party, the
+// message log, the player's voice lines on the voice channel and the game's random numbers.
+//
+// Game thread only.
+
+#include "ui/party/TacticsRun.h"
+
+class CDungeon;
+class IFloorParty;
+class IGameServices;
+
+class VisitTacticsRun final : public ITacticsRun {
+public:
+    // The game and the dungeon outlive this; `party` is the menus' current party, read at each call.
+    VisitTacticsRun(IGameServices& game, CDungeon& dungeon, const IFloorParty* const& party)
+        : game_(game), dungeon_(dungeon), party_(party) {}
+
+    std::vector<CActor*> GetPartners() const override;
+    GameData& GetProgress() override;
+    void SetSharesTactics(bool shared) override;
+    void AddLogLine(std::string_view text) override;
+    void StopVoices(const CActor& player, int situation) override;
+    void PlayVoice(const CActor& player, int situation, int variant) override;
+    bool FlipCoin() override;
+
+private:
+    IGameServices& game_;
+    CDungeon& dungeon_;
+    const IFloorParty* const& party_;
+};

@@ -1,0 +1,98 @@
+// The party menus played headless in the first dungeon, entered from the base's stairs: the tactics
+// panel gives the whole party one order and takes it back. The pictures go to "party-play-pictures/"
+// in the working folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "actor/Actor.h"
+#include "app/GameManager.h"
+#include "dungeon/Dungeon.h"
+#include "dungeon/DungeonMenus.h"
+#include "support/BuiltGamePlay.h"
+#include "support/PlayDriver.h"
+#include "support/PlaySteps.h"
+#include "support/Utf8.h"
+#include "ui/party/OperationSelectMenu.h"
+
+namespace {
+
+constexpr int kTacticsKey = 1;  // virtual button 9
+constexpr int kUpKey = 120;
+constexpr int kMenuKey = 30;  // virtual button 4
+constexpr std::uint32_t kStairsFrom = 200;
+constexpr std::uint32_t kFloorKeys = 560;
+
+struct PartyTactics {
+    int player = -1;
+    std::vector<int> partners;
+    bool shared = false;
+};
+
+PartyTactics TacticsOf(PlayDriver& driver) {
+    PartyTactics tactics;
+    driver.OnGameThread([&tactics](CGameManager& game) {
+        CDungeon& dungeon = *game.GetDungeon();
+        tactics.player = static_cast<CActor*>(dungeon.GetMap()->GetPlayer())->GetStatus().tactics;
+        for (IGameObj* member : dungeon.GetMap()->GetParty()) {
+            tactics.partners.push_back(static_cast<CActor*>(member)->GetStatus().tactics);
+        }
+        tactics.shared = dungeon.SharesTactics();
+    });
+    return tactics;
+}
+
+int CurrentMenu(PlayDriver& driver) {
+    int type = -1;
+    driver.OnGameThread([&type](CGameManager& game) {
+        const Menu* current = game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu();
+        type = current != nullptr ? current->GetType() : -1;
+    });
+    return type;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+class PartyPlayTest : public BuiltGamePlay {
+protected:
+    const std::filesystem::path pictures_ = std::filesystem::absolute("party-play-pictures");
+};
+
+// Button 9 opens the panel, up orders everyone to follow and names it in the log, and the menu
+// button in the panel gives each partner its own order back.
+TEST_F(PartyPlayTest, TheTacticsPanelOrdersThePartyToFollowAndTakesTheOrderBack) {
+    PlayDriver::Options options;
+    AddStairsTourKeys(options, kStairsFrom);
+    HoldKey(options, kTacticsKey, kFloorKeys, 3);
+    HoldKey(options, kUpKey, kFloorKeys + 40, 3);
+    HoldKey(options, kTacticsKey, kFloorKeys + 100, 3);
+    HoldKey(options, kMenuKey, kFloorKeys + 140, 3);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(EnterFirstDungeonByStairs(driver, kStairsFrom));
+    ASSERT_LT(driver.FramesRun(), kFloorKeys - 20);
+    const PartyTactics before = TacticsOf(driver);
+    ASSERT_FALSE(before.partners.empty()) << "dungeon 1 starts with a partner";
+
+    ASSERT_TRUE(driver.RunUntilFrame(kFloorKeys + 20));
+    EXPECT_EQ(CurrentMenu(driver), COperationSelectMenu::kType);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "tactics-panel.png"));
+
+    ASSERT_TRUE(driver.RunUntilFrame(kFloorKeys + 80));
+    const PartyTactics ordered = TacticsOf(driver);
+    EXPECT_EQ(ordered.player, 0);
+    EXPECT_EQ(ordered.partners, std::vector<int>(before.partners.size(), 0));
+    EXPECT_TRUE(ordered.shared);
+    EXPECT_TRUE(HasLine(driver.BacklogLines(), Utf8(u8"はパートナー全員に『同行』の指示を出した")));
+
+    ASSERT_TRUE(driver.RunUntilFrame(kFloorKeys + 200));
+    const PartyTactics restored = TacticsOf(driver);
+    EXPECT_EQ(restored.partners, before.partners) << "each partner's own order again";
+    EXPECT_FALSE(restored.shared);
+    EXPECT_TRUE(HasLine(driver.BacklogLines(), Utf8(u8"全体さくせんの指示前の個別さくせんに戻った！")));
+}
+
+}  // namespace

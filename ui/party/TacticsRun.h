@@ -1,0 +1,27 @@
+#pragma once
+// What the party menus reach of the run to give tactics orders: the floor's partners, the progress
+// record with each character's own standing order, the run's flag of an order for the whole party,
+// the message log, the player's voice lines and a coin to flip.
+
+#include <string_view>
+#include <vector>
+
+#include "persist/GameData.h"
+
+class CActor;
+
+class ITacticsRun {
+public:
+    virtual ~ITacticsRun() = default;
+
+    // The partners in joining order, without the player.
+    virtual std::vector<CActor*> GetPartners() const = 0;
+    virtual GameData& GetProgress() = 0;
+    virtual void SetSharesTactics(bool shared) = 0;
+    virtual void AddLogLine(std::string_view text) = 0;
+    // Every voice line of the player's situation stopped.
+    virtual void StopVoices(const CActor& player, int situation) = 0;
+    // The player's variant of the situation played; nothing when its list is shorter.
+    virtual void PlayVoice(const CActor& player, int situation, int variant) = 0;
+    virtual bool FlipCoin() = 0;
+};
