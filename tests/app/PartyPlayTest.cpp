@@ -1,5 +1,6 @@
 // The party menus played headless in the first dungeon, entered from the base's stairs: the tactics
-// panel gives the whole party one order and takes it back. The pictures go to "party-play-pictures/"
+// panel gives the whole party one order and takes it back; the cross menu's left chooses a partner
+// on the face strip and steps its own tactic. The pictures go to "party-play-pictures/"
 // in the working folder.
 #include <gtest/gtest.h>
 
@@ -15,12 +16,15 @@
 #include "support/PlaySteps.h"
 #include "support/Utf8.h"
 #include "ui/party/OperationSelectMenu.h"
+#include "ui/party/PartnerSelectMenu.h"
 
 namespace {
 
 constexpr int kTacticsKey = 1;  // virtual button 9
 constexpr int kUpKey = 120;
-constexpr int kMenuKey = 30;  // virtual button 4
+constexpr int kDownKey = 125;
+constexpr int kMenuKey = 30;    // virtual button 4
+constexpr int kCancelKey = 29;  // virtual button 6
 constexpr std::uint32_t kStairsFrom = 200;
 constexpr std::uint32_t kFloorKeys = 560;
 
@@ -93,6 +97,42 @@ TEST_F(PartyPlayTest, TheTacticsPanelOrdersThePartyToFollowAndTakesTheOrderBack)
     EXPECT_EQ(restored.partners, before.partners) << "each partner's own order again";
     EXPECT_FALSE(restored.shared);
     EXPECT_TRUE(HasLine(driver.BacklogLines(), Utf8(u8"全体さくせんの指示前の個別さくせんに戻った！")));
+}
+
+// The cross menu's left opens the partner selection on the first partner; down steps its own
+// order, kept in its character's entry, and cancel leaves.
+TEST_F(PartyPlayTest, TheCrossMenusLeftChoosesAPartnerWhoseOwnTacticDownSteps) {
+    PlayDriver::Options options;
+    AddStairsTourKeys(options, kStairsFrom);
+    HoldKey(options, kMenuKey, kFloorKeys, 30);
+    HoldKey(options, kLeftKey, kFloorKeys + 20, 3);
+    HoldKey(options, kDownKey, kFloorKeys + 60, 3);
+    HoldKey(options, kCancelKey, kFloorKeys + 100, 3);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(EnterFirstDungeonByStairs(driver, kStairsFrom));
+    ASSERT_LT(driver.FramesRun(), kFloorKeys - 20);
+    const PartyTactics before = TacticsOf(driver);
+    ASSERT_FALSE(before.partners.empty());
+
+    ASSERT_TRUE(driver.RunUntilFrame(kFloorKeys + 50));
+    EXPECT_EQ(CurrentMenu(driver), CPartnerSelectMenu::kType);
+    driver.OnGameThread([](CGameManager& game) {
+        const auto& select = static_cast<const CPartnerSelectMenu&>(
+            *game.GetDungeon()->GetMenus()->GetManager().GetMenu(CPartnerSelectMenu::kType));
+        EXPECT_EQ(select.GetCursor(), 0);
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "partner-selection.png"));
+
+    ASSERT_TRUE(driver.RunUntilFrame(kFloorKeys + 140));
+    EXPECT_EQ(CurrentMenu(driver), -1) << "cancel leaves";
+    const PartyTactics stepped = TacticsOf(driver);
+    EXPECT_EQ(stepped.partners[0], (before.partners[0] + 1) % 4);
+    driver.OnGameThread([&stepped](CGameManager& game) {
+        const auto& partner = static_cast<const CActor&>(*game.GetDungeon()->GetMap()->GetParty().front());
+        const ActorEntry* entry = game.GetProgress().FindActorEntry(partner.GetStatus().type);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->tactic, stepped.partners[0]) << "kept as the partner's own order";
+    });
 }
 
 }  // namespace

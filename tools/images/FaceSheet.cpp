@@ -68,6 +68,11 @@ datagen::RgbaImage FaceSheet(fontbuild::FontFace& face) {
     TacticIcon(face, sheet, 152, u8"ついて", {70, 130, 220, 255});
     TacticIcon(face, sheet, 128, u8"いっしょ", {200, 90, 70, 255});
     TacticIcon(face, sheet, 200, u8"すきに", {90, 170, 90, 255});
+    // The partner selection's cursor (432, 248)-(484, 272): a white mark pointing down at a face,
+    // tinted by the menu.
+    for (int row = 0; row < 12; ++row) {
+        sheet.Fill(432 + 14 + row, 250 + row, 24 - 2 * row, 1, kWhite);
+    }
     return sheet;
 }
 

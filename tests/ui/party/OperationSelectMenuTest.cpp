@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FakePartyRun.h"
 #include "script/enums/ActorEnums.h"
 #include "support/ActorFixtures.h"
 #include "support/MenuFixtures.h"
@@ -19,45 +20,6 @@ constexpr int kLeft = 3;
 constexpr int kMenuButton = 4;
 constexpr int kCancel = 6;
 constexpr int kSummonedType = 31;
-
-class FakePartyRun : public IMenuRun {
-public:
-    RunFigures GetFigures() const override { return {}; }
-    int GetDungeonIndex() const override { return 1; }
-    bool SharesTactics() const override { return false; }
-    void RequestFlags(std::uint32_t) override {}
-    void DepartByOneUseStaircase(CActor&) override {}
-    bool PlayerHasCondition(const CActor*, int) const override { return false; }
-    bool AnyPartyMemberStanding() const override { return true; }
-    UnderfootItem GetItemUnderfoot(const CActor*) const override { return {}; }
-    CMiniMap* GetMiniMap() override { return nullptr; }
-    FacecutStrip& GetFaceStrip() override { return faces; }
-    std::vector<FaceMember> GetPartyFaces() const override { return {}; }
-
-    bool pinnedSetting = false;
-    FacecutStrip faces{pinnedSetting, {}};
-};
-
-class FakeTacticsRun : public ITacticsRun {
-public:
-    std::vector<CActor*> GetPartners() const override { return partners; }
-    GameData& GetProgress() override { return progress; }
-    void SetSharesTactics(bool value) override { shared = value; }
-    void AddLogLine(std::string_view text) override { log.emplace_back(text); }
-    void StopVoices(const CActor&, int situation) override { stopped.push_back(situation); }
-    void PlayVoice(const CActor&, int situation, int variant) override {
-        voices.emplace_back(situation, variant);
-    }
-    bool FlipCoin() override { return heads; }
-
-    std::vector<CActor*> partners;
-    GameData progress;
-    bool shared = false;
-    bool heads = true;
-    std::vector<std::string> log;
-    std::vector<int> stopped;
-    std::vector<std::pair<int, int>> voices;
-};
 
 class OperationSelectMenuTest : public ActorTest {
 protected:
