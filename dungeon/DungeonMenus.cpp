@@ -30,6 +30,7 @@
 #include "ui/library/CharacterLibrary.h"
 #include "ui/library/GameDataLibraryView.h"
 #include "ui/party/OperationSelectMenu.h"
+#include "ui/party/PartnerMenu.h"
 #include "ui/party/PartnerSelectMenu.h"
 
 namespace {
@@ -92,6 +93,8 @@ void DungeonMenus::Setup(CActionManager* actions) {
                 return std::make_unique<RouteSelectMenu>(*this, routeBook_);
             case ExtraRouteMenu::kType:
                 return std::make_unique<ExtraRouteMenu>(*this, routeBook_, manager_);
+            case CPartnerMenu::kType:
+                return std::make_unique<CPartnerMenu>(*this, tacticsRun_, inventoryFloor_, manager_);
             case CPartnerSelectMenu::kType:
                 return std::make_unique<CPartnerSelectMenu>(*this, *this, tacticsRun_);
             case COperationSelectMenu::kType:

@@ -1,6 +1,7 @@
 // The party menus played headless in the first dungeon, entered from the base's stairs: the tactics
 // panel gives the whole party one order and takes it back; the cross menu's left chooses a partner
-// on the face strip and steps its own tactic. The pictures go to "party-play-pictures/"
+// on the face strip and steps its own tactic, and its page puts an accessory found in the player's bag
+// on the partner and attaches a skill orb to it. The pictures go to "party-play-pictures/"
 // in the working folder.
 #include <gtest/gtest.h>
 
@@ -11,11 +12,16 @@
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonMenus.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemImpl.h"
+#include "item/model/ItemManagers.h"
+#include "script/enums/ItemEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
 #include "support/Utf8.h"
 #include "ui/party/OperationSelectMenu.h"
+#include "ui/party/PartnerMenu.h"
 #include "ui/party/PartnerSelectMenu.h"
 
 namespace {
@@ -23,8 +29,9 @@ namespace {
 constexpr int kTacticsKey = 1;  // virtual button 9
 constexpr int kUpKey = 120;
 constexpr int kDownKey = 125;
-constexpr int kMenuKey = 30;    // virtual button 4
-constexpr int kCancelKey = 29;  // virtual button 6
+constexpr int kDecideKey = kAttackKey;  // virtual button 5
+constexpr int kMenuKey = 30;            // virtual button 4
+constexpr int kCancelKey = 29;          // virtual button 6
 constexpr std::uint32_t kStairsFrom = 200;
 constexpr std::uint32_t kFloorKeys = 560;
 
@@ -133,6 +140,47 @@ TEST_F(PartyPlayTest, TheCrossMenusLeftChoosesAPartnerWhoseOwnTacticDownSteps) {
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->tactic, stepped.partners[0]) << "kept as the partner's own order";
     });
+}
+
+// Selection, page, list: an accessory carried by the player is put on the first partner, then a
+// skill orb is attached to it; cancel twice leaves.
+TEST_F(PartyPlayTest, ThePartnersPageEquipsACarriedAccessoryAndAttachesASkillOrbToIt) {
+    constexpr std::uint32_t kPage = kFloorKeys + 50;
+    PlayDriver::Options options;
+    AddStairsTourKeys(options, kStairsFrom);
+    HoldKey(options, kMenuKey, kFloorKeys, 30);
+    HoldKey(options, kLeftKey, kFloorKeys + 20, 3);
+    for (const std::uint32_t at : {0u, 20u, 40u, 50u, 70u, 90u, 100u}) {
+        HoldKey(options, kDecideKey, kPage + at, 3);
+    }
+    HoldKey(options, kCancelKey, kPage + 140, 3);
+    HoldKey(options, kCancelKey, kPage + 160, 3);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(EnterFirstDungeonByStairs(driver, kStairsFrom));
+    ASSERT_LT(driver.FramesRun(), kFloorKeys - 20);
+    IItemImpl* accessory = nullptr;
+    driver.OnGameThread([&accessory](CGameManager& game) {
+        CDungeon& dungeon = *game.GetDungeon();
+        auto& player = *static_cast<CActor*>(dungeon.GetMap()->GetPlayer());
+        auto& partner = *static_cast<CActor*>(dungeon.GetMap()->GetParty().front());
+        partner.UnequipAmulet(true);
+        accessory = player.AddItem(GetDungeonItemManager()->CreateItem(eItemCategory::Amulet, 38));
+        player.AddItem(GetDungeonItemManager()->CreateItem(eItemCategory::Orb, 189));
+    });
+    ASSERT_NE(accessory, nullptr);
+
+    ASSERT_TRUE(driver.RunUntilFrame(kPage + 35));
+    EXPECT_EQ(CurrentMenu(driver), CPartnerMenu::kType);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "partner-page-list.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(kPage + 130));
+    driver.OnGameThread([accessory](CGameManager& game) {
+        const auto& partner = static_cast<const CActor&>(*game.GetDungeon()->GetMap()->GetParty().front());
+        EXPECT_EQ(partner.GetEquipment(SlotAmulet), accessory) << "the partner wears the accessory";
+        EXPECT_TRUE(accessory->HasSeal(189)) << "the skill is attached to it";
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "partner-page.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(kPage + 200));
+    EXPECT_EQ(CurrentMenu(driver), -1);
 }
 
 }  // namespace
