@@ -30,6 +30,7 @@
 #include "ui/library/CharacterLibrary.h"
 #include "ui/library/GameDataLibraryView.h"
 #include "ui/party/OperationSelectMenu.h"
+#include "ui/party/PartnerCrossMenu.h"
 #include "ui/party/PartnerMenu.h"
 #include "ui/party/PartnerSelectMenu.h"
 
@@ -93,12 +94,14 @@ void DungeonMenus::Setup(CActionManager* actions) {
                 return std::make_unique<RouteSelectMenu>(*this, routeBook_);
             case ExtraRouteMenu::kType:
                 return std::make_unique<ExtraRouteMenu>(*this, routeBook_, manager_);
+            case CPartnerCrossMenu::kType:
+                return std::make_unique<CPartnerCrossMenu>(*this, *this);
             case CPartnerMenu::kType:
-                return std::make_unique<CPartnerMenu>(*this, tacticsRun_, inventoryFloor_, manager_);
+                return std::make_unique<CPartnerMenu>(*this, partyRun_, inventoryFloor_, manager_);
             case CPartnerSelectMenu::kType:
-                return std::make_unique<CPartnerSelectMenu>(*this, *this, tacticsRun_);
+                return std::make_unique<CPartnerSelectMenu>(*this, *this, partyRun_);
             case COperationSelectMenu::kType:
-                return std::make_unique<COperationSelectMenu>(*this, *this, tacticsRun_);
+                return std::make_unique<COperationSelectMenu>(*this, *this, partyRun_);
             default:
                 return nullptr;
         }

@@ -14,9 +14,9 @@
 #include "dungeon/DungeonResources.h"
 #include "dungeon/GameConfigServices.h"
 #include "dungeon/InventoryFloor.h"
+#include "dungeon/PartyRun.h"
 #include "dungeon/ResultScreenRun.h"
 #include "dungeon/RouteBookRun.h"
-#include "dungeon/TacticsRun.h"
 #include "dungeon/TerminalRun.h"
 #include "dungeon/VisitRankingRun.h"
 #include "rules/action/OneUseStairDeparture.h"
@@ -132,7 +132,7 @@ private:
     VisitTerminalRun terminalRun_{game_, dungeon_, statusPanel_};
     RouteBookRun routeBook_{game_, dungeon_, statusPanel_};
     VisitRankingRun rankingRun_{game_, dungeon_};
-    VisitTacticsRun tacticsRun_{game_, dungeon_, party_};
+    VisitPartyRun partyRun_{game_, dungeon_, party_};
     FacecutStrip faces_;
     InventoryFloor inventoryFloor_;
     OneUseStairDeparture stairDeparture_{nullptr};

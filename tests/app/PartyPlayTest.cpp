@@ -21,6 +21,7 @@
 #include "support/PlaySteps.h"
 #include "support/Utf8.h"
 #include "ui/party/OperationSelectMenu.h"
+#include "ui/party/PartnerCrossMenu.h"
 #include "ui/party/PartnerMenu.h"
 #include "ui/party/PartnerSelectMenu.h"
 
@@ -181,6 +182,43 @@ TEST_F(PartyPlayTest, ThePartnersPageEquipsACarriedAccessoryAndAttachesASkillOrb
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "partner-page.png"));
     ASSERT_TRUE(driver.RunUntilFrame(kPage + 200));
     EXPECT_EQ(CurrentMenu(driver), -1);
+}
+
+// Facing the partner board north of the first room, the talk and the menu button go down together:
+// the board's event opens the partner cross menu, grey while no partner stands at the base, and
+// letting go of the menu button closes it.
+TEST_F(PartyPlayTest, ThePartnerBoardTalkedToWithTheMenuButtonHeldOpensThePartnerCross) {
+    constexpr std::uint32_t kTalk = kStairsFrom + 20;
+    constexpr int kNorth = 0;
+    PlayDriver::Options options;
+    HoldKey(options, kDecideKey, kTalk, 3);
+    HoldKey(options, kMenuKey, kTalk, 30);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(RunUntil(
+        driver,
+        [](CGameManager& game) {
+            return game.GetDungeon()->GetRecord().dungeon_index == 0 &&
+                   game.GetDungeon()->GetPhase() == CDungeon::kFloorPlay;
+        },
+        600));
+    ASSERT_TRUE(driver.RunUntilFrame(kStairsFrom));
+    driver.OnGameThread([](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        auto& player = *static_cast<CActor*>(map.GetPlayer());
+        map.PlaceObject(4, 2, player);
+        player.GetStatus().facing = kNorth;
+    });
+    ASSERT_TRUE(driver.RunUntilFrame(kTalk + 20));
+    EXPECT_EQ(CurrentMenu(driver), CPartnerCrossMenu::kType);
+    driver.OnGameThread([](CGameManager& game) {
+        const auto& cross = static_cast<const CPartnerCrossMenu&>(
+            *game.GetDungeon()->GetMenus()->GetManager().GetMenu(CPartnerCrossMenu::kType));
+        EXPECT_FALSE(cross.IsPartyAble()) << "no partner at the base";
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "partner-cross.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(kTalk + 60));
+    EXPECT_EQ(CurrentMenu(driver), -1) << "closed once the menu button is let go";
 }
 
 }  // namespace

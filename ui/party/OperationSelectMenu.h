@@ -10,7 +10,7 @@
 #include "ui/menu/Menu.h"
 #include "ui/menu/MenuRun.h"
 #include "ui/menu/MenuScreen.h"
-#include "ui/party/TacticsRun.h"
+#include "ui/party/PartyRun.h"
 
 class COperationSelectMenu final : public Menu {
 public:
@@ -20,7 +20,7 @@ public:
     // The player's voice situation of the orders.
     static constexpr int kOrderVoices = 11;
 
-    COperationSelectMenu(IMenuScreen& screen, IMenuRun& run, ITacticsRun& tactics)
+    COperationSelectMenu(IMenuScreen& screen, IMenuRun& run, IPartyRun& tactics)
         : screen_(screen), run_(run), tactics_(tactics) {}
 
     void Bind(CActor* player) override { player_ = player; }
@@ -39,7 +39,7 @@ private:
 
     IMenuScreen& screen_;
     IMenuRun& run_;
-    ITacticsRun& tactics_;
+    IPartyRun& tactics_;
     CActor* player_ = nullptr;
     bool stripWasPinned_ = false;
     std::uint8_t chosen_ = kNoOrder;

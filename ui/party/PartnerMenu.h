@@ -15,7 +15,7 @@
 #include "ui/menu/MenuManager.h"
 #include "ui/menu/MenuScreen.h"
 #include "ui/party/PartnerEquipList.h"
-#include "ui/party/TacticsRun.h"
+#include "ui/party/PartyRun.h"
 
 class CPartnerMenu final : public Menu {
 public:
@@ -24,7 +24,7 @@ public:
     enum Window : std::uint8_t { kStatusWindow = 0, kAccessoryWindow = 1, kSkillWindow = 2 };
 
     // The manager shows the full-bag message; the world gives the item underfoot and the settings.
-    CPartnerMenu(IMenuScreen& screen, ITacticsRun& tactics, IInventoryWorld& world, MenuManager& manager)
+    CPartnerMenu(IMenuScreen& screen, IPartyRun& tactics, IInventoryWorld& world, MenuManager& manager)
         : screen_(screen), tactics_(tactics), world_(world), manager_(manager) {}
 
     // The player, whose bag the gear comes from.
@@ -57,7 +57,7 @@ private:
     void DrawGear(const ItemEntryCanvas& canvas) const;
 
     IMenuScreen& screen_;
-    ITacticsRun& tactics_;
+    IPartyRun& tactics_;
     IInventoryWorld& world_;
     MenuManager& manager_;
     CActor* player_ = nullptr;

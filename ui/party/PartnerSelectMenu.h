@@ -8,7 +8,7 @@
 #include "ui/menu/Menu.h"
 #include "ui/menu/MenuRun.h"
 #include "ui/menu/MenuScreen.h"
-#include "ui/party/TacticsRun.h"
+#include "ui/party/PartyRun.h"
 
 class CPartnerSelectMenu final : public Menu {
 public:
@@ -16,7 +16,7 @@ public:
     static constexpr int kPartnerMenu = 10;
     static constexpr int kNone = -1;
 
-    CPartnerSelectMenu(IMenuScreen& screen, IMenuRun& run, ITacticsRun& tactics)
+    CPartnerSelectMenu(IMenuScreen& screen, IMenuRun& run, IPartyRun& tactics)
         : screen_(screen), run_(run), tactics_(tactics) {}
 
     int GetType() const override { return kType; }
@@ -35,7 +35,7 @@ private:
 
     IMenuScreen& screen_;
     IMenuRun& run_;
-    ITacticsRun& tactics_;
+    IPartyRun& tactics_;
     std::int32_t cursor_ = kNone;
     bool stripWasPinned_ = false;
     bool cancelled_ = false;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FakePartyRun.h"
+#include "FakePartyRuns.h"
 #include "script/enums/ActorEnums.h"
 #include "support/ActorFixtures.h"
 #include "support/MenuFixtures.h"
@@ -68,7 +68,7 @@ protected:
     std::unique_ptr<CActor> player, listed, unlisted, summoned;
     FakeMenuScreen screen;
     FakePartyRun run;
-    FakeTacticsRun tactics;
+    FakePartyWorld tactics;
     MenuManager manager{screen};
 };
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FakePartyRun.h"
+#include "FakePartyRuns.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/ActorFixtures.h"
@@ -85,7 +85,7 @@ protected:
     std::unique_ptr<CActor> player;
     std::vector<std::unique_ptr<CActor>> party;
     FakeMenuScreen screen;
-    FakeTacticsRun tactics;
+    FakePartyWorld tactics;
     FakeInventoryWorld world;
     MenuManager manager{screen};
 };

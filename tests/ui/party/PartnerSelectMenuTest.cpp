@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FakePartyRun.h"
+#include "FakePartyRuns.h"
 #include "script/enums/ActorEnums.h"
 #include "support/ActorFixtures.h"
 #include "support/MenuFixtures.h"
@@ -60,7 +60,7 @@ protected:
     std::vector<std::unique_ptr<CActor>> party;
     FakeMenuScreen screen;
     FakePartyRun run;
-    FakeTacticsRun tactics;
+    FakePartyWorld tactics;
     MenuManager manager{screen};
 };
 

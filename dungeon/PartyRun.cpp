@@ -1,4 +1,4 @@
-#include "dungeon/TacticsRun.h"
+#include "dungeon/PartyRun.h"
 
 #include "actor/Actor.h"
 #include "dungeon/Dungeon.h"
@@ -22,23 +22,23 @@ const std::vector<VoiceVariant>* VoiceList(const CActor& actor, int situation) {
 
 }  // namespace
 
-std::vector<CActor*> VisitTacticsRun::GetPartners() const {
+std::vector<CActor*> VisitPartyRun::GetPartners() const {
     return party_->GetPartners();
 }
 
-GameData& VisitTacticsRun::GetProgress() {
+GameData& VisitPartyRun::GetProgress() {
     return game_.GetProgress();
 }
 
-void VisitTacticsRun::SetSharesTactics(bool shared) {
+void VisitPartyRun::SetSharesTactics(bool shared) {
     dungeon_.SetSharesTactics(shared);
 }
 
-void VisitTacticsRun::AddLogLine(std::string_view text) {
+void VisitPartyRun::AddLogLine(std::string_view text) {
     game_.GetMessageLog().AddMessage(text);
 }
 
-void VisitTacticsRun::StopVoices(const CActor& player, int situation) {
+void VisitPartyRun::StopVoices(const CActor& player, int situation) {
     AudioSystem* audio = game_.GetAudio();
     const std::vector<VoiceVariant>* voices = VoiceList(player, situation);
     if (audio == nullptr || voices == nullptr) {
@@ -49,7 +49,7 @@ void VisitTacticsRun::StopVoices(const CActor& player, int situation) {
     }
 }
 
-void VisitTacticsRun::PlayVoice(const CActor& player, int situation, int variant) {
+void VisitPartyRun::PlayVoice(const CActor& player, int situation, int variant) {
     AudioSystem* audio = game_.GetAudio();
     const std::vector<VoiceVariant>* voices = VoiceList(player, situation);
     if (audio != nullptr && voices != nullptr && variant >= 0 &&
@@ -58,6 +58,6 @@ void VisitTacticsRun::PlayVoice(const CActor& player, int situation, int variant
     }
 }
 
-bool VisitTacticsRun::FlipCoin() {
+bool VisitPartyRun::FlipCoin() {
     return game_.GetRandom().NextBool();
 }

@@ -5,16 +5,16 @@
 //
 // Game thread only.
 
-#include "ui/party/TacticsRun.h"
+#include "ui/party/PartyRun.h"
 
 class CDungeon;
 class IFloorParty;
 class IGameServices;
 
-class VisitTacticsRun final : public ITacticsRun {
+class VisitPartyRun final : public IPartyRun {
 public:
     // The game and the dungeon outlive this; `party` is the menus' current party, read at each call.
-    VisitTacticsRun(IGameServices& game, CDungeon& dungeon, const IFloorParty* const& party)
+    VisitPartyRun(IGameServices& game, CDungeon& dungeon, const IFloorParty* const& party)
         : game_(game), dungeon_(dungeon), party_(party) {}
 
     std::vector<CActor*> GetPartners() const override;

@@ -10,9 +10,9 @@
 
 class CActor;
 
-class ITacticsRun {
+class IPartyRun {
 public:
-    virtual ~ITacticsRun() = default;
+    virtual ~IPartyRun() = default;
 
     // The partners in joining order, without the player.
     virtual std::vector<CActor*> GetPartners() const = 0;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ui/menu/MenuRun.h"
-#include "ui/party/TacticsRun.h"
+#include "ui/party/PartyRun.h"
 
 class FakePartyRun : public IMenuRun {
 public:
@@ -18,18 +18,19 @@ public:
     void RequestFlags(std::uint32_t) override {}
     void DepartByOneUseStaircase(CActor&) override {}
     bool PlayerHasCondition(const CActor*, int) const override { return false; }
-    bool AnyPartyMemberStanding() const override { return true; }
+    bool AnyPartyMemberStanding() const override { return standing; }
     UnderfootItem GetItemUnderfoot(const CActor*) const override { return {}; }
     CMiniMap* GetMiniMap() override { return nullptr; }
     FacecutStrip& GetFaceStrip() override { return faces; }
     std::vector<FaceMember> GetPartyFaces() const override { return {}; }
 
     bool shared = false;
+    bool standing = true;
     bool pinnedSetting = false;
     FacecutStrip faces{pinnedSetting, {}};
 };
 
-class FakeTacticsRun : public ITacticsRun {
+class FakePartyWorld : public IPartyRun {
 public:
     std::vector<CActor*> GetPartners() const override { return partners; }
     GameData& GetProgress() override { return progress; }
