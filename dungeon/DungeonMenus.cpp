@@ -32,6 +32,7 @@
 #include "ui/party/OperationSelectMenu.h"
 #include "ui/party/PartnerCrossMenu.h"
 #include "ui/party/PartnerMenu.h"
+#include "ui/party/PartnerOrganizationMenu.h"
 #include "ui/party/PartnerSelectMenu.h"
 
 namespace {
@@ -98,6 +99,9 @@ void DungeonMenus::Setup(CActionManager* actions) {
                 return std::make_unique<CPartnerCrossMenu>(*this, *this);
             case CPartnerMenu::kType:
                 return std::make_unique<CPartnerMenu>(*this, partyRun_, inventoryFloor_, manager_);
+            case CPartnerOrganizationMenu::kType:
+                return std::make_unique<CPartnerOrganizationMenu>(*this, partyRun_, manager_,
+                                                                  CharacterLibrary::GetInstance().GetList());
             case CPartnerSelectMenu::kType:
                 return std::make_unique<CPartnerSelectMenu>(*this, *this, partyRun_);
             case COperationSelectMenu::kType:

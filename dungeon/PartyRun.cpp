@@ -1,8 +1,10 @@
 #include "dungeon/PartyRun.h"
 
 #include "actor/Actor.h"
+#include "actor/ActorWorld.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/GameServices.h"
+#include "dungeon/population/FloorPopulation.h"
 #include "media/AudioSystem.h"
 #include "media/VoiceTable.h"
 #include "talos/Random/RandomGenerator.h"
@@ -60,4 +62,19 @@ void VisitPartyRun::PlayVoice(const CActor& player, int situation, int variant) 
 
 bool VisitPartyRun::FlipCoin() {
     return game_.GetRandom().NextBool();
+}
+
+CActor* VisitPartyRun::FindStandingActor(int type) const {
+    for (CActor* actor : GetActorWorld().GetActors()) {
+        if (actor->GetStatus().type == type && actor->GetStatus().hitPoints > 0) {
+            return actor;
+        }
+    }
+    return nullptr;
+}
+
+void VisitPartyRun::MakePlayer(CActor& actor) {
+    if (CFloorPopulation* population = dungeon_.GetPopulation()) {
+        population->GetParty().SwapPlayer(actor);
+    }
 }

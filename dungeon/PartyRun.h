@@ -1,7 +1,8 @@
 #pragma once
-// What the party menus reach of a visit to give tactics orders: the partners of the floor's party as
-// the menus see it, the progress record, the dungeon's flag of an order for the whole party, the
-// message log, the player's voice lines on the voice channel and the game's random numbers.
+// What the party menus reach of a visit: the partners of the floor's party as the menus see it, the
+// floor's actors, the progress record, the dungeon's flag of an order for the whole party, the
+// message log, the player's voice lines on the voice channel, the game's random numbers, and the
+// floor population's party roster, which changes the player character.
 //
 // Game thread only.
 
@@ -24,6 +25,8 @@ public:
     void StopVoices(const CActor& player, int situation) override;
     void PlayVoice(const CActor& player, int situation, int variant) override;
     bool FlipCoin() override;
+    CActor* FindStandingActor(int type) const override;
+    void MakePlayer(CActor& actor) override;
 
 private:
     IGameServices& game_;

@@ -1,4 +1,5 @@
-// The party menus played headless in the first dungeon, entered from the base's stairs: the tactics
+// The party menus played headless: the route challenge's party organisation chooses who sets out; in
+// the first dungeon, entered from the base's stairs, the tactics
 // panel gives the whole party one order and takes it back; the cross menu's left chooses a partner
 // on the face strip and steps its own tactic, and its page puts an accessory found in the player's bag
 // on the partner and attaches a skill orb to it. The pictures go to "party-play-pictures/"
@@ -20,9 +21,11 @@
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
 #include "support/Utf8.h"
+#include "ui/flow/ExtraRouteMenu.h"
 #include "ui/party/OperationSelectMenu.h"
 #include "ui/party/PartnerCrossMenu.h"
 #include "ui/party/PartnerMenu.h"
+#include "ui/party/PartnerOrganizationMenu.h"
 #include "ui/party/PartnerSelectMenu.h"
 
 namespace {
@@ -33,6 +36,7 @@ constexpr int kDownKey = 125;
 constexpr int kDecideKey = kAttackKey;  // virtual button 5
 constexpr int kMenuKey = 30;            // virtual button 4
 constexpr int kCancelKey = 29;          // virtual button 6
+constexpr int kFinishKey = 17;          // virtual button 13
 constexpr std::uint32_t kStairsFrom = 200;
 constexpr std::uint32_t kFloorKeys = 560;
 
@@ -219,6 +223,49 @@ TEST_F(PartyPlayTest, ThePartnerBoardTalkedToWithTheMenuButtonHeldOpensThePartne
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "partner-cross.png"));
     ASSERT_TRUE(driver.RunUntilFrame(kTalk + 60));
     EXPECT_EQ(CurrentMenu(driver), -1) << "closed once the menu button is let go";
+}
+
+// The first route's challenge screen opens the party organisation with the route's limit; the first
+// character met joins, finishing goes back to the challenge, and the run sets out with that party.
+TEST_F(PartyPlayTest, TheChallengesOrganisationChoosesThePartyThatSetsOut) {
+    static constexpr int kChosen = 30;
+    PlayDriver::Options options;
+    HoldKey(options, kRightKey, kStairsFrom, 10);
+    HoldKey(options, kDecideKey, kStairsFrom + 40, 3);   // the route list: the first route
+    HoldKey(options, kMenuKey, kStairsFrom + 80, 3);     // the challenge: the party organisation
+    HoldKey(options, kDecideKey, kStairsFrom + 120, 3);  // the first character met joins
+    HoldKey(options, kFinishKey, kStairsFrom + 150, 3);
+    HoldKey(options, kDecideKey, kStairsFrom + 190, 3);  // the challenge again: set out
+    HoldKey(options, kDecideKey, kStairsFrom + 230, 3);  // yes
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(StandBesideBaseStairs(driver, kStairsFrom));
+    driver.OnGameThread([](CGameManager& game) { game.GetProgress().GetOrAddActorEntry(kChosen); });
+    ASSERT_TRUE(driver.RunUntilFrame(kStairsFrom + 110));
+    ASSERT_EQ(CurrentMenu(driver), CPartnerOrganizationMenu::kType);
+    driver.OnGameThread([](CGameManager& game) {
+        const auto& organisation = static_cast<const CPartnerOrganizationMenu&>(
+            *game.GetDungeon()->GetMenus()->GetManager().GetMenu(CPartnerOrganizationMenu::kType));
+        EXPECT_EQ(organisation.GetLimit(), 3) << "the first route's limit";
+    });
+    ASSERT_TRUE(driver.RunUntilFrame(kStairsFrom + 140));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "organisation-grid.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(kStairsFrom + 180));
+    EXPECT_EQ(CurrentMenu(driver), ExtraRouteMenu::kType) << "finishing goes back to the challenge";
+    driver.OnGameThread([](CGameManager& game) {
+        EXPECT_EQ(game.GetProgress().partyTypes, std::vector<std::uint16_t>{kChosen});
+    });
+    ASSERT_TRUE(RunUntil(
+        driver,
+        [](CGameManager& game) {
+            return game.GetDungeon()->GetRecord().dungeon_index == 2 &&
+                   game.GetDungeon()->GetPhase() == CDungeon::kFloorPlay;
+        },
+        900));
+    driver.OnGameThread([](CGameManager& game) {
+        const auto& party = game.GetDungeon()->GetMap()->GetParty();
+        ASSERT_FALSE(party.empty());
+        EXPECT_EQ(static_cast<const CActor*>(party.front())->GetStatus().type, kChosen) << "sets out with it";
+    });
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// What the party menus reach of the run to give tactics orders: the floor's partners, the progress
-// record with each character's own standing order, the run's flag of an order for the whole party,
-// the message log, the player's voice lines and a coin to flip.
+// What the party menus reach of the run: the floor's partners and its standing actors, the progress
+// record with the party list and each character's own standing order, the run's flag of an order
+// for the whole party, the message log, the player's voice lines, a coin to flip, and the change of
+// the player character.
 
 #include <string_view>
 #include <vector>
@@ -24,4 +25,8 @@ public:
     // The player's variant of the situation played; nothing when its list is shorter.
     virtual void PlayVoice(const CActor& player, int situation, int variant) = 0;
     virtual bool FlipCoin() = 0;
+    // The first actor of the floor of the type with hit points left; null when none stands.
+    virtual CActor* FindStandingActor(int type) const = 0;
+    // The actor becomes the player character and the player takes its place (nothing for the player).
+    virtual void MakePlayer(CActor& actor) = 0;
 };

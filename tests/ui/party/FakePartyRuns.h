@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "actor/Actor.h"
 #include "ui/menu/MenuRun.h"
 #include "ui/party/PartyRun.h"
 
@@ -41,6 +42,15 @@ public:
         voices.emplace_back(situation, variant);
     }
     bool FlipCoin() override { return heads; }
+    CActor* FindStandingActor(int type) const override {
+        for (CActor* actor : standing) {
+            if (actor->GetStatus().type == type && actor->GetStatus().hitPoints > 0) {
+                return actor;
+            }
+        }
+        return nullptr;
+    }
+    void MakePlayer(CActor& actor) override { madePlayer.push_back(actor.GetStatus().type); }
 
     std::vector<CActor*> partners;
     GameData progress;
@@ -49,4 +59,6 @@ public:
     std::vector<std::string> log;
     std::vector<int> stopped;
     std::vector<std::pair<int, int>> voices;
+    std::vector<CActor*> standing;
+    std::vector<int> madePlayer;
 };
