@@ -34,6 +34,7 @@
 #include "ui/party/PartnerMenu.h"
 #include "ui/party/PartnerOrganizationMenu.h"
 #include "ui/party/PartnerSelectMenu.h"
+#include "ui/party/ResultPartnerMenus.h"
 
 namespace {
 
@@ -102,6 +103,12 @@ void DungeonMenus::Setup(CActionManager* actions) {
             case CPartnerOrganizationMenu::kType:
                 return std::make_unique<CPartnerOrganizationMenu>(*this, partyRun_, manager_,
                                                                   CharacterLibrary::GetInstance().GetList());
+            case CResultPartnerSelectMenu::kType:
+                return std::make_unique<CResultPartnerSelectMenu>(*this, resultRun_, partyRun_, manager_,
+                                                                  CharacterLibrary::GetInstance().GetList());
+            case CResultPartnerMenu::kType:
+                return std::make_unique<CResultPartnerMenu>(*this, resultRun_, partyRun_, manager_,
+                                                            CharacterLibrary::GetInstance().GetList());
             case CPartnerSelectMenu::kType:
                 return std::make_unique<CPartnerSelectMenu>(*this, *this, partyRun_);
             case COperationSelectMenu::kType:

@@ -16,17 +16,21 @@
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
+#include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
+#include "support/RestingPlayer.h"
 #include "support/Utf8.h"
 #include "ui/flow/ExtraRouteMenu.h"
+#include "ui/flow/ResultSummaryMenu.h"
 #include "ui/party/OperationSelectMenu.h"
 #include "ui/party/PartnerCrossMenu.h"
 #include "ui/party/PartnerMenu.h"
 #include "ui/party/PartnerOrganizationMenu.h"
 #include "ui/party/PartnerSelectMenu.h"
+#include "ui/party/ResultPartnerMenus.h"
 
 namespace {
 
@@ -266,6 +270,50 @@ TEST_F(PartyPlayTest, TheChallengesOrganisationChoosesThePartyThatSetsOut) {
         ASSERT_FALSE(party.empty());
         EXPECT_EQ(static_cast<const CActor*>(party.front())->GetStatus().type, kChosen) << "sets out with it";
     });
+}
+
+// The first dungeon given up: once the result screen shows everything, decide opens the run's party
+// on the library grid (the player first) and decide again the player's page; cancel twice goes back
+// to the result screen.
+TEST_F(PartyPlayTest, TheResultScreenShowsTheRunsPartyAndEachCharactersPage) {
+    constexpr int kEndButton = 7;
+    constexpr int kDecideButton = 5;
+    constexpr int kCancelButton = 6;
+    RestingPlayer resting;  // made before the driver, it outlives the game
+    PlayDriver::Options options;
+    AddStairsTourKeys(options, kStairsFrom);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(EnterFirstDungeonByStairs(driver, kStairsFrom));
+    driver.OnGameThread([&resting](CGameManager& game) {
+        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::GiveUp);
+        resting.Hold(*game.GetVirtualKeys());
+    });
+    const auto press = [&driver, &resting](int button) {
+        driver.OnGameThread(
+            [&resting, button](CGameManager& game) { resting.HoldOnly(*game.GetVirtualKeys(), button); });
+        driver.RunUntilFrame(driver.FramesRun() + 2);
+        driver.OnGameThread([&resting](CGameManager&) { resting.Release(); });
+        driver.RunUntilFrame(driver.FramesRun() + 10);
+    };
+    ASSERT_TRUE(RunUntil(
+        driver, [](CGameManager& game) { return ResultScreenStep(game) == 1; }, 600));
+    press(kEndButton);  // everything shown at once
+    press(kDecideButton);
+    ASSERT_EQ(CurrentMenu(driver), CResultPartnerSelectMenu::kType);
+    driver.OnGameThread([](CGameManager& game) {
+        const auto& select = static_cast<const CResultPartnerSelectMenu&>(
+            *game.GetDungeon()->GetMenus()->GetManager().GetMenu(CResultPartnerSelectMenu::kType));
+        ASSERT_NE(select.GetRecord(), nullptr);
+        EXPECT_EQ(select.GetMembers().front(), 0) << "the player first";
+        EXPECT_EQ(select.GetMembers().size(), select.GetRecord()->partners.size() + 1);
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "result-party.png"));
+    press(kDecideButton);
+    ASSERT_EQ(CurrentMenu(driver), CResultPartnerMenu::kType);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "result-partner-page.png"));
+    press(kCancelButton);
+    press(kCancelButton);
+    EXPECT_EQ(CurrentMenu(driver), CResultSummaryMenu::kType);
 }
 
 }  // namespace

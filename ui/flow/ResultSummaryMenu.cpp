@@ -19,6 +19,7 @@ constexpr int kEndButton = 7;
 constexpr int kRetryButton = 4;
 constexpr int kHideButton = 12;
 constexpr int kRankingMenu = 6;
+constexpr int kPartnersMenu = 20;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kClearedPictureSeconds = 2.0f;
 constexpr std::uint64_t kMaxShownSeconds = 359999;
@@ -52,8 +53,9 @@ struct GuideItem {
     const char* label;
 };
 constexpr GuideItem kGuideItems[] = {
-    {CResultSummaryMenu::kEndOption, {32, 128, 64, 160}, "リザルト終了"},  // button 7
-    {CResultSummaryMenu::kRetryOption, {64, 128, 96, 160}, "再挑戦する"},  // button 4, the menu key
+    {CResultSummaryMenu::kEndOption, {32, 128, 64, 160}, "リザルト終了"},      // button 7
+    {CResultSummaryMenu::kRetryOption, {64, 128, 96, 160}, "再挑戦する"},      // button 4, the menu key
+    {CResultSummaryMenu::kPartnersOption, {96, 128, 128, 160}, "パーティー"},  // decide
 };
 constexpr float kGuideLabelOffset = 36;
 
@@ -133,6 +135,10 @@ void CResultSummaryMenu::Open(int argument) {
             options_ |= kRetryOption;
         }
     }
+    // Set at every opening, also back from the party grid, while a menu shows the party.
+    if (!viewing_ && manager_.GetMenu(kPartnersMenu) != nullptr) {
+        options_ |= kPartnersOption;
+    }
     run_.SetStatusPanelHidden(true);
 }
 
@@ -209,6 +215,11 @@ int CResultSummaryMenu::Reveal(float dt) {
             return -1;
         }
         return kFadeOut;
+    }
+    if (keys.IsPressed(MenuButton::kDecide) && (options_ & kPartnersOption) != 0) {
+        screen_.PlaySe(0);
+        pending_ = kPartnersMenu;
+        return -1;
     }
     if (keys.IsPressed(kRetryButton) && (options_ & kRetryOption) != 0) {
         if (!run_.CanRetry()) {
@@ -424,7 +435,11 @@ void CResultSummaryMenu::DrawGuide(float time) const {
     if (shown <= 0 || font == nullptr) {
         return;
     }
-    float x = 724;
+    const auto offered =
+        std::count_if(std::begin(kGuideItems), std::end(kGuideItems),
+                      [this](const GuideItem& item) { return (options_ & item.option) != 0; });
+    // Two items from x 724; a third moves them left so that the row ends where two end.
+    float x = 724 - 240.0f * static_cast<float>(std::max<std::ptrdiff_t>(offered - 2, 0));
     const float y = 660 + Rise(shown);
     for (const GuideItem& item : kGuideItems) {
         if ((options_ & item.option) == 0) {

@@ -54,6 +54,8 @@ public:
     // The record shown (not owned): at the end of a run (viewing false) with its jingle and retry;
     // from the ranking (viewing true) all at once.
     void SetResult(const ResultSummary* record, bool viewing);
+    // The record shown, which the run's partner grid reads; null before one is set.
+    const ResultSummary* GetRecord() const { return record_; }
 
     int GetType() const override { return kType; }
     // While the retry question is shown it waits for the answer.
@@ -74,6 +76,8 @@ public:
     // The options the guide offers: ending the result (button 7), retrying (the menu button).
     static constexpr std::uint32_t kEndOption = 0x01;
     static constexpr std::uint32_t kRetryOption = 0x02;
+    // At the end of a run (not viewing) the decide button shows the run's party (menu 20).
+    static constexpr std::uint32_t kPartnersOption = 0x04;
 
     float GetRevealTime() const { return reveal_; }
     int GetStep() const { return step_; }

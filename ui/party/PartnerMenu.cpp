@@ -17,6 +17,7 @@
 #include "ui/menu/DialogWindow.h"
 #include "ui/menu/MenuButtons.h"
 #include "ui/party/PartnerGear.h"
+#include "ui/party/PartnerPageDrawing.h"
 #include "ui/party/PartyWalk.h"
 #include "ui/party/TacticsOrders.h"
 
@@ -28,47 +29,27 @@ using Talos::Graphics::TaRect;
 constexpr int kPreviousButton = 8;
 constexpr int kNextButton = 10;
 constexpr int kEffectiveViewButton = 11;
-constexpr int kPortraitSlot = 9;
 constexpr int kWalkLimit = 30;
-constexpr int kMaxShownLevel = 99;
-constexpr int kMaxShownHitPoints = 999;
-constexpr int kAbilityRows = 6;
-constexpr int kSealRows = 20;
-constexpr DrawColor kLabelColour{0.9647f, 1.0f, 0.0706f, 1};
 constexpr DrawColor kGrey{0.5f, 0.5f, 0.5f, 1};
 
 // The three windows: status, accessory, skills.
 constexpr std::array<TaRect, 3> kWindows = {{{20, 64, 700, 448}, {20, 540, 700, 700}, {760, 64, 1260, 700}}};
 
-struct Label {
-    const char* text;
-    float x, y;
-};
-constexpr std::array<Label, 10> kLabels = {{{"パートナーきりかえ", 317, 42},
-                                            {"けってい", 126, 456},
-                                            {"キャンセル", 338, 456},
-                                            {"ウィンドウせんたく", 550, 456},
-                                            {"キャラクター名", 476, 82},
-                                            {"個別さくせん", 482, 152},
-                                            {"固有能力", 496, 223},
-                                            {"Lv", 107, 324},
-                                            {"HP", 252, 324},
-                                            {"ちから", 96, 386}}};
+constexpr std::array<partner_page::Label, 10> kLabels = {{{"パートナーきりかえ", 317, 42},
+                                                          {"けってい", 126, 456},
+                                                          {"キャンセル", 338, 456},
+                                                          {"ウィンドウせんたく", 550, 456},
+                                                          {"キャラクター名", 476, 82},
+                                                          {"個別さくせん", 482, 152},
+                                                          {"固有能力", 496, 223},
+                                                          {"Lv", 107, 324},
+                                                          {"HP", 252, 324},
+                                                          {"ちから", 96, 386}}};
 
 void Frame(const ItemEntryCanvas& canvas, const TaRect& box, const DrawColor& tint) {
     canvas.sink.SetColor(tint);
     DrawWindowFrame(canvas.sink, canvas.texture, box.left, box.top, box.right - box.left,
                     box.bottom - box.top);
-}
-
-void DrawCentred(const Talos::FontLib::CBmpFont& font, std::string_view text, float centre, float y,
-                 const DrawColor& colour) {
-    font.DrawText(text, centre - static_cast<float>(font.GetTextWidth(text, 0)) / 2, y, colour,
-                  Talos::FontLib::CBmpFont::kNoBound, 0, 0);
-}
-
-void DrawNumber(const Talos::FontLib::CBmpFont& font, int value, float right, float y) {
-    font.DrawNumberRightAligned(value, right, y, Talos::Graphics::kWhite, 0);
 }
 
 }  // namespace
@@ -249,36 +230,17 @@ void CPartnerMenu::Draw() {
 }
 
 void CPartnerMenu::DrawStatus(const ItemEntryCanvas& canvas) const {
-    const CActor& partner = *Partner();
-    const ActorStatus& status = partner.GetStatus();
-    const Talos::FontLib::CBmpFont& text = canvas.fonts[0];
-    const Talos::FontLib::CBmpFont& small = canvas.fonts[2];
-    for (const Label& label : kLabels) {
-        small.DrawText(label.text, label.x, label.y, kLabelColour, Talos::FontLib::CBmpFont::kNoBound, 0, 0);
-    }
-    if (const Talos::Graphics::TextureRef portraits = screen_.TryGetImage(kPortraitSlot)) {
-        CharacterLibrary::GetInstance().DrawPortrait(canvas.sink, *portraits, 150, 200, openRatio_,
-                                                     status.type, 0);
-    }
-    DrawCentred(text, name_, 528, 112, Talos::Graphics::kWhite);
-    DrawCentred(text, tactics::Label(tactic_), 528, 182, Talos::Graphics::kWhite);
-    const std::vector<LibraryAbilityEntry>& abilities =
-        CharacterLibrary::GetInstance().GetAbilities(status.type);
-    for (int i = 0; i < kAbilityRows && i < static_cast<int>(abilities.size()); ++i) {
-        const LibraryAbilityEntry& ability = abilities[static_cast<std::size_t>(i)];
-        small.DrawText(ability.text, 364, 250 + 34.0f * static_cast<float>(i),
-                       status.level >= ability.number ? Talos::Graphics::kWhite : kGrey,
-                       Talos::FontLib::CBmpFont::kNoBound, 0, 0);
-    }
-    const int level = std::min<int>(status.level, kMaxShownLevel);
-    DrawNumber(text, level, level >= 10 ? 132 : 124, 350);
-    DrawNumber(text, std::min<int>(status.hitPoints, kMaxShownHitPoints), 256, 350);
-    text.DrawText("/", 260, 350, Talos::Graphics::kWhite, Talos::FontLib::CBmpFont::kNoBound, 0, 0);
-    text.DrawNumber(std::min<int>(status.maxHitPoints, kMaxShownHitPoints), 274, 350, Talos::Graphics::kWhite,
-                    0);
-    DrawNumber(text, status.power, 110, 412);
-    text.DrawText("/", 114, 412, Talos::Graphics::kWhite, Talos::FontLib::CBmpFont::kNoBound, 0, 0);
-    text.DrawNumber(status.maxPower, 128, 412, Talos::Graphics::kWhite, 0);
+    const ActorStatus& status = Partner()->GetStatus();
+    partner_page::Values values;
+    values.type = status.type;
+    values.name = name_;
+    values.tactic = tactic_;
+    values.level = status.level;
+    values.hitPoints = status.hitPoints;
+    values.maxHitPoints = status.maxHitPoints;
+    values.power = status.power;
+    values.maxPower = status.maxPower;
+    partner_page::DrawStatus(screen_, canvas, kLabels, values, openRatio_);
 }
 
 void CPartnerMenu::DrawGear(const ItemEntryCanvas& canvas) const {
@@ -289,23 +251,11 @@ void CPartnerMenu::DrawGear(const ItemEntryCanvas& canvas) const {
         return;
     }
     DrawEquipSlotEntry(accessory, canvas, 240, 578, Talos::Graphics::kWhite, true, nullptr);
+    std::vector<int> seals;
     const int count = effectiveView_ ? AbilityCount(*accessory) : static_cast<int>(accessory->Seals().size());
-    for (int row = 0; row < kSealRows && row <= count; ++row) {
-        const float y = 86 + 30.0f * static_cast<float>(row);
-        if (row == count) {
-            if (row == nextSealSlot_) {
-                canvas.fonts[1].DrawText("＋", 790, y + 4, kLabelColour, Talos::FontLib::CBmpFont::kNoBound,
-                                         0, 0);
-            }
-            break;
-        }
-        const int seal =
-            effectiveView_ ? AbilityAt(*accessory, row) : accessory->Seals()[static_cast<std::size_t>(row)];
-        DrawSealIcon(canvas, seal, 787, y - 4, Talos::Graphics::kWhite);
-        if (const ItemText* named = GetItemText(eItemCategory::Orb, seal, 0);
-            named != nullptr && named->name != nullptr) {
-            canvas.fonts[1].DrawText(named->name, 826, y + 4, Talos::Graphics::kWhite,
-                                     Talos::FontLib::CBmpFont::kNoBound, 0, 0);
-        }
+    for (int i = 0; i < count; ++i) {
+        seals.push_back(effectiveView_ ? AbilityAt(*accessory, i)
+                                       : accessory->Seals()[static_cast<std::size_t>(i)]);
     }
+    partner_page::DrawSealColumn(canvas, seals, nextSealSlot_);
 }
