@@ -1,7 +1,8 @@
 #include "ui/party/PartyRows.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
+#include <utility>
 
 #include "ui/menu/MenuButtons.h"
 
@@ -22,16 +23,17 @@ int CountMembers(std::span<const LibraryRow> rows) {
 }
 
 void Renumber(std::span<LibraryRow> rows) {
-    std::vector<LibraryRow*> ordered;
-    for (LibraryRow& row : rows) {
-        if (row.sequence != kNoOrder) {
-            ordered.push_back(&row);
+    // (order, row) pairs on the stack: the party menus renumber in their frames without allocating.
+    std::array<std::pair<std::int8_t, std::uint8_t>, kMaxRows> ordered{};
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < rows.size() && i < kMaxRows; ++i) {
+        if (rows[i].sequence != kNoOrder) {
+            ordered[count++] = {rows[i].sequence, static_cast<std::uint8_t>(i)};
         }
     }
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const LibraryRow* a, const LibraryRow* b) { return a->sequence < b->sequence; });
-    for (std::size_t i = 0; i < ordered.size(); ++i) {
-        ordered[i]->sequence = static_cast<std::int8_t>(i + 1);
+    std::sort(ordered.begin(), ordered.begin() + static_cast<std::ptrdiff_t>(count));
+    for (std::size_t k = 0; k < count; ++k) {
+        rows[ordered[k].second].sequence = static_cast<std::int8_t>(k + 1);
     }
 }
 

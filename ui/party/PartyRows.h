@@ -12,6 +12,8 @@ namespace party_rows {
 inline constexpr int kColumns = 13;
 inline constexpr int kLines = 4;
 inline constexpr std::int8_t kNoOrder = -1;
+// The most rows the party menus work on (the library lists 46).
+inline constexpr std::size_t kMaxRows = 64;
 
 bool IsRegistered(const LibraryRow& row);
 bool IsMember(const LibraryRow& row);
