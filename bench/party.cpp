@@ -76,6 +76,9 @@ public:
     bool FlipCoin() override { return false; }
     CActor* FindStandingActor(int) const override { return nullptr; }
     void MakePlayer(CActor&) override {}
+    std::vector<CActor*> GetNonPlayers() const override { return {}; }
+    void RemoveFromFloor(CActor&) override {}
+    bool StandOnFloor(int) override { return false; }
 
     GameData progress;
 };

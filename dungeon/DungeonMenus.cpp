@@ -33,6 +33,7 @@
 #include "ui/party/PartnerCrossMenu.h"
 #include "ui/party/PartnerMenu.h"
 #include "ui/party/PartnerOrganizationMenu.h"
+#include "ui/party/PartnerPlacementMenu.h"
 #include "ui/party/PartnerSelectMenu.h"
 #include "ui/party/ResultPartnerMenus.h"
 
@@ -109,6 +110,9 @@ void DungeonMenus::Setup(CActionManager* actions) {
             case CResultPartnerMenu::kType:
                 return std::make_unique<CResultPartnerMenu>(*this, resultRun_, partyRun_, manager_,
                                                             CharacterLibrary::GetInstance().GetList());
+            case CPartnerPlacementMenu::kType:
+                return std::make_unique<CPartnerPlacementMenu>(*this, partyRun_, manager_,
+                                                               CharacterLibrary::GetInstance().GetList());
             case CPartnerSelectMenu::kType:
                 return std::make_unique<CPartnerSelectMenu>(*this, *this, partyRun_);
             case COperationSelectMenu::kType:

@@ -5,8 +5,10 @@
 #include "dungeon/Dungeon.h"
 #include "dungeon/GameServices.h"
 #include "dungeon/population/FloorPopulation.h"
+#include "map/DungeonMap.h"
 #include "media/AudioSystem.h"
 #include "media/VoiceTable.h"
+#include "script/enums/ActorEnums.h"
 #include "talos/Random/RandomGenerator.h"
 #include "text/LogWindow.h"
 #include "ui/hud/FloorParty.h"
@@ -77,4 +79,28 @@ void VisitPartyRun::MakePlayer(CActor& actor) {
     if (CFloorPopulation* population = dungeon_.GetPopulation()) {
         population->GetParty().SwapPlayer(actor);
     }
+}
+
+std::vector<CActor*> VisitPartyRun::GetNonPlayers() const {
+    std::vector<CActor*> standing;
+    for (CActor* actor : GetActorWorld().GetActors()) {
+        if (actor->GetStatus().category == eActorCategory::NonPlayer) {
+            standing.push_back(actor);
+        }
+    }
+    return standing;
+}
+
+void VisitPartyRun::RemoveFromFloor(CActor& actor) {
+    if (CDungeonMap* map = dungeon_.GetMap()) {
+        map->RemoveObject(actor);
+    }
+}
+
+bool VisitPartyRun::StandOnFloor(int type) {
+    constexpr int kRank = 0;
+    constexpr int kLevel = 1;
+    CDungeonMap* map = dungeon_.GetMap();
+    return map != nullptr &&
+           map->CreateActor(kRank, type, eActorCategory::NonPlayer, kLevel, {-1, -1}, 0) != nullptr;
 }

@@ -27,6 +27,9 @@ public:
     bool FlipCoin() override;
     CActor* FindStandingActor(int type) const override;
     void MakePlayer(CActor& actor) override;
+    std::vector<CActor*> GetNonPlayers() const override;
+    void RemoveFromFloor(CActor& actor) override;
+    bool StandOnFloor(int type) override;
 
 private:
     IGameServices& game_;

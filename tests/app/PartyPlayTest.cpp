@@ -10,12 +10,14 @@
 #include <filesystem>
 
 #include "actor/Actor.h"
+#include "actor/ActorWorld.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonMenus.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
+#include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/BuiltGamePlay.h"
@@ -29,6 +31,7 @@
 #include "ui/party/PartnerCrossMenu.h"
 #include "ui/party/PartnerMenu.h"
 #include "ui/party/PartnerOrganizationMenu.h"
+#include "ui/party/PartnerPlacementMenu.h"
 #include "ui/party/PartnerSelectMenu.h"
 #include "ui/party/ResultPartnerMenus.h"
 
@@ -314,6 +317,38 @@ TEST_F(PartyPlayTest, TheResultScreenShowsTheRunsPartyAndEachCharactersPage) {
     press(kCancelButton);
     press(kCancelButton);
     EXPECT_EQ(CurrentMenu(driver), CResultSummaryMenu::kType);
+}
+
+// Up onto the base terminal, its partner settings, the placement: the first character met is placed
+// and, once finished, stands at the base.
+TEST_F(PartyPlayTest, TheTerminalsPlacementStandsAPlacedCharacterAtTheBase) {
+    static constexpr int kPlaced = 30;
+    PlayDriver::Options options;
+    HoldKey(options, kUpKey, 150, 80);
+    HoldKey(options, kDecideKey, 350, 2);  // the partner settings
+    HoldKey(options, kDownKey, 430, 2);    // the placement, once the services show
+    HoldKey(options, kDecideKey, 460, 2);
+    HoldKey(options, kDecideKey, 500, 2);  // the first character met is placed
+    HoldKey(options, kFinishKey, 530, 2);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(driver.RunUntilFrame(140));
+    driver.OnGameThread([](CGameManager& game) { game.GetProgress().GetOrAddActorEntry(kPlaced); });
+    ASSERT_TRUE(driver.RunUntilFrame(490));
+    ASSERT_EQ(CurrentMenu(driver), CPartnerPlacementMenu::kType);
+    ASSERT_TRUE(driver.RunUntilFrame(520));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "placement-grid.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(590));
+    EXPECT_EQ(CurrentMenu(driver), -1);
+    driver.OnGameThread([](CGameManager& game) {
+        EXPECT_EQ(game.GetProgress().placementTypes, std::vector<std::uint16_t>{kPlaced});
+        const std::vector<CActor*> actors = GetActorWorld().GetActors();
+        EXPECT_TRUE(std::any_of(actors.begin(), actors.end(), [](const CActor* actor) {
+            return actor->GetStatus().type == kPlaced &&
+                   actor->GetStatus().category == eActorCategory::NonPlayer;
+        })) << "the placed character stands at the base";
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "placed-at-base.png"));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "ui/library/LibraryPortraits.h"
 #include "ui/menu/DialogWindow.h"
 #include "ui/menu/MenuButtons.h"
+#include "ui/party/LeaveQuestion.h"
+#include "ui/party/PartyGrid.h"
 #include "ui/party/PartyRows.h"
 
 namespace {
@@ -30,22 +32,9 @@ constexpr int kFinishButton = 13;
 constexpr int kSaveMode = 0;
 constexpr int kLoadMode = 1;
 constexpr int kMaxLimit = 255;
-constexpr int kFaceSlot = 8;
 constexpr int kPortraitSlot = 9;
-constexpr float kGridTop = 212;
-constexpr TaRect kCursorSource{432, 248, 484, 272};
-constexpr DrawColor kCursorTint{1, 0.937255f, 0.333333f, 1};
 constexpr DrawColor kLabelColour{0.9647f, 1.0f, 0.0706f, 1};
 constexpr DrawColor kWarning{1, 0.3f, 0.3f, 1};
-
-constexpr std::array<library_portraits::GridCell, party_rows::kColumns * party_rows::kLines> MakeGrid() {
-    std::array<library_portraits::GridCell, party_rows::kColumns * party_rows::kLines> grid{};
-    for (int i = 0; i < static_cast<int>(grid.size()); ++i) {
-        grid[static_cast<std::size_t>(i)] = {i % party_rows::kColumns, i / party_rows::kColumns};
-    }
-    return grid;
-}
-constexpr auto kGrid = MakeGrid();
 
 struct Hint {
     const char* text;
@@ -106,7 +95,6 @@ void CPartnerOrganizationMenu::Open(int argument) {
         StartFresh(argument);
     }
     presetMode_ = kNoPresetMode;
-    questionPending_ = false;
     applyOnClose_ = false;
     closeRequested_ = false;
     result_ = MenuResult::kStay;
@@ -129,13 +117,8 @@ void CPartnerOrganizationMenu::StartFresh(int argument) {
 
 bool CPartnerOrganizationMenu::UpdateTransition(float dt) {
     members_ = party_rows::CountMembers(Rows());
-    DialogWindow& window = manager_.GetMessageWindow();
-    if (window.IsShown() && window.GetResult() != 0) {
-        if (window.GetResult() == 1 && !questionPending_) {
-            closeRequested_ = true;
-        }
-        screen_.PlaySe(1);
-        manager_.CloseMessage();
+    if (leave_question::TakeYes(manager_, screen_)) {
+        closeRequested_ = true;
     }
     return Menu::UpdateTransition(dt);
 }
@@ -159,10 +142,8 @@ int CPartnerOrganizationMenu::HandleButtons() {
         party_rows::ToggleMember(rows, cursor_);
         screen_.PlaySe(0);
     } else if (keys.IsPressed(MenuButton::kCancel)) {
-        manager_.ShowMessage("変更せず戻りますがよろしいですか？", DialogWindow::kYesNo, false);
-        questionPending_ = false;
+        leave_question::Ask(manager_, screen_);
         applyOnClose_ = false;
-        screen_.PlaySe(1);
     } else if (keys.IsPressed(kLeaderButton)) {
         PassTheLead();
     } else if (keys.IsPressed(kMenuButton)) {
@@ -184,14 +165,7 @@ int CPartnerOrganizationMenu::HandleButtons() {
         presetMode_ = keys.IsPressed(kSaveButton) ? kSaveMode : kLoadMode;
         result_ = kPresetMenu;
     } else {
-        for (const int direction :
-             {MenuButton::kUp, MenuButton::kRight, MenuButton::kDown, MenuButton::kLeft}) {
-            if (keys.IsRepeated(direction)) {
-                cursor_ = party_rows::Step(rows, cursor_, direction);
-                screen_.PlaySe(2);
-                break;
-            }
-        }
+        cursor_ = party_grid::MoveCursorByKeys(screen_, rows, cursor_);
     }
     return result_;
 }
@@ -260,25 +234,15 @@ void CPartnerOrganizationMenu::Draw() {
     auto& sprites = screen_.GetSprites();
     const float alpha = openRatio_;
     sprites.FillRect({0, 0, 0, 0.5f * alpha}, {0, 0, 1280, 720});
-    CharacterLibrary& library = CharacterLibrary::GetInstance();
-    library.DrawPortraitWithNumber(screen_, kGrid, kGridTop, alpha, true);
-    if (cursor_ >= 0 && cursor_ < static_cast<int>(kGrid.size())) {
-        if (const Talos::Graphics::TextureRef faces = screen_.TryGetImage(kFaceSlot)) {
-            const float x =
-                static_cast<float>(kGrid[static_cast<std::size_t>(cursor_)].column) * 90 + 55 + 18;
-            const float y =
-                kGridTop + static_cast<float>(kGrid[static_cast<std::size_t>(cursor_)].line) * 100 - 6;
-            sprites.SetColor(WithAlpha(kCursorTint, alpha));
-            sprites.DrawTexture(*faces, {x, y, x + 52, y + 24}, kCursorSource);
-        }
-    }
+    party_grid::DrawGrid(screen_, cursor_, 6, alpha, true);
     if (const Talos::Graphics::TextureRef skin = screen_.TryGetWindowSkin()) {
         sprites.SetColor({1, 1, 1, alpha});
         DrawWindowFrame(sprites, *skin, 92, 98, 106, 106);
     }
     if (const LibraryRow* leader = list_.GetRow(leader_)) {
         if (const Talos::Graphics::TextureRef portraits = screen_.TryGetImage(kPortraitSlot)) {
-            library.DrawPortrait(sprites, *portraits, 100, 106, alpha, leader->type, 0);
+            CharacterLibrary::GetInstance().DrawPortrait(sprites, *portraits, 100, 106, alpha, leader->type,
+                                                         0);
         }
     }
     DrawTexts(alpha);
@@ -302,14 +266,11 @@ void CPartnerOrganizationMenu::DrawTexts(float alpha) const {
     const int left = limit_ - members_;
     DrawCount(*small, "げんざい　　人", members_, 138, white);
     DrawCount(*small, "のこり　　　人", left, 158, left < 0 ? WithAlpha(kWarning, alpha) : white);
+    party_grid::DrawRowName(screen_, list_, cursor_, 400, 157, alpha);
     const LibraryRow* row = list_.GetRow(cursor_);
     if (row == nullptr) {
         return;
     }
-    const bool known = party_rows::IsRegistered(*row) && (row->flags & LibraryRow::kHidden) == 0;
-    const std::string& fullName = ActorDatabase::Instance().GetFullName(row->type);
-    const std::string_view name = known ? std::string_view(fullName) : std::string_view("？？？");
-    font->DrawText(name, 400 - static_cast<float>(font->GetTextWidth(name, 0)) / 2, 157, white, kAll, 0, 0);
     small->DrawText("最大レベル", 549, 157, white, kAll, 0, 0);
     small->DrawText("使用回数", 706, 157, white, kAll, 0, 0);
     small->DrawText("撃破数", 860, 157, white, kAll, 0, 0);

@@ -69,7 +69,6 @@ private:
     int limit_ = 0;
     int partnerMode_ = 0;
     std::uint8_t presetMode_ = kNoPresetMode;
-    bool questionPending_ = false;
     bool applyOnClose_ = false;
     bool closeRequested_ = false;
 };

@@ -29,4 +29,10 @@ public:
     virtual CActor* FindStandingActor(int type) const = 0;
     // The actor becomes the player character and the player takes its place (nothing for the player).
     virtual void MakePlayer(CActor& actor) = 0;
+    // The characters standing on the floor as non-player characters.
+    virtual std::vector<CActor*> GetNonPlayers() const = 0;
+    // The actor taken off its cell and out of the floor.
+    virtual void RemoveFromFloor(CActor& actor) = 0;
+    // A non-player character of the type stood at a free place of the floor; false when none was free.
+    virtual bool StandOnFloor(int type) = 0;
 };

@@ -13,6 +13,7 @@
 #include "ui/library/LibraryPortraits.h"
 #include "ui/menu/MenuButtons.h"
 #include "ui/party/PartnerPageDrawing.h"
+#include "ui/party/PartyGrid.h"
 #include "ui/party/PartyRows.h"
 
 namespace {
@@ -24,22 +25,9 @@ constexpr int kSummaryMenu = 19;
 constexpr int kPreviousButton = 8;
 constexpr int kNextButton = 10;
 constexpr int kSealViewButton = 11;
-constexpr int kFaceSlot = 8;
-constexpr float kGridTop = 212;
 constexpr int kMaxFullness = 200;
 constexpr int kPartnerFullness = 100;
-constexpr TaRect kCursorSource{432, 248, 484, 272};
-constexpr DrawColor kCursorTint{1, 0.937255f, 0.333333f, 1};
 constexpr std::uint32_t kAll = Talos::FontLib::CBmpFont::kNoBound;
-
-constexpr std::array<library_portraits::GridCell, party_rows::kColumns * party_rows::kLines> MakeGrid() {
-    std::array<library_portraits::GridCell, party_rows::kColumns * party_rows::kLines> grid{};
-    for (int i = 0; i < static_cast<int>(grid.size()); ++i) {
-        grid[static_cast<std::size_t>(i)] = {i % party_rows::kColumns, i / party_rows::kColumns};
-    }
-    return grid;
-}
-constexpr auto kGrid = MakeGrid();
 
 constexpr std::array<partner_page::Label, 10> kPageLabels = {{{"パートナーきりかえ", 317, 42},
                                                               {"キャンセル", 172, 456},
@@ -137,13 +125,7 @@ int CResultPartnerSelectMenu::Update(float dt) {
     }
     const std::span<const LibraryRow> rows{list_.GetRow(0),
                                            static_cast<std::size_t>(std::max(0, list_.GetRowCount()))};
-    for (const int direction : {MenuButton::kUp, MenuButton::kRight, MenuButton::kDown, MenuButton::kLeft}) {
-        if (keys.IsRepeated(direction)) {
-            cursor_ = party_rows::Step(rows, cursor_, direction);
-            screen_.PlaySe(2);
-            break;
-        }
-    }
+    cursor_ = party_grid::MoveCursorByKeys(screen_, rows, cursor_);
     return MenuResult::kStay;
 }
 
@@ -154,25 +136,10 @@ void CResultPartnerSelectMenu::Draw() {
     auto& sprites = screen_.GetSprites();
     const float alpha = openRatio_;
     sprites.FillRect({0, 0, 0, 0.5f * alpha}, {0, 0, 1280, 720});
-    CharacterLibrary::GetInstance().DrawPortraitWithNumber(screen_, kGrid, kGridTop, alpha, false);
-    if (const Talos::Graphics::TextureRef faces = screen_.TryGetImage(kFaceSlot);
-        faces != nullptr && cursor_ >= 0 && cursor_ < static_cast<int>(kGrid.size())) {
-        const float x = static_cast<float>(kGrid[static_cast<std::size_t>(cursor_)].column) * 90 + 55 + 18;
-        const float y =
-            kGridTop + static_cast<float>(kGrid[static_cast<std::size_t>(cursor_)].line) * 100 - 6;
-        sprites.SetColor({kCursorTint.r, kCursorTint.g, kCursorTint.b, alpha});
-        sprites.DrawTexture(*faces, {x, y, x + 52, y + 24}, kCursorSource);
-    }
-    const Talos::FontLib::CBmpFont* font = screen_.GetFont(0);
-    const Talos::FontLib::CBmpFont* small = screen_.GetFont(2);
-    if (font != nullptr && small != nullptr) {
+    party_grid::DrawGrid(screen_, cursor_, 6, alpha, false);
+    party_grid::DrawRowName(screen_, list_, cursor_, 640, 140, alpha);
+    if (const Talos::FontLib::CBmpFont* small = screen_.GetFont(2)) {
         const DrawColor white{1, 1, 1, alpha};
-        if (const LibraryRow* row = list_.GetRow(cursor_)) {
-            const bool known = party_rows::IsRegistered(*row) && (row->flags & LibraryRow::kHidden) == 0;
-            const std::string_view name = known ? std::string_view(run_.GetActorName(row->type)) : "？？？";
-            font->DrawText(name, 640 - static_cast<float>(font->GetTextWidth(name, 0)) / 2, 140, white, kAll,
-                           0, 0);
-        }
         small->DrawText("キャラクター選択", 256, 611, white, kAll, 0, 0);
         small->DrawText("詳細ステータス表示", 611, 611, white, kAll, 0, 0);
         small->DrawText("キャンセル", 943, 611, white, kAll, 0, 0);

@@ -3,11 +3,14 @@
 // partners, the progress record, the flag of an order for the whole party, and the log lines and
 // voices the menus leave.
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "actor/Actor.h"
+#include "support/MenuFixtures.h"
+#include "ui/menu/MenuManager.h"
 #include "ui/menu/MenuRun.h"
 #include "ui/party/PartyRun.h"
 
@@ -51,6 +54,15 @@ public:
         return nullptr;
     }
     void MakePlayer(CActor& actor) override { madePlayer.push_back(actor.GetStatus().type); }
+    std::vector<CActor*> GetNonPlayers() const override { return nonPlayers; }
+    void RemoveFromFloor(CActor& actor) override {
+        removed.push_back(actor.GetStatus().type);
+        std::erase(nonPlayers, &actor);
+    }
+    bool StandOnFloor(int type) override {
+        stood.push_back(type);
+        return true;
+    }
 
     std::vector<CActor*> partners;
     GameData progress;
@@ -61,4 +73,22 @@ public:
     std::vector<std::pair<int, int>> voices;
     std::vector<CActor*> standing;
     std::vector<int> madePlayer;
+    std::vector<CActor*> nonPlayers;
+    std::vector<int> removed;
+    std::vector<int> stood;
 };
+
+// One frame of the menus with these buttons down.
+inline void RunFrame(FakeMenuScreen& screen, MenuManager& manager, std::set<int> down) {
+    screen.device.down = std::move(down);
+    screen.keys.Update();
+    if (manager.IsMenuOpen() && manager.Update(1.0f / 60)) {
+        manager.CloseAll();
+    }
+}
+
+// A button down for one frame, then let go.
+inline void TapButton(FakeMenuScreen& screen, MenuManager& manager, int button) {
+    RunFrame(screen, manager, {button});
+    RunFrame(screen, manager, {});
+}

@@ -53,13 +53,7 @@ protected:
             Frame({});
         }
     }
-    void Frame(std::set<int> down) {
-        screen.device.down = std::move(down);
-        screen.keys.Update();
-        if (manager.IsMenuOpen() && manager.Update(1.0f / 60)) {
-            manager.CloseAll();
-        }
-    }
+    void Frame(std::set<int> down) { RunFrame(screen, manager, std::move(down)); }
     std::vector<int> Tactics() const {
         return {player->GetStatus().tactics, listed->GetStatus().tactics, unlisted->GetStatus().tactics,
                 summoned->GetStatus().tactics};

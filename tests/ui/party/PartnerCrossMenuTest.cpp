@@ -25,13 +25,7 @@ protected:
             return std::make_unique<ScriptedMenu>(type);
         });
     }
-    void Frame(std::set<int> down) {
-        screen.device.down = std::move(down);
-        screen.keys.Update();
-        if (manager.IsMenuOpen() && manager.Update(kFrame)) {
-            manager.CloseAll();
-        }
-    }
+    void Frame(std::set<int> down) { RunFrame(screen, manager, std::move(down)); }
     void OpenHeld() {
         screen.device.down = {kMenuButton};
         screen.keys.Update();

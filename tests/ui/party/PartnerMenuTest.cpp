@@ -55,13 +55,7 @@ protected:
         });
         manager.Bind(player.get());
     }
-    void Frame(std::set<int> down) {
-        screen.device.down = std::move(down);
-        screen.keys.Update();
-        if (manager.IsMenuOpen() && manager.Update(1.0f / 60)) {
-            manager.CloseAll();
-        }
-    }
+    void Frame(std::set<int> down) { RunFrame(screen, manager, std::move(down)); }
     void Press(int button) {
         Frame({button});
         Frame({button});

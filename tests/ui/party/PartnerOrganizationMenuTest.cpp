@@ -36,17 +36,8 @@ protected:
             return std::make_unique<ScriptedMenu>(type);
         });
     }
-    void Frame(std::set<int> down) {
-        screen.device.down = std::move(down);
-        screen.keys.Update();
-        if (manager.IsMenuOpen() && manager.Update(1.0f / 60)) {
-            manager.CloseAll();
-        }
-    }
-    void Press(int button) {
-        Frame({button});
-        Frame({});
-    }
+    void Frame(std::set<int> down) { RunFrame(screen, manager, std::move(down)); }
+    void Press(int button) { TapButton(screen, manager, button); }
     CPartnerOrganizationMenu& Organisation() {
         return static_cast<CPartnerOrganizationMenu&>(*manager.GetMenu(CPartnerOrganizationMenu::kType));
     }

@@ -37,13 +37,7 @@ protected:
         });
     }
 
-    void Frame(std::set<int> down) {
-        screen.device.down = std::move(down);
-        screen.keys.Update();
-        if (manager.IsMenuOpen() && manager.Update(1.0f / 60)) {
-            manager.CloseAll();
-        }
-    }
+    void Frame(std::set<int> down) { RunFrame(screen, manager, std::move(down)); }
     // A press held two frames (the walk moves on a repeat), then let go.
     void Press(int button) {
         Frame({button});

@@ -68,17 +68,8 @@ protected:
             }
         });
     }
-    void Frame(std::set<int> down) {
-        screen.device.down = std::move(down);
-        screen.keys.Update();
-        if (manager.IsMenuOpen() && manager.Update(1.0f / 60)) {
-            manager.CloseAll();
-        }
-    }
-    void Press(int button) {
-        Frame({button});
-        Frame({});
-    }
+    void Frame(std::set<int> down) { RunFrame(screen, manager, std::move(down)); }
+    void Press(int button) { TapButton(screen, manager, button); }
     int CurrentType() const {
         return manager.GetCurrentMenu() != nullptr ? manager.GetCurrentMenu()->GetType() : -1;
     }
