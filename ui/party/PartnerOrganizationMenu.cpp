@@ -147,8 +147,7 @@ int CPartnerOrganizationMenu::HandleButtons() {
     } else if (keys.IsPressed(kLeaderButton)) {
         PassTheLead();
     } else if (keys.IsPressed(kMenuButton)) {
-        screen_.PlaySe(0);
-        result_ = kBasePartnerMenu;
+        result_ = Offer(kBasePartnerMenu);
     } else if (keys.IsPressed(kAllButton)) {
         party_rows::ToggleAll(rows);
         screen_.PlaySe(0);
@@ -161,13 +160,22 @@ int CPartnerOrganizationMenu::HandleButtons() {
             screen_.PlaySe(216);
         }
     } else if (keys.IsPressed(kSaveButton) || keys.IsPressed(kLoadButton)) {
-        screen_.PlaySe(0);
         presetMode_ = keys.IsPressed(kSaveButton) ? kSaveMode : kLoadMode;
-        result_ = kPresetMenu;
+        result_ = Offer(kPresetMenu);
     } else {
         cursor_ = party_grid::MoveCursorByKeys(screen_, rows, cursor_);
     }
     return result_;
+}
+
+// The menu with the decide sound; a buzz and no change while the game has no such menu.
+int CPartnerOrganizationMenu::Offer(int menu) {
+    if (manager_.GetMenu(menu) == nullptr) {
+        screen_.PlaySe(3);
+        return MenuResult::kStay;
+    }
+    screen_.PlaySe(0);
+    return menu;
 }
 
 void CPartnerOrganizationMenu::PassTheLead() {

@@ -53,6 +53,7 @@ private:
     std::span<const LibraryRow> Rows() const;
     void StartFresh(int argument);
     int HandleButtons();
+    int Offer(int menu);
     void PassTheLead();
     void WriteParty();
     void DrawTexts(float alpha) const;

@@ -127,17 +127,15 @@ int CPartnerPlacementMenu::HandleButtons() {
         } else {
             screen_.PlaySe(3);
         }
-    } else if (keys.IsPressed(kSaveButton)) {
-        if (placed > kLimit) {
+    } else if (keys.IsPressed(kSaveButton) || keys.IsPressed(kLoadButton)) {
+        const bool saving = keys.IsPressed(kSaveButton);
+        // Presets open only where the game has their menu; a placement over the limit is not saved.
+        if (manager_.GetMenu(kPresetMenu) == nullptr || (saving && placed > kLimit)) {
             screen_.PlaySe(3);
             return MenuResult::kStay;
         }
         screen_.PlaySe(0);
-        presetMode_ = kSavePlacement;
-        return kPresetMenu;
-    } else if (keys.IsPressed(kLoadButton)) {
-        screen_.PlaySe(0);
-        presetMode_ = kLoadPlacement;
+        presetMode_ = saving ? kSavePlacement : kLoadPlacement;
         return kPresetMenu;
     } else {
         cursor_ = party_grid::MoveCursorByKeys(screen_, rows, cursor_);
