@@ -32,6 +32,13 @@
 #include "ui/inventory/InventoryMenu.h"
 #include "ui/library/CharacterLibrary.h"
 #include "ui/library/GameDataLibraryView.h"
+#include "ui/party/OperationSelectMenu.h"
+#include "ui/party/PartnerCrossMenu.h"
+#include "ui/party/PartnerMenu.h"
+#include "ui/party/PartnerOrganizationMenu.h"
+#include "ui/party/PartnerPlacementMenu.h"
+#include "ui/party/PartnerSelectMenu.h"
+#include "ui/party/ResultPartnerMenus.h"
 
 namespace {
 
@@ -113,6 +120,26 @@ void DungeonMenus::Setup(CActionManager* actions) {
                 }
                 return std::make_unique<NpcMenu>(*this, *npcRun_,
                                                  std::make_unique<CInventoryMenu>(*this, inventoryFloor_));
+            case CPartnerCrossMenu::kType:
+                return std::make_unique<CPartnerCrossMenu>(*this, *this);
+            case CPartnerMenu::kType:
+                return std::make_unique<CPartnerMenu>(*this, partyRun_, inventoryFloor_, manager_);
+            case CPartnerOrganizationMenu::kType:
+                return std::make_unique<CPartnerOrganizationMenu>(*this, partyRun_, manager_,
+                                                                  CharacterLibrary::GetInstance().GetList());
+            case CResultPartnerSelectMenu::kType:
+                return std::make_unique<CResultPartnerSelectMenu>(*this, resultRun_, partyRun_, manager_,
+                                                                  CharacterLibrary::GetInstance().GetList());
+            case CResultPartnerMenu::kType:
+                return std::make_unique<CResultPartnerMenu>(*this, resultRun_, partyRun_, manager_,
+                                                            CharacterLibrary::GetInstance().GetList());
+            case CPartnerPlacementMenu::kType:
+                return std::make_unique<CPartnerPlacementMenu>(*this, partyRun_, manager_,
+                                                               CharacterLibrary::GetInstance().GetList());
+            case CPartnerSelectMenu::kType:
+                return std::make_unique<CPartnerSelectMenu>(*this, *this, partyRun_);
+            case COperationSelectMenu::kType:
+                return std::make_unique<COperationSelectMenu>(*this, *this, partyRun_);
             default:
                 return nullptr;
         }

@@ -15,6 +15,7 @@
 #include "dungeon/GameConfigServices.h"
 #include "dungeon/InventoryFloor.h"
 #include "dungeon/NpcRun.h"
+#include "dungeon/PartyRun.h"
 #include "dungeon/ResultScreenRun.h"
 #include "dungeon/RouteBookRun.h"
 #include "dungeon/TerminalRun.h"
@@ -134,6 +135,7 @@ private:
     VisitRankingRun rankingRun_{game_, dungeon_};
     // The characters' menu's reach of the visit, made with the action queue at Setup.
     std::unique_ptr<VisitNpcRun> npcRun_;
+    VisitPartyRun partyRun_{game_, dungeon_, party_};
     FacecutStrip faces_;
     InventoryFloor inventoryFloor_;
     OneUseStairDeparture stairDeparture_{nullptr};

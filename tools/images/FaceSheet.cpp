@@ -5,7 +5,7 @@
 
 #include "tools/images/ActorColour.h"
 #include "tools/images/RectPixels.h"
-#include "ui/config/ConfigLayout.h"
+#include "ui/library/LibraryPortraits.h"
 
 namespace images {
 namespace {
@@ -58,7 +58,7 @@ void TacticIcon(fontbuild::FontFace& face, datagen::RgbaImage& sheet, int top, s
 
 // The character library's grid cursor: a white wedge pointing down, tinted when drawn.
 void GridCursor(datagen::RgbaImage& sheet) {
-    const Talos::Graphics::TaRect& cursor = config_layout::kGridCursor;
+    const Talos::Graphics::TaRect& cursor = library_portraits::kGridCursor;
     for (int row = 0; row < H(cursor); ++row) {
         const int inset = row * W(cursor) / (2 * H(cursor));
         sheet.Fill(L(cursor) + inset, T(cursor) + row, W(cursor) - 2 * inset, 1, kWhite);

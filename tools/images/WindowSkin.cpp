@@ -8,6 +8,8 @@
 #include "tools/images/ItemEntrySprites.h"
 #include "tools/images/LibrarySprites.h"
 #include "tools/images/RouteSprites.h"
+#include "tools/images/TacticsSprites.h"
+#include "ui/party/PartnerCrossSprites.h"
 
 namespace images {
 namespace {
@@ -51,21 +53,31 @@ void ChoiceRow(datagen::RgbaImage& skin) {
     skin.Fill(462, 182, 42, 48, kGlow);
 }
 
-// The cross menu's four 120-pixel icons in a row from (512, 392): a disc with the name of what
-// the direction opens.
+// A 120-pixel icon of the menus held open with the menu button: a disc with the name of what its
+// direction opens.
+void HoldMenuIcon(fontbuild::FontFace& face, datagen::RgbaImage& skin, int left, int top,
+                  std::u8string_view name, datagen::Rgba colour) {
+    face.SetPixelSize(34);
+    skin.Disc(left + 60.0f, top + 60.0f, 57, kInk);
+    skin.Disc(left + 60.0f, top + 60.0f, 53, colour);
+    const std::string_view utf8(reinterpret_cast<const char*>(name.data()), name.size());
+    face.DrawCentred(skin, utf8, left + 60, top + 60 - face.LineHeight() / 2, kWhite);
+}
+
+// The cross menu's four icons in a row from (512, 392), and the partner cross menu's two.
 void CrossIcons(fontbuild::FontFace& face, datagen::RgbaImage& skin) {
     constexpr std::u8string_view kNames[] = {u8"道具", u8"仲間", u8"足元", u8"設定"};
     constexpr datagen::Rgba kColours[] = {
         {70, 140, 230, 255}, {90, 190, 110, 255}, {220, 170, 60, 255}, {180, 110, 210, 255}};
-    face.SetPixelSize(34);
     for (int i = 0; i < 4; ++i) {
-        const int left = 512 + 120 * i;
-        skin.Disc(left + 60.0f, 452, 57, kInk);
-        skin.Disc(left + 60.0f, 452, 53, kColours[i]);
-        const std::u8string_view name = kNames[i];
-        const std::string_view utf8(reinterpret_cast<const char*>(name.data()), name.size());
-        face.DrawCentred(skin, utf8, left + 60, 452 - face.LineHeight() / 2, kWhite);
+        HoldMenuIcon(face, skin, 512 + 120 * i, 392, kNames[i], kColours[i]);
     }
+    const auto& partners = partner_cross_sprites::kPartnersIcon;
+    const auto& back = partner_cross_sprites::kBackIcon;
+    HoldMenuIcon(face, skin, static_cast<int>(partners.left), static_cast<int>(partners.top), u8"仲間",
+                 kColours[1]);
+    HoldMenuIcon(face, skin, static_cast<int>(back.left), static_cast<int>(back.top), u8"戻る",
+                 {150, 150, 160, 255});
 }
 
 void GuideStrip(datagen::RgbaImage& skin) {
@@ -111,6 +123,7 @@ datagen::RgbaImage WindowSkin(fontbuild::FontFace& face) {
     DrawRouteSprites(face, skin);
     DrawLibrarySprites(face, skin);
     DrawPlayerPictures(face, skin, kWindowSkinSlot);
+    DrawTacticsSprites(face, skin);
     return skin;
 }
 

@@ -33,9 +33,8 @@ inline constexpr TaRect kButton7Key{32, 128, 64, 160};
 inline constexpr TaRect kButton4Key{64, 128, 96, 160};
 inline constexpr TaRect kDecideKey{96, 128, 128, 160};
 
-// The character library's grid cursor on the face sheet (image slot 8).
+// The face sheet (image slot 8), where the library grid's cursor is cut.
 inline constexpr int kFaceSheetSlot = 8;
-inline constexpr TaRect kGridCursor{432, 240, 484, 264};
 
 // The tint of a selected row or value box.
 inline constexpr Talos::Graphics::DrawColor kSelectionTint{0.945f, 0.996f, 0.306f, 1.0f};

@@ -300,7 +300,7 @@ void LibraryCharacterPage::DrawCursor(float alpha) const {
     sprites.SetColor(WithAlpha(kCursorColour, alpha));
     const float column = static_cast<float>(cursor_ % kColumns);
     const float line = static_cast<float>(cursor_ / kColumns);
-    DrawSourceAt(sprites, *faces, config_layout::kGridCursor, column * kCellWidth + 73,
+    DrawSourceAt(sprites, *faces, library_portraits::kGridCursor, column * kCellWidth + 73,
                  line * kCellHeight + 296);
     sprites.SetColor({1, 1, 1, alpha});
 }

@@ -25,13 +25,16 @@ constexpr int kRecollectionCategory = 3;
 constexpr const char* kCategoryNames[] = {"パートナー設定", "装備カスタマイズ", "倉庫、持ち物売却",
                                           "シーン回想"};
 
+// The party organisation opened from the terminal takes up to 30 partners.
+constexpr std::uint8_t kTerminalPartyLimit = 30;
+
 struct Service {
     const char* label;
     std::uint8_t menu;
     std::uint8_t argument;
 };
 const std::vector<Service> kServices[] = {
-    {{"パーティー編成設定", 12, 0}, {"拠点パートナー配置", 13, 0}},
+    {{"パーティー編成設定", 12, kTerminalPartyLimit}, {"拠点パートナー配置", 13, 0}},
     {{"印・スキル外し", 23, 0}, {"装備強化", 23, 1}, {"加護＆呪い除去", 23, 2}},
     {{"倉庫売却", 29, 3}, {"持ち物売却", 29, 2}},
 };

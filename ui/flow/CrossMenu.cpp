@@ -5,14 +5,12 @@
 
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
-#include "talos/Utility/Easing.h"
 #include "ui/draw/UiSprite.h"
+#include "ui/flow/HoldMenuPop.h"
 
 using Talos::Graphics::DrawColor;
 using Talos::Graphics::IDeviceTexture;
 using Talos::Graphics::TaRect;
-
-namespace Easing = Talos::Utility::Easing;
 
 namespace {
 
@@ -20,9 +18,6 @@ constexpr int kMenuButton = 4;
 constexpr int kButtonOf[] = {0, 3, 2, 1};  // up, left, down, right as virtual buttons
 constexpr int kOpenSound = 235;
 constexpr int kGuideSet = 3;
-constexpr float kOpenSeconds = 0.1f;
-constexpr float kFadeSeconds = 0.05f;
-constexpr float kChoiceSeconds = 0.2f;
 constexpr std::uint64_t kMaxShownSeconds = 359999;
 
 // The menus a direction opens.
@@ -42,11 +37,6 @@ constexpr Icon kIcons[] = {
     {{698, 300, 818, 420}, {872, 392, 992, 512}},
 };
 
-// The opening scale: from 0.8 over a little past 1.19 back to 1.
-float OpeningScale(float t) {
-    return 1 + 0.2f * (t - 1) * (t - 1) * (35791 * t - 3790) * 0.00026385224f;
-}
-
 }  // namespace
 
 std::string FormatPlayTime(std::uint64_t seconds) {
@@ -59,7 +49,7 @@ std::string FormatPlayTime(std::uint64_t seconds) {
 
 void CCrossMenu::Open(int argument) {
     Menu::Open(argument);
-    choiceTimer_ = 0;
+    pop_ = {};
     chosen_ = kNone;
     nextArgument_ = -1;
     staircaseUnderfoot_ = false;
@@ -91,7 +81,7 @@ void CCrossMenu::UpdateDisabledDirections() {
 
 void CCrossMenu::Close() {
     Menu::Close();
-    choiceTimer_ = 0;
+    pop_ = {};
 }
 
 bool CCrossMenu::Chooses(int button, Direction direction) {
@@ -136,53 +126,7 @@ int CCrossMenu::Update(float dt) {
 }
 
 bool CCrossMenu::UpdateTransition(float dt) {
-    switch (state_) {
-        case MenuState::Opening:
-            timer_ += dt;
-            if (timer_ >= kOpenSeconds) {
-                state_ = MenuState::Opened;
-            }
-            return true;
-        case MenuState::Opened:
-            return true;
-        case MenuState::Closing:
-            timer_ += dt;
-            if (chosen_ == kNone) {
-                if (timer_ >= kFadeSeconds) {
-                    state_ = MenuState::Closed;
-                    return false;
-                }
-                return true;
-            }
-            timer_ = std::min(timer_, kFadeSeconds);
-            choiceTimer_ += dt;
-            if (choiceTimer_ >= kChoiceSeconds) {
-                state_ = MenuState::Closed;
-                return false;
-            }
-            return true;
-        case MenuState::Closed:
-            break;
-    }
-    return false;
-}
-
-float CCrossMenu::DimFactor() const {
-    switch (state_) {
-        case MenuState::Opening: {
-            const float t = std::min(timer_ / kOpenSeconds, 1.0f);
-            return Easing::EaseOut(t);
-        }
-        case MenuState::Closing: {
-            const float u = std::min(timer_ / kFadeSeconds, 1.0f);
-            return 1 - Easing::EaseIn(u);
-        }
-        case MenuState::Opened:
-            return 1;
-        case MenuState::Closed:
-            break;
-    }
-    return 0;
+    return hold_menu_pop::Advance(state_, pop_, chosen_ != kNone, dt);
 }
 
 void CCrossMenu::Draw() {
@@ -191,37 +135,23 @@ void CCrossMenu::Draw() {
         return;
     }
     auto& sprites = screen_.GetSprites();
-    const float dim = DimFactor();
+    const float dim = hold_menu_pop::DimFactor(state_, pop_);
     if (dim != 0) {
         sprites.FillRect({0, 0, 0, 0.5f * dim}, {0, 0, 1280, 720});
     }
-    DrawIcons(*skin, dim);
+    DrawIcons(*skin);
     DrawStatistics(dim);
     sprites.ResetStates();
 }
 
-void CCrossMenu::DrawIcons(const IDeviceTexture& skin, float dim) const {
+void CCrossMenu::DrawIcons(const IDeviceTexture& skin) const {
     auto& sprites = screen_.GetSprites();
-    const float u = std::min(timer_ / kFadeSeconds, 1.0f);
-    const float v = choiceTimer_ / kChoiceSeconds;
-    const float t = std::min(timer_ / kOpenSeconds, 1.0f);
     for (int d = kUp; d <= kRight; ++d) {
         const float shade = IsDisabled(static_cast<Direction>(d)) ? 0.5f : 1.0f;
-        float alpha = 1;
-        float scale = 1;
-        if (state_ == MenuState::Opening) {
-            alpha = dim;
-            scale = OpeningScale(t);
-        } else if (state_ == MenuState::Closing && d == chosen_) {
-            alpha = 1 - v;
-            scale = 1 + 0.2f * v;
-        } else if (state_ == MenuState::Closing) {
-            alpha = 1 - u * u;
-            scale = 1 - 0.2f * u * u;
-        }
+        const hold_menu_pop::IconLook look = hold_menu_pop::LookOf(state_, pop_, d == chosen_);
         const float tint = d == chosen_ ? 1.0f : shade;
-        sprites.SetColor(DrawColor{tint, tint, tint, alpha});
-        DrawRectScaled(kIcons[d].destination, sprites, skin, kIcons[d].source, scale);
+        sprites.SetColor(DrawColor{tint, tint, tint, look.alpha});
+        DrawRectScaled(kIcons[d].destination, sprites, skin, kIcons[d].source, look.scale);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/flow/HoldMenuPop.h"
 #include "ui/menu/Menu.h"
 #include "ui/menu/MenuRun.h"
 #include "ui/menu/MenuScreen.h"
@@ -37,8 +38,7 @@ private:
     void UpdateDisabledDirections();
     // A pressed, open direction: the choice is made with its sound.
     bool Chooses(int button, Direction direction);
-    float DimFactor() const;
-    void DrawIcons(const Talos::Graphics::IDeviceTexture& skin, float dim) const;
+    void DrawIcons(const Talos::Graphics::IDeviceTexture& skin) const;
     void DrawStatistics(float alpha) const;
 
     IMenuScreen& screen_;
@@ -48,5 +48,5 @@ private:
     std::int8_t nextArgument_ = -1;
     bool staircaseUnderfoot_ = false;
     std::uint8_t disabled_ = 0;
-    float choiceTimer_ = 0;
+    hold_menu_pop::Clock pop_;
 };

@@ -54,6 +54,16 @@ void ExtraRouteMenu::Close() {
     Menu::Close();
 }
 
+int ExtraRouteMenu::GetNextArgument() const {
+    if (result_ == kRankingMenu) {
+        return routeIndex_;
+    }
+    if (result_ == kOrganisationMenu) {
+        return (GetMaximumPartners() & 0xFF) | GetPartnerMode() << 8;
+    }
+    return entryMask_;
+}
+
 int ExtraRouteMenu::GetPartnerMode() const {
     return route_ ? route_->partnerModes[RouteRunKind(*route_, book_.GetProgress())] : 0;
 }

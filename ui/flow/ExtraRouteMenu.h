@@ -28,7 +28,9 @@ public:
     int GetType() const override { return kType; }
     int GetSelection() const override { return routeIndex_; }
     // The route for the ranking, else the entry mask for the route selection.
-    int GetNextArgument() const override { return result_ == kRankingMenu ? routeIndex_ : entryMask_; }
+    // The ranking the route, the party organisation the route's limit and partner mode (its limit in the
+    // low byte, the mode above it), the others the entry mask.
+    int GetNextArgument() const override;
     // While the question is shown it waits for the answer.
     bool UpdateTransition(float dt) override;
     void Draw() override;

@@ -23,6 +23,7 @@ constexpr int kEndButton = 7;
 constexpr int kRetryButton = 4;
 constexpr int kHideButton = 12;
 constexpr int kRankingMenu = 6;
+constexpr int kPartnersMenu = 20;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kClearedPictureSeconds = 2.0f;
 constexpr std::uint64_t kMaxShownSeconds = 359999;
@@ -179,6 +180,10 @@ void CResultSummaryMenu::Open(int argument) {
             options_ |= kRetryOption;
         }
     }
+    // Set at every opening, also back from the party grid, while a menu shows the party.
+    if (!viewing_ && manager_.GetMenu(kPartnersMenu) != nullptr) {
+        options_ |= kDetailOption;
+    }
     run_.SetStatusPanelHidden(true);
 }
 
@@ -256,6 +261,11 @@ int CResultSummaryMenu::Reveal(float dt) {
             return -1;
         }
         return kFadeOut;
+    }
+    if (keys.IsPressed(MenuButton::kDecide) && (options_ & kDetailOption) != 0) {
+        screen_.PlaySe(0);
+        pending_ = kPartnersMenu;
+        return -1;
     }
     if (keys.IsPressed(kRetryButton) && (options_ & kRetryOption) != 0) {
         if (!run_.CanRetry()) {

@@ -54,6 +54,8 @@ public:
     // The record shown (not owned): at the end of a run (viewing false) with its jingle and retry;
     // from the ranking (viewing true) all at once.
     void SetResult(const ResultSummary* record, bool viewing);
+    // The record shown, which the run's partner grid reads; null before one is set.
+    const ResultSummary* GetRecord() const { return record_; }
 
     int GetType() const override { return kType; }
     // While the retry question is shown it waits for the answer.
@@ -75,6 +77,8 @@ public:
     // the detailed data (decide), which the screen does not set itself.
     static constexpr std::uint32_t kEndOption = 0x01;
     static constexpr std::uint32_t kRetryOption = 0x02;
+    // At the end of a run (not viewing) decide shows the run's party and each character's page
+    // (menu 20), offered as the detailed data.
     static constexpr std::uint32_t kDetailOption = 0x04;
 
     float GetRevealTime() const { return reveal_; }

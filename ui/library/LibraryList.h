@@ -76,6 +76,8 @@ public:
     int GetRowCount() const { return rowCount_; }
     // Row `index` (0 .. row count - 1), or null.
     const LibraryRow* GetRow(int index) const;
+    // The same row for the party menus, which keep their flags and orders in it until the next Build.
+    LibraryRow* EditRow(int index) { return index >= 0 && index < rowCount_ ? &rows_[index] : nullptr; }
 
 private:
     std::uint8_t flags_ = 0;

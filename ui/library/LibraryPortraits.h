@@ -12,6 +12,9 @@ namespace library_portraits {
 using Talos::Graphics::TaRect;
 
 inline constexpr int kPortraitSlot = 9;
+// The cursor of the library grids and of the partner selection on the face sheet (image slot 8): a
+// white wedge pointing down at a cell or a face, tinted by its menu.
+inline constexpr TaRect kGridCursor{432, 240, 484, 264};
 inline constexpr int kCellSide = 90;
 // The cell of hidden characters and of types the library does not list.
 inline constexpr int kPlaceholderCell = 46;

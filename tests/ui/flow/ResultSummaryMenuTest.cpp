@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kMenuButton = 4;
 constexpr int kEndButton = 7;
+constexpr int kDecide = 5;
 constexpr int kHideButton = 12;
 constexpr float kFrame = 1.0f / 60;
 
@@ -108,7 +109,7 @@ TEST_F(ResultSummaryMenuTest, TheGuideShowsTheKeyOfEachOptionOnOffer) {
         int outcome;
         std::vector<float> iconSources;
     };
-    for (const Case& c : {Case{0, {32, 64}}, Case{1, {32}}}) {
+    for (const Case& c : {Case{0, {32, 64, 96}}, Case{1, {32, 96}}}) {
         ResultBench fresh;
         fresh.Open(c.outcome);
         fresh.UntilRevealing();
@@ -124,6 +125,18 @@ TEST_F(ResultSummaryMenuTest, TheGuideShowsTheKeyOfEachOptionOnOffer) {
         }
         EXPECT_EQ(icons, c.iconSources) << c.outcome;
     }
+}
+
+TEST_F(ResultSummaryMenuTest, DecideOnceEverythingShowsOpensTheRunsPartyAndTheWayBackKeepsTheScreen) {
+    constexpr int kPartyMenu = 20;
+    Open(0);
+    UntilRevealing();
+    Tap(kDecide);  // shows everything at once
+    EXPECT_EQ(Screen().GetStep(), 1);
+    Tap(kDecide);
+    ASSERT_EQ(manager.GetCurrentMenu()->GetType(), kPartyMenu);
+    manager.Open(CResultSummaryMenu::kType, 0);
+    EXPECT_FLOAT_EQ(Screen().GetRevealTime(), CResultSummaryMenu::kRevealSeconds) << "not revealed again";
 }
 
 TEST_F(ResultSummaryMenuTest, APressShowsEverythingAndOnlyALaterPressEndsTheResult) {
