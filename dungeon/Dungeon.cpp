@@ -74,7 +74,7 @@ bool CDungeon::Init() {
     objectPainter_ = std::make_unique<CObjectPainter>(
         *game_.GetRenderQueue(), dynamic_cast<Talos::Graphics::TaRenderer*>(game_.GetRenderer()), camera_,
         *map_, *this);
-    presentations_ = std::make_unique<DungeonPresentations>(*maker, *resources_);
+    presentations_ = std::make_unique<DungeonPresentations>(*maker, *resources_, record_);
     logDisplay_ = std::make_unique<LogDisplay>(game_.GetMessageLog().GetOnScreen(), game_.GetSettings());
     game_.GetMessageLog().AttachDisplay(logDisplay_.get());
     menus_ = std::make_unique<DungeonMenus>(game_, *this, *resources_);
@@ -313,8 +313,9 @@ void CDungeon::ClearFloor(bool keepParty) {
     record_.floor_flags = 0;
     record_.floor_music = DungeonStatistics{}.floor_music;
     record_.monster_house_row = DungeonStatistics{}.monster_house_row;
-    record_.dungeon_effect = 0;
-    record_.effect_variant = 0;
+    if (presentations_ != nullptr) {
+        presentations_->GetDungeonEffect().Stop();
+    }
     resources_->ReleaseFloorMapChips();
     cycle_.MarkFloorCleared();
 }

@@ -20,12 +20,13 @@ constexpr int kScreenEffectSlots = 11;
 }  // namespace
 
 DungeonPresentations::DungeonPresentations(Talos::Graphics::ITextureMaker& maker,
-                                           const DungeonResources& resources)
+                                           const DungeonResources& resources, DungeonStatistics& record)
     : cutInCatalogue_(std::make_unique<Talos::Graphics::TextureCache>(
           maker, Talos::FileArchiver::MakeMemberCode(3, "cutin.cat"), true)),
       cutIns_(std::make_unique<Talos::Graphics::CutInManager>(
           *cutInCatalogue_, &Talos::Worker::WorkerThreadPool::GetInstance())),
-      banner_([&resources](int entry) { return resources.GetSlot(kScreenEffectSlots + entry); }) {}
+      banner_([&resources](int entry) { return resources.GetSlot(kScreenEffectSlots + entry); }),
+      effect_(maker, record) {}
 
 DungeonPresentations::~DungeonPresentations() {
     cutIns_.reset();
@@ -34,6 +35,7 @@ DungeonPresentations::~DungeonPresentations() {
 void DungeonPresentations::Update(float dt, float scaledDt) {
     cutIns_->Update(scaledDt);
     banner_.Update(dt);
+    effect_.Update(dt);
 }
 
 void DungeonPresentations::Draw(Talos::Graphics::TaRenderQueue& queue,
@@ -44,12 +46,17 @@ void DungeonPresentations::Draw(Talos::Graphics::TaRenderQueue& queue,
     if (cutIns_->IsPlaying()) {
         queue.Push(eDrawPriority::CutInEffect, [this, &sprites] { cutIns_->Draw(sprites); });
     }
+    if (effect_.IsPlaying()) {
+        queue.Push(eDrawPriority::DungeonEffect, [this, &sprites] { effect_.Draw(sprites); });
+    }
 }
 
 void DungeonPresentations::ReleaseAllTextures() {
     cutInCatalogue_->ReleaseAllTextures();
+    effect_.ReleaseAllTextures();
 }
 
 void DungeonPresentations::ReloadAll() {
     cutInCatalogue_->ReloadAll();
+    effect_.ReloadAll();
 }

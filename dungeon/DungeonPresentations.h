@@ -1,10 +1,12 @@
 #pragma once
-// The screen-filling presentations of a dungeon visit: the cut-ins, drawn from "cutin.cat", and the
-// floor banner, drawn from the screen-effect pictures the visit's resources keep acquired. The cut-ins
-// run on the frame time scaled by the game speed, the banner on the plain frame time.
+// The screen-filling presentations of a dungeon visit: the cut-ins, drawn from "cutin.cat", the
+// floor banner, drawn from the screen-effect pictures the visit's resources keep acquired, and the
+// dungeon effect. The cut-ins run on the frame time scaled by the game speed, the banner and the
+// dungeon effect on the plain frame time.
 
 #include <memory>
 
+#include "dungeon/DungeonEffect.h"
 #include "talos/Graphics/CutInManager.h"
 #include "talos/Graphics/FloorAnnounce.h"
 
@@ -15,30 +17,36 @@ class TaRenderQueue;
 class TextureCache;
 }  // namespace Talos::Graphics
 class DungeonResources;
+struct DungeonStatistics;
 
 class DungeonPresentations {
 public:
-    // The maker and the resources outlive the presentations.
-    DungeonPresentations(Talos::Graphics::ITextureMaker& maker, const DungeonResources& resources);
+    // The maker, the resources and the run record (which keeps the dungeon effect playing) outlive
+    // the presentations.
+    DungeonPresentations(Talos::Graphics::ITextureMaker& maker, const DungeonResources& resources,
+                         DungeonStatistics& record);
     DungeonPresentations(const DungeonPresentations&) = delete;
     DungeonPresentations& operator=(const DungeonPresentations&) = delete;
     ~DungeonPresentations();
 
-    // The cut-ins with the scaled frame time, the banner with the plain one.
+    // The cut-ins with the scaled frame time, the banner and the dungeon effect with the plain one.
     void Update(float dt, float scaledDt);
-    // Queues the banner at FloorAnnounce and the cut-in at CutInEffect, each while it shows.
+    // Queues the banner at FloorAnnounce, the cut-in at CutInEffect and the dungeon effect at
+    // DungeonEffect, each while it shows.
     void Draw(Talos::Graphics::TaRenderQueue& queue, Talos::Graphics::ITalosSpriteDraw& sprites);
-    // The cut-ins' pictures, when the device is lost and after it was reset.
+    // The cut-ins' and the dungeon effect's pictures, when the device is lost and after it was reset.
     void ReleaseAllTextures();
     void ReloadAll();
 
     Talos::Graphics::CutInManager& GetCutIns() { return *cutIns_; }
     Talos::Graphics::CFloorAnnounce& GetBanner() { return banner_; }
+    CDungeonEffect& GetDungeonEffect() { return effect_; }
 
 private:
     std::unique_ptr<Talos::Graphics::TextureCache> cutInCatalogue_;
     std::unique_ptr<Talos::Graphics::CutInManager> cutIns_;
     Talos::Graphics::CFloorAnnounce banner_;
+    CDungeonEffect effect_;
 };
 
 // The first route index of a visit whose route table did not read: no dungeon counts as a route.

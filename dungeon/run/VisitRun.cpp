@@ -174,6 +174,15 @@ void VisitRun::RestoreResumedFloor() {
     if ((dungeon_.GetRecord().floor_flags & CTabooTrap::kCandidateOfferedBit) != 0) {
         CTabooTrap::AddDescendingRow();
     }
+    RestartDungeonEffect();
+}
+
+void VisitRun::RestartDungeonEffect() {
+    const DungeonStatistics record = dungeon_.GetRecord();
+    CDungeonEffect& effect = dungeon_.GetPresentations()->GetDungeonEffect();
+    if (record.dungeon_effect != 0 && effect.Play(record.dungeon_effect - 1)) {
+        effect.SetVariant(record.effect_variant - 1);
+    }
 }
 
 void VisitRun::InitTurns(bool resumed) {
