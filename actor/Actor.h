@@ -200,8 +200,12 @@ public:
     // --- drawing ---
     // The actor drawn through the canvas at its pixel position less the view's origin: its shadow,
     // its figure (lifted while floating or hovering, faded while stealthy), its conditions' marks
-    // and its category's gauge.
+    // and its category's mark (a neighbour's talk balloon, an enemy's level tag).
     void DrawTo(IActorCanvas& canvas, const float viewOrigin[2]) const;
+    // A partner's hit-point plate over its head, drawn in a pass under every figure so that it never
+    // covers another actor; nothing for the other categories. Through the renderer or a canvas.
+    void DrawPlate(Talos::Graphics::TaRenderer* renderer, const float viewOrigin[2]) const;
+    void DrawPlateTo(IActorCanvas& canvas, const float viewOrigin[2]) const;
     // The pop-ups that show, over the actor's head in the pop-up font; through the renderer or a
     // canvas.
     void DrawPopups(Talos::Graphics::TaRenderer* renderer, const float viewOrigin[2]) const;
@@ -306,6 +310,7 @@ private:
     void DrawShelter(IActorCanvas& canvas, float x, float y) const;
     void DrawConditionMarks(IActorCanvas& canvas, float x, float y) const;
     void DrawGauge(IActorCanvas& canvas, float x, float y) const;
+    void DrawHitPointPlate(IActorCanvas& canvas, float x, float y) const;
     // The figure's opacity: the base's alpha, a third of it while stealthy.
     float FigureAlpha() const;
     PiecePlacement PlacePiece(const PieceAnchor& anchor, const OverlayPlacement& layout, float x, float y,

@@ -75,7 +75,7 @@ bool CDungeon::Init() {
     objectPainter_ = std::make_unique<CObjectPainter>(
         *game_.GetRenderQueue(), dynamic_cast<Talos::Graphics::TaRenderer*>(game_.GetRenderer()), camera_,
         *map_, *this);
-    presentations_ = std::make_unique<DungeonPresentations>(*maker, *resources_, [this](int se) {
+    presentations_ = std::make_unique<DungeonPresentations>(*maker, *resources_, record_, [this](int se) {
         if (AudioSystem* audio = game_.GetAudio()) {
             audio->PlaySe(se);
         }
@@ -319,8 +319,9 @@ void CDungeon::ClearFloor(bool keepParty) {
     record_.floor_flags = 0;
     record_.floor_music = DungeonStatistics{}.floor_music;
     record_.monster_house_row = DungeonStatistics{}.monster_house_row;
-    record_.dungeon_effect = 0;
-    record_.effect_variant = 0;
+    if (presentations_ != nullptr) {
+        presentations_->GetDungeonEffect().Stop();
+    }
     resources_->ReleaseFloorMapChips();
     cycle_.MarkFloorCleared();
 }
@@ -359,7 +360,8 @@ void CDungeon::Draw() {
     map_->Draw(*painter_);
     objectPainter_->Queue(*objects_);
     game_.GetRenderQueue()->Push(eDrawPriority::HeadupDisplay, [this] { DrawInterface(); });
-    presentations_->Draw(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw(), *game_.GetSpriteSink());
+    presentations_->Draw(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw(),
+                         *game_.GetSpriteSink());
     if (AnimationSystem* animation = game_.GetAnimation()) {
         animation->DrawClips(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw());
     }

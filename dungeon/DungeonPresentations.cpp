@@ -23,14 +23,16 @@ constexpr int kAlarmEntry = 1;
 }  // namespace
 
 DungeonPresentations::DungeonPresentations(Talos::Graphics::ITextureMaker& maker,
-                                           const DungeonResources& resources, std::function<void(int)> playSe)
+                                           const DungeonResources& resources, DungeonStatistics& record,
+                                           std::function<void(int)> playSe)
     : cutInCatalogue_(std::make_unique<Talos::Graphics::TextureCache>(
           maker, Talos::FileArchiver::MakeMemberCode(3, "cutin.cat"), true)),
       cutIns_(std::make_unique<Talos::Graphics::CutInManager>(
           *cutInCatalogue_, &Talos::Worker::WorkerThreadPool::GetInstance())),
       banner_([&resources](int entry) { return resources.GetSlot(kScreenEffectSlots + entry); }),
       resources_(resources),
-      alarm_(std::move(playSe)) {}
+      alarm_(std::move(playSe)),
+      effect_(maker, record) {}
 
 DungeonPresentations::~DungeonPresentations() {
     cutIns_.reset();
@@ -40,6 +42,7 @@ void DungeonPresentations::Update(float dt, float scaledDt) {
     cutIns_->Update(scaledDt);
     banner_.Update(dt);
     alarm_.Update(dt);
+    effect_.Update(dt);
 }
 
 void DungeonPresentations::Draw(Talos::Graphics::TaRenderQueue& queue,
@@ -50,6 +53,9 @@ void DungeonPresentations::Draw(Talos::Graphics::TaRenderQueue& queue,
     }
     if (cutIns_->IsPlaying()) {
         queue.Push(eDrawPriority::CutInEffect, [this, &sprites] { cutIns_->Draw(sprites); });
+    }
+    if (effect_.IsPlaying()) {
+        queue.Push(eDrawPriority::DungeonEffect, [this, &sprites] { effect_.Draw(sprites); });
     }
     if (alarm_.IsShowing()) {
         queue.Push(eDrawPriority::ScreenEffect, [this, &sink] { DrawAlarm(sink); });
@@ -64,8 +70,10 @@ void DungeonPresentations::DrawAlarm(Talos::Graphics::ISpriteSink& sink) const {
 
 void DungeonPresentations::ReleaseAllTextures() {
     cutInCatalogue_->ReleaseAllTextures();
+    effect_.ReleaseAllTextures();
 }
 
 void DungeonPresentations::ReloadAll() {
     cutInCatalogue_->ReloadAll();
+    effect_.ReloadAll();
 }

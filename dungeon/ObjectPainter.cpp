@@ -103,3 +103,7 @@ void CObjectPainter::DrawOverlay(IGameObj& item, const GameObjView& view) {
 void CObjectPainter::DrawPopups(IGameObj& actor, const GameObjView& view) {
     AsActor(actor).DrawPopups(view.renderer, view.origin);
 }
+
+void CObjectPainter::DrawPlate(IGameObj& actor, const GameObjView& view) {
+    AsActor(actor).DrawPlate(view.renderer, view.origin);
+}

@@ -40,6 +40,7 @@ public:
     void DrawGround(IGameObj& landform, const GameObjView& view) override;
     void DrawOverlay(IGameObj& item, const GameObjView& view) override;
     void DrawPopups(IGameObj& actor, const GameObjView& view) override;
+    void DrawPlate(IGameObj& actor, const GameObjView& view) override;
 
 private:
     Talos::Graphics::TaRenderQueue& queue_;

@@ -110,4 +110,6 @@ public:
     virtual void DrawOverlay(IGameObj& item, const GameObjView& view) = 0;
     // The actor's damage popups.
     virtual void DrawPopups(IGameObj& actor, const GameObjView& view) = 0;
+    // The actor's plate over its head, drawn before every figure of the pass.
+    virtual void DrawPlate(IGameObj& actor, const GameObjView& view) = 0;
 };

@@ -383,6 +383,7 @@ void CGameObjManager::DrawObjects(const GameObjView& view, IGameObjPainter& pain
     }
     if (StartSort(view)) {
         SortDepthGroup(rules);
+        DrawPlates(view, painter, rules);
     }
     while (!heap_.IsEmpty()) {
         DrawObject(*heap_.Pop(), view);
@@ -391,6 +392,16 @@ void CGameObjManager::DrawObjects(const GameObjView& view, IGameObjPainter& pain
         DrawTopGroup(view, painter, rules);
     }
     painter.EndPass();
+}
+
+void CGameObjManager::DrawPlates(const GameObjView& view, IGameObjPainter& painter,
+                                 const GameObjPassRules& rules) {
+    for (IGameObj* actor : List(eGameObjType::Actor)) {
+        if (HasPriority(*actor, eGameObjPriority::DepthSorted) && actor->IsShown() &&
+            rules.ActorShown(*actor)) {
+            painter.DrawPlate(*actor, view);
+        }
+    }
 }
 
 void CGameObjManager::DrawPopups(const GameObjView& view, IGameObjPainter& painter) {

@@ -105,6 +105,8 @@ private:
     // The object pass's three groups: drawn before, depth-sorted into the heap, drawn after.
     void DrawGroundGroup(const GameObjView& view, IGameObjPainter& painter, const GameObjPassRules& rules);
     void SortDepthGroup(const GameObjPassRules& rules);
+    // The plates of the depth-sorted actors, under every figure.
+    void DrawPlates(const GameObjView& view, IGameObjPainter& painter, const GameObjPassRules& rules);
     void DrawTopGroup(const GameObjView& view, IGameObjPainter& painter, const GameObjPassRules& rules);
 
     IGameObjClasses& classes_;

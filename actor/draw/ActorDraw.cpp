@@ -135,6 +135,14 @@ void CActor::DrawTo(IActorCanvas& canvas, const float viewOrigin[2]) const {
     }
 }
 
+void CActor::DrawPlateTo(IActorCanvas& canvas, const float viewOrigin[2]) const {
+    if (currentClip_ != nullptr && currentClip_->frameCount != 0 &&
+        (status_.stateFlags & ActorNoGauge) == 0 && status_.category == eActorCategory::Friend) {
+        DrawHitPointPlate(canvas, GetPixelPosition()[0] - viewOrigin[0],
+                          GetPixelPosition()[1] - viewOrigin[1]);
+    }
+}
+
 void CActor::DrawFigure(IActorCanvas& canvas, float x, float y) const {
     const float alpha = static_cast<float>(GetAlpha()) / 255.0f;
     const auto& scale = GetScale();
@@ -193,6 +201,15 @@ void CActor::DrawPopups(Talos::Graphics::TaRenderer* renderer, const float viewO
     DrawPopupsTo(canvas, viewOrigin);
 }
 
+void CActor::DrawPlate(Talos::Graphics::TaRenderer* renderer, const float viewOrigin[2]) const {
+    if (renderer == nullptr || renderer->GetSpriteDraw() == nullptr) {
+        return;
+    }
+    Talos::Graphics::TaRendererSpriteSink sprites(*renderer->GetSpriteDraw());
+    RendererActorCanvas canvas(sprites, GetActorPictures());
+    DrawPlateTo(canvas, viewOrigin);
+}
+
 void CActor::DrawPopupsTo(IActorCanvas& canvas, const float viewOrigin[2]) const {
     CDamagePopup::DrawAll(popups_, canvas, GetPixelPosition()[0] - viewOrigin[0],
                           GetPixelPosition()[1] - viewOrigin[1]);
@@ -209,22 +226,22 @@ void CActor::DrawConditionMarks(IActorCanvas& canvas, float x, float y) const {
     }
 }
 
+void CActor::DrawHitPointPlate(IActorCanvas& canvas, float x, float y) const {
+    canvas.DrawStatusImage(StatusGauge, kGaugeFrame, {x - 45, y - 185, x + 58, y - 143}, {});
+    const float share =
+        status_.maxHitPoints == 0 ? 0 : static_cast<float>(status_.hitPoints) / status_.maxHitPoints;
+    const float stripY = status_.maxHitPoints < 3 * status_.hitPoints ? kNormalStripY : kWarningStripY;
+    const float length = kStripWidth * share;
+    canvas.DrawStatusImage(StatusGauge, {0, stripY, length, stripY + kStripHeight},
+                           {x - 42, y - 171, x - 42 + length, y - 171 + kStripHeight}, {});
+    // The hit points in the plate's top band, above the strip.
+    DrawDigits(canvas, std::min<int>(status_.hitPoints, 999), x + 21, y - 183, 12);
+    DrawDigits(canvas, status_.level, x - 13, y - 163, 12);
+    DrawDigits(canvas, status_.power, x + 44, y - 163, 12);
+}
+
 void CActor::DrawGauge(IActorCanvas& canvas, float x, float y) const {
     switch (status_.category) {
-        case 1: {
-            canvas.DrawStatusImage(StatusGauge, kGaugeFrame, {x - 45, y - 185, x + 58, y - 143}, {});
-            const float share =
-                status_.maxHitPoints == 0 ? 0 : static_cast<float>(status_.hitPoints) / status_.maxHitPoints;
-            const float stripY =
-                status_.maxHitPoints < 3 * status_.hitPoints ? kNormalStripY : kWarningStripY;
-            const float length = kStripWidth * share;
-            canvas.DrawStatusImage(StatusGauge, {0, stripY, length, stripY + kStripHeight},
-                                   {x - 42, y - 171, x - 42 + length, y - 171 + kStripHeight}, {});
-            DrawDigits(canvas, std::min<int>(status_.hitPoints, 999), x + 21, y - 193, 12);
-            DrawDigits(canvas, status_.level, x - 13, y - 163, 12);
-            DrawDigits(canvas, status_.power, x + 44, y - 163, 12);
-            break;
-        }
         case 2:
             if (talkMarker_) {
                 canvas.DrawStatusImage(StatusDigits, kTalkBalloon, {x - 147, y - 190, x + 76, y - 132}, {});

@@ -179,6 +179,15 @@ void VisitRun::RestoreResumedFloor() {
     if ((flags & (kMonsterHouseAnnounced | CTabooTrap::kCandidateOfferedBit)) != 0) {
         dungeon_.GetPresentations()->GetAlarm().Wait();
     }
+    RestartDungeonEffect();
+}
+
+void VisitRun::RestartDungeonEffect() {
+    const DungeonStatistics record = dungeon_.GetRecord();
+    CDungeonEffect& effect = dungeon_.GetPresentations()->GetDungeonEffect();
+    if (record.dungeon_effect != 0 && effect.Play(record.dungeon_effect - 1)) {
+        effect.SetVariant(record.effect_variant - 1);
+    }
 }
 
 void VisitRun::InitTurns(bool resumed) {

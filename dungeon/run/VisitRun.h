@@ -89,6 +89,8 @@ private:
     // Asks for a new dungeon scene, which visits the progress record's dungeon; a dungeon without
     // a route (a script's or a route's bad target) is replaced by the base.
     void RequestNewVisit();
+    // The dungeon effect and variant the run record keeps, played again on a resumed floor.
+    void RestartDungeonEffect();
     // Every object still listed gets OnFloorChange.
     void TellFloorChange(int previousFloor, int newFloor);
 

@@ -1,7 +1,5 @@
 #include "dungeon/run/VisitScriptWorld.h"
 
-#include <algorithm>
-
 #include "actor/Actor.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/GameServices.h"
@@ -46,14 +44,16 @@ void VisitScriptRun::PlayPandaemonium() {
 }
 
 void VisitScriptRun::PlayDungeonEffect(int effect, int variant) {
-    DungeonStatistics& record = dungeon_.GetRecord();
-    record.dungeon_effect = static_cast<std::uint8_t>(std::clamp(effect, 0, 0xFF));
-    record.effect_variant = static_cast<std::uint8_t>(std::clamp(variant + 1, 0, 0xFF));
+    // The scripts number the effects from 1; the record keeps the effect's index + 1, which is the
+    // script's number for an effect that exists and 0 for any other.
+    CDungeonEffect& playing = dungeon_.GetPresentations()->GetDungeonEffect();
+    if (playing.Play(effect - 1)) {
+        playing.SetVariant(variant);
+    }
 }
 
 void VisitScriptRun::StopDungeonEffect() {
-    dungeon_.GetRecord().dungeon_effect = 0;
-    dungeon_.GetRecord().effect_variant = 0;
+    dungeon_.GetPresentations()->GetDungeonEffect().Stop();
 }
 
 void VisitScriptRun::GotoDungeon(int dungeonIndex) {

@@ -214,4 +214,23 @@ TEST_F(ActorDatabaseData, EveryTypeOfTheDataSetHasRecords) {
     }
 }
 
+// No partner stands taller than the player: a partner's records, and the ranks it is met in as an
+// enemy, are at most the player's size (a doll is smaller); only the boss records may be larger.
+TEST_F(ActorDatabaseData, NoPartnerIsDrawnLargerThanThePlayer) {
+    ActorDatabase database;
+    ASSERT_TRUE(database.Load(archive.get(), scripts));
+    const float playerSize = database.GetRecord(eActorType::Gelda, eActorCategory::Player, 0).scaling;
+    for (int type = 0; type < ActorDatabase::kTypeCount; ++type) {
+        if (database.GetRankCount(type, eActorCategory::Friend) == 0) {
+            continue;
+        }
+        for (const int category : {eActorCategory::Player, eActorCategory::Friend, eActorCategory::Enemy}) {
+            for (int rank = 0; rank < database.GetRankCount(type, category); ++rank) {
+                EXPECT_LE(database.GetRecord(type, category, rank).scaling, playerSize)
+                    << eActorType::kNames[type] << " category " << category << " rank " << rank;
+            }
+        }
+    }
+}
+
 }  // namespace

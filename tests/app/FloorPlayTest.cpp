@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 
 #include "actor/Actor.h"
 #include "actor/ActorDatabase.h"
@@ -22,6 +23,8 @@
 #include "map/GameObjManager.h"
 #include "map/MiniMap.h"
 #include "media/AudioSystem.h"
+#include "platform/File.h"
+#include "platform/Image.h"
 #include "platform/Text.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
@@ -249,6 +252,56 @@ TEST_F(FloorPlayTest, AWornFireBladeIsDrawnInItsStagesColour) {
     ASSERT_TRUE(worn);
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 30));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-fire-blade.png"));
+}
+
+// The mean brightness of a strip at the screen's left edge, in a saved screenshot; -1 when it does
+// not read.
+float LeftEdgeBrightness(const std::filesystem::path& picture) {
+    const std::vector<std::uint8_t> bytes =
+        platform::ReadWholeFile(picture.string()).value_or(std::vector<std::uint8_t>{});
+    const std::optional<platform::Image> image = platform::DecodeImage(bytes.data(), bytes.size());
+    if (!image.has_value() || image->width < 60 || image->height < 420) {
+        return -1;
+    }
+    float sum = 0;
+    int count = 0;
+    for (int y = 300; y < 420; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            const std::uint32_t argb = image->argb[static_cast<std::size_t>(y * image->width + x)];
+            sum += static_cast<float>((argb >> 16 & 0xFF) + (argb >> 8 & 0xFF) + (argb & 0xFF));
+            ++count;
+        }
+    }
+    return sum / static_cast<float>(count);
+}
+
+// A floor script's dungeon effect is drawn over the floor: the heavy darkness darkens the screen's
+// edges once faded in, and the snow that replaces it falls over the floor.
+TEST_F(FloorPlayTest, ADungeonEffectAScriptPlaysIsDrawnOverTheFloor) {
+    PlayDriver::Options options;
+    WalkRightAndLeft(options, 700);
+    PlayDriver driver(options);
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+    ASSERT_TRUE(driver.RunUntilFrame(std::max(driver.FramesRun(), 700u) + 30));
+    ASSERT_TRUE(driver.SaveScreenshot(pictures_ / "dungeon-effect-none.png"));
+    const auto play = [&driver](const char* call) {
+        bool ran = false;
+        driver.OnGameThread(
+            [&](CGameManager& game) { ran = game.GetDungeon()->GetScripts()->RunChunk(call); });
+        return ran;
+    };
+    ASSERT_TRUE(play("Dungeon.play_dungeon_effect(4, 1)"));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 180));
+    ASSERT_TRUE(driver.SaveScreenshot(pictures_ / "dungeon-effect-darkness.png"));
+    const float before = LeftEdgeBrightness(pictures_ / "dungeon-effect-none.png");
+    const float dark = LeftEdgeBrightness(pictures_ / "dungeon-effect-darkness.png");
+    ASSERT_GT(before, 0);
+    EXPECT_LT(dark, before * 0.6f) << "the edge is darkened";
+
+    ASSERT_TRUE(play("Dungeon.play_dungeon_effect(2, 1)"));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 120));
+    ASSERT_TRUE(driver.SaveScreenshot(pictures_ / "dungeon-effect-snow.png"));
+    EXPECT_GT(LeftEdgeBrightness(pictures_ / "dungeon-effect-snow.png"), dark) << "the darkness is gone";
 }
 
 TEST_F(FloorPlayTest, ThePlayerWalksOntoAHungerTrapAndIsCaught) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "map/DungeonMap.h"
 #include "platform/File.h"
+#include "platform/Text.h"
 #include "script/EnumRegistration.h"
 #include "script/LuaTable.h"
 #include "script/ScriptManager.h"
@@ -24,6 +26,7 @@
 #include "talos/FileArchiver/ArchiveManager.h"
 #include "talos/Graphics/RenderQueue.h"
 #include "talos/Random/RandomGenerator.h"
+#include "tools/images/ZoneLabels.h"
 #include "world/DungeonCamera.h"
 #include "world/DungeonPackage.h"
 
@@ -349,3 +352,25 @@ INSTANTIATE_TEST_SUITE_P(Floors, FloorPictures,
                          });
 
 }  // namespace
+
+// The floor banner shows a floor's zone by the label of its zone id: every floor that names a zone
+// has the id whose label carries that name, and floors of one name share one id.
+TEST_F(DataSetFloors, EachFloorsZoneLabelCarriesTheFloorsZoneName) {
+    const std::map<int, int> floorsOf = {
+        {kStronghold, 1}, {kDungeon01, 5}, {kTagTestGround, 1}, {kTrapTestGround, 1}, {kSoloCave, 1}};
+    for (const auto& [dungeon, floors] : floorsOf) {
+        Enter(dungeon);
+        for (int floor = 0; floor < floors; ++floor) {
+            ASSERT_TRUE(package->LoadFloorScript(floor)) << dungeon << " " << floor;
+            const FloorDesc& desc = package->GetFloorDesc();
+            if (desc.zoneId < 0) {
+                continue;
+            }
+            ASSERT_LT(desc.zoneId, static_cast<int>(std::size(images::kZoneNames)))
+                << dungeon << " " << floor;
+            const std::u8string_view name = images::kZoneNames[desc.zoneId];
+            EXPECT_EQ(platform::SjisToUtf8(desc.zoneName), std::string(name.begin(), name.end()))
+                << dungeon << " " << floor;
+        }
+    }
+}

@@ -334,11 +334,13 @@ TEST_F(GameObjManagerTest, TheObjectPassDrawsItsGroupsInOrder) {
     DrawObjects(View());
     const std::vector<int> order = {
         10000 + landform->GetId(), 20000 + overlayItem->GetId(), groundEffect->GetId(),
-        highActor->GetId(),    // y 280
-        overlayItem->GetId(),  // key 485
-        landform->GetId(),     // key 585
-        lowActor->GetId(),     // y 680
-        topActor->GetId(),         20000 + topItem->GetId(),     topItem->GetId(),      topEffect->GetId(),
+        40000 + lowActor->GetId(), 40000 + highActor->GetId(),  // the plates, under every figure
+        highActor->GetId(),                                     // y 280
+        overlayItem->GetId(),                                   // key 485
+        landform->GetId(),                                      // key 585
+        lowActor->GetId(),                                      // y 680
+        topActor->GetId(),         20000 + topItem->GetId(),     topItem->GetId(),
+        topEffect->GetId(),
     };
     EXPECT_EQ(drawn, order);
 
@@ -354,7 +356,8 @@ TEST_F(GameObjManagerTest, ActorsOnOneRowDrawByXAndBeforeAnItemOnTheirRow) {
     TestObj* right = Actor(kEnemy, {5, 4});
     TestObj* left = Actor(kEnemy, {1, 4});
     DrawObjects(View());
-    EXPECT_EQ(drawn, (std::vector<int>{20000 + item->GetId(), left->GetId(), right->GetId(), item->GetId()}));
+    EXPECT_EQ(drawn, (std::vector<int>{20000 + item->GetId(), 40000 + right->GetId(), 40000 + left->GetId(),
+                                       left->GetId(), right->GetId(), item->GetId()}));
 }
 
 TEST_F(GameObjManagerTest, BlindnessShowsOnlyThePlayerInBothPasses) {
@@ -399,12 +402,16 @@ TEST_F(GameObjManagerTest, TrapsStealthSightAndTheScreenDecideWhatIsShown) {
     view.rect = {0, 0, 800, 800};  // (9, 9) stands below it
     view.sightRule = true;
     DrawObjects(view);
-    EXPECT_EQ(drawn, (std::vector<int>{sneakingPartner->GetId(), alwaysShown->GetId()}));
+    EXPECT_EQ(drawn, (std::vector<int>{40000 + sneakingPartner->GetId(), 40000 + alwaysShown->GetId(),
+                                       sneakingPartner->GetId(), alwaysShown->GetId()}))
+        << "only the figures shown carry their plates";
 
     view.reveal = true;
     DrawObjects(view);
-    EXPECT_EQ(drawn, (std::vector<int>{20000 + trap->GetId(), trap->GetId(), stealthy->GetId(),
-                                       sneakingPartner->GetId(), alwaysShown->GetId()}));
+    EXPECT_EQ(drawn,
+              (std::vector<int>{20000 + trap->GetId(), 40000 + stealthy->GetId(),
+                                40000 + sneakingPartner->GetId(), 40000 + alwaysShown->GetId(), trap->GetId(),
+                                stealthy->GetId(), sneakingPartner->GetId(), alwaysShown->GetId()}));
     (void)offScreen;
 }
 

@@ -76,8 +76,8 @@ public:
     std::map<std::pair<eObjCatalogue, int>, int> references;
 };
 
-// Records the pass's extra draws in the shared log (ground +10000, overlay +20000, popups +30000 on
-// the object id) and answers the looks set per object id.
+// Records the pass's extra draws in the shared log (ground +10000, overlay +20000, popups +30000,
+// plates +40000 on the object id) and answers the looks set per object id.
 class FakePainter : public IGameObjPainter {
 public:
     explicit FakePainter(std::vector<int>& log) : log_(log) {}
@@ -94,6 +94,7 @@ public:
     }
     void DrawOverlay(IGameObj& item, const GameObjView&) override { log_.push_back(20000 + item.GetId()); }
     void DrawPopups(IGameObj& actor, const GameObjView&) override { log_.push_back(30000 + actor.GetId()); }
+    void DrawPlate(IGameObj& actor, const GameObjView&) override { log_.push_back(40000 + actor.GetId()); }
 
     std::map<int, ActorLook> looks;
     std::map<int, bool> hiddenTraps;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/images/ItemMarks.h"
 #include "tools/images/RectPixels.h"
 #include "ui/draw/Digits.h"
 #include "ui/draw/ItemEntryLayout.h"
@@ -50,18 +51,13 @@ void DigitRow(fontbuild::FontFace& face, datagen::RgbaImage& skin, const Digits&
 }
 
 void CategoryIcons(fontbuild::FontFace& face, datagen::RgbaImage& skin) {
-    constexpr std::u8string_view kGlyphs[10] = {u8"武", u8"盾", u8"装", u8"食", u8"薬",
-                                                u8"札", u8"符", u8"隙", u8"印", u8"他"};
-    constexpr datagen::Rgba kColours[10] = {{200, 80, 70, 255},  {70, 110, 200, 255},  {200, 170, 60, 255},
-                                            {90, 170, 80, 255},  {160, 90, 190, 255},  {60, 160, 170, 255},
-                                            {190, 120, 60, 255}, {110, 110, 130, 255}, {210, 90, 150, 255},
-                                            {120, 130, 90, 255}};
     for (int category = 0; category < 10; ++category) {
-        Icon(face, skin, item_entry::kCategoryIcons[category], kColours[category], kGlyphs[category]);
+        const ItemMark& mark = kCategoryMarks[category];
+        Icon(face, skin, item_entry::kCategoryIcons[category], mark.colour, mark.glyph);
     }
-    Icon(face, skin, item_entry::kSpecialAmuletIcon, {240, 200, 60, 255}, u8"輪");
-    Icon(face, skin, item_entry::kSpecialFoodIcon, {140, 200, 60, 255}, u8"餅");
-    Icon(face, skin, item_entry::kSpecialOrbIcon, {240, 120, 180, 255}, u8"珠");
+    Icon(face, skin, item_entry::kSpecialAmuletIcon, kSpecialAmuletMark.colour, kSpecialAmuletMark.glyph);
+    Icon(face, skin, item_entry::kSpecialFoodIcon, kSpecialFoodMark.colour, kSpecialFoodMark.glyph);
+    Icon(face, skin, item_entry::kSpecialOrbIcon, kSpecialOrbMark.colour, kSpecialOrbMark.glyph);
     Icon(face, skin, item_entry::kOtherIconA, {150, 150, 110, 255}, u8"袋");
     Icon(face, skin, item_entry::kOtherIconB, {150, 120, 150, 255}, u8"箱");
     Icon(face, skin, item_entry::kOtherIconC, {110, 150, 150, 255}, u8"紙");

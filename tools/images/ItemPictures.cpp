@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "tools/catalogue/CatalogueWriter.h"
 #include "tools/images/EquipmentSprites.h"
+#include "tools/images/ItemMarks.h"
 
 namespace images {
 namespace {
@@ -24,38 +26,36 @@ int CellOf(int frame) {
     return frame >= 18 ? frame - 1 : frame;
 }
 
-// A frame of the floor: a shadow, a disc of the frame's colour and its number.
+// A frame of the floor: a shadow under the mark of what the frame shows, a trap with its name.
 void DrawItemCell(fontbuild::FontFace& face, datagen::RgbaImage& atlas, int frame) {
     const int cell = CellOf(frame);
     const int left = kCell * (cell % kPerRow);
     const int top = kCell * (cell / kPerRow);
     const float centre = kCell / 2.0f;
     atlas.Disc(left + centre, top + kCell - 22.0f, 40, kShadow);
-    atlas.Disc(left + centre, top + centre, 46, datagen::Shade(ColourOf(frame), 0.5f));
-    atlas.Disc(left + centre, top + centre, 42, ColourOf(frame));
-    face.SetPixelSize(40);
-    Label(face, atlas, std::to_string(frame), left + kCell / 2, top + (kCell - face.LineHeight()) / 2);
+    DrawItemMark(face, atlas, FloorFrameMark(frame), left + centre, top + centre - 6, 44, 48, true);
 }
 
-// One step of a stair's loop in the rectangle: a tread of the sheet's colour with a light that
-// goes round once in sixteen frames.
+// One step of a stair's loop in the rectangle: treads of the sheet's colour with a light that goes
+// round once in sixteen frames. They fill the bottom 128 rows, the cell the stairs stand on, so that
+// the tall frames (drawn over the figures) show the stairs on their cell and nothing above it.
 void DrawStairFrame(fontbuild::FontFace& face, datagen::RgbaImage& sheet, int sheetIndex, int frame, int left,
                     int top, int height) {
     const datagen::Rgba colour = ColourOf(20 + sheetIndex * 7);
-    const int treads = height / 32;
-    for (int step = 0; step < treads; ++step) {
-        const int y = top + height - 32 * (step + 1);
-        sheet.Fill(left + 8 + 6 * step, y + 4, kCell - 16 - 12 * step, 24,
+    const int cellTop = top + height - kCell;
+    for (int step = 0; step < kCell / 32; ++step) {
+        const int y = cellTop + kCell - 32 * (step + 1);
+        sheet.Fill(left + 8 + 12 * step, y + 4, kCell - 16 - 24 * step, 24,
                    datagen::Shade(colour, 1.0f - step * 0.08f));
     }
     const float angle = frame * 2 * 3.14159265f / kStairFrames;
     const float cx = left + kCell / 2.0f + std::cos(angle) * 36;
-    const float cy = top + height / 2.0f + std::sin(angle) * 36;
+    const float cy = cellTop + kCell / 2.0f + std::sin(angle) * 36;
     sheet.Disc(cx, cy, 10, {255, 255, 255, 230});
     face.SetPixelSize(18);
-    const char* names[] = {"", "stair", "return", "reverse"};
-    Label(face, sheet, std::string(names[sheetIndex]) + " " + std::to_string(frame), left + kCell / 2,
-          top + 4);
+    constexpr std::u8string_view kNames[] = {u8"", u8"階段", u8"帰り階段", u8"逆さ階段"};
+    Label(face, sheet, std::string(kNames[sheetIndex].begin(), kNames[sheetIndex].end()), left + kCell / 2,
+          cellTop + 4);
 }
 
 std::vector<catalogue::Image> ItemImageSet(fontbuild::FontFace& face) {

@@ -9,6 +9,7 @@
 #include "tools/images/CutInSheets.h"
 #include "tools/images/EffectSheets.h"
 #include "tools/images/FaceSheet.h"
+#include "tools/images/ItemMarks.h"
 #include "tools/images/LoadingScreenPicture.h"
 #include "tools/images/MapScreens.h"
 #include "tools/images/PortraitSheet.h"
@@ -65,15 +66,10 @@ std::vector<catalogue::Image> Panels(fontbuild::FontFace& face, const std::strin
 datagen::RgbaImage IconSheet(fontbuild::FontFace& face) {
     const int rows = (kIconCount + kIconsPerRow - 1) / kIconsPerRow;
     datagen::RgbaImage sheet(kIconSide * kIconsPerRow, kIconSide * rows, {0, 0, 0, 0});
-    face.SetPixelSize(16);
     for (int n = 0; n < kIconCount; ++n) {
-        const int left = kIconSide * (n % kIconsPerRow);
-        const int top = kIconSide * (n / kIconsPerRow);
         const float centre = kIconSide / 2.0f;
-        sheet.Disc(left + centre, top + centre, centre - 1, kInk);
-        sheet.Disc(left + centre, top + centre, centre - 3, ColourOf(n));
-        Label(face, sheet, std::to_string(n), left + kIconSide / 2,
-              top + (kIconSide - face.LineHeight()) / 2);
+        DrawItemMark(face, sheet, LogIconMark(n), kIconSide * (n % kIconsPerRow) + centre,
+                     kIconSide * (n / kIconsPerRow) + centre, centre - 1, 22, false);
     }
     return sheet;
 }

@@ -13,8 +13,8 @@
 
 namespace images {
 
-// The message log's icon sheet: 47 icons of 36 pixels, 7 to a row, each a coloured disc with its
-// number.
+// The message log's icon sheet: 47 icons of 36 pixels, 7 to a row, each the mark of the item kind
+// or state it stands for (ItemMarks.h).
 datagen::RgbaImage IconSheet(fontbuild::FontFace& face);
 
 // A labelled panel: a colour of its own for each index, a frame and the label centred.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/File.h"
+#include "tools/images/DungeonEffectSheets.h"
 #include "tools/images/ItemPictures.h"
 #include "tools/images/LandformPictures.h"
 #include "tools/images/Placeholders.h"
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
         catalogues.push_back(images::BuildResultPictureCatalogue(face));
         for (images::NamedCatalogue& items : images::BuildItemCatalogues(face)) {
             catalogues.push_back(std::move(items));
+        }
+        for (images::NamedCatalogue& effect : images::BuildDungeonEffectCatalogues()) {
+            catalogues.push_back(std::move(effect));
         }
         for (const images::NamedCatalogue& catalogue : catalogues) {
             const std::string path = (std::filesystem::path(argv[2]) / catalogue.name).string();

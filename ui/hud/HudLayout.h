@@ -34,7 +34,8 @@ inline constexpr TaRect kFullnessGaugeAt{120, 120, 330, 128};
 // One pip per point of power, under the plate.
 inline constexpr TaRect kPowerPip{220, 168, 232, 180};
 inline constexpr float kPowerPipLeft = 10;
-inline constexpr float kPowerPipTop = 162;
+// The pips sit on the plate's lower edge, under its power row and above the message log's rows.
+inline constexpr float kPowerPipTop = 154;
 inline constexpr int kMaxPowerPips = 15;
 
 // The plate behind the shown condition's name.

@@ -5,19 +5,19 @@ Status = {
     spd = eSpeedType.Normal,
 
     -- As a partner.
-    friend = { name = "ブレッセル将軍", texture = 84, scaling = eActorScaling.Large,
+    friend = { name = "ブレッセル将軍", texture = 84, scaling = eActorScaling.Middle,
       hp = { 20, 440, eGrowthType.Sin }, pow = 8, atk = { 6, 110 },
       def = { 5, 72 }, add_atk = { 0, 9 }, add_def = { 0, 7 },
     },
 
     -- As an enemy, Rank01 .. Rank02.
     enemy = {
-        { name = "ブレッセル将軍", texture = 84, scaling = eActorScaling.Large,
+        { name = "ブレッセル将軍", texture = 84, scaling = eActorScaling.Middle,
           hp = { 25, 225, eGrowthType.Sin }, pow = 8, atk = { 6, 65 },
           def = { 4, 39 }, add_atk = { 0, 2 }, add_def = { 0, 1 },
           exp = { 10, 520, eGrowthType.InvCos },
         },
-        { name = "ブレッセル将軍", texture = 84, scaling = eActorScaling.Large,
+        { name = "ブレッセル将軍", texture = 84, scaling = eActorScaling.Middle,
           hp = { 34, 306, eGrowthType.Sin }, pow = 8, atk = { 8, 83 },
           def = { 5, 49 }, add_atk = { 0, 3 }, add_def = { 0, 2 },
           exp = { 15, 740, eGrowthType.InvCos },

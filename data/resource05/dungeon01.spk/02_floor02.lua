@@ -3,6 +3,7 @@ FloorDesc = {
     bgm_id = 34,
     map_type = eMapType.ProceduralMap,
     mapchip_id = 0,
+    zone_id = 0,
     zone_name = "はじまりの迷宮",
     floor_type = eFloorType.Normal,
     wall_type = eCellType.Wall,

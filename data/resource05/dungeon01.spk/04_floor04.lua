@@ -5,6 +5,7 @@ FloorDesc = {
     bgm_id = 34,
     map_type = eMapType.ProceduralMap,
     mapchip_id = 1,
+    zone_id = 1,
     zone_name = "迷いの森",
     floor_type = eFloorType.Normal,
     wall_type = eCellType.Wall,

@@ -3,6 +3,7 @@ FloorDesc = {
     bgm_id = 49,
     map_type = eMapType.ProceduralMap,
     mapchip_id = 0,
+    zone_id = 2,
     zone_name = "迷宮の最奥",
     floor_type = eFloorType.Boss,
     wall_type = eCellType.HardWall,

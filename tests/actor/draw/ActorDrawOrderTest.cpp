@@ -27,6 +27,13 @@ public:
     std::vector<std::string> order;
 };
 
+// Keeps where each status picture is drawn.
+class PlateCanvas : public OrderCanvas {
+public:
+    void DrawStatusImage(int, const ObjRect&, const ObjRect& at, ActorTint) override { places.push_back(at); }
+    std::vector<ObjRect> places;
+};
+
 class PieceController : public IActorController {
 public:
     void DrawBehind(IActorCanvas& canvas, float, float y, int) override {
@@ -53,12 +60,32 @@ TEST_F(ActorDrawOrder, TheControllersPiecesFrameTheFigureAtItsLift) {
     OrderCanvas canvas;
     const float origin[2] = {0, 0};
     partner->DrawTo(canvas, origin);
-    ASSERT_GE(canvas.order.size(), 5u);
-    EXPECT_EQ(std::vector<std::string>(canvas.order.begin(), canvas.order.begin() + 4),
-              (std::vector<std::string>{"shadow", "controller behind at 280", "figure",
-                                        "controller in front at 280"}))
-        << "a floating figure and its pieces are lifted 20 pixels";
-    EXPECT_EQ(canvas.order[4], "gauge");
+    EXPECT_EQ(canvas.order, (std::vector<std::string>{"shadow", "controller behind at 280", "figure",
+                                                      "controller in front at 280"}))
+        << "a floating figure and its pieces are lifted 20 pixels; its plate is drawn apart";
+    canvas.order.clear();
+    partner->DrawPlateTo(canvas, origin);
+    ASSERT_FALSE(canvas.order.empty());
+    EXPECT_EQ(canvas.order.front(), "gauge");
+    FreeRetiredActorParts();
+}
+
+// The partner's plate holds its strip and all its numbers inside its frame.
+TEST_F(ActorDrawOrder, APartnersPlateHoldsItsNumbersInsideItsFrame) {
+    auto partner = Make(0, eActorCategory::Friend);
+    partner->SetPixelPosition(200, 300);
+    partner->SetHitpoint(123);
+    PlateCanvas canvas;
+    const float origin[2] = {0, 0};
+    partner->DrawPlateTo(canvas, origin);
+    ASSERT_GE(canvas.places.size(), 5u) << "the frame, the strip and the digits";
+    const ObjRect frame = canvas.places.front();
+    for (std::size_t n = 1; n < canvas.places.size(); ++n) {
+        const ObjRect& at = canvas.places[n];
+        EXPECT_TRUE(at.left >= frame.left && at.right <= frame.right && at.top >= frame.top &&
+                    at.bottom <= frame.bottom)
+            << "piece " << n << " at " << at.left << "," << at.top;
+    }
     FreeRetiredActorParts();
 }
 

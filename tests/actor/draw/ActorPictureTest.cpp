@@ -121,6 +121,10 @@ TEST_F(ActorPicture, AFloorOfActorsShowsFiguresShadowsGaugesTagsAndPopups) {
 
     const float origin[2] = {0, 0};
     BeginFrame(kBackground);
+    // As the object pass draws them: the plates under every figure.
+    for (const auto& actor : actors) {
+        actor->DrawPlate(static_cast<TaRenderer*>(renderer_), origin);
+    }
     for (const auto& actor : actors) {
         actor->Draw(static_cast<TaRenderer*>(renderer_), origin);
     }
@@ -192,6 +196,10 @@ TEST_F(ActorPicture, WornPiecesShowInEveryFacingAndThroughASwing) {
 
     const float origin[2] = {0, 0};
     BeginFrame(kBackground);
+    // As the object pass draws them: the plates under every figure.
+    for (const auto& actor : actors) {
+        actor->DrawPlate(static_cast<TaRenderer*>(renderer_), origin);
+    }
     for (const auto& actor : actors) {
         actor->Draw(static_cast<TaRenderer*>(renderer_), origin);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameManager.h"
@@ -68,6 +69,20 @@ protected:
         }
         lua_pop(L, 1);
         return phases;
+    }
+    // Writes the visit's suspend save and ends the visit; a new visit that has read the save back and
+    // set the dungeon up, or null when that fails.
+    std::unique_ptr<CDungeon> SuspendAndResume(std::unique_ptr<CDungeon> visit) {
+        SaveContext context = game.GetSaveContext();
+        const bool written = WriteSuspendSave(context, visit->GetSuspendSections());
+        visit->Terminate();
+        std::unique_ptr<CDungeon> resumed = Visit();
+        Deserializer body;
+        if (!written || !ReadSuspendSave(context, body) || !resumed->LoadSuspendSave(body) ||
+            !resumed->SetupDungeon()) {
+            return nullptr;
+        }
+        return resumed;
     }
     // The suspend save's body of the visit as it stands.
     static std::vector<std::uint8_t> SuspendBody(CDungeon& visit) {
@@ -148,21 +163,44 @@ TEST_F(VisitRunTest, AResumedFloorWhereTheTabooFiredKeepsTheDescendingEnemies) {
         if (fired) {
             visit->GetRecord().floor_flags |= CTabooTrap::kCandidateOfferedBit;
         }
-        SaveContext context = game.GetSaveContext();
-        ASSERT_TRUE(WriteSuspendSave(context, visit->GetSuspendSections()));
-        visit->Terminate();
-
-        std::unique_ptr<CDungeon> resumed = Visit();
-        Deserializer body;
-        ASSERT_TRUE(ReadSuspendSave(context, body));
         CarryOver::Instance().menuMemory[3] = 2;
-        ASSERT_TRUE(resumed->LoadSuspendSave(body));
+        std::unique_ptr<CDungeon> resumed = SuspendAndResume(std::move(visit));
+        ASSERT_NE(resumed, nullptr);
         EXPECT_EQ(CarryOver::Instance().menuMemory[3], -1) << "a resume forgets the route menu's choices";
-        ASSERT_TRUE(resumed->SetupDungeon());
         ASSERT_TRUE(PlayUntilFloorIsPlayed(*resumed));
         EXPECT_EQ(descending(*resumed), fired ? 1 : 0);
         resumed->Terminate();
     }
+}
+
+// A floor script's dungeon effect (numbered from 1 by the scripts) plays on, is started again on the
+// resumed floor and stops when the floor changes.
+TEST_F(VisitRunTest, ADungeonEffectAScriptPlaysComesBackOnTheResumedFloorAndStopsOnTheNext) {
+    const auto effectOf = [](CDungeon& visit) {
+        const CDungeonEffect& effect = visit.GetPresentations()->GetDungeonEffect();
+        return std::pair{effect.GetEffect(), effect.GetVariant()};
+    };
+    std::unique_ptr<CDungeon> visit = Visit();
+    ASSERT_TRUE(visit->SetupDungeon());
+    ASSERT_TRUE(PlayUntilFloorIsPlayed(*visit));
+    ASSERT_TRUE(visit->GetScripts()->RunChunk("Dungeon.play_dungeon_effect(7, 0)"));
+    EXPECT_EQ(effectOf(*visit), (std::pair{-1, -1})) << "there is no seventh effect";
+    EXPECT_EQ(visit->GetRecord().dungeon_effect, 0);
+    ASSERT_TRUE(visit->GetScripts()->RunChunk("Dungeon.play_dungeon_effect(4, 1)"));
+    EXPECT_EQ(effectOf(*visit), (std::pair{3, 1}));
+    EXPECT_EQ(visit->GetRecord().dungeon_effect, 4);
+    EXPECT_EQ(visit->GetRecord().effect_variant, 2);
+    std::unique_ptr<CDungeon> resumed = SuspendAndResume(std::move(visit));
+    ASSERT_NE(resumed, nullptr);
+    ASSERT_TRUE(PlayUntilFloorIsPlayed(*resumed));
+    EXPECT_EQ(effectOf(*resumed), (std::pair{3, 1}));
+    EXPECT_EQ(resumed->GetRecord().dungeon_effect, 4);
+    EXPECT_EQ(resumed->GetRecord().effect_variant, 2);
+    Request(*resumed, eGameFlags::NextFloor);
+    ASSERT_TRUE(PlayUntilFloorIsPlayed(*resumed, 1));
+    EXPECT_EQ(effectOf(*resumed), (std::pair{-1, -1}));
+    EXPECT_EQ(resumed->GetRecord().dungeon_effect, 0);
+    resumed->Terminate();
 }
 
 TEST_F(VisitRunTest, ACutOrOutOfRangeSuspendSaveIsRefusedAndTheRunStartsAtTheBase) {

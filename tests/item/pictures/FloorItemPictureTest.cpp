@@ -3,10 +3,13 @@
 // picture goes to "item-pictures/floor_items.png" in the working folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "item/model/DungeonItemManager.h"
 #include "item/model/FloorItem.h"
@@ -23,6 +26,24 @@
 using namespace graphics_test;
 
 namespace {
+
+// The fill of the mark drawn in the 100 x 100 cell about (x, y): its most frequent colourful pixel
+// (white glyphs, dark edges, shadows and the grey ground are not colourful).
+std::uint32_t MarkColour(const Pixels& canvas, int x, int y) {
+    std::map<std::uint32_t, int> counts;
+    for (int py = y - 60; py < y + 30; ++py) {
+        for (int px = x - 45; px < x + 45; ++px) {
+            const std::uint32_t argb = canvas.At(px, py);
+            const int r = argb >> 16 & 0xFF, g = argb >> 8 & 0xFF, b = argb & 0xFF;
+            if (std::max({r, g, b}) - std::min({r, g, b}) > 60) {
+                ++counts[argb];
+            }
+        }
+    }
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most != counts.end() ? most->first : 0;
+}
 
 constexpr std::uint32_t kBackground = 0xFF30343Cu;
 
@@ -125,13 +146,13 @@ TEST_F(FloorItemPicture, EveryFrameAndEachStairKindDrawsOnTheFloor) {
                                            TaImageFileFormat::Png),
               kTaOk);
 
-    // Each item's cell shows its own frame: the centre colours tell the 43 frames apart.
+    // Each item's cell shows its own frame: the colours of the marks tell the 43 frames apart.
     const Pixels canvas = Canvas();
     std::set<std::uint32_t> centres;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const int x = 40 + 100 * static_cast<int>(i % 12) + 50;
         const int y = 10 + 100 * static_cast<int>(i / 12) + 60;
-        const std::uint32_t colour = canvas.At(x + 30, y);
+        const std::uint32_t colour = MarkColour(canvas, x, y);
         EXPECT_FALSE(Near(colour, kBackground, 8)) << "frame " << i;
         centres.insert(colour & 0xF0F0F0F0u);
     }

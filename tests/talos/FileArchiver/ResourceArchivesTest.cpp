@@ -28,6 +28,10 @@ const std::vector<std::vector<std::string>> kMembers = [] {
          "animations.spk", "stronghold01.spk", "tutorial.spk", "adv_common.spk", "achievements.spk"},
         {"bgm.snd", "se.snd", "jingle.snd", "voice.snd"},
     };
+    // The dungeon effects' catalogues.
+    for (int effect = 0; effect < 6; ++effect) {
+        members[3].push_back("dungeon_effect" + std::to_string(effect) + ".cat");
+    }
     for (int d = 1; d <= 27; ++d) {
         char name[32];
         std::snprintf(name, sizeof name, "dungeon%02d.spk", d);

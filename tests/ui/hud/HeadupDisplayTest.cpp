@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "persist/GameSetting.h"
 #include "script/enums/ActorEnums.h"
 #include "support/FontFixtures.h"
 #include "support/MapFakes.h"
@@ -220,6 +221,15 @@ TEST(HeadupDisplay, ThePlatesValuesStandApartFromTheirMaximumsAndLabels) {
             EXPECT_FALSE(Overlap(q.destination, hud::kLevelLabelAt)) << q.destination.left;
         }
     }
+}
+
+// The message log's rows (the topmost steady one lies a row below its origin) begin below the power
+// pips, which stand below the plate's power row.
+TEST(HeadupDisplay, ThePowerPipsStandClearOfTheMessageLogsRows) {
+    const GameSetting settings;
+    const float topRow = static_cast<float>(settings.logOriginY + settings.logLineHeight);
+    EXPECT_LE(hud::kPowerPipTop + 12, topRow);
+    EXPECT_GE(hud::kPowerPipTop, hud::kPowerSeparatorAt.bottom) << "the power row ends above the pips";
 }
 
 TEST(HeadupDisplay, ArrowsTurnRedTowardsDangerAndNothingDrawsWhileHidden) {
