@@ -1,6 +1,7 @@
-// The roster's characters met in the live game, headless: on dungeon 1's first floor an enemy
-// character is set beside the player, which paces right and left until the character's skill (or
-// its way of striking) is logged. The pictures go to "roster-play-pictures/" in the working folder.
+// The roster's characters met in the live game, headless: the run enters the roster test ground
+// (each character waits there in a closed pen of its own), the player is put beside one of them and
+// paces right and left until the character's skill (or its way of striking) is logged. The pictures
+// go to "roster-play-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 #include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
-#include "map/Cell.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
@@ -41,33 +41,48 @@ protected:
         actor.SetHitpoint(kSturdy);
     }
 
-    // An enemy of the type on the first open cell around the player, both of them sturdy enough to
-    // outlast the wait; false when no cell is open.
-    static bool SetEnemyBesidePlayer(PlayDriver& driver, int type, int rank = eActorRank::Rank01) {
-        static constexpr std::array<TaPoint, 8> kSteps = {TaPoint{0, -1}, TaPoint{1, -1}, TaPoint{1, 0},
-                                                          TaPoint{1, 1},  TaPoint{0, 1},  TaPoint{-1, 1},
-                                                          TaPoint{-1, 0}, TaPoint{-1, -1}};
+    // Boots the game and plays on into the roster test ground's floor.
+    static bool EnterTestGround(PlayDriver& driver) {
+        constexpr int kRosterTestGround = 6;
+        return EnterDungeon(driver, kRosterTestGround);
+    }
+
+    // Puts the player on the first free floor cell around the character of the type, both of them
+    // sturdy enough to outlast the wait; false when the floor holds no such character or it has no
+    // free cell beside it.
+    static bool StandBeside(PlayDriver& driver, int type) {
+        static constexpr std::array<TaPoint, 8> kSteps = {TaPoint{0, 1},   TaPoint{-1, 1}, TaPoint{1, 1},
+                                                          TaPoint{-1, 0},  TaPoint{1, 0},  TaPoint{0, -1},
+                                                          TaPoint{-1, -1}, TaPoint{1, -1}};
         bool placed = false;
-        driver.OnGameThread([&placed, type, rank](CGameManager& game) {
+        driver.OnGameThread([&placed, type](CGameManager& game) {
             CDungeonMap& map = *game.GetDungeon()->GetMap();
+            CActor* character = FindCharacter(game, type);
+            if (character == nullptr) {
+                return;
+            }
             auto& player = *static_cast<CActor*>(map.GetPlayer());
-            MakeSturdy(player);
-            const TaPoint from = player.GetCellPosition();
+            const TaPoint at = character->GetCellPosition();
             for (const TaPoint step : kSteps) {
-                const TaPoint cell{from.x + step.x, from.y + step.y};
-                const CCell* target = map.GetCell(cell.x, cell.y);
-                if (placed || target == nullptr || !target->IsFloor() ||
-                    target->GetOccupant(eGameObjType::Actor) != nullptr) {
-                    continue;
-                }
-                if (auto* made = static_cast<CActor*>(
-                        map.CreateActor(rank, type, eActorCategory::Enemy, 1, cell, 0))) {
-                    MakeSturdy(*made);
+                if (IsFreeFloor(map, at.x + step.x, at.y + step.y)) {
+                    map.PlaceObject(at.x + step.x, at.y + step.y, player);
+                    MakeSturdy(player);
+                    MakeSturdy(*character);
                     placed = true;
+                    return;
                 }
             }
         });
         return placed;
+    }
+    static CActor* FindCharacter(CGameManager& game, int type) {
+        for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Actor)) {
+            auto* actor = static_cast<CActor*>(object);
+            if (actor->GetStatus().type == type && actor->GetStatus().category == eActorCategory::Enemy) {
+                return actor;
+            }
+        }
+        return nullptr;
     }
 
     // Plays on until the backlog (newest line first) passes the check; keeps the player standing.
@@ -100,23 +115,45 @@ protected:
         });
     }
 
+    // The backlog's lines (newest first) with a line split after "<attacker>は…に" joined again to
+    // the half that follows it.
+    static std::vector<std::string> JoinSplitLines(const std::vector<std::string>& lines,
+                                                   const std::string& attacker) {
+        const std::string to = Utf8(u8"に");
+        const auto isFirstHalf = [&](const std::string& line) {
+            return line.rfind(attacker, 0) == 0 && line.size() >= to.size() &&
+                   line.compare(line.size() - to.size(), to.size(), to) == 0;
+        };
+        std::vector<std::string> joined;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i + 1 < lines.size() && !isFirstHalf(lines[i]) && isFirstHalf(lines[i + 1])) {
+                joined.push_back(lines[i + 1] + lines[i]);
+                ++i;
+            } else {
+                joined.push_back(lines[i]);
+            }
+        }
+        return joined;
+    }
+
     // The most strikes of one attack of the attacker that landed before its total line: the backlog
-    // holds, newest first, the total, its "<attacker>は…に" half, then a damage line and its half per strike.
-    static int MostStrikesInOneAttack(const std::vector<std::string>& lines, const std::string& attacker) {
+    // holds, newest first, the attacker's total line, then one damage line per strike.
+    static int MostStrikesInOneAttack(const std::vector<std::string>& backlog, const std::string& attacker) {
+        const std::vector<std::string> lines = JoinSplitLines(backlog, attacker);
         const std::string total = Utf8(u8"合計");
         const std::string damage = Utf8(u8"のダメージをあたえた");
-        const auto byAttacker = [&](std::size_t i) {
-            return i < lines.size() && lines[i].rfind(attacker, 0) == 0;
+        const auto byAttacker = [&](const std::string& line) { return line.rfind(attacker, 0) == 0; };
+        const auto isStrike = [&](const std::string& line) {
+            return byAttacker(line) && line.find(damage) != std::string::npos &&
+                   line.find(total) == std::string::npos;
         };
         int most = 0;
-        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-            if (lines[i].find(total) == std::string::npos || !byAttacker(i + 1)) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (!byAttacker(lines[i]) || lines[i].find(total) == std::string::npos) {
                 continue;
             }
             int strikes = 0;
-            for (std::size_t j = i + 2; j + 1 < lines.size() && lines[j].find(damage) != std::string::npos &&
-                                        lines[j].find(total) == std::string::npos && byAttacker(j + 1);
-                 j += 2) {
+            for (std::size_t j = i + 1; j < lines.size() && isStrike(lines[j]); ++j) {
                 ++strikes;
             }
             most = std::max(most, strikes);
@@ -127,11 +164,10 @@ protected:
     const std::filesystem::path pictures_ = std::filesystem::absolute("roster-play-pictures");
 };
 
-TEST_F(RosterPlayTest, TirsaneBesideThePlayerThrowsOutADoll) {
+TEST_F(RosterPlayTest, ARank03TirsaneBesideThePlayerThrowsOutADoll) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(EnterFirstDungeon(driver));
-    driver.OnGameThread(ClearFloorTraps);
-    ASSERT_TRUE(SetEnemyBesidePlayer(driver, eActorType::Tirsane));
+    ASSERT_TRUE(EnterTestGround(driver));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Tirsane));
     ASSERT_TRUE(WaitForLine(driver, Utf8(u8"をくりだした！")));
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 30));
     std::filesystem::create_directories(pictures_);
@@ -148,9 +184,8 @@ TEST_F(RosterPlayTest, TirsaneBesideThePlayerThrowsOutADoll) {
 
 TEST_F(RosterPlayTest, ARank03MewlaLandsFourStrikesInOneAttack) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(EnterFirstDungeon(driver));
-    driver.OnGameThread(ClearFloorTraps);
-    ASSERT_TRUE(SetEnemyBesidePlayer(driver, eActorType::Mewla, eActorRank::Rank03));
+    ASSERT_TRUE(EnterTestGround(driver));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Mewla));
     const std::string mewla = Utf8(u8"ミューラは");
     EXPECT_TRUE(WaitForBacklog(driver, [&mewla](const std::vector<std::string>& lines) {
         return MostStrikesInOneAttack(lines, mewla) >= 4;
@@ -161,9 +196,8 @@ TEST_F(RosterPlayTest, ARank03MewlaLandsFourStrikesInOneAttack) {
 
 TEST_F(RosterPlayTest, ARank03MinteBlowsThePlayerAwayWithHerFan) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(EnterFirstDungeon(driver));
-    driver.OnGameThread(ClearFloorTraps);
-    ASSERT_TRUE(SetEnemyBesidePlayer(driver, eActorType::Minte, eActorRank::Rank03));
+    ASSERT_TRUE(EnterTestGround(driver));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Minte));
     ASSERT_TRUE(WaitForLine(driver, Utf8(u8"暴風を吹き荒らした！")));
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 2));
     std::filesystem::create_directories(pictures_);

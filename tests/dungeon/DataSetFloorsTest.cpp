@@ -34,6 +34,7 @@ constexpr int kDungeon01 = 2;
 constexpr int kTagTestGround = 3;
 constexpr int kTrapTestGround = 4;
 constexpr int kSoloCave = 5;
+constexpr int kRosterTestGround = 6;
 
 class DataSetFloors : public ::testing::Test {
 protected:
@@ -73,7 +74,7 @@ TEST_F(DataSetFloors, TheRouteTableHoldsTheFirstRoutes) {
     ASSERT_TRUE(RunScriptPackageEntry(scripts, routes, 0));
     lua_State* L = scripts.GetState();
     lua_getglobal(L, "RouteDescTable");
-    EXPECT_EQ(GetLuaLength(L), kSoloCave + 1);
+    EXPECT_EQ(GetLuaLength(L), kRosterTestGround + 1);
     lua_pop(L, 1);
     lua_getglobal(L, "eDungeon");
     EXPECT_EQ(GetLuaIntField("BeginId", L, -1), kDungeon01);
@@ -82,8 +83,9 @@ TEST_F(DataSetFloors, TheRouteTableHoldsTheFirstRoutes) {
 
 TEST_F(DataSetFloors, EveryFloorOfTheBaseTheTestGroundsTheSoloCaveAndTheFirstDungeonBuilds) {
     // The first dungeon last: the checks below read its package.
-    const std::vector<std::pair<int, int>> floorCounts = {
-        {kStronghold, 1}, {kTagTestGround, 1}, {kTrapTestGround, 2}, {kSoloCave, 3}, {kDungeon01, 6}};
+    const std::vector<std::pair<int, int>> floorCounts = {{kStronghold, 1},       {kTagTestGround, 1},
+                                                          {kTrapTestGround, 2},   {kSoloCave, 3},
+                                                          {kRosterTestGround, 1}, {kDungeon01, 6}};
     for (const auto& [dungeon, floors] : floorCounts) {
         Enter(dungeon);
         for (int floor = 0; floor < floors; ++floor) {

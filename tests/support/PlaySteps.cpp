@@ -55,17 +55,21 @@ std::function<bool(CGameManager&)> PlaysFloorOf(int dungeonIndex) {
 
 }  // namespace
 
-bool EnterFirstDungeon(PlayDriver& driver) {
+bool EnterDungeon(PlayDriver& driver, int dungeonIndex) {
     constexpr int kBase = 0;
-    constexpr int kFirstDungeon = 2;
     if (!driver.Boot() || !RunUntil(driver, PlaysFloorOf(kBase), 600)) {
         return false;
     }
-    driver.OnGameThread([](CGameManager& game) {
-        game.GetProgress().head.dungeon_index = kFirstDungeon;
+    driver.OnGameThread([dungeonIndex](CGameManager& game) {
+        game.GetProgress().head.dungeon_index = dungeonIndex;
         game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
     });
-    return RunUntil(driver, PlaysFloorOf(kFirstDungeon), 600);
+    return RunUntil(driver, PlaysFloorOf(dungeonIndex), 600);
+}
+
+bool EnterFirstDungeon(PlayDriver& driver) {
+    constexpr int kFirstDungeon = 2;
+    return EnterDungeon(driver, kFirstDungeon);
 }
 
 void AddStairsTourKeys(PlayDriver::Options& options, std::uint32_t from) {

@@ -26,8 +26,10 @@ void WalkRightAndLeft(PlayDriver::Options& options, std::uint32_t until);
 // Runs ten frames at a time until the check, made on the game thread while a dungeon visit exists,
 // holds; false when it does not within `frames` frames or the game ends.
 bool RunUntil(PlayDriver& driver, const std::function<bool(CGameManager&)>& check, std::uint32_t frames);
-// Boots the game and plays on from the base into dungeon 1's first floor through the route question's
-// request; false when a floor is not played within 600 frames.
+// Boots the game and plays on from the base into the first floor of the dungeon index through the
+// route question's request; false when the floor is not played within 600 frames.
+bool EnterDungeon(PlayDriver& driver, int dungeonIndex);
+// EnterDungeon for dungeon 1.
 bool EnterFirstDungeon(PlayDriver& driver);
 // The keys of the way from the base's stairs into dungeon 1 from frame `from` on: a step east onto
 // the stairs (their route selection opens with dungeon 1 under the cursor), decide on the list

@@ -11,6 +11,8 @@ eDungeon = {
     TrapTestGround = 4,
     -- The solo route: three generated floors (dungeon04.spk), listed at the base's stairs.
     SoloCave = 5,
+    -- The roster test ground: each character in a pen of its own (dungeon05.spk), reached by no stairs.
+    RosterTestGround = 6,
     -- The first dungeon index with route records (route record number = dungeon index - BeginId).
     BeginId = 2,
 }
@@ -113,6 +115,18 @@ RouteDescTable = {
         entry_point = 1,
         -- Actor type 40, the player character of a new game.
         player_actor = { 40 },
+    },
+    -- 6: the roster test ground: one fixed floor, no partners; its characters wait in closed pens.
+    {
+        name = "仲間の試験場",
+        description = "仲間たちの技をためす試験場。",
+        rule = "持ち込み可。",
+        difficulty = 0,
+        death_penalty = false,
+        floor_count = { 1, 1 },
+        route_flags = { 0, 0 },
+        next_dungeon_id = 0,
+        party_member = { 1, 1 },
     },
 }
 
