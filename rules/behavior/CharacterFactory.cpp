@@ -10,6 +10,7 @@
 #include "rules/character/Mewla.h"
 #include "rules/character/Minte.h"
 #include "rules/character/SetupCharacters.h"
+#include "rules/character/Solvina.h"
 #include "rules/character/Tirsane.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The roster's characters met in the live game, headless: the run enters the roster test ground
 // (each character waits there in a closed pen of its own), the player is put beside one of them and
-// paces right and left until the character's skill (or its way of striking) is logged. The pictures
+// swings turn after turn until the character's skill (or its way of striking) is logged. The pictures
 // go to "roster-play-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
@@ -29,9 +29,13 @@ constexpr int kSturdy = 5000;
 
 class RosterPlayTest : public BuiltGamePlay {
 protected:
+    // A swing every half second: a turn passes whether or not the player has room to walk in its pen.
     static PlayDriver::Options Pacing() {
+        constexpr std::uint32_t kSwingEvery = 30;
         PlayDriver::Options options;
-        WalkRightAndLeft(options, kPaceUntil);
+        for (std::uint32_t frame = kSwingEvery; frame < kPaceUntil; frame += kSwingEvery) {
+            HoldKey(options, kAttackKey, frame, 3);
+        }
         return options;
     }
 
@@ -203,6 +207,19 @@ TEST_F(RosterPlayTest, ARank03MinteBlowsThePlayerAwayWithHerFan) {
     std::filesystem::create_directories(pictures_);
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "minte-wind.png"));
     EXPECT_TRUE(WaitForLine(driver, Utf8(u8"は暴風で吹き飛ばされた！")));
+}
+
+TEST_F(RosterPlayTest, AnUnhingedSolvinaCallsUpAnAura) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterTestGround(driver));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Solvina));
+    driver.OnGameThread([](CGameManager& game) {
+        FindCharacter(game, eActorType::Solvina)->GetConditions().SetCondition(eConditionType::Unhinged, -1);
+    });
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の剛力「ソルヴィナブースト」！")));
+    EXPECT_TRUE(WaitForLine(driver, Utf8(u8"は超人的な身体能力を得た！")));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "solvina-aura.png"));
 }
 
 }  // namespace
