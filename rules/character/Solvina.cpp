@@ -10,6 +10,7 @@
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/DamageRecords.h"
+#include "actor/draw/ActorCanvas.h"
 #include "map/DungeonMap.h"
 #include "map/Shuffle.h"
 #include "persist/Serializer.h"
@@ -19,6 +20,7 @@
 #include "rules/character/YellowAuraTeleport.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/OrbType.h"
+#include "talos/Graphics/SpriteDraw.h"
 
 namespace {
 
@@ -26,6 +28,9 @@ constexpr std::uint8_t kWalkRate = 12;
 constexpr int kBoostClip = 25;
 constexpr std::uint16_t kMaxDefence = 65535;
 constexpr int kWeaponDamage = 0;
+// The effects of the red, blue and yellow auras.
+constexpr std::array<int, 3> kAuraEffectTypes = {11, 9, 12};
+constexpr float kAuraScale = 2;
 
 struct AuraRow {
     int smashRate;
@@ -107,7 +112,44 @@ void Solvina::SetupAttackMethods() {
     AddMethod(std::make_unique<YellowAuraTeleport>());
     savedBaseDefence_ = owner_.GetStatus().baseDefence;
     appliedDefence_ = savedBaseDefence_;
+    InitAuraEffects();
     ResetAura();
+}
+
+void Solvina::InitAuraEffects() {
+    IEffectHost* host = GetBehaviorServices().ownedEffects;
+    for (std::size_t k = 0; k < auraEffects_.size(); ++k) {
+        auraEffects_[k].reset();
+        if (host == nullptr) {
+            continue;
+        }
+        auto effect = std::make_unique<CEffect>(kAuraEffectTypes[k], *host);
+        effect->SetScale(kAuraScale, kAuraScale);
+        effect->SetAnchor(0.5f, 1.0f);
+        effect->SetRemoveWhenFinished(false);
+        effect->SetBlendMode(Talos::Graphics::kSpriteBlendScreen);
+        effect->SetMotion(0);
+        auraEffects_[k] = std::move(effect);
+    }
+}
+
+CEffect* Solvina::ActiveAuraEffect() const {
+    if (activeAura_ < RedAura || activeAura_ > YellowAura) {
+        return nullptr;
+    }
+    return auraEffects_[static_cast<std::size_t>(activeAura_ - 1)].get();
+}
+
+void Solvina::Update(float dt) {
+    if (CEffect* aura = ActiveAuraEffect()) {
+        aura->Update(dt);
+    }
+}
+
+void Solvina::DrawInFront(IActorCanvas& canvas, float x, float y) {
+    if (CEffect* aura = ActiveAuraEffect()) {
+        canvas.DrawOwnedObject(*aura, x, y);
+    }
 }
 
 void Solvina::OnUpkeep() {

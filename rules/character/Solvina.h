@@ -5,8 +5,11 @@
 // lets her teleport beside a foe, strike and teleport back. The aura ends with her death, a decision
 // reset or a silencing hit, and a partner's after six turns.
 
+#include <array>
 #include <cstdint>
+#include <memory>
 
+#include "map/Effect.h"
 #include "rules/behavior/ActorImpl.h"
 
 class SuperSolvina;
@@ -32,6 +35,9 @@ public:
     // False for a short record or an aura outside 0..3; the read aura is applied.
     bool Deserialize(Deserializer& in) override;
     void SetupAttackMethods() override;
+    // The active aura's effect plays on, and is drawn over her figure.
+    void Update(float dt) override;
+    void DrawInFront(IActorCanvas& canvas, float x, float y) override;
     // Perhaps calls an aura; a partner's aura runs out.
     void OnUpkeep() override;
     bool OnDying() override;
@@ -58,6 +64,9 @@ public:
     std::int32_t GetAuraTurns() const { return auraTurns_; }
 
 private:
+    // The three aura effects made anew (none without the owned effects' host).
+    void InitAuraEffects();
+    CEffect* ActiveAuraEffect() const;
     bool CanCallAura() const;
     CActor* NearestOpponentInReach(const SuperSolvina& boost) const;
     // One of the auras other than the active one, by the shuffle.
@@ -70,4 +79,5 @@ private:
     std::int32_t savedBaseDefence_ = 0;
     // The base defence the last aura change set.
     std::int32_t appliedDefence_ = 0;
+    std::array<std::unique_ptr<CEffect>, kAuraCount> auraEffects_;
 };

@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "dungeon/Dungeon.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "rules/character/Solvina.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
@@ -209,7 +211,9 @@ TEST_F(RosterPlayTest, ARank03MinteBlowsThePlayerAwayWithHerFan) {
     EXPECT_TRUE(WaitForLine(driver, Utf8(u8"は暴風で吹き飛ばされた！")));
 }
 
-TEST_F(RosterPlayTest, AnUnhingedSolvinaCallsUpAnAura) {
+// Unhinged, she calls an aura at every upkeep, never the one she has: each of the three is pictured
+// once it shows.
+TEST_F(RosterPlayTest, AnUnhingedSolvinaCallsUpEachOfHerThreeAuras) {
     PlayDriver driver(Pacing());
     ASSERT_TRUE(EnterTestGround(driver));
     ASSERT_TRUE(StandBeside(driver, eActorType::Solvina));
@@ -217,9 +221,27 @@ TEST_F(RosterPlayTest, AnUnhingedSolvinaCallsUpAnAura) {
         FindCharacter(game, eActorType::Solvina)->GetConditions().SetCondition(eConditionType::Unhinged, -1);
     });
     ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の剛力「ソルヴィナブースト」！")));
-    EXPECT_TRUE(WaitForLine(driver, Utf8(u8"は超人的な身体能力を得た！")));
     std::filesystem::create_directories(pictures_);
-    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "solvina-aura.png"));
+    const char* const kNames[] = {"", "solvina-red-aura.png", "solvina-blue-aura.png",
+                                  "solvina-yellow-aura.png"};
+    std::set<int> pictured;
+    while (pictured.size() < 3) {
+        int aura = 0;
+        ASSERT_TRUE(WaitForBacklog(driver,
+                                   [&](const std::vector<std::string>&) {
+                                       driver.OnGameThread([&aura](CGameManager& game) {
+                                           aura = dynamic_cast<const Solvina&>(
+                                                      *ActorImplOf(*FindCharacter(game, eActorType::Solvina)))
+                                                      .GetActiveAura();
+                                       });
+                                       return aura != Solvina::NoAura && pictured.count(aura) == 0;
+                                   }))
+            << pictured.size() << " auras pictured";
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 6));
+        EXPECT_TRUE(driver.SaveScreenshot(pictures_ / kNames[aura]));
+        pictured.insert(aura);
+    }
+    EXPECT_TRUE(WaitForLine(driver, Utf8(u8"は超人的な身体能力を得た！")));
 }
 
 }  // namespace
