@@ -12,6 +12,7 @@
 #include "rules/character/SetupCharacters.h"
 #include "rules/character/Solvina.h"
 #include "rules/character/Tirsane.h"
+#include "rules/character/Vessa.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The behaviour class of every character, one per actor type (the Moonhop and MobKappa types share
 // one each). Until the roster gives each its skills, decisions and reactions, every class fights with
 // the basic strike alone and keeps the own fields it starts with; their meaning is the roster's. The
-// characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h, Solvina.h).
+// characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h, Solvina.h, Vessa.h).
 
 #include <cstdint>
 
@@ -31,7 +31,6 @@ public:
 // clang-format off
 
 FESTA_CHARACTER_CLASS(Bressel, IActorImpl, )
-FESTA_CHARACTER_CLASS(Vessa, IActorImpl, )
 FESTA_CHARACTER_CLASS(Gorwen, IActorImpl, )
 FESTA_CHARACTER_CLASS(Usmelda, IActorImpl, )
 FESTA_CHARACTER_CLASS(Quisse, IActorImpl, )

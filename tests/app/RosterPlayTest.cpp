@@ -19,6 +19,7 @@
 #include "map/GameObjManager.h"
 #include "rules/character/Solvina.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
@@ -242,6 +243,21 @@ TEST_F(RosterPlayTest, AnUnhingedSolvinaCallsUpEachOfHerThreeAuras) {
         pictured.insert(aura);
     }
     EXPECT_TRUE(WaitForLine(driver, Utf8(u8"は超人的な身体能力を得た！")));
+}
+
+TEST_F(RosterPlayTest, ARank04VessaBesideAGwennaFreezesThePlayersItems) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterTestGround(driver));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Vessa));
+    driver.OnGameThread([](CGameManager& game) {
+        auto& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        for (int i = 0; i < 6; ++i) {
+            player.Inventory().AddNewItem(eFoodType::Waffle, eItemCategory::Food);
+        }
+    });
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"を氷漬けにした！")));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "vessa-freezing.png"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/BattleFixtures.h"
 
+#include <algorithm>
+
 #include "landform/LandformFactory.h"
 #include "landform/LandformTable.h"
 #include "rules/landforms/LandformActions.h"
@@ -216,6 +218,12 @@ std::vector<std::string> BattleTest::ScreenLines() {
 
 std::vector<std::string> BattleTest::BacklogLines() {
     return LinesOf(log.GetBacklog());
+}
+
+bool BattleTest::Logged(const std::string& text) {
+    const std::vector<std::string> lines = BacklogLines();
+    return std::any_of(lines.begin(), lines.end(),
+                       [&text](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 int BattleTest::PlayQueue(float dt, int limit) {

@@ -96,6 +96,8 @@ protected:
     // The message log's lines, newest first, as UTF-8: on screen, or the whole backlog.
     std::vector<std::string> ScreenLines();
     std::vector<std::string> BacklogLines();
+    // Whether a line of the backlog holds the text (UTF-8).
+    bool Logged(const std::string& text);
     // Updates the queue with dt until it is idle; the number of updates (limit + 1 when it never was).
     int PlayQueue(float dt, int limit = 10000);
     // The commands reach the effects through this seam from now on.

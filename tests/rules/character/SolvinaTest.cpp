@@ -62,14 +62,6 @@ protected:
     static CAttackMethod& Method(CActor& actor, std::size_t index) {
         return *ActorImplOf(actor)->GetMethods().at(index);
     }
-    bool Logged(const std::string& line) {
-        for (const std::string& logged : BacklogLines()) {
-            if (logged.find(line) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
 
     QueuedActions actions{queue};
     std::unique_ptr<ScopedBehaviorServices> services;
