@@ -13,6 +13,7 @@
 #include "command/MessageCommands.h"
 #include "item/model/ItemImpl.h"
 #include "map/Cell.h"
+#include "map/DirectionType.h"
 #include "map/DungeonMap.h"
 #include "map/Shuffle.h"
 #include "script/enums/ActorEnums.h"
@@ -36,8 +37,6 @@ constexpr float kFrozenTime = 1.2277778f;
 
 constexpr std::array<int, 8> kFreezeCounts = {1, 1, 1, 2, 3, 0, 0, 0};
 constexpr std::array<int, 8> kFreezeCountsBesideGwenna = {1, 3, 3, 6, 9, 0, 0, 0};
-
-constexpr TaPoint kNeighbours[8] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
 
 bool IsLoose(const IItemImpl& item) {
     return !item.HasFlag(ItemFlag::Equipped) && !item.HasFlag(ItemFlag::Frozen);
@@ -181,7 +180,8 @@ void Vessa::CheckHeat() {
     }
     const TaPoint at = owner_.GetCellPosition();
     bool heated = GetActorWorld().LandformKindAt(at) == eLandformType::Fire;
-    for (const TaPoint step : kNeighbours) {
+    for (int direction = 0; direction < eDirectionType::MaxDirection; ++direction) {
+        const TaPoint step{kDirectionDx[direction], kDirectionDy[direction]};
         const CCell* cell = map->GetCell(at.x + step.x, at.y + step.y);
         heated = heated || (cell != nullptr && (cell->GetBorderFlags() & CellNextToFire) != 0);
     }

@@ -12,6 +12,7 @@
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
 #include "map/Cell.h"
+#include "map/DirectionType.h"
 #include "map/DungeonMap.h"
 #include "rules/action/damage/DamageBuilders.h"
 #include "rules/character/Solvina.h"
@@ -36,8 +37,6 @@ constexpr float kOpeningTime = 0.2666667f;
 constexpr float kStrikeTime = 0.25f;
 constexpr std::int32_t kStruckDown = 4;
 constexpr int kAnyFreeCell = 0;
-
-constexpr TaPoint kNeighbours[8] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
 
 bool InRoom(const CDungeonMap& map, TaPoint cell) {
     return map.GetRoomIndex(cell.x, cell.y) >= 0;
@@ -79,7 +78,8 @@ bool YellowAuraTeleport::Prepare() {
     }
     std::vector<TaPoint> free;
     const TaPoint at = target->GetCellPosition();
-    for (const TaPoint step : kNeighbours) {
+    for (int direction = 0; direction < eDirectionType::MaxDirection; ++direction) {
+        const TaPoint step{kDirectionDx[direction], kDirectionDy[direction]};
         const TaPoint cell{at.x + step.x, at.y + step.y};
         if (CCell::CanEnter(map->GetCell(cell.x, cell.y), *user, *map, false)) {
             free.push_back(cell);
