@@ -128,6 +128,9 @@ bool ReadSuspendSave(SaveContext& context, Deserializer& body) {
 }
 
 bool ReadSuspendSections(Deserializer& body, const SuspendSections& sections) {
+    if (body.Version() != 0 && body.Version() < kFirstCharacterStateVersion) {
+        return false;
+    }
     for (SerializeObject* section : InOrder(sections)) {
         if (section != nullptr && !section->Deserialize(body)) {
             return false;

@@ -62,8 +62,9 @@ bool WriteSuspendSave(SaveContext& context, const SuspendSections& sections);
 // a check value that differs from both (an older save copied back) also clears money and deposit.
 bool ReadSuspendSave(SaveContext& context, Deserializer& body);
 // Reads the sections from a suspend save's body in their order; false at the first that refuses,
-// and false when bytes are left after the last (a body of other sections, such as one written by
-// an earlier build).
+// false when bytes are left after the last (a body of other sections, such as one written by an
+// earlier build), and false for a body read from a file of a version before
+// kFirstCharacterStateVersion (a body made in memory has version 0).
 bool ReadSuspendSections(Deserializer& body, const SuspendSections& sections);
 // Deletes the suspend save; a missing file is no error. Safe on any thread: it waits for a save that
 // is being written.

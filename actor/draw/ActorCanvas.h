@@ -1,8 +1,8 @@
 #pragma once
 // Where an actor draws itself: pieces of the actor catalogue's images, of the pictures of what it
 // wears and of the status sheets (the condition icons, the partner gauge, the level tag, the digits
-// and the talk balloon), and the texts of its pop-ups. The renderer (RendererActorCanvas.h) or a test's
-// picture answers it.
+// and the talk balloon), the texts of its pop-ups and the effects a character owns. The renderer
+// (RendererActorCanvas.h) or a test's picture answers it.
 
 #include <cstdint>
 #include <string_view>
@@ -41,4 +41,7 @@ public:
                                  ActorTint tint) = 0;
     // A Shift-JIS text in the pop-up font, its top left at (x, y), in the ARGB colour.
     virtual void DrawText(std::string_view text, float x, float y, std::uint32_t argb) = 0;
+    // A map object the character owns and draws itself (an aura), its position put at (x, y); a
+    // canvas without the map's drawing leaves it out.
+    virtual void DrawOwnedObject(IGameObj& /*object*/, float /*x*/, float /*y*/) {}
 };

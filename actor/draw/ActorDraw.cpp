@@ -188,7 +188,7 @@ void CActor::Draw(Talos::Graphics::TaRenderer* renderer, const float viewOrigin[
         return;
     }
     Talos::Graphics::TaRendererSpriteSink sprites(*renderer->GetSpriteDraw());
-    RendererActorCanvas canvas(sprites, GetActorPictures());
+    RendererActorCanvas canvas(sprites, GetActorPictures(), renderer);
     DrawTo(canvas, viewOrigin);
 }
 

@@ -60,3 +60,12 @@ void RendererActorCanvas::DrawText(std::string_view text, float x, float y, std:
                        Talos::FontLib::CBmpFont::kNoBound, 0, 0);
     }
 }
+
+void RendererActorCanvas::DrawOwnedObject(IGameObj& object, float x, float y) {
+    if (renderer_ == nullptr) {
+        return;
+    }
+    const auto& pixel = object.GetPixelPosition();
+    const float viewOrigin[2] = {pixel[0] - x, pixel[1] - y};
+    object.Draw(renderer_, viewOrigin);
+}

@@ -6,11 +6,16 @@
 #include "actor/draw/ActorPictures.h"
 #include "talos/Graphics/SpriteSink.h"
 
+namespace Talos::Graphics {
+class TaRenderer;
+}
+
 class RendererActorCanvas : public IActorCanvas {
 public:
-    // Both outlive the canvas.
-    RendererActorCanvas(Talos::Graphics::ISpriteSink& sprites, const IActorPictures& pictures)
-        : sprites_(sprites), pictures_(pictures) {}
+    // All outlive the canvas; without a renderer the owned objects are not drawn.
+    RendererActorCanvas(Talos::Graphics::ISpriteSink& sprites, const IActorPictures& pictures,
+                        Talos::Graphics::TaRenderer* renderer = nullptr)
+        : sprites_(sprites), pictures_(pictures), renderer_(renderer) {}
     // Leaves the sprite drawer's colour opaque white.
     ~RendererActorCanvas() override { sprites_.SetColor(Talos::Graphics::kWhite); }
 
@@ -22,6 +27,7 @@ public:
     void DrawStatusImage(int image, const ObjRect& source, const ObjRect& destination,
                          ActorTint tint) override;
     void DrawText(std::string_view text, float x, float y, std::uint32_t argb) override;
+    void DrawOwnedObject(IGameObj& object, float x, float y) override;
 
 private:
     void DrawPiece(const Talos::Graphics::TextureCacheEntry* picture, int page, const ObjRect& source,
@@ -29,4 +35,5 @@ private:
 
     Talos::Graphics::ISpriteSink& sprites_;
     const IActorPictures& pictures_;
+    Talos::Graphics::TaRenderer* renderer_;
 };

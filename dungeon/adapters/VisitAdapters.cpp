@@ -17,6 +17,7 @@ VisitAdapters::VisitAdapters(IGameServices& game, CDungeon& dungeon)
       dungeon_(dungeon),
       textures_(game.GetTextureMaker(), game.GetSettings().actorTexType),
       effects_(textures_),
+      ownedEffects_(textures_, effects_),
       classes_(game.GetProgress(), effects_),
       pictures_(textures_),
       populationRun_(game, dungeon),
@@ -153,6 +154,7 @@ void VisitAdapters::Install(CActionManager& actions) {
     behavior.panel = dungeon_.GetMenus();
     behavior.run = &playerRun_;
     behavior.rooms = &roomStage_;
+    behavior.ownedEffects = &ownedEffects_;
     behaviorServices_ = std::make_unique<ScopedBehaviorServices>(behavior);
     CommandServices commands;
     commands.actors = &commandActors_;

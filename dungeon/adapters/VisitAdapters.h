@@ -32,6 +32,7 @@
 #include "dungeon/adapters/MapActors.h"
 #include "dungeon/adapters/ObjectClasses.h"
 #include "dungeon/adapters/ObjectTextures.h"
+#include "dungeon/adapters/OwnedEffectHost.h"
 #include "dungeon/adapters/PlayerRun.h"
 #include "dungeon/adapters/PopulationActors.h"
 #include "dungeon/adapters/PopulationRun.h"
@@ -93,6 +94,7 @@ private:
     CDungeon& dungeon_;
     VisitObjectTextures textures_;
     VisitEffectHost effects_;
+    OwnedEffectHost ownedEffects_;
     VisitObjectClasses classes_;
     VisitActorPictures pictures_;
     ActorMapServices mapActors_;

@@ -83,12 +83,8 @@ void CSkillAttack::PushCellEffect(IGameObj* object, float at) {
 }
 
 void CSkillAttack::PushHitEffect(IGameObj* actor, CCommandController* commands, int hitEffect, float at) {
-    if (actor == nullptr || commands == nullptr) {
-        return;
-    }
-    commands->Append(new CCmdPlaySE(kHitSound, at));
-    if (IGameObj* shown = CreateEffectOn(*actor, hitEffect, 1, 50, 0)) {
-        commands->Append(new CCmdPlayOneShotEffect(shown, at));
+    if (commands != nullptr) {
+        PushActorHitEffect(*commands, actor, hitEffect, at);
     }
 }
 

@@ -8,9 +8,8 @@
 
 class CSkillAttack : public CAttackMethod {
 public:
-    // The pose sound and the impact sound of a struck actor.
+    // The pose sound.
     static constexpr int kPoseSound = 8;
-    static constexpr int kHitSound = 13;
 
     // The effect, its scale and offsets and sound back to their defaults, and the pose for the
     // user's facing.
@@ -26,7 +25,7 @@ public:
 
     // The skill's effect on the object's cell with its sound, at the time.
     void PushCellEffect(IGameObj* object, float at);
-    // The impact of the effect on a struck actor, with its sound.
+    // The impact of the effect on a struck actor, with its sound (PushActorHitEffect).
     void PushHitEffect(IGameObj* actor, CCommandController* commands, int effect, float at);
     // Registers the death when the picture reaches the time.
     void PushDeadInfoCall(const DeadInfo& death, float at);

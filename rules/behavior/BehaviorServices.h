@@ -9,6 +9,7 @@ class CActor;
 class CAttackMethod;
 class CCell;
 class CGameObjManager;
+class IEffectHost;
 class IGameObj;
 struct EventRecord;
 
@@ -123,6 +124,9 @@ struct BehaviorServices {
     IPlayerRun* run = nullptr;
     IPlayerPanel* panel = nullptr;
     IRoomStage* rooms = nullptr;
+    // The host of the effects a character owns rather than the floor (auras): it holds their
+    // pictures and takes nothing off the map.
+    IEffectHost* ownedEffects = nullptr;
 };
 
 // The installed services; all null until a floor installs them.

@@ -14,8 +14,10 @@
 #include "rules/character/Minte.h"
 #include "rules/character/Pelwise.h"
 #include "rules/character/SetupCharacters.h"
+#include "rules/character/Solvina.h"
 #include "rules/character/Tirsane.h"
 #include "rules/character/Vendra.h"
+#include "rules/character/Vessa.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // The behaviour class of every character, one per actor type (the Moonhop and MobKappa types share
 // one each). Until the roster gives each its skills, decisions and reactions, every class fights with
 // the basic strike alone and keeps the own fields it starts with; their meaning is the roster's. The
-// characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h,
-// Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h).
+// characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h, Solvina.h,
+// Vessa.h, Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h).
 
 #include <cstdint>
 
@@ -32,8 +32,6 @@ public:
 // clang-format off
 
 FESTA_CHARACTER_CLASS(Bressel, IActorImpl, )
-FESTA_CHARACTER_CLASS(Solvina, IActorImpl, )
-FESTA_CHARACTER_CLASS(Vessa, IActorImpl, )
 FESTA_CHARACTER_CLASS(Gorwen, IActorImpl, )
 FESTA_CHARACTER_CLASS(Usmelda, IActorImpl, )
 FESTA_CHARACTER_CLASS(Quisse, IActorImpl, )

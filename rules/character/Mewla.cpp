@@ -6,6 +6,7 @@
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "map/Cell.h"
+#include "map/DirectionType.h"
 #include "map/DungeonMap.h"
 #include "rules/character/WalkClips.h"
 #include "script/enums/ActorEnums.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr std::uint32_t kCornerFlag = 0x80000000U;
 constexpr std::int32_t kDrowned = 15;
-
-constexpr TaPoint kNeighbours[8] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
 
 bool IsWater(const CDungeonMap& map, TaPoint cell) {
     const CCell* place = map.GetCell(cell.x, cell.y);
@@ -33,7 +32,8 @@ bool IsDamp(const CDungeonMap& map, TaPoint at) {
     if (IsPuddle(at)) {
         return true;
     }
-    for (const TaPoint step : kNeighbours) {
+    for (int direction = 0; direction < eDirectionType::MaxDirection; ++direction) {
+        const TaPoint step{kDirectionDx[direction], kDirectionDy[direction]};
         const TaPoint cell{at.x + step.x, at.y + step.y};
         if (IsWater(map, cell) || IsPuddle(cell)) {
             return true;

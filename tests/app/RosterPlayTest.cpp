@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,9 @@
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "rules/character/Solvina.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
@@ -27,6 +30,7 @@
 
 namespace {
 
+using roster_tour::FindCharacter;
 using roster_tour::MakeSturdy;
 using roster_tour::StandBeside;
 
@@ -295,6 +299,54 @@ TEST_F(RosterPlayTest, AnEnemyRank03VendraFiresHerPillars) {
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 16));
     std::filesystem::create_directories(pictures_);
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "vendra-enemy-pillars.png"));
+}
+
+// Unhinged, she calls an aura at every upkeep, never the one she has: each of the three is pictured
+// once it shows.
+TEST_F(RosterPlayTest, AnUnhingedSolvinaCallsUpEachOfHerThreeAuras) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterTestGround(driver));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Solvina));
+    driver.OnGameThread([](CGameManager& game) {
+        FindCharacter(game, eActorType::Solvina)->GetConditions().SetCondition(eConditionType::Unhinged, -1);
+    });
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の剛力「ソルヴィナブースト」！")));
+    std::filesystem::create_directories(pictures_);
+    const char* const kNames[] = {"", "solvina-red-aura.png", "solvina-blue-aura.png",
+                                  "solvina-yellow-aura.png"};
+    std::set<int> pictured;
+    while (pictured.size() < 3) {
+        int aura = 0;
+        ASSERT_TRUE(WaitForBacklog(driver,
+                                   [&](const std::vector<std::string>&) {
+                                       driver.OnGameThread([&aura](CGameManager& game) {
+                                           aura = dynamic_cast<const Solvina&>(
+                                                      *ActorImplOf(*FindCharacter(game, eActorType::Solvina)))
+                                                      .GetActiveAura();
+                                       });
+                                       return aura != Solvina::NoAura && pictured.count(aura) == 0;
+                                   }))
+            << pictured.size() << " auras pictured";
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 6));
+        EXPECT_TRUE(driver.SaveScreenshot(pictures_ / kNames[aura]));
+        pictured.insert(aura);
+    }
+    EXPECT_TRUE(WaitForLine(driver, Utf8(u8"は超人的な身体能力を得た！")));
+}
+
+TEST_F(RosterPlayTest, ARank04VessaBesideAGwennaFreezesThePlayersItems) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterTestGround(driver));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Vessa));
+    driver.OnGameThread([](CGameManager& game) {
+        auto& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        for (int i = 0; i < 6; ++i) {
+            player.Inventory().AddNewItem(eFoodType::Waffle, eItemCategory::Food);
+        }
+    });
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"を氷漬けにした！")));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "vessa-freezing.png"));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST(SaveContainer, WritesTheHeaderFromThreeDrawsAndTheBodyAsAZlibStream) {
     const std::vector<std::uint8_t> header = PlainHeader(file);
     EXPECT_EQ(std::string(header.begin(), header.begin() + 4), "HM5E");
     EXPECT_EQ(LoadLittleEndian<std::uint32_t>(&header[4]), bytes.size());
-    EXPECT_EQ(LoadLittleEndian<std::uint16_t>(&header[8]), 3);
+    EXPECT_EQ(LoadLittleEndian<std::uint16_t>(&header[8]), kSaveVersion);
     EXPECT_EQ(header[10], 0xFF);
     EXPECT_EQ(header[11], 0x01) << "the body seed has bit 0 set";
     EXPECT_EQ(LoadLittleEndian<std::uint32_t>(&header[12]), 0x12345679u) << "the body key has bit 0 set";
@@ -87,7 +87,7 @@ TEST(SaveContainer, RoundTripsEmptySmallIncompressibleAndLargeBodies) {
         ASSERT_TRUE(DecodeSaveFile(file, body, &read, &readSlot)) << bytes.size();
         EXPECT_EQ(body.Data(), bytes);
         EXPECT_EQ(body.Position(), 0u);
-        EXPECT_EQ(body.Version(), 3u);
+        EXPECT_EQ(body.Version(), kSaveVersion);
         EXPECT_EQ(read, written);
         EXPECT_EQ(readSlot, writtenSlot);
     }

@@ -99,7 +99,7 @@ TEST_F(SavesTest, TheProgressSaveRoundTripsTheRecordStorageAndRandomState) {
     SaveContext readContext{read, other, *keys};
     std::uint32_t version = 0;
     ASSERT_EQ(ReadProgressSave(readContext, &readStorage, &version), ProgressSaveRead::kRead);
-    EXPECT_EQ(version, 3u);
+    EXPECT_EQ(version, kSaveVersion);
     EXPECT_EQ(read.head.money, 500u);
     EXPECT_EQ(read.partyTypes, std::vector<std::uint16_t>{7});
     EXPECT_EQ(read.head.load_count, GameData::kCounterLimit) << "the load count stops at its limit";
@@ -228,6 +228,18 @@ TEST_F(SavesTest, TheSuspendSaveRoundTripsTheRunAndTiesItToOneGuardValue) {
     EXPECT_EQ(resumed.statistics.turn_count, 321u);
     EXPECT_EQ(resumed.Body(), run.Body());
     EXPECT_EQ(FloorToText(resumed.parts.map.GetCells()), FloorToText(run.parts.map.GetCells()));
+}
+
+TEST_F(SavesTest, ASuspendSaveOfAVersionBeforeTheCharactersStateIsRefusedNotMisread) {
+    RunState run;
+    ASSERT_TRUE(WriteSuspendSave(context, run.Sections()));
+    Deserializer body;
+    ASSERT_TRUE(ReadSuspendSave(context, body));
+    body.SetVersion(kFirstCharacterStateVersion - 1);
+    RunState resumed;
+    resumed.parts.objects.Clear(false);
+    resumed.parts.objects.FlushGraveyard(nullptr);
+    EXPECT_FALSE(ReadSuspendSections(body, resumed.Sections()));
 }
 
 TEST_F(SavesTest, TwoSuspendSavesOfOneStateDiffer) {

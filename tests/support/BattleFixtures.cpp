@@ -1,5 +1,7 @@
 #include "support/BattleFixtures.h"
 
+#include <algorithm>
+
 #include "landform/LandformFactory.h"
 #include "landform/LandformTable.h"
 #include "rules/landforms/LandformActions.h"
@@ -224,6 +226,12 @@ int BattleTest::CountBacklogLines(const std::string& piece) {
         count += line.find(piece) != std::string::npos ? 1 : 0;
     }
     return count;
+}
+
+bool BattleTest::Logged(const std::string& text) {
+    const std::vector<std::string> lines = BacklogLines();
+    return std::any_of(lines.begin(), lines.end(),
+                       [&text](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 int BattleTest::PlayQueue(float dt, int limit) {

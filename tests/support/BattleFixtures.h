@@ -98,6 +98,8 @@ protected:
     std::vector<std::string> BacklogLines();
     // The backlog's lines that hold the piece (UTF-8).
     int CountBacklogLines(const std::string& piece);
+    // Whether a line of the backlog holds the text (UTF-8).
+    bool Logged(const std::string& text);
     // Updates the queue with dt until it is idle; the number of updates (limit + 1 when it never was).
     int PlayQueue(float dt, int limit = 10000);
     // The commands reach the effects through this seam from now on.

@@ -48,6 +48,17 @@ IGameObj* CreateEffectAt(TaPoint cell, int type, float scale, float offsetX, flo
     return effect;
 }
 
+void PushActorHitEffect(CCommandController& commands, IGameObj* actor, int effect, float delay) {
+    constexpr int kStruckSound = 13;
+    if (actor == nullptr) {
+        return;
+    }
+    commands.Append(new CCmdPlaySE(kStruckSound, delay));
+    if (IGameObj* shown = CreateEffectOn(*actor, effect, 1, 50, 0)) {
+        commands.Append(new CCmdPlayOneShotEffect(shown, delay));
+    }
+}
+
 void PushTargetEffect(CCommandController& commands, IGameObj* object, float delay, bool forced) {
     if (object == nullptr || (!forced && !IsSeen(*object))) {
         return;

@@ -21,6 +21,8 @@ bool IsSeen(const IGameObj& object);
 IGameObj* CreateEffectOn(const IGameObj& object, int type, float scale, float offsetX, float offsetY);
 // The same on a given cell.
 IGameObj* CreateEffectAt(TaPoint cell, int type, float scale, float offsetX, float offsetY);
+// The effect on the actor's cell (scale 1, offsets 50 and 0) with the struck sound 13, at the delay.
+void PushActorHitEffect(CCommandController& commands, IGameObj* actor, int effect, float delay);
 // The burst of effect 47 with sound 21 on the object's cell; nothing for an unseen cell unless forced.
 void PushTargetEffect(CCommandController& commands, IGameObj* object, float delay, bool forced);
 // A victim without hit points is left in its hurt pose and its death registered with the turn manager.
@@ -48,7 +50,8 @@ int ApplyMethodDamageWithCommands(CAttackMethod& method, CCommandController& com
                                   IGameObj* target, float delay, bool backlogOnly);
 int ApplyMethodDamageAndLog(CAttackMethod& method, CActor* attacker, IGameObj* target, bool backlogOnly);
 // The hit that restores the amount of hit points, resolved by the target (not applied).
-DamageResult ResolveHealHit(IGameObj* target, CActor* attacker, int hitKind, int attackId, int amount, float delay);
+DamageResult ResolveHealHit(IGameObj* target, CActor* attacker, int hitKind, int attackId, int amount,
+                            float delay);
 // Restores a fixed number of hit points; an amount below 1 does nothing. Always true.
 bool ApplyFixedHealWithCommands(IGameObj* target, CCommandController& commands, CActor* attacker, int hitKind,
                                 int attackId, int amount, float delay, bool backlogOnly);

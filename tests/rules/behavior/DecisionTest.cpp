@@ -198,7 +198,9 @@ TEST_F(DecisionTest, AnEnemyHeadingForItsTargetStaysAwakeUntilItForgetsTheDecisi
 
 TEST_F(DecisionTest, TheDecisionMemorySavesAsTwentyOneBytesAndReadsCellsOffTheMapAsNone) {
     UseHall();
-    CActor* enemy = Place({1, 2}, Category::Enemy);
+    // A character that keeps no state of its own after the decision memory.
+    constexpr int kPlainType = eActorType::Moonhop1;
+    CActor* enemy = Place({1, 2}, Category::Enemy, kPlainType);
     // Setting up the methods reset the decision, which leaves the target id 0.
     Serializer empty;
     Impl(*enemy).Serialize(empty);
@@ -213,7 +215,7 @@ TEST_F(DecisionTest, TheDecisionMemorySavesAsTwentyOneBytesAndReadsCellsOffTheMa
     Serializer out;
     Impl(*enemy).Serialize(out);
     ASSERT_EQ(out.Size(), 21u);
-    CActor* copy = Place({2, 2}, Category::Enemy);
+    CActor* copy = Place({2, 2}, Category::Enemy, kPlainType);
     Deserializer in(out.Data());
     ASSERT_TRUE(Impl(*copy).Deserialize(in));
     ASSERT_NE(Impl(*copy).GetDestinationCell(), nullptr);

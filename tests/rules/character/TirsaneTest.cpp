@@ -69,14 +69,6 @@ protected:
         }
         return dolls;
     }
-    bool Logged(const std::string& line) {
-        for (const std::string& logged : BacklogLines()) {
-            if (logged.find(line) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
 
     QueuedActions actions{queue};
     std::unique_ptr<ScopedBehaviorServices> services;
