@@ -7,6 +7,7 @@
 #include "actor/ActorParts.h"
 #include "rules/character/Characters.h"
 #include "rules/character/Guard.h"
+#include "rules/character/Gwenna.h"
 #include "rules/character/Mewla.h"
 #include "rules/character/Minte.h"
 #include "rules/character/SetupCharacters.h"

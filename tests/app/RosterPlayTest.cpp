@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,19 +12,19 @@
 #include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
-#include "map/Cell.h"
-#include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
+#include "support/RosterTour.h"
 #include "support/Utf8.h"
 
 namespace {
 
+using roster_tour::SetEnemyBesidePlayer;
+
 constexpr std::uint32_t kPaceUntil = 12000;
-constexpr int kSturdy = 5000;
 
 class RosterPlayTest : public BuiltGamePlay {
 protected:
@@ -35,69 +34,12 @@ protected:
         return options;
     }
 
-    static void MakeSturdy(CActor& actor) {
-        actor.SetBaseMaxHitpoint(kSturdy);
-        actor.RecalcMaxHitpoint();
-        actor.SetHitpoint(kSturdy);
-    }
-
-    // An enemy of the type on the first open cell around the player, both of them sturdy enough to
-    // outlast the wait; false when no cell is open.
-    static bool SetEnemyBesidePlayer(PlayDriver& driver, int type, int rank = eActorRank::Rank01) {
-        static constexpr std::array<TaPoint, 8> kSteps = {TaPoint{0, -1}, TaPoint{1, -1}, TaPoint{1, 0},
-                                                          TaPoint{1, 1},  TaPoint{0, 1},  TaPoint{-1, 1},
-                                                          TaPoint{-1, 0}, TaPoint{-1, -1}};
-        bool placed = false;
-        driver.OnGameThread([&placed, type, rank](CGameManager& game) {
-            CDungeonMap& map = *game.GetDungeon()->GetMap();
-            auto& player = *static_cast<CActor*>(map.GetPlayer());
-            MakeSturdy(player);
-            const TaPoint from = player.GetCellPosition();
-            for (const TaPoint step : kSteps) {
-                const TaPoint cell{from.x + step.x, from.y + step.y};
-                const CCell* target = map.GetCell(cell.x, cell.y);
-                if (placed || target == nullptr || !target->IsFloor() ||
-                    target->GetOccupant(eGameObjType::Actor) != nullptr) {
-                    continue;
-                }
-                if (auto* made = static_cast<CActor*>(
-                        map.CreateActor(rank, type, eActorCategory::Enemy, 1, cell, 0))) {
-                    MakeSturdy(*made);
-                    placed = true;
-                }
-            }
-        });
-        return placed;
-    }
-
-    // Plays on until the backlog (newest line first) passes the check; keeps the player standing.
     static bool WaitForBacklog(PlayDriver& driver,
                                const std::function<bool(const std::vector<std::string>&)>& check) {
-        for (int chunk = 0; chunk < 1000; ++chunk) {
-            if (check(driver.BacklogLines())) {
-                return true;
-            }
-            driver.OnGameThread([](CGameManager& game) {
-                if (CDungeon* dungeon = game.GetDungeon();
-                    dungeon != nullptr && dungeon->GetMap() != nullptr) {
-                    if (auto* player = static_cast<CActor*>(dungeon->GetMap()->GetPlayer())) {
-                        player->SetHitpoint(kSturdy);
-                    }
-                }
-            });
-            if (driver.FramesRun() + 10 > kPaceUntil || !driver.RunUntilFrame(driver.FramesRun() + 10)) {
-                return false;
-            }
-        }
-        return false;
+        return roster_tour::WaitForBacklog(driver, check, kPaceUntil);
     }
-
     static bool WaitForLine(PlayDriver& driver, const std::string& text) {
-        return WaitForBacklog(driver, [&text](const std::vector<std::string>& lines) {
-            return std::any_of(lines.begin(), lines.end(), [&text](const std::string& line) {
-                return line.find(text) != std::string::npos;
-            });
-        });
+        return roster_tour::WaitForLine(driver, text, kPaceUntil);
     }
 
     // The most strikes of one attack of the attacker that landed before its total line: the backlog

@@ -1,0 +1,77 @@
+#include "support/RosterTour.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "actor/Actor.h"
+#include "app/GameManager.h"
+#include "dungeon/Dungeon.h"
+#include "map/Cell.h"
+#include "map/DungeonMap.h"
+#include "map/GameObjManager.h"
+
+namespace roster_tour {
+
+void MakeSturdy(CActor& actor) {
+    actor.SetBaseMaxHitpoint(kSturdy);
+    actor.RecalcMaxHitpoint();
+    actor.SetHitpoint(kSturdy);
+}
+
+bool SetEnemyBesidePlayer(PlayDriver& driver, int type, int rank) {
+    static constexpr std::array<TaPoint, 8> kSteps = {TaPoint{0, -1}, TaPoint{1, -1}, TaPoint{1, 0},
+                                                      TaPoint{1, 1},  TaPoint{0, 1},  TaPoint{-1, 1},
+                                                      TaPoint{-1, 0}, TaPoint{-1, -1}};
+    bool placed = false;
+    driver.OnGameThread([&placed, type, rank](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        auto& player = *static_cast<CActor*>(map.GetPlayer());
+        MakeSturdy(player);
+        const TaPoint from = player.GetCellPosition();
+        for (const TaPoint step : kSteps) {
+            const TaPoint cell{from.x + step.x, from.y + step.y};
+            const CCell* target = map.GetCell(cell.x, cell.y);
+            if (placed || target == nullptr || !target->IsFloor() ||
+                target->GetOccupant(eGameObjType::Actor) != nullptr) {
+                continue;
+            }
+            if (auto* made =
+                    static_cast<CActor*>(map.CreateActor(rank, type, eActorCategory::Enemy, 1, cell, 0))) {
+                MakeSturdy(*made);
+                placed = true;
+            }
+        }
+    });
+    return placed;
+}
+
+bool WaitForBacklog(PlayDriver& driver, const std::function<bool(const std::vector<std::string>&)>& check,
+                    std::uint32_t until) {
+    while (!check(driver.BacklogLines())) {
+        driver.OnGameThread([](CGameManager& game) {
+            if (CDungeon* dungeon = game.GetDungeon(); dungeon != nullptr && dungeon->GetMap() != nullptr) {
+                if (auto* player = static_cast<CActor*>(dungeon->GetMap()->GetPlayer())) {
+                    player->SetHitpoint(kSturdy);
+                }
+            }
+        });
+        if (driver.FramesRun() + 10 > until || !driver.RunUntilFrame(driver.FramesRun() + 10)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WaitForLine(PlayDriver& driver, const std::string& text, std::uint32_t until) {
+    return WaitForBacklog(
+        driver,
+        [&text](const std::vector<std::string>& lines) {
+            return std::any_of(lines.begin(), lines.end(), [&text](const std::string& line) {
+                return line.find(text) != std::string::npos;
+            });
+        },
+        until);
+}
+
+}  // namespace roster_tour
