@@ -9,6 +9,7 @@
 #include "rules/character/Dorveth.h"
 #include "rules/character/Drosa.h"
 #include "rules/character/Guard.h"
+#include "rules/character/Gwenna.h"
 #include "rules/character/Half.h"
 #include "rules/character/Mewla.h"
 #include "rules/character/Minte.h"

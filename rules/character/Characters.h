@@ -3,7 +3,7 @@
 // one each). Until the roster gives each its skills, decisions and reactions, every class fights with
 // the basic strike alone and keeps the own fields it starts with; their meaning is the roster's. The
 // characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h, Solvina.h,
-// Vessa.h, Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h).
+// Vessa.h, Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h, Gwenna.h).
 
 #include <cstdint>
 
@@ -44,7 +44,6 @@ FESTA_CHARACTER_CLASS(Tuvelle, IActorImpl, )
 FESTA_CHARACTER_CLASS(Nimbra, IActorImpl, std::int16_t field0 = 0;)
 FESTA_CHARACTER_CLASS(Fenwyck, IActorImpl, )
 FESTA_CHARACTER_CLASS(Mirelle, IActorImpl, )
-FESTA_CHARACTER_CLASS(Gwenna, IActorImpl, )
 FESTA_CHARACTER_CLASS(AmselWhite, IActorImpl, )
 FESTA_CHARACTER_CLASS(Duskmote, IActorImpl, )
 FESTA_CHARACTER_CLASS(Corvetta, Belltonne, )

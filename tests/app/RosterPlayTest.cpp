@@ -32,6 +32,7 @@ namespace {
 
 using roster_tour::FindCharacter;
 using roster_tour::MakeSturdy;
+using roster_tour::SetEnemyBesidePlayer;
 using roster_tour::StandBeside;
 
 constexpr std::uint32_t kPaceUntil = 12000;
@@ -48,35 +49,6 @@ protected:
     static bool EnterTestGround(PlayDriver& driver) {
         constexpr int kRosterTestGround = 6;
         return EnterDungeon(driver, kRosterTestGround);
-    }
-
-    // An enemy of the type on the first open cell around the player, both of them sturdy enough to
-    // outlast the wait; false when no cell is open.
-    static bool SetEnemyBesidePlayer(PlayDriver& driver, int type, int rank = eActorRank::Rank01) {
-        static constexpr std::array<TaPoint, 8> kSteps = {TaPoint{0, -1}, TaPoint{1, -1}, TaPoint{1, 0},
-                                                          TaPoint{1, 1},  TaPoint{0, 1},  TaPoint{-1, 1},
-                                                          TaPoint{-1, 0}, TaPoint{-1, -1}};
-        bool placed = false;
-        driver.OnGameThread([&placed, type, rank](CGameManager& game) {
-            CDungeonMap& map = *game.GetDungeon()->GetMap();
-            auto& player = *static_cast<CActor*>(map.GetPlayer());
-            MakeSturdy(player);
-            const TaPoint from = player.GetCellPosition();
-            for (const TaPoint step : kSteps) {
-                const TaPoint cell{from.x + step.x, from.y + step.y};
-                const CCell* target = map.GetCell(cell.x, cell.y);
-                if (placed || target == nullptr || !target->IsFloor() ||
-                    target->GetOccupant(eGameObjType::Actor) != nullptr) {
-                    continue;
-                }
-                if (auto* made = static_cast<CActor*>(
-                        map.CreateActor(rank, type, eActorCategory::Enemy, 1, cell, 0))) {
-                    MakeSturdy(*made);
-                    placed = true;
-                }
-            }
-        });
-        return placed;
     }
 
     static bool WaitForBacklog(PlayDriver& driver,

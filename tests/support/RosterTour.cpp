@@ -7,6 +7,7 @@
 #include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "map/Cell.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
@@ -39,6 +40,33 @@ CActor* FindCharacter(CGameManager& game, int type, int rank) {
         }
     }
     return nullptr;
+}
+
+bool SetEnemyBesidePlayer(PlayDriver& driver, int type, int rank) {
+    static constexpr std::array<TaPoint, 8> kSteps = {TaPoint{0, -1}, TaPoint{1, -1}, TaPoint{1, 0},
+                                                      TaPoint{1, 1},  TaPoint{0, 1},  TaPoint{-1, 1},
+                                                      TaPoint{-1, 0}, TaPoint{-1, -1}};
+    bool placed = false;
+    driver.OnGameThread([&placed, type, rank](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        auto& player = *static_cast<CActor*>(map.GetPlayer());
+        MakeSturdy(player);
+        const TaPoint from = player.GetCellPosition();
+        for (const TaPoint step : kSteps) {
+            const TaPoint cell{from.x + step.x, from.y + step.y};
+            const CCell* target = map.GetCell(cell.x, cell.y);
+            if (placed || target == nullptr || !target->IsFloor() ||
+                target->GetOccupant(eGameObjType::Actor) != nullptr) {
+                continue;
+            }
+            if (auto* made =
+                    static_cast<CActor*>(map.CreateActor(rank, type, eActorCategory::Enemy, 1, cell, 0))) {
+                MakeSturdy(*made);
+                placed = true;
+            }
+        }
+    });
+    return placed;
 }
 
 bool StandBeside(PlayDriver& driver, int type, int rank) {

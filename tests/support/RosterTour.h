@@ -1,13 +1,14 @@
 #pragma once
 // Steps of the roster tours over a running game: the player set beside a character waiting in its
-// pen on a roster test ground, and playing on until the backlog shows a line, the player kept
-// standing meanwhile.
+// pen on a roster test ground or an enemy character set beside the player, and playing on until the backlog
+// shows a line, the player kept standing meanwhile.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "script/enums/ActorEnums.h"
 #include "support/PlayDriver.h"
 
 class CActor;
@@ -24,6 +25,9 @@ void SwingBetweenSteps(PlayDriver::Options& options, std::uint32_t until);
 void MakeSturdy(CActor& actor);
 // Game thread: the first enemy of the type (and of the rank, unless it is −1) on the floor, or null.
 CActor* FindCharacter(CGameManager& game, int type, int rank = -1);
+// An enemy of the type and rank on the first open cell around the player, both of them sturdy;
+// false when no cell is open.
+bool SetEnemyBesidePlayer(PlayDriver& driver, int type, int rank = eActorRank::Rank01);
 // Puts the player on the first free floor cell around that character, both of them sturdy; false
 // when the floor holds no such character or no cell beside it is free.
 bool StandBeside(PlayDriver& driver, int type, int rank = -1);

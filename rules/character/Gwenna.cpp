@@ -1,0 +1,33 @@
+#include "rules/character/Gwenna.h"
+
+#include <memory>
+
+#include "actor/Actor.h"
+#include "rules/character/ColdSpell.h"
+#include "rules/character/SheetClips.h"
+#include "script/enums/EffectType.h"
+
+namespace {
+
+constexpr int kCastingRate = 15;
+
+// One play of her south-facing poses, out and back.
+ClipRecord CastingClip() {
+    ClipRecord clip = SheetWalkClip({16, 17, 18, 19, 19, 18, 17, 16}, kCastingRate);
+    clip.repeat = 1;
+    return clip;
+}
+
+}  // namespace
+
+void SnowAttack::Setup(CActor* user, IGameObj* target, CCommandController* commands) {
+    CStrikeAttack::Setup(user, target, commands);
+    normalImpact.effect = eEffectType::hit_yuki;
+}
+
+void Gwenna::SetupAttackMethods() {
+    owner_.SetClip(ColdSpell::kCastingClip, CastingClip());
+    ClearAttackMethods();
+    AddMethod(std::make_unique<SnowAttack>());
+    AddMethod(std::make_unique<ColdSpell>(owner_.GetStatus().category));
+}
