@@ -21,6 +21,8 @@ public:
     const RichTextBuffer& GetBacklog() override;
     void RelayoutMinimap() override;
     int PlayRouteSampleVoice(int previousSource) override;
+    void SetVoiceChannelVolume(float volume) override;
+    void StopVoices() override;
     int GetGamePadCount() override;
     int FirstPressedKey() override;
     int FirstPressedPadButton() override;
