@@ -62,6 +62,12 @@ void GameConfigServices::StopVoices() {
     }
 }
 
+void GameConfigServices::PlayVoice(int id) {
+    if (AudioSystem* audio = game_.GetAudio()) {
+        audio->PlayVoice(id);
+    }
+}
+
 int GameConfigServices::GetGamePadCount() {
     const TaInputSystem* input = TaInputSystem::GetInstance();
     return input != nullptr ? input->GetGamePadCount() : 0;

@@ -23,6 +23,7 @@ public:
     int PlayRouteSampleVoice(int previousSource) override;
     void SetVoiceChannelVolume(float volume) override;
     void StopVoices() override;
+    void PlayVoice(int id) override;
     int GetGamePadCount() override;
     int FirstPressedKey() override;
     int FirstPressedPadButton() override;

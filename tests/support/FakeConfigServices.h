@@ -24,6 +24,7 @@ public:
     }
     void SetVoiceChannelVolume(float volume) override { voiceChannelVolumes.push_back(volume); }
     void StopVoices() override { ++voiceStops; }
+    void PlayVoice(int id) override { playedVoices.push_back(id); }
     int GetGamePadCount() override { return pads; }
     int FirstPressedKey() override { return keyDown.empty() ? -1 : *keyDown.begin(); }
     int FirstPressedPadButton() override { return padDown.empty() ? -1 : *padDown.begin(); }
@@ -36,6 +37,7 @@ public:
     int lastVoice = 100;
     std::vector<float> voiceChannelVolumes;
     int voiceStops = 0;
+    std::vector<int> playedVoices;
     int pads = 0;
     std::set<int> keyDown;
     std::set<int> padDown;

@@ -29,6 +29,8 @@ public:
     virtual void SetVoiceChannelVolume(float volume) = 0;
     // Stops every voice that plays.
     virtual void StopVoices() = 0;
+    // Plays voice `id` on the voice channel.
+    virtual void PlayVoice(int id) = 0;
 
     // The number of game pads found.
     virtual int GetGamePadCount() = 0;
