@@ -69,6 +69,14 @@ int Cue(lua_State* L) {
     return 0;
 }
 
+template <bool on>
+int SceneFlags(lua_State* L) {
+    if (CAdvPlayer* player = AdvCommand::ScenePlayerOf(L); player != nullptr && lua_isnumber(L, 1)) {
+        player->SetSceneFlags(static_cast<std::uint16_t>(lua_tointeger(L, 1)), on);
+    }
+    return 0;
+}
+
 int ClearColour(lua_State* L) {
     if (CAdvPlayer* player = AdvCommand::ScenePlayerOf(L)) {
         player->SetClearColour(static_cast<float>(luaL_optnumber(L, 1, 0)),
@@ -85,6 +93,8 @@ const luaL_Reg kAdvFunctions[] = {
     {"se", Cue<CAdvPlayer::kSoundEffect>},
     {"voice", Cue<CAdvPlayer::kVoice>},
     {"clear_colour", ClearColour},
+    {"set_flags", SceneFlags<true>},
+    {"clear_flags", SceneFlags<false>},
     {nullptr, nullptr},
 };
 

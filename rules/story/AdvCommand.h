@@ -8,6 +8,10 @@
 //   Adv.wait(seconds)                     waits (decide or held skip cut the wait short);
 //   Adv.se(id [, delay]), Adv.voice(id [, delay])
 //                                         play a sound effect or voice `delay` seconds from now;
+//   Adv.set_flags(bits), Adv.clear_flags(bits)
+//                                         the scene's flags: 0x008 no fade-in at its end, 0x010
+//                                         waits that cannot be cut short, 0x040 no message window
+//                                         (its lines drawn bare); other bits are ignored;
 //   Adv.clear_colour(r, g, b)             clears the screen to the colour (0..1) before the scene
 //                                         draws over the floor.
 // Outside a scene (another thread, or a visit without a player) an operation does nothing and

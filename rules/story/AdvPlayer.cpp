@@ -120,7 +120,9 @@ void CAdvPlayer::GoOn() {
 }
 
 void CAdvPlayer::OpenWindow() {
-    window_.Open();
+    if ((flags_ & kNoWindow) == 0) {
+        window_.Open();
+    }
 }
 
 void CAdvPlayer::EndScene() {
@@ -212,6 +214,11 @@ void CAdvPlayer::ProcessCues(float dt) {
     }
 }
 
+void CAdvPlayer::SetSceneFlags(std::uint16_t bits, bool on) {
+    bits &= kSceneFlags;
+    flags_ = on ? (flags_ | bits) : (flags_ & ~bits);
+}
+
 void CAdvPlayer::SetClearColour(float red, float green, float blue) {
     flags_ |= kClearScreen;
     clearColour_ = {red, green, blue, 1};
@@ -277,7 +284,8 @@ void CAdvPlayer::PollSkip() {
 void CAdvPlayer::UpdateWaitTime(float dt) {
     PollSkip();
     waitElapsed_ += dt;
-    const bool cut = screen_.GetKeys().IsPressed(kDecide) || (flags_ & kSkipping) != 0;
+    const bool cut =
+        (flags_ & kUnskippable) == 0 && (screen_.GetKeys().IsPressed(kDecide) || (flags_ & kSkipping) != 0);
     if (waitElapsed_ >= waitTime_ || cut) {
         OpenWindow();
         state_ = kMessage;
@@ -513,7 +521,7 @@ void CAdvPlayer::Draw() const {
         sink.FillRect(clearColour_, {0, 0, 1280, 720});
     }
     if (state_ != kStarting && state_ != kBacklog && state_ != kSettings) {
-        window_.Draw(false);
+        window_.Draw((flags_ & kNoWindow) != 0);
     }
     if (state_ == kBacklog) {
         backlog_.Draw();

@@ -40,7 +40,11 @@ public:
     static constexpr std::uint16_t kSkipping = 0x002;
     static constexpr std::uint16_t kClearScreen = 0x004;
     static constexpr std::uint16_t kNoEndFade = 0x008;
+    static constexpr std::uint16_t kUnskippable = 0x010;
+    static constexpr std::uint16_t kNoWindow = 0x040;
     static constexpr std::uint16_t kCueFired = 0x080;
+    // The flags a scene sets and clears itself.
+    static constexpr std::uint16_t kSceneFlags = kClearScreen | kNoEndFade | kUnskippable | kNoWindow;
     // What a sound cue plays.
     enum eCueKind : std::uint16_t { kSoundEffect = 0, kVoice = 2 };
     static constexpr float kConfirmedEndFade = 0.3f;
@@ -76,6 +80,8 @@ public:
     void Wait(float seconds);
     // A sound effect or voice played `delay` seconds from now.
     void AddCue(eCueKind kind, int id, float delay);
+    // Sets or clears the scene's own flags (0x004, 0x008, 0x010, 0x040); other bits are ignored.
+    void SetSceneFlags(std::uint16_t bits, bool on);
     // Flag 0x004 with the colour the screen is cleared to before the scene draws.
     void SetClearColour(float red, float green, float blue);
 
@@ -93,7 +99,7 @@ private:
     void OpenWindow();
     // The game fade is still moving (the scene's pictures are not played yet).
     bool IsAnimating() const;
-    bool IsWindowUsable() const { return window_.IsFullyOpen(); }
+    bool IsWindowUsable() const { return window_.IsFullyOpen() || (flags_ & kNoWindow) != 0; }
     void UpdateStarting();
     void UpdateWaitTime(float dt);
     // Held skip sets the skipping flag (ending auto mode); let go, it is cleared.

@@ -38,6 +38,12 @@ function line_then_wait()
     Adv.wait(5)
     finished = 1
 end
+function bare_and_unskippable()
+    Adv.set_flags(0x040 + 0x010 + 0x001)
+    Adv.line("bare")
+    Adv.wait(1)
+    finished = 1
+end
 function cues_and_wait()
     Adv.se(11, 0.5)
     Adv.se(12, 0.5)
@@ -286,6 +292,21 @@ TEST_F(AdvPlayerTest, DecideAndSkipInOneFrameStepOnceOnly) {
     EXPECT_EQ(player.GetState(), CAdvPlayer::kWaitTime);
     EXPECT_EQ(Finished(), 0);
     Frames(2, kSkip);  // held skip cuts the wait
+    EXPECT_EQ(Finished(), 1);
+}
+
+TEST_F(AdvPlayerTest, AWindowlessSceneReadsOnAndItsUnskippableWaitRunsOut) {
+    ASSERT_TRUE(Start("bare_and_unskippable"));
+    Frames(1);
+    ASSERT_EQ(player.GetState(), CAdvPlayer::kMessage);
+    EXPECT_TRUE(player.GetWindow().Has(AdvMessageWindow::kClosed));  // never opened
+    Tap(kDecide);
+    Tap(kDecide);
+    ASSERT_EQ(player.GetState(), CAdvPlayer::kWaitTime);
+    Frames(30, kSkip);  // neither skip nor decide cuts it
+    Tap(kDecide);
+    EXPECT_EQ(Finished(), 0);
+    Frames(30);
     EXPECT_EQ(Finished(), 1);
 }
 
