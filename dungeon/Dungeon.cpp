@@ -18,6 +18,7 @@
 #include "persist/Serializer.h"
 #include "script/AnimationSystem.h"
 #include "script/EnumRegistration.h"
+#include "script/ScriptPackage.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DrawEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -83,6 +84,8 @@ bool CDungeon::Init() {
     logDisplay_ = std::make_unique<LogDisplay>(game_.GetMessageLog().GetOnScreen(), game_.GetSettings());
     game_.GetMessageLog().AttachDisplay(logDisplay_.get());
     menus_ = std::make_unique<DungeonMenus>(game_, *this, *resources_);
+    story_ = std::make_unique<CAdvPlayer>(*menus_, menus_->GetConfigServices(), game_.GetFade());
+    advCommand_->SetPlayer(story_.get());
     adapters_->Attach(actions_);
     run_.SetPopulation(adapters_->GetFloorSteps());
     return true;
@@ -111,9 +114,11 @@ bool CDungeon::OpenScripts() {
     scripts_ = std::make_unique<ScriptManager>();
     const DungeonScriptWorld world{
         scriptRun_, *map_, *objects_, game_.GetProgress(), adapters_->GetScriptParty(), scriptItems_};
+    auto advCommand = std::make_unique<AdvCommand>();
+    advCommand_ = advCommand.get();
     if (!scripts_->AddCommand(std::make_unique<DungeonCommand>(world)) ||
-        !scripts_->AddCommand(std::make_unique<GameObjCommand>(*objects_)) || !scripts_->Open() ||
-        !scripts_->OpenTableLibrary()) {
+        !scripts_->AddCommand(std::make_unique<GameObjCommand>(*objects_)) ||
+        !scripts_->AddCommand(std::move(advCommand)) || !scripts_->Open() || !scripts_->OpenTableLibrary()) {
         return false;
     }
     RegisterDungeonLuaEnums(scripts_->GetState());
@@ -136,10 +141,22 @@ bool CDungeon::SetupDungeon() {
     firstRouteIndex_ = routes_.Count() > 0 ? routes_.GetBeginId() : kNoRoute;
     presentations_->GetBanner().Build(BannerContext());
     menus_->Setup(&actions_);
+    SetupStory();
     game_.GetMessageLog().SetDrawContext(game_.GetSpriteSink(),
                                          resources_->GetSlot(DungeonResources::kLogIconSlot));
     game_.GetFade().Start(ScreenFade::kCovered, 0, 0, 0, 0);
     return true;
+}
+
+void CDungeon::SetupStory() {
+    story_->SetWindowSkin(resources_->GetSlot(DungeonResources::kWindowSkinSlot));
+    if (!story_->IsReady() && !story_->SetUp(game_.GetFonts())) {
+        std::fprintf(stderr, "the story player has no fonts: no scene plays\n");
+    }
+    Talos::FileArchiver::TaArchiveManager package;
+    if (!OpenScriptPackage(package, "adv_common.spk") || !RunScriptPackageEntry(*scripts_, package, 0)) {
+        std::fprintf(stderr, "adv_common.spk does not run: its scenes do not play\n");
+    }
 }
 
 void CDungeon::UpgradeSaveData(std::uint32_t version) {
@@ -244,6 +261,10 @@ void CDungeon::Update(float dt) {
     }
     if (cycle_.GetPhase() != kLeave) {
         CountPlayTime(dt);
+    }
+    if (IsSceneRunning()) {
+        story_->Update(dt);
+        return;
     }
     menus_->Update(dt);
     logDisplay_->Update(scaled);
@@ -382,6 +403,10 @@ void CDungeon::DrawInterface() const {
         return;
     }
     menus_->DrawStatusPanel();
+    if (IsSceneRunning()) {
+        story_->Draw();
+        return;
+    }
     if (!menus_->DrawMenus()) {
         logDisplay_->Draw();
         menus_->DrawFaces();
@@ -401,6 +426,10 @@ void CDungeon::Terminate() {
     LogWindow& log = game_.GetMessageLog();
     log.AttachDisplay(nullptr);
     log.SetDrawContext(game_.GetSpriteSink(), nullptr);
+    if (story_ != nullptr) {
+        advCommand_->SetPlayer(nullptr);
+        story_.reset();
+    }
     menus_.reset();
     logDisplay_.reset();
     presentations_.reset();

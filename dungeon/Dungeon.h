@@ -34,6 +34,8 @@
 #include "persist/Saves.h"
 #include "rules/action/ActionManager.h"
 #include "rules/attacks/spell/SpellAttackSet.h"
+#include "rules/story/AdvCommand.h"
+#include "rules/story/AdvPlayer.h"
 #include "script/ScriptManager.h"
 #include "text/LogDisplay.h"
 #include "world/DelayedMessageQueue.h"
@@ -160,8 +162,11 @@ public:
     DungeonResources* GetResources() const { return resources_.get(); }
     DungeonMenus* GetMenus() const { return menus_.get(); }
     ScriptManager* GetScripts() const { return scripts_.get(); }
-    // The visit's story player; null while it has none.
-    IStoryPlayer* GetStoryPlayer() const { return run_.GetStoryPlayer(); }
+    // The visit's story player, which plays the scenes the recollection starts; null before Init.
+    // The run's own player (of the floor's prologue, epilogue, talks and events) stays unset, so no
+    // scene starts in play but those the recollection asks for.
+    CAdvPlayer* GetStoryPlayer() const { return story_.get(); }
+    bool IsSceneRunning() const { return story_ != nullptr && !story_->IsIdle(); }
     DungeonPresentations* GetPresentations() const { return presentations_.get(); }
     std::int32_t GetPhase() const { return cycle_.GetPhase(); }
     bool IsFloorReady() const { return cycle_.IsFloorReady(); }
@@ -193,6 +198,8 @@ private:
     // The script manager with the Dungeon table over the visit, open with the table library and
     // the dungeon enumerations, and the route table read into it. False when it cannot open.
     bool OpenScripts();
+    // The story player Ready on the game fonts, and the common story scripts run in the script state.
+    void SetupStory();
     // Empties what a refused suspend save left half read and sends the player to the base.
     void DiscardSuspendedRun();
     // The record read from a save names a dungeon and a floor of the route table.
@@ -218,6 +225,9 @@ private:
     std::unique_ptr<DungeonPresentations> presentations_;
     int firstRouteIndex_ = kNoRoute;
     std::unique_ptr<DungeonMenus> menus_;
+    // The scene operations' command set (owned by the script manager) and the scene player.
+    AdvCommand* advCommand_ = nullptr;
+    std::unique_ptr<CAdvPlayer> story_;
     // The spell attacks the visit's spell cards use: made and installed by Init, freed by Terminate.
     SpellAttackSet spells_;
     std::uint8_t stateFlags_ = 0;

@@ -54,6 +54,8 @@ public:
     void DrawStatusPanel();
     // Drawn last of the interface.
     void DrawGuideBar() const { guideBar_.Draw(); }
+    // The settings, voices and volumes as the configuration menu and the story scenes reach them.
+    IConfigServices& GetConfigServices() { return configServices_; }
 
     // The floor's party from now on, in place of the map's (null: the map's again); it outlives
     // the menus or is handed over again.

@@ -50,6 +50,24 @@ int GameConfigServices::PlayRouteSampleVoice(int previousSource) {
     return audio->PlayVoice(GetPlayerSampleVoice(game_.GetProgress().head.player_type));
 }
 
+void GameConfigServices::SetVoiceChannelVolume(float volume) {
+    if (AudioSystem* audio = game_.GetAudio()) {
+        audio->SetChannelVolume(AudioSystem::kVoices, volume);
+    }
+}
+
+void GameConfigServices::StopVoices() {
+    if (AudioSystem* audio = game_.GetAudio()) {
+        audio->StopSource(AudioSystem::kVoices, -1);
+    }
+}
+
+void GameConfigServices::PlayVoice(int id) {
+    if (AudioSystem* audio = game_.GetAudio()) {
+        audio->PlayVoice(id);
+    }
+}
+
 int GameConfigServices::GetGamePadCount() {
     const TaInputSystem* input = TaInputSystem::GetInstance();
     return input != nullptr ? input->GetGamePadCount() : 0;

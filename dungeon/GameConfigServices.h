@@ -21,6 +21,9 @@ public:
     const RichTextBuffer& GetBacklog() override;
     void RelayoutMinimap() override;
     int PlayRouteSampleVoice(int previousSource) override;
+    void SetVoiceChannelVolume(float volume) override;
+    void StopVoices() override;
+    void PlayVoice(int id) override;
     int GetGamePadCount() override;
     int FirstPressedKey() override;
     int FirstPressedPadButton() override;

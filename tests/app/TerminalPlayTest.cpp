@@ -1,8 +1,11 @@
 // The base terminal in live play: a new game walks from its start two cells up onto the terminal,
 // whose root menu offers four categories (the first scene is unlocked at the first base visit);
 // the equipment category lists its services with their counts; the recollection lists the first
-// scene, and choosing it plays the decide sound while the visit, which has no story player, refuses
-// the scene and the menu goes on. The pictures go to "terminal-play-pictures/" in the working folder.
+// scene, and choosing it plays the scene over the base: its lines in the message window with the
+// speaker's name plate, the end question asked and declined, held skip runs through the lines and
+// stops at the choice; the choice taken, the backlog and the settings panel are opened and left
+// (the settings written), and skip runs to the end of the scene, back in the recollection. The pictures go to
+// "terminal-play-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,6 +27,10 @@ constexpr int kUpKey = 120;
 constexpr int kDownKey = 125;
 constexpr int kDecideKey = 43;
 constexpr int kCancelKey = 29;
+constexpr int kSkipKey = 16;
+constexpr int kEndKey = 17;
+constexpr int kBacklogKey = 44;
+constexpr int kSettingsKey = 30;
 
 class TerminalPlayTest : public BuiltGamePlay {
 protected:
@@ -54,8 +61,10 @@ protected:
 TEST_F(TerminalPlayTest, TheTerminalOpensItsRootMenuServicesAndTheRecollection) {
     std::filesystem::create_directories(pictures_);
     PlayDriver::Options options;
-    // Up onto the terminal two cells ahead (the menu ignores the held key); down to the equipment; decide; cancel back; down twice to the
-    // recollection; decide; decide on its first scene.
+    // Up onto the terminal two cells ahead (the menu ignores the held key); down to the equipment; decide;
+    // cancel back; down twice to the recollection; decide; decide on its first scene; in the scene the end
+    // key and cancel, skip held to the choice, decide, the backlog and back, the settings and back,
+    // skip to the end.
     HoldKey(options, kUpKey, 150, 80);
     HoldKey(options, kDownKey, 330, 2);
     HoldKey(options, kDecideKey, 350, 2);
@@ -64,6 +73,15 @@ TEST_F(TerminalPlayTest, TheTerminalOpensItsRootMenuServicesAndTheRecollection) 
     HoldKey(options, kDownKey, 520, 2);
     HoldKey(options, kDecideKey, 540, 2);
     HoldKey(options, kDecideKey, 660, 2);
+    HoldKey(options, kEndKey, 800, 2);
+    HoldKey(options, kCancelKey, 830, 2);
+    HoldKey(options, kSkipKey, 850, 90);
+    HoldKey(options, kDecideKey, 970, 2);
+    HoldKey(options, kBacklogKey, 1060, 2);
+    HoldKey(options, kCancelKey, 1100, 2);
+    HoldKey(options, kSettingsKey, 1130, 2);
+    HoldKey(options, kCancelKey, 1160, 2);
+    HoldKey(options, kSkipKey, 1190, 60);
     driver_ = std::make_unique<PlayDriver>(std::move(options));
     ASSERT_TRUE(driver_->Boot());
     PlayDriver& driver = *driver_;
@@ -104,9 +122,60 @@ TEST_F(TerminalPlayTest, TheTerminalOpensItsRootMenuServicesAndTheRecollection) 
     EXPECT_EQ(firstTitle, Utf8(u8"ありふれた日常"));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "recollection.png"));
 
-    // The scene is refused: the menu stays, its replay already released.
-    ASSERT_TRUE(driver.RunUntilFrame(700));
+    // The scene plays its first line, with its speaker's name, in the open message window.
+    ASSERT_TRUE(driver.RunUntilFrame(790));
+    bool named = false;
     driver.OnGameThread([&](CGameManager& game) {
+        const CAdvPlayer* story = game.GetDungeon()->GetStoryPlayer();
+        ASSERT_NE(story, nullptr);
+        EXPECT_EQ(story->GetState(), CAdvPlayer::kMessage);
+        EXPECT_TRUE(story->GetWindow().IsFullyOpen());
+        if (const RichTextLine* line = story->GetText().GetLine(story->GetWindow().currentLine)) {
+            named = line->nameWidth > 0;
+        }
+    });
+    EXPECT_TRUE(named);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "scene_line.png"));
+
+    ASSERT_TRUE(driver.RunUntilFrame(820));
+    driver.OnGameThread([&](CGameManager& game) {
+        EXPECT_EQ(game.GetDungeon()->GetStoryPlayer()->GetState(), CAdvPlayer::kConfirmEnd);
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "scene_end_question.png"));
+
+    // Declined, then skipped through to the choice, which waits.
+    ASSERT_TRUE(driver.RunUntilFrame(960));
+    driver.OnGameThread([&](CGameManager& game) {
+        const CAdvPlayer* story = game.GetDungeon()->GetStoryPlayer();
+        EXPECT_EQ(story->GetState(), CAdvPlayer::kChoice);
+        EXPECT_EQ(story->GetChoices().GetCount(), 2);
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "scene_choice.png"));
+
+    ASSERT_TRUE(driver.RunUntilFrame(1080));
+    driver.OnGameThread([&](CGameManager& game) {
+        EXPECT_EQ(game.GetDungeon()->GetStoryPlayer()->GetState(), CAdvPlayer::kBacklog);
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "scene_backlog.png"));
+
+    const std::filesystem::path config = driver.GameFolder() / "config.ini";
+    ASSERT_TRUE(driver.RunUntilFrame(1150));
+    driver.OnGameThread([&](CGameManager& game) {
+        EXPECT_EQ(game.GetDungeon()->GetStoryPlayer()->GetState(), CAdvPlayer::kSettings);
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "scene_settings.png"));
+    const auto before = std::filesystem::exists(config) ? std::filesystem::last_write_time(config)
+                                                        : std::filesystem::file_time_type::min();
+    ASSERT_TRUE(driver.RunUntilFrame(1180));
+    ASSERT_TRUE(std::filesystem::exists(config));
+    EXPECT_GT(std::filesystem::last_write_time(config), before);
+
+    // Skipped to the end: the scene is over and the recollection goes on.
+    ASSERT_TRUE(driver.RunUntilFrame(1320));
+    driver.OnGameThread([&](CGameManager& game) {
+        const CAdvPlayer* story = game.GetDungeon()->GetStoryPlayer();
+        EXPECT_TRUE(story->IsReady());
+        EXPECT_GE(story->GetText().GetCount(), 5);
         EXPECT_EQ(CurrentMenu(game), CSceneSelectMenu::kType);
         EXPECT_TRUE(game.GetProgress().IsGlobalFlagSet(CSceneSelectMenu::kRecollectionFlag));
     });

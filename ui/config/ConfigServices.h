@@ -1,7 +1,8 @@
 #pragma once
-// What the configuration menu reaches of the game: the settings and their application, the message
-// log's backlog, the minimap's layout, the sample voice of the voice volume, and the raw keyboard
-// and pad that the key configuration captures from. The dungeon's menus implement it.
+// What the configuration menu and the story scene's settings panel reach of the game: the settings
+// and their application, the message log's backlog, the minimap's layout, the voices and the sample
+// voice of the voice volume, and the raw keyboard and pad that the key configuration captures
+// from. The dungeon's menus implement it.
 
 #include "persist/GameSetting.h"
 
@@ -24,6 +25,12 @@ public:
     // Stops the voice `previousSource` (-1 none) and plays the sample voice of the progress record's
     // route; the new voice's source id, -1 when none plays.
     virtual int PlayRouteSampleVoice(int previousSource) = 0;
+    // Sets the voice channel's gain (0 ... 1) at once.
+    virtual void SetVoiceChannelVolume(float volume) = 0;
+    // Stops every voice that plays.
+    virtual void StopVoices() = 0;
+    // Plays voice `id` on the voice channel.
+    virtual void PlayVoice(int id) = 0;
 
     // The number of game pads found.
     virtual int GetGamePadCount() = 0;

@@ -42,6 +42,10 @@ public:
 
     void SetImage(const Talos::Graphics::TextureCacheEntry* image) { image_ = image; }
     int GetCount() const { return count_; }
+    // Choice k's text; empty past the count.
+    std::string_view GetChoice(int k) const {
+        return k >= 0 && k < count_ ? std::string_view(choices_[k]) : std::string_view();
+    }
     int GetCursor() const { return cursor_; }
     std::uint16_t GetFlags() const { return flags_; }
     void SetFlag(std::uint16_t flag, bool on) { flags_ = on ? (flags_ | flag) : (flags_ & ~flag); }

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "support/FakeConfigServices.h"
 #include "support/MenuFixtures.h"
 #include "support/TempDirectory.h"
 #include "text/KeyNameTable.h"
@@ -23,34 +24,6 @@ constexpr int kCancel = 6;
 constexpr int kPreviousTab = 8;
 constexpr int kNextTab = 10;
 constexpr float kFrame = 1.0f / 60;
-
-class FakeConfigServices : public IConfigServices {
-public:
-    explicit FakeConfigServices(const TempDirectory& folder)
-        : settings((folder.Path() / "config.ini").string()) {}
-
-    GameSetting& GetSettings() override { return settings; }
-    void ApplySettings(int kind) override { applied.push_back(kind); }
-    const RichTextBuffer& GetBacklog() override { return backlog; }
-    void RelayoutMinimap() override { ++relayouts; }
-    int PlayRouteSampleVoice(int previousSource) override {
-        stoppedVoices.push_back(previousSource);
-        return ++lastVoice;
-    }
-    int GetGamePadCount() override { return pads; }
-    int FirstPressedKey() override { return keyDown.empty() ? -1 : *keyDown.begin(); }
-    int FirstPressedPadButton() override { return padDown.empty() ? -1 : *padDown.begin(); }
-
-    GameSetting settings;
-    RichTextBuffer backlog;
-    std::vector<int> applied;
-    int relayouts = 0;
-    std::vector<int> stoppedVoices;
-    int lastVoice = 100;
-    int pads = 0;
-    std::set<int> keyDown;
-    std::set<int> padDown;
-};
 
 // The configuration menu in a manager, on a screen whose buttons the test holds frame by frame.
 class ConfigurationMenuTest : public ::testing::Test {

@@ -1,0 +1,313 @@
+// The story player driven by small scenes: its states, the scene operations, the end question and
+// the end of a scene.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "rules/story/AdvCommand.h"
+#include "rules/story/AdvPlayer.h"
+#include "support/FakeConfigServices.h"
+#include "support/MenuFixtures.h"
+#include "support/TempDirectory.h"
+
+namespace {
+
+constexpr int kUp = 0;
+constexpr int kSettings = 4;
+constexpr int kDecide = 5;
+constexpr int kCancel = 6;
+constexpr int kBacklog = 7;
+constexpr int kSkip = 10;
+constexpr int kAuto = 12;
+constexpr int kEnd = 13;
+constexpr int kOpenSe = 0;
+constexpr int kBackSe = 1;
+constexpr int kCursorSe = 2;
+constexpr int kChosenSe = 1011;
+constexpr float kFrame = 1.0f / 60;
+
+constexpr const char* kScenes = R"(
+function two_lines(mark)
+    Adv.line("first", "Ombeline", 7)
+    Adv.line("second")
+    finished = mark
+end
+function at_once() finished = 1 end
+function line_then_wait()
+    Adv.line("line")
+    Adv.wait(5)
+    finished = 1
+end
+function bare_and_unskippable()
+    Adv.set_flags(0x040 + 0x010 + 0x001)
+    Adv.line("bare")
+    Adv.wait(1)
+    finished = 1
+end
+function cues_and_wait()
+    Adv.se(11, 0.5)
+    Adv.se(12, 0.5)
+    Adv.wait(2)
+    finished = 1
+end
+function asks()
+    Adv.line("before")
+    finished = Adv.choice("which?", {"a", "b", "c", "d", "e"}, "Vendra")
+end
+function fails_later()
+    Adv.line("one")
+    error("broken")
+end
+)";
+
+class AdvPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto command = std::make_unique<AdvCommand>();
+        command_ = command.get();
+        ASSERT_TRUE(scripts.AddCommand(std::move(command)));
+        ASSERT_TRUE(scripts.Open());
+        command_->SetPlayer(&player);
+        ASSERT_TRUE(scripts.RunChunk(kScenes));
+        ASSERT_TRUE(player.SetUp(screen.fonts.fonts));
+        coroutine = scripts.CreateCoroutine();
+    }
+    void TearDown() override { scripts.ReleaseCoroutine(coroutine); }
+
+    bool Start(const char* name, std::vector<ScriptArg> arguments = {}) {
+        return player.StartScene(arguments, coroutine, name);
+    }
+    // Frames with the button down (−1: none), the game fade advanced as the game loop does.
+    void Frames(int count, int button = -1) {
+        for (int i = 0; i < count; ++i) {
+            if (button >= 0) {
+                screen.Press(button);
+            } else {
+                screen.Idle();
+            }
+            player.Update(kFrame);
+            fade.Update(kFrame);
+        }
+    }
+    // A button pressed for one frame, then let go.
+    void Tap(int button) {
+        Frames(1, button);
+        Frames(1);
+    }
+    // The window opened after the scene's start.
+    void OpenWindow() { Frames(20); }
+    lua_Integer Finished() {
+        lua_State* L = scripts.GetState();
+        lua_getglobal(L, "finished");
+        const lua_Integer value = lua_tointeger(L, -1);
+        lua_pop(L, 1);
+        return value;
+    }
+
+    TempDirectory folder;
+    FakeConfigServices services{folder};
+    FakeMenuScreen screen;
+    ScreenFade fade;
+    CAdvPlayer player{screen, services, fade};
+    ScriptManager scripts;
+    AdvCommand* command_ = nullptr;
+    LuaCoroutine* coroutine = nullptr;
+};
+
+TEST_F(AdvPlayerTest, ASceneThatReturnsAtOnceEndsInTheSameCall) {
+    EXPECT_FALSE(Start("at_once"));
+    EXPECT_EQ(Finished(), 1);
+    EXPECT_TRUE(player.IsReady());
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "config.ini"));
+    EXPECT_EQ(services.applied, (std::vector<int>{1}));
+    EXPECT_EQ(fade.state, ScreenFade::kFadingIn);
+
+    EXPECT_FALSE(Start("no_such_scene"));
+    EXPECT_TRUE(player.IsReady());
+    EXPECT_FALSE(Start(nullptr));
+}
+
+TEST_F(AdvPlayerTest, LinesWaitUntilReadAndTheSceneEndsAfterTheLast) {
+    ASSERT_TRUE(Start("two_lines", {ScriptArg::OfInteger(5)}));
+    EXPECT_EQ(player.GetState(), CAdvPlayer::kStarting);
+    EXPECT_FALSE(player.IsIdle());
+    OpenWindow();
+    ASSERT_EQ(player.GetState(), CAdvPlayer::kMessage);
+    EXPECT_TRUE(player.GetWindow().IsFullyOpen());
+    EXPECT_TRUE(player.GetWindow().IsRevealing());
+
+    Tap(kDecide);  // the line at once
+    EXPECT_FALSE(player.GetWindow().IsRevealing());
+    EXPECT_EQ(player.GetText().GetCount(), 1);
+    EXPECT_EQ(player.GetText().GetLine(0)->speakerId, 7);
+
+    Tap(kDecide);  // on to the second line
+    EXPECT_EQ(player.GetText().GetCount(), 2);
+    EXPECT_EQ(player.GetWindow().currentLine, 0);
+    EXPECT_EQ(Finished(), 0);
+    EXPECT_EQ(services.voiceStops, 1);
+
+    Tap(kDecide);
+    Tap(kDecide);  // the scene returns: the window closes and the scene ends
+    EXPECT_EQ(Finished(), 5);
+    EXPECT_TRUE(player.IsReady());
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "config.ini"));
+}
+
+TEST_F(AdvPlayerTest, HeldSkipRunsThroughEveryLine) {
+    ASSERT_TRUE(Start("two_lines", {ScriptArg::OfInteger(2)}));
+    OpenWindow();
+    Frames(30, kSkip);
+    EXPECT_EQ(Finished(), 2);
+    EXPECT_TRUE(player.IsReady());
+}
+
+TEST_F(AdvPlayerTest, TheEndQuestionDeclinedGoesBackAndConfirmedFadesOutThenIn) {
+    ASSERT_TRUE(Start("two_lines"));
+    OpenWindow();
+    Tap(kEnd);
+    EXPECT_EQ(player.GetState(), CAdvPlayer::kConfirmEnd);
+    EXPECT_EQ(screen.sounds.back(), kOpenSe);
+    Tap(kCancel);
+    EXPECT_EQ(player.GetState(), CAdvPlayer::kMessage);
+    EXPECT_EQ(screen.sounds.back(), kBackSe);
+
+    Tap(kEnd);
+    Frames(1, kDecide);
+    EXPECT_EQ(player.GetState(), CAdvPlayer::kEnding);
+    EXPECT_EQ(fade.state, ScreenFade::kFadingOut);
+    EXPECT_FLOAT_EQ(fade.duration, 0.3f);
+    Frames(10);
+    EXPECT_EQ(player.GetState(), CAdvPlayer::kEnding);  // while the fade runs
+    Frames(15);
+    EXPECT_TRUE(player.IsReady());
+    EXPECT_EQ(fade.state, ScreenFade::kFadingIn);
+    EXPECT_FLOAT_EQ(fade.duration, 0.3f);
+    EXPECT_EQ(Finished(), 0);  // the rest of the scene never ran
+}
+
+TEST_F(AdvPlayerTest, ASceneIsRefusedUnlessThePlayerIsReady) {
+    CAdvPlayer unready{screen, services, fade};
+    EXPECT_FALSE(unready.StartScene({}, coroutine, "two_lines"));
+    EXPECT_EQ(unready.GetState(), CAdvPlayer::kInactive);
+
+    ASSERT_TRUE(Start("two_lines"));
+    LuaCoroutine* other = scripts.CreateCoroutine();
+    EXPECT_FALSE(player.StartScene({}, other, "at_once"));
+    EXPECT_EQ(Finished(), 0);
+    EXPECT_EQ(player.GetState(), CAdvPlayer::kStarting);
+    scripts.ReleaseCoroutine(other);
+}
+
+TEST_F(AdvPlayerTest, AnErrorInALaterStepEndsTheScene) {
+    ASSERT_TRUE(Start("fails_later"));
+    OpenWindow();
+    Tap(kDecide);
+    Tap(kDecide);
+    Frames(20);
+    EXPECT_TRUE(player.IsReady());
+}
+
+TEST_F(AdvPlayerTest, OperationsOutsideASceneDoNothingAndNeverYield) {
+    EXPECT_TRUE(scripts.RunChunk("Adv.line('aside', 'Vendra') Adv.clear_colour(1, 0, 0) done = 1"));
+    EXPECT_EQ(player.GetText().GetCount(), 0);
+    command_->SetPlayer(nullptr);
+    ASSERT_FALSE(Start("two_lines"));  // without a player the line does not wait
+    EXPECT_TRUE(player.IsReady());
+}
+
+TEST_F(AdvPlayerTest, HeldSkipStopsAtTheChoiceAndTheChosenNumberReachesTheScene) {
+    ASSERT_TRUE(Start("asks"));
+    OpenWindow();
+    Frames(30, kSkip);
+    ASSERT_EQ(player.GetState(), CAdvPlayer::kChoice);
+    EXPECT_FALSE(player.GetWindow().IsRevealing());
+    EXPECT_EQ(player.GetChoices().GetCount(), 4);  // the fifth is refused
+
+    Frames(2, kUp);  // up from the first wraps to the last
+    Frames(1);
+    EXPECT_EQ(player.GetChoices().GetCursor(), 3);
+    EXPECT_EQ(screen.sounds.back(), kCursorSe);
+    Tap(kDecide);
+    EXPECT_EQ(screen.sounds.back(), kChosenSe);
+    Frames(60);  // the decision plays out, the scene resumes with choice 4 and returns
+    EXPECT_EQ(Finished(), 4);
+    EXPECT_TRUE(player.IsReady());
+}
+
+TEST_F(AdvPlayerTest, TheBacklogReplaysAVoiceAndTheSettingsPanelIsWrittenOnLeaving) {
+    ASSERT_TRUE(Start("two_lines"));
+    OpenWindow();
+    Tap(kBacklog);
+    ASSERT_EQ(player.GetState(), CAdvPlayer::kBacklog);
+    EXPECT_EQ(screen.sounds.back(), kOpenSe);
+    Tap(kDecide);  // the line's voice again
+    EXPECT_EQ(services.playedVoices, (std::vector<int>{7, 7}));
+    Tap(kCancel);
+    EXPECT_EQ(player.GetState(), CAdvPlayer::kMessage);
+    EXPECT_EQ(screen.sounds.back(), kBackSe);
+
+    Tap(kSettings);
+    ASSERT_EQ(player.GetState(), CAdvPlayer::kSettings);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "config.ini"));
+    Tap(kCancel);  // nothing changed: written all the same
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "config.ini"));
+    EXPECT_EQ(player.GetState(), CAdvPlayer::kMessage);
+}
+
+TEST_F(AdvPlayerTest, CuesFireTogetherAndTheNextFrameRunsAtASixtieth) {
+    ASSERT_TRUE(Start("cues_and_wait"));
+    screen.sounds.clear();
+    player.Update(0.4f);  // starting: the window opens, the wait begins
+    player.Update(0.2f);  // both cues reach their delay
+    EXPECT_EQ(screen.sounds, (std::vector<int>{11, 12}));
+    player.Update(1.3f);  // counted as 1/60 s: the 2 s wait goes on
+    EXPECT_EQ(player.GetState(), CAdvPlayer::kWaitTime);
+    player.Update(1.8f);
+    EXPECT_EQ(Finished(), 1);
+}
+
+TEST_F(AdvPlayerTest, DecideCutsAWaitShortAndAutoModeGoesOnByItself) {
+    ASSERT_TRUE(Start("cues_and_wait"));
+    Frames(2);
+    ASSERT_EQ(player.GetState(), CAdvPlayer::kWaitTime);
+    Tap(kDecide);
+    EXPECT_EQ(Finished(), 1);
+
+    ASSERT_TRUE(Start("two_lines", {ScriptArg::OfInteger(3)}));
+    OpenWindow();
+    Tap(kAuto);
+    EXPECT_TRUE(player.GetWindow().Has(AdvMessageWindow::kAutoIndicator));
+    Frames(60 * 4);  // each line revealed, then a second later on
+    EXPECT_EQ(Finished(), 3);
+}
+
+TEST_F(AdvPlayerTest, DecideAndSkipInOneFrameStepOnceOnly) {
+    ASSERT_TRUE(Start("line_then_wait"));
+    OpenWindow();
+    Tap(kDecide);  // revealed
+    screen.device.down = {kDecide, kSkip};
+    screen.keys.Update();
+    player.Update(kFrame);
+    EXPECT_EQ(player.GetState(), CAdvPlayer::kWaitTime);
+    EXPECT_EQ(Finished(), 0);
+    Frames(2, kSkip);  // held skip cuts the wait
+    EXPECT_EQ(Finished(), 1);
+}
+
+TEST_F(AdvPlayerTest, AWindowlessSceneReadsOnAndItsUnskippableWaitRunsOut) {
+    ASSERT_TRUE(Start("bare_and_unskippable"));
+    Frames(1);
+    ASSERT_EQ(player.GetState(), CAdvPlayer::kMessage);
+    EXPECT_TRUE(player.GetWindow().Has(AdvMessageWindow::kClosed));  // never opened
+    Tap(kDecide);
+    Tap(kDecide);
+    ASSERT_EQ(player.GetState(), CAdvPlayer::kWaitTime);
+    Frames(30, kSkip);  // neither skip nor decide cuts it
+    Tap(kDecide);
+    EXPECT_EQ(Finished(), 0);
+    Frames(30);
+    EXPECT_EQ(Finished(), 1);
+}
+
+}  // namespace
