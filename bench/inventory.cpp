@@ -6,10 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "actor/Actor.h"
 #include "item/carry/ItemOrder.h"
@@ -17,49 +14,13 @@
 #include "rules/items/sukima/SukimaImpl.h"
 #include "script/enums/ItemEnums.h"
 #include "support/ActorFixtures.h"
-#include "support/CountingSink.h"
+#include "support/CountedAllocations.h"
+#include "support/CountingScreen.h"
 #include "support/ItemData.h"
 #include "support/MenuFixtures.h"
 #include "ui/inventory/InventoryMenu.h"
 
 namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-// The replaced new takes its memory from malloc, so free is its match: the compiler's mismatch check
-// cannot see that through the replacement.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-
-namespace {
-
-// The fake screen drawing its sprites and its fonts' glyphs into the counting sink.
-class CountingScreen : public FakeMenuScreen {
-public:
-    CountingScreen() {
-        for (Talos::FontLib::CBmpFont& font : fonts.fonts) {
-            font.SetRenderer(&fonts.maker, &sink);
-        }
-    }
-    Talos::Graphics::ISpriteSink& GetSprites() override { return sink; }
-    CountingSink sink;
-};
 
 class NoFloor : public IInventoryWorld {
 public:
@@ -117,13 +78,13 @@ void BM_InventoryFrame(benchmark::State& state) {
     menu.UpdateTransition(0.2f);
     menu.Update(1.0f / 60);
     menu.Draw();
-    const long before = allocations.load();
+    const long before = bench::allocations.load();
     for (auto _ : state) {
         menu.Update(1.0f / 60);
         menu.Draw();
     }
     state.counters["allocations"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations());
     state.counters["quads"] =
         static_cast<double>(screen.sink.quads) / static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(screen.sink.sum);

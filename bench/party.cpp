@@ -4,13 +4,11 @@
 // the heap allocations it makes once the library's rows have reached their size.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "script/enums/DungeonEnums.h"
 #include "support/ActorFixtures.h"
-#include "support/CountingSink.h"
+#include "support/CountedAllocations.h"
+#include "support/CountingScreen.h"
 #include "support/MenuFixtures.h"
 #include "ui/library/CharacterLibrary.h"
 #include "ui/library/GameDataLibraryView.h"
@@ -19,42 +17,6 @@
 #include "ui/party/PartnerOrganizationMenu.h"
 
 namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-// The replaced new takes its memory from malloc, so free is its match: the compiler's mismatch check
-// cannot see that through the replacement.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-
-namespace {
-
-class CountingScreen : public FakeMenuScreen {
-public:
-    CountingScreen() {
-        for (Talos::FontLib::CBmpFont& font : fonts.fonts) {
-            font.SetRenderer(&fonts.maker, &sink);
-        }
-    }
-    Talos::Graphics::ISpriteSink& GetSprites() override { return sink; }
-    CountingSink sink;
-};
 
 // The progress of a player who has met everyone and cleared the fifth route.
 class MetEveryone : public IPartyRun {
@@ -92,7 +54,7 @@ void BM_OrganisationOpenFrame(benchmark::State& state) {
     const int argument = CPartnerOrganizationMenu::Argument(30, 0);
     menu.Open(argument);  // the rows reach their size
     menu.Draw();
-    const long before = allocations.load();
+    const long before = bench::allocations.load();
     for (auto _ : state) {
         menu.Open(argument);
         menu.UpdateTransition(1.0f / 60);
@@ -100,7 +62,7 @@ void BM_OrganisationOpenFrame(benchmark::State& state) {
         menu.Draw();
     }
     state.counters["allocations"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations());
     state.counters["rows"] = list.GetRowCount();
     benchmark::DoNotOptimize(screen.sink.sum);
 }
