@@ -39,9 +39,13 @@ constexpr std::uint32_t kPaceUntil = 12000;
 
 class RosterPlayTest : public BuiltGamePlay {
 protected:
+    // A swing every half second: a turn passes whether or not the player has room to walk in its pen.
     static PlayDriver::Options Pacing() {
+        constexpr std::uint32_t kSwingEvery = 30;
         PlayDriver::Options options;
-        WalkRightAndLeft(options, kPaceUntil);
+        for (std::uint32_t frame = kSwingEvery; frame < kPaceUntil; frame += kSwingEvery) {
+            HoldKey(options, kAttackKey, frame, 3);
+        }
         return options;
     }
 
