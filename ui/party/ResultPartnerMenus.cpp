@@ -42,6 +42,21 @@ constexpr std::array<partner_page::Label, 10> kPageLabels = {{{"パートナー�
 constexpr std::array<TaRect, 3> kPageWindows = {
     {{20, 64, 700, 448}, {20, 470, 700, 700}, {760, 64, 1260, 700}}};
 
+// The selection's key guide down the right-hand side: each key's icon on the window skin, its label
+// beside it.
+struct GuideItem {
+    TaRect icon;
+    float y;
+    const char* label;
+};
+constexpr std::array<GuideItem, 3> kKeyGuide = {{{{64, 96, 96, 128}, 136, "キャラクター選択"},
+                                                 {{96, 128, 128, 160}, 176, "詳細ステータス表示"},
+                                                 {{0, 128, 32, 160}, 215, "キャンセル"}}};
+constexpr float kKeyGuideX = 1048;
+constexpr float kKeyIconSide = 32;
+constexpr float kLabelOffsetX = 36;
+constexpr float kLabelOffsetY = 4;
+
 int StoredType(int type) {
     return type == 11 ? 19 : type;
 }
@@ -138,13 +153,26 @@ void CResultPartnerSelectMenu::Draw() {
     sprites.FillRect({0, 0, 0, 0.5f * alpha}, {0, 0, 1280, 720});
     party_grid::DrawGrid(screen_, cursor_, 6, alpha, false);
     party_grid::DrawRowName(screen_, list_, cursor_, 640, 140, alpha);
-    if (const Talos::FontLib::CBmpFont* small = screen_.GetFont(2)) {
-        const DrawColor white{1, 1, 1, alpha};
-        small->DrawText("キャラクター選択", 256, 611, white, kAll, 0, 0);
-        small->DrawText("詳細ステータス表示", 611, 611, white, kAll, 0, 0);
-        small->DrawText("キャンセル", 943, 611, white, kAll, 0, 0);
-    }
+    DrawKeyGuide(alpha);
     sprites.ResetStates();
+}
+
+void CResultPartnerSelectMenu::DrawKeyGuide(float alpha) const {
+    auto& sprites = screen_.GetSprites();
+    const Talos::Graphics::TextureRef skin = screen_.TryGetWindowSkin();
+    const Talos::FontLib::CBmpFont* small = screen_.GetFont(2);
+    const DrawColor white{1, 1, 1, alpha};
+    for (const GuideItem& item : kKeyGuide) {
+        if (skin != nullptr) {
+            sprites.SetColor(white);
+            sprites.DrawTexture(*skin, {kKeyGuideX, item.y, kKeyGuideX + kKeyIconSide, item.y + kKeyIconSide},
+                                item.icon);
+        }
+        if (small != nullptr) {
+            small->DrawText(item.label, kKeyGuideX + kLabelOffsetX, item.y + kLabelOffsetY, white, kAll, 0,
+                            0);
+        }
+    }
 }
 
 const CResultPartnerSelectMenu* CResultPartnerMenu::Selection() const {

@@ -43,6 +43,9 @@ public:
     const std::vector<int>& GetMembers() const { return members_; }
 
 private:
+    // The key guide at the right: choose a character, show its page, cancel.
+    void DrawKeyGuide(float alpha) const;
+
     IMenuScreen& screen_;
     IResultRun& run_;
     IPartyRun& party_;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FakePartyRuns.h"
 #include "support/MenuFixtures.h"
 #include "ui/library/LibraryList.h"
@@ -121,3 +123,23 @@ TEST_F(ResultPartnerMenusTest, ThePageHoldsTheFiguresAndWalksThePresentRecordsAn
 }
 
 }  // namespace
+
+// The selection's key guide stands down the right-hand side: choose, show the page, cancel.
+TEST_F(ResultPartnerMenusTest, TheSelectionsKeyGuideStandsDownTheRight) {
+    manager.Open(CResultPartnerSelectMenu::kType, 0);
+    Frame({});
+    screen.Quads().clear();
+    manager.Draw();
+    const struct {
+        float top;
+        Talos::Graphics::TaRect icon;
+    } kKeys[] = {{136, {64, 96, 96, 128}}, {176, {96, 128, 128, 160}}, {215, {0, 128, 32, 160}}};
+    for (const auto& key : kKeys) {
+        const auto drawn =
+            std::find_if(screen.Quads().begin(), screen.Quads().end(), [&key](const DrawnQuad& quad) {
+                return quad.destination.left == 1048 && quad.destination.top == key.top &&
+                       quad.source.left == key.icon.left && quad.source.top == key.icon.top;
+            });
+        EXPECT_NE(drawn, screen.Quads().end()) << "the key at y " << key.top;
+    }
+}
