@@ -141,6 +141,19 @@ void CActor::ChangeType(int type, bool force) {
     }
 }
 
+namespace {
+
+// The name held in the buffer, which is replaced only when the name changed: a name handed out
+// stays valid while it is the same, also when one line names the actor twice.
+const char* KeptName(std::string& buffer, std::string name) {
+    if (name != buffer) {
+        buffer = std::move(name);
+    }
+    return buffer.c_str();
+}
+
+}  // namespace
+
 const char* CActor::GetName() const {
     if (status_.category != 0) {
         const IActorWorld& world = GetActorWorld();
@@ -153,8 +166,7 @@ const char* CActor::GetName() const {
         return kMochelName;
     }
     if ((status_.stateFlags & ActorDisguised) != 0) {
-        disguiseName_ = GetActorWorld().GetDisguiseName();
-        return disguiseName_.c_str();
+        return KeptName(disguiseName_, GetActorWorld().GetDisguiseName());
     }
     return status_.displayName.c_str();
 }
@@ -164,8 +176,7 @@ const char* CActor::GetDisplayName() const {
     if (tags == nullptr) {
         return GetName();
     }
-    nameBuffer_ = std::string(tags->open) + GetName() + tags->close;
-    return nameBuffer_.c_str();
+    return KeptName(nameBuffer_, std::string(tags->open) + GetName() + tags->close);
 }
 
 const char* CActor::FormatColoredNumber(int n) {

@@ -229,6 +229,16 @@ TEST_F(ActorObject, WalkingKeepsItsPaceWhenTheFloorRunsFaster) {
     EXPECT_FLOAT_EQ(enemy->GetMotionTime(), enemy->GetMotionDuration(8)) << "the last frame holds";
 }
 
+// A line may name one actor twice (a bolt that strikes its caster): the first name handed out stays
+// valid, and the same, while the name is unchanged.
+TEST_F(ActorObject, ANameHandedOutStaysValidWhileItIsTheSame) {
+    auto enemy = Make(3, eActorCategory::Enemy);
+    const char* first = enemy->GetDisplayName();
+    const char* second = enemy->GetDisplayName();
+    EXPECT_EQ(first, second);
+    EXPECT_STREQ(first, "<color = 255, 130, 140>敵</color>");
+}
+
 TEST_F(ActorObject, NamesCarryTheColoursOfTheirSide) {
     auto enemy = Make(3, eActorCategory::Enemy);
     EXPECT_STREQ(enemy->FormatColoredNumber(7), "<color = 255, 130, 140>7</color>");

@@ -271,7 +271,7 @@ TEST_F(NpcServicesTest, TheForgeRaisesByThreeTwoOrOneByItsRoll) {
     ForgeEquipment(shield, run);
     EXPECT_NE(run.log.back().find("防御力が1あがった"), std::string::npos);
     shield.SetCorrection(shield.GetMaxCorrection());
-    EXPECT_EQ(ForgeEquipment(shield, run), kForgeAtMaximum);
+    EXPECT_STREQ(ForgeEquipment(shield, run), kForgeAtMaximum);
 }
 
 TEST_F(NpcServicesTest, ThePrayerLiftsACurseForAHundredOrBlessesForFiveHundred) {
@@ -287,7 +287,7 @@ TEST_F(NpcServicesTest, ThePrayerLiftsACurseForAHundredOrBlessesForFiveHundred) 
     EXPECT_EQ(run.rollMaximums.back(), 1000);
 
     run.money = 499;
-    EXPECT_EQ(Pray(sword, run), kNotEnoughMoney);
+    EXPECT_STREQ(Pray(sword, run), kNotEnoughMoney);
     EXPECT_EQ(run.money, 499u);
     EXPECT_FALSE(sword.HasFlag(ItemFlag::Protected));
 
