@@ -171,6 +171,9 @@ public:
     std::int32_t GetPhase() const { return cycle_.GetPhase(); }
     bool IsFloorReady() const { return cycle_.IsFloorReady(); }
 
+    // Calls the floor script's global function on the floor coroutine; a missing one is skipped.
+    void CallFloorFunction(const char* name) { run_.CallPhase(name); }
+
     // The floor steps the phases call (dungeon/run/VisitRun.h).
     // Runs the current floor's chunk and takes its map chips; false (reported) when it does not
     // load: the map chips stay and the earlier floors' phase functions stay defined.

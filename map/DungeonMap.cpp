@@ -139,6 +139,7 @@ bool CDungeonMap::Build() {
     const FloorLayout& floor = holder_->GetFloorLayout();
     mapType_ = floor.mapType;
     floorType_ = floor.floorType;
+    goalEvents_ = floor.goalEvents;
     generatorUsed_ = 0;
     dimness_ = floor.dimness && !services_.run->IsFloorRevealed();
     if (!cells_.Cells().empty()) {
@@ -340,6 +341,7 @@ void CDungeonMap::Clear() {
     npcHandles_.clear();
     bossHandles_.clear();
     shopWareIds_.clear();
+    goalEvents_.clear();
     rooms_.clear();
     layers_.clear();
     cells_.Clear();

@@ -184,6 +184,8 @@ public:
     int GetFloorType() const { return floorType_; }
     // A floor laid out elsewhere (AdoptFloor) takes its type (eFloorType) here.
     void SetFloorType(int type) { floorType_ = type; }
+    // True when the floor description lists goal events, so the turns ask for its goal.
+    bool HasGoalEvents() const { return !goalEvents_.empty(); }
     int GetGeneratorUsed() const { return generatorUsed_; }
     bool IsDim() const { return dimness_; }
     void SetDimness(bool dim) { dimness_ = dim; }
@@ -233,6 +235,7 @@ private:
     std::vector<IGameObj*> party_;
     int mapType_ = 0;
     int floorType_ = 0;
+    std::vector<std::int32_t> goalEvents_;
     int generatorUsed_ = 0;
     bool dimness_ = false;
     std::array<std::unique_ptr<IMapGenerator>, 11> generators_;

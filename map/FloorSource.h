@@ -33,6 +33,9 @@ struct FloorLayout {
     std::vector<LayerDesc> layers;
     std::optional<std::string> levelElements;
     std::vector<std::optional<std::string>> roomTypes;
+    // The floor's goal events (`goal_events`): while any is listed, the settling of each turn's deaths
+    // asks the floor script whether the goal is reached.
+    std::vector<std::int32_t> goalEvents;
 };
 
 class IFloorSource {

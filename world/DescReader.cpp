@@ -193,6 +193,13 @@ void ReadFloorLayout(lua_State* L, FloorDesc& desc) {
     ReadListIfPresent("room_types", L, [&] {
         ForEachDescElement(L, [&](int) { desc.roomTypes.push_back(OptionalString(L)); });
     });
+    WithDescField("goal_events", L, [&] {
+        std::vector<std::int32_t> events;
+        for (int i = 1; i <= GetLuaLength(L); ++i) {
+            events.push_back(Int32At(i, L));
+        }
+        desc.goalEvents = std::move(events);
+    });
 }
 
 }  // namespace

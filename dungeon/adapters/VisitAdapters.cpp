@@ -97,7 +97,8 @@ void VisitAdapters::Attach(CActionManager& actions) {
     AttachEvents(actions);
     actorWorld_.AttachShop(&population_->GetShop());
     roomStage_.AttachShop(&population_->GetShop());
-    turnFloor_ = std::make_unique<VisitTurnFloor>(shop, *population_);
+    turnFloor_ = std::make_unique<VisitTurnFloor>(
+        shop, *population_, [this](const char* name) { dungeon_.CallFloorFunction(name); });
     dungeon_.GetTurnManager()->SetFloor(turnFloor_.get());
     strikeWorld_.AttachAlterations(&turnFloor_->Alterations());
     cardWorld_.Attach(population_.get(), &turnFloor_->Alterations());

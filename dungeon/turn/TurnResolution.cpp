@@ -6,6 +6,7 @@
 #include "actor/Actor.h"
 #include "actor/ActorActions.h"
 #include "dungeon/turn/TrapStep.h"
+#include "dungeon/turn/TurnFloor.h"
 #include "dungeon/turn/TurnManager.h"
 #include "item/model/FloorItem.h"
 #include "map/GameObjManager.h"
@@ -119,6 +120,9 @@ int TurnManager::ResolveDeaths(float dt) {
         }
         deathStep_ = 0;
         if (deaths_.empty()) {
+            if (floor_ != nullptr) {
+                floor_->TestGoal();
+            }
             const int end = FloorEnding(kGameOverOrClear);
             return end != 0 ? end : kDone;
         }

@@ -35,6 +35,9 @@ namespace {
 
 constexpr int kFirstDungeon = 2;
 constexpr int kBossFloor = 5;  // the route's last floor
+constexpr int kSoloCave = 5;
+constexpr int kSoloCaveRoute = 3;  // its route record
+constexpr int kSoloCaveLastFloor = 2;
 constexpr int kEndButton = 7;  // ends the result screen
 constexpr int kEast = 2;
 constexpr int kClearedOutcome = 1;
@@ -261,6 +264,51 @@ TEST_F(DungeonClearTest, TheBossDropsTheStaircaseWhoseLastFloorClearsTheDungeonA
         const RouteRankings::Ranking* ranking = game.GetRouteRankings().Find(0);
         EXPECT_TRUE(ranking == nullptr || (*ranking)[0].route == -1);
     });
+}
+
+// The solo route's last floor has no staircase but a goal: the turn its guardian falls, the floor
+// script's goal test clears the route, and the clear's result screen follows.
+TEST_F(DungeonClearTest, TheSoloCavesGuardianBeatenReachesTheLastFloorsGoalAndClearsTheRoute) {
+    PlayDriver driver({});
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(PlayUntilFloor(driver, 0, 0));
+    Request(driver, eGameFlags::NextDungeon, kSoloCave);
+    for (int floor = 0; floor < kSoloCaveLastFloor; ++floor) {
+        ASSERT_TRUE(PlayUntilFloor(driver, kSoloCave, floor)) << "floor " << floor + 1;
+        Request(driver, eGameFlags::NextFloor);
+    }
+    ASSERT_TRUE(PlayUntilFloor(driver, kSoloCave, kSoloCaveLastFloor));
+
+    TaPoint guardianCell{-1, -1};
+    driver.OnGameThread([&guardianCell](CGameManager& game) {
+        EXPECT_EQ(StaircaseCell(game).x, -1) << "the last floor has no staircase";
+        CActor* guardian = BossOf(game);
+        ASSERT_NE(guardian, nullptr) << "the last floor's init places its guardian";
+        guardianCell = FaceFreeCellsEast(game);
+        if (guardianCell.x >= 0) {
+            VisitOf(game).GetMap()->PlaceObject(guardianCell.x, guardianCell.y, *guardian);
+            guardian->GetStatus().hitPoints = 1;
+            CActor& player = PlayerOf(game);
+            player.SetBaseMaxHitpoint(kSturdyPlayer);
+            player.RecalcMaxHitpoint();
+            player.SetHitpoint(kSturdyPlayer);
+        }
+    });
+    ASSERT_GE(guardianCell.x, 0) << "no free cell beside the player";
+    bool cleared = false;
+    for (int blow = 0; blow < 12 && !cleared; ++blow) {
+        Press(driver, CPlayerController::Attack);
+        cleared = RunUntil(
+            driver, [](CGameManager& game) { return ResultScreenStep(game) >= 0; }, 120);
+    }
+    ASSERT_TRUE(cleared) << "the guardian's fall ends the floor with the clear's result screen";
+    ASSERT_TRUE(RunUntil(
+        driver, [](CGameManager& game) { return ResultScreenStep(game) == 1; }, 900));
+    Press(driver, kEndButton, 2);  // the reveal skipped
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 10));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "solo-cave-goal-reached.png"));
+    driver.OnGameThread(
+        [](CGameManager& game) { EXPECT_NE(VisitOf(game).GetGameFlags() & eGameFlags::GameClear, 0u); });
 }
 
 }  // namespace

@@ -34,7 +34,30 @@ TrapTable = {
     { eItemCategory.Trap, eTrapType.Slow, 6 },
 }
 
--- Each floor's staircase down, outside the shop and the treasure rooms.
+-- The level of the last floor's guardian: a seasoned kappa.
+local GUARDIAN_LEVEL = 4
+
+local function is_last_floor()
+    return Dungeon.get_floor_count() >= Dungeon.get_max_floor_count()
+end
+
+-- Each floor but the last has its staircase down, outside the shop and the treasure rooms. The last
+-- has none: its guardian stands somewhere on it, and beating it clears the route (the floor's goal).
 function init()
-    Dungeon.create_item(eItemCategory.Stair, eStairType.MagicSquare, eRPFlags.WithoutShop + eRPFlags.WithoutTreasure)
+    if not is_last_floor() then
+        Dungeon.create_item(eItemCategory.Stair, eStairType.MagicSquare, eRPFlags.WithoutShop + eRPFlags.WithoutTreasure)
+        return
+    end
+    local guardian = Dungeon.create_actor(eActorCategory.Enemy, eActorType.MobKappa1, eActorRank.Rank01, GUARDIAN_LEVEL, 0)
+    if guardian ~= nil then
+        Dungeon.add_boss_handle(guardian)
+    end
+end
+
+-- Asked after each turn's deaths, since every floor lists a goal event: the guardian of the last
+-- floor beaten clears the route.
+function isAchievedGoal()
+    if is_last_floor() and Dungeon.get_boss_count() > 0 and not Actor.is_alive(Dungeon.get_boss_handle(0)) then
+        Dungeon.set_game_flags(eGameFlags.GameClear)
+    end
 end

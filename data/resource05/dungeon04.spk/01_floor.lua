@@ -27,4 +27,6 @@ FloorDesc = {
     layers = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },
     },
+    -- The goal: the dungeon's isAchievedGoal is asked after each turn's deaths.
+    goal_events = { 1 },
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -121,7 +122,8 @@ private:
 };
 
 // The floor beyond the actors: its features found by cell among the objects, and the player's steps
-// onto items and cell events noted in the shared log with the round; a cell event may end the floor.
+// onto items and cell events and the goal tests noted in the shared log with the round; a cell event
+// or a goal test may end the floor.
 class RecordingFloor : public ITurnFloor {
 public:
     RecordingFloor(const CGameObjManager& objects, std::vector<std::pair<int, std::string>>& log,
@@ -150,8 +152,13 @@ public:
         return true;
     }
     void OnRoundEnd(int turnCount) override { roundEnds.push_back(turnCount); }
+    void TestGoal() override {
+        log_.push_back({turns_.GetTurnCount() + 1, "floor:goal"});
+        *gameFlags |= goalFlags;
+    }
 
     std::uint32_t cellEventFlags = 0;
+    std::uint32_t goalFlags = 0;
     std::uint32_t* gameFlags = nullptr;
     LabelQueue* queue = nullptr;
     std::vector<int> roundEnds;
@@ -409,6 +416,29 @@ TEST_F(FloorTurns, ACellEventThatLeavesForAnotherDungeonEndsTheFloorBeforeTheOth
     EXPECT_EQ(Round(1), (std::vector<std::string>{"P0:move", "floor:item", "floor:cell"}));
     ASSERT_EQ(queue.batches.size(), 2u);
     EXPECT_EQ(queue.batches[1], (std::vector<std::string>{"cell-event"}));
+}
+
+// The goal is asked only once the deaths of an act are settled, and a goal reached ends the floor
+// before anyone else acts.
+TEST_F(FloorTurns, TheGoalIsAskedAfterDeathsAndAGoalReachedEndsTheFloor) {
+    Place({"P.E.E"});
+    RunRounds(2);
+    EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](const auto& entry) {
+        return entry.second == "floor:goal";
+    })) << "no deaths, no goal test";
+    controllers["E2"]->onAct = [&] {
+        DeadInfo death;
+        death.victim = actors["E4"];
+        turns->AddDeadInfo(death);
+    };
+    floor->goalFlags = eGameFlags::GameClear;
+    int result = -1;
+    for (int frame = 0; frame < 20 && result < 0; ++frame) {
+        result = turns->Step(1.0f / 60);
+    }
+    EXPECT_EQ(result, 1) << "the bit of GameClear";
+    EXPECT_EQ(Round(3), (std::vector<std::string>{"P0:act", "E2:act", "floor:goal"}))
+        << "the felled enemy acts no more and the goal ends the floor";
 }
 
 }  // namespace
