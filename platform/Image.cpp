@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <mutex>
@@ -57,12 +58,45 @@ const char* SdlTypeOf(ImageFormat format) {
     return "TGA";
 }
 
+std::uint32_t ReadBigEndian32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
+           static_cast<std::uint32_t>(p[2]) << 8 | p[3];
+}
+
+// Every chunk of the PNG whole, its checksum right, up to the end chunk. The decoder says a damaged
+// file's fault on standard error in words of its own, and takes a file cut before its end chunk; a
+// file refused here is reported by the caller, which knows where it came from.
+bool IsIntactPng(const std::uint8_t* bytes, std::size_t size) {
+    constexpr std::size_t kSignatureSize = 8;
+    constexpr std::size_t kChunkFrame = 12;  // length, type, checksum
+    std::size_t at = kSignatureSize;
+    while (size - at >= kChunkFrame) {
+        const std::uint32_t length = ReadBigEndian32(bytes + at);
+        if (length > size - at - kChunkFrame) {
+            return false;
+        }
+        const std::uint8_t* type = bytes + at + 4;
+        const auto checksum = static_cast<std::uint32_t>(crc32(0, type, static_cast<uInt>(length + 4)));
+        if (checksum != ReadBigEndian32(type + 4 + length)) {
+            return false;
+        }
+        if (std::memcmp(type, "IEND", 4) == 0) {
+            return true;
+        }
+        at += kChunkFrame + length;
+    }
+    return false;
+}
+
 // The image decoded in the format its header names; null for a header that claims no size or one
-// beyond the longest side.
+// beyond the longest side, and for a damaged PNG.
 SDL_Surface* LoadSurface(const void* bytes, std::size_t size) {
     const std::optional<ImageHeader> header = ReadImageHeader(static_cast<const std::uint8_t*>(bytes), size);
     if (!header || header->width <= 0 || header->height <= 0 || header->width > kMaxImageSide ||
         header->height > kMaxImageSide) {
+        return nullptr;
+    }
+    if (header->format == ImageFormat::Png && !IsIntactPng(static_cast<const std::uint8_t*>(bytes), size)) {
         return nullptr;
     }
     return IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes, static_cast<int>(size)), 1, SdlTypeOf(header->format));

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <string_view>
 
 #include "actor/Actor.h"
 #include "app/GameManager.h"
@@ -29,6 +31,8 @@
 #include "support/RestingPlayer.h"
 #include "support/TempDirectory.h"
 #include "support/Utf8.h"
+#include "talos/FileArchiver/ArchiveFormat.h"
+#include "talos/FileArchiver/ArchiveManager.h"
 #include "talos/System/Singleton.h"
 #include "ui/flow/CrossMenu.h"
 #include "ui/flow/StairMenu.h"
@@ -40,6 +44,64 @@ constexpr int kF12 = 85;
 constexpr int kLeftCtrl = 28;
 
 // Lays a staircase under the player, in place of an item the floor put there.
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Scrambled(std::string_view plain) {
+    Bytes stored;
+    for (const char c : plain) {
+        stored.push_back(Talos::FileArchiver::Scramble(static_cast<std::uint8_t>(c),
+                                                       Talos::FileArchiver::kGameArchiveKey));
+    }
+    return stored;
+}
+
+std::size_t Find(const Bytes& haystack, const Bytes& needle) {
+    const auto at = std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end());
+    return at == haystack.end() ? std::string::npos : static_cast<std::size_t>(at - haystack.begin());
+}
+
+// The build's resource03.dat written to `path` with one byte of the catalogue's first picture's image
+// data changed: every archive structure stays whole, only the picture's own checksum fails. The
+// archives are stored, not compressed, and each byte is scrambled on its own, so the change is made
+// in place: a picture byte is scrambled once by its catalogue and again by the outer archive.
+bool WriteArchiveWithADamagedPicture(const std::filesystem::path& path, const std::string& catalogue) {
+    using namespace Talos::FileArchiver;
+    const char* gameDir = std::getenv("FESTA_GAME_DIR");
+    std::optional<Bytes> file =
+        gameDir != nullptr
+            ? platform::ReadWholeFile((std::filesystem::path(gameDir) / "resource03.dat").string())
+            : std::nullopt;
+    TaArchiveManager outer;
+    if (!file ||
+        !outer.OpenFromMemory(file->data(), static_cast<std::uint32_t>(file->size()), kGameArchiveKey)) {
+        return false;
+    }
+    std::uint32_t size = 0;
+    const int index = outer.FindEntry(catalogue);
+    std::unique_ptr<std::uint8_t[]> read =
+        index >= 0 ? outer.ReadEntry(static_cast<std::uint32_t>(index), size) : nullptr;
+    outer.Close();
+    if (read == nullptr || size < 64) {
+        return false;
+    }
+    const Bytes plain(read.get(), read.get() + size);
+    const std::size_t picture = Find(plain, Scrambled("IDAT"));
+    Bytes head;
+    for (std::size_t i = 0; i < 64; ++i) {
+        head.push_back(Scramble(plain[i], kGameArchiveKey));
+    }
+    const std::size_t stored = Find(*file, head);
+    if (picture == std::string::npos || stored == std::string::npos || picture + 10 >= size) {
+        return false;
+    }
+    const std::uint8_t pictureByte = Descramble(plain[picture + 10], kGameArchiveKey);
+    const std::uint8_t damaged = Scramble(static_cast<std::uint8_t>(pictureByte ^ 0x5A), kGameArchiveKey);
+    (*file)[stored + picture + 10] = Scramble(damaged, kGameArchiveKey);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(file->data()), static_cast<std::streamsize>(file->size()));
+    return static_cast<bool>(out);
+}
+
 void LayStairsUnderfoot(CDungeonMap& map, const CActor& player) {
     CDungeonItemManager* items = GetDungeonItemManager();
     ASSERT_NE(items, nullptr);
@@ -221,6 +283,25 @@ TEST_F(GamePlayTest, ADamagedProgressSaveIsKeptAsideAndSaidBeforeANewGameStarts)
     ASSERT_TRUE(fresh.has_value()) << "the new game's first autosave";
     EXPECT_NE(std::string(fresh->begin(), fresh->end()), damaged);
     EXPECT_EQ(driver.SceneId(), CSceneFactory::kDungeonScene);
+}
+
+// Regression: a picture damaged inside an archive whose structure is whole surfaced as the decoder's
+// own "libpng error" line, naming neither the archive nor the member. The game names them, the
+// decoder says nothing, and the base is played without the picture.
+TEST_F(GamePlayTest, APictureDamagedInsideAnArchiveIsNamedByItsArchiveAndCatalogue) {
+    TempDirectory files;
+    ASSERT_TRUE(WriteArchiveWithADamagedPicture(files.Path() / "resource03.dat", "menu_dungeon.cat"));
+    PlayDriver::Options options;
+    options.filesFrom = files.Path();
+    testing::internal::CaptureStderr();
+    PlayDriver& driver = Start(std::move(options));
+    ASSERT_TRUE(driver.RunUntilFrame(300));
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors.find("libpng"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("resource03.dat"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("menu_dungeon.cat"), std::string::npos) << errors;
+    EXPECT_EQ(driver.SceneId(), CSceneFactory::kDungeonScene);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "damaged-picture-base.png"));
 }
 
 TEST_F(GamePlayTest, AMessageOfTheLogShowsOverTheBase) {

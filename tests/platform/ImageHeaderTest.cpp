@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "platform/File.h"
@@ -101,5 +103,42 @@ TEST(ImageHeaderTest, AnImageWithASideLongerThan8192IsNotDecoded) {
             platform::ReadWholeFile(path).value_or(std::vector<std::uint8_t>{});
         const std::optional<platform::Image> decoded = platform::DecodeImage(bytes.data(), bytes.size());
         EXPECT_EQ(decoded.has_value(), width == 8192) << width;
+    }
+}
+
+// A damaged picture is refused before the decoder sees it, so that the decoder's own error line
+// never reaches standard error: the caller names the archive and the member instead.
+TEST(ImageHeaderTest, APngWhoseChunksAreDamagedIsRefusedWithoutAWordFromTheDecoder) {
+    TempDirectory dir;
+    platform::Image image;
+    image.width = 16;
+    image.height = 16;
+    for (std::size_t i = 0; i < 256; ++i) {
+        image.argb.push_back(0xFF000000u | static_cast<std::uint32_t>(i * 0x010305u));
+    }
+    const std::string path = (dir.Path() / "small.png").string();
+    ASSERT_TRUE(platform::SaveImage(image, path, platform::ImageFileKind::Png));
+    const Bytes intact = platform::ReadWholeFile(path).value_or(Bytes{});
+    ASSERT_TRUE(platform::DecodeImage(intact.data(), intact.size()).has_value());
+    const auto idat = std::search(intact.begin(), intact.end(), std::begin("IDAT"), std::end("IDAT") - 1);
+    ASSERT_NE(idat, intact.end());
+    const std::size_t data = static_cast<std::size_t>(idat - intact.begin()) + 4;
+    const struct {
+        const char* damage;
+        Bytes bytes;
+    } cases[] = {
+        {"a flipped pixel byte",
+         [&] {
+             Bytes b = intact;
+             b[data + 6] ^= 0x5A;
+             return b;
+         }()},
+        {"cut inside the image data", Bytes(intact.begin(), intact.begin() + static_cast<long>(data) + 8)},
+        {"no end chunk", Bytes(intact.begin(), intact.end() - 12)},
+    };
+    for (const auto& [damage, bytes] : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(platform::DecodeImage(bytes.data(), bytes.size()).has_value()) << damage;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << damage;
     }
 }

@@ -30,6 +30,17 @@ std::string LineText(const RichTextLine& line) {
     return text;
 }
 
+// A file given for the game folder replaces the link to the build's game file of that name: the copy
+// must never write through the link into the build's own data.
+void UnlinkReplacedGameFiles(const std::filesystem::path& from, const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+        const std::filesystem::path target = folder / entry.path().filename();
+        if (std::filesystem::is_symlink(target)) {
+            std::filesystem::remove(target);
+        }
+    }
+}
+
 }  // namespace
 
 PlayDriver::PlayDriver(Options options)
@@ -54,6 +65,7 @@ void PlayDriver::KeepFiles(const std::filesystem::path& folder) const {
 bool PlayDriver::Boot() {
     LinkGameFiles(folder_.Path());
     if (options_.filesFrom) {
+        UnlinkReplacedGameFiles(*options_.filesFrom, folder_.Path());
         std::filesystem::copy(
             *options_.filesFrom, folder_.Path(),
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);

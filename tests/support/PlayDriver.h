@@ -40,7 +40,8 @@ public:
         // reaches the game from frame 2 on.
         std::vector<platform::RecordedKey> keys;
         // A folder whose files are copied into the game folder before the game starts: the saves and
-        // the user's key store that an earlier run left (see KeepFiles).
+        // the user's key store that an earlier run left (see KeepFiles), or an archive that takes the
+        // place of the build's.
         std::optional<std::filesystem::path> filesFrom;
         // The settings file the game starts with; nothing for a first run.
         std::optional<std::string> config = "[Graphics]\nFrameSkip=0\n";
