@@ -233,7 +233,7 @@ bool CFloorPopulation::PlaceNpcsAndEnemies() {
     return true;
 }
 
-IGameObj* CFloorPopulation::SpawnDisguised(TaPoint position, int level) {
+IGameObj* CFloorPopulation::SpawnDisguised(TaPoint position, int rank, int level) {
     ItemRowRefs rows;
     for (const ItemSpawnRow* row : services_.package->GetFloorDropTable(SpawnItems)) {
         if (IsDisguiseCategory(row->category)) {
@@ -247,9 +247,9 @@ IGameObj* CFloorPopulation::SpawnDisguised(TaPoint position, int level) {
     }
     IGameObj* placed = services_.map->PlaceItem(position, item, 0);
     if (placed != nullptr) {
-        // The item model keeps the hidden enemy's type and level, so that revealing it makes the same
-        // enemy.
-        item->SetHiddenEnemy(kDisguisingEnemy, level);
+        // The item keeps the hidden enemy's rank (in its hidden-type slot: the type is always the
+        // disguising enemy's) and level, so that revealing it makes the enemy the entry asked for.
+        item->SetHiddenEnemy(rank, level);
         item->RollCurse();
     }
     return placed;
@@ -264,7 +264,7 @@ IGameObj* CFloorPopulation::SpawnEnemy(int type, int rank, int level, TaPoint po
         const int floorRate = services_.package->GetFloorDesc().mimicRate;
         const int rate = floorRate >= 0 ? floorRate : services_.run->RouteMimicRate();
         if (static_cast<int>(random_.Next() % 100) < rate) {
-            IGameObj* disguised = SpawnDisguised(position, level);
+            IGameObj* disguised = SpawnDisguised(position, rank, level);
             if (disguised != nullptr) {
                 return disguised;
             }

@@ -76,7 +76,7 @@ private:
     int FloorNumber() const;
     // Dozing by the actor's rate when it stands in a room on a cell that is not a Door.
     void MaybeDoze(IGameObj& actor);
-    IGameObj* SpawnDisguised(TaPoint position, int level);
+    IGameObj* SpawnDisguised(TaPoint position, int rank, int level);
     // A made item of the record, placed with the flags; null when either fails.
     IGameObj* PlaceRecord(const ItemSpawnRow* record, TaPoint position, int flags);
     void PutWarpTrap(const CRoom& room);

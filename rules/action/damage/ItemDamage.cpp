@@ -277,13 +277,13 @@ CActor* LetOutHiddenEnemy(CDungeonMap& map, const IItemImpl& item, TaPoint cell)
         return nullptr;
     }
     const TaPoint place = cells[GetActorWorld().GetRandom().Next() % cells.size()];
-    CActor* enemy = AsActor(
-        map.CreateActor(0, kDisguisedEnemyType, eActorCategory::Enemy, item.HiddenEnemyLevel(), place, 0));
+    // The item's hidden-type slot holds the rank the disguising enemy was spawned at.
+    CActor* enemy = AsActor(map.CreateActor(item.HiddenEnemyType(), kDisguisedEnemyType,
+                                            eActorCategory::Enemy, item.HiddenEnemyLevel(), place, 0));
     if (enemy == nullptr) {
         return nullptr;
     }
     enemy->SetActionPoints(enemy->GetActionPoints() + enemy->GetActionSpeed());
-    enemy->Metamorphose(0, item.HiddenEnemyLevel(), item.HiddenEnemyType());
     return enemy;
 }
 

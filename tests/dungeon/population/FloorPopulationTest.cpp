@@ -126,10 +126,11 @@ TEST_F(FloorPopulationTest, AnEradicatedTypeNeverSpawnsNotEvenHiddenInAnItem) {
     world.eradicated = CFloorPopulation::kDisguisingEnemy;
     EXPECT_EQ(population->SpawnEnemy(CFloorPopulation::kDisguisingEnemy, 1, 1, {-1, -1}), nullptr);
     world.eradicated = -1;
-    IGameObj* disguised = population->SpawnEnemy(CFloorPopulation::kDisguisingEnemy, 1, 7, {-1, -1});
+    IGameObj* disguised = population->SpawnEnemy(CFloorPopulation::kDisguisingEnemy, 2, 7, {-1, -1});
     ASSERT_NE(disguised, nullptr);
     ASSERT_EQ(disguised->GetObjType(), static_cast<int>(eGameObjType::Item)) << "hidden in a food";
-    EXPECT_EQ(world.ContentOf(*disguised)->HiddenEnemyType(), CFloorPopulation::kDisguisingEnemy);
+    EXPECT_EQ(world.ContentOf(*disguised)->HiddenEnemyType(), 2)
+        << "the entry's rank, in the hidden-type slot";
     EXPECT_EQ(world.ContentOf(*disguised)->HiddenEnemyLevel(), 7);
     EXPECT_TRUE(ActorsOf(eActorCategory::Enemy).empty());
 }

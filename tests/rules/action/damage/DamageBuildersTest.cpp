@@ -194,7 +194,8 @@ TEST_F(ItemBuilders, AnEnemyHiddenInAnItemComesOutBesideItOrTheItemVanishes) {
     const IGameObj* standing = map->GetCell(3, 1)->GetOccupant(eGameObjType::Actor);
     ASSERT_NE(standing, nullptr);  // the only free cell beside (2, 1), where the enemy stands
     const auto* revealed = static_cast<const CActor*>(standing);
-    EXPECT_EQ(revealed->GetStatus().type, 3);
+    EXPECT_EQ(revealed->GetStatus().type, 41) << "the disguising enemy";
+    EXPECT_EQ(revealed->GetStatus().rank, 3) << "at the rank it was spawned at";
     EXPECT_EQ(revealed->GetStatus().level, 5);
     EXPECT_TRUE(revealed->IsVisible());
     EXPECT_EQ(Count(ScreenLines(), u8"だった！"), 1);
