@@ -67,6 +67,17 @@ CActor* BossOf(CGameManager& game) {
                : nullptr;
 }
 
+// The foe set on the cell the player faces with one hit point left, and the player made sturdy enough
+// that no blow of the foe's ends it.
+void FaceOneBlowFoe(CGameManager& game, CActor& foe, TaPoint cell) {
+    VisitOf(game).GetMap()->PlaceObject(cell.x, cell.y, foe);
+    foe.GetStatus().hitPoints = 1;
+    CActor& player = PlayerOf(game);
+    player.SetBaseMaxHitpoint(kSturdyPlayer);
+    player.RecalcMaxHitpoint();
+    player.SetHitpoint(kSturdyPlayer);
+}
+
 // The cell of the staircase lying on the floor, (−1, −1) when none lies there.
 TaPoint StaircaseCell(CGameManager& game) {
     for (IGameObj* object : VisitOf(game).GetObjects()->GetObjects(eGameObjType::Item)) {
@@ -147,12 +158,7 @@ TEST_F(DungeonClearTest, TheBossDropsTheStaircaseWhoseLastFloorClearsTheDungeonA
         // player against him dies at his first); the fall and all after it are the game's.
         bossCell = FaceFreeCellsEast(game, 2);  // the boss, and a cell beyond
         if (bossCell.x >= 0) {
-            VisitOf(game).GetMap()->PlaceObject(bossCell.x, bossCell.y, *boss);
-            boss->GetStatus().hitPoints = 1;
-            CActor& player = PlayerOf(game);
-            player.SetBaseMaxHitpoint(kSturdyPlayer);
-            player.RecalcMaxHitpoint();
-            player.SetHitpoint(kSturdyPlayer);
+            FaceOneBlowFoe(game, *boss, bossCell);
         }
     });
     ASSERT_GE(bossCell.x, 0) << "no three free cells in a row in the player's room";
@@ -286,12 +292,7 @@ TEST_F(DungeonClearTest, TheSoloCavesGuardianBeatenReachesTheLastFloorsGoalAndCl
         ASSERT_NE(guardian, nullptr) << "the last floor's init places its guardian";
         guardianCell = FaceFreeCellsEast(game);
         if (guardianCell.x >= 0) {
-            VisitOf(game).GetMap()->PlaceObject(guardianCell.x, guardianCell.y, *guardian);
-            guardian->GetStatus().hitPoints = 1;
-            CActor& player = PlayerOf(game);
-            player.SetBaseMaxHitpoint(kSturdyPlayer);
-            player.RecalcMaxHitpoint();
-            player.SetHitpoint(kSturdyPlayer);
+            FaceOneBlowFoe(game, *guardian, guardianCell);
         }
     });
     ASSERT_GE(guardianCell.x, 0) << "no free cell beside the player";

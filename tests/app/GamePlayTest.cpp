@@ -173,6 +173,18 @@ protected:
         return *driver_;
     }
 
+    // Starts the game with the folder's files in its game folder and plays 300 frames; what the game
+    // said on standard error meanwhile.
+    std::string StartWithFilesFrom(const std::filesystem::path& files) {
+        PlayDriver::Options options;
+        options.filesFrom = files;
+        testing::internal::CaptureStderr();
+        const bool ran = Start(std::move(options)).RunUntilFrame(300);
+        std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(ran);
+        return errors;
+    }
+
     static std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
     // Made before the driver, it outlives the game.
@@ -262,12 +274,8 @@ TEST_F(GamePlayTest, ADamagedProgressSaveIsKeptAsideAndSaidBeforeANewGameStarts)
     const std::string damaged = "HM5E and then nothing a save holds";
     TempDirectory files;
     files.Write("save/" + *user + "/s00.sav", damaged);
-    PlayDriver::Options options;
-    options.filesFrom = files.Path();
-    testing::internal::CaptureStderr();
-    PlayDriver& driver = Start(std::move(options));
-    ASSERT_TRUE(driver.RunUntilFrame(300));
-    const std::string errors = testing::internal::GetCapturedStderr();
+    const std::string errors = StartWithFilesFrom(files.Path());
+    PlayDriver& driver = *driver_;
     EXPECT_NE(errors.find("s00.sav.damaged"), std::string::npos) << errors;
     const std::vector<std::string> shown = driver.MessagesShown();
     ASSERT_EQ(shown.size(), 1u);
@@ -291,12 +299,8 @@ TEST_F(GamePlayTest, ADamagedProgressSaveIsKeptAsideAndSaidBeforeANewGameStarts)
 TEST_F(GamePlayTest, APictureDamagedInsideAnArchiveIsNamedByItsArchiveAndCatalogue) {
     TempDirectory files;
     ASSERT_TRUE(WriteArchiveWithADamagedPicture(files.Path() / "resource03.dat", "menu_dungeon.cat"));
-    PlayDriver::Options options;
-    options.filesFrom = files.Path();
-    testing::internal::CaptureStderr();
-    PlayDriver& driver = Start(std::move(options));
-    ASSERT_TRUE(driver.RunUntilFrame(300));
-    const std::string errors = testing::internal::GetCapturedStderr();
+    const std::string errors = StartWithFilesFrom(files.Path());
+    PlayDriver& driver = *driver_;
     EXPECT_EQ(errors.find("libpng"), std::string::npos) << errors;
     EXPECT_NE(errors.find("resource03.dat"), std::string::npos) << errors;
     EXPECT_NE(errors.find("menu_dungeon.cat"), std::string::npos) << errors;
