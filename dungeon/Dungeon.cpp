@@ -89,6 +89,7 @@ bool CDungeon::Init() {
         std::make_unique<AdvRendererTransition>(dynamic_cast<Talos::Graphics::TaRenderer*>(game_.GetRenderer()));
     story_ = std::make_unique<CAdvPlayer>(*menus_, menus_->GetConfigServices(), game_.GetFade(),
                                           storyTransition_.get());
+    story_->SetMovieSource(&storyMovies_);
     advCommand_->SetPlayer(story_.get());
     adapters_->Attach(actions_);
     run_.SetPopulation(adapters_->GetFloorSteps());

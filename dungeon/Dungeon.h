@@ -35,6 +35,7 @@
 #include "rules/action/ActionManager.h"
 #include "rules/attacks/spell/SpellAttackSet.h"
 #include "rules/story/AdvCommand.h"
+#include "dungeon/GameMovies.h"
 #include "rules/story/AdvPlayer.h"
 #include "rules/story/AdvRendererTransition.h"
 #include "script/ScriptManager.h"
@@ -232,6 +233,7 @@ private:
     IStoryPlayer& Scene() const { return *story_; }
 
     std::unique_ptr<AdvRendererTransition> storyTransition_;
+    GameMovieSource storyMovies_{game_};
     std::unique_ptr<CAdvPlayer> story_;
     // The spell attacks the visit's spell cards use: made and installed by Init, freed by Terminate.
     SpellAttackSet spells_;

@@ -275,6 +275,15 @@ int Fade(lua_State* L) {
     return 0;
 }
 
+int Movie(lua_State* L) {
+    CAdvPlayer* player = AdvCommand::ScenePlayerOf(L);
+    if (player == nullptr || !lua_isnumber(L, 1) ||
+        !player->PlayMovie(static_cast<int>(lua_tointeger(L, 1)))) {
+        return 0;
+    }
+    return lua_yield(L, 0);
+}
+
 const luaL_Reg kPictureOperations[] = {
     {"bg", Background},
     {"bg_tween", BackgroundTween},
@@ -288,6 +297,7 @@ const luaL_Reg kPictureOperations[] = {
     {"unstand", Unstand},
     {"wait_animation", WaitAnimation},
     {"fade", Fade},
+    {"movie", Movie},
     {nullptr, nullptr},
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The picture operations of the Adv table (rules/story/AdvCommand.h). Texture slots are numbers of
 // the story image catalogue's entries; images are numbered from 1 in the order they were made;
-// standing-picture positions are 1 to 4. Only wait_animation yields.
+// standing-picture positions are 1 to 4. Only wait_animation and movie yield.
 //   Adv.bg(slot [, {mode = "fade" | "rule", time = s, rule = slot, vague = v}])
 //       the background (1280 x 720) changes to the slot's picture: at once, by a cross-fade or along
 //       the rule picture; a background that shows nothing yet changes at once;
@@ -26,7 +26,10 @@
 //       not loop are over (decide or skip cut it short) and yields;
 //   Adv.fade("in" | "out", seconds [, r, g, b])
 //       the player's own fade over the pictures, from the colour (0..1, black by default) or to it;
-//       reading on completes it.
+//       reading on completes it;
+//   Adv.movie(movie)
+//       plays movie `movie` (5: the ending) over the whole screen until it ends or the end button
+//       cuts it short, and yields; nothing when it cannot be opened.
 
 struct lua_State;
 

@@ -154,6 +154,7 @@ void CAdvPlayer::EndScene() {
     stage_.EndScene();
     waitedPicture_ = nullptr;
     waitedImage_ = nullptr;
+    movie_.reset();
     fade_.Clear();
     firstStepState_ = kInactive;
     state_ = kReady;
@@ -229,6 +230,47 @@ CAdvPlayer::eAdvState CAdvPlayer::LineState() const {
 
 void CAdvPlayer::StartFade(ScreenFade::State to, float seconds, float red, float green, float blue) {
     fade_.Start(to, seconds, red, green, blue);
+}
+
+bool CAdvPlayer::PlayMovie(int movie) {
+    auto player = std::make_unique<MoviePlayer>();
+    if (movies_ == nullptr || !movies_->Open(*player, movie)) {
+        return false;
+    }
+    player->Start(false);
+    movie_ = std::move(player);
+    Await(kMovie);
+    return true;
+}
+
+void CAdvPlayer::UpdateMovie() {
+    auto& keys = screen_.GetKeys();
+    if (movie_->IsPlaying() && ((flags_ & kUnskippable) != 0 || !keys.IsPressed(kEnd))) {
+        return;
+    }
+    StopMovie();
+    keys.IgnoreUntilReleased();
+}
+
+void CAdvPlayer::StopMovie() {
+    movie_.reset();
+    OpenWindow();
+    state_ = LineState();
+    ResumeScript();
+}
+
+void CAdvPlayer::OnDeviceLost() {
+    cache_.RequeueAll();
+    if (movie_ != nullptr) {
+        movie_->ReleaseDeviceObjects();
+    }
+}
+
+void CAdvPlayer::OnDeviceReset() {
+    cache_.Resume();
+    if (movie_ != nullptr) {
+        movie_->CreateDeviceObjects();
+    }
 }
 
 void CAdvPlayer::CompleteFade() {
@@ -307,6 +349,10 @@ void CAdvPlayer::Update(float dt) {
         case kWaitTime:
             window_.Update(dt);
             UpdateWaitTime(dt);
+            break;
+        case kMovie:
+            window_.Update(dt);
+            UpdateMovie();
             break;
         case kConfirmEnd:
             window_.Update(dt);
@@ -637,6 +683,12 @@ void CAdvPlayer::UpdateEnding() {
 
 void CAdvPlayer::Draw() {
     Talos::Graphics::ISpriteSink& sink = screen_.GetSprites();
+    if (state_ == kMovie) {
+        // The movie alone over the clear colour: the scene's pictures would hide it.
+        sink.FillRect({clearColour_.r, clearColour_.g, clearColour_.b, 1}, {0, 0, 1280, 720});
+        movie_->Draw();
+        return;
+    }
     if ((flags_ & kClearScreen) != 0) {
         sink.FillRect(clearColour_, {0, 0, 1280, 720});
     }

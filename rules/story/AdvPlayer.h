@@ -17,6 +17,7 @@
 #include "rules/story/AdvBacklogView.h"
 #include "rules/story/AdvEndConfirm.h"
 #include "rules/story/AdvMessageWindow.h"
+#include "rules/story/AdvMovieSource.h"
 #include "rules/story/AdvSettingsOverlay.h"
 #include "rules/story/AdvStage.h"
 #include "rules/story/AdvTextureCache.h"
@@ -38,6 +39,7 @@ public:
         kMessageNoWait = 6,
         kWaitAnimation = 7,
         kWaitTime = 8,
+        kMovie = 9,
         kConfirmEnd = 10,
         kSettings = 11,
         kEnding = 12,
@@ -69,9 +71,12 @@ public:
                      Talos::Graphics::ITextureMaker* maker) {
         cache_.Create(std::move(catalogue), maker);
     }
-    // The device is lost: every loaded texture is given back and the cache pauses until it is back.
-    void OnDeviceLost() override { cache_.RequeueAll(); }
-    void OnDeviceReset() override { cache_.Resume(); }
+    // Where the scenes' movies come from (null: a scene plays none).
+    void SetMovieSource(IAdvMovieSource* movies) { movies_ = movies; }
+    // The device is lost: every loaded texture and the movie's texture are given back, and the cache
+    // pauses until the device is back.
+    void OnDeviceLost() override;
+    void OnDeviceReset() override;
 
     bool IsReady() const override { return state_ == kReady; }
     bool StartScene(const std::vector<ScriptArg>& arguments, LuaCoroutine* coroutine,
@@ -100,6 +105,9 @@ public:
     // The scene waits until the picture's (or else the image's, or else every picture's) tweens,
     // frames and transitions that do not loop are over; decide or skip cut it short.
     void WaitForAnimation(AdvStandingPicture* picture, CAdvImage* image);
+    // Plays movie `movie` (eMovieType) over the whole screen until it ends or, unless waits cannot
+    // be cut short, the end button is pressed; false, with nothing changed, when it cannot be opened.
+    bool PlayMovie(int movie);
     // The player's own fade over the scene's pictures, in from the colour or out to it.
     void StartFade(ScreenFade::State to, float seconds, float red, float green, float blue);
     // A sound effect or voice played `delay` seconds from now.
@@ -139,6 +147,9 @@ private:
     bool VoiceHolds() const { return (flags_ & kVoiceWait) != 0 && config_.IsVoicePlaying(); }
     void UpdateMessageNoWait(float dt);
     void UpdateWaitAnimation();
+    void UpdateMovie();
+    // Closes the movie and goes on.
+    void StopMovie();
     // Ends the wait for an animation and goes on.
     void EndAnimationWait();
     // Completes the player's fade: a fade in ends clear, a fade out covered.
@@ -199,6 +210,8 @@ private:
     AdvStandingPicture* waitedPicture_ = nullptr;
     CAdvImage* waitedImage_ = nullptr;
     ScreenFade fade_;
+    IAdvMovieSource* movies_ = nullptr;
+    std::unique_ptr<MoviePlayer> movie_;
     std::uint16_t flags_ = 0;
     struct AdvCue {
         eCueKind kind;

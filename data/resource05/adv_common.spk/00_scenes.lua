@@ -4,6 +4,7 @@
 -- adventure.cat (tools/images/StoryPictures.h).
 
 local BASE_DAY, BASE_EVENING, RULE_DIAGONAL, SPARKLES = 0, 1, 2, 9
+local ENDING_MOVIE = 5
 
 -- A character of two poses (slots first and first + 1) and two faces (slot first + 2).
 local function character(first)
@@ -60,4 +61,5 @@ function scene00b_start()
     Adv.unstand(1)
     Adv.stand(3, OMBELINE, 640)
     Adv.line("騒がしくなりそうね。", "オンブリーヌ", VOICE + 5)
+    Adv.movie(ENDING_MOVIE)
 end

@@ -43,6 +43,10 @@ function goes_on_by_itself()
     Adv.line_nowait("aside", "Vendra", 9)
     Adv.line("read me")
 end
+function shows_a_movie()
+    Adv.movie(5)
+    Adv.line("after the movie")
+end
 function fails_later()
     Adv.line("one")
     error("broken")
@@ -263,6 +267,37 @@ TEST_F(AdvPlayerTest, ANoWaitLineGoesOnByItselfOnceItsVoiceIsOver) {
     Frames(20);
     EXPECT_EQ(player.GetState(), CAdvPlayer::kMessage);
     EXPECT_EQ(player.GetText().GetLine(player.GetWindow().currentLine)->speakerId, -1);  // "read me"
+}
+
+// A movie source that opens nothing, answering as told.
+class FakeMovies : public IAdvMovieSource {
+public:
+    bool Open(MoviePlayer&, int movie) override {
+        asked.push_back(movie);
+        return opens;
+    }
+    bool opens = false;
+    std::vector<int> asked;
+};
+
+TEST_F(AdvPlayerTest, AMovieThatCannotOpenIsSkippedAndOneThatIsOverGoesOn) {
+    FakeMovies movies;
+    player.SetMovieSource(&movies);
+    ASSERT_TRUE(Start("shows_a_movie"));  // nothing opens: the line follows at once
+    EXPECT_EQ(movies.asked, (std::vector<int>{5}));
+    OpenWindow();
+    EXPECT_EQ(player.GetState(), CAdvPlayer::kMessage);
+    Frames(30, kSkip);
+    Frames(30);
+    ASSERT_TRUE(player.IsReady());
+
+    movies.opens = true;
+    ASSERT_TRUE(Start("shows_a_movie"));
+    Frames(1);
+    EXPECT_EQ(player.GetState(), CAdvPlayer::kMovie);
+    Frames(1);  // the movie is not playing: the scene goes on
+    EXPECT_EQ(player.GetState(), CAdvPlayer::kMessage);
+    EXPECT_EQ(player.GetText().GetCount(), 2);
 }
 
 }  // namespace

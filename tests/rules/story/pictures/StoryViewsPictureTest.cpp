@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "RendererMenuScreen.h"
+#include "platform/Clock.h"
 #include "rules/story/AdvBacklogView.h"
 #include "rules/story/AdvCommand.h"
 #include "rules/story/AdvEndConfirm.h"
@@ -49,7 +50,25 @@ function scene()
     Adv.bg(0, {mode = "rule", time = 1, rule = 2, vague = 0.2})
     Adv.line("……", "オンブリーヌ")
 end
+function movie_scene()
+    Adv.movie(5)
+    Adv.line("……", "オンブリーヌ")
+end
 )";
+
+constexpr int kEnd = 13;
+
+// The movies of the sample bank, on the renderer and silent.
+class RendererMovies : public IAdvMovieSource {
+public:
+    explicit RendererMovies(Talos::Graphics::ITalosRenderer* renderer) : renderer_(renderer) {}
+    bool Open(MoviePlayer& player, int movie) override {
+        return player.Open(renderer_, nullptr, MovieBankCode(0), movie);
+    }
+
+private:
+    Talos::Graphics::ITalosRenderer* renderer_;
+};
 
 class StoryViewsPicture : public BuiltDataPicture {
 protected:
@@ -140,15 +159,17 @@ TEST_F(StoryViewsPicture, TheSettingsPanelAndTheEndQuestion) {
     EXPECT_TRUE(Near(question.At(200, 350), kBackground, 2));
 }
 
-// The player over the built story pictures, playing kScene.
+// The player over the built story pictures and movies, playing a scene of kScene.
 class ScenePlayback {
 public:
     ScenePlayback(RendererMenuScreen& screen, Talos::Graphics::ITextureMaker& maker,
                   Talos::Graphics::ITalosRenderer* renderer, const GameFonts& fonts,
-                  const TextureCacheEntry* skin)
+                  const TextureCacheEntry* skin, const char* scene = "scene")
         : screen_(screen),
           transition_(dynamic_cast<Talos::Graphics::TaRenderer*>(renderer)),
+          movies_(renderer),
           player_(screen, services_, fade_, &transition_) {
+        player_.SetMovieSource(&movies_);
         auto command = std::make_unique<AdvCommand>();
         command->SetPlayer(&player_);
         ready_ = scripts_.AddCommand(std::move(command)) && scripts_.Open() && scripts_.RunChunk(kScene) &&
@@ -158,16 +179,16 @@ public:
                                                                    Talos::FileArchiver::kGameArchiveKey),
                             &maker);
         coroutine_ = scripts_.CreateCoroutine();
-        ready_ = ready_ && player_.StartScene({}, coroutine_, "scene");
+        ready_ = ready_ && player_.StartScene({}, coroutine_, scene);
     }
     ~ScenePlayback() { scripts_.ReleaseCoroutine(coroutine_); }
 
     bool IsPlaying() const { return ready_; }
-    // Frames with decide pressed in the first (or not).
-    void Frames(int count, bool decide = false) {
+    // Frames with the button pressed in the first (−1: none).
+    void Frames(int count, int button = -1) {
         for (int i = 0; i < count; ++i) {
-            if (decide && i == 0) {
-                screen_.Press(kDecide);
+            if (button >= 0 && i == 0) {
+                screen_.Press(button);
             } else {
                 screen_.Idle();
             }
@@ -177,8 +198,8 @@ public:
     }
     // The line revealed at once and read on.
     void ReadOn() {
-        Frames(2, true);
-        Frames(2, true);
+        Frames(2, kDecide);
+        Frames(2, kDecide);
     }
     CAdvPlayer& Player() { return player_; }
 
@@ -188,6 +209,7 @@ private:
     FakeConfigServices services_{folder_};
     ScreenFade fade_;
     AdvRendererTransition transition_;
+    RendererMovies movies_;
     CAdvPlayer player_;
     ScriptManager scripts_;
     LuaCoroutine* coroutine_ = nullptr;
@@ -216,6 +238,23 @@ TEST_F(StoryViewsPicture, ASceneCrossFadesAndWipesItsBackgroundBehindTwoStanding
     scene.Frames(40);
     const Pixels after = Picture("scene_after_wipe.png", [&] { scene.Player().Draw(); });
     EXPECT_TRUE(Near(after.At(20, 20), 0xFFAAB4C8u, 8));
+}
+
+TEST_F(StoryViewsPicture, AMoviePlaysAloneOverTheScreenUntilTheEndButtonCutsItShort) {
+    ScenePlayback scene(*screen, *maker, renderer_, fonts, skinEntry, "movie_scene");
+    ASSERT_TRUE(scene.IsPlaying());
+    scene.Frames(1);
+    ASSERT_EQ(scene.Player().GetState(), CAdvPlayer::kMovie);
+    // The decoder runs on its own threads: a few real frames bring its first picture.
+    for (int frame = 0; frame < 30; ++frame) {
+        platform::SleepMilliseconds(16);
+        scene.Frames(1);
+    }
+    ASSERT_EQ(scene.Player().GetState(), CAdvPlayer::kMovie);
+    Picture("scene_movie.png", [&] { scene.Player().Draw(); });
+
+    scene.Frames(1, kEnd);
+    EXPECT_EQ(scene.Player().GetState(), CAdvPlayer::kMessage);
 }
 
 }  // namespace
