@@ -39,6 +39,7 @@
 #include "support/RestingPlayer.h"
 #include "support/Samples.h"
 #include "support/ScopedEnvironment.h"
+#include "support/StoryCharacters.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/System/Singleton.h"
 
@@ -56,13 +57,9 @@ constexpr std::size_t kSceneFrames = 300;
 constexpr int kSlotDraws = 30;
 
 // A scene that stays on one line: the background wiping along the rule, four characters swaying,
-// six sparkles turning through their cells and fading, and a long line revealed slowly.
+// six sparkles turning through their cells and fading, and a long line revealed slowly (over
+// kStoryCharacterFunction).
 constexpr const char* kScene = R"(
-local function character(first)
-    local face = {100, 30, 260, 190}
-    return {poses = {{slot = first, w = 360, h = 600, face = face}},
-            faces = {{slot = first + 2, rect = {0, 0, 160, 160}}}}
-end
 function bench_scene()
     Adv.bg(0)
     Adv.bg(1, {mode = "rule", time = 1000, rule = 2, vague = 0.2})
@@ -210,7 +207,8 @@ private:
     void StartScene(CGameManager& game) {
         CDungeon* dungeon = game.GetDungeon();
         CAdvPlayer* story = dungeon != nullptr ? dungeon->GetStoryPlayer() : nullptr;
-        if (story == nullptr || !dungeon->GetScripts()->RunChunk(kScene)) {
+        if (story == nullptr || !dungeon->GetScripts()->RunChunk(kStoryCharacterFunction) ||
+            !dungeon->GetScripts()->RunChunk(kScene)) {
             Fail("the story scene cannot be set up");
         }
         coroutine_ = dungeon->GetScripts()->CreateCoroutine();

@@ -17,6 +17,7 @@
 #include "script/ScriptManager.h"
 #include "support/BuiltDataPicture.h"
 #include "support/FakeConfigServices.h"
+#include "support/StoryCharacters.h"
 #include "support/TempDirectory.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/Graphics/TextureCache.h"
@@ -33,13 +34,9 @@ constexpr int kOutlined = 1;
 constexpr std::uint32_t kBackground = 0xFF3A5A78u;
 constexpr int kDecide = 5;
 
-// Two characters before the base by day, which cross-fades to the evening and wipes back.
+// Two characters before the base by day, which cross-fades to the evening and wipes back (over
+// kStoryCharacterFunction); a movie.
 constexpr const char* kScene = R"(
-local function character(first)
-    local face = {100, 30, 260, 190}
-    return {poses = {{slot = first, w = 360, h = 600, face = face}},
-            faces = {{slot = first + 2, rect = {0, 0, 160, 160}}}}
-end
 function scene()
     Adv.bg(0)
     Adv.stand(1, character(6), 380)
@@ -172,7 +169,8 @@ public:
         player_.SetMovieSource(&movies_);
         auto command = std::make_unique<AdvCommand>();
         command->SetPlayer(&player_);
-        ready_ = scripts_.AddCommand(std::move(command)) && scripts_.Open() && scripts_.RunChunk(kScene) &&
+        ready_ = scripts_.AddCommand(std::move(command)) && scripts_.Open() &&
+                 scripts_.RunChunk(kStoryCharacterFunction) && scripts_.RunChunk(kScene) &&
                  player_.SetUp(fonts.Get());
         player_.SetWindowSkin(skin);
         player_.SetPictures(Talos::FileArchiver::OpenNestedArchive(MakeMemberCode(1, "adventure.cat"),
