@@ -13,9 +13,12 @@
 // "process_cpu_ms": the processor time of every thread of the process over the frame.
 // "DrawnFrame/BareQuads", their peer, draws as many textured quads as a frame of the full floor
 // (32 × 32 pixels each, laid row by row over the canvas again and again) with one texture and no
-// game code, presented and measured the same way. One repetition per frame; quote the medians
-// against the frame budget of 16.7 ms. "StartUpToFirstPresentedFrame" is the wall time from the
-// program entry's first step to the end of the first presented frame.
+// game code, presented and measured the same way. "DrawnFrame/StoryScene" is a drawn frame of a
+// story scene over the base: a rule transition of the background, four standing pictures, six
+// tweening images and a line being revealed. "StorySlotFirstDraw" is a story texture slot's first
+// draw: a 1280 x 720 background read from the catalogue, decoded and made a texture. One
+// repetition per frame; quote the medians against the frame budget of 16.7 ms. "StartUpToFirstPresentedFrame"
+// is the wall time from the program entry's first step to the end of the first presented frame.
 //
 // Run with SDL_VIDEODRIVER=offscreen where there is no display, e.g.
 //     build/default/bench/bench_frame --benchmark_report_aggregates_only=true
@@ -29,12 +32,15 @@
 #include <vector>
 
 #include "DrawingStage.h"
+#include "dungeon/Dungeon.h"
 #include "platform/Clock.h"
 #include "support/FullFloor.h"
 #include "support/PlayDriver.h"
 #include "support/RestingPlayer.h"
 #include "support/Samples.h"
 #include "support/ScopedEnvironment.h"
+#include "support/StoryCharacters.h"
+#include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/System/Singleton.h"
 
 namespace {
@@ -47,6 +53,29 @@ constexpr std::uint32_t kSettleFrames = 120;
 constexpr std::size_t kFloorFrames = 300;
 constexpr int kBareFrames = 120;
 constexpr int kBareSide = 32;
+constexpr std::size_t kSceneFrames = 300;
+constexpr int kSlotDraws = 30;
+
+// A scene that stays on one line: the background wiping along the rule, four characters swaying,
+// six sparkles turning through their cells and fading, and a long line revealed slowly (over
+// kStoryCharacterFunction).
+constexpr const char* kScene = R"(
+function bench_scene()
+    Adv.bg(0)
+    Adv.bg(1, {mode = "rule", time = 1000, rule = 2, vague = 0.2})
+    for position = 1, 4 do
+        Adv.stand(position, character(position % 2 == 0 and 3 or 6), 160 + 320 * (position - 1))
+        Adv.stand_tween(position, {target = 0, curve = 5, value = 10, period = 1, start = 0, finish = 1, loop = true})
+    end
+    for n = 1, 6 do
+        local sparkle = Adv.image(9, 120 + 200 * n, 150, 64, 64)
+        Adv.frames(sparkle, {w = 64, h = 64, first = 0, last = 7, columns = 4, time = 0.08}, true)
+        Adv.tween(sparkle, {target = 5, curve = 6, value = -0.5, period = 2, start = 0, finish = 2, loop = true})
+    end
+    Adv.line("静かな拠点の昼下がり、窓の外では風が木々を揺らし、遠くで誰かの笑い声が聞こえる。" ..
+             "こんな日がずっと続けばいいのに、と思わずにはいられない。", "オンブリーヌ")
+end
+)";
 
 // The measures of one stage's drawn frames.
 struct DrawnFrames {
@@ -82,6 +111,12 @@ public:
             Fail("the game did not run its frames");
         }
         Measure(base_, kBaseFrames);
+        driver_->OnGameThread([this](CGameManager& game) { StartScene(game); });
+        Measure(scene_, kSceneFrames);
+        driver_->OnGameThread([this](CGameManager& game) {
+            EndScene(game);
+            MeasureSlotFirstDraws(game);
+        });
         if (!bench::EnterFirstDungeon(*driver_, resting_)) {
             Fail("the first dungeon's floor did not begin");
         }
@@ -99,6 +134,8 @@ public:
     const DrawnFrames& Base() const { return base_; }
     const DrawnFrames& Floor() const { return floor_; }
     const DrawnFrames& Bare() const { return bare_; }
+    const DrawnFrames& Scene() const { return scene_; }
+    const std::vector<double>& SlotFirstDraws() const { return slotFirstDraws_; }
     double StartUpSeconds() const { return startUpSeconds_; }
     int Actors() const { return actors_; }
 
@@ -166,6 +203,42 @@ private:
         stage.triangles.push_back(static_cast<double>(end.triangles - start.triangles));
     }
 
+    // Game thread: the scene starts on the base's story player at its slowest text speed.
+    void StartScene(CGameManager& game) {
+        CDungeon* dungeon = game.GetDungeon();
+        CAdvPlayer* story = dungeon != nullptr ? dungeon->GetStoryPlayer() : nullptr;
+        if (story == nullptr || !dungeon->GetScripts()->RunChunk(kStoryCharacterFunction) ||
+            !dungeon->GetScripts()->RunChunk(kScene)) {
+            Fail("the story scene cannot be set up");
+        }
+        coroutine_ = dungeon->GetScripts()->CreateCoroutine();
+        if (!story->StartScene({}, coroutine_, "bench_scene")) {
+            Fail("the story scene does not play");
+        }
+    }
+    void EndScene(CGameManager& game) {
+        game.GetDungeon()->GetStoryPlayer()->EndScene();
+        game.GetDungeon()->GetScripts()->ReleaseCoroutine(coroutine_);
+    }
+
+    // Game thread: a background slot loaded from the catalogue and given back, again and again.
+    void MeasureSlotFirstDraws(CGameManager& game) {
+        AdvTextureCache cache;
+        cache.Create(
+            Talos::FileArchiver::OpenNestedArchive(Talos::FileArchiver::MakeMemberCode(1, "adventure.cat"),
+                                                   Talos::FileArchiver::kGameArchiveKey),
+            game.GetTextureMaker());
+        AdvTextureSlot& slot = *cache.GetSlot(0);
+        for (int draw = 0; draw < kSlotDraws; ++draw) {
+            const std::uint64_t start = platform::ReadThreadCpuTime();
+            if (cache.GetTexture(slot) == nullptr) {
+                Fail("the story background cannot be loaded");
+            }
+            slotFirstDraws_.push_back(Seconds(platform::ReadThreadCpuTime() - start));
+            cache.Release(slot);
+        }
+    }
+
     // Game thread, between two frames: the peer's frames, drawn and presented as the game's are.
     void DrawBareQuads(CGameManager& game, int quads) {
         ITalosRenderer& renderer = *game.GetRenderer();
@@ -202,6 +275,9 @@ private:
     DrawnFrames base_;
     DrawnFrames floor_;
     DrawnFrames bare_;
+    DrawnFrames scene_;
+    std::vector<double> slotFirstDraws_;
+    LuaCoroutine* coroutine_ = nullptr;
     DrawnFrames* measured_ = nullptr;
     Moment frameStart_;
     std::uint64_t lastUpdate_ = 0;
@@ -233,6 +309,8 @@ int main(int argc, char** argv) {
     RegisterDrawnFrames("Base", game.Base());
     RegisterDrawnFrames("34Actors", game.Floor());
     RegisterDrawnFrames("BareQuads", game.Bare());
+    RegisterDrawnFrames("StoryScene", game.Scene());
+    bench::RegisterSamples("StorySlotFirstDraw", game.SlotFirstDraws());
     bench::RegisterSamples("StartUpToFirstPresentedFrame", {game.StartUpSeconds()});
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -22,6 +22,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DrawEnums.h"
 #include "script/enums/ItemEnums.h"
+#include "talos/FileArchiver/ResourceArchives.h"
 
 namespace {
 
@@ -84,7 +85,11 @@ bool CDungeon::Init() {
     logDisplay_ = std::make_unique<LogDisplay>(game_.GetMessageLog().GetOnScreen(), game_.GetSettings());
     game_.GetMessageLog().AttachDisplay(logDisplay_.get());
     menus_ = std::make_unique<DungeonMenus>(game_, *this, *resources_);
-    story_ = std::make_unique<CAdvPlayer>(*menus_, menus_->GetConfigServices(), game_.GetFade());
+    storyTransition_ =
+        std::make_unique<AdvRendererTransition>(dynamic_cast<Talos::Graphics::TaRenderer*>(game_.GetRenderer()));
+    story_ = std::make_unique<CAdvPlayer>(*menus_, menus_->GetConfigServices(), game_.GetFade(),
+                                          storyTransition_.get());
+    story_->SetMovieSource(&storyMovies_);
     advCommand_->SetPlayer(story_.get());
     adapters_->Attach(actions_);
     run_.SetPopulation(adapters_->GetFloorSteps());
@@ -152,6 +157,14 @@ void CDungeon::SetupStory() {
     story_->SetWindowSkin(resources_->GetSlot(DungeonResources::kWindowSkinSlot));
     if (!story_->IsReady() && !story_->SetUp(game_.GetFonts())) {
         std::fprintf(stderr, "the story player has no fonts: no scene plays\n");
+    }
+    if (story_->GetSlot(0) == nullptr) {
+        auto pictures = Talos::FileArchiver::OpenNestedArchive(Talos::FileArchiver::MakeMemberCode(1, "adventure.cat"),
+                                                               Talos::FileArchiver::kGameArchiveKey);
+        if (pictures == nullptr) {
+            std::fprintf(stderr, "adventure.cat cannot be opened: the story scenes show no pictures\n");
+        }
+        story_->SetPictures(std::move(pictures), game_.GetTextureMaker());
     }
     Talos::FileArchiver::TaArchiveManager package;
     if (!OpenScriptPackage(package, "adv_common.spk") || !RunScriptPackageEntry(*scripts_, package, 0)) {
@@ -263,7 +276,7 @@ void CDungeon::Update(float dt) {
         CountPlayTime(dt);
     }
     if (IsSceneRunning()) {
-        story_->Update(dt);
+        Scene().Update(dt);
         return;
     }
     menus_->Update(dt);
@@ -404,7 +417,7 @@ void CDungeon::DrawInterface() const {
     }
     menus_->DrawStatusPanel();
     if (IsSceneRunning()) {
-        story_->Draw();
+        Scene().Draw();
         return;
     }
     if (!menus_->DrawMenus()) {
@@ -429,6 +442,7 @@ void CDungeon::Terminate() {
     if (story_ != nullptr) {
         advCommand_->SetPlayer(nullptr);
         story_.reset();
+        storyTransition_.reset();
     }
     menus_.reset();
     logDisplay_.reset();
@@ -458,6 +472,7 @@ void CDungeon::OnDeviceLost() {
         objects_->ReleaseTextures();
         resources_->ReleaseAllTextures();
         presentations_->ReleaseAllTextures();
+        Scene().OnDeviceLost();
     }
 }
 
@@ -468,6 +483,7 @@ void CDungeon::OnDeviceReset() {
     resources_->ReloadAll();
     objects_->ReloadTextures();
     presentations_->ReloadAll();
+    Scene().OnDeviceReset();
     game_.GetMessageLog().SetDrawContext(game_.GetSpriteSink(),
                                          resources_->GetSlot(DungeonResources::kLogIconSlot));
 }

@@ -35,7 +35,9 @@
 #include "rules/action/ActionManager.h"
 #include "rules/attacks/spell/SpellAttackSet.h"
 #include "rules/story/AdvCommand.h"
+#include "dungeon/GameMovies.h"
 #include "rules/story/AdvPlayer.h"
+#include "rules/story/AdvRendererTransition.h"
 #include "script/ScriptManager.h"
 #include "text/LogDisplay.h"
 #include "world/DelayedMessageQueue.h"
@@ -166,7 +168,7 @@ public:
     // The run's own player (of the floor's prologue, epilogue, talks and events) stays unset, so no
     // scene starts in play but those the recollection asks for.
     CAdvPlayer* GetStoryPlayer() const { return story_.get(); }
-    bool IsSceneRunning() const { return story_ != nullptr && !story_->IsIdle(); }
+    bool IsSceneRunning() const { return story_ != nullptr && !Scene().IsIdle(); }
     DungeonPresentations* GetPresentations() const { return presentations_.get(); }
     std::int32_t GetPhase() const { return cycle_.GetPhase(); }
     bool IsFloorReady() const { return cycle_.IsFloorReady(); }
@@ -230,6 +232,11 @@ private:
     std::unique_ptr<DungeonMenus> menus_;
     // The scene operations' command set (owned by the script manager) and the scene player.
     AdvCommand* advCommand_ = nullptr;
+    // The story player as the floor's frame drives it.
+    IStoryPlayer& Scene() const { return *story_; }
+
+    std::unique_ptr<AdvRendererTransition> storyTransition_;
+    GameMovieSource storyMovies_{game_};
     std::unique_ptr<CAdvPlayer> story_;
     // The spell attacks the visit's spell cards use: made and installed by Init, freed by Terminate.
     SpellAttackSet spells_;

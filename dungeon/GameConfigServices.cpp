@@ -68,6 +68,17 @@ void GameConfigServices::PlayVoice(int id) {
     }
 }
 
+bool GameConfigServices::IsVoicePlaying() {
+    AudioSystem* audio = game_.GetAudio();
+    return audio != nullptr && audio->IsPlaying(AudioSystem::kVoices, -1);
+}
+
+void GameConfigServices::PlayJingle(int id) {
+    if (AudioSystem* audio = game_.GetAudio()) {
+        audio->PlayJingle(id);
+    }
+}
+
 int GameConfigServices::GetGamePadCount() {
     const TaInputSystem* input = TaInputSystem::GetInstance();
     return input != nullptr ? input->GetGamePadCount() : 0;

@@ -24,6 +24,8 @@ public:
     void SetVoiceChannelVolume(float volume) override;
     void StopVoices() override;
     void PlayVoice(int id) override;
+    bool IsVoicePlaying() override;
+    void PlayJingle(int id) override;
     int GetGamePadCount() override;
     int FirstPressedKey() override;
     int FirstPressedPadButton() override;

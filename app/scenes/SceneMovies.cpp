@@ -1,13 +1,8 @@
 #include "app/scenes/SceneMovies.h"
 
 #include "app/GameManager.h"
-#include "media/AudioSystem.h"
-#include "persist/GameSetting.h"
+#include "dungeon/GameMovies.h"
 
 bool OpenSceneMovie(CGameManager& game, MoviePlayer& player, int movie) {
-    const GameSetting& settings = game.GetSettings();
-    player.SetVolume(static_cast<float>(settings.bgmVolume) / 100.0f);
-    AudioSystem* audio = game.GetAudio();
-    platform::AudioMixer* engine = audio != nullptr ? audio->GetDevice().GetEngine() : nullptr;
-    return player.Open(game.GetRenderer(), engine, MovieBankCode(settings.movieQuality), movie);
+    return OpenGameMovie(game, player, movie);
 }

@@ -24,4 +24,9 @@ public:
     virtual bool IsIdle() const = 0;
     // Once a frame while a scene runs, with the frame time unscaled.
     virtual void Update(float dt) = 0;
+    // Once a frame while a scene runs: the scene over the floor's status panel.
+    virtual void Draw() = 0;
+    // The graphics device is lost: the scene's textures are given back until it is reset.
+    virtual void OnDeviceLost() = 0;
+    virtual void OnDeviceReset() = 0;
 };

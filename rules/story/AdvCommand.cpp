@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/story/AdvPictureOperations.h"
+
 namespace {
 
 std::optional<std::string_view> OptionalString(lua_State* L, int index) {
@@ -16,6 +18,7 @@ std::optional<std::string_view> OptionalString(lua_State* L, int index) {
     return std::string_view(text, length);
 }
 
+template <bool noWait>
 int Line(lua_State* L) {
     CAdvPlayer* player = AdvCommand::ScenePlayerOf(L);
     const std::optional<std::string_view> text = OptionalString(L, 1);
@@ -23,7 +26,7 @@ int Line(lua_State* L) {
         return 0;
     }
     const int voice = lua_isnumber(L, 3) ? static_cast<int>(lua_tointeger(L, 3)) : -1;
-    player->ShowLine(*text, OptionalString(L, 2), voice);
+    player->ShowLine(*text, OptionalString(L, 2), voice, noWait);
     return lua_yield(L, 0);
 }
 
@@ -87,11 +90,13 @@ int ClearColour(lua_State* L) {
 }
 
 const luaL_Reg kAdvFunctions[] = {
-    {"line", Line},
+    {"line", Line<false>},
+    {"line_nowait", Line<true>},
     {"choice", Choice},
     {"wait", Wait},
     {"se", Cue<CAdvPlayer::kSoundEffect>},
     {"voice", Cue<CAdvPlayer::kVoice>},
+    {"jingle", Cue<CAdvPlayer::kJingle>},
     {"clear_colour", ClearColour},
     {"set_flags", SceneFlags<true>},
     {"clear_flags", SceneFlags<false>},
@@ -102,6 +107,7 @@ const luaL_Reg kAdvFunctions[] = {
 
 bool AdvCommand::Register(lua_State* L) {
     luaL_register(L, "Adv", kAdvFunctions);
+    RegisterAdvPictureOperations(L);
     lua_pop(L, 1);
     return true;
 }

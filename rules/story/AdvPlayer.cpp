@@ -31,10 +31,12 @@ constexpr std::uint8_t kRubyHidden = 0x08;
 
 }  // namespace
 
-CAdvPlayer::CAdvPlayer(IMenuScreen& screen, IConfigServices& config, ScreenFade& gameFade)
+CAdvPlayer::CAdvPlayer(IMenuScreen& screen, IConfigServices& config, ScreenFade& gameFade,
+                       IAdvTransitionShader* transition)
     : screen_(screen),
       config_(config),
       gameFade_(gameFade),
+      stage_(cache_, transition),
       window_(screen),
       backlog_(screen),
       confirm_(screen),
@@ -58,7 +60,9 @@ bool CAdvPlayer::StartScene(const std::vector<ScriptArg>& arguments, LuaCoroutin
     if (state_ != kReady || name == nullptr || coroutine == nullptr) {
         return false;
     }
+    cache_.Resume();
     coroutine_ = coroutine;
+    stage_.BeginScene();
     state_ = kStarting;
     lua_getglobal(coroutine->thread, name);
     if (!lua_isfunction(coroutine->thread, -1)) {
@@ -96,6 +100,8 @@ void CAdvPlayer::ResumeScript() {
     if (pagesLeft_ > 0) {
         --pagesLeft_;
     }
+    stage_.FinishAnimations();
+    CompleteFade();
     if (pagesLeft_ > 0) {
         return;
     }
@@ -145,14 +151,22 @@ void CAdvPlayer::EndScene() {
     skipTimer_ = endFadeTime_ = autoTimer_ = waitElapsed_ = waitTime_ = 0;
     cues_.clear();
     clearColour_ = {0, 0, 0, 0};
+    stage_.EndScene();
+    waitedPicture_ = nullptr;
+    waitedImage_ = nullptr;
+    movie_.reset();
+    fade_.Clear();
+    firstStepState_ = kInactive;
     state_ = kReady;
     savedState_ = kInactive;
+    cache_.RequeueAll();
     config_.ApplySettings(1);
 }
 
 void CAdvPlayer::ApplyAdventureSettings() {
     const GameSetting& settings = config_.GetSettings();
     config_.SetVoiceChannelVolume(static_cast<float>(settings.adventureVoiceVolume) / 100);
+    flags_ = settings.voiceWait ? (flags_ | kVoiceWait) : (flags_ & ~kVoiceWait);
     text_.flags = settings.showRuby ? (text_.flags & ~kRubyHidden) : (text_.flags | kRubyHidden);
     const bool helpHidden = !settings.helpShowing;
     window_.flags = helpHidden ? (window_.flags | AdvMessageWindow::kHelpHidden)
@@ -161,11 +175,16 @@ void CAdvPlayer::ApplyAdventureSettings() {
                                 : (backlog_.flags & ~AdvBacklogView::kHelpHidden);
 }
 
-void CAdvPlayer::ShowLine(std::string_view text, std::optional<std::string_view> speaker, int voice) {
+void CAdvPlayer::ShowLine(std::string_view text, std::optional<std::string_view> speaker, int voice,
+                          bool noWait) {
     const int added = text_.AddSpeech(text, speaker, voice);
     if (added <= 0) {
         return;
     }
+    window_.flags =
+        noWait ? (window_.flags | AdvMessageWindow::kNoWait) : (window_.flags & ~AdvMessageWindow::kNoWait);
+    autoTimer_ = 0;
+    Await(LineState());
     window_.currentLine = added - 1;
     window_.revealed = 0;
     pagesLeft_ = static_cast<std::int16_t>(added);
@@ -188,8 +207,79 @@ void CAdvPlayer::ShowChoice(std::string_view question, std::optional<std::string
 void CAdvPlayer::Wait(float seconds) {
     waitElapsed_ = 0;
     waitTime_ = seconds > 0 ? seconds : 0;
-    if (state_ != kStarting) {
-        state_ = kWaitTime;
+    Await(kWaitTime);
+}
+
+void CAdvPlayer::WaitForAnimation(AdvStandingPicture* picture, CAdvImage* image) {
+    waitedPicture_ = picture;
+    waitedImage_ = picture == nullptr ? image : nullptr;
+    Await(kWaitAnimation);
+}
+
+void CAdvPlayer::Await(eAdvState state) {
+    if (state_ == kStarting) {
+        firstStepState_ = state;
+    } else {
+        state_ = state;
+    }
+}
+
+CAdvPlayer::eAdvState CAdvPlayer::LineState() const {
+    return (window_.flags & AdvMessageWindow::kNoWait) != 0 ? kMessageNoWait : kMessage;
+}
+
+void CAdvPlayer::StartFade(ScreenFade::State to, float seconds, float red, float green, float blue) {
+    fade_.Start(to, seconds, red, green, blue);
+}
+
+bool CAdvPlayer::PlayMovie(int movie) {
+    auto player = std::make_unique<MoviePlayer>();
+    if (movies_ == nullptr || !movies_->Open(*player, movie)) {
+        return false;
+    }
+    player->Start(false);
+    movie_ = std::move(player);
+    Await(kMovie);
+    return true;
+}
+
+void CAdvPlayer::UpdateMovie() {
+    auto& keys = screen_.GetKeys();
+    if (movie_->IsPlaying() && ((flags_ & kUnskippable) != 0 || !keys.IsPressed(kEnd))) {
+        return;
+    }
+    StopMovie();
+    keys.IgnoreUntilReleased();
+}
+
+void CAdvPlayer::StopMovie() {
+    movie_.reset();
+    OpenWindow();
+    state_ = LineState();
+    ResumeScript();
+}
+
+void CAdvPlayer::OnDeviceLost() {
+    cache_.RequeueAll();
+    if (movie_ != nullptr) {
+        movie_->ReleaseDeviceObjects();
+    }
+}
+
+void CAdvPlayer::OnDeviceReset() {
+    cache_.Resume();
+    if (movie_ != nullptr) {
+        movie_->CreateDeviceObjects();
+    }
+}
+
+void CAdvPlayer::CompleteFade() {
+    if (fade_.state == ScreenFade::kFadingIn) {
+        fade_.Clear();
+    } else if (fade_.state == ScreenFade::kFadingOut) {
+        fade_.state = ScreenFade::kCovered;
+        fade_.color[3] = 1;
+        fade_.elapsed = fade_.duration = 0;
     }
 }
 
@@ -206,6 +296,8 @@ void CAdvPlayer::ProcessCues(float dt) {
         }
         if (cue->kind == kVoice) {
             config_.PlayVoice(cue->id);
+        } else if (cue->kind == kJingle) {
+            config_.PlayJingle(cue->id);
         } else {
             screen_.PlaySe(cue->id);
         }
@@ -229,6 +321,7 @@ void CAdvPlayer::Update(float dt) {
         flags_ &= static_cast<std::uint16_t>(~kCueFired);
         dt = kFrameAfterCue;
     }
+    fade_.Update(dt);
     ProcessCues(dt);
     switch (state_) {
         case kStarting:
@@ -245,9 +338,21 @@ void CAdvPlayer::Update(float dt) {
         case kBacklog:
             UpdateBacklog(dt);
             break;
+        case kMessageNoWait:
+            window_.Update(dt);
+            UpdateMessageNoWait(dt);
+            break;
+        case kWaitAnimation:
+            window_.Update(dt);
+            UpdateWaitAnimation();
+            break;
         case kWaitTime:
             window_.Update(dt);
             UpdateWaitTime(dt);
+            break;
+        case kMovie:
+            window_.Update(dt);
+            UpdateMovie();
             break;
         case kConfirmEnd:
             window_.Update(dt);
@@ -264,11 +369,18 @@ void CAdvPlayer::Update(float dt) {
         default:
             break;
     }
+    stage_.Update(dt);
 }
 
 void CAdvPlayer::UpdateStarting() {
+    Talos::InputSystem::TaVirtualKey& keys = screen_.GetKeys();
+    if (IsAnimating() && !keys.IsPressed(kDecide) && !keys.IsDown(kSkip)) {
+        return;
+    }
     OpenWindow();
-    state_ = waitTime_ > 0 ? kWaitTime : kMessage;
+    stage_.FinishAnimations();
+    state_ = firstStepState_ != kInactive ? firstStepState_ : LineState();
+    firstStepState_ = kInactive;
 }
 
 void CAdvPlayer::PollSkip() {
@@ -288,8 +400,57 @@ void CAdvPlayer::UpdateWaitTime(float dt) {
         (flags_ & kUnskippable) == 0 && (screen_.GetKeys().IsPressed(kDecide) || (flags_ & kSkipping) != 0);
     if (waitElapsed_ >= waitTime_ || cut) {
         OpenWindow();
-        state_ = kMessage;
+        state_ = LineState();
         ResumeScript();
+    }
+}
+
+void CAdvPlayer::UpdateWaitAnimation() {
+    if ((window_.flags & AdvMessageWindow::kNoWait) == 0) {
+        PollSkip();
+    }
+    const bool cut = screen_.GetKeys().IsPressed(kDecide) || (flags_ & kSkipping) != 0;
+    const bool moving = waitedPicture_ != nullptr ? waitedPicture_->tweens.IsRunningOnce()
+                        : waitedImage_ != nullptr ? waitedImage_->IsAnimatingOnce()
+                                                  : IsAnimating();
+    if (!moving || cut) {
+        EndAnimationWait();
+    }
+}
+
+void CAdvPlayer::EndAnimationWait() {
+    OpenWindow();
+    state_ = LineState();
+    if (waitedPicture_ != nullptr) {
+        waitedPicture_->Finish();
+    } else if (waitedImage_ != nullptr) {
+        waitedImage_->Finish();
+    }
+    waitedPicture_ = nullptr;
+    waitedImage_ = nullptr;
+    ResumeScript();
+}
+
+void CAdvPlayer::UpdateMessageNoWait(float dt) {
+    auto& keys = screen_.GetKeys();
+    if (!IsWindowUsable()) {
+        if (keys.IsPressed(kCancel)) {
+            OpenWindow();
+        }
+    } else {
+        if (!window_.IsRevealing() && !VoiceHolds()) {
+            autoTimer_ += dt;
+        }
+        if (autoTimer_ >= autoWait_ && !IsAnimating()) {
+            autoTimer_ = 0;
+            GoOn();
+        }
+        if (state_ == kMessageNoWait && keys.IsPressed(kCancel)) {
+            window_.Close(true);
+        }
+    }
+    if (state_ == kMessageNoWait) {
+        UpdateSceneKeys(false);
     }
 }
 
@@ -334,7 +495,9 @@ void CAdvPlayer::UpdateReading(float dt) {
     } else if (HasPendingChoice()) {
         state_ = kChoice;
     } else if ((flags_ & kAutoMode) != 0) {
-        autoTimer_ += dt;
+        if (!VoiceHolds()) {
+            autoTimer_ += dt;
+        }
         if (autoTimer_ >= autoWait_ && !IsAnimating()) {
             autoTimer_ = 0;
             GoOn();
@@ -375,10 +538,12 @@ void CAdvPlayer::UpdateSkipAndAuto(float dt) {
     }
 }
 
-void CAdvPlayer::UpdateSceneKeys() {
+void CAdvPlayer::UpdateSceneKeys(bool closeForSettings) {
     auto& keys = screen_.GetKeys();
     if (keys.IsPressed(kSettingsKey)) {
-        window_.Close(false);
+        if (closeForSettings) {
+            window_.Close(false);
+        }
         screen_.PlaySe(kOpenSound);
         savedState_ = state_;
         state_ = kSettings;
@@ -446,7 +611,7 @@ void CAdvPlayer::TakeChoice() {
     choices_.Clear();
     flags_ &= static_cast<std::uint16_t>(~kSkipping);
     config_.StopVoices();
-    state_ = kMessage;
+    state_ = LineState();
     ResumeScript();
 }
 
@@ -464,7 +629,7 @@ void CAdvPlayer::UpdateBacklog(float dt) {
         OpenWindow();
         config_.StopVoices();
         screen_.PlaySe(kBackSound);
-        state_ = kMessage;
+        state_ = LineState();
     }
 }
 
@@ -504,7 +669,8 @@ void CAdvPlayer::UpdateConfirmEnd() {
 }
 
 bool CAdvPlayer::IsAnimating() const {
-    return !gameFade_.IsClear() && !gameFade_.IsCovered();
+    const auto fading = [](const ScreenFade& fade) { return !fade.IsClear() && !fade.IsCovered(); };
+    return stage_.IsAnimating() || fading(fade_) || fading(gameFade_);
 }
 
 void CAdvPlayer::UpdateEnding() {
@@ -515,10 +681,22 @@ void CAdvPlayer::UpdateEnding() {
     screen_.GetKeys().IgnoreUntilReleased();
 }
 
-void CAdvPlayer::Draw() const {
+void CAdvPlayer::Draw() {
     Talos::Graphics::ISpriteSink& sink = screen_.GetSprites();
+    if (state_ == kMovie) {
+        // The movie alone over the clear colour: the scene's pictures would hide it.
+        sink.FillRect({clearColour_.r, clearColour_.g, clearColour_.b, 1}, {0, 0, 1280, 720});
+        movie_->Draw();
+        return;
+    }
     if ((flags_ & kClearScreen) != 0) {
         sink.FillRect(clearColour_, {0, 0, 1280, 720});
+    }
+    stage_.Draw(sink);
+    if (!fade_.IsClear()) {
+        sink.SetBlendMode(fade_.blendMode);
+        sink.FillRect({fade_.color[0], fade_.color[1], fade_.color[2], fade_.color[3]}, {0, 0, 1280, 720});
+        sink.SetBlendMode(Talos::Graphics::kSpriteBlendAlpha);
     }
     if (state_ != kStarting && state_ != kBacklog && state_ != kSettings) {
         window_.Draw((flags_ & kNoWindow) != 0);

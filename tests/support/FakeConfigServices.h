@@ -25,6 +25,8 @@ public:
     void SetVoiceChannelVolume(float volume) override { voiceChannelVolumes.push_back(volume); }
     void StopVoices() override { ++voiceStops; }
     void PlayVoice(int id) override { playedVoices.push_back(id); }
+    bool IsVoicePlaying() override { return voicePlaying; }
+    void PlayJingle(int id) override { playedJingles.push_back(id); }
     int GetGamePadCount() override { return pads; }
     int FirstPressedKey() override { return keyDown.empty() ? -1 : *keyDown.begin(); }
     int FirstPressedPadButton() override { return padDown.empty() ? -1 : *padDown.begin(); }
@@ -38,6 +40,8 @@ public:
     std::vector<float> voiceChannelVolumes;
     int voiceStops = 0;
     std::vector<int> playedVoices;
+    bool voicePlaying = false;
+    std::vector<int> playedJingles;
     int pads = 0;
     std::set<int> keyDown;
     std::set<int> padDown;

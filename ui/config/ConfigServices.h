@@ -31,6 +31,10 @@ public:
     virtual void StopVoices() = 0;
     // Plays voice `id` on the voice channel.
     virtual void PlayVoice(int id) = 0;
+    // Whether a voice plays.
+    virtual bool IsVoicePlaying() = 0;
+    // Plays jingle `id`, the music ducked under it.
+    virtual void PlayJingle(int id) = 0;
 
     // The number of game pads found.
     virtual int GetGamePadCount() = 0;

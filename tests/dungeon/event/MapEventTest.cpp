@@ -47,6 +47,9 @@ public:
     bool IsIdle() const override { return !running; }
     bool IsReady() const override { return true; }
     void Update(float) override {}
+    void Draw() override {}
+    void OnDeviceLost() override {}
+    void OnDeviceReset() override {}
 
     std::vector<Scene> scenes;
     bool running = false;

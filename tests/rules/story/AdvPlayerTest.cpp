@@ -4,27 +4,11 @@
 
 #include <filesystem>
 
-#include "rules/story/AdvCommand.h"
-#include "rules/story/AdvPlayer.h"
-#include "support/FakeConfigServices.h"
-#include "support/MenuFixtures.h"
-#include "support/TempDirectory.h"
+#include "AdvPlayerFixture.h"
 
 namespace {
 
-constexpr int kUp = 0;
-constexpr int kSettings = 4;
-constexpr int kDecide = 5;
-constexpr int kCancel = 6;
-constexpr int kBacklog = 7;
-constexpr int kSkip = 10;
-constexpr int kAuto = 12;
-constexpr int kEnd = 13;
-constexpr int kOpenSe = 0;
-constexpr int kBackSe = 1;
-constexpr int kCursorSe = 2;
-constexpr int kChosenSe = 1011;
-constexpr float kFrame = 1.0f / 60;
+using namespace advtest;
 
 constexpr const char* kScenes = R"(
 function two_lines(mark)
@@ -54,64 +38,24 @@ function asks()
     Adv.line("before")
     finished = Adv.choice("which?", {"a", "b", "c", "d", "e"}, "Vendra")
 end
+function goes_on_by_itself()
+    Adv.jingle(3)
+    Adv.line_nowait("aside", "Vendra", 9)
+    Adv.line("read me")
+end
+function shows_a_movie()
+    Adv.movie(5)
+    Adv.line("after the movie")
+end
 function fails_later()
     Adv.line("one")
     error("broken")
 end
 )";
 
-class AdvPlayerTest : public ::testing::Test {
+class AdvPlayerTest : public AdvPlayerFixture {
 protected:
-    void SetUp() override {
-        auto command = std::make_unique<AdvCommand>();
-        command_ = command.get();
-        ASSERT_TRUE(scripts.AddCommand(std::move(command)));
-        ASSERT_TRUE(scripts.Open());
-        command_->SetPlayer(&player);
-        ASSERT_TRUE(scripts.RunChunk(kScenes));
-        ASSERT_TRUE(player.SetUp(screen.fonts.fonts));
-        coroutine = scripts.CreateCoroutine();
-    }
-    void TearDown() override { scripts.ReleaseCoroutine(coroutine); }
-
-    bool Start(const char* name, std::vector<ScriptArg> arguments = {}) {
-        return player.StartScene(arguments, coroutine, name);
-    }
-    // Frames with the button down (−1: none), the game fade advanced as the game loop does.
-    void Frames(int count, int button = -1) {
-        for (int i = 0; i < count; ++i) {
-            if (button >= 0) {
-                screen.Press(button);
-            } else {
-                screen.Idle();
-            }
-            player.Update(kFrame);
-            fade.Update(kFrame);
-        }
-    }
-    // A button pressed for one frame, then let go.
-    void Tap(int button) {
-        Frames(1, button);
-        Frames(1);
-    }
-    // The window opened after the scene's start.
-    void OpenWindow() { Frames(20); }
-    lua_Integer Finished() {
-        lua_State* L = scripts.GetState();
-        lua_getglobal(L, "finished");
-        const lua_Integer value = lua_tointeger(L, -1);
-        lua_pop(L, 1);
-        return value;
-    }
-
-    TempDirectory folder;
-    FakeConfigServices services{folder};
-    FakeMenuScreen screen;
-    ScreenFade fade;
-    CAdvPlayer player{screen, services, fade};
-    ScriptManager scripts;
-    AdvCommand* command_ = nullptr;
-    LuaCoroutine* coroutine = nullptr;
+    const char* Scenes() const override { return kScenes; }
 };
 
 TEST_F(AdvPlayerTest, ASceneThatReturnsAtOnceEndsInTheSameCall) {
@@ -187,7 +131,7 @@ TEST_F(AdvPlayerTest, TheEndQuestionDeclinedGoesBackAndConfirmedFadesOutThenIn) 
 }
 
 TEST_F(AdvPlayerTest, ASceneIsRefusedUnlessThePlayerIsReady) {
-    CAdvPlayer unready{screen, services, fade};
+    CAdvPlayer unready{screen, services, fade, nullptr};
     EXPECT_FALSE(unready.StartScene({}, coroutine, "two_lines"));
     EXPECT_EQ(unready.GetState(), CAdvPlayer::kInactive);
 
@@ -308,6 +252,52 @@ TEST_F(AdvPlayerTest, AWindowlessSceneReadsOnAndItsUnskippableWaitRunsOut) {
     EXPECT_EQ(Finished(), 0);
     Frames(30);
     EXPECT_EQ(Finished(), 1);
+}
+
+TEST_F(AdvPlayerTest, ANoWaitLineGoesOnByItselfOnceItsVoiceIsOver) {
+    ASSERT_TRUE(Start("goes_on_by_itself"));
+    services.voicePlaying = true;  // the voice wait is on by default
+    Frames(180);
+    EXPECT_EQ(services.playedJingles, (std::vector<int>{3}));
+    EXPECT_EQ(player.GetState(), CAdvPlayer::kMessageNoWait);
+
+    services.voicePlaying = false;
+    Frames(50);
+    EXPECT_EQ(player.GetState(), CAdvPlayer::kMessageNoWait);  // a second after it shows
+    Frames(20);
+    EXPECT_EQ(player.GetState(), CAdvPlayer::kMessage);
+    EXPECT_EQ(player.GetText().GetLine(player.GetWindow().currentLine)->speakerId, -1);  // "read me"
+}
+
+// A movie source that opens nothing, answering as told.
+class FakeMovies : public IAdvMovieSource {
+public:
+    bool Open(MoviePlayer&, int movie) override {
+        asked.push_back(movie);
+        return opens;
+    }
+    bool opens = false;
+    std::vector<int> asked;
+};
+
+TEST_F(AdvPlayerTest, AMovieThatCannotOpenIsSkippedAndOneThatIsOverGoesOn) {
+    FakeMovies movies;
+    player.SetMovieSource(&movies);
+    ASSERT_TRUE(Start("shows_a_movie"));  // nothing opens: the line follows at once
+    EXPECT_EQ(movies.asked, (std::vector<int>{5}));
+    OpenWindow();
+    EXPECT_EQ(player.GetState(), CAdvPlayer::kMessage);
+    Frames(30, kSkip);
+    Frames(30);
+    ASSERT_TRUE(player.IsReady());
+
+    movies.opens = true;
+    ASSERT_TRUE(Start("shows_a_movie"));
+    Frames(1);
+    EXPECT_EQ(player.GetState(), CAdvPlayer::kMovie);
+    Frames(1);  // the movie is not playing: the scene goes on
+    EXPECT_EQ(player.GetState(), CAdvPlayer::kMessage);
+    EXPECT_EQ(player.GetText().GetCount(), 2);
 }
 
 }  // namespace

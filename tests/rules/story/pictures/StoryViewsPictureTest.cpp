@@ -1,17 +1,23 @@
-// The story scene's text views drawn for real: the built window skin and fonts through the
-// engine's renderer on the offscreen canvas. The pictures go to "story-pictures/" in the working
-// folder.
+// The story scene's text views and a scene's pictures drawn for real: the built window skin, fonts
+// and story pictures through the engine's renderer on the offscreen canvas. The pictures go to
+// "story-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "RendererMenuScreen.h"
+#include "platform/Clock.h"
 #include "rules/story/AdvBacklogView.h"
+#include "rules/story/AdvCommand.h"
 #include "rules/story/AdvEndConfirm.h"
 #include "rules/story/AdvMessageWindow.h"
+#include "rules/story/AdvPlayer.h"
+#include "rules/story/AdvRendererTransition.h"
 #include "rules/story/AdvSettingsOverlay.h"
+#include "script/ScriptManager.h"
 #include "support/BuiltDataPicture.h"
 #include "support/FakeConfigServices.h"
-#include "support/MenuFixtures.h"
+#include "support/StoryCharacters.h"
 #include "support/TempDirectory.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/Graphics/TextureCache.h"
@@ -26,23 +32,39 @@ namespace {
 
 constexpr int kOutlined = 1;
 constexpr std::uint32_t kBackground = 0xFF3A5A78u;
+constexpr int kDecide = 5;
 
-// A menu screen that draws with the renderer, the built window skin and the game's fonts.
-class RendererMenuScreen : public FakeMenuScreen {
+// Two characters before the base by day, which cross-fades to the evening and wipes back (over
+// kStoryCharacterFunction); a movie.
+constexpr const char* kScene = R"(
+function scene()
+    Adv.bg(0)
+    Adv.stand(1, character(6), 380)
+    Adv.stand(2, character(3), 900)
+    Adv.line("今日も拠点は静かね。", "オンブリーヌ")
+    Adv.bg(1, {mode = "fade", time = 1})
+    Adv.line("静かすぎて退屈なくらいさ。", "ヴェンドラ")
+    Adv.bg(0, {mode = "rule", time = 1, rule = 2, vague = 0.2})
+    Adv.line("……", "オンブリーヌ")
+end
+function movie_scene()
+    Adv.movie(5)
+    Adv.line("……", "オンブリーヌ")
+end
+)";
+
+constexpr int kEnd = 13;
+
+// The movies of the sample bank, on the renderer and silent.
+class RendererMovies : public IAdvMovieSource {
 public:
-    RendererMenuScreen(Talos::Graphics::ISpriteSink& sprites, const TextureCacheEntry& skin,
-                       const Talos::FontLib::CBmpFont* fonts)
-        : sprites_(sprites), skin_(skin), fonts_(fonts) {}
-    Talos::Graphics::ISpriteSink& GetSprites() override { return sprites_; }
-    Talos::Graphics::TextureRef TryGetImage(int slot) const override {
-        return slot == kWindowSkinSlot ? skin_.TryGetTexture(0) : nullptr;
+    explicit RendererMovies(Talos::Graphics::ITalosRenderer* renderer) : renderer_(renderer) {}
+    bool Open(MoviePlayer& player, int movie) override {
+        return player.Open(renderer_, nullptr, MovieBankCode(0), movie);
     }
-    const Talos::FontLib::CBmpFont* GetFont(int index) const override { return &fonts_[index]; }
 
 private:
-    Talos::Graphics::ISpriteSink& sprites_;
-    const TextureCacheEntry& skin_;
-    const Talos::FontLib::CBmpFont* fonts_;
+    Talos::Graphics::ITalosRenderer* renderer_;
 };
 
 class StoryViewsPicture : public BuiltDataPicture {
@@ -132,6 +154,105 @@ TEST_F(StoryViewsPicture, TheSettingsPanelAndTheEndQuestion) {
     const Pixels question = Picture("end_confirm.png", [&] { confirm.Draw(); });
     EXPECT_FALSE(Near(question.At(400, 350), kBackground, 8));
     EXPECT_TRUE(Near(question.At(200, 350), kBackground, 2));
+}
+
+// The player over the built story pictures and movies, playing a scene of kScene.
+class ScenePlayback {
+public:
+    ScenePlayback(RendererMenuScreen& screen, Talos::Graphics::ITextureMaker& maker,
+                  Talos::Graphics::ITalosRenderer* renderer, const GameFonts& fonts,
+                  const TextureCacheEntry* skin, const char* scene = "scene")
+        : screen_(screen),
+          transition_(dynamic_cast<Talos::Graphics::TaRenderer*>(renderer)),
+          movies_(renderer),
+          player_(screen, services_, fade_, &transition_) {
+        player_.SetMovieSource(&movies_);
+        auto command = std::make_unique<AdvCommand>();
+        command->SetPlayer(&player_);
+        ready_ = scripts_.AddCommand(std::move(command)) && scripts_.Open() &&
+                 scripts_.RunChunk(kStoryCharacterFunction) && scripts_.RunChunk(kScene) &&
+                 player_.SetUp(fonts.Get());
+        player_.SetWindowSkin(skin);
+        player_.SetPictures(Talos::FileArchiver::OpenNestedArchive(MakeMemberCode(1, "adventure.cat"),
+                                                                   Talos::FileArchiver::kGameArchiveKey),
+                            &maker);
+        coroutine_ = scripts_.CreateCoroutine();
+        ready_ = ready_ && player_.StartScene({}, coroutine_, scene);
+    }
+    ~ScenePlayback() { scripts_.ReleaseCoroutine(coroutine_); }
+
+    bool IsPlaying() const { return ready_; }
+    // Frames with the button pressed in the first (−1: none).
+    void Frames(int count, int button = -1) {
+        for (int i = 0; i < count; ++i) {
+            if (button >= 0 && i == 0) {
+                screen_.Press(button);
+            } else {
+                screen_.Idle();
+            }
+            player_.Update(1.0f / 60);
+            fade_.Update(1.0f / 60);
+        }
+    }
+    // The line revealed at once and read on.
+    void ReadOn() {
+        Frames(2, kDecide);
+        Frames(2, kDecide);
+    }
+    CAdvPlayer& Player() { return player_; }
+
+private:
+    RendererMenuScreen& screen_;
+    TempDirectory folder_;
+    FakeConfigServices services_{folder_};
+    ScreenFade fade_;
+    AdvRendererTransition transition_;
+    RendererMovies movies_;
+    CAdvPlayer player_;
+    ScriptManager scripts_;
+    LuaCoroutine* coroutine_ = nullptr;
+    bool ready_ = false;
+};
+
+TEST_F(StoryViewsPicture, ASceneCrossFadesAndWipesItsBackgroundBehindTwoStandingPictures) {
+    ScenePlayback scene(*screen, *maker, renderer_, fonts, skinEntry);
+    ASSERT_TRUE(scene.IsPlaying());
+    scene.Frames(30);
+    const Pixels day = Picture("scene_day.png", [&] { scene.Player().Draw(); });
+    EXPECT_TRUE(Near(day.At(20, 20), 0xFFAAB4C8u, 8));    // the day's wall
+    EXPECT_TRUE(Near(day.At(380, 450), 0xFFB4466Eu, 8));  // the body of the first character
+    EXPECT_TRUE(Near(day.At(900, 450), 0xFF466EBEu, 8));  // and of the second
+
+    scene.ReadOn();
+    scene.Frames(26);  // half the cross-fade
+    const Pixels crossFade = Picture("scene_cross_fade.png", [&] { scene.Player().Draw(); });
+    EXPECT_TRUE(Near(crossFade.At(20, 20), 0xFFB9A5A0u, 12));  // half day, half evening
+    EXPECT_TRUE(Near(crossFade.At(380, 450), 0xFFB4466Eu, 8));
+
+    scene.ReadOn();
+    scene.Frames(26);  // half the wipe back to the day
+    const Pixels wipe = Picture("scene_rule_wipe.png", [&] { scene.Player().Draw(); });
+    EXPECT_FALSE(Near(wipe.At(20, 20), wipe.At(1260, 480), 30));
+    scene.Frames(40);
+    const Pixels after = Picture("scene_after_wipe.png", [&] { scene.Player().Draw(); });
+    EXPECT_TRUE(Near(after.At(20, 20), 0xFFAAB4C8u, 8));
+}
+
+TEST_F(StoryViewsPicture, AMoviePlaysAloneOverTheScreenUntilTheEndButtonCutsItShort) {
+    ScenePlayback scene(*screen, *maker, renderer_, fonts, skinEntry, "movie_scene");
+    ASSERT_TRUE(scene.IsPlaying());
+    scene.Frames(1);
+    ASSERT_EQ(scene.Player().GetState(), CAdvPlayer::kMovie);
+    // The decoder runs on its own threads: a few real frames bring its first picture.
+    for (int frame = 0; frame < 30; ++frame) {
+        platform::SleepMilliseconds(16);
+        scene.Frames(1);
+    }
+    ASSERT_EQ(scene.Player().GetState(), CAdvPlayer::kMovie);
+    Picture("scene_movie.png", [&] { scene.Player().Draw(); });
+
+    scene.Frames(1, kEnd);
+    EXPECT_EQ(scene.Player().GetState(), CAdvPlayer::kMessage);
 }
 
 }  // namespace
