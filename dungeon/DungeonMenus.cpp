@@ -37,6 +37,7 @@
 #include "ui/party/PartnerMenu.h"
 #include "ui/party/PartnerOrganizationMenu.h"
 #include "ui/party/PartnerPlacementMenu.h"
+#include "ui/party/PartnerSaveMenu.h"
 #include "ui/party/PartnerSelectMenu.h"
 #include "ui/party/ResultPartnerMenus.h"
 
@@ -136,6 +137,9 @@ void DungeonMenus::Setup(CActionManager* actions) {
             case CPartnerPlacementMenu::kType:
                 return std::make_unique<CPartnerPlacementMenu>(*this, partyRun_, manager_,
                                                                CharacterLibrary::GetInstance().GetList());
+            case CPartnerSaveMenu::kType:
+                return std::make_unique<CPartnerSaveMenu>(*this, partyRun_, manager_,
+                                                          CharacterLibrary::GetInstance().GetList());
             case CPartnerSelectMenu::kType:
                 return std::make_unique<CPartnerSelectMenu>(*this, *this, partyRun_);
             case COperationSelectMenu::kType:

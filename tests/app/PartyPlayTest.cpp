@@ -32,6 +32,7 @@
 #include "ui/party/PartnerMenu.h"
 #include "ui/party/PartnerOrganizationMenu.h"
 #include "ui/party/PartnerPlacementMenu.h"
+#include "ui/party/PartnerSaveMenu.h"
 #include "ui/party/PartnerSelectMenu.h"
 #include "ui/party/ResultPartnerMenus.h"
 
@@ -44,6 +45,8 @@ constexpr int kDecideKey = kAttackKey;  // virtual button 5
 constexpr int kMenuKey = 30;            // virtual button 4
 constexpr int kCancelKey = 29;          // virtual button 6
 constexpr int kFinishKey = 17;          // virtual button 13
+constexpr int kSavePresetKey = 15;      // virtual button 8
+constexpr int kLoadPresetKey = 16;      // virtual button 10
 constexpr std::uint32_t kStairsFrom = 200;
 constexpr std::uint32_t kFloorKeys = 560;
 
@@ -349,6 +352,54 @@ TEST_F(PartyPlayTest, TheTerminalsPlacementStandsAPlacedCharacterAtTheBase) {
         })) << "the placed character stands at the base";
     });
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "placed-at-base.png"));
+}
+
+// Up onto the base terminal, its partner settings, the organisation: the first character met joins,
+// the party is saved into the first preset, which is renamed; the character leaves again, the preset
+// is loaded back and finishing sets out with it.
+TEST_F(PartyPlayTest, TheOrganisationSavesRenamesAndLoadsBackAPartyPreset) {
+    static constexpr int kChosen = 30;
+    PlayDriver::Options options;
+    HoldKey(options, kUpKey, 150, 80);
+    HoldKey(options, kDecideKey, 350, 2);  // the partner settings
+    HoldKey(options, kDecideKey, 460, 2);  // the organisation, once the services show
+    HoldKey(options, kDecideKey, 500, 2);  // the first character met joins
+    HoldKey(options, kSavePresetKey, 530, 2);
+    HoldKey(options, kDecideKey, 570, 2);  // the empty first slot is written at once
+    HoldKey(options, kFinishKey, 600, 2);  // its name entered: the first character becomes "あ"
+    HoldKey(options, kDecideKey, 630, 2);
+    HoldKey(options, kFinishKey, 660, 2);
+    HoldKey(options, kCancelKey, 700, 2);  // back to the organisation
+    HoldKey(options, kDecideKey, 740, 2);  // the character leaves
+    HoldKey(options, kLoadPresetKey, 770, 2);
+    HoldKey(options, kDecideKey, 810, 2);  // "このパーティ編成を読み込みますか？"
+    HoldKey(options, kDecideKey, 850, 2);  // yes: back to the organisation with the party loaded
+    HoldKey(options, kFinishKey, 900, 2);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(driver.RunUntilFrame(140));
+    driver.OnGameThread([](CGameManager& game) { game.GetProgress().GetOrAddActorEntry(kChosen); });
+    ASSERT_TRUE(driver.RunUntilFrame(520));
+    ASSERT_EQ(CurrentMenu(driver), CPartnerOrganizationMenu::kType);
+    ASSERT_TRUE(driver.RunUntilFrame(590));
+    ASSERT_EQ(CurrentMenu(driver), CPartnerSaveMenu::kType);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "presets.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(650));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "preset-name-input.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(830));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "preset-load-question.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(880));
+    EXPECT_EQ(CurrentMenu(driver), CPartnerOrganizationMenu::kType) << "a load goes back at once";
+    ASSERT_TRUE(driver.RunUntilFrame(960));
+    EXPECT_EQ(CurrentMenu(driver), -1);
+    driver.OnGameThread([](CGameManager& game) {
+        const GameData& progress = game.GetProgress();
+        ASSERT_GE(progress.partyPresets.size(), 44u);
+        EXPECT_EQ(progress.partyPresets[0].members, std::vector<std::uint16_t>{kChosen});
+        EXPECT_EQ(progress.partyPresets[0].name, "あーティー０１")
+            << "renamed (the entry holds two-byte characters)";
+        EXPECT_EQ(progress.partyTypes, std::vector<std::uint16_t>{kChosen}) << "the loaded party";
+    });
 }
 
 }  // namespace
