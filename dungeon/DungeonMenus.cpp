@@ -6,6 +6,7 @@
 #include "dungeon/GameServices.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
+#include "item/model/ItemManagers.h"
 #include "map/MiniMap.h"
 #include "media/AudioSystem.h"
 #include "script/enums/DungeonEnums.h"
@@ -40,6 +41,7 @@
 #include "ui/party/PartnerSaveMenu.h"
 #include "ui/party/PartnerSelectMenu.h"
 #include "ui/party/ResultPartnerMenus.h"
+#include "ui/party/StrongholdPartnerMenu.h"
 
 namespace {
 
@@ -140,6 +142,10 @@ void DungeonMenus::Setup(CActionManager* actions) {
             case CPartnerSaveMenu::kType:
                 return std::make_unique<CPartnerSaveMenu>(*this, partyRun_, manager_,
                                                           CharacterLibrary::GetInstance().GetList());
+            case CStrongholdPartnerMenu::kType:
+                return std::make_unique<CStrongholdPartnerMenu>(*this, partyRun_, inventoryFloor_,
+                                                                CharacterLibrary::GetInstance().GetList(),
+                                                                GetStorageItemManager());
             case CPartnerSelectMenu::kType:
                 return std::make_unique<CPartnerSelectMenu>(*this, *this, partyRun_);
             case COperationSelectMenu::kType:

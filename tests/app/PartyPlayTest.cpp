@@ -14,6 +14,7 @@
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonMenus.h"
+#include "item/carry/StorageItemManager.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
@@ -35,6 +36,7 @@
 #include "ui/party/PartnerSaveMenu.h"
 #include "ui/party/PartnerSelectMenu.h"
 #include "ui/party/ResultPartnerMenus.h"
+#include "ui/party/StrongholdPartnerMenu.h"
 
 namespace {
 
@@ -47,6 +49,7 @@ constexpr int kCancelKey = 29;          // virtual button 6
 constexpr int kFinishKey = 17;          // virtual button 13
 constexpr int kSavePresetKey = 15;      // virtual button 8
 constexpr int kLoadPresetKey = 16;      // virtual button 10
+constexpr int kStorageViewKey = 44;     // virtual button 7
 constexpr std::uint32_t kStairsFrom = 200;
 constexpr std::uint32_t kFloorKeys = 560;
 
@@ -400,6 +403,45 @@ TEST_F(PartyPlayTest, TheOrganisationSavesRenamesAndLoadsBackAPartyPreset) {
             << "renamed (the entry holds two-byte characters)";
         EXPECT_EQ(progress.partyTypes, std::vector<std::uint16_t>{kChosen}) << "the loaded party";
     });
+}
+
+// Up onto the base terminal, its partner settings, the organisation: button 4 opens the page of the
+// character under the cursor, whose accessory list turns to the warehouse, where an amulet is chosen
+// as the character's kept accessory; cancel goes back to the organisation.
+TEST_F(PartyPlayTest, TheOrganisationsCharacterPageKeepsAnAmuletFromTheWarehouse) {
+    static constexpr int kChosen = 30;
+    PlayDriver::Options options;
+    HoldKey(options, kUpKey, 150, 80);
+    HoldKey(options, kDecideKey, 350, 2);  // the partner settings
+    HoldKey(options, kDecideKey, 460, 2);  // the organisation, once the services show
+    HoldKey(options, kMenuKey, 500, 2);    // the page of the first character met
+    HoldKey(options, kDecideKey, 540, 2);  // the accessory list over the bag
+    HoldKey(options, kStorageViewKey, 570, 2);
+    HoldKey(options, kDecideKey, 610, 2);  // the warehouse's amulet, confirmed
+    HoldKey(options, kDecideKey, 640, 2);
+    HoldKey(options, kCancelKey, 700, 2);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(driver.RunUntilFrame(140));
+    driver.OnGameThread([](CGameManager& game) {
+        game.GetProgress().GetOrAddActorEntry(kChosen);
+        GetStorageItemManager()->AddItem(GetDungeonItemManager()->CreateItem(eItemCategory::Amulet, 38));
+    });
+    ASSERT_TRUE(driver.RunUntilFrame(530));
+    ASSERT_EQ(CurrentMenu(driver), CStrongholdPartnerMenu::kType);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "base-partner-page.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(600));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "base-partner-storage-list.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(680));
+    driver.OnGameThread([](CGameManager& game) {
+        (void)game;
+        const IItemImpl* kept = GetStorageItemManager()->AccessoryOf(kChosen);
+        ASSERT_NE(kept, nullptr) << "the warehouse keeps it for the character";
+        EXPECT_EQ(kept->Kind(), 38);
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "base-partner-kept.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(720));
+    EXPECT_EQ(CurrentMenu(driver), CPartnerOrganizationMenu::kType);
 }
 
 }  // namespace
