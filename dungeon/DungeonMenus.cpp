@@ -116,7 +116,7 @@ void DungeonMenus::Setup(CActionManager* actions) {
             case RouteSelectMenu::kType:
                 return std::make_unique<RouteSelectMenu>(*this, routeBook_);
             case ExtraRouteMenu::kType:
-                return std::make_unique<ExtraRouteMenu>(*this, routeBook_, manager_);
+                return std::make_unique<ExtraRouteMenu>(*this, routeBook_, manager_, &rankingRun_);
             case NpcMenu::kType:
                 if (npcRun_ == nullptr) {
                     return nullptr;

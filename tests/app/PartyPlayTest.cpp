@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
@@ -18,6 +19,7 @@
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
+#include "map/EventRecord.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -84,6 +86,15 @@ int CurrentMenu(PlayDriver& driver) {
 bool HasLine(const std::vector<std::string>& lines, const std::string& text) {
     return std::any_of(lines.begin(), lines.end(),
                        [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+// A non-player character of the type that offers to join the party when talked to.
+std::function<bool(const CActor*)> StandsOffering(int type) {
+    return [type](const CActor* actor) {
+        const EventRecord* event = actor->GetEvent(0);
+        return actor->GetStatus().type == type && actor->GetStatus().category == eActorCategory::NonPlayer &&
+               event != nullptr && event->type == eEventType::Partner;
+    };
 }
 
 class PartyPlayTest : public BuiltGamePlay {
@@ -326,9 +337,9 @@ TEST_F(PartyPlayTest, TheResultScreenShowsTheRunsPartyAndEachCharactersPage) {
 }
 
 // Up onto the base terminal, its partner settings, the placement: the first character met is placed
-// and, once finished, stands at the base.
+// and, once finished, stands at the base, offering to join when talked to.
 TEST_F(PartyPlayTest, TheTerminalsPlacementStandsAPlacedCharacterAtTheBase) {
-    static constexpr int kPlaced = 30;
+    static constexpr int kPlaced = 87;  // not one of the base's service characters
     PlayDriver::Options options;
     HoldKey(options, kUpKey, 150, 80);
     HoldKey(options, kDecideKey, 350, 2);  // the partner settings
@@ -349,12 +360,36 @@ TEST_F(PartyPlayTest, TheTerminalsPlacementStandsAPlacedCharacterAtTheBase) {
     driver.OnGameThread([](CGameManager& game) {
         EXPECT_EQ(game.GetProgress().placementTypes, std::vector<std::uint16_t>{kPlaced});
         const std::vector<CActor*> actors = GetActorWorld().GetActors();
-        EXPECT_TRUE(std::any_of(actors.begin(), actors.end(), [](const CActor* actor) {
-            return actor->GetStatus().type == kPlaced &&
-                   actor->GetStatus().category == eActorCategory::NonPlayer;
-        })) << "the placed character stands at the base";
+        EXPECT_TRUE(std::any_of(actors.begin(), actors.end(), StandsOffering(kPlaced)))
+            << "the placed character stands at the base, offering to join";
     });
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "placed-at-base.png"));
+}
+
+// A character on the placement list stands at the base when the player comes home from a run.
+TEST_F(PartyPlayTest, APlacedCharacterStandsAtTheBaseAtTheNextVisit) {
+    static constexpr int kPlaced = 87;
+    PlayDriver::Options options;
+    WalkRightAndLeft(options, 1800);  // turns pass, so that the requests are read
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+    driver.OnGameThread([](CGameManager& game) {
+        game.GetProgress().GetOrAddActorEntry(kPlaced);
+        game.GetProgress().placementTypes = {kPlaced};
+        game.GetProgress().head.dungeon_index = 0;
+        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
+    });
+    ASSERT_TRUE(RunUntil(
+        driver,
+        [](CGameManager& game) {
+            return game.GetDungeon()->GetRecord().dungeon_index == 0 &&
+                   game.GetDungeon()->GetPhase() == CDungeon::kFloorPlay;
+        },
+        900));
+    driver.OnGameThread([](CGameManager&) {
+        const std::vector<CActor*> actors = GetActorWorld().GetActors();
+        EXPECT_EQ(std::count_if(actors.begin(), actors.end(), StandsOffering(kPlaced)), 1);
+    });
 }
 
 // Up onto the base terminal, its partner settings, the organisation: the first character met joins,

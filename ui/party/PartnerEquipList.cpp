@@ -197,8 +197,8 @@ void PartnerEquipList::Draw(IMenuScreen& screen, ItemEntryTexts& texts) const {
     DrawWindowFrame(canvas.sink, canvas.texture, 20, 236, 566, 456);
     DrawRows(canvas);
     if (sources_.storage != nullptr) {
-        canvas.fonts[2].DrawText(partner_equip::IsStorageMode(mode_) ? "もちもの表示" : "そうこ表示", 440,
-                                 134, tint, Talos::FontLib::CBmpFont::kNoBound, 0, 0);
+        canvas.fonts[2].DrawText(partner_equip::IsStorageMode(mode_) ? "もちもの表示" : "そうこ表示", 470,
+                                 196, tint, Talos::FontLib::CBmpFont::kNoBound, 0, 0);
     }
     if (showSeals_) {
         seals_.Draw(canvas, tint);
