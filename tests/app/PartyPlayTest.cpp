@@ -15,6 +15,7 @@
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonMenus.h"
+#include "dungeon/route/ResultRecord.h"
 #include "item/carry/StorageItemManager.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
@@ -263,7 +264,26 @@ TEST_F(PartyPlayTest, TheChallengesOrganisationChoosesThePartyThatSetsOut) {
     HoldKey(options, kDecideKey, kStairsFrom + 230, 3);  // yes
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(StandBesideBaseStairs(driver, kStairsFrom));
-    driver.OnGameThread([](CGameManager& game) { game.GetProgress().GetOrAddActorEntry(kChosen); });
+    driver.OnGameThread([](CGameManager& game) {
+        game.GetProgress().GetOrAddActorEntry(kChosen);
+        ResultRecord cleared;  // the first route cleared once, for its best time and score
+        cleared.route = 0;
+        cleared.outcome = 1;
+        cleared.score = 4321;
+        cleared.playTime = 3725;
+        cleared.player.actorType = 40;
+        const RouteTable& routes = game.GetDungeon()->GetRoutes();
+        game.GetRouteRankings().Insert(cleared, routes.Count() - routes.GetBeginId());
+    });
+    ASSERT_TRUE(driver.RunUntilFrame(kStairsFrom + 70));
+    ASSERT_EQ(CurrentMenu(driver), ExtraRouteMenu::kType);
+    driver.OnGameThread([](CGameManager& game) {
+        const auto& challenge = static_cast<const ExtraRouteMenu&>(
+            *game.GetDungeon()->GetMenus()->GetManager().GetMenu(ExtraRouteMenu::kType));
+        EXPECT_EQ(challenge.GetBest().time, "1時間 2分 5秒");
+        EXPECT_EQ(challenge.GetBest().score, "4321点");
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "challenge.png"));
     ASSERT_TRUE(driver.RunUntilFrame(kStairsFrom + 110));
     ASSERT_EQ(CurrentMenu(driver), CPartnerOrganizationMenu::kType);
     driver.OnGameThread([](CGameManager& game) {
