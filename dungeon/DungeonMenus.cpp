@@ -6,6 +6,7 @@
 #include "dungeon/GameServices.h"
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
+#include "item/model/ItemManagers.h"
 #include "map/MiniMap.h"
 #include "media/AudioSystem.h"
 #include "script/enums/DungeonEnums.h"
@@ -37,8 +38,10 @@
 #include "ui/party/PartnerMenu.h"
 #include "ui/party/PartnerOrganizationMenu.h"
 #include "ui/party/PartnerPlacementMenu.h"
+#include "ui/party/PartnerSaveMenu.h"
 #include "ui/party/PartnerSelectMenu.h"
 #include "ui/party/ResultPartnerMenus.h"
+#include "ui/party/StrongholdPartnerMenu.h"
 
 namespace {
 
@@ -113,7 +116,7 @@ void DungeonMenus::Setup(CActionManager* actions) {
             case RouteSelectMenu::kType:
                 return std::make_unique<RouteSelectMenu>(*this, routeBook_);
             case ExtraRouteMenu::kType:
-                return std::make_unique<ExtraRouteMenu>(*this, routeBook_, manager_);
+                return std::make_unique<ExtraRouteMenu>(*this, routeBook_, manager_, &rankingRun_);
             case NpcMenu::kType:
                 if (npcRun_ == nullptr) {
                     return nullptr;
@@ -136,6 +139,13 @@ void DungeonMenus::Setup(CActionManager* actions) {
             case CPartnerPlacementMenu::kType:
                 return std::make_unique<CPartnerPlacementMenu>(*this, partyRun_, manager_,
                                                                CharacterLibrary::GetInstance().GetList());
+            case CPartnerSaveMenu::kType:
+                return std::make_unique<CPartnerSaveMenu>(*this, partyRun_, manager_,
+                                                          CharacterLibrary::GetInstance().GetList());
+            case CStrongholdPartnerMenu::kType:
+                return std::make_unique<CStrongholdPartnerMenu>(*this, partyRun_, inventoryFloor_,
+                                                                CharacterLibrary::GetInstance().GetList(),
+                                                                GetStorageItemManager());
             case CPartnerSelectMenu::kType:
                 return std::make_unique<CPartnerSelectMenu>(*this, *this, partyRun_);
             case COperationSelectMenu::kType:

@@ -97,10 +97,8 @@ void VisitPartyRun::RemoveFromFloor(CActor& actor) {
     }
 }
 
+// A character placed at the base offers to join the party when talked to, as one met on a floor.
 bool VisitPartyRun::StandOnFloor(int type) {
-    constexpr int kRank = 0;
-    constexpr int kLevel = 1;
-    CDungeonMap* map = dungeon_.GetMap();
-    return map != nullptr &&
-           map->CreateActor(kRank, type, eActorCategory::NonPlayer, kLevel, {-1, -1}, 0) != nullptr;
+    CFloorPopulation* population = dungeon_.GetPopulation();
+    return population != nullptr && population->SpawnPartnerNpc(type, {-1, -1}) != nullptr;
 }

@@ -8,15 +8,19 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonMenus.h"
+#include "dungeon/route/ResultRecord.h"
+#include "item/carry/StorageItemManager.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
+#include "map/EventRecord.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -32,8 +36,10 @@
 #include "ui/party/PartnerMenu.h"
 #include "ui/party/PartnerOrganizationMenu.h"
 #include "ui/party/PartnerPlacementMenu.h"
+#include "ui/party/PartnerSaveMenu.h"
 #include "ui/party/PartnerSelectMenu.h"
 #include "ui/party/ResultPartnerMenus.h"
+#include "ui/party/StrongholdPartnerMenu.h"
 
 namespace {
 
@@ -44,6 +50,9 @@ constexpr int kDecideKey = kAttackKey;  // virtual button 5
 constexpr int kMenuKey = 30;            // virtual button 4
 constexpr int kCancelKey = 29;          // virtual button 6
 constexpr int kFinishKey = 17;          // virtual button 13
+constexpr int kSavePresetKey = 15;      // virtual button 8
+constexpr int kLoadPresetKey = 16;      // virtual button 10
+constexpr int kStorageViewKey = 44;     // virtual button 7
 constexpr std::uint32_t kStairsFrom = 200;
 constexpr std::uint32_t kFloorKeys = 560;
 
@@ -78,6 +87,15 @@ int CurrentMenu(PlayDriver& driver) {
 bool HasLine(const std::vector<std::string>& lines, const std::string& text) {
     return std::any_of(lines.begin(), lines.end(),
                        [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+// A non-player character of the type that offers to join the party when talked to.
+std::function<bool(const CActor*)> StandsOffering(int type) {
+    return [type](const CActor* actor) {
+        const EventRecord* event = actor->GetEvent(0);
+        return actor->GetStatus().type == type && actor->GetStatus().category == eActorCategory::NonPlayer &&
+               event != nullptr && event->type == eEventType::Partner;
+    };
 }
 
 class PartyPlayTest : public BuiltGamePlay {
@@ -246,7 +264,26 @@ TEST_F(PartyPlayTest, TheChallengesOrganisationChoosesThePartyThatSetsOut) {
     HoldKey(options, kDecideKey, kStairsFrom + 230, 3);  // yes
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(StandBesideBaseStairs(driver, kStairsFrom));
-    driver.OnGameThread([](CGameManager& game) { game.GetProgress().GetOrAddActorEntry(kChosen); });
+    driver.OnGameThread([](CGameManager& game) {
+        game.GetProgress().GetOrAddActorEntry(kChosen);
+        ResultRecord cleared;  // the first route cleared once, for its best time and score
+        cleared.route = 0;
+        cleared.outcome = 1;
+        cleared.score = 4321;
+        cleared.playTime = 3725;
+        cleared.player.actorType = 40;
+        const RouteTable& routes = game.GetDungeon()->GetRoutes();
+        game.GetRouteRankings().Insert(cleared, routes.Count() - routes.GetBeginId());
+    });
+    ASSERT_TRUE(driver.RunUntilFrame(kStairsFrom + 70));
+    ASSERT_EQ(CurrentMenu(driver), ExtraRouteMenu::kType);
+    driver.OnGameThread([](CGameManager& game) {
+        const auto& challenge = static_cast<const ExtraRouteMenu&>(
+            *game.GetDungeon()->GetMenus()->GetManager().GetMenu(ExtraRouteMenu::kType));
+        EXPECT_EQ(challenge.GetBest().time, "1時間 2分 5秒");
+        EXPECT_EQ(challenge.GetBest().score, "4321点");
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "challenge.png"));
     ASSERT_TRUE(driver.RunUntilFrame(kStairsFrom + 110));
     ASSERT_EQ(CurrentMenu(driver), CPartnerOrganizationMenu::kType);
     driver.OnGameThread([](CGameManager& game) {
@@ -320,9 +357,9 @@ TEST_F(PartyPlayTest, TheResultScreenShowsTheRunsPartyAndEachCharactersPage) {
 }
 
 // Up onto the base terminal, its partner settings, the placement: the first character met is placed
-// and, once finished, stands at the base.
+// and, once finished, stands at the base, offering to join when talked to.
 TEST_F(PartyPlayTest, TheTerminalsPlacementStandsAPlacedCharacterAtTheBase) {
-    static constexpr int kPlaced = 30;
+    static constexpr int kPlaced = 87;  // not one of the base's service characters
     PlayDriver::Options options;
     HoldKey(options, kUpKey, 150, 80);
     HoldKey(options, kDecideKey, 350, 2);  // the partner settings
@@ -343,12 +380,123 @@ TEST_F(PartyPlayTest, TheTerminalsPlacementStandsAPlacedCharacterAtTheBase) {
     driver.OnGameThread([](CGameManager& game) {
         EXPECT_EQ(game.GetProgress().placementTypes, std::vector<std::uint16_t>{kPlaced});
         const std::vector<CActor*> actors = GetActorWorld().GetActors();
-        EXPECT_TRUE(std::any_of(actors.begin(), actors.end(), [](const CActor* actor) {
-            return actor->GetStatus().type == kPlaced &&
-                   actor->GetStatus().category == eActorCategory::NonPlayer;
-        })) << "the placed character stands at the base";
+        EXPECT_TRUE(std::any_of(actors.begin(), actors.end(), StandsOffering(kPlaced)))
+            << "the placed character stands at the base, offering to join";
     });
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "placed-at-base.png"));
+}
+
+// A character on the placement list stands at the base when the player comes home from a run.
+TEST_F(PartyPlayTest, APlacedCharacterStandsAtTheBaseAtTheNextVisit) {
+    static constexpr int kPlaced = 87;
+    PlayDriver::Options options;
+    WalkRightAndLeft(options, 1800);  // turns pass, so that the requests are read
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(EnterFirstDungeon(driver));
+    driver.OnGameThread([](CGameManager& game) {
+        game.GetProgress().GetOrAddActorEntry(kPlaced);
+        game.GetProgress().placementTypes = {kPlaced};
+        game.GetProgress().head.dungeon_index = 0;
+        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
+    });
+    ASSERT_TRUE(RunUntil(
+        driver,
+        [](CGameManager& game) {
+            return game.GetDungeon()->GetRecord().dungeon_index == 0 &&
+                   game.GetDungeon()->GetPhase() == CDungeon::kFloorPlay;
+        },
+        900));
+    driver.OnGameThread([](CGameManager&) {
+        const std::vector<CActor*> actors = GetActorWorld().GetActors();
+        EXPECT_EQ(std::count_if(actors.begin(), actors.end(), StandsOffering(kPlaced)), 1);
+    });
+}
+
+// Up onto the base terminal, its partner settings, the organisation: the first character met joins,
+// the party is saved into the first preset, which is renamed; the character leaves again, the preset
+// is loaded back and finishing sets out with it.
+TEST_F(PartyPlayTest, TheOrganisationSavesRenamesAndLoadsBackAPartyPreset) {
+    static constexpr int kChosen = 30;
+    PlayDriver::Options options;
+    HoldKey(options, kUpKey, 150, 80);
+    HoldKey(options, kDecideKey, 350, 2);  // the partner settings
+    HoldKey(options, kDecideKey, 460, 2);  // the organisation, once the services show
+    HoldKey(options, kDecideKey, 500, 2);  // the first character met joins
+    HoldKey(options, kSavePresetKey, 530, 2);
+    HoldKey(options, kDecideKey, 570, 2);  // the empty first slot is written at once
+    HoldKey(options, kFinishKey, 600, 2);  // its name entered: the first character becomes "あ"
+    HoldKey(options, kDecideKey, 630, 2);
+    HoldKey(options, kFinishKey, 660, 2);
+    HoldKey(options, kCancelKey, 700, 2);  // back to the organisation
+    HoldKey(options, kDecideKey, 740, 2);  // the character leaves
+    HoldKey(options, kLoadPresetKey, 770, 2);
+    HoldKey(options, kDecideKey, 810, 2);  // "このパーティ編成を読み込みますか？"
+    HoldKey(options, kDecideKey, 850, 2);  // yes: back to the organisation with the party loaded
+    HoldKey(options, kFinishKey, 900, 2);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(driver.RunUntilFrame(140));
+    driver.OnGameThread([](CGameManager& game) { game.GetProgress().GetOrAddActorEntry(kChosen); });
+    ASSERT_TRUE(driver.RunUntilFrame(520));
+    ASSERT_EQ(CurrentMenu(driver), CPartnerOrganizationMenu::kType);
+    ASSERT_TRUE(driver.RunUntilFrame(590));
+    ASSERT_EQ(CurrentMenu(driver), CPartnerSaveMenu::kType);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "presets.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(650));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "preset-name-input.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(830));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "preset-load-question.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(880));
+    EXPECT_EQ(CurrentMenu(driver), CPartnerOrganizationMenu::kType) << "a load goes back at once";
+    ASSERT_TRUE(driver.RunUntilFrame(960));
+    EXPECT_EQ(CurrentMenu(driver), -1);
+    driver.OnGameThread([](CGameManager& game) {
+        const GameData& progress = game.GetProgress();
+        ASSERT_GE(progress.partyPresets.size(), 44u);
+        EXPECT_EQ(progress.partyPresets[0].members, std::vector<std::uint16_t>{kChosen});
+        EXPECT_EQ(progress.partyPresets[0].name, "あーティー０１")
+            << "renamed (the entry holds two-byte characters)";
+        EXPECT_EQ(progress.partyTypes, std::vector<std::uint16_t>{kChosen}) << "the loaded party";
+    });
+}
+
+// Up onto the base terminal, its partner settings, the organisation: button 4 opens the page of the
+// character under the cursor, whose accessory list turns to the warehouse, where an amulet is chosen
+// as the character's kept accessory; cancel goes back to the organisation.
+TEST_F(PartyPlayTest, TheOrganisationsCharacterPageKeepsAnAmuletFromTheWarehouse) {
+    static constexpr int kChosen = 30;
+    PlayDriver::Options options;
+    HoldKey(options, kUpKey, 150, 80);
+    HoldKey(options, kDecideKey, 350, 2);  // the partner settings
+    HoldKey(options, kDecideKey, 460, 2);  // the organisation, once the services show
+    HoldKey(options, kMenuKey, 500, 2);    // the page of the first character met
+    HoldKey(options, kDecideKey, 540, 2);  // the accessory list over the bag
+    HoldKey(options, kStorageViewKey, 570, 2);
+    HoldKey(options, kDecideKey, 610, 2);  // the warehouse's amulet, confirmed
+    HoldKey(options, kDecideKey, 640, 2);
+    HoldKey(options, kCancelKey, 700, 2);
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(driver.RunUntilFrame(140));
+    driver.OnGameThread([](CGameManager& game) {
+        game.GetProgress().GetOrAddActorEntry(kChosen);
+        GetStorageItemManager()->AddItem(GetDungeonItemManager()->CreateItem(eItemCategory::Amulet, 38));
+    });
+    ASSERT_TRUE(driver.RunUntilFrame(530));
+    ASSERT_EQ(CurrentMenu(driver), CStrongholdPartnerMenu::kType);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "base-partner-page.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(600));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "base-partner-storage-list.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(680));
+    driver.OnGameThread([](CGameManager& game) {
+        (void)game;
+        const IItemImpl* kept = GetStorageItemManager()->AccessoryOf(kChosen);
+        ASSERT_NE(kept, nullptr) << "the warehouse keeps it for the character";
+        EXPECT_EQ(kept->Kind(), 38);
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "base-partner-kept.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(720));
+    EXPECT_EQ(CurrentMenu(driver), CPartnerOrganizationMenu::kType);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ void ExtraRouteMenu::Open(int argument) {
         entryMask_ = argument >> 16;
     }
     route_ = book_.FindRoute(routeIndex_);
+    best_ = ranking_ != nullptr && route_ ? FindRouteBest(ranking_->GetRanking(routeIndex_)) : RouteBest{};
     screen_.SlideGuideBarOut();
     screen_.GetKeys().IgnoreUntilReleased();
     book_.SetStatusPanelHidden(true);
@@ -171,6 +172,8 @@ void ExtraRouteMenu::Draw() {
     const auto* font = screen_.GetFont(1);
     font->DrawText(route_->rule, 69, 192, {1, 1, 1, alpha}, UINT32_MAX, 0, 6);
     font->DrawText(route_->description, 456, 283, {1, 1, 1, alpha}, UINT32_MAX, 0, 6);
+    DrawCentredText(screen_, best_.time, 444, 835, 200, alpha);
+    DrawCentredText(screen_, best_.score, 836, 1218, 200, alpha);
     DrawRouteGuide(screen_, kGuide, options_, alpha);
     sprites.SetColor({1, 1, 1, 1});
 }

@@ -2,8 +2,13 @@
 // The challenge screen of one route: its name, rules, description and partner rule; decide checks
 // the player character and the party against the route, asks, and sets out for the route's
 // dungeon. The ranking and the party organisation are offered while their menus are there (the
-// organisation not on a route that takes no partners).
+// organisation not on a route that takes no partners). The route's best time and score show from
+// its ranking when there is one.
 
+#include <string>
+
+#include "ui/flow/RankingRun.h"
+#include "ui/flow/RouteBest.h"
 #include "ui/flow/RouteBook.h"
 #include "ui/menu/Menu.h"
 #include "ui/menu/MenuManager.h"
@@ -22,8 +27,8 @@ public:
     static constexpr int kRanking = 0x04;
     static constexpr int kOrganisation = 0x08;
 
-    ExtraRouteMenu(IMenuScreen& screen, IRouteBook& book, MenuManager& manager)
-        : screen_(screen), book_(book), manager_(manager) {}
+    ExtraRouteMenu(IMenuScreen& screen, IRouteBook& book, MenuManager& manager, const IRankingRun* ranking)
+        : screen_(screen), book_(book), manager_(manager), ranking_(ranking) {}
 
     int GetType() const override { return kType; }
     int GetSelection() const override { return routeIndex_; }
@@ -44,6 +49,7 @@ public:
     // The partner mode and maximum of the route's run kind, for the party organisation.
     int GetPartnerMode() const;
     int GetMaximumPartners() const;
+    const RouteBest& GetBest() const { return best_; }
 
 private:
     int Challenge();
@@ -52,7 +58,9 @@ private:
     IMenuScreen& screen_;
     IRouteBook& book_;
     MenuManager& manager_;
+    const IRankingRun* ranking_;
     std::optional<RouteInfo> route_;
+    RouteBest best_;
     int routeIndex_ = 0;
     int entryMask_ = -1;
     bool confirmed_ = false;

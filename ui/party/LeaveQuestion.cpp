@@ -9,9 +9,9 @@ void Ask(MenuManager& manager, IMenuScreen& screen) {
     screen.PlaySe(1);
 }
 
-bool TakeYes(MenuManager& manager, IMenuScreen& screen) {
+bool TakeYes(MenuManager& manager, IMenuScreen& screen, const Menu& asker) {
     DialogWindow& window = manager.GetMessageWindow();
-    if (!window.IsShown() || window.GetResult() == 0) {
+    if (manager.GetCurrentMenu() != &asker || !window.IsShown() || window.GetResult() == 0) {
         return false;
     }
     const bool yes = window.GetResult() == 1;

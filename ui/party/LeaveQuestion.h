@@ -9,7 +9,8 @@ namespace leave_question {
 
 // The question shown (menu mode entered for it when needed), with the cancel sound.
 void Ask(MenuManager& manager, IMenuScreen& screen);
-// Once the question is answered: the window closed with the cancel sound; true for a yes.
-bool TakeYes(MenuManager& manager, IMenuScreen& screen);
+// Once the question is answered while `asker` is the current menu: the window closed with the cancel
+// sound; true for a yes. A menu still closing behind another leaves that one's questions alone.
+bool TakeYes(MenuManager& manager, IMenuScreen& screen, const Menu& asker);
 
 }  // namespace leave_question

@@ -1,6 +1,7 @@
 #include "ui/party/PartnerEquipCandidates.h"
 
 #include "actor/Actor.h"
+#include "item/carry/StorageItemManager.h"
 #include "item/model/ItemCatalogue.h"
 #include "item/model/ItemContents.h"
 #include "item/model/ItemImpl.h"
@@ -69,10 +70,40 @@ void AddSkills(const Sources& sources, std::vector<IItemImpl*>& out) {
     }
 }
 
+// The warehouse's stacks and what its retrieve-able containers hold that `wanted` takes.
+template <typename Wanted>
+void AddStored(const StorageItemManager& storage, Wanted wanted, std::vector<IItemImpl*>& out) {
+    for (const StorageDatum& entry : storage.Entries()) {
+        if (wanted(entry.item)) {
+            out.push_back(entry.item);
+        } else if (AllowsTakingOut(*entry.item) && !entry.item->HasHiddenEnemy()) {
+            for (IItemImpl* inside : entry.item->Contents()->Items()) {
+                if (wanted(inside)) {
+                    out.push_back(inside);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<IItemImpl*> BuildCandidates(int mode, const Sources& sources) {
     std::vector<IItemImpl*> candidates;
+    if (IsStorageMode(mode)) {
+        if (sources.storage == nullptr || (mode == kStoredSkills && sources.worn == nullptr)) {
+            return candidates;
+        }
+        if (mode == kStoredAccessories) {
+            AddStored(*sources.storage, OfferedAccessory, candidates);
+        } else {
+            const IItemImpl& accessory = *sources.worn;
+            AddStored(
+                *sources.storage,
+                [&accessory](const IItemImpl* item) { return AcceptedSkill(item, accessory); }, candidates);
+        }
+        return candidates;
+    }
     if (sources.owner == nullptr) {
         return candidates;
     }

@@ -23,6 +23,9 @@ constexpr float kBlinkSeconds = 0.8f;
 constexpr int kSealCursorButton = 9;
 constexpr int kSealToggleButton = 11;
 constexpr int kTidyButton = 12;
+constexpr int kStorageButton = 7;
+// The frame's tint while the list shows the warehouse.
+constexpr DrawColor kStorageTint{0.639216f, 0.960784f, 0.525490f, 1};
 constexpr float kListX = 39, kListRight = 567, kRowTop = 253, kRowHeight = 54, kEntryX = 40, kEntryTop = 254;
 constexpr float kConfirmedDim = 0.5f;
 
@@ -143,9 +146,18 @@ void PartnerEquipList::UpdateChoosing(IMenuScreen& screen) {
             screen.PlaySe(3);
             return;
         }
-        takeOff_ = item == sources_.worn && mode_ == partner_equip::kAccessories;
+        takeOff_ = item == sources_.worn && partner_equip::IsAccessoryMode(mode_);
         confirming_ = true;
         screen.PlaySe(0);
+    } else if (keys.IsPressed(kStorageButton) && sources_.storage != nullptr) {
+        // 0 and 2 (accessories), 1 and 3 (skills) are the bag's and the warehouse's views.
+        mode_ ^= partner_equip::kStoredAccessories;
+        cursor_ = 0;
+        top_ = 0;
+        Rebuild();
+        screen.PlaySe(0);
+    } else if (keys.IsPressed(kTidyButton) && partner_equip::IsStorageMode(mode_)) {
+        screen.PlaySe(3);
     } else if (keys.IsPressed(kTidyButton)) {
         if (CActor* owner = const_cast<CActor*>(sources_.owner)) {
             owner->Inventory().SortByName();
@@ -169,10 +181,11 @@ void PartnerEquipList::Draw(IMenuScreen& screen, ItemEntryTexts& texts) const {
     canvas.texts = &texts;
     const float t = transition_ / kTransitionSeconds;
     const DrawColor tint{1, 1, 1, t * (2 - t)};
-    canvas.sink.SetColor(tint);
+    const DrawColor frameTint = partner_equip::IsStorageMode(mode_) ? WithAlpha(kStorageTint, tint.a) : tint;
+    canvas.sink.SetColor(frameTint);
     DrawWindowFrame(canvas.sink, canvas.texture, 20, 120, 566, 110);
     const char* heading =
-        mode_ == partner_equip::kAccessories ? "アクセサリーをへんこうします" : "スキルをへんこうします";
+        partner_equip::IsAccessoryMode(mode_) ? "アクセサリーをへんこうします" : "スキルをへんこうします";
     canvas.fonts[0].DrawText(heading, 44, 134, tint, Talos::FontLib::CBmpFont::kNoBound, 0, 0);
     if (sources_.worn != nullptr) {
         DrawEquipSlotEntry(sources_.worn, canvas, kEntryX, 168, tint, true, partnerName_.c_str());
@@ -180,9 +193,13 @@ void PartnerEquipList::Draw(IMenuScreen& screen, ItemEntryTexts& texts) const {
         canvas.fonts[1].DrawText(partnerName_, kEntryX + 60, 180, tint, Talos::FontLib::CBmpFont::kNoBound, 0,
                                  0);
     }
-    canvas.sink.SetColor(tint);
+    canvas.sink.SetColor(frameTint);
     DrawWindowFrame(canvas.sink, canvas.texture, 20, 236, 566, 456);
     DrawRows(canvas);
+    if (sources_.storage != nullptr) {
+        canvas.fonts[2].DrawText(partner_equip::IsStorageMode(mode_) ? "もちもの表示" : "そうこ表示", 470,
+                                 196, tint, Talos::FontLib::CBmpFont::kNoBound, 0, 0);
+    }
     if (showSeals_) {
         seals_.Draw(canvas, tint);
     }

@@ -30,28 +30,6 @@ constexpr int kPreviousButton = 8;
 constexpr int kNextButton = 10;
 constexpr int kEffectiveViewButton = 11;
 constexpr int kWalkLimit = 30;
-constexpr DrawColor kGrey{0.5f, 0.5f, 0.5f, 1};
-
-// The three windows: status, accessory, skills.
-constexpr std::array<TaRect, 3> kWindows = {{{20, 64, 700, 448}, {20, 540, 700, 700}, {760, 64, 1260, 700}}};
-
-constexpr std::array<partner_page::Label, 10> kLabels = {{{"パートナーきりかえ", 317, 42},
-                                                          {"けってい", 126, 456},
-                                                          {"キャンセル", 338, 456},
-                                                          {"ウィンドウせんたく", 550, 456},
-                                                          {"キャラクター名", 476, 82},
-                                                          {"個別さくせん", 482, 152},
-                                                          {"固有能力", 496, 223},
-                                                          {"Lv", 107, 324},
-                                                          {"HP", 252, 324},
-                                                          {"ちから", 96, 386}}};
-
-void Frame(const ItemEntryCanvas& canvas, const TaRect& box, const DrawColor& tint) {
-    canvas.sink.SetColor(tint);
-    DrawWindowFrame(canvas.sink, canvas.texture, box.left, box.top, box.right - box.left,
-                    box.bottom - box.top);
-}
-
 }  // namespace
 
 CActor* CPartnerMenu::Partner() const {
@@ -214,12 +192,9 @@ void CPartnerMenu::Draw() {
         return;
     }
     canvas->texts = &texts_;
-    for (std::size_t i = 0; i < kWindows.size(); ++i) {
-        Frame(*canvas, kWindows[i],
-              i == window_ ? DrawColor{1, 1, 1, openRatio_} : DrawColor{0.6f, 0.6f, 0.6f, openRatio_});
-    }
+    partner_page::DrawPageFrames(*canvas, window_, openRatio_);
     DrawStatus(*canvas);
-    DrawGear(*canvas);
+    partner_page::DrawGear(*canvas, Accessory(), effectiveView_, nextSealSlot_);
     if (list_.IsActive()) {
         list_.Draw(screen_, texts_);
     }
@@ -240,22 +215,5 @@ void CPartnerMenu::DrawStatus(const ItemEntryCanvas& canvas) const {
     values.maxHitPoints = status.maxHitPoints;
     values.power = status.power;
     values.maxPower = status.maxPower;
-    partner_page::DrawStatus(screen_, canvas, kLabels, values, openRatio_);
-}
-
-void CPartnerMenu::DrawGear(const ItemEntryCanvas& canvas) const {
-    const IItemImpl* accessory = Accessory();
-    if (accessory == nullptr) {
-        canvas.fonts[1].DrawText("アクセサリーなし", 240, 590, kGrey, Talos::FontLib::CBmpFont::kNoBound, 0,
-                                 0);
-        return;
-    }
-    DrawEquipSlotEntry(accessory, canvas, 240, 578, Talos::Graphics::kWhite, true, nullptr);
-    std::vector<int> seals;
-    const int count = effectiveView_ ? AbilityCount(*accessory) : static_cast<int>(accessory->Seals().size());
-    for (int i = 0; i < count; ++i) {
-        seals.push_back(effectiveView_ ? AbilityAt(*accessory, i)
-                                       : accessory->Seals()[static_cast<std::size_t>(i)]);
-    }
-    partner_page::DrawSealColumn(canvas, seals, nextSealSlot_);
+    partner_page::DrawStatus(screen_, canvas, partner_page::kPageLabels, values, openRatio_);
 }

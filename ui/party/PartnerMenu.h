@@ -54,7 +54,6 @@ private:
     void TakeListResult();
     void Decide();
     void DrawStatus(const ItemEntryCanvas& canvas) const;
-    void DrawGear(const ItemEntryCanvas& canvas) const;
 
     IMenuScreen& screen_;
     IPartyRun& tactics_;

@@ -14,6 +14,7 @@
 #include "ui/library/LibraryPortraits.h"
 #include "ui/menu/DialogWindow.h"
 #include "ui/menu/MenuButtons.h"
+#include "ui/party/LeadChoice.h"
 #include "ui/party/LeaveQuestion.h"
 #include "ui/party/PartyGrid.h"
 #include "ui/party/PartyRows.h"
@@ -117,7 +118,7 @@ void CPartnerOrganizationMenu::StartFresh(int argument) {
 
 bool CPartnerOrganizationMenu::UpdateTransition(float dt) {
     members_ = party_rows::CountMembers(Rows());
-    if (leave_question::TakeYes(manager_, screen_)) {
+    if (leave_question::TakeYes(manager_, screen_, *this)) {
         closeRequested_ = true;
     }
     return Menu::UpdateTransition(dt);
@@ -127,9 +128,11 @@ int CPartnerOrganizationMenu::Update(float dt) {
     (void)dt;
     result_ = MenuResult::kStay;
     if (closeRequested_) {
-        const Menu* previous = manager_.GetPreviousMenu();
-        return previous != nullptr && previous->GetType() == kChallengeMenu ? MenuResult::kBack
-                                                                            : MenuResult::kCloseAll;
+        // The way back, not the menu just left: after the presets the challenge is still behind.
+        const std::vector<Menu*>& way = manager_.GetHistory();
+        const bool fromChallenge =
+            !way.empty() && way.back() != nullptr && way.back()->GetType() == kChallengeMenu;
+        return fromChallenge ? MenuResult::kBack : MenuResult::kCloseAll;
     }
     return HandleButtons();
 }
@@ -191,16 +194,14 @@ void CPartnerOrganizationMenu::PassTheLead() {
     for (std::size_t step = 1; step < kLeaders.size(); ++step) {
         const int type =
             kLeaders[(static_cast<std::size_t>(current - kLeaders.begin()) + step) % kLeaders.size()];
-        const auto row = std::find_if(rows.begin(), rows.end(), [type](const LibraryRow& r) {
-            return r.type == type && (r.flags & (LibraryRow::kNotRegistered | LibraryRow::kHidden)) == 0;
-        });
-        if (row == rows.end() || party_.FindStandingActor(type) == nullptr) {
+        LibraryRow* row = lead_choice::FindLeadRow(rows, party_, type);
+        if (row == nullptr) {
             continue;
         }
         rows[static_cast<std::size_t>(leader_)].flags &= static_cast<std::uint8_t>(~LibraryRow::kLeader);
         row->flags |= LibraryRow::kOutOfParty | LibraryRow::kLeader;
         row->sequence = party_rows::kNoOrder;
-        leader_ = static_cast<int>(row - rows.begin());
+        leader_ = static_cast<int>(row - rows.data());
         party_rows::Renumber(rows);
         screen_.PlaySe(0);
         return;

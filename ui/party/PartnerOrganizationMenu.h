@@ -15,6 +15,7 @@
 #include "ui/menu/Menu.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/menu/MenuScreen.h"
+#include "ui/party/LeadChoice.h"
 #include "ui/party/PartyRun.h"
 
 class LibraryList;
@@ -27,8 +28,7 @@ public:
     static constexpr int kBasePartnerMenu = 22;
     static constexpr int kChallengeMenu = 7;
     static constexpr std::uint8_t kNoPresetMode = 255;
-    // The characters that may lead, in the order button 7 passes the lead on.
-    static constexpr std::array<int, 6> kLeaders = {51, 60, 18, 58, 40, 30};
+    static constexpr auto kLeaders = lead_choice::kLeaders;
 
     static int Argument(int limit, int partnerMode) { return (limit & 0xFF) | partnerMode << 8; }
 

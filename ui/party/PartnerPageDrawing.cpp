@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "item/model/ItemImpl.h"
 #include "item/model/ItemTextTable.h"
 #include "script/enums/ItemEnums.h"
+#include "ui/draw/WindowFrame.h"
 #include "ui/inventory/SealListPanel.h"
 #include "ui/library/CharacterLibrary.h"
 #include "ui/party/TacticsOrders.h"
@@ -62,6 +64,31 @@ void DrawStatus(IMenuScreen& screen, const ItemEntryCanvas& canvas, std::span<co
     if (values.showsFullness) {
         DrawFraction(text, values.fullness, values.maxFullness, 270, 412);
     }
+}
+
+void DrawPageFrames(const ItemEntryCanvas& canvas, int window, float alpha) {
+    for (std::size_t i = 0; i < kPageWindows.size(); ++i) {
+        const Talos::Graphics::TaRect& box = kPageWindows[i];
+        canvas.sink.SetColor(static_cast<int>(i) == window ? DrawColor{1, 1, 1, alpha}
+                                                           : DrawColor{0.6f, 0.6f, 0.6f, alpha});
+        DrawWindowFrame(canvas.sink, canvas.texture, box.left, box.top, box.right - box.left,
+                        box.bottom - box.top);
+    }
+}
+
+void DrawGear(const ItemEntryCanvas& canvas, const IItemImpl* accessory, bool effectiveView, int nextSlot) {
+    if (accessory == nullptr) {
+        canvas.fonts[1].DrawText("アクセサリーなし", 240, 590, kGrey, kAll, 0, 0);
+        return;
+    }
+    DrawEquipSlotEntry(accessory, canvas, 240, 578, Talos::Graphics::kWhite, true, nullptr);
+    std::vector<int> seals;
+    const int count = effectiveView ? AbilityCount(*accessory) : static_cast<int>(accessory->Seals().size());
+    for (int i = 0; i < count; ++i) {
+        seals.push_back(effectiveView ? AbilityAt(*accessory, i)
+                                      : accessory->Seals()[static_cast<std::size_t>(i)]);
+    }
+    DrawSealColumn(canvas, seals, nextSlot);
 }
 
 void DrawSealColumn(const ItemEntryCanvas& canvas, std::span<const int> seals, int nextSlot) {

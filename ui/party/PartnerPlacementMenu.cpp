@@ -87,7 +87,7 @@ void CPartnerPlacementMenu::Open(int argument) {
 
 bool CPartnerPlacementMenu::UpdateTransition(float dt) {
     placed_ = party_rows::CountMembers(Rows());
-    if (leave_question::TakeYes(manager_, screen_)) {
+    if (leave_question::TakeYes(manager_, screen_, *this)) {
         closeRequested_ = true;
     }
     return Menu::UpdateTransition(dt);

@@ -96,6 +96,17 @@ int FirstRegistered(std::span<const LibraryRow> rows) {
     return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
 }
 
+int NextRegistered(std::span<const LibraryRow> rows, int index, int step) {
+    const int count = static_cast<int>(rows.size());
+    for (int n = 1; n < count; ++n) {
+        const int row = ((index + step * n) % count + count) % count;
+        if (IsRegistered(rows[static_cast<std::size_t>(row)])) {
+            return row;
+        }
+    }
+    return index;
+}
+
 int Step(std::span<const LibraryRow> rows, int cursor, int direction) {
     const int count = static_cast<int>(rows.size());
     constexpr int kCells = kColumns * kLines;

@@ -30,6 +30,9 @@ void ToggleAll(std::span<LibraryRow> rows);
 int MarkParty(std::span<LibraryRow> rows, std::span<const std::uint16_t> party, int leaderType);
 // The first registered row, or -1.
 int FirstRegistered(std::span<const LibraryRow> rows);
+// The registered row after (step +1) or before (-1) the index, wrapping; the index itself when no
+// other row is registered.
+int NextRegistered(std::span<const LibraryRow> rows, int index, int step);
 // The cursor moved by one step on the grid: up and down a line keeping the column, left and right a
 // cell running on into the line above or below, every line wrapping; cells past the rows and
 // unregistered rows are passed over, and the cursor stays when the walk comes round to it.

@@ -98,7 +98,7 @@ protected:
                 case RouteSelectMenu::kType:
                     return std::make_unique<RouteSelectMenu>(screen, book);
                 case ExtraRouteMenu::kType:
-                    return std::make_unique<ExtraRouteMenu>(screen, book, manager);
+                    return std::make_unique<ExtraRouteMenu>(screen, book, manager, nullptr);
                 case ExtraRouteMenu::kRankingMenu:
                 case ExtraRouteMenu::kOrganisationMenu:
                     return std::make_unique<ScriptedMenu>(type);

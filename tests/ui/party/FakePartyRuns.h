@@ -10,6 +10,7 @@
 
 #include "actor/Actor.h"
 #include "support/MenuFixtures.h"
+#include "ui/inventory/InventoryWorld.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/menu/MenuRun.h"
 #include "ui/party/PartyRun.h"
@@ -79,6 +80,24 @@ public:
 };
 
 // One frame of the menus with these buttons down.
+// The inventory's world for the partner pages: no floor item, the display settings kept.
+class FakeInventoryWorld : public IInventoryWorld {
+public:
+    IItemImpl* GetFloorItem(const CActor&) const override { return nullptr; }
+    bool IsHeavyFloor() const override { return false; }
+    std::vector<CActor*> GetLivingPartners() const override { return {}; }
+    bool PushItemAction(const ItemActionRequest&) override { return false; }
+    void StepOnTrap(CActor&) override {}
+    void PickUp(CActor&) override {}
+    std::vector<std::string> FindNamesByPrefix(int, std::string_view) const override { return {}; }
+    InventorySettings GetSettings() const override { return settings; }
+    void SaveDisplayToggles(bool sukima, bool orbs) override {
+        settings.showSukimaList = sukima;
+        settings.showOrbDesc = orbs;
+    }
+    InventorySettings settings;
+};
+
 inline void RunFrame(FakeMenuScreen& screen, MenuManager& manager, std::set<int> down) {
     screen.device.down = std::move(down);
     screen.keys.Update();

@@ -21,23 +21,6 @@ constexpr int kCancel = 6;
 constexpr int kAccessory = 38;
 constexpr int kSkillOrb = 189;
 
-class FakeInventoryWorld : public IInventoryWorld {
-public:
-    IItemImpl* GetFloorItem(const CActor&) const override { return nullptr; }
-    bool IsHeavyFloor() const override { return false; }
-    std::vector<CActor*> GetLivingPartners() const override { return {}; }
-    bool PushItemAction(const ItemActionRequest&) override { return false; }
-    void StepOnTrap(CActor&) override {}
-    void PickUp(CActor&) override {}
-    std::vector<std::string> FindNamesByPrefix(int, std::string_view) const override { return {}; }
-    InventorySettings GetSettings() const override { return settings; }
-    void SaveDisplayToggles(bool sukima, bool orbs) override {
-        settings.showSukimaList = sukima;
-        settings.showOrbDesc = orbs;
-    }
-    InventorySettings settings;
-};
-
 class PartnerMenuTest : public ActorTest {
 protected:
     void SetUp() override {
