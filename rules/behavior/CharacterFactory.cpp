@@ -8,6 +8,7 @@
 #include "rules/character/Characters.h"
 #include "rules/character/Dorveth.h"
 #include "rules/character/Drosa.h"
+#include "rules/character/Floriel.h"
 #include "rules/character/Guard.h"
 #include "rules/character/Gwenna.h"
 #include "rules/character/Half.h"
@@ -19,6 +20,7 @@
 #include "rules/character/Tirsane.h"
 #include "rules/character/Vendra.h"
 #include "rules/character/Vessa.h"
+#include "rules/character/Zephra.h"
 
 namespace {
 

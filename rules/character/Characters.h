@@ -3,7 +3,7 @@
 // one each). Until the roster gives each its skills, decisions and reactions, every class fights with
 // the basic strike alone and keeps the own fields it starts with; their meaning is the roster's. The
 // characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h, Solvina.h,
-// Vessa.h, Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h, Gwenna.h).
+// Vessa.h, Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h, Gwenna.h, Floriel.h, Zephra.h).
 
 #include <cstdint>
 
@@ -63,11 +63,9 @@ FESTA_CHARACTER_CLASS(Oxla, IActorImpl, )
 FESTA_CHARACTER_CLASS(Velgra, IActorImpl, std::uint8_t field0 = 0;)
 FESTA_CHARACTER_CLASS(Ismorra, IActorImpl, std::int32_t field0 = 0; std::int32_t field1 = -1;)
 FESTA_CHARACTER_CLASS(Eswin, IActorImpl, )
-FESTA_CHARACTER_CLASS(Zephra, IActorImpl, std::int32_t field0 = 0; std::int32_t field1 = 0;)
 FESTA_CHARACTER_CLASS(Orsavel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Kessie, IActorImpl, )
 FESTA_CHARACTER_CLASS(Noxel, IActorImpl, )
-FESTA_CHARACTER_CLASS(Floriel, IActorImpl, std::int32_t field0 = 0; std::int32_t field1 = 0;)
 FESTA_CHARACTER_CLASS(Idrene, IActorImpl, )
 FESTA_CHARACTER_CLASS(Aubrel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Glimmerwyn, IActorImpl, )

@@ -18,3 +18,9 @@ ClipRecord SheetWalkClip(const std::vector<int>& frames, int fps) {
     }
     return clip;
 }
+
+ClipRecord SouthPoseClip(int fps) {
+    ClipRecord clip = SheetWalkClip({16, 17, 18, 19, 19, 18, 17, 16}, fps);
+    clip.repeat = 1;
+    return clip;
+}

@@ -7,3 +7,5 @@
 
 // A looping clip of the sheet frames (counted modulo the sheet's 36) at the rate.
 ClipRecord SheetWalkClip(const std::vector<int>& frames, int fps);
+// A skill pose: the figure facing South swings through its four poses and back, once, at the rate.
+ClipRecord SouthPoseClip(int fps);
