@@ -78,4 +78,22 @@ TEST_F(RosterFourPlayTest, ABossZephraWearingHerAurasCallsTheDragonRing) {
     SavePicture(driver, "zephra-dragon-ring.png");
 }
 
+TEST_F(RosterFourPlayTest, ARank03IdreneInHerPenRecallsASpellCard) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround4));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Idrene, eActorRank::Rank03));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"を想起した"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
+    SavePicture(driver, "idrene-recall.png");
+}
+
+TEST_F(RosterFourPlayTest, ARank03MorvanneInHerPenCallsHerJiangShi) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround4));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Morvanne, eActorRank::Rank03));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"体召喚した！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
+    SavePicture(driver, "morvanne-jiang-shi.png");
+}
+
 }  // namespace
