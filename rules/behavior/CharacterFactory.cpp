@@ -5,6 +5,7 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorParts.h"
+#include "rules/character/Aubrel.h"
 #include "rules/character/Characters.h"
 #include "rules/character/Corlis.h"
 #include "rules/character/Dorveth.h"

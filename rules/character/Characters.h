@@ -3,7 +3,8 @@
 // one each). Until the roster gives each its skills, decisions and reactions, every class fights with
 // the basic strike alone and keeps the own fields it starts with; their meaning is the roster's. The
 // characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h, Solvina.h,
-// Vessa.h, Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h, Gwenna.h, Floriel.h, Zephra.h, Idrene.h, Morvanne.h, Corlis.h).
+// Vessa.h, Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h, Gwenna.h, Floriel.h, Zephra.h, Idrene.h,
+// Morvanne.h, Corlis.h, Aubrel.h).
 
 #include <cstdint>
 
@@ -66,7 +67,6 @@ FESTA_CHARACTER_CLASS(Eswin, IActorImpl, )
 FESTA_CHARACTER_CLASS(Orsavel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Kessie, IActorImpl, )
 FESTA_CHARACTER_CLASS(Noxel, IActorImpl, )
-FESTA_CHARACTER_CLASS(Aubrel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Glimmerwyn, IActorImpl, )
 FESTA_CHARACTER_CLASS(Hoskel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Dawnbell, IActorImpl, )

@@ -96,4 +96,13 @@ TEST_F(RosterFourPlayTest, ARank03MorvanneInHerPenCallsHerJiangShi) {
     SavePicture(driver, "morvanne-jiang-shi.png");
 }
 
+TEST_F(RosterFourPlayTest, ARank04AubrelInHerPenRoastsSweetPotatoesBeforeThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround4));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Aubrel, eActorRank::Rank04));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"は目の前で焼きいもをはじめた"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 40));
+    SavePicture(driver, "aubrel-roast.png");
+}
+
 }  // namespace
