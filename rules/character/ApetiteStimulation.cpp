@@ -11,6 +11,7 @@
 #include "command/EffectCommands.h"
 #include "command/SoundCommands.h"
 #include "rules/action/damage/DamageBuilders.h"
+#include "rules/character/SheetClips.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/MediaEnums.h"
@@ -43,11 +44,6 @@ std::string DropLine(const char* format, const CActor& target, int drop) {
     char line[256];
     std::snprintf(line, sizeof line, format, target.GetDisplayName(), drop);
     return line;
-}
-
-float ClipLength(const CActor& actor, int clip) {
-    const ClipRecord* record = actor.GetClip(clip);
-    return record != nullptr && record->fps > 0 ? static_cast<float>(record->frameCount) / record->fps : 0;
 }
 
 }  // namespace
@@ -94,7 +90,7 @@ void ApetiteStimulation::ExecuteShown(CActor& user, CActor& target) {
     }
     PushStopDashCall(&target, 0);
     Append(new CCmdPlayAnim(&user, kCastingClip, false, kCast));
-    Append(new CCmdPlayAnim(&user, kHoldingClip, false, kCast + ClipLength(user, kCastingClip)));
+    Append(new CCmdPlayAnim(&user, kHoldingClip, false, kCast + ClipSeconds(user, kCastingClip)));
     Append(new CCmdIdleAnim(&user, kDone, true));
     PushFaceCall(&target, &user, kSmell);
     Append(new CCmdDamageAnim(&target, false, kSmell));

@@ -19,6 +19,7 @@
 #include "map/Shuffle.h"
 #include "rules/action/damage/DamageBuilders.h"
 #include "rules/attacks/StrikeWorld.h"
+#include "rules/character/SheetClips.h"
 #include "rules/items/trap/TrapWorld.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
@@ -48,15 +49,10 @@ bool IsOpenGround(const CCell& cell) {
            kind == eCellType::Door;
 }
 
-float ClipLength(const CActor& actor, int clip) {
-    const ClipRecord* record = actor.GetClip(clip);
-    return record != nullptr && record->fps > 0 ? static_cast<float>(record->frameCount) / record->fps : 0;
-}
-
 void PushCastingPose(CSkillAttack& skill, CCommandController& commands, CActor& user) {
     skill.PushHitEffect(&user, &commands, eEffectType::hatsudoB, 0);
     commands.Append(new CCmdPlayAnim(&user, kCastingClip, false, kCast));
-    commands.Append(new CCmdIdleAnim(&user, kCast + ClipLength(user, kCastingClip), true));
+    commands.Append(new CCmdIdleAnim(&user, kCast + ClipSeconds(user, kCastingClip), true));
 }
 
 }  // namespace

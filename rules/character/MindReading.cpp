@@ -20,6 +20,7 @@
 #include "map/GameObjManager.h"
 #include "map/MapServices.h"
 #include "rules/action/damage/DamageBuilders.h"
+#include "rules/character/SheetClips.h"
 #include "rules/items/sukima/SukimaImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
@@ -231,9 +232,7 @@ void MindReading::ExecuteShown(bool failed) {
     PushStopDashCall(GetTarget(), 0);
     Append(new CCmdPlayAnim(user, kCastingClip, false, 0));
     Append(new CCmdSystemVoice(user, kSkillVoice, 0, false, false));
-    const ClipRecord* clip = user->GetClip(kCastingClip);
-    Append(new CCmdWait(
-        true, clip != nullptr && clip->fps > 0 ? static_cast<float>(clip->frameCount) / clip->fps : 0));
+    Append(new CCmdWait(true, ClipSeconds(*user, kCastingClip)));
     if (card_ != nullptr) {
         if (failed) {
             PushLogMessage(Line(kFailed, *user, nullptr), false, kCardAt);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "actor/Actor.h"
+
 ClipRecord SheetWalkClip(const std::vector<int>& frames, int fps) {
     constexpr int kSheetFrames = 36;
     ClipRecord clip;
@@ -23,4 +25,9 @@ ClipRecord SouthPoseClip(int fps) {
     ClipRecord clip = SheetWalkClip({16, 17, 18, 19, 19, 18, 17, 16}, fps);
     clip.repeat = 1;
     return clip;
+}
+
+float ClipSeconds(const CActor& actor, int clip) {
+    const ClipRecord* record = actor.GetClip(clip);
+    return record != nullptr && record->fps > 0 ? static_cast<float>(record->frameCount) / record->fps : 0;
 }

@@ -18,6 +18,7 @@
 #include "map/DungeonMap.h"
 #include "map/Effect.h"
 #include "rules/action/damage/DamageBuilders.h"
+#include "rules/character/SheetClips.h"
 #include "rules/character/SpiralOrbAnim.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
@@ -50,11 +51,6 @@ int RateFor(int category, int party, int hostile, int boss) {
         return party;
     }
     return category == eActorCategory::Boss ? boss : hostile;
-}
-
-float ClipLength(const CActor& actor, int clip) {
-    const ClipRecord* record = actor.GetClip(clip);
-    return record != nullptr && record->fps > 0 ? static_cast<float>(record->frameCount) / record->fps : 0;
 }
 
 }  // namespace
@@ -100,7 +96,7 @@ float ZephraSpell::AppendOpening() {
         t = kCast;
     }
     Append(new CCmdPlayAnim(user, casting, false, t));
-    Append(new CCmdPlayAnim(user, holding, false, t + ClipLength(*user, casting)));
+    Append(new CCmdPlayAnim(user, holding, false, t + ClipSeconds(*user, casting)));
     Append(new CCmdSystemVoice(user, kSkillVoice, t, false, false));
     return t;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "actor/Actor.h"
 #include "app/GameManager.h"
@@ -32,9 +33,17 @@ protected:
         SwingBetweenSteps(options, kPaceUntil);
         return options;
     }
-    void SavePicture(PlayDriver& driver, const char* name) {
+    // Enters the ground and stands the player beside the character in its pen.
+    static bool MeetInPen(PlayDriver& driver, int type, int rank, int category = eActorCategory::Enemy) {
+        return EnterDungeon(driver, kRosterTestGround4) && StandBeside(driver, type, rank, category);
+    }
+    // Plays on until the line is logged, then a moment more, and keeps the picture.
+    void WaitAndPicture(PlayDriver& driver, const std::string& line, const char* picture,
+                        std::uint32_t after = 20) {
+        ASSERT_TRUE(WaitForLine(driver, line, kPaceUntil)) << line;
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + after));
         std::filesystem::create_directories(pictures_);
-        EXPECT_TRUE(driver.SaveScreenshot(pictures_ / name));
+        EXPECT_TRUE(driver.SaveScreenshot(pictures_ / picture));
     }
 
     const std::filesystem::path pictures_ = std::filesystem::absolute("roster-play-pictures");
@@ -42,7 +51,7 @@ protected:
 
 TEST_F(RosterFourPlayTest, ARank04FlorielInHerPenShowersHerUnhurtAllyWithRice) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround4));
+    ASSERT_TRUE(MeetInPen(driver, eActorType::Floriel, eActorRank::Rank04));
     bool partnered = false;
     driver.OnGameThread([&partnered](CGameManager& game) {
         for (const IGameObj* partner : game.GetDungeon()->GetMap()->GetParty()) {
@@ -51,58 +60,38 @@ TEST_F(RosterFourPlayTest, ARank04FlorielInHerPenShowersHerUnhurtAllyWithRice) {
         }
     });
     EXPECT_TRUE(partnered) << "the ground's set-up joins a partner Floriel";
-    ASSERT_TRUE(StandBeside(driver, eActorType::Floriel, eActorRank::Rank04));
-    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の恵技「実りの穀雨シャワー」！！"), kPaceUntil));
-    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
-    SavePicture(driver, "floriel-rice-shower.png");
+    WaitAndPicture(driver, Utf8(u8"の恵技「実りの穀雨シャワー」！！"), "floriel-rice-shower.png");
 }
 
 TEST_F(RosterFourPlayTest, ARank04ZephraInHerPenSendsHerSealingOrbsAndRaisesHerBarrier) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround4));
-    ASSERT_TRUE(StandBeside(driver, eActorType::Zephra, eActorRank::Rank04));
-    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の神技「螺旋封印」！"), kPaceUntil));
-    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 30));
-    SavePicture(driver, "zephra-spiral-orbs.png");
-    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の護技「双重障壁」！"), kPaceUntil));
-    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
-    SavePicture(driver, "zephra-twin-ward.png");
+    ASSERT_TRUE(MeetInPen(driver, eActorType::Zephra, eActorRank::Rank04));
+    WaitAndPicture(driver, Utf8(u8"の神技「螺旋封印」！"), "zephra-spiral-orbs.png", 30);
+    WaitAndPicture(driver, Utf8(u8"の護技「双重障壁」！"), "zephra-twin-ward.png");
 }
 
 TEST_F(RosterFourPlayTest, ABossZephraWearingHerAurasCallsTheDragonRing) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround4));
-    ASSERT_TRUE(StandBeside(driver, eActorType::Zephra, eActorRank::Rank01, eActorCategory::Boss));
-    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の神技「八方龍環陣」！"), kPaceUntil));
-    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 40));
-    SavePicture(driver, "zephra-dragon-ring.png");
+    ASSERT_TRUE(MeetInPen(driver, eActorType::Zephra, eActorRank::Rank01, eActorCategory::Boss));
+    WaitAndPicture(driver, Utf8(u8"の神技「八方龍環陣」！"), "zephra-dragon-ring.png", 40);
 }
 
 TEST_F(RosterFourPlayTest, ARank03IdreneInHerPenRecallsASpellCard) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround4));
-    ASSERT_TRUE(StandBeside(driver, eActorType::Idrene, eActorRank::Rank03));
-    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"を想起した"), kPaceUntil));
-    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
-    SavePicture(driver, "idrene-recall.png");
+    ASSERT_TRUE(MeetInPen(driver, eActorType::Idrene, eActorRank::Rank03));
+    WaitAndPicture(driver, Utf8(u8"を想起した"), "idrene-recall.png");
 }
 
 TEST_F(RosterFourPlayTest, ARank03MorvanneInHerPenCallsHerJiangShi) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround4));
-    ASSERT_TRUE(StandBeside(driver, eActorType::Morvanne, eActorRank::Rank03));
-    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"体召喚した！"), kPaceUntil));
-    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
-    SavePicture(driver, "morvanne-jiang-shi.png");
+    ASSERT_TRUE(MeetInPen(driver, eActorType::Morvanne, eActorRank::Rank03));
+    WaitAndPicture(driver, Utf8(u8"体召喚した！"), "morvanne-jiang-shi.png");
 }
 
 TEST_F(RosterFourPlayTest, ARank04AubrelInHerPenRoastsSweetPotatoesBeforeThePlayer) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround4));
-    ASSERT_TRUE(StandBeside(driver, eActorType::Aubrel, eActorRank::Rank04));
-    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"は目の前で焼きいもをはじめた"), kPaceUntil));
-    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 40));
-    SavePicture(driver, "aubrel-roast.png");
+    ASSERT_TRUE(MeetInPen(driver, eActorType::Aubrel, eActorRank::Rank04));
+    WaitAndPicture(driver, Utf8(u8"は目の前で焼きいもをはじめた"), "aubrel-roast.png", 40);
 }
 
 }  // namespace
