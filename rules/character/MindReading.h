@@ -47,6 +47,8 @@ public:
     const IItemImpl* GetCard() const { return card_.get(); }
     // Deletes the oldest card whose presentation has played.
     void ReleaseCard();
+    // The cards that presentations still hold.
+    std::size_t GetShownCardCount() const { return shownCards_.size(); }
 
 private:
     bool HolderHas(const CActor& holder, const Recall& row) const;

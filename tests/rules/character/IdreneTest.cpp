@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "command/CommandController.h"
 #include "item/model/ItemImpl.h"
 #include "rules/action/AttackAction.h"
 #include "rules/character/Idrene.h"
@@ -103,6 +104,36 @@ TEST_F(IdreneTest, SheRecallsWhatTheHolderCarriesOrElseACardThatNeedsNotBeCarrie
     recall.Setup(idrene, player, nullptr);
     ASSERT_TRUE(recall.Prepare());
     EXPECT_EQ(recall.GetChosen()->card, Card::BookOfLight);
+}
+
+TEST_F(IdreneTest, AShownCardLivesUntilItsPresentationHasPlayedWhateverTheNextRecallChooses) {
+    CActor* idrene = Reader(Category::Enemy, {2, 2}, eActorRank::Rank03);
+    CActor* player = Place(kOther, Category::Player, {3, 2});
+    MindReading& recall = Recall(*idrene);
+    CCommandController presentation;
+    // The weighted draw misses, and the fallback draw takes TrapField.
+    world.random.Queue({99, 0});
+    recall.Setup(idrene, player, &presentation);
+    ASSERT_TRUE(recall.Prepare());
+    const IItemImpl* shownCard = recall.GetCard();
+    ASSERT_NE(shownCard, nullptr);
+    recall.shown = 1;
+    recall.Execute();
+    EXPECT_EQ(recall.GetShownCardCount(), 1U);
+
+    world.random.Queue({4});
+    recall.Setup(idrene, player, nullptr);
+    ASSERT_TRUE(recall.Prepare());
+    EXPECT_EQ(recall.GetChosen()->card, Card::DimensionConnect);
+    EXPECT_NE(recall.GetCard(), shownCard);
+    EXPECT_EQ(recall.GetShownCardCount(), 1U) << "the next recall keeps the card being shown";
+
+    presentation.Arm();
+    for (int step = 0; step < 10000 && !presentation.IsFinished(); ++step) {
+        presentation.Update(0.05f);
+    }
+    ASSERT_TRUE(presentation.IsFinished());
+    EXPECT_EQ(recall.GetShownCardCount(), 0U) << "released once its presentation has played";
 }
 
 TEST_F(IdreneTest, ALowRankReaderShowsHerRecallAndItsFailure) {
