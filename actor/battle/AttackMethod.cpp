@@ -16,6 +16,7 @@
 #include "script/enums/ActorEnums.h"
 #include "text/LogWindow.h"
 #include "world/DelayedMessageQueue.h"
+#include "world/DungeonCamera.h"
 #include "world/InstantMessage.h"
 #include "world/TurnOrder.h"
 
@@ -248,6 +249,16 @@ void CAttackMethod::PushDamageCall(IGameObj* target, const DamageResult& result,
 
 void CAttackMethod::PushLogMessage(std::string_view text, bool backlogOnly, float at) {
     Append(new CCmdLogMessage(text, at, backlogOnly));
+}
+
+void CAttackMethod::PushCameraFollow(const IGameObj* object, float at) {
+    CDungeonCamera* camera = GetCommandServices().camera;
+    if (camera == nullptr || object == nullptr) {
+        return;
+    }
+    Append(new CCmdCallFunction(
+        RunnableMethod<CDungeonCamera, const IGameObj*>::Create(camera, &CDungeonCamera::SetFollowed, object),
+        at));
 }
 
 void CAttackMethod::TeleportActor(CActor* actor, TaPoint cell) {

@@ -109,6 +109,8 @@ public:
     void PushStopDashCall(IGameObj* hit, float at);
     void PushDamageCall(IGameObj* target, const DamageResult& result, float at);
     void PushLogMessage(std::string_view text, bool backlogOnly, float at);
+    // The camera follows the object from the time on (nothing without a camera or an object).
+    void PushCameraFollow(const IGameObj* object, float at);
 
     void SetMap(CDungeonMap* map) { map_ = map; }
     // The map given at construction (or set), else the actor world's current one.

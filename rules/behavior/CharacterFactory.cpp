@@ -5,20 +5,26 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorParts.h"
+#include "rules/character/Aubrel.h"
 #include "rules/character/Characters.h"
+#include "rules/character/Corlis.h"
 #include "rules/character/Dorveth.h"
 #include "rules/character/Drosa.h"
+#include "rules/character/Floriel.h"
 #include "rules/character/Guard.h"
 #include "rules/character/Gwenna.h"
 #include "rules/character/Half.h"
+#include "rules/character/Idrene.h"
 #include "rules/character/Mewla.h"
 #include "rules/character/Minte.h"
+#include "rules/character/Morvanne.h"
 #include "rules/character/Pelwise.h"
 #include "rules/character/SetupCharacters.h"
 #include "rules/character/Solvina.h"
 #include "rules/character/Tirsane.h"
 #include "rules/character/Vendra.h"
 #include "rules/character/Vessa.h"
+#include "rules/character/Zephra.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 // one each). Until the roster gives each its skills, decisions and reactions, every class fights with
 // the basic strike alone and keeps the own fields it starts with; their meaning is the roster's. The
 // characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h, Solvina.h,
-// Vessa.h, Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h, Gwenna.h).
+// Vessa.h, Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h, Gwenna.h, Floriel.h, Zephra.h, Idrene.h,
+// Morvanne.h, Corlis.h, Aubrel.h).
 
 #include <cstdint>
 
@@ -63,13 +64,9 @@ FESTA_CHARACTER_CLASS(Oxla, IActorImpl, )
 FESTA_CHARACTER_CLASS(Velgra, IActorImpl, std::uint8_t field0 = 0;)
 FESTA_CHARACTER_CLASS(Ismorra, IActorImpl, std::int32_t field0 = 0; std::int32_t field1 = -1;)
 FESTA_CHARACTER_CLASS(Eswin, IActorImpl, )
-FESTA_CHARACTER_CLASS(Zephra, IActorImpl, std::int32_t field0 = 0; std::int32_t field1 = 0;)
 FESTA_CHARACTER_CLASS(Orsavel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Kessie, IActorImpl, )
 FESTA_CHARACTER_CLASS(Noxel, IActorImpl, )
-FESTA_CHARACTER_CLASS(Floriel, IActorImpl, std::int32_t field0 = 0; std::int32_t field1 = 0;)
-FESTA_CHARACTER_CLASS(Idrene, IActorImpl, )
-FESTA_CHARACTER_CLASS(Aubrel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Glimmerwyn, IActorImpl, )
 FESTA_CHARACTER_CLASS(Hoskel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Dawnbell, IActorImpl, )
@@ -81,7 +78,6 @@ FESTA_CHARACTER_CLASS(Calvassa, IActorImpl, )
 FESTA_CHARACTER_CLASS(Drayce, IActorImpl, )
 FESTA_CHARACTER_CLASS(Pimmet, IActorImpl, )
 FESTA_CHARACTER_CLASS(Lothra, IActorImpl, )
-FESTA_CHARACTER_CLASS(Corlis, IActorImpl, std::int32_t field0 = 0;)
 FESTA_CHARACTER_CLASS(Kestra, IActorImpl, )
 FESTA_CHARACTER_CLASS(Vantine, IActorImpl, )
 FESTA_CHARACTER_CLASS(Mochel, IActorImpl, )
@@ -90,7 +86,6 @@ FESTA_CHARACTER_CLASS(Calendry, IActorImpl, )
 FESTA_CHARACTER_CLASS(Ossiane, IActorImpl, std::uint8_t field0 = 0;)
 FESTA_CHARACTER_CLASS(Brastel, IActorImpl, std::uint8_t field0 = 0;)
 FESTA_CHARACTER_CLASS(Solenne, IActorImpl, )
-FESTA_CHARACTER_CLASS(Morvanne, IActorImpl, )
 FESTA_CHARACTER_CLASS(Wrenna, IActorImpl, )
 FESTA_CHARACTER_CLASS(Pollard, IActorImpl, )
 FESTA_CHARACTER_CLASS(MameHoskel, IActorImpl, )

@@ -27,17 +27,10 @@ constexpr BoltRow kBolts[] = {
     {50, false, eConditionType::Freeze, {0, 0, 0, 0, 15, 0}},
 };
 
-// The skill pose: the figure facing South swings through its four poses and back, once.
-ClipRecord PoseClip() {
-    ClipRecord clip = SheetWalkClip({16, 17, 18, 19, 19, 18, 17, 16}, 12);
-    clip.repeat = 1;
-    return clip;
-}
-
 }  // namespace
 
 void Drosa::SetupAttackMethods() {
-    owner_.SetClip(Thunderbolt::kPoseClip, PoseClip());
+    owner_.SetClip(Thunderbolt::kPoseClip, SouthPoseClip(12));
     ClearAttackMethods();
     AddMethod(std::make_unique<SlashAttack>());
     const int rank = std::clamp<int>(owner_.GetStatus().rank, eActorRank::Rank01, eActorRank::Rank06);

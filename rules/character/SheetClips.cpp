@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "actor/Actor.h"
+
 ClipRecord SheetWalkClip(const std::vector<int>& frames, int fps) {
     constexpr int kSheetFrames = 36;
     ClipRecord clip;
@@ -17,4 +19,15 @@ ClipRecord SheetWalkClip(const std::vector<int>& frames, int fps) {
         clip.pages.push_back(0);
     }
     return clip;
+}
+
+ClipRecord SouthPoseClip(int fps) {
+    ClipRecord clip = SheetWalkClip({16, 17, 18, 19, 19, 18, 17, 16}, fps);
+    clip.repeat = 1;
+    return clip;
+}
+
+float ClipSeconds(const CActor& actor, int clip) {
+    const ClipRecord* record = actor.GetClip(clip);
+    return record != nullptr && record->fps > 0 ? static_cast<float>(record->frameCount) / record->fps : 0;
 }

@@ -5,5 +5,11 @@
 
 #include "actor/ActorClips.h"
 
+class CActor;
+
 // A looping clip of the sheet frames (counted modulo the sheet's 36) at the rate.
 ClipRecord SheetWalkClip(const std::vector<int>& frames, int fps);
+// A skill pose: the figure facing South swings through its four poses and back, once, at the rate.
+ClipRecord SouthPoseClip(int fps);
+// The seconds one play of the actor's clip lasts (its frames over its rate); 0 without the clip.
+float ClipSeconds(const CActor& actor, int clip);

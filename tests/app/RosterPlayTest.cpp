@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "actor/Actor.h"
+#include "actor/battle/AttackMethod.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "rules/behavior/ActorImpl.h"
 #include "rules/character/Solvina.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -181,6 +183,18 @@ namespace {
 
 // Led by Vendra, the barrage button fires her four pillars, one level after another, each paid from
 // its own power counter, at an enemy beside her.
+// Game thread: the player's four barrage power counters.
+std::array<int, 4> PowerCounters(PlayDriver& driver) {
+    std::array<int, 4> counters{};
+    driver.OnGameThread([&counters](CGameManager& game) {
+        const auto& player = *static_cast<const CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        for (std::size_t n = 0; n < counters.size(); ++n) {
+            counters[n] = player.GetStatus().powerCounters[n];
+        }
+    });
+    return counters;
+}
+
 TEST_F(RosterPlayTest, VendraLeadingFiresHerFourPillarsWithTheBarrageButton) {
     PlayDriver driver(FireEveryLevel());
     ASSERT_TRUE(EnterFirstDungeon(driver, eActorType::Vendra));
@@ -203,14 +217,36 @@ TEST_F(RosterPlayTest, VendraLeadingFiresHerFourPillarsWithTheBarrageButton) {
     ASSERT_TRUE(driver.RunUntilFrame(kFireFrom + 2 * kFireEvery + 28));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "vendra-homing.png"));
     ASSERT_TRUE(driver.RunUntilFrame(kFireFrom + 4 * kFireEvery));
-    std::array<int, 4> counters{};
-    driver.OnGameThread([&counters](CGameManager& game) {
-        const auto& player = *static_cast<const CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
-        for (std::size_t n = 0; n < counters.size(); ++n) {
-            counters[n] = player.GetStatus().powerCounters[n];
+    EXPECT_EQ(PowerCounters(driver), (std::array<int, 4>{4, 12, 20, 40}))
+        << "each level paid its own cost once";
+}
+
+// Floriel leading fires her own four barrages, one a level, and no second set follows them.
+TEST_F(RosterPlayTest, FlorielLeadingFiresHerOwnFourBarragesWithTheBarrageButton) {
+    PlayDriver driver(FireEveryLevel());
+    ASSERT_TRUE(EnterFirstDungeon(driver, eActorType::Floriel));
+    driver.OnGameThread(ClearFloorTraps);
+    ASSERT_LT(driver.FramesRun(), kFireFrom - 40);
+    ASSERT_TRUE(driver.RunUntilFrame(kFireFrom - 40));
+    int leader = -1;
+    std::vector<int> kinds;
+    driver.OnGameThread([&leader, &kinds](CGameManager& game) {
+        auto& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        leader = player.GetStatus().type;
+        player.GetStatus().powerCounters = {5, 15, 25, 50};
+        for (const auto& method : ActorImplOf(player)->GetMethods()) {
+            kinds.push_back(method->GetKind());
         }
     });
-    EXPECT_EQ(counters, (std::array<int, 4>{4, 12, 20, 40})) << "each level paid its own cost once";
+    ASSERT_EQ(leader, eActorType::Floriel);
+    ASSERT_GE(kinds.size(), 5U);
+    EXPECT_EQ(std::vector<int>(kinds.begin(), kinds.begin() + 5), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(kinds.size(), 7U) << "her four barrages and the two counters, no second set";
+    ASSERT_TRUE(SetEnemyBesidePlayer(driver, eActorType::Tirsane));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"フロリエルは弾幕をはなった")));
+    ASSERT_TRUE(driver.RunUntilFrame(kFireFrom + 4 * kFireEvery));
+    EXPECT_EQ(PowerCounters(driver), (std::array<int, 4>{4, 12, 20, 40}))
+        << "each level paid its own cost once";
 }
 
 }  // namespace

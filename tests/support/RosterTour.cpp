@@ -30,12 +30,11 @@ void MakeSturdy(CActor& actor) {
     actor.SetHitpoint(kSturdy);
 }
 
-CActor* FindCharacter(CGameManager& game, int type, int rank) {
+CActor* FindCharacter(CGameManager& game, int type, int rank, int category) {
     for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Actor)) {
         auto* actor = static_cast<CActor*>(object);
         const ActorStatus& status = actor->GetStatus();
-        if (status.type == type && status.category == eActorCategory::Enemy &&
-            (rank < 0 || status.rank == rank)) {
+        if (status.type == type && status.category == category && (rank < 0 || status.rank == rank)) {
             return actor;
         }
     }
@@ -69,14 +68,14 @@ bool SetEnemyBesidePlayer(PlayDriver& driver, int type, int rank) {
     return placed;
 }
 
-bool StandBeside(PlayDriver& driver, int type, int rank) {
+bool StandBeside(PlayDriver& driver, int type, int rank, int category) {
     static constexpr std::array<TaPoint, 8> kSteps = {TaPoint{0, 1},   TaPoint{-1, 1}, TaPoint{1, 1},
                                                       TaPoint{-1, 0},  TaPoint{1, 0},  TaPoint{0, -1},
                                                       TaPoint{-1, -1}, TaPoint{1, -1}};
     bool placed = false;
-    driver.OnGameThread([&placed, type, rank](CGameManager& game) {
+    driver.OnGameThread([&placed, type, rank, category](CGameManager& game) {
         CDungeonMap& map = *game.GetDungeon()->GetMap();
-        CActor* character = FindCharacter(game, type, rank);
+        CActor* character = FindCharacter(game, type, rank, category);
         if (character == nullptr) {
             return;
         }

@@ -58,14 +58,14 @@ void CHarvestPorridgeMethod::ExecuteShown(float t) {
     const std::string announcement = Format("%sの椀粥「天の粥」！", NameOf(*user));
     float end = t;
     if (shown) {
-        AppendCameraFollow(user, t);
+        PushCameraFollow(user, t);
         if (announced) {
             AppendLine(announcement, t);
             t = AppendCast(kCastEffect, t);
         }
         end = AppendPotScene(t);
         Append(new CCmdIdleAnim(user, end, true));
-        AppendCameraFollow(GetMap() != nullptr ? GetMap()->GetPlayer() : nullptr, end);
+        PushCameraFollow(GetMap() != nullptr ? GetMap()->GetPlayer() : nullptr, end);
     } else if (announced) {
         PostMessage(announcement, false);
     }

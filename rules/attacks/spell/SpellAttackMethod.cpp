@@ -4,7 +4,6 @@
 #include "actor/battle/BattleTexts.h"
 #include "actor/battle/DamageFormulas.h"
 #include "command/AnimCommand.h"
-#include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/CommandServices.h"
 #include "command/EffectCommands.h"
@@ -17,8 +16,6 @@
 #include "rules/action/damage/DamageBuilders.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/OrbType.h"
-#include "talos/System/Delegator.h"
-#include "world/DungeonCamera.h"
 
 namespace {
 
@@ -104,7 +101,7 @@ void CAttackSpellMethod::ExecuteShown(float t) {
         ApplyHitsAtOnce(doubled);
         return;
     }
-    AppendCameraFollow(user, t);
+    PushCameraFollow(user, t);
     const bool byPlayer = GetMap() != nullptr && GetMap()->GetPlayer() == user;
     if (!byPlayer && GetTarget() != nullptr) {
         t = AppendCast(kCastEffect, t);
@@ -112,7 +109,7 @@ void CAttackSpellMethod::ExecuteShown(float t) {
     // The scene's end is counted from t once more: a card passes 0, where both agree.
     const float h = t + AppendScene(t);
     Append(new CCmdIdleAnim(user, h, true));
-    AppendCameraFollow(GetMap() != nullptr ? GetMap()->GetPlayer() : nullptr, h);
+    PushCameraFollow(GetMap() != nullptr ? GetMap()->GetPlayer() : nullptr, h);
     AppendHits(t, h, doubled);
 }
 
@@ -212,16 +209,6 @@ void CAttackSpellMethod::AppendEffect(IGameObj* effect, float from, float until)
     if (effect != nullptr) {
         Append(new CCmdPlayEffect(effect, nullptr, false, from, until));
     }
-}
-
-void CAttackSpellMethod::AppendCameraFollow(const IGameObj* object, float at) {
-    CDungeonCamera* camera = GetCommandServices().camera;
-    if (camera == nullptr || object == nullptr) {
-        return;
-    }
-    Append(new CCmdCallFunction(
-        RunnableMethod<CDungeonCamera, const IGameObj*>::Create(camera, &CDungeonCamera::SetFollowed, object),
-        at));
 }
 
 float CAttackSpellMethod::AppendCast(int castEffect, float t) {

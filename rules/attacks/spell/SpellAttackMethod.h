@@ -53,18 +53,17 @@ protected:
     void AppendShake(float amplitude, float duration, int swings, float at);
     // The effect played from `from` until `until` (its clip's end by default).
     void AppendEffect(IGameObj* effect, float from, float until);
-    // The camera follows the object from the time on.
-    void AppendCameraFollow(const IGameObj* object, float at);
     // The spell's announcement by a user that is not the player: the cast burst with its sound at 0,
     // then the pose and voice; answers the time the scene starts after it.
     float AppendCast(int castEffect, float t);
     // The seal that doubles a player's spells, on the amulet it wears (unless Mochel suppresses it).
     bool IsDoubled() const;
+    // Every target's hit applied and logged at once, and the average line after several.
+    void ApplyHitsAtOnce(bool doubled);
 
 private:
     // The hits at h with the presentation of each landed one.
     void AppendHits(float t, float h, bool doubled);
-    void ApplyHitsAtOnce(bool doubled);
 
     int kind_;
     Bonus bonus_;

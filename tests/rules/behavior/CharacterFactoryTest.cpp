@@ -4,6 +4,7 @@
 
 #include "BehaviorFloor.h"
 #include "rules/character/Characters.h"
+#include "rules/character/Floriel.h"
 #include "rules/character/Guard.h"
 #include "rules/character/SetupCharacters.h"
 #include "rules/character/Tirsane.h"
@@ -33,8 +34,7 @@ TEST_F(CharacterFactoryTest, SharedClassesAndTheFallbackForUnknownTypes) {
     std::unique_ptr<IActorBehavior> unknown = MakeFor(93);
     auto* floriel = dynamic_cast<Floriel*>(unknown.get());
     ASSERT_NE(floriel, nullptr);
-    EXPECT_EQ(floriel->field0, 0);
-    EXPECT_EQ(floriel->field1, 0);
+    EXPECT_FALSE(floriel->GetAuras().IsWorn());
 }
 
 TEST_F(CharacterFactoryTest, ClassesStartWithTheirOwnFieldsAndTheBasicStrike) {

@@ -1,0 +1,97 @@
+// The fourth roster test ground played headless: the player is set beside a character waiting in its
+// pen, paces right and left and swings between the steps (so that turns pass even when a wall and the
+// character hem it in), and the tour waits until the character's skill is logged. The pictures go to
+// "roster-play-pictures/" in the working folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "actor/Actor.h"
+#include "app/GameManager.h"
+#include "dungeon/Dungeon.h"
+#include "map/DungeonMap.h"
+#include "script/enums/ActorEnums.h"
+#include "support/BuiltGamePlay.h"
+#include "support/PlayDriver.h"
+#include "support/PlaySteps.h"
+#include "support/RosterTour.h"
+#include "support/Utf8.h"
+
+namespace {
+
+using namespace roster_tour;
+
+constexpr std::uint32_t kPaceUntil = 12000;
+constexpr int kRosterTestGround4 = 9;
+
+class RosterFourPlayTest : public BuiltGamePlay {
+protected:
+    static PlayDriver::Options Pacing() {
+        PlayDriver::Options options;
+        WalkRightAndLeft(options, kPaceUntil);
+        SwingBetweenSteps(options, kPaceUntil);
+        return options;
+    }
+    // Enters the ground and stands the player beside the character in its pen.
+    static bool MeetInPen(PlayDriver& driver, int type, int rank, int category = eActorCategory::Enemy) {
+        return EnterDungeon(driver, kRosterTestGround4) && StandBeside(driver, type, rank, category);
+    }
+    // Plays on until the line is logged, then a moment more, and keeps the picture.
+    void WaitAndPicture(PlayDriver& driver, const std::string& line, const char* picture,
+                        std::uint32_t after = 20) {
+        ASSERT_TRUE(WaitForLine(driver, line, kPaceUntil)) << line;
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + after));
+        std::filesystem::create_directories(pictures_);
+        EXPECT_TRUE(driver.SaveScreenshot(pictures_ / picture));
+    }
+
+    const std::filesystem::path pictures_ = std::filesystem::absolute("roster-play-pictures");
+};
+
+TEST_F(RosterFourPlayTest, ARank04FlorielInHerPenShowersHerUnhurtAllyWithRice) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetInPen(driver, eActorType::Floriel, eActorRank::Rank04));
+    bool partnered = false;
+    driver.OnGameThread([&partnered](CGameManager& game) {
+        for (const IGameObj* partner : game.GetDungeon()->GetMap()->GetParty()) {
+            partnered =
+                partnered || static_cast<const CActor*>(partner)->GetStatus().type == eActorType::Floriel;
+        }
+    });
+    EXPECT_TRUE(partnered) << "the ground's set-up joins a partner Floriel";
+    WaitAndPicture(driver, Utf8(u8"の恵技「実りの穀雨シャワー」！！"), "floriel-rice-shower.png");
+}
+
+TEST_F(RosterFourPlayTest, ARank04ZephraInHerPenSendsHerSealingOrbsAndRaisesHerBarrier) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetInPen(driver, eActorType::Zephra, eActorRank::Rank04));
+    WaitAndPicture(driver, Utf8(u8"の神技「螺旋封印」！"), "zephra-spiral-orbs.png", 30);
+    WaitAndPicture(driver, Utf8(u8"の護技「双重障壁」！"), "zephra-twin-ward.png");
+}
+
+TEST_F(RosterFourPlayTest, ABossZephraWearingHerAurasCallsTheDragonRing) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetInPen(driver, eActorType::Zephra, eActorRank::Rank01, eActorCategory::Boss));
+    WaitAndPicture(driver, Utf8(u8"の神技「八方龍環陣」！"), "zephra-dragon-ring.png", 40);
+}
+
+TEST_F(RosterFourPlayTest, ARank03IdreneInHerPenRecallsASpellCard) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetInPen(driver, eActorType::Idrene, eActorRank::Rank03));
+    WaitAndPicture(driver, Utf8(u8"を想起した"), "idrene-recall.png");
+}
+
+TEST_F(RosterFourPlayTest, ARank03MorvanneInHerPenCallsHerJiangShi) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetInPen(driver, eActorType::Morvanne, eActorRank::Rank03));
+    WaitAndPicture(driver, Utf8(u8"体召喚した！"), "morvanne-jiang-shi.png");
+}
+
+TEST_F(RosterFourPlayTest, ARank04AubrelInHerPenRoastsSweetPotatoesBeforeThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetInPen(driver, eActorType::Aubrel, eActorRank::Rank04));
+    WaitAndPicture(driver, Utf8(u8"は目の前で焼きいもをはじめた"), "aubrel-roast.png", 40);
+}
+
+}  // namespace
