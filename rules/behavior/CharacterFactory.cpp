@@ -8,6 +8,7 @@
 #include "rules/character/Characters.h"
 #include "rules/character/Dorveth.h"
 #include "rules/character/Drosa.h"
+#include "rules/character/Gorwen.h"
 #include "rules/character/Guard.h"
 #include "rules/character/Gwenna.h"
 #include "rules/character/Half.h"

@@ -18,3 +18,18 @@ ClipRecord SheetWalkClip(const std::vector<int>& frames, int fps) {
     }
     return clip;
 }
+
+ClipRecord SheetPoseClip(int page, int frameCount, int fps) {
+    ClipRecord clip;
+    clip.frameWidth = 170;
+    clip.frameHeight = 170;
+    clip.perRow = 6;
+    clip.rows = 6;
+    clip.fps = static_cast<std::uint8_t>(fps);
+    clip.frameCount = static_cast<std::uint8_t>(frameCount);
+    for (int frame = 0; frame < frameCount; ++frame) {
+        clip.cells.push_back(static_cast<std::uint16_t>(frame));
+        clip.pages.push_back(static_cast<std::uint16_t>(page));
+    }
+    return clip;
+}

@@ -7,3 +7,5 @@
 
 // A looping clip of the sheet frames (counted modulo the sheet's 36) at the rate.
 ClipRecord SheetWalkClip(const std::vector<int>& frames, int fps);
+// A pose played once from the texture page: sheet frames 0 … frameCount − 1 at the rate.
+ClipRecord SheetPoseClip(int page, int frameCount, int fps);

@@ -325,4 +325,14 @@ TEST_F(RosterPlayTest, ARank04VessaBesideAGwennaFreezesThePlayersItems) {
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "vessa-freezing.png"));
 }
 
+TEST_F(RosterPlayTest, ARank03GorwenPassesHerVerdictOnThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterTestGround(driver));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Gorwen));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の裁定「ファイナルベルディクト」！")));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 40));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "gorwen-verdict.png"));
+}
+
 }  // namespace
