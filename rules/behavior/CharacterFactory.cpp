@@ -5,6 +5,7 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorParts.h"
+#include "rules/character/Brastel.h"
 #include "rules/character/Characters.h"
 #include "rules/character/Dorveth.h"
 #include "rules/character/Drosa.h"
@@ -15,9 +16,11 @@
 #include "rules/character/Mewla.h"
 #include "rules/character/Minte.h"
 #include "rules/character/Pelwise.h"
+#include "rules/character/Quisse.h"
 #include "rules/character/SetupCharacters.h"
 #include "rules/character/Solvina.h"
 #include "rules/character/Tirsane.h"
+#include "rules/character/Usmelda.h"
 #include "rules/character/Vendra.h"
 #include "rules/character/Vessa.h"
 

@@ -3,7 +3,7 @@
 // one each). Until the roster gives each its skills, decisions and reactions, every class fights with
 // the basic strike alone and keeps the own fields it starts with; their meaning is the roster's. The
 // characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h, Solvina.h,
-// Vessa.h, Gorwen.h, Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h, Gwenna.h).
+// Vessa.h, Gorwen.h, Usmelda.h, Quisse.h, Brastel.h, Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h, Gwenna.h).
 
 #include <cstdint>
 
@@ -32,8 +32,6 @@ public:
 // clang-format off
 
 FESTA_CHARACTER_CLASS(Bressel, IActorImpl, )
-FESTA_CHARACTER_CLASS(Usmelda, IActorImpl, )
-FESTA_CHARACTER_CLASS(Quisse, IActorImpl, )
 FESTA_CHARACTER_CLASS(Velkhorn, IActorImpl, )
 FESTA_CHARACTER_CLASS(Dorsel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Mabelle, IActorImpl, std::int32_t field0 = 0;)
@@ -87,7 +85,6 @@ FESTA_CHARACTER_CLASS(Mochel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Oskara, IActorImpl, )
 FESTA_CHARACTER_CLASS(Calendry, IActorImpl, )
 FESTA_CHARACTER_CLASS(Ossiane, IActorImpl, std::uint8_t field0 = 0;)
-FESTA_CHARACTER_CLASS(Brastel, IActorImpl, std::uint8_t field0 = 0;)
 FESTA_CHARACTER_CLASS(Solenne, IActorImpl, )
 FESTA_CHARACTER_CLASS(Morvanne, IActorImpl, )
 FESTA_CHARACTER_CLASS(Wrenna, IActorImpl, )

@@ -98,8 +98,7 @@ std::string FinalVerdict::DrainLine(const CActor& target, int kind) const {
 
 std::string FinalVerdict::DamageLine() const {
     const IGameObj* target = result_.target != nullptr ? result_.target : GetTarget();
-    return Format("%sは%sに\n<color = 255, 130, 140>%d</color>のダメージをあたえた", NameOf(*GetUser()),
-                  NameOf(*target), result_.hitPointsLost);
+    return DamageDealtLine(*GetUser(), *target, result_.hitPointsLost);
 }
 
 DeadInfo FinalVerdict::Death() const {

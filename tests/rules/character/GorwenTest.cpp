@@ -13,6 +13,7 @@
 #include "rules/character/Gorwen.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BattleFixtures.h"
+#include "support/LastAttack.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -29,22 +30,6 @@ public:
     std::uint32_t GetSideKillCount() const override { return kills; }
 
     std::uint32_t kills = 0;
-};
-
-// Remembers the method of the last attack pushed.
-class LastAttack final : public IBehaviorActions {
-public:
-    bool PushMove(CActor&, CCell&) override { return false; }
-    bool PushAttack(CActor&, CActor* target, CAttackMethod& method) override {
-        pushed = &method;
-        pushedTarget = target;
-        return true;
-    }
-    bool PushCaution(CActor&, int) override { return false; }
-    bool PushAction(CAction*) override { return false; }
-
-    CAttackMethod* pushed = nullptr;
-    CActor* pushedTarget = nullptr;
 };
 
 class GorwenTest : public BattleTest {
