@@ -49,6 +49,14 @@ const VoiceTableRow* ActorVoice::GetRow() const {
     return lent[GetActorWorld().GetRandom().Next() % lent.size()];
 }
 
+bool ActorVoice::PlayLine(int voice) {
+    if (voice < 0 || voice > kLastVoiceLine || GetRow() == nullptr) {
+        return false;
+    }
+    lastSource_ = GetActorWorld().PlayVoice(voice);
+    return lastSource_ >= 0;
+}
+
 bool ActorVoice::Play(int chance, int situation) {
     if (situation < 0 || situation >= VoiceTableRow::kSituationCount) {
         return false;

@@ -21,6 +21,11 @@ public:
     // Says a line of the situation with the chance in percent (negative: the situation's default);
     // true when a voice was started.
     bool Play(int chance, int situation);
+    // Says the voice line of the number (up to kLastVoiceLine) while the actor has a row to speak
+    // with; true when a voice was started.
+    bool PlayLine(int voice);
+
+    static constexpr int kLastVoiceLine = 3226;
 
     int GetLastSource() const { return lastSource_; }
 

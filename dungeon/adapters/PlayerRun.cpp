@@ -25,3 +25,8 @@ bool VisitPlayerRun::IsOnLastFloor() const {
     const RouteDesc* route = dungeon_.GetRouteDesc();
     return route != nullptr && dungeon_.GetRecord().floor_index + 1 >= route->currentFloorCount;
 }
+
+std::uint32_t VisitPlayerRun::GetSideKillCount() const {
+    const DungeonStatistics& record = dungeon_.GetRecord();
+    return record.player_kill_count + record.partner_kill_count;
+}

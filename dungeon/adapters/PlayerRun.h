@@ -18,6 +18,7 @@ public:
     // Requests the next floor; the run's transit-time mark counts it.
     void ThrowToNextFloor() override;
     bool IsOnLastFloor() const override;
+    std::uint32_t GetSideKillCount() const override;
 
 private:
     CDungeon& dungeon_;

@@ -92,6 +92,8 @@ public:
     virtual void ThrowToNextFloor() = 0;
     // The current floor's number (index + 1) is at least the route's floor count.
     virtual bool IsOnLastFloor() const = 0;
+    // The foes the player and the partners have felled in this run.
+    virtual std::uint32_t GetSideKillCount() const { return 0; }
 };
 
 // What entering and leaving the floor's special rooms sets off in the run: music, the shopkeeper's

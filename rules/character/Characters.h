@@ -2,9 +2,8 @@
 // The behaviour class of every character, one per actor type (the Moonhop and MobKappa types share
 // one each). Until the roster gives each its skills, decisions and reactions, every class fights with
 // the basic strike alone and keeps the own fields it starts with; their meaning is the roster's. The
-// characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h, Solvina.h,
-// Vessa.h, Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h, Gwenna.h, Floriel.h, Zephra.h, Idrene.h,
-// Morvanne.h, Corlis.h, Aubrel.h).
+// characters with skills of their own have a header each, named after the character
+// (rules/character/Tirsane.h and the others).
 
 #include <cstdint>
 
@@ -33,9 +32,6 @@ public:
 // clang-format off
 
 FESTA_CHARACTER_CLASS(Bressel, IActorImpl, )
-FESTA_CHARACTER_CLASS(Gorwen, IActorImpl, )
-FESTA_CHARACTER_CLASS(Usmelda, IActorImpl, )
-FESTA_CHARACTER_CLASS(Quisse, IActorImpl, )
 FESTA_CHARACTER_CLASS(Velkhorn, IActorImpl, )
 FESTA_CHARACTER_CLASS(Dorsel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Mabelle, IActorImpl, std::int32_t field0 = 0;)
@@ -84,7 +80,6 @@ FESTA_CHARACTER_CLASS(Mochel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Oskara, IActorImpl, )
 FESTA_CHARACTER_CLASS(Calendry, IActorImpl, )
 FESTA_CHARACTER_CLASS(Ossiane, IActorImpl, std::uint8_t field0 = 0;)
-FESTA_CHARACTER_CLASS(Brastel, IActorImpl, std::uint8_t field0 = 0;)
 FESTA_CHARACTER_CLASS(Solenne, IActorImpl, )
 FESTA_CHARACTER_CLASS(Wrenna, IActorImpl, )
 FESTA_CHARACTER_CLASS(Pollard, IActorImpl, )

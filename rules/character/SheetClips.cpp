@@ -31,3 +31,17 @@ float ClipSeconds(const CActor& actor, int clip) {
     const ClipRecord* record = actor.GetClip(clip);
     return record != nullptr && record->fps > 0 ? static_cast<float>(record->frameCount) / record->fps : 0;
 }
+ClipRecord SheetPoseClip(int page, int frameCount, int fps) {
+    ClipRecord clip;
+    clip.frameWidth = 170;
+    clip.frameHeight = 170;
+    clip.perRow = 6;
+    clip.rows = 6;
+    clip.fps = static_cast<std::uint8_t>(fps);
+    clip.frameCount = static_cast<std::uint8_t>(frameCount);
+    for (int frame = 0; frame < frameCount; ++frame) {
+        clip.cells.push_back(static_cast<std::uint16_t>(frame));
+        clip.pages.push_back(static_cast<std::uint16_t>(page));
+    }
+    return clip;
+}

@@ -13,3 +13,5 @@ ClipRecord SheetWalkClip(const std::vector<int>& frames, int fps);
 ClipRecord SouthPoseClip(int fps);
 // The seconds one play of the actor's clip lasts (its frames over its rate); 0 without the clip.
 float ClipSeconds(const CActor& actor, int clip);
+// A pose played once from the texture page: sheet frames 0 … frameCount − 1 at the rate.
+ClipRecord SheetPoseClip(int page, int frameCount, int fps);

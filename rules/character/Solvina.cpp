@@ -15,6 +15,7 @@
 #include "map/Shuffle.h"
 #include "persist/Serializer.h"
 #include "rules/behavior/BehaviorServices.h"
+#include "rules/character/SheetClips.h"
 #include "rules/character/SolvinaSkills.h"
 #include "rules/character/WalkClips.h"
 #include "rules/character/YellowAuraTeleport.h"
@@ -46,24 +47,6 @@ constexpr std::array<AuraRow, 4> kAuraRows = {{
     {0, 0, true, eSpeedType::Normal, true},
     {0, 30, false, eSpeedType::Quick, false},
 }};
-
-// The pose of the boost: sheet frames 0-15 of page 4 at 20 frames a second, played once.
-ClipRecord BoostClip() {
-    constexpr int kFrames = 16;
-    constexpr std::uint16_t kPage = 4;
-    ClipRecord clip;
-    clip.frameWidth = 170;
-    clip.frameHeight = 170;
-    clip.perRow = 6;
-    clip.rows = 6;
-    clip.fps = 20;
-    clip.frameCount = kFrames;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        clip.cells.push_back(static_cast<std::uint16_t>(frame));
-        clip.pages.push_back(kPage);
-    }
-    return clip;
-}
 
 const std::array<int, 11> kNoBoostConditions = {
     eConditionType::Confusion,   eConditionType::Sleep,   eConditionType::Freeze,    eConditionType::Mochel,
@@ -104,7 +87,8 @@ bool Solvina::Deserialize(Deserializer& in) {
 
 void Solvina::SetupAttackMethods() {
     SetWalkClipRate(owner_, kWalkRate);
-    owner_.SetClip(kBoostClip, BoostClip());
+    // The boost pose: sheet frames 0-15 of page 4 at 20 frames a second, played once.
+    owner_.SetClip(kBoostClip, SheetPoseClip(4, 16, 20));
     ClearAttackMethods();
     AddMethod(std::make_unique<InvisibleKick>());
     AddMethod(std::make_unique<SuperSolvina>());

@@ -146,6 +146,11 @@ void CFireImpl::Feed() {
     UpdateSize();
 }
 
+void CFireImpl::FeedTo(int strength) {
+    strength_ = std::max(strength_, strength);
+    UpdateSize();
+}
+
 void CFireImpl::Extinguish() {
     if (out_) {
         return;

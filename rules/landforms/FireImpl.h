@@ -42,6 +42,8 @@ public:
     static void ThawBag(CActor* actor);
 
     int GetStrength() const { return strength_; }
+    // A weaker fire grows to the strength, its picture with it.
+    void FeedTo(int strength);
     bool IsOut() const { return out_; }
     CActor* GetCaster() const { return caster_; }
 

@@ -19,10 +19,12 @@
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
+#include "map/Effect.h"
 #include "map/GameObjManager.h"
 #include "rules/behavior/ActorImpl.h"
 #include "rules/character/Solvina.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/EffectType.h"
 #include "script/enums/ItemEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
@@ -359,6 +361,66 @@ TEST_F(RosterPlayTest, ARank04VessaBesideAGwennaFreezesThePlayersItems) {
     ASSERT_TRUE(WaitForLine(driver, Utf8(u8"を氷漬けにした！")));
     std::filesystem::create_directories(pictures_);
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "vessa-freezing.png"));
+}
+
+TEST_F(RosterPlayTest, ARank03GorwenPassesHerVerdictOnThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterTestGround(driver));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Gorwen));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の裁定「ファイナルベルディクト」！")));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 40));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "gorwen-verdict.png"));
+}
+
+TEST_F(RosterPlayTest, ARank04UsmeldaShootsHerArrowsAndTheSleepingDrug) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterTestGround(driver));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Usmelda, eActorRank::Rank04));
+    // Three cells off in her pen, so that an arrow is seen in flight.
+    driver.OnGameThread([](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        const TaPoint archer =
+            FindCharacter(game, eActorType::Usmelda, eActorRank::Rank04)->GetCellPosition();
+        map.PlaceObject(archer.x + 3, archer.y, *map.GetPlayer());
+    });
+    bool arrowSeen = false;
+    std::filesystem::create_directories(pictures_);
+    for (std::uint32_t until = driver.FramesRun() + 1800; !arrowSeen && driver.FramesRun() < until;) {
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 1));
+        driver.OnGameThread([&arrowSeen](CGameManager& game) {
+            for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Effect)) {
+                const auto* effect = dynamic_cast<const CEffect*>(object);
+                arrowSeen =
+                    arrowSeen || (effect != nullptr && effect->GetEffectType() == eEffectType::arrow &&
+                                  effect->IsVisible());
+            }
+        });
+    }
+    ASSERT_TRUE(arrowSeen);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "usmelda-arrow.png"));
+    EXPECT_TRUE(WaitForLine(driver, Utf8(u8"は睡眠薬を撃った")));
+}
+
+TEST_F(RosterPlayTest, QuisseTurnsTheFoodOfHerPenIntoJunkAndSwingsHerFlame) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterTestGround(driver));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Quisse));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"はガラクタになってしまった！")));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の禁技「フレイムブランド」！！")));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 30));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "quisse-fire-cone.png"));
+}
+
+TEST_F(RosterPlayTest, ARank04BrastelRaisesALandformBesideHer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterTestGround(driver));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Brastel));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"を発生させた！")));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 40));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "brastel-geomancy.png"));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ Status = {
       def = { 4, 68 }, add_atk = { 0, 8 }, add_def = { 0, 6 },
     },
 
-    -- As an enemy, Rank01 .. Rank04.
+    -- As an enemy, Rank01 .. Rank05.
     enemy = {
         { name = "ウスメルダ", texture = 9, scaling = eActorScaling.Middle,
           hp = { 15, 135, eGrowthType.Sin }, pow = 8, atk = { 4, 45 },
@@ -42,6 +42,12 @@ Status = {
           def = { 5, 57 }, add_atk = { 0, 5 }, add_def = { 0, 4 },
           exp = { 21, 1020, eGrowthType.InvCos },
           unique_drop_rate = 14, ItemDropTable = DROPS,
+        },
+        { name = "ウスメルダ", texture = 9, scaling = eActorScaling.Middle,
+          hp = { 51, 459, eGrowthType.Sin }, pow = 8, atk = { 12, 117 },
+          def = { 6, 67 }, add_atk = { 0, 6 }, add_def = { 0, 5 },
+          exp = { 26, 1240, eGrowthType.InvCos },
+          unique_drop_rate = 17, ItemDropTable = DROPS,
         },
     },
 }

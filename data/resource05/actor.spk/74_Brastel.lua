@@ -4,7 +4,7 @@ Status = {
     race = eActorRace.Human,
     spd = eSpeedType.Normal,
 
-    -- As an enemy, Rank01 .. Rank04.
+    -- As an enemy, Rank01 .. Rank05.
     enemy = {
         { name = "ブラステル", texture = 75, scaling = eActorScaling.Middle,
           hp = { 15, 135, eGrowthType.Sin }, pow = 8, atk = { 4, 45 },
@@ -25,6 +25,11 @@ Status = {
           hp = { 42, 378, eGrowthType.Sin }, pow = 8, atk = { 10, 99 },
           def = { 5, 57 }, add_atk = { 0, 5 }, add_def = { 0, 4 },
           exp = { 21, 1020, eGrowthType.InvCos },
+        },
+        { name = "ブラステル", texture = 75, scaling = eActorScaling.Middle,
+          hp = { 51, 459, eGrowthType.Sin }, pow = 8, atk = { 12, 117 },
+          def = { 6, 67 }, add_atk = { 0, 6 }, add_def = { 0, 5 },
+          exp = { 26, 1240, eGrowthType.InvCos },
         },
     },
 }

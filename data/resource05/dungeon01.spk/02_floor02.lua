@@ -23,6 +23,7 @@ FloorDesc = {
         { eActorType.MobKappa1, eActorRank.Rank01, 2, -1, -1, 0, 8, 0 },
         { eActorType.Tidecrawler, eActorRank.Rank01, 2, -1, -1, 0, 6, 0 },
         { eActorType.Tirsane, eActorRank.Rank01, 2, -1, -1, 0, 2, 0 },
+        { eActorType.Usmelda, eActorRank.Rank01, 2, -1, -1, 0, 2, 0 },
         { eActorType.Pelwise, eActorRank.Rank01, 2, -1, -1, 0, 2, 0 },
         { eActorType.Aubrel, eActorRank.Rank01, 2, -1, -1, 0, 2, 0 },
     },

@@ -28,6 +28,7 @@ FloorDesc = {
         { eActorType.PipsyMouse, eActorRank.Rank02, 3, -1, -1, 0, 2, 0 },
         { eActorType.Quisse, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
         { eActorType.Mewla, eActorRank.Rank02, 3, -1, -1, 0, 2, 0 },
+        { eActorType.Brastel, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
         { eActorType.Pelwise, eActorRank.Rank02, 3, -1, -1, 0, 2, 0 },
         { eActorType.Pollika, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
         { eActorType.Aubrel, eActorRank.Rank02, 3, -1, -1, 0, 2, 0 },

@@ -33,6 +33,8 @@ FloorDesc = {
         { eActorType.Tidecrawler, eActorRank.Rank02, 4, -1, -1, 0, 6, 0 },
         { eActorType.PipsyMouse, eActorRank.Rank02, 4, -1, -1, 0, 3, 0 },
         { eActorType.Minte, eActorRank.Rank02, 4, -1, -1, 0, 2, 0 },
+        { eActorType.Vessa, eActorRank.Rank01, 4, -1, -1, 0, 2, 0 },
+        { eActorType.Gorwen, eActorRank.Rank01, 4, -1, -1, 0, 2, 0 },
     },
     layers = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },

@@ -24,13 +24,6 @@ using E = eEffectType;
 
 constexpr int kHurtVoice = 1;
 constexpr int kNoEffect = -1;
-constexpr const char* kPowerLostLine = "%sはちからが<color = 255, 130, 140>%d</color>さがった！";
-
-void LosePower(CActor* actor) {
-    actor->SetPower(actor->GetStatus().basePower - 1);
-    actor->RecalcPower();
-}
-
 void Raise(CActor* actor) {
     RaiseLevel(*actor);
 }

@@ -210,6 +210,11 @@ bool CanLosePower(const CActor& target) {
            !CarriesSeal(target, eOrbType::Healthy);
 }
 
+void LosePower(CActor* actor) {
+    actor->SetPower(actor->GetStatus().basePower - 1);
+    actor->RecalcPower();
+}
+
 bool IsSusceptiblePoisonCreature(const CActor& target) {
     return IsPoisonCreature(target) && target.GetStatus().category != eActorCategory::Boss &&
            !target.HasCondition(eConditionType::Silence);

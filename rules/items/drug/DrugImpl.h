@@ -55,3 +55,6 @@ bool IsPoisonCreature(const CActor& target);
 bool IsSusceptiblePoisonCreature(const CActor& target);
 // Whether the target's power can fall: above 1 and no Antibody or Healthy carried.
 bool CanLosePower(const CActor& target);
+// The actor's power one lower, and the line that says so.
+void LosePower(CActor* actor);
+inline constexpr const char* kPowerLostLine = "%sはちからが<color = 255, 130, 140>%d</color>さがった！";

@@ -145,20 +145,28 @@ TEST_F(PopulationPicture, TheSpecialRoomsOfAFilledFloorDrawWithKeepersWaresAndFe
         EXPECT_TRUE(actor.GetStatus().type == CShop::kOwnerType ||
                     actor.GetStatus().type == CShop::kGuardRobotType);
     }
-    // The monster house's creatures sleep unless the player stood inside when it was filled.
+    // The monster house's creatures sleep unless the player stood inside when it was filled. The
+    // floor's first wandering enemies come after the house, on any free cell, and may stand in it
+    // awake.
     const CRoom house = map.GetRooms()[static_cast<std::size_t>(RoomOf(eRoomType::MonsterHouse))];
     const TaPoint player = map.GetPlayer()->GetCellPosition();
     const bool playerInside = house.Contains(player.x, player.y, 0);
     int creatures = 0;
+    int sleepers = 0;
     for (IGameObj* object : floor->objects.GetObjects(eGameObjType::Actor)) {
         const auto& actor = static_cast<const CActor&>(*object);
         const TaPoint at = actor.GetCellPosition();
         if (house.Contains(at.x, at.y, 0) && actor.GetStatus().category != eActorCategory::Player) {
-            EXPECT_EQ(actor.HasCondition(eConditionType::Slumber), !playerInside) << actor.GetStatus().type;
             ++creatures;
+            sleepers += actor.HasCondition(eConditionType::Slumber) ? 1 : 0;
         }
     }
     EXPECT_GT(creatures, 0);
+    if (playerInside) {
+        EXPECT_EQ(sleepers, 0);
+    } else {
+        EXPECT_GT(sleepers, 0);
+    }
     // The wares lie in one block of at most three columns and three rows, all for sale.
     std::set<int> columns;
     std::set<int> rows;
