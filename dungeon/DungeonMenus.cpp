@@ -27,6 +27,8 @@
 #include "ui/flow/RouteSelectMenu.h"
 #include "ui/flow/SceneSelectMenu.h"
 #include "ui/flow/StairMenu.h"
+#include "ui/flow/StorageMenu.h"
+#include "ui/flow/StorageServiceMenu.h"
 #include "ui/flow/SuspendMenu.h"
 #include "ui/hud/ActorViews.h"
 #include "ui/inventory/InventoryMenu.h"
@@ -110,6 +112,10 @@ void DungeonMenus::Setup(CActionManager* actions) {
                 return std::make_unique<CSceneSelectMenu>(*this, terminalRun_);
             case CashBoxMenu::kType:
                 return std::make_unique<CashBoxMenu>(*this, terminalRun_);
+            case CStorageServiceMenu::kType:
+                return std::make_unique<CStorageServiceMenu>(*this, terminalRun_);
+            case StorageMenu::kType:
+                return std::make_unique<StorageMenu>(*this, inventoryFloor_, terminalRun_, manager_);
             case RouteSelectMenu::kType:
                 return std::make_unique<RouteSelectMenu>(*this, routeBook_);
             case ExtraRouteMenu::kType:
