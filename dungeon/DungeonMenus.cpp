@@ -22,6 +22,7 @@
 #include "ui/flow/ExtraRouteMenu.h"
 #include "ui/flow/MiniMapAccentMenu.h"
 #include "ui/flow/NpcMenu.h"
+#include "ui/flow/RestoreComputerMenu.h"
 #include "ui/flow/ResultSummaryMenu.h"
 #include "ui/flow/RouteRankingMenu.h"
 #include "ui/flow/RouteSelectMenu.h"
@@ -85,6 +86,7 @@ void DungeonMenus::Setup(CActionManager* actions) {
     stairDeparture_ = OneUseStairDeparture(actions);
     if (actions != nullptr) {
         npcRun_ = std::make_unique<VisitNpcRun>(game_, dungeon_, *actions);
+        restoreRun_ = std::make_unique<VisitRestoreRun>(game_, dungeon_, *actions, *this);
     }
     manager_.CreateMenus([this](int type) -> std::unique_ptr<Menu> {
         switch (type) {
@@ -112,6 +114,11 @@ void DungeonMenus::Setup(CActionManager* actions) {
                 return std::make_unique<CSceneSelectMenu>(*this, terminalRun_);
             case CashBoxMenu::kType:
                 return std::make_unique<CashBoxMenu>(*this, terminalRun_);
+            case CRestoreComputerMenu::kType:
+                if (restoreRun_ == nullptr) {
+                    return nullptr;
+                }
+                return std::make_unique<CRestoreComputerMenu>(*this, terminalRun_, *restoreRun_);
             case CStorageServiceMenu::kType:
                 return std::make_unique<CStorageServiceMenu>(*this, terminalRun_);
             case StorageMenu::kType:
