@@ -2,14 +2,11 @@
 
 #include <cstdio>
 
-#include "ui/menu/MenuButtons.h"
+#include "ui/flow/ServiceChoice.h"
 
 namespace {
 
-constexpr int kCancelSe = 1;
-constexpr int kCursorSe = 2;
 constexpr int kChoiceSe = 216;
-constexpr int kChoiceCount = 3;
 
 constexpr std::uint32_t kBaseFee = 1000;
 constexpr std::uint32_t kLivingPartnerFee = 100;
@@ -56,20 +53,8 @@ int CRestoreComputerMenu::Update(float dt) {
 }
 
 int CRestoreComputerMenu::UpdateChoice() {
-    auto& keys = screen_.GetKeys();
     if ((choices_.GetFlags() & ChoiceBox::kDecided) == 0) {
-        if (keys.IsRepeated(MenuButton::kUp) || keys.IsRepeated(MenuButton::kDown)) {
-            const int step = keys.IsRepeated(MenuButton::kUp) ? -1 : 1;
-            choices_.SetCursor((choices_.GetCursor() + step + kChoiceCount) % kChoiceCount);
-            screen_.PlaySe(kCursorSe);
-        } else if (keys.IsPressed(MenuButton::kDecide)) {
-            choices_.Decide();
-            screen_.PlaySe(kChoiceSe);
-        } else if (keys.IsPressed(MenuButton::kCancel)) {
-            screen_.PlaySe(kCancelSe);
-            return MenuResult::kCloseAll;
-        }
-        return MenuResult::kStay;
+        return StepServiceChoice(choices_, screen_, kChoiceSe) ? MenuResult::kCloseAll : MenuResult::kStay;
     }
     return choices_.IsDecided() ? ActOnChoice() : MenuResult::kStay;
 }

@@ -9,36 +9,17 @@
 #include "script/enums/ItemEnums.h"
 #include "ui/draw/ColourMath.h"
 #include "ui/draw/Digits.h"
-#include "ui/draw/ItemEntryLayout.h"
-#include "ui/draw/UiSprite.h"
 #include "ui/draw/WindowFrame.h"
 #include "ui/flow/StorageMenu.h"
-#include "ui/inventory/InventoryLayout.h"
 #include "ui/inventory/ItemCanvas.h"
+#include "ui/inventory/ListDrawing.h"
 
 namespace {
 
+using list_drawing::EntryY;
+using list_drawing::kEntryX;
 using Talos::FontLib::CBmpFont;
 using Talos::Graphics::DrawColor;
-using Talos::Graphics::TaRect;
-
-constexpr float kListX = 39;
-constexpr float kListRight = 567;
-constexpr float kRowTop = 253;
-constexpr float kRowHeight = 54;
-constexpr float kEntryX = 40;
-constexpr float kEntryTop = 254;
-constexpr DrawColor kMarkedBarColour{0.55f, 0.75f, 1.0f, 0.6f};
-
-void Sprite(const ItemEntryCanvas& canvas, const TaRect& source, const TaRect& destination,
-            const DrawColor& colour) {
-    canvas.sink.SetColor(colour);
-    canvas.sink.DrawTexture(canvas.texture, destination, source);
-}
-
-float RowY(int row) {
-    return kRowTop + kRowHeight * static_cast<float>(row);
-}
 
 void Label(const ItemEntryCanvas& canvas, int font, const char* text, float x, float y,
            const DrawColor& tint) {
@@ -89,28 +70,15 @@ void StorageMenu::Draw() {
 }
 
 void StorageMenu::DrawRows(const ItemEntryCanvas& canvas, const DrawColor& tint) {
-    using namespace inventory_layout;
     canvas.sink.SetColor(tint);
     DrawWindowFrame(canvas.sink, canvas.texture, 20, 236, 566, 456);
     const int count = RowCount();
-    if (count == 0) {
-        return;
-    }
-    for (int row = 0; row < kRows && top_ + row < count; ++row) {
-        const int index = top_ + row;
-        if (index != cursor_ && ShowsItems() && markNumbers_[index] >= 0) {
-            Sprite(canvas, kCursorBar, {kListX, RowY(row), kListRight, RowY(row) + kRowHeight},
-                   WithAlpha(kMarkedBarColour, tint.a));
-        }
-    }
-    const float cursorY = RowY(cursor_ - top_);
-    Sprite(canvas, kCursorBar, {kListX, cursorY, kListRight, cursorY + kRowHeight}, tint);
-
+    list_drawing::DrawRowBars(canvas, tint, top_, cursor_, count, markNumbers_);
     const float u = std::min(dimTimer_ / kDimSeconds, 1.0f);
     const float dimmed = 1 - 0.5f * (3 - 2 * u) * u * u;
     for (int row = 0; row < kRows && top_ + row < count; ++row) {
         const int index = top_ + row;
-        const float y = kEntryTop + kRowHeight * static_cast<float>(row);
+        const float y = EntryY(row);
         const bool marked = ShowsItems() && markNumbers_[index] >= 0;
         const bool lit = marked_.empty() ? index == cursor_ : marked;
         const DrawColor rowTint = CommandListOpen() && !lit ? ScaledRgb(tint, dimmed) : tint;
@@ -131,27 +99,13 @@ void StorageMenu::DrawRows(const ItemEntryCanvas& canvas, const DrawColor& tint)
             DrawDigits(item->GetSellPrice(), kSmallDigitRects, canvas.sink, canvas.texture, 530, y + 34, 12);
         }
     }
-    if (count > kRows) {
-        const float travel = 430 - 32;
-        const float y = 253 + travel * static_cast<float>(top_) / static_cast<float>(count - kRows);
-        Sprite(canvas, kScrollThumb, {570, y, 578, y + 32}, tint);
-    }
+    list_drawing::DrawScrollThumb(canvas, tint, top_, count);
 }
 
 void StorageMenu::DrawTabs(const ItemEntryCanvas& canvas, const DrawColor& tint) const {
-    using namespace inventory_layout;
-    for (int t = 0; t < kTabs; ++t) {
-        const TaRect& icon = t == 0 ? kAllTabIcon : item_entry::kCategoryIcons[t - 1];
-        const float x = 44 + 48.0f * static_cast<float>(t);
-        float scale = 1;
-        if (t == tab_) {
-            const float f = tabTimer_ / kTabPulseSeconds;
-            scale = 1.28f - 0.28f * 16 * f * f * (1 - f) * (1 - f);
-        }
-        const DrawColor colour = viewed_ != nullptr ? ScaledRgb(tint, 0.5f) : tint;
-        canvas.sink.SetColor(t == tab_ ? colour : ScaledRgb(colour, 0.6f));
-        DrawRectScaled({x, 188, x + 42, 230}, canvas.sink, canvas.texture, icon, scale);
-    }
+    // In a container view the tabs do not change.
+    list_drawing::DrawTabs(canvas, viewed_ != nullptr ? ScaledRgb(tint, 0.5f) : tint, kTabs, tab_,
+                           tabTimer_ / kTabPulseSeconds);
 }
 
 void StorageMenu::DrawCounts(const ItemEntryCanvas& canvas, const DrawColor& tint) const {
@@ -161,9 +115,7 @@ void StorageMenu::DrawCounts(const ItemEntryCanvas& canvas, const DrawColor& tin
         return;
     }
     const int carried = owner_ != nullptr ? static_cast<int>(owner_->Inventory().Items().size()) : 0;
-    DrawDigits(carried, kSmallDigitRects, canvas.sink, canvas.texture, 711, 665, 12);
-    Label(canvas, 1, "/", 723, 662, tint);
-    DrawDigits(kBagLimit, kSmallDigitRects, canvas.sink, canvas.texture, 744, 667, 12);
+    list_drawing::DrawCountOverLimit(canvas, tint, carried, kBagLimit);
 }
 
 void StorageMenu::DrawContainerHeader(const ItemEntryCanvas& canvas, const DrawColor& tint) {
@@ -174,15 +126,8 @@ void StorageMenu::DrawContainerHeader(const ItemEntryCanvas& canvas, const DrawC
 }
 
 void StorageMenu::DrawCommandList(const ItemEntryCanvas& canvas, const DrawColor& tint) const {
-    using namespace inventory_layout;
-    const float e = std::min(commandTimer_ / kCommandSlideSeconds, 1.0f);
-    const float left = 642 + 122 * e * (2 - e);
-    canvas.sink.SetColor(tint);
-    DrawWindowFrame(canvas.sink, canvas.texture, left, 240, 146,
-                    36.0f * static_cast<float>(commandCount_) + 28);
-    const float centre = left + 73;
-    const float cursorTop = 271 + 36.0f * static_cast<float>(commandCursor_);
-    Sprite(canvas, kCommandCursor, {centre - 65, cursorTop - 18, centre + 65, cursorTop + 18}, tint);
+    const float centre = list_drawing::DrawCommandWindow(
+        canvas, tint, std::min(commandTimer_ / kCommandSlideSeconds, 1.0f), commandCount_, commandCursor_);
     for (int i = 0; i < commandCount_; ++i) {
         Label(canvas, 0, CommandLabel(commands_[i]), centre - 48, 257 + 36.0f * static_cast<float>(i), tint);
     }

@@ -12,6 +12,7 @@
 #include "item/model/ItemManagers.h"
 #include "script/enums/ItemEnums.h"
 #include "ui/flow/StorageMenu.h"
+#include "ui/inventory/ListWindow.h"
 
 namespace {
 
@@ -133,34 +134,13 @@ void StorageMenu::ToggleMark(int row) {
 }
 
 void StorageMenu::SetCursor(int row) {
-    const int count = RowCount();
-    if (count == 0) {
-        cursor_ = 0;
-        top_ = 0;
-        sealPanel_.Show(nullptr);
-        infoPanel_.Show(nullptr, nullptr);
-        contentsPanel_.container = nullptr;
-        return;
-    }
-    if (row < 0) {
-        row = count - 1;
-    } else if (row >= count) {
-        row = 0;
-    }
-    const bool movingUp = row < cursor_;
-    cursor_ = row;
-    if (count > kRows) {
-        if (cursor_ < top_ || cursor_ >= top_ + kRows) {
-            top_ = movingUp ? cursor_ : cursor_ - (kRows - 1);
-        }
-        top_ = std::clamp(top_, 0, count - kRows);
-    } else {
-        top_ = 0;
-    }
+    const ListWindow window = PlaceCursor({cursor_, top_}, row, RowCount(), kRows);
+    cursor_ = window.cursor;
+    top_ = window.top;
     IItemImpl* item = GetCurrentItem();
     sealPanel_.Show(item);
-    infoPanel_.Show(item, owner_);
-    contentsPanel_.container = item->Category() == eItemCategory::Sukima ? item : nullptr;
+    infoPanel_.Show(item, item != nullptr ? owner_ : nullptr);
+    contentsPanel_.container = item != nullptr && item->Category() == eItemCategory::Sukima ? item : nullptr;
     contentsPanel_.owner = owner_;
 }
 
@@ -169,16 +149,10 @@ void StorageMenu::RestoreCursor() {
 }
 
 void StorageMenu::ScrollPage(int step) {
-    const int count = RowCount();
-    const int lastTop = std::max(count - kRows, 0);
-    const int top = std::clamp(top_ + step, 0, lastTop);
-    int cursor = cursor_ + (top - top_);
-    if (top == top_) {
-        // Already at an end of the list: the cursor goes to that end.
-        cursor = step < 0 ? 0 : count - 1;
-    }
-    top_ = top;
-    SetCursor(std::clamp(cursor, 0, count - 1));
+    const ListWindow window = ScrollWindow({cursor_, top_}, step, RowCount(), kRows);
+    cursor_ = window.cursor;
+    top_ = window.top;
+    SetCursor(window.cursor);
 }
 
 void StorageMenu::RememberTab() {

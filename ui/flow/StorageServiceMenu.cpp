@@ -2,18 +2,15 @@
 
 #include "actor/Actor.h"
 #include "item/carry/Inventory.h"
+#include "ui/flow/ServiceChoice.h"
 #include "ui/flow/StorageMenu.h"
-#include "ui/menu/MenuButtons.h"
 
 namespace {
 
 constexpr int kDecideSe = 0;
-constexpr int kCancelSe = 1;
-constexpr int kCursorSe = 2;
 
 constexpr int kDepositChoice = 0;
 constexpr int kWithdrawChoice = 1;
-constexpr int kChoiceCount = 3;
 
 }  // namespace
 
@@ -47,20 +44,8 @@ int CStorageServiceMenu::Update(float dt) {
 }
 
 int CStorageServiceMenu::UpdateChoice() {
-    auto& keys = screen_.GetKeys();
     if ((choices_.GetFlags() & ChoiceBox::kDecided) == 0) {
-        if (keys.IsRepeated(MenuButton::kUp) || keys.IsRepeated(MenuButton::kDown)) {
-            const int step = keys.IsRepeated(MenuButton::kUp) ? -1 : 1;
-            choices_.SetCursor((choices_.GetCursor() + step + kChoiceCount) % kChoiceCount);
-            screen_.PlaySe(kCursorSe);
-        } else if (keys.IsPressed(MenuButton::kDecide)) {
-            choices_.Decide();
-            screen_.PlaySe(kDecideSe);
-        } else if (keys.IsPressed(MenuButton::kCancel)) {
-            screen_.PlaySe(kCancelSe);
-            return MenuResult::kCloseAll;
-        }
-        return MenuResult::kStay;
+        return StepServiceChoice(choices_, screen_, kDecideSe) ? MenuResult::kCloseAll : MenuResult::kStay;
     }
     if (!choices_.IsDecided()) {
         return MenuResult::kStay;
