@@ -108,6 +108,8 @@ TEST_F(StoragePlayTest, ASwordIsDepositedWithdrawnAndSoldAtTheCounter) {
     EXPECT_TRUE(driver_->SaveScreenshot(pictures_ / "warehouse-choice.png"));
     EXPECT_EQ(CountsAt(420).menu, StorageMenu::kType);
     EXPECT_TRUE(driver_->SaveScreenshot(pictures_ / "bag-page.png"));
+    EXPECT_EQ(CountsAt(440).menu, StorageMenu::kType);
+    EXPECT_TRUE(driver_->SaveScreenshot(pictures_ / "command-list.png"));
     const Counts deposited = CountsAt(465);
     EXPECT_EQ(deposited.bag, 0u);
     EXPECT_EQ(deposited.stored, 1u);
