@@ -18,22 +18,10 @@
 #include "support/CountingScreen.h"
 #include "support/ItemData.h"
 #include "support/MenuFixtures.h"
+#include "support/NoFloor.h"
 #include "ui/inventory/InventoryMenu.h"
 
 namespace {
-
-class NoFloor : public IInventoryWorld {
-public:
-    IItemImpl* GetFloorItem(const CActor&) const override { return nullptr; }
-    bool IsHeavyFloor() const override { return false; }
-    std::vector<CActor*> GetLivingPartners() const override { return {}; }
-    bool PushItemAction(const ItemActionRequest&) override { return false; }
-    void StepOnTrap(CActor&) override {}
-    void PickUp(CActor&) override {}
-    std::vector<std::string> FindNamesByPrefix(int, std::string_view) const override { return {}; }
-    InventorySettings GetSettings() const override { return {}; }
-    void SaveDisplayToggles(bool, bool) override {}
-};
 
 // Each benchmark starts from an empty item manager and leaves it empty, with no kind identified, so
 // that its figures do not depend on the benchmarks run before it.

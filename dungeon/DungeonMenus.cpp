@@ -23,11 +23,14 @@
 #include "ui/flow/ExtraRouteMenu.h"
 #include "ui/flow/MiniMapAccentMenu.h"
 #include "ui/flow/NpcMenu.h"
+#include "ui/flow/RestoreComputerMenu.h"
 #include "ui/flow/ResultSummaryMenu.h"
 #include "ui/flow/RouteRankingMenu.h"
 #include "ui/flow/RouteSelectMenu.h"
 #include "ui/flow/SceneSelectMenu.h"
 #include "ui/flow/StairMenu.h"
+#include "ui/flow/StorageMenu.h"
+#include "ui/flow/StorageServiceMenu.h"
 #include "ui/flow/SuspendMenu.h"
 #include "ui/hud/ActorViews.h"
 #include "ui/inventory/InventoryMenu.h"
@@ -86,6 +89,7 @@ void DungeonMenus::Setup(CActionManager* actions) {
     stairDeparture_ = OneUseStairDeparture(actions);
     if (actions != nullptr) {
         npcRun_ = std::make_unique<VisitNpcRun>(game_, dungeon_, *actions);
+        restoreRun_ = std::make_unique<VisitRestoreRun>(game_, dungeon_, *actions, *this);
     }
     manager_.CreateMenus([this](int type) -> std::unique_ptr<Menu> {
         switch (type) {
@@ -113,6 +117,15 @@ void DungeonMenus::Setup(CActionManager* actions) {
                 return std::make_unique<CSceneSelectMenu>(*this, terminalRun_);
             case CashBoxMenu::kType:
                 return std::make_unique<CashBoxMenu>(*this, terminalRun_);
+            case CRestoreComputerMenu::kType:
+                if (restoreRun_ == nullptr) {
+                    return nullptr;
+                }
+                return std::make_unique<CRestoreComputerMenu>(*this, terminalRun_, *restoreRun_);
+            case CStorageServiceMenu::kType:
+                return std::make_unique<CStorageServiceMenu>(*this, terminalRun_);
+            case StorageMenu::kType:
+                return std::make_unique<StorageMenu>(*this, inventoryFloor_, terminalRun_, manager_);
             case RouteSelectMenu::kType:
                 return std::make_unique<RouteSelectMenu>(*this, routeBook_);
             case ExtraRouteMenu::kType:

@@ -16,6 +16,7 @@
 #include "dungeon/InventoryFloor.h"
 #include "dungeon/NpcRun.h"
 #include "dungeon/PartyRun.h"
+#include "dungeon/RestoreRun.h"
 #include "dungeon/ResultScreenRun.h"
 #include "dungeon/RouteBookRun.h"
 #include "dungeon/TerminalRun.h"
@@ -137,6 +138,8 @@ private:
     VisitRankingRun rankingRun_{game_, dungeon_};
     // The characters' menu's reach of the visit, made with the action queue at Setup.
     std::unique_ptr<VisitNpcRun> npcRun_;
+    // The restore computer's reach of the visit, made with the action queue at Setup.
+    std::unique_ptr<VisitRestoreRun> restoreRun_;
     VisitPartyRun partyRun_{game_, dungeon_, party_};
     FacecutStrip faces_;
     InventoryFloor inventoryFloor_;

@@ -314,6 +314,22 @@ void CInventory::ReturnAll() {
     }
 }
 
+void CInventory::StoreAllThatFit() {
+    StorageItemManager* storage = GetStorageItemManager();
+    if (storage == nullptr) {
+        return;
+    }
+    const std::vector<IItemImpl*> carried = items_;
+    for (IItemImpl* item : carried) {
+        if (item->IsForSale()) {
+            item->Unequip();
+            Delete(item, false);
+        } else if (storage->CanStore(*item)) {
+            storage->AddItem(item);
+        }
+    }
+}
+
 void CInventory::TakeAllOut(std::vector<IItemImpl*>& out) {
     for (IItemImpl* item : items_) {
         item->Unequip();

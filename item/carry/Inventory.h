@@ -56,6 +56,9 @@ public:
     bool ThawAll();
     // Leaving the dungeon: every item to storage, unpaid wares deleted.
     void ReturnAll();
+    // The warehouse counter's deposit-all: as ReturnAll, but an item the warehouse has no room for
+    // stays in the bag as it was.
+    void StoreAllThatFit();
     // Carry-over between floors: the items leave into the list (held by the bag) and come back.
     void TakeAllOut(std::vector<IItemImpl*>& out);
     void AddAll(std::vector<IItemImpl*>& list);

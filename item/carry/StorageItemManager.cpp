@@ -220,6 +220,18 @@ StorageDatum* StorageItemManager::AddNewItem(int category, int kind) {
     return item == nullptr ? nullptr : NewEntry(*item, 1);
 }
 
+bool StorageItemManager::CanStore(const IItemImpl& item) const {
+    if (entries_.size() < kMaxEntries) {
+        return true;
+    }
+    if (item.HasHiddenEnemy()) {
+        return false;
+    }
+    return std::any_of(entries_.begin(), entries_.end(), [&item](const StorageDatum& entry) {
+        return entry.count < kMaxCount && entry.item->Equals(item);
+    });
+}
+
 IItemImpl* StorageItemManager::TakeOut(IItemImpl* item) {
     CDungeonItemManager* dungeon = GetDungeonItemManager();
     if (item == nullptr || dungeon == nullptr) {
@@ -396,6 +408,11 @@ IItemImpl* StorageItemManager::KeepAccessory(int actorType, IItemImpl* item) {
 }
 
 bool StorageItemManager::CompareEntries(const StorageDatum& a, const StorageDatum& b) {
+    const bool aNegative = a.item->Category() < 0;
+    const bool bNegative = b.item->Category() < 0;
+    if (aNegative != bNegative) {
+        return bNegative;
+    }
     if (a.item->Category() != b.item->Category()) {
         return a.item->Category() < b.item->Category();
     }

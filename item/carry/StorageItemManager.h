@@ -31,6 +31,9 @@ public:
     // Stores an item (taken from the dungeon item manager); its entry, or null when it was deleted
     // because the warehouse is full (a line is logged) or it may not be stored.
     StorageDatum* AddItem(IItemImpl* item);
+    // Whether AddItem would keep the item: an equal entry below 999 takes it, else a new entry
+    // while fewer than 2560 exist (a disguised enemy always needs a new one).
+    bool CanStore(const IItemImpl& item) const;
     // One new item of the kind straight into storage; null for the kinds that cannot be stacked
     // this way and when full.
     StorageDatum* AddNewItem(int category, int kind);
@@ -43,7 +46,8 @@ public:
     bool ReturnAccessory(IItemOwner& actor);
     bool GiveAccessory(IItemOwner& actor);
     IItemImpl* KeepAccessory(int actorType, IItemImpl* item);
-    // The storage menu's order: category, kind, then the shown names byte by byte.
+    // The storage menu's order: category (negative ones last), kind, then the shown names byte by
+    // byte.
     static bool CompareEntries(const StorageDatum& a, const StorageDatum& b);
     void SortEntries() { entries_.sort(CompareEntries); }
     void Clear();

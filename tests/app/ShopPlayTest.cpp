@@ -27,6 +27,7 @@
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "map/Cell.h"
+#include "map/EventRecord.h"
 #include "map/GameObjManager.h"
 #include "platform/Text.h"
 #include "rules/character/Guard.h"
@@ -498,4 +499,74 @@ TEST_F(ShopPlayTest, TheMonsterHouseSoundsTheAlarmWhosePulseStaysUntilTheFloorEn
         300))
         << "the floor ends";
     EXPECT_TRUE(stoppedAtTheEnd) << "the floor's end stops the pulse";
+}
+
+// The restore computer stands on a room cell of the floor: stepped onto, it opens; it heals the
+// wounded player for its fee, and a second visit ends the floor to send the run home.
+TEST_F(ShopPlayTest, TheRestoreComputerHealsThePartyForItsFeeAndSendsTheRunHome) {
+    constexpr int kDownKey = 125;
+    constexpr int kRestoreComputer = 24;
+    PlayDriver::Options options = WithArrows();
+    // The menu opens with the left arrow; the up and down arrows after it move its cursor there and
+    // back. Then the recovery, and later the return.
+    HoldKey(options, kDownKey, 2300, 2);
+    HoldKey(options, kAttackKey, 2320, 2);
+    HoldKey(options, kAttackKey, 2420, 2);
+    for (std::uint32_t n = 0; n < 2; ++n) {
+        HoldKey(options, kDownKey, 2700 + 10 * n, 2);
+    }
+    HoldKey(options, kAttackKey, 2730, 2);
+    HoldKey(options, kAttackKey, 2830, 2);
+    PlayDriver driver(std::move(options));
+    ASSERT_NO_FATAL_FAILURE(PlayIntoShopFloor(driver));
+    ASSERT_TRUE(driver.RunUntilFrame(kArrows[1].frame - 50));
+    bool placed = false;
+    std::uint32_t fee = 1000;
+    driver.OnGameThread([&](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        for (int y = 0; y < map.GetHeight() && !placed; ++y) {
+            for (int x = 0; x < map.GetWidth() && !placed; ++x) {
+                const EventRecord* event = map.GetCell(x, y)->GetEvent();
+                if (event != nullptr && event->type == eEventType::OpenMenu &&
+                    event->menuType == kRestoreComputer && IsFreeFloor(map, {x + 1, y})) {
+                    CActor& player = PlayerOf(game);
+                    map.PlaceObject(x + 1, y, player);
+                    player.GetStatus().hitPoints = 1;
+                    placed = true;
+                }
+            }
+        }
+        for (IGameObj* member : map.GetParty()) {
+            fee += static_cast<const CActor*>(member)->GetStatus().hitPoints > 0 ? 100 : 500;
+        }
+        game.GetProgress().head.money = 5000;
+    });
+    ASSERT_TRUE(placed) << "the computer's cell has a free cell east of it";
+    ASSERT_TRUE(RunUntil(
+        driver,
+        [](CGameManager& game) {
+            const Menu* menu = game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu();
+            return menu != nullptr && menu->GetType() == kRestoreComputer;
+        },
+        200))
+        << "stepping onto the computer opens it";
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "restore-computer.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(2650));
+    driver.OnGameThread([&](CGameManager& game) {
+        const CActor& player = PlayerOf(game);
+        EXPECT_EQ(player.GetStatus().hitPoints, player.GetStatus().maxHitPoints);
+        EXPECT_EQ(game.GetProgress().head.money, 5000 - fee);
+        game.GetDungeon()->GetMenus()->GetManager().Open(kRestoreComputer, 0);
+    });
+    bool returning = false;
+    ASSERT_TRUE(RunUntil(
+        driver,
+        [&returning](CGameManager& game) {
+            returning = returning || (game.GetDungeon()->GetGameFlags() & eGameFlags::Return) != 0;
+            return game.GetDungeon()->GetPhase() != CDungeon::kFloorPlay;
+        },
+        400))
+        << "the return ends the floor";
+    EXPECT_TRUE(returning) << "the run goes home";
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "restore-computer-return.png"));
 }

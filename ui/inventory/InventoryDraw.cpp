@@ -15,28 +15,20 @@
 #include "ui/inventory/InventoryLayout.h"
 #include "ui/inventory/InventoryMenu.h"
 #include "ui/inventory/ItemCanvas.h"
+#include "ui/inventory/ListDrawing.h"
 
 namespace {
 
 using Talos::Graphics::DrawColor;
 using Talos::Graphics::TaRect;
 
-constexpr float kListX = 39;
-constexpr float kListRight = 567;
-constexpr float kRowTop = 253;
-constexpr float kRowHeight = 54;
-constexpr float kEntryX = 40;
-constexpr float kEntryTop = 254;
-constexpr DrawColor kMarkedBarColour{0.55f, 0.75f, 1.0f, 0.6f};
+using list_drawing::EntryY;
+using list_drawing::kEntryX;
 
 void Sprite(const ItemEntryCanvas& canvas, const TaRect& source, const TaRect& destination,
             const DrawColor& colour) {
     canvas.sink.SetColor(colour);
     canvas.sink.DrawTexture(canvas.texture, destination, source);
-}
-
-float RowY(int row) {
-    return kRowTop + kRowHeight * static_cast<float>(row);
 }
 
 bool HasSealsOrAbilities(const IItemImpl& item) {
@@ -78,34 +70,15 @@ void CInventoryMenu::Draw() {
 }
 
 void CInventoryMenu::DrawList(const ItemEntryCanvas& canvas, const DrawColor& tint) {
-    using namespace inventory_layout;
     canvas.sink.SetColor(stack_.empty() ? tint : ScaledRgb(tint, 0.85f));
     DrawWindowFrame(canvas.sink, canvas.texture, 20, 236, 566, 456);
-    if (list_.empty()) {
-        return;
-    }
-    for (int row = 0; row < kRows && top_ + row < ItemCount(); ++row) {
-        const int index = top_ + row;
-        if (index == cursor_ || markNumbers_[index] < 0) {
-            continue;
-        }
-        Sprite(canvas, kCursorBar, {kListX, RowY(row), kListRight, RowY(row) + kRowHeight},
-               WithAlpha(kMarkedBarColour, tint.a));
-    }
-    const float cursorY = RowY(cursor_ - top_);
-    Sprite(canvas, kCursorBar, {kListX, cursorY, kListRight, cursorY + kRowHeight}, tint);
+    list_drawing::DrawRowBars(canvas, tint, top_, cursor_, ItemCount(), markNumbers_);
 }
 
 void CInventoryMenu::DrawCommandList(const ItemEntryCanvas& canvas, const DrawColor& tint) {
     using namespace inventory_layout;
-    const float e = std::min(commandTimer_ / kCommandSlideSeconds, 1.0f);
-    const float left = 642 + 122 * e * (2 - e);
-    canvas.sink.SetColor(tint);
-    DrawWindowFrame(canvas.sink, canvas.texture, left, 240, 146,
-                    36.0f * static_cast<float>(commandCount_) + 28);
-    const float centre = left + 73;
-    const float cursorTop = 271 + 36.0f * static_cast<float>(commandCursor_);
-    Sprite(canvas, kCommandCursor, {centre - 65, cursorTop - 18, centre + 65, cursorTop + 18}, tint);
+    const float centre = list_drawing::DrawCommandWindow(
+        canvas, tint, std::min(commandTimer_ / kCommandSlideSeconds, 1.0f), commandCount_, commandCursor_);
     for (int i = 0; i < commandCount_; ++i) {
         const float top = 254 + 36.0f * static_cast<float>(i);
         Sprite(canvas, CommandImage(commands_[i]),
@@ -133,19 +106,7 @@ void CInventoryMenu::DrawHeader(const ItemEntryCanvas& canvas, const DrawColor& 
 
 void CInventoryMenu::DrawPage(const ItemEntryCanvas& canvas, const DrawColor& tint) {
     using namespace inventory_layout;
-    const int tabs = TabCount();
-    for (int t = 0; t < tabs; ++t) {
-        const TaRect& icon = t == 0 ? kAllTabIcon : item_entry::kCategoryIcons[t - 1];
-        const float x = 44 + 48.0f * static_cast<float>(t);
-        const TaRect box{x, 188, x + 42, 230};
-        float scale = 1;
-        if (t == tab_) {
-            const float f = tabTimer_ / kTabPulseSeconds;
-            scale = 1.28f - 0.28f * 16 * f * f * (1 - f) * (1 - f);
-        }
-        canvas.sink.SetColor(t == tab_ ? tint : ScaledRgb(tint, 0.6f));
-        DrawRectScaled(box, canvas.sink, canvas.texture, icon, scale);
-    }
+    list_drawing::DrawTabs(canvas, tint, TabCount(), tab_, tabTimer_ / kTabPulseSeconds);
     if (mode_ == InventoryListMode::kFood) {
         Sprite(canvas, item_entry::kCategoryIcons[eItemCategory::Food], {44, 188, 86, 230}, tint);
     } else if (mode_ == InventoryListMode::kInsertTarget) {
@@ -163,19 +124,14 @@ void CInventoryMenu::DrawPage(const ItemEntryCanvas& canvas, const DrawColor& ti
         }
         const bool lit = marked_.empty() ? index == cursor_ : markNumbers_[index] >= 0;
         const DrawColor rowTint = dimming && !lit ? ScaledRgb(tint, dimmed) : tint;
-        DrawItemEntry(item, canvas, owner_, kEntryX, kEntryTop + kRowHeight * static_cast<float>(row),
-                      rowTint);
+        DrawItemEntry(item, canvas, owner_, kEntryX, EntryY(row), rowTint);
         if (markNumbers_[index] >= 0) {
             canvas.sink.SetColor(rowTint);
             DrawDigits(markNumbers_[index] + 1, kSmallDigitRects, canvas.sink, canvas.texture, 156,
-                       kEntryTop + kRowHeight * static_cast<float>(row) + 30, 12);
+                       EntryY(row) + 30, 12);
         }
     }
-    if (ItemCount() > kRows) {
-        const float travel = 430 - 32;
-        const float y = 253 + travel * static_cast<float>(top_) / static_cast<float>(ItemCount() - kRows);
-        Sprite(canvas, kScrollThumb, {570, y, 578, y + 32}, tint);
-    }
+    list_drawing::DrawScrollThumb(canvas, tint, top_, ItemCount());
     int count = owner_ != nullptr ? static_cast<int>(owner_->Inventory().Items().size()) : 0;
     int limit = kBagLimit;
     if (mode_ == InventoryListMode::kSukima && !stack_.empty() && IsLiveItem(stack_.back().item)) {
@@ -184,10 +140,7 @@ void CInventoryMenu::DrawPage(const ItemEntryCanvas& canvas, const DrawColor& ti
             limit = contents->Capacity();
         }
     }
-    canvas.sink.SetColor(tint);
-    DrawDigits(count, kSmallDigitRects, canvas.sink, canvas.texture, 711, 665, 12);
-    canvas.fonts[1].DrawText("/", 723, 662, tint, 1, 0, 0);
-    DrawDigits(limit, kSmallDigitRects, canvas.sink, canvas.texture, 744, 667, 12);
+    list_drawing::DrawCountOverLimit(canvas, tint, count, limit);
 }
 
 void CInventoryMenu::DrawGuides(const ItemEntryCanvas& canvas, const DrawColor& tint) {

@@ -12,6 +12,7 @@
 #include "item/model/ItemManagers.h"
 #include "script/enums/ItemEnums.h"
 #include "ui/inventory/InventoryMenu.h"
+#include "ui/inventory/ListWindow.h"
 
 namespace {
 
@@ -235,29 +236,14 @@ void CInventoryMenu::RenumberMarks() {
 }
 
 void CInventoryMenu::SetCursor(int row) {
-    const int count = ItemCount();
-    if (count == 0) {
-        cursor_ = 0;
-        top_ = 0;
+    const ListWindow window = PlaceCursor({cursor_, top_}, row, ItemCount(), kRows);
+    cursor_ = window.cursor;
+    top_ = window.top;
+    if (list_.empty()) {
         sealPanel_.Show(nullptr);
         infoPanel_.Show(nullptr, nullptr);
         contentsPanel_.container = nullptr;
         return;
-    }
-    if (row < 0) {
-        row = count - 1;
-    } else if (row >= count) {
-        row = 0;
-    }
-    const bool movingUp = row < cursor_;
-    cursor_ = row;
-    if (count > kRows) {
-        if (cursor_ < top_ || cursor_ >= top_ + kRows) {
-            top_ = movingUp ? cursor_ : cursor_ - (kRows - 1);
-        }
-        top_ = std::clamp(top_, 0, count - kRows);
-    } else {
-        top_ = 0;
     }
     IItemImpl* item = list_[cursor_];
     sealPanel_.Show(item);
@@ -271,27 +257,14 @@ void CInventoryMenu::RestoreCursor() {
 }
 
 void CInventoryMenu::ScrollPage(int step) {
-    const int count = ItemCount();
-    if (count == 0) {
+    if (list_.empty()) {
         return;
     }
-    const int lastTop = std::max(count - kRows, 0);
-    int cursor = cursor_;
-    if (top_ + step < 0) {
-        cursor -= top_;
-        top_ = 0;
-    } else if (top_ + step <= lastTop) {
-        cursor += step;
-        top_ += step;
-    } else if (top_ < lastTop) {
-        cursor += lastTop - top_;
-        top_ = lastTop;
-    } else {
-        cursor = count - 1;
-        top_ = lastTop;
-    }
+    const ListWindow window = ScrollWindow({cursor_, top_}, step, ItemCount(), kRows);
     // The window is placed already; SetCursor only follows it when the cursor left it.
-    SetCursor(std::clamp(cursor, 0, count - 1));
+    cursor_ = window.cursor;
+    top_ = window.top;
+    SetCursor(window.cursor);
 }
 
 bool CInventoryMenu::CanMultiSelect() const {

@@ -1,6 +1,6 @@
 -- Floors 4 and 5 (the dungeon's floor-script table): water around the room mazes; a monster house, a
--- shop and a buried treasure on every visit, a neutral character, and the shop's wares from
--- create_merchandise below.
+-- shop and a buried treasure on every visit, a neutral character, a restore computer, and the shop's
+-- wares from create_merchandise below.
 FloorDesc = {
     bgm_id = 34,
     map_type = eMapType.ProceduralMap,
@@ -52,3 +52,24 @@ function create_merchandise()
 end
 
 InstallFloorPhases()
+
+-- The restore computer stands on the first room cell in reading order (on a resumed floor, the same
+-- map gives the same cell); stepping on it opens the computer's menu: the shop, the party's recovery
+-- or the return home.
+local function PlaceRestoreComputer()
+    for y = 0, FloorDesc.map_size[2] - 1 do
+        for x = 0, FloorDesc.map_size[1] - 1 do
+            local room = Dungeon.get_room_id(x, y)
+            if Dungeon.get_cell_type(x, y) == eCellType.Floor and room ~= nil and room >= 0 then
+                Dungeon.set_cell_event(x, y, eEventType.OpenMenu, eEventMode.OnCell, eMenuType.RestoreComputer, 0)
+                return
+            end
+        end
+    end
+end
+
+local standard_setup = setup
+function setup()
+    standard_setup()
+    PlaceRestoreComputer()
+end

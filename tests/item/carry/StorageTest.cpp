@@ -5,6 +5,7 @@
 
 #include "item/model/ByteSpan.h"
 #include "item/model/DungeonItemManager.h"
+#include "item/model/PlainItem.h"
 #include "persist/Serializer.h"
 #include "script/enums/ItemEnums.h"
 #include "support/ItemFixtures.h"
@@ -79,6 +80,30 @@ TEST_F(Warehouse, AFullEntryOrAFullWarehouseNeverLosesAnItemSilently) {
     EXPECT_EQ(Storage().AddItem(&Make(eItemCategory::Weapon, 0)), nullptr);
     ASSERT_EQ(log.size(), 1u) << "the loss is told";
     EXPECT_NE(log[0].find("倉庫がいっぱい"), std::string::npos);
+}
+
+TEST_F(Warehouse, CanStoreAnswersWhatAddItemWouldKeep) {
+    StorageDatum& drugs = Store(eItemCategory::Drug, 0);
+    while (Storage().Entries().size() < StorageItemManager::kMaxEntries) {
+        Storage().AddNewItem(eItemCategory::Food, static_cast<int>(Storage().Entries().size() % 26));
+        Storage().Entries().back().item->SetFlags(ItemFlag::Protected);  // no stacking
+    }
+    IItemImpl& drug = Make(eItemCategory::Drug, 0);
+    EXPECT_TRUE(Storage().CanStore(drug)) << "an equal entry below 999 takes it";
+    drugs.count = StorageItemManager::kMaxCount;
+    EXPECT_FALSE(Storage().CanStore(drug));
+    EXPECT_FALSE(Storage().CanStore(Make(eItemCategory::Weapon, 0)));
+    EXPECT_TRUE(log.empty()) << "asking loses nothing";
+}
+
+TEST_F(Warehouse, TheTidyPutsAnItemOfNoCategoryLast) {
+    CPlainItemImpl uncategorised;
+    ASSERT_LT(uncategorised.Category(), 0);
+    const StorageDatum odd{&uncategorised, 1};
+    const StorageDatum sword{&Make(eItemCategory::Weapon, 0), 1};
+    EXPECT_TRUE(StorageItemManager::CompareEntries(sword, odd));
+    EXPECT_FALSE(StorageItemManager::CompareEntries(odd, sword));
+    EXPECT_FALSE(StorageItemManager::CompareEntries(odd, odd));
 }
 
 TEST_F(Warehouse, AHiddenEnemyEntersAsAMimic) {

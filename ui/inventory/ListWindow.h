@@ -1,0 +1,16 @@
+#pragma once
+// The window of eight rows that the item lists show of a longer list: where the cursor and the
+// window's top go when the cursor is put on a row or the window pages. The inventory and the storage
+// menu share it.
+
+struct ListWindow {
+    int cursor = 0;
+    int top = 0;
+};
+
+// The cursor on the row (a negative row on the last, one past the end on the first) and the window
+// moved to show it, from the window before; both 0 for an empty list.
+ListWindow PlaceCursor(ListWindow before, int row, int count, int rows);
+// The window and the cursor moved by a page (step +rows or -rows); at an end of the list the cursor
+// goes to that end.
+ListWindow ScrollWindow(ListWindow before, int step, int count, int rows);
