@@ -30,6 +30,7 @@
 #include "ui/flow/SuspendMenu.h"
 #include "ui/hud/ActorViews.h"
 #include "ui/inventory/InventoryMenu.h"
+#include "ui/inventory/MerchandiseMenu.h"
 #include "ui/library/CharacterLibrary.h"
 #include "ui/library/GameDataLibraryView.h"
 #include "ui/party/OperationSelectMenu.h"
@@ -120,6 +121,8 @@ void DungeonMenus::Setup(CActionManager* actions) {
                 }
                 return std::make_unique<NpcMenu>(*this, *npcRun_,
                                                  std::make_unique<CInventoryMenu>(*this, inventoryFloor_));
+            case CMerchandiseMenu::kType:
+                return std::make_unique<CMerchandiseMenu>(*this, manager_, merchandiseRun_, inventoryFloor_);
             case CPartnerCrossMenu::kType:
                 return std::make_unique<CPartnerCrossMenu>(*this, *this);
             case CPartnerMenu::kType:

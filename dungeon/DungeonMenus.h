@@ -14,6 +14,7 @@
 #include "dungeon/DungeonResources.h"
 #include "dungeon/GameConfigServices.h"
 #include "dungeon/InventoryFloor.h"
+#include "dungeon/MerchandiseRun.h"
 #include "dungeon/NpcRun.h"
 #include "dungeon/PartyRun.h"
 #include "dungeon/ResultScreenRun.h"
@@ -138,6 +139,7 @@ private:
     // The characters' menu's reach of the visit, made with the action queue at Setup.
     std::unique_ptr<VisitNpcRun> npcRun_;
     VisitPartyRun partyRun_{game_, dungeon_, party_};
+    VisitMerchandiseRun merchandiseRun_{game_, dungeon_};
     FacecutStrip faces_;
     InventoryFloor inventoryFloor_;
     OneUseStairDeparture stairDeparture_{nullptr};

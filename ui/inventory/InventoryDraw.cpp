@@ -15,32 +15,17 @@
 #include "ui/inventory/InventoryLayout.h"
 #include "ui/inventory/InventoryMenu.h"
 #include "ui/inventory/ItemCanvas.h"
+#include "ui/inventory/ItemListDrawing.h"
 
 namespace {
 
 using Talos::Graphics::DrawColor;
 using Talos::Graphics::TaRect;
 
-constexpr float kListX = 39;
-constexpr float kListRight = 567;
-constexpr float kRowTop = 253;
-constexpr float kRowHeight = 54;
-constexpr float kEntryX = 40;
-constexpr float kEntryTop = 254;
-constexpr DrawColor kMarkedBarColour{0.55f, 0.75f, 1.0f, 0.6f};
-
 void Sprite(const ItemEntryCanvas& canvas, const TaRect& source, const TaRect& destination,
             const DrawColor& colour) {
     canvas.sink.SetColor(colour);
     canvas.sink.DrawTexture(canvas.texture, destination, source);
-}
-
-float RowY(int row) {
-    return kRowTop + kRowHeight * static_cast<float>(row);
-}
-
-bool HasSealsOrAbilities(const IItemImpl& item) {
-    return !item.Seals().empty() || AbilityCount(item) > 0;
 }
 
 }  // namespace
@@ -78,22 +63,9 @@ void CInventoryMenu::Draw() {
 }
 
 void CInventoryMenu::DrawList(const ItemEntryCanvas& canvas, const DrawColor& tint) {
-    using namespace inventory_layout;
     canvas.sink.SetColor(stack_.empty() ? tint : ScaledRgb(tint, 0.85f));
     DrawWindowFrame(canvas.sink, canvas.texture, 20, 236, 566, 456);
-    if (list_.empty()) {
-        return;
-    }
-    for (int row = 0; row < kRows && top_ + row < ItemCount(); ++row) {
-        const int index = top_ + row;
-        if (index == cursor_ || markNumbers_[index] < 0) {
-            continue;
-        }
-        Sprite(canvas, kCursorBar, {kListX, RowY(row), kListRight, RowY(row) + kRowHeight},
-               WithAlpha(kMarkedBarColour, tint.a));
-    }
-    const float cursorY = RowY(cursor_ - top_);
-    Sprite(canvas, kCursorBar, {kListX, cursorY, kListRight, cursorY + kRowHeight}, tint);
+    item_list::DrawBars(canvas, tint, markNumbers_, {cursor_, top_});
 }
 
 void CInventoryMenu::DrawCommandList(const ItemEntryCanvas& canvas, const DrawColor& tint) {
@@ -127,25 +99,13 @@ void CInventoryMenu::DrawHeader(const ItemEntryCanvas& canvas, const DrawColor& 
     DrawWindowFrame(canvas.sink, canvas.texture, 20, 120, 566, 110);
     canvas.fonts[0].DrawText(text, 44, 134, tint, Talos::FontLib::CBmpFont::kNoBound, 0, 0);
     if (live) {
-        DrawItemEntry(record.item, canvas, owner_, kEntryX, 168, tint);
+        DrawItemEntry(record.item, canvas, owner_, item_list::kEntryX, 168, tint);
     }
 }
 
 void CInventoryMenu::DrawPage(const ItemEntryCanvas& canvas, const DrawColor& tint) {
     using namespace inventory_layout;
-    const int tabs = TabCount();
-    for (int t = 0; t < tabs; ++t) {
-        const TaRect& icon = t == 0 ? kAllTabIcon : item_entry::kCategoryIcons[t - 1];
-        const float x = 44 + 48.0f * static_cast<float>(t);
-        const TaRect box{x, 188, x + 42, 230};
-        float scale = 1;
-        if (t == tab_) {
-            const float f = tabTimer_ / kTabPulseSeconds;
-            scale = 1.28f - 0.28f * 16 * f * f * (1 - f) * (1 - f);
-        }
-        canvas.sink.SetColor(t == tab_ ? tint : ScaledRgb(tint, 0.6f));
-        DrawRectScaled(box, canvas.sink, canvas.texture, icon, scale);
-    }
+    item_list::DrawTabs(canvas, tint, TabCount(), tab_, tabTimer_);
     if (mode_ == InventoryListMode::kFood) {
         Sprite(canvas, item_entry::kCategoryIcons[eItemCategory::Food], {44, 188, 86, 230}, tint);
     } else if (mode_ == InventoryListMode::kInsertTarget) {
@@ -163,19 +123,12 @@ void CInventoryMenu::DrawPage(const ItemEntryCanvas& canvas, const DrawColor& ti
         }
         const bool lit = marked_.empty() ? index == cursor_ : markNumbers_[index] >= 0;
         const DrawColor rowTint = dimming && !lit ? ScaledRgb(tint, dimmed) : tint;
-        DrawItemEntry(item, canvas, owner_, kEntryX, kEntryTop + kRowHeight * static_cast<float>(row),
-                      rowTint);
+        DrawItemEntry(item, canvas, owner_, item_list::kEntryX, item_list::EntryY(row), rowTint);
         if (markNumbers_[index] >= 0) {
-            canvas.sink.SetColor(rowTint);
-            DrawDigits(markNumbers_[index] + 1, kSmallDigitRects, canvas.sink, canvas.texture, 156,
-                       kEntryTop + kRowHeight * static_cast<float>(row) + 30, 12);
+            item_list::DrawMarkNumber(canvas, rowTint, markNumbers_[index], row);
         }
     }
-    if (ItemCount() > kRows) {
-        const float travel = 430 - 32;
-        const float y = 253 + travel * static_cast<float>(top_) / static_cast<float>(ItemCount() - kRows);
-        Sprite(canvas, kScrollThumb, {570, y, 578, y + 32}, tint);
-    }
+    item_list::DrawScrollThumb(canvas, tint, {cursor_, top_}, ItemCount());
     int count = owner_ != nullptr ? static_cast<int>(owner_->Inventory().Items().size()) : 0;
     int limit = kBagLimit;
     if (mode_ == InventoryListMode::kSukima && !stack_.empty() && IsLiveItem(stack_.back().item)) {
@@ -184,10 +137,7 @@ void CInventoryMenu::DrawPage(const ItemEntryCanvas& canvas, const DrawColor& ti
             limit = contents->Capacity();
         }
     }
-    canvas.sink.SetColor(tint);
-    DrawDigits(count, kSmallDigitRects, canvas.sink, canvas.texture, 711, 665, 12);
-    canvas.fonts[1].DrawText("/", 723, 662, tint, 1, 0, 0);
-    DrawDigits(limit, kSmallDigitRects, canvas.sink, canvas.texture, 744, 667, 12);
+    item_list::DrawCountOfLimit(canvas, tint, count, limit);
 }
 
 void CInventoryMenu::DrawGuides(const ItemEntryCanvas& canvas, const DrawColor& tint) {
@@ -216,21 +166,12 @@ void CInventoryMenu::DrawGuides(const ItemEntryCanvas& canvas, const DrawColor& 
         x += 130;
     }
     const IItemImpl* item = GetCurrentItem();
-    if (item != nullptr && IsLiveItem(item) &&
-        (item->Category() == eItemCategory::Sukima || (IsItemKnown(*item) && HasSealsOrAbilities(*item)))) {
+    if (item != nullptr && IsLiveItem(item) && DisplayToggleOf(*item) != DisplayToggle::None) {
         canvas.fonts[2].DrawText("表示きりかえ", 1100, 700, tint, Talos::FontLib::CBmpFont::kNoBound, 0, 0);
     }
 }
 
 void CInventoryMenu::DrawPanels(const ItemEntryCanvas& canvas, const DrawColor& tint) {
-    const IItemImpl* item = GetCurrentItem();
-    if (item != nullptr && !IsLiveItem(item)) {
-        return;
-    }
-    if ((flags_ & kShowSukimaList) != 0 && item != nullptr && item->Category() == eItemCategory::Sukima) {
-        contentsPanel_.Draw(canvas, tint);
-        return;
-    }
-    sealPanel_.Draw(canvas, tint);
-    infoPanel_.Draw(canvas, tint, (flags_ & kShowOrbDesc) != 0 ? sealPanel_.selected : -1);
+    item_list::DrawPanels(canvas, tint, GetCurrentItem(), {sealPanel_, infoPanel_, contentsPanel_},
+                          (flags_ & kShowSukimaList) != 0, (flags_ & kShowOrbDesc) != 0);
 }

@@ -12,6 +12,7 @@
 #include "item/model/ItemManagers.h"
 #include "script/enums/ItemEnums.h"
 #include "ui/inventory/InventoryMenu.h"
+#include "ui/inventory/ItemListWindow.h"
 
 namespace {
 
@@ -225,13 +226,7 @@ void CInventoryMenu::BuildList() {
 }
 
 void CInventoryMenu::RenumberMarks() {
-    markNumbers_.assign(list_.size(), -1);
-    for (std::size_t row = 0; row < list_.size(); ++row) {
-        const auto found = std::find(marked_.begin(), marked_.end(), list_[row]);
-        if (found != marked_.end()) {
-            markNumbers_[row] = static_cast<int>(found - marked_.begin());
-        }
-    }
+    markNumbers_ = NumberMarks(list_, marked_);
 }
 
 void CInventoryMenu::SetCursor(int row) {
@@ -244,21 +239,9 @@ void CInventoryMenu::SetCursor(int row) {
         contentsPanel_.container = nullptr;
         return;
     }
-    if (row < 0) {
-        row = count - 1;
-    } else if (row >= count) {
-        row = 0;
-    }
-    const bool movingUp = row < cursor_;
-    cursor_ = row;
-    if (count > kRows) {
-        if (cursor_ < top_ || cursor_ >= top_ + kRows) {
-            top_ = movingUp ? cursor_ : cursor_ - (kRows - 1);
-        }
-        top_ = std::clamp(top_, 0, count - kRows);
-    } else {
-        top_ = 0;
-    }
+    const ItemListWindow window = PlaceCursor({cursor_, top_}, row, count);
+    cursor_ = window.cursor;
+    top_ = window.top;
     IItemImpl* item = list_[cursor_];
     sealPanel_.Show(item);
     infoPanel_.Show(item, owner_);
@@ -271,27 +254,11 @@ void CInventoryMenu::RestoreCursor() {
 }
 
 void CInventoryMenu::ScrollPage(int step) {
-    const int count = ItemCount();
-    if (count == 0) {
-        return;
+    const ItemListWindow window = ScrollWindow({cursor_, top_}, step, ItemCount());
+    top_ = window.top;
+    if (ItemCount() > 0) {
+        SetCursor(window.cursor);
     }
-    const int lastTop = std::max(count - kRows, 0);
-    int cursor = cursor_;
-    if (top_ + step < 0) {
-        cursor -= top_;
-        top_ = 0;
-    } else if (top_ + step <= lastTop) {
-        cursor += step;
-        top_ += step;
-    } else if (top_ < lastTop) {
-        cursor += lastTop - top_;
-        top_ = lastTop;
-    } else {
-        cursor = count - 1;
-        top_ = lastTop;
-    }
-    // The window is placed already; SetCursor only follows it when the cursor left it.
-    SetCursor(std::clamp(cursor, 0, count - 1));
 }
 
 bool CInventoryMenu::CanMultiSelect() const {
