@@ -26,6 +26,7 @@
 #include "ui/flow/RouteRankingMenu.h"
 #include "ui/flow/RouteSelectMenu.h"
 #include "ui/flow/SceneSelectMenu.h"
+#include "ui/flow/ServiceMenu.h"
 #include "ui/flow/StairMenu.h"
 #include "ui/flow/SuspendMenu.h"
 #include "ui/hud/ActorViews.h"
@@ -121,6 +122,9 @@ void DungeonMenus::Setup(CActionManager* actions) {
                 }
                 return std::make_unique<NpcMenu>(*this, *npcRun_,
                                                  std::make_unique<CInventoryMenu>(*this, inventoryFloor_));
+            case CServiceMenu::kType:
+                return std::make_unique<CServiceMenu>(
+                    *this, serviceRun_, std::make_unique<CInventoryMenu>(*this, inventoryFloor_));
             case CMerchandiseMenu::kType:
                 return std::make_unique<CMerchandiseMenu>(*this, manager_, merchandiseRun_, inventoryFloor_);
             case CPartnerCrossMenu::kType:

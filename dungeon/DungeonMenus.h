@@ -19,6 +19,7 @@
 #include "dungeon/PartyRun.h"
 #include "dungeon/ResultScreenRun.h"
 #include "dungeon/RouteBookRun.h"
+#include "dungeon/ServiceRun.h"
 #include "dungeon/TerminalRun.h"
 #include "dungeon/VisitRankingRun.h"
 #include "rules/action/OneUseStairDeparture.h"
@@ -140,6 +141,7 @@ private:
     std::unique_ptr<VisitNpcRun> npcRun_;
     VisitPartyRun partyRun_{game_, dungeon_, party_};
     VisitMerchandiseRun merchandiseRun_{game_, dungeon_};
+    VisitServiceRun serviceRun_{game_};
     FacecutStrip faces_;
     InventoryFloor inventoryFloor_;
     OneUseStairDeparture stairDeparture_{nullptr};
