@@ -28,12 +28,14 @@
 #include "ui/flow/RouteRankingMenu.h"
 #include "ui/flow/RouteSelectMenu.h"
 #include "ui/flow/SceneSelectMenu.h"
+#include "ui/flow/ServiceMenu.h"
 #include "ui/flow/StairMenu.h"
 #include "ui/flow/StorageMenu.h"
 #include "ui/flow/StorageServiceMenu.h"
 #include "ui/flow/SuspendMenu.h"
 #include "ui/hud/ActorViews.h"
 #include "ui/inventory/InventoryMenu.h"
+#include "ui/inventory/MerchandiseMenu.h"
 #include "ui/library/CharacterLibrary.h"
 #include "ui/library/GameDataLibraryView.h"
 #include "ui/party/OperationSelectMenu.h"
@@ -136,6 +138,11 @@ void DungeonMenus::Setup(CActionManager* actions) {
                 }
                 return std::make_unique<NpcMenu>(*this, *npcRun_,
                                                  std::make_unique<CInventoryMenu>(*this, inventoryFloor_));
+            case CServiceMenu::kType:
+                return std::make_unique<CServiceMenu>(
+                    *this, serviceRun_, std::make_unique<CInventoryMenu>(*this, inventoryFloor_));
+            case CMerchandiseMenu::kType:
+                return std::make_unique<CMerchandiseMenu>(*this, manager_, merchandiseRun_, inventoryFloor_);
             case CPartnerCrossMenu::kType:
                 return std::make_unique<CPartnerCrossMenu>(*this, *this);
             case CPartnerMenu::kType:

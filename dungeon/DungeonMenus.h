@@ -14,11 +14,13 @@
 #include "dungeon/DungeonResources.h"
 #include "dungeon/GameConfigServices.h"
 #include "dungeon/InventoryFloor.h"
+#include "dungeon/MerchandiseRun.h"
 #include "dungeon/NpcRun.h"
 #include "dungeon/PartyRun.h"
 #include "dungeon/RestoreRun.h"
 #include "dungeon/ResultScreenRun.h"
 #include "dungeon/RouteBookRun.h"
+#include "dungeon/ServiceRun.h"
 #include "dungeon/TerminalRun.h"
 #include "dungeon/VisitRankingRun.h"
 #include "rules/action/OneUseStairDeparture.h"
@@ -141,6 +143,8 @@ private:
     // The restore computer's reach of the visit, made with the action queue at Setup.
     std::unique_ptr<VisitRestoreRun> restoreRun_;
     VisitPartyRun partyRun_{game_, dungeon_, party_};
+    VisitMerchandiseRun merchandiseRun_{game_, dungeon_};
+    VisitServiceRun serviceRun_{game_};
     FacecutStrip faces_;
     InventoryFloor inventoryFloor_;
     OneUseStairDeparture stairDeparture_{nullptr};

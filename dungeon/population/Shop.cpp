@@ -12,6 +12,7 @@
 #include "map/GameObjList.h"
 #include "map/GameObjManager.h"
 #include "persist/GameData.h"
+#include "rules/action/item/TagSheets.h"
 #include "script/LuaCall.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -368,6 +369,11 @@ IItemImpl* CShop::MakeWare(lua_State* state, int row) {
     IItemImpl* item = services_.items->CreateItem(category, kind);
     if (item == nullptr) {
         return nullptr;
+    }
+    if (auto* sheets = dynamic_cast<ITagSheets*>(item)) {
+        // A tag ware is a stack of the row's count of sheets.
+        sheets->UseCharges(item->AddCharges(0));
+        item->AddCharges(extra);
     }
     ItemContents* contents = category == eItemCategory::Sukima ? item->Contents() : nullptr;
     if (contents != nullptr) {

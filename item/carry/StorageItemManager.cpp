@@ -189,7 +189,7 @@ void StorageItemManager::DeleteOwned(IItemImpl& item) {
     }
 }
 
-StorageDatum* StorageItemManager::AddNewItem(int category, int kind) {
+StorageDatum* StorageItemManager::AddNewItem(int category, int kind, std::size_t keepFree) {
     switch (category) {
         case eItemCategory::Weapon:
         case eItemCategory::Shield:
@@ -213,7 +213,7 @@ StorageDatum* StorageItemManager::AddNewItem(int category, int kind) {
             return &entry;
         }
     }
-    if (entries_.size() >= kMaxEntries) {
+    if (entries_.size() + keepFree >= kMaxEntries) {
         return nullptr;
     }
     IItemImpl* item = TryCreateItem(kind, category);

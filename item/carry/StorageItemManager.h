@@ -35,8 +35,8 @@ public:
     // while fewer than 2560 exist (a disguised enemy always needs a new one).
     bool CanStore(const IItemImpl& item) const;
     // One new item of the kind straight into storage; null for the kinds that cannot be stacked
-    // this way and when full.
-    StorageDatum* AddNewItem(int category, int kind);
+    // this way and when full. A new entry leaves `keepFree` entries free for what is stored next.
+    StorageDatum* AddNewItem(int category, int kind, std::size_t keepFree = 0);
     StorageDatum* FindEntry(const IItemImpl& item);
     // Takes one item out into the dungeon item manager: a copy while more remain, the stored object
     // with the last one. Null for a set-aside accessory.

@@ -41,6 +41,8 @@
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
 #include "support/Utf8.h"
+#include "ui/inventory/InventoryMenu.h"
+#include "ui/inventory/MerchandiseMenu.h"
 
 namespace {
 
@@ -446,6 +448,94 @@ TEST_F(ShopPlayTest, MoneySteppedOntoIsPickedUpWithItsLineAndTheWalletStopsAtIts
             nullptr);
     });
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "money-picked-up.png"));
+}
+
+// The merchant's counter on the fourth floor, opened by a talk-mode event of the kind the restore
+// computer's shop entry opens: it lists the floor script's wares, two are marked with the menu button,
+// and after the price question they are bought in one deal and paid from the wallet; on the
+// belongings page the first of the bag is sold for its sell price.
+TEST_F(ShopPlayTest, TheCounterSellsTwoMarkedWaresInOneDealAndBuysFromTheBag) {
+    constexpr int kMenuKey = 30;
+    constexpr int kPageKey = 44;
+    constexpr int kDownKey = 125;
+    constexpr int kCancelKey = 29;
+    constexpr std::uint32_t kTalk = 1500;
+    PlayDriver::Options options = WithArrows();
+    std::erase_if(options.keys, [](const platform::RecordedKey& key) { return key.frame >= kTalk - 100; });
+    HoldKey(options, kAttackKey, kTalk, 2);     // talks to the counter
+    HoldKey(options, kMenuKey, kTalk + 30, 2);  // marks the first ware
+    HoldKey(options, kDownKey, kTalk + 40, 2);
+    HoldKey(options, kMenuKey, kTalk + 50, 2);     // marks the second
+    HoldKey(options, kAttackKey, kTalk + 80, 2);   // chooses them
+    HoldKey(options, kAttackKey, kTalk + 100, 2);  // asks the price
+    HoldKey(options, kAttackKey, kTalk + 130, 2);  // yes
+    HoldKey(options, kPageKey, kTalk + 160, 2);    // the belongings
+    HoldKey(options, kAttackKey, kTalk + 200, 2);  // chooses the first
+    HoldKey(options, kAttackKey, kTalk + 220, 2);  // asks the price
+    HoldKey(options, kAttackKey, kTalk + 250, 2);  // yes
+    HoldKey(options, kCancelKey, kTalk + 280, 2);  // leaves
+    PlayDriver driver(std::move(options));
+    ASSERT_NO_FATAL_FAILURE(PlayIntoShopFloor(driver));
+    ASSERT_TRUE(driver.RunUntilFrame(kWalkUntil + 60));  // the walk that moved the run on is over
+    std::vector<IItemImpl*> stock;
+    std::uint32_t price = 0;
+    driver.OnGameThread([&](CGameManager& game) {
+        stock = game.GetDungeon()->GetPopulation()->GetShop().GetStock();
+        const TaPoint counter = FaceFreeCellsEast(game);
+        CCell* cell = game.GetDungeon()->GetMap()->GetCell(counter.x, counter.y);
+        ASSERT_NE(cell, nullptr);
+        auto event = std::make_unique<EventRecord>(eEventType::OpenMenu, eEventMode::Talk);
+        event->menuType = CMerchandiseMenu::kType;
+        event->menuArgument = MerchandisePage::kWares;
+        cell->SetEvent(std::move(event));
+        game.GetProgress().head.money = 100000;
+    });
+    ASSERT_EQ(stock.size(), 4u) << "the floor script's create_merchandise";
+    price = static_cast<std::uint32_t>(stock[0]->GetBuyPrice() + stock[1]->GetBuyPrice());
+    const auto counterOf = [](CGameManager& game) {
+        return static_cast<const CMerchandiseMenu*>(
+            game.GetDungeon()->GetMenus()->GetManager().GetMenu(CMerchandiseMenu::kType));
+    };
+    ASSERT_TRUE(driver.RunUntilFrame(kTalk + 70));
+    driver.OnGameThread([&](CGameManager& game) {
+        const Menu* current = game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu();
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(current->GetType(), CMerchandiseMenu::kType);
+        EXPECT_EQ(counterOf(game)->GetList(), stock);
+        EXPECT_EQ(counterOf(game)->GetMarked(), (std::vector<IItemImpl*>{stock[0], stock[1]}));
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "counter-marked-wares.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(kTalk + 120));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "counter-price.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(kTalk + 150));
+    driver.OnGameThread([&](CGameManager& game) {
+        const auto& bag = PlayerOf(game).Inventory().Items();
+        EXPECT_NE(std::find(bag.begin(), bag.end(), stock[0]), bag.end());
+        EXPECT_NE(std::find(bag.begin(), bag.end(), stock[1]), bag.end());
+        EXPECT_FALSE(stock[0]->IsForSale());
+        EXPECT_EQ(game.GetProgress().head.money, 100000u - price);
+        EXPECT_EQ(game.GetDungeon()->GetPopulation()->GetShop().GetStock(),
+                  (std::vector<IItemImpl*>{stock[2], stock[3]}));
+    });
+    ASSERT_TRUE(driver.RunUntilFrame(kTalk + 190));
+    const IItemImpl* sold = nullptr;
+    std::uint32_t walletBeforeSale = 0;
+    int sellPrice = 0;
+    driver.OnGameThread([&](CGameManager& game) {
+        const CMerchandiseMenu& counter = *counterOf(game);
+        ASSERT_EQ(counter.GetPage(), MerchandisePage::kBelongings);
+        ASSERT_FALSE(counter.GetList().empty());
+        sold = counter.GetList().front();
+        sellPrice = sold->GetSellPrice();
+        walletBeforeSale = game.GetProgress().head.money;
+    });
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "counter-belongings.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(kTalk + 310));
+    driver.OnGameThread([&](CGameManager& game) {
+        EXPECT_FALSE(game.GetDungeon()->GetMenus()->IsOpen()) << "cancel leaves";
+        EXPECT_FALSE(IsLiveItem(sold));
+        EXPECT_EQ(game.GetProgress().head.money, walletBeforeSale + static_cast<std::uint32_t>(sellPrice));
+    });
 }
 
 }  // namespace

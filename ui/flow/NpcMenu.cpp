@@ -23,6 +23,7 @@ constexpr int kTalksEverywhere[] = {82, 40};
 constexpr int kSnackKind = 0;
 constexpr int kForgeKind = 1;
 constexpr int kTeaKind = 3;
+constexpr int kSealRemovalKind = 5;
 constexpr int kPrayerKind = 9;
 
 bool TalksEverywhere(int actorType) {
@@ -290,6 +291,8 @@ const char* NpcMenu::ServiceNotice() {
         case kTeaKind:
             run_.ServeTea();
             return nullptr;
+        case kSealRemovalKind:
+            return chosen_ != nullptr ? RemoveSealsToStorage(*chosen_, run_) : nullptr;
         case kPrayerKind:
             return chosen_ != nullptr ? Pray(*chosen_, run_) : nullptr;
         case kNpcPlayerKind:

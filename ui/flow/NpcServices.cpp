@@ -4,10 +4,14 @@
 #include <cstdio>
 #include <string>
 
+#include "item/carry/StorageItemManager.h"
 #include "item/equipment/Equipment.h"
+#include "item/model/ItemCatalogue.h"
+#include "item/model/ItemContents.h"
 #include "item/model/ItemImpl.h"
 #include "script/enums/ItemEnums.h"
 #include "ui/flow/NpcRun.h"
+#include "ui/flow/SealStorage.h"
 
 namespace {
 
@@ -46,6 +50,30 @@ const char* ForgeEquipment(IItemImpl& item, INpcRun& run) {
     std::snprintf(line, sizeof line, format, name.c_str(), rise);
     run.AddLog(line);
     equipment->SetCorrection(equipment->Correction() + rise);
+    return nullptr;
+}
+
+const char* RemoveSealsToStorage(IItemImpl& item, INpcRun& run) {
+    if (item.IsForSale()) {
+        return kUnpaidWare;
+    }
+    StorageItemManager& storage = run.GetStorage();
+    // The item keeps its entry before any orb takes one.
+    if (!StorageHasRoomFor(storage, 1)) {
+        return kWarehouseFull;
+    }
+    constexpr std::size_t kItemEntry = 1;
+    const auto silently = [](const IItemImpl&) {};
+    item.Unequip();
+    StoreSealsAsOrbs(item, storage, kItemEntry, silently);
+    const ItemContents* contents = item.Contents();
+    if (item.Category() == eItemCategory::Sukima && HasSukimaFlags(item.Kind(), eSukimaFlags::RETRIEVE) &&
+        contents != nullptr) {
+        for (IItemImpl* inside : contents->Items()) {
+            StoreSealsAsOrbs(*inside, storage, kItemEntry, silently);
+        }
+    }
+    storage.AddItem(&item);
     return nullptr;
 }
 

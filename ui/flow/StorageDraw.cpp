@@ -86,8 +86,7 @@ void StorageMenu::DrawRows(const ItemEntryCanvas& canvas, const DrawColor& tint)
         DrawItemEntry(item, canvas, page_ == kBagPage ? owner_ : nullptr, kEntryX, y, rowTint);
         canvas.sink.SetColor(rowTint);
         if (marked) {
-            DrawDigits(markNumbers_[index] + 1, kSmallDigitRects, canvas.sink, canvas.texture, 156, y + 30,
-                       12);
+            list_drawing::DrawMarkNumber(canvas, rowTint, markNumbers_[index], row);
         }
         if (!ShowsItems()) {
             Label(canvas, 1, "×", 470, y + 16, rowTint);

@@ -126,9 +126,7 @@ void CInventoryMenu::DrawPage(const ItemEntryCanvas& canvas, const DrawColor& ti
         const DrawColor rowTint = dimming && !lit ? ScaledRgb(tint, dimmed) : tint;
         DrawItemEntry(item, canvas, owner_, kEntryX, EntryY(row), rowTint);
         if (markNumbers_[index] >= 0) {
-            canvas.sink.SetColor(rowTint);
-            DrawDigits(markNumbers_[index] + 1, kSmallDigitRects, canvas.sink, canvas.texture, 156,
-                       EntryY(row) + 30, 12);
+            list_drawing::DrawMarkNumber(canvas, rowTint, markNumbers_[index], row);
         }
     }
     list_drawing::DrawScrollThumb(canvas, tint, top_, ItemCount());

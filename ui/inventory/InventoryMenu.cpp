@@ -7,6 +7,7 @@
 #include "item/carry/Inventory.h"
 #include "item/model/ItemImpl.h"
 #include "script/enums/ItemEnums.h"
+#include "ui/inventory/DisplayToggle.h"
 #include "ui/menu/MenuButtons.h"
 
 namespace {
@@ -16,7 +17,6 @@ constexpr int kFloorButton = 7;
 constexpr int kTabBack = 8;
 constexpr int kSelectButton = 9;
 constexpr int kTabForward = 10;
-constexpr int kToggleButton = 11;
 constexpr int kTidyButton = 12;
 constexpr int kRenameButton = 13;
 
@@ -268,16 +268,5 @@ int CInventoryMenu::UpdateList() {
 }
 
 void CInventoryMenu::UpdateDisplayToggle() {
-    const IItemImpl* item = GetCurrentItem();
-    if (item == nullptr || !screen_.GetKeys().IsPressed(kToggleButton)) {
-        return;
-    }
-    if (item->Category() == eItemCategory::Sukima) {
-        flags_ ^= kShowSukimaList;
-    } else if (IsItemKnown(*item) && (!item->Seals().empty() || AbilityCount(*item) > 0)) {
-        flags_ ^= kShowOrbDesc;
-    } else {
-        return;
-    }
-    screen_.PlaySe(0);
+    ToggleDisplayOnButton(screen_, GetCurrentItem(), flags_, kShowSukimaList, kShowOrbDesc);
 }

@@ -1,11 +1,14 @@
 #include "ui/inventory/ListDrawing.h"
 
+#include "item/model/ItemImpl.h"
+#include "script/enums/ItemEnums.h"
 #include "ui/draw/ColourMath.h"
 #include "ui/draw/Digits.h"
 #include "ui/draw/ItemEntryLayout.h"
 #include "ui/draw/UiSprite.h"
 #include "ui/draw/WindowFrame.h"
 #include "ui/inventory/InventoryLayout.h"
+#include "ui/inventory/InventoryMenu.h"
 
 namespace list_drawing {
 
@@ -85,11 +88,29 @@ float DrawCommandWindow(const ItemEntryCanvas& canvas, const DrawColor& tint, fl
     return centre;
 }
 
+void DrawMarkNumber(const ItemEntryCanvas& canvas, const DrawColor& tint, int number, int row) {
+    canvas.sink.SetColor(tint);
+    DrawDigits(number + 1, kSmallDigitRects, canvas.sink, canvas.texture, 156, EntryY(row) + 30, 12);
+}
+
 void DrawCountOverLimit(const ItemEntryCanvas& canvas, const DrawColor& tint, int count, int limit) {
     canvas.sink.SetColor(tint);
     DrawDigits(count, kSmallDigitRects, canvas.sink, canvas.texture, 711, 665, 12);
     canvas.fonts[1].DrawText("/", 723, 662, tint, 1, 0, 0);
     DrawDigits(limit, kSmallDigitRects, canvas.sink, canvas.texture, 744, 667, 12);
+}
+
+void DrawPanels(const ItemEntryCanvas& canvas, const DrawColor& tint, const IItemImpl* item,
+                const ItemPanels& panels, bool showContents, bool showSealDescription) {
+    if (item != nullptr && !IsLiveItem(item)) {
+        return;
+    }
+    if (showContents && item != nullptr && item->Category() == eItemCategory::Sukima) {
+        panels.contents.Draw(canvas, tint);
+        return;
+    }
+    panels.seals.Draw(canvas, tint);
+    panels.info.Draw(canvas, tint, showSealDescription ? panels.seals.selected : -1);
 }
 
 }  // namespace list_drawing

@@ -1,11 +1,15 @@
 #pragma once
-// The pieces that the item lists of the inventory and the storage menu draw alike from the menu
-// texture: the bars under the cursor row and the marked rows, the category tabs with the chosen one
-// pulsing, the scroll thumb, the command window's frame and cursor, and a count over its limit.
+// The pieces that the item lists of the inventory, the storage menu and the merchant's counter draw
+// alike from the menu texture: the bars under the cursor row and the marked rows, the category tabs
+// with the chosen one pulsing, the mark numbers, the scroll thumb, the command window's frame and
+// cursor, a count over its limit, and the panels beside the list.
 
 #include <vector>
 
 #include "ui/draw/ItemEntry.h"
+#include "ui/inventory/ItemInfoPanel.h"
+#include "ui/inventory/SealListPanel.h"
+#include "ui/inventory/SukimaContentsPanel.h"
 
 namespace list_drawing {
 
@@ -33,8 +37,22 @@ void DrawScrollThumb(const ItemEntryCanvas& canvas, const Talos::Graphics::DrawC
 // centre's x.
 float DrawCommandWindow(const ItemEntryCanvas& canvas, const Talos::Graphics::DrawColor& tint, float slide,
                         int count, int cursor);
+// The marked row's position among the marks (0-based), drawn counted from 1.
+void DrawMarkNumber(const ItemEntryCanvas& canvas, const Talos::Graphics::DrawColor& tint, int number,
+                    int row);
 // "count / limit" at the foot of the list.
 void DrawCountOverLimit(const ItemEntryCanvas& canvas, const Talos::Graphics::DrawColor& tint, int count,
                         int limit);
+
+// The panels beside the list for the item at the cursor: a gap container's contents while they are
+// switched on, else the seal list and the item's information (with the selected seal's description
+// while it is switched on); nothing for an item gone from the game.
+struct ItemPanels {
+    const SealListPanel& seals;
+    const ItemInfoPanel& info;
+    const SukimaContentsPanel& contents;
+};
+void DrawPanels(const ItemEntryCanvas& canvas, const Talos::Graphics::DrawColor& tint, const IItemImpl* item,
+                const ItemPanels& panels, bool showContents, bool showSealDescription);
 
 }  // namespace list_drawing

@@ -45,3 +45,14 @@ ListWindow ScrollWindow(ListWindow before, int step, int count, int rows) {
     after.cursor = std::clamp(after.cursor, 0, count - 1);
     return after;
 }
+
+std::vector<int> NumberMarks(const std::vector<IItemImpl*>& list, const std::vector<IItemImpl*>& marked) {
+    std::vector<int> numbers(list.size(), -1);
+    for (std::size_t row = 0; row < list.size(); ++row) {
+        const auto found = std::find(marked.begin(), marked.end(), list[row]);
+        if (found != marked.end()) {
+            numbers[row] = static_cast<int>(found - marked.begin());
+        }
+    }
+    return numbers;
+}

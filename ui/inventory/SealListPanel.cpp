@@ -75,6 +75,14 @@ int AbilityCount(const IItemImpl& item) {
     return item.GetInnateSealCount();
 }
 
+DisplayToggle DisplayToggleOf(const IItemImpl& item) {
+    if (item.Category() == eItemCategory::Sukima) {
+        return DisplayToggle::ContainerContents;
+    }
+    const bool hasSeals = !item.Seals().empty() || AbilityCount(item) > 0;
+    return IsItemKnown(item) && hasSeals ? DisplayToggle::SealDescription : DisplayToggle::None;
+}
+
 int AbilityAt(const IItemImpl& item, int index) {
     return index >= 0 && index < item.GetInnateSealCount() ? item.GetInnateSealAt(index) : -1;
 }

@@ -39,6 +39,11 @@ bool IsItemKnown(const IItemImpl& item);
 // The item's innate abilities, as the seal list shows them.
 int AbilityCount(const IItemImpl& item);
 int AbilityAt(const IItemImpl& item, int index);
+
+// What the item menus' display button switches for the item beside the list: a gap container's
+// contents, a known item's seal description, or nothing.
+enum class DisplayToggle { None, ContainerContents, SealDescription };
+DisplayToggle DisplayToggleOf(const IItemImpl& item);
 // The seal's one-character glyph (two Shift-JIS bytes); "" for an id outside the seal kinds.
 std::string_view SealGlyph(int seal);
 // The seal's 32 x 32 cell with its frame (a partner booster's own) and glyph, its top left at the

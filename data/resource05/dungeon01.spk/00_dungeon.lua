@@ -365,6 +365,20 @@ local function JoinFirstPartner()
     end
 end
 
+-- A partner candidate stands somewhere on the floor as a neutral character with a Partner event:
+-- talked to, it offers to join the party. One in the party already is not placed again, and on a
+-- resumed floor the one standing there gets its event again.
+local function PlaceCandidate(type)
+    if Dungeon.find_friend(type) ~= nil then
+        return
+    end
+    local candidate = Dungeon.find_actor(eActorCategory.NonPlayer, type)
+        or Dungeon.create_actor(eActorCategory.NonPlayer, type, eActorRank.Rank01, 1, 0)
+    if candidate ~= nil then
+        Dungeon.set_gameobj_event(candidate, eEventType.Partner, eEventMode.Actor)
+    end
+end
+
 local StandardPhases = {
     setup_flags = function() FloorPhaseLog = { "setup_flags" } end,
     init = function()
@@ -396,6 +410,17 @@ function SupplyStartingKit()
     if purse ~= nil then
         Item.set_use_count(purse, 150)
     end
+end
+
+-- The phases of a floor where the candidate of the type waits: the standard set-up, then the candidate.
+function CandidatePhases(type)
+    return {
+        setup = function()
+            LogPhase("setup")
+            JoinFirstPartner()
+            PlaceCandidate(type)
+        end,
+    }
 end
 
 function InstallFloorPhases(own)

@@ -38,4 +38,5 @@ FloorDesc = {
     },
 }
 
-InstallFloorPhases()
+-- Gwenna waits on this floor to join the party.
+InstallFloorPhases(CandidatePhases(eActorType.Gwenna))

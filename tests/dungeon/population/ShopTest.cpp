@@ -175,6 +175,16 @@ TEST_F(ShopTest, TheScriptsWaresAreCheckedRowByRowAndTheGlobalIsCleared) {
     EXPECT_TRUE(Shop().GetStock().empty());
 }
 
+TEST_F(ShopTest, ATagWareIsAStackOfTheRowsSheetsOneWhenTheRowGivesNone) {
+    Shop().CreateMerchandise(
+        Script("function create_merchandise() return { { eItemCategory.Tag, eTagType.FreezeTag, 3 },"
+               " { eItemCategory.Tag, eTagType.FreezeTag } } end"));
+    ASSERT_EQ(Shop().GetStock().size(), 2u);
+    EXPECT_EQ(Shop().GetStock()[0]->AddCharges(0), 3);
+    EXPECT_EQ(Shop().GetStock()[1]->AddCharges(0), 1);
+    EXPECT_GT(Shop().GetStock()[0]->GetBuyPrice(), Shop().GetStock()[1]->GetBuyPrice());
+}
+
 TEST_F(ShopTest, BuyingTheTwentyFirstItemLeavesTheWareInTheStockAndTheMoneyAsItWas) {
     Shop().CreateMerchandise(
         Script("function create_merchandise() return { { eItemCategory.Drug, "

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "FakeNpcRun.h"
+#include "item/carry/StorageItemManager.h"
 #include "item/equipment/Equipment.h"
+#include "rules/items/sukima/SukimaImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "ui/flow/NpcServices.h"
 #include "ui/inventory/InventoryFixture.h"
@@ -241,6 +243,7 @@ protected:
     void SetUp() override {
         ActorTest::SetUp();
         player = Make(0, eActorCategory::Player);
+        run.storage = &Storage();
     }
     void TearDown() override {
         player.reset();
@@ -299,6 +302,50 @@ TEST_F(NpcServicesTest, ThePrayerLiftsACurseForAHundredOrBlessesForFiveHundred) 
     EXPECT_TRUE(sword.HasFlag(ItemFlag::Protected));
     EXPECT_EQ(sword.Level(), level + 1);
     EXPECT_EQ(run.rollMaximums.back(), 1);
+}
+
+TEST_F(NpcServicesTest, TheSealRemoverSendsTheSealsAndTheItemWithWhatItHoldsToTheWarehouse) {
+    CEquipmentImpl& sword = Carry(eItemCategory::Weapon);
+    SetSeals(sword, {94, 94});
+    player->EquipWeapon(&sword, true);
+    auto& container =
+        dynamic_cast<CSukimaImpl&>(Give(*player, eItemCategory::Sukima, eSukimaType::PreserveSukima));
+    container.SetCapacity(3);
+    IItemImpl& kept = ItemWorld::Make(eItemCategory::Weapon, 0);
+    SetSeals(kept, {95});
+    ASSERT_EQ(container.InsertItem(&kept), &kept);
+
+    EXPECT_EQ(RemoveSealsToStorage(sword, run), nullptr);
+    EXPECT_EQ(RemoveSealsToStorage(container, run), nullptr);
+    const auto& entries = Storage().Entries();
+    ASSERT_EQ(entries.size(), 4u);
+    auto entry = entries.begin();
+    EXPECT_EQ(entry->item->Kind(), 94);
+    EXPECT_EQ(entry->count, 2u) << "equal orbs share an entry";
+    EXPECT_EQ((++entry)->item, &sword);
+    EXPECT_FALSE(sword.HasFlag(ItemFlag::Equipped));
+    EXPECT_TRUE(sword.Seals().empty());
+    EXPECT_EQ((++entry)->item->Kind(), 95) << "the seals of what the container holds";
+    EXPECT_TRUE(kept.Seals().empty());
+    EXPECT_EQ((++entry)->item, &container);
+    EXPECT_TRUE(player->Inventory().Items().empty());
+}
+
+TEST_F(NpcServicesTest, TheSealRemoverRefusesAnUnpaidWareAndAFullWarehouseWithNothingTaken) {
+    CEquipmentImpl& sword = Carry(eItemCategory::Weapon);
+    SetSeals(sword, {94});
+    sword.SetForSale();
+    EXPECT_STREQ(RemoveSealsToStorage(sword, run), kUnpaidWare);
+    sword.ClearForSale();
+    // Cursed entries take no more: each food stored is an entry of its own.
+    while (Storage().Entries().size() < StorageItemManager::kMaxEntries) {
+        StorageDatum* entry = Storage().AddNewItem(eItemCategory::Food, 0);
+        ASSERT_NE(entry, nullptr);
+        entry->item->SetFlags(ItemFlag::Cursed);
+    }
+    EXPECT_STREQ(RemoveSealsToStorage(sword, run), kWarehouseFull);
+    EXPECT_EQ(sword.Seals().size(), 1u);
+    EXPECT_EQ(player->Inventory().Items().size(), 1u);
 }
 
 }  // namespace
