@@ -6,6 +6,7 @@
 #include "actor/Actor.h"
 #include "actor/ActorParts.h"
 #include "rules/character/Characters.h"
+#include "rules/character/Dorsel.h"
 #include "rules/character/Dorveth.h"
 #include "rules/character/Drosa.h"
 #include "rules/character/Guard.h"

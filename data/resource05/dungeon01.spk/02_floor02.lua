@@ -24,6 +24,7 @@ FloorDesc = {
         { eActorType.Tidecrawler, eActorRank.Rank01, 2, -1, -1, 0, 6, 0 },
         { eActorType.Tirsane, eActorRank.Rank01, 2, -1, -1, 0, 2, 0 },
         { eActorType.Pelwise, eActorRank.Rank01, 2, -1, -1, 0, 2, 0 },
+        { eActorType.Dorsel, eActorRank.Rank01, 2, -1, -1, 0, 2, 0 },
     },
     layers = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },

@@ -29,6 +29,7 @@ FloorDesc = {
         { eActorType.Quisse, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
         { eActorType.Mewla, eActorRank.Rank02, 3, -1, -1, 0, 2, 0 },
         { eActorType.Pelwise, eActorRank.Rank02, 3, -1, -1, 0, 2, 0 },
+        { eActorType.Dorsel, eActorRank.Rank02, 3, -1, -1, 0, 2, 0 },
         { eActorType.Pollika, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
     },
     layers = {
