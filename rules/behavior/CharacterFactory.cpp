@@ -18,6 +18,7 @@
 #include "rules/character/SetupCharacters.h"
 #include "rules/character/Solvina.h"
 #include "rules/character/Tirsane.h"
+#include "rules/character/Velkhorn.h"
 #include "rules/character/Vendra.h"
 #include "rules/character/Vessa.h"
 

@@ -43,20 +43,12 @@ std::vector<int> Frames(int first) {
 }
 
 // Queues the item's action once the picture reaches the call.
-void QueueAction(CAction* action) {
-    if (IBehaviorActions* actions = GetBehaviorServices().actions) {
-        actions->PushAction(action);
-    } else {
-        delete action;
-    }
-}
-
 void DropAtFeet(TaPoint cell, IItemImpl* item) {
-    QueueAction(new CDropItemAction(cell, item, 0));
+    QueueBehaviorAction(new CDropItemAction(cell, item, 0));
 }
 
 void ThrowOn(CActor* thrower, IItemImpl* item, TaPoint start, int direction, int range) {
-    QueueAction(new CThrowAction(thrower, item, start, direction, range));
+    QueueBehaviorAction(new CThrowAction(thrower, item, start, direction, range));
 }
 
 }  // namespace

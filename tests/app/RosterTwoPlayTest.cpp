@@ -106,6 +106,17 @@ TEST_F(RosterTwoPlayTest, ARank04DorselPoursOutHerMisfortuneOnThePlayer) {
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "dorsel-bad-luck.png"));
 }
 
+TEST_F(RosterTwoPlayTest, VelkhornHeadButtsThePlayerAcrossItsPen) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround2));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Velkhorn));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の頭突き攻撃！"), kPaceUntil));
+    // The flight starts 0.57 s into the butt.
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 36));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "velkhorn-head-butt.png"));
+}
+
 TEST_F(RosterTwoPlayTest, APartnerHalfLeavesThePartyAtItsFirstUpkeepBesideAPartnerKestra) {
     PlayDriver driver(Pacing());
     ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround2));
