@@ -12,6 +12,7 @@
 #include "rules/character/Guard.h"
 #include "rules/character/Gwenna.h"
 #include "rules/character/Half.h"
+#include "rules/character/Mabelle.h"
 #include "rules/character/Mewla.h"
 #include "rules/character/Minte.h"
 #include "rules/character/Pelwise.h"

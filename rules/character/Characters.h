@@ -3,7 +3,8 @@
 // one each). Until the roster gives each its skills, decisions and reactions, every class fights with
 // the basic strike alone and keeps the own fields it starts with; their meaning is the roster's. The
 // characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h, Solvina.h,
-// Vessa.h, Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h, Gwenna.h, Dorsel.h, Velkhorn.h).
+// Vessa.h, Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h, Gwenna.h, Dorsel.h, Velkhorn.h,
+// Mabelle.h).
 
 #include <cstdint>
 
@@ -35,7 +36,6 @@ FESTA_CHARACTER_CLASS(Bressel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Gorwen, IActorImpl, )
 FESTA_CHARACTER_CLASS(Usmelda, IActorImpl, )
 FESTA_CHARACTER_CLASS(Quisse, IActorImpl, )
-FESTA_CHARACTER_CLASS(Mabelle, IActorImpl, std::int32_t field0 = 0;)
 FESTA_CHARACTER_CLASS(Sorbeth, IActorImpl, )
 FESTA_CHARACTER_CLASS(Ostrel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Tuvelle, IActorImpl, )

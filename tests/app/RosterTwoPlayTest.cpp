@@ -117,6 +117,25 @@ TEST_F(RosterTwoPlayTest, VelkhornHeadButtsThePlayerAcrossItsPen) {
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "velkhorn-head-butt.png"));
 }
 
+TEST_F(RosterTwoPlayTest, ABossMabelleInTheCloudArmourStrikesWithTheKraken) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround2));
+    // She wears the armour from the start, so that the tour need not wait for it to come back.
+    bool clad = false;
+    driver.OnGameThread([&clad](CGameManager& game) {
+        if (CActor* mabelle = FindCharacter(game, eActorType::Mabelle)) {
+            mabelle->GetConditions().SetCondition(eConditionType::Armor, -1);
+            clad = mabelle->HasCondition(eConditionType::Armor);
+        }
+    });
+    ASSERT_TRUE(clad);
+    ASSERT_TRUE(StandBeside(driver, eActorType::Mabelle));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"のクラーケン殴り！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 16));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "mabelle-kraken.png"));
+}
+
 TEST_F(RosterTwoPlayTest, APartnerHalfLeavesThePartyAtItsFirstUpkeepBesideAPartnerKestra) {
     PlayDriver driver(Pacing());
     ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround2));

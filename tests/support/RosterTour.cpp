@@ -34,8 +34,9 @@ CActor* FindCharacter(CGameManager& game, int type, int rank) {
     for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Actor)) {
         auto* actor = static_cast<CActor*>(object);
         const ActorStatus& status = actor->GetStatus();
-        if (status.type == type && status.category == eActorCategory::Enemy &&
-            (rank < 0 || status.rank == rank)) {
+        const bool hostile =
+            status.category == eActorCategory::Enemy || status.category == eActorCategory::Boss;
+        if (status.type == type && hostile && (rank < 0 || status.rank == rank)) {
             return actor;
         }
     }

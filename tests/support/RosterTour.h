@@ -23,7 +23,8 @@ inline constexpr int kSturdy = 5000;
 void SwingBetweenSteps(PlayDriver::Options& options, std::uint32_t until);
 // Hit points enough to outlast a tour's wait.
 void MakeSturdy(CActor& actor);
-// Game thread: the first enemy of the type (and of the rank, unless it is −1) on the floor, or null.
+// Game thread: the first enemy or boss of the type (and of the rank, unless it is −1) on the floor,
+// or null.
 CActor* FindCharacter(CGameManager& game, int type, int rank = -1);
 // An enemy of the type and rank on the first open cell around the player, both of them sturdy;
 // false when no cell is open.
