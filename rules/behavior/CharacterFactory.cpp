@@ -15,6 +15,7 @@
 #include "rules/character/Mabelle.h"
 #include "rules/character/Mewla.h"
 #include "rules/character/Minte.h"
+#include "rules/character/Ostrel.h"
 #include "rules/character/Pelwise.h"
 #include "rules/character/SetupCharacters.h"
 #include "rules/character/Solvina.h"

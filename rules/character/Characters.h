@@ -4,7 +4,7 @@
 // the basic strike alone and keeps the own fields it starts with; their meaning is the roster's. The
 // characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h, Solvina.h,
 // Vessa.h, Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h, Gwenna.h, Dorsel.h, Velkhorn.h,
-// Mabelle.h).
+// Mabelle.h, Ostrel.h).
 
 #include <cstdint>
 
@@ -37,7 +37,6 @@ FESTA_CHARACTER_CLASS(Gorwen, IActorImpl, )
 FESTA_CHARACTER_CLASS(Usmelda, IActorImpl, )
 FESTA_CHARACTER_CLASS(Quisse, IActorImpl, )
 FESTA_CHARACTER_CLASS(Sorbeth, IActorImpl, )
-FESTA_CHARACTER_CLASS(Ostrel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Tuvelle, IActorImpl, )
 FESTA_CHARACTER_CLASS(Nimbra, IActorImpl, std::int16_t field0 = 0;)
 FESTA_CHARACTER_CLASS(Fenwyck, IActorImpl, )

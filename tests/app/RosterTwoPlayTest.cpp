@@ -136,6 +136,23 @@ TEST_F(RosterTwoPlayTest, ABossMabelleInTheCloudArmourStrikesWithTheKraken) {
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "mabelle-kraken.png"));
 }
 
+TEST_F(RosterTwoPlayTest, OstrelChangesIntoAVelkhornBesideThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround2));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Ostrel));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"その姿を変貌させた！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "ostrel-change.png"));
+    int velkhorns = 0;
+    driver.OnGameThread([&velkhorns](CGameManager& game) {
+        for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Actor)) {
+            velkhorns += static_cast<const CActor*>(object)->GetStatus().type == eActorType::Velkhorn ? 1 : 0;
+        }
+    });
+    EXPECT_EQ(velkhorns, 2) << "the pen's Velkhorn and the changed Ostrel";
+}
+
 TEST_F(RosterTwoPlayTest, APartnerHalfLeavesThePartyAtItsFirstUpkeepBesideAPartnerKestra) {
     PlayDriver driver(Pacing());
     ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround2));
