@@ -1,5 +1,7 @@
 #include "rules/behavior/BehaviorServices.h"
 
+#include "rules/action/Action.h"
+
 namespace {
 
 BehaviorServices installed;
@@ -8,6 +10,14 @@ BehaviorServices installed;
 
 const BehaviorServices& GetBehaviorServices() {
     return installed;
+}
+
+bool QueueBehaviorAction(CAction* action) {
+    if (installed.actions == nullptr) {
+        delete action;
+        return false;
+    }
+    return installed.actions->PushAction(action);
 }
 
 ScopedBehaviorServices::ScopedBehaviorServices(const BehaviorServices& services) : previous_(installed) {

@@ -133,6 +133,9 @@ struct BehaviorServices {
 
 // The installed services; all null until a floor installs them.
 const BehaviorServices& GetBehaviorServices();
+// Takes the action and queues it after the others through the installed actions; false, with the
+// action deleted, when none are installed or nothing was queued.
+bool QueueBehaviorAction(CAction* action);
 
 // Installs services for its lifetime and restores the previous ones after.
 class ScopedBehaviorServices {

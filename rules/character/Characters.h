@@ -32,11 +32,7 @@ public:
 // clang-format off
 
 FESTA_CHARACTER_CLASS(Bressel, IActorImpl, )
-FESTA_CHARACTER_CLASS(Velkhorn, IActorImpl, )
-FESTA_CHARACTER_CLASS(Dorsel, IActorImpl, )
-FESTA_CHARACTER_CLASS(Mabelle, IActorImpl, std::int32_t field0 = 0;)
 FESTA_CHARACTER_CLASS(Sorbeth, IActorImpl, )
-FESTA_CHARACTER_CLASS(Ostrel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Tuvelle, IActorImpl, )
 FESTA_CHARACTER_CLASS(Nimbra, IActorImpl, std::int16_t field0 = 0;)
 FESTA_CHARACTER_CLASS(Fenwyck, IActorImpl, )

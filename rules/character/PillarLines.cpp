@@ -29,6 +29,8 @@ constexpr float kImpactScale = 1.5f;
 constexpr float kFinishingGap = 0.08f;
 constexpr float kBasePower = 0.75f;
 constexpr int kFinishingStockStep = 10;
+// Her own line of the voice bank for the finishing blow.
+constexpr int kFinishingVoice = 727;
 constexpr int kFinishingStockSteps = 4;
 
 float Angle(int direction) {
@@ -182,7 +184,7 @@ bool PenetratePillarfall::IsShown() const {
 }
 
 void PenetratePillarfall::Execute() {
-    PushShotPose(kFireSound);
+    PushShotPose(kFireSound, finishing_ ? kFinishingVoice : -1);
     if (IsShownFlag()) {
         PushPillar(end_, GetUser()->GetStatus().facing, kPenetrateScale, true);
     }

@@ -36,6 +36,19 @@ protected:
         return options;
     }
 
+    // Puts a drug of kind 0 with the flags into the player's bag; false when none could be made.
+    static bool CarryDrug(PlayDriver& driver, std::uint16_t flags) {
+        bool carried = false;
+        driver.OnGameThread([&](CGameManager& game) {
+            auto& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+            if (IItemImpl* drug = player.Inventory().AddNewItem(0, eItemCategory::Drug)) {
+                drug->SetFlags(flags);
+                carried = true;
+            }
+        });
+        return carried;
+    }
+
     const std::filesystem::path pictures_ = std::filesystem::absolute("roster-play-pictures");
 };
 
@@ -74,20 +87,70 @@ TEST_F(RosterTwoPlayTest, AnEnemyHalfPossessesTheEnemyBesideItAndLiftsItTwentyLe
 TEST_F(RosterTwoPlayTest, PelwisePhotographsThePlayerAndShowsAnItemOfItsBag) {
     PlayDriver driver(Pacing());
     ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround2));
-    bool carried = false;
-    driver.OnGameThread([&carried](CGameManager& game) {
-        auto& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
-        IItemImpl* drug = player.Inventory().AddNewItem(0, eItemCategory::Drug);
-        if (drug != nullptr) {
-            drug->SetFlags(ItemFlag::Unidentified);
-            carried = true;
-        }
-    });
-    ASSERT_TRUE(carried);
+    ASSERT_TRUE(CarryDrug(driver, ItemFlag::Unidentified));
     ASSERT_TRUE(StandBeside(driver, eActorType::Pelwise));
     ASSERT_TRUE(WaitForLine(driver, Utf8(u8"もしかして："), kPaceUntil));
     std::filesystem::create_directories(pictures_);
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "pelwise-photograph.png"));
+}
+
+TEST_F(RosterTwoPlayTest, ARank04DorselPoursOutHerMisfortuneOnThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround2));
+    // An item to curse, so that both of her misfortunes may aim at the player.
+    ASSERT_TRUE(CarryDrug(driver, 0));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Dorsel));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"から厄があふれ出す！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "dorsel-bad-luck.png"));
+}
+
+TEST_F(RosterTwoPlayTest, VelkhornHeadButtsThePlayerAcrossItsPen) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround2));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Velkhorn));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の頭突き攻撃！"), kPaceUntil));
+    // The flight starts 0.57 s into the butt.
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 36));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "velkhorn-head-butt.png"));
+}
+
+TEST_F(RosterTwoPlayTest, ABossMabelleInTheCloudArmourStrikesWithTheKraken) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround2));
+    // She wears the armour from the start, so that the tour need not wait for it to come back.
+    bool clad = false;
+    driver.OnGameThread([&clad](CGameManager& game) {
+        if (CActor* mabelle = FindCharacter(game, eActorType::Mabelle)) {
+            mabelle->GetConditions().SetCondition(eConditionType::Armor, -1);
+            clad = mabelle->HasCondition(eConditionType::Armor);
+        }
+    });
+    ASSERT_TRUE(clad);
+    ASSERT_TRUE(StandBeside(driver, eActorType::Mabelle));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"のクラーケン殴り！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 16));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "mabelle-kraken.png"));
+}
+
+TEST_F(RosterTwoPlayTest, OstrelChangesIntoAVelkhornBesideThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround2));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Ostrel));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"その姿を変貌させた！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "ostrel-change.png"));
+    int velkhorns = 0;
+    driver.OnGameThread([&velkhorns](CGameManager& game) {
+        for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Actor)) {
+            velkhorns += static_cast<const CActor*>(object)->GetStatus().type == eActorType::Velkhorn ? 1 : 0;
+        }
+    });
+    EXPECT_EQ(velkhorns, 2) << "the pen's Velkhorn and the changed Ostrel";
 }
 
 TEST_F(RosterTwoPlayTest, APartnerHalfLeavesThePartyAtItsFirstUpkeepBesideAPartnerKestra) {

@@ -34,7 +34,10 @@ CActor* FindCharacter(CGameManager& game, int type, int rank, int category) {
     for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Actor)) {
         auto* actor = static_cast<CActor*>(object);
         const ActorStatus& status = actor->GetStatus();
-        if (status.type == type && status.category == category && (rank < 0 || status.rank == rank)) {
+        const bool hostile =
+            status.category == eActorCategory::Enemy || status.category == eActorCategory::Boss;
+        const bool ofCategory = category == kHostile ? hostile : status.category == category;
+        if (status.type == type && ofCategory && (rank < 0 || status.rank == rank)) {
             return actor;
         }
     }

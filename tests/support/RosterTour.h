@@ -23,15 +23,17 @@ inline constexpr int kSturdy = 5000;
 void SwingBetweenSteps(PlayDriver::Options& options, std::uint32_t until);
 // Hit points enough to outlast a tour's wait.
 void MakeSturdy(CActor& actor);
-// Game thread: the first enemy (or actor of the category) of the type (and of the rank, unless it is
-// −1) on the floor, or null.
-CActor* FindCharacter(CGameManager& game, int type, int rank = -1, int category = eActorCategory::Enemy);
+// FindCharacter's category for an enemy or a boss.
+inline constexpr int kHostile = -1;
+// Game thread: the first actor of the type (and of the rank, unless it is −1) on the floor of the
+// category (kHostile: an enemy or a boss), or null.
+CActor* FindCharacter(CGameManager& game, int type, int rank = -1, int category = kHostile);
 // An enemy of the type and rank on the first open cell around the player, both of them sturdy;
 // false when no cell is open.
 bool SetEnemyBesidePlayer(PlayDriver& driver, int type, int rank = eActorRank::Rank01);
 // Puts the player on the first free floor cell around that character, both of them sturdy; false
 // when the floor holds no such character or no cell beside it is free.
-bool StandBeside(PlayDriver& driver, int type, int rank = -1, int category = eActorCategory::Enemy);
+bool StandBeside(PlayDriver& driver, int type, int rank = -1, int category = kHostile);
 // Plays on ten frames at a time until the backlog (newest line first) passes the check, restoring the
 // player's hit points at every step; false when frame `until` comes first or the game ends.
 bool WaitForBacklog(PlayDriver& driver, const std::function<bool(const std::vector<std::string>&)>& check,

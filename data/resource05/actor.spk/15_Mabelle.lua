@@ -38,4 +38,12 @@ Status = {
           hovering = true, conditions = { eConditionType.Float },
         },
     },
+
+    -- As a floor boss.
+    boss = { name = "マベル", texture = 16, scaling = eActorScaling.Middle,
+      hp = { 60, 540, eGrowthType.Sin }, pow = 8, atk = { 12, 117 },
+      def = { 6, 67 }, add_atk = { 0, 6 }, add_def = { 0, 5 },
+      exp = { 30, 1500, eGrowthType.InvCos },
+      hovering = true, conditions = { eConditionType.Float },
+    },
 }

@@ -26,6 +26,9 @@ FloorDesc = {
         { eActorType.Usmelda, eActorRank.Rank01, 2, -1, -1, 0, 2, 0 },
         { eActorType.Pelwise, eActorRank.Rank01, 2, -1, -1, 0, 2, 0 },
         { eActorType.Aubrel, eActorRank.Rank01, 2, -1, -1, 0, 2, 0 },
+        { eActorType.Dorsel, eActorRank.Rank01, 2, -1, -1, 0, 2, 0 },
+        { eActorType.Velkhorn, eActorRank.Rank01, 2, -1, -1, 0, 1, 0 },
+        { eActorType.Ostrel, eActorRank.Rank01, 2, -1, -1, 0, 1, 0 },
     },
     layers = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },

@@ -11,6 +11,7 @@
 #include "actor/battle/BattleTexts.h"
 #include "actor/battle/DamageFormulas.h"
 #include "actor/draw/WornPieceCalls.h"
+#include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/CommandServices.h"
 #include "command/EffectCommands.h"
@@ -24,6 +25,7 @@
 #include "rules/action/damage/DamageBuilders.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/OrbType.h"
+#include "talos/System/Delegator.h"
 #include "world/DeadInfo.h"
 #include "world/DungeonCamera.h"
 
@@ -218,7 +220,7 @@ bool CBarrageAttack::Opposes(const CActor& other) const {
     return user.IsPlayerSide() ? other.IsHostile() : user.IsHostile() && other.IsPlayerSide();
 }
 
-void CBarrageAttack::PushShotPose(int sound) {
+void CBarrageAttack::PushShotPose(int sound, int voiceLine) {
     CActor* user = GetUser();
     char line[256];
     std::snprintf(line, sizeof line, kFiredLine, user->GetDisplayName());
@@ -231,7 +233,12 @@ void CBarrageAttack::PushShotPose(int sound) {
     const int clip = player ? kPlayerShotClip : kShotClip;
     Append(HideWornPieces(*user));
     Append(new CCmdAttackAnim(user, false, 0, clip));
-    Append(new CCmdSystemVoice(user, 0, 0, false, false));
+    if (voiceLine >= 0) {
+        Append(new CCmdCallFunction(
+            RunnableMethod<CActor, int>::Create(user, &CActor::PlayVoiceLine, voiceLine), 0));
+    } else {
+        Append(new CCmdSystemVoice(user, 0, 0, false, false));
+    }
     Append(new CCmdIdleAnim(user, kRecoverDelay, false));
     Append(new CCmdPlaySE(sound, kLaunchTime));
     Append(ShowWornPiecesAt(*user, user->GetMotionDuration(clip + (user->GetStatus().facing & 7))));

@@ -45,8 +45,9 @@ protected:
     // The range again with the CannonShot seals' bonus (which also lets the shot pass walls); the
     // results are cleared.
     void ResetShot();
-    // The fired line, the pose and voice, and the sound at the launch.
-    void PushShotPose(int sound);
+    // The fired line, the pose and voice, and the sound at the launch; a voice line id of the bank
+    // (0 or more) is said instead of the system voice.
+    void PushShotPose(int sound, int voiceLine = -1);
     void PushShotEffects(const CCell* end, int effect, int direction);
     // The drawn stretch of a line in the direction up to its end cell: from half a cell past the first
     // seen cell to the last seen one (short of the end cell's middle); none when no cell is seen.
