@@ -1,6 +1,7 @@
-// More of the roster met in the live game, headless: on dungeon 1's first floor an enemy character
-// is set beside the player, which paces right and left until the character's skill is logged. The
-// pictures go to "roster-play-pictures/" in the working folder.
+// The third roster test ground played headless: the player is set beside a character waiting in its
+// pen, paces right and left and swings between the steps (so that turns pass even when a wall and the
+// character hem it in), and the tour waits until the character's skill is logged. The pictures go to
+// "roster-play-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,25 +19,28 @@
 
 namespace {
 
+using namespace roster_tour;
+
 constexpr std::uint32_t kPaceUntil = 12000;
+constexpr int kRosterTestGround3 = 8;
 
 class RosterThreePlayTest : public BuiltGamePlay {
 protected:
     static PlayDriver::Options Pacing() {
         PlayDriver::Options options;
         WalkRightAndLeft(options, kPaceUntil);
+        SwingBetweenSteps(options, kPaceUntil);
         return options;
     }
 
     const std::filesystem::path pictures_ = std::filesystem::absolute("roster-play-pictures");
 };
 
-TEST_F(RosterThreePlayTest, GwennaBesideThePlayerCallsAColdWaveThatSlowsThePlayer) {
+TEST_F(RosterThreePlayTest, AGwennaInHerPenCallsAColdWaveThatSlowsThePlayer) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(EnterFirstDungeon(driver));
-    driver.OnGameThread(ClearFloorTraps);
-    ASSERT_TRUE(roster_tour::SetEnemyBesidePlayer(driver, eActorType::Gwenna));
-    ASSERT_TRUE(roster_tour::WaitForLine(driver, Utf8(u8"は寒波を呼びよせた！"), kPaceUntil));
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround3));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Gwenna));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"は寒波を呼びよせた！"), kPaceUntil));
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
     std::filesystem::create_directories(pictures_);
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "gwenna-cold-wave.png"));

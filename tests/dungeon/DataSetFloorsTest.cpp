@@ -39,6 +39,7 @@ constexpr int kTrapTestGround = 4;
 constexpr int kSoloCave = 5;
 constexpr int kRosterTestGround = 6;
 constexpr int kRosterTestGround2 = 7;
+constexpr int kRosterTestGround3 = 8;
 
 class DataSetFloors : public ::testing::Test {
 protected:
@@ -78,7 +79,7 @@ TEST_F(DataSetFloors, TheRouteTableHoldsTheFirstRoutes) {
     ASSERT_TRUE(RunScriptPackageEntry(scripts, routes, 0));
     lua_State* L = scripts.GetState();
     lua_getglobal(L, "RouteDescTable");
-    EXPECT_EQ(GetLuaLength(L), kRosterTestGround2 + 1);
+    EXPECT_EQ(GetLuaLength(L), kRosterTestGround3 + 1);
     lua_pop(L, 1);
     lua_getglobal(L, "eDungeon");
     EXPECT_EQ(GetLuaIntField("BeginId", L, -1), kDungeon01);
@@ -88,8 +89,8 @@ TEST_F(DataSetFloors, TheRouteTableHoldsTheFirstRoutes) {
 TEST_F(DataSetFloors, EveryFloorOfTheBaseTheTestGroundsTheSoloCaveAndTheFirstDungeonBuilds) {
     // The first dungeon last: the checks below read its package.
     const std::vector<std::pair<int, int>> floorCounts = {
-        {kStronghold, 1},       {kTagTestGround, 1},     {kTrapTestGround, 2}, {kSoloCave, 3},
-        {kRosterTestGround, 1}, {kRosterTestGround2, 1}, {kDungeon01, 6}};
+        {kStronghold, 1},       {kTagTestGround, 1},     {kTrapTestGround, 2},    {kSoloCave, 3},
+        {kRosterTestGround, 1}, {kRosterTestGround2, 1}, {kRosterTestGround3, 1}, {kDungeon01, 6}};
     for (const auto& [dungeon, floors] : floorCounts) {
         Enter(dungeon);
         for (int floor = 0; floor < floors; ++floor) {

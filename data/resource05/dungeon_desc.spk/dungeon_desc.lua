@@ -16,6 +16,9 @@ eDungeon = {
     -- The second roster test ground: fixed floors of characters in pens (dungeon06.spk), reached by no
     -- stairs.
     RosterTestGround2 = 7,
+    -- The third roster test ground: fixed floors of one plan, characters in pens above a hall of water
+    -- and features (dungeon07.spk), reached by no stairs.
+    RosterTestGround3 = 8,
     -- The first dungeon index with route records (route record number = dungeon index - BeginId).
     BeginId = 2,
 }
@@ -136,6 +139,19 @@ RouteDescTable = {
     {
         name = "仲間の試験場・二",
         description = "仲間たちの技をためす二つ目の試験場。",
+        rule = "持ち込み可。",
+        difficulty = 0,
+        death_penalty = false,
+        floor_count = { 1, 1 },
+        route_flags = { 0, 0 },
+        next_dungeon_id = 0,
+        party_member = { 1, 1 },
+    },
+    -- 8: the third roster test ground: fixed floors of one plan, no partners of the player's choosing;
+    -- its characters wait in closed pens.
+    {
+        name = "仲間の試験場・三",
+        description = "仲間たちの技をためす三つ目の試験場。",
         rule = "持ち込み可。",
         difficulty = 0,
         death_penalty = false,

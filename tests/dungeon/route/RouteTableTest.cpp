@@ -130,7 +130,7 @@ TEST(RouteTableData, TheDataSetsRoutesLoadFromTheirPackage) {
     RouteTable table;
     ASSERT_TRUE(table.Open());
     ASSERT_TRUE(table.Load(scripts));
-    EXPECT_EQ(table.Count(), 8);
+    EXPECT_EQ(table.Count(), 9);
     EXPECT_EQ(table.GetBeginId(), 2);
     EXPECT_FALSE(table.Find(0)->deathPenalty);
     EXPECT_TRUE(table.Find(2)->deathPenalty);
