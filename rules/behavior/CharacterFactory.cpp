@@ -17,6 +17,7 @@
 #include "rules/character/SetupCharacters.h"
 #include "rules/character/Solvina.h"
 #include "rules/character/Tirsane.h"
+#include "rules/character/Tuvelle.h"
 #include "rules/character/Vendra.h"
 #include "rules/character/Vessa.h"
 

@@ -3,7 +3,7 @@
 // one each). Until the roster gives each its skills, decisions and reactions, every class fights with
 // the basic strike alone and keeps the own fields it starts with; their meaning is the roster's. The
 // characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h, Solvina.h,
-// Vessa.h, Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h, Gwenna.h).
+// Vessa.h, Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h, Gwenna.h, Tuvelle.h).
 
 #include <cstdint>
 
@@ -40,7 +40,6 @@ FESTA_CHARACTER_CLASS(Dorsel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Mabelle, IActorImpl, std::int32_t field0 = 0;)
 FESTA_CHARACTER_CLASS(Sorbeth, IActorImpl, )
 FESTA_CHARACTER_CLASS(Ostrel, IActorImpl, )
-FESTA_CHARACTER_CLASS(Tuvelle, IActorImpl, )
 FESTA_CHARACTER_CLASS(Nimbra, IActorImpl, std::int16_t field0 = 0;)
 FESTA_CHARACTER_CLASS(Fenwyck, IActorImpl, )
 FESTA_CHARACTER_CLASS(Mirelle, IActorImpl, )

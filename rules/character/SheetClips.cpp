@@ -18,3 +18,10 @@ ClipRecord SheetWalkClip(const std::vector<int>& frames, int fps) {
     }
     return clip;
 }
+
+ClipRecord SheetPoseClip(const std::vector<int>& frames, int fps, int page) {
+    ClipRecord clip = SheetWalkClip(frames, fps);
+    clip.repeat = 0;
+    clip.pages.assign(frames.size(), static_cast<std::uint16_t>(page));
+    return clip;
+}

@@ -1,5 +1,5 @@
 #pragma once
-// The endless walk clips characters draw from a sheet of their own: 170 × 170 frames, six by six.
+// The clips characters draw from sheets of their own: 170 × 170 frames, six by six.
 
 #include <vector>
 
@@ -7,3 +7,5 @@
 
 // A looping clip of the sheet frames (counted modulo the sheet's 36) at the rate.
 ClipRecord SheetWalkClip(const std::vector<int>& frames, int fps);
+// A clip played once of the frames of one page of the sheet, at the rate.
+ClipRecord SheetPoseClip(const std::vector<int>& frames, int fps, int page);

@@ -53,4 +53,20 @@ TEST_F(RosterThreePlayTest, AGwennaInHerPenCallsAColdWaveThatSlowsThePlayer) {
     EXPECT_TRUE(slowed);
 }
 
+TEST_F(RosterThreePlayTest, AnEnemyTuvelleSurprisesHerCompanionAndLeavesItUnhinged) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround3));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Tuvelle));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の不意打ち！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 30));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "tuvelle-surprise.png"));
+    bool unhinged = false;
+    driver.OnGameThread([&unhinged](CGameManager& game) {
+        const CActor* companion = FindCharacter(game, eActorType::MobKappa1);
+        unhinged = companion != nullptr && companion->HasCondition(eConditionType::Unhinged);
+    });
+    EXPECT_TRUE(unhinged);
+}
+
 }  // namespace
