@@ -196,6 +196,9 @@ public:
     void AddPopup(int kind, int value, float delay);
     const std::deque<CDamagePopup>& GetPopups() const { return popups_; }
     ActorVoice& GetVoice() { return voice_; }
+    // Says one voice line of the bank by its id (see ActorVoice::PlayLine); a deferred call binds it
+    // as RunnableMethod<CActor, int>.
+    bool PlayVoiceLine(int id) { return voice_.PlayLine(id); }
 
     // --- drawing ---
     // The actor drawn through the canvas at its pixel position less the view's origin: its shadow,

@@ -26,10 +26,14 @@ void ActorVoice::Attach(CActor* actor) {
     lastSource_ = -1;
 }
 
+bool ActorVoice::IsSilent() const {
+    return actor_ == nullptr || actor_->GetStatus().category == 3 ||
+           actor_->HasCondition(eConditionType::Silence) || actor_->HasCondition(eConditionType::Mochel) ||
+           actor_->HasCondition(eConditionType::Berserk);
+}
+
 const VoiceTableRow* ActorVoice::GetRow() const {
-    if (actor_ == nullptr || actor_->GetStatus().category == 3 ||
-        actor_->HasCondition(eConditionType::Silence) || actor_->HasCondition(eConditionType::Mochel) ||
-        actor_->HasCondition(eConditionType::Berserk)) {
+    if (IsSilent()) {
         return nullptr;
     }
     if (actor_->GetStatus().category != 0) {
@@ -96,4 +100,12 @@ bool ActorVoice::Play(int chance, int situation) {
     }
     remembered = static_cast<std::uint16_t>(chosen);
     return true;
+}
+
+bool ActorVoice::PlayLine(int id) {
+    if (id < 0 || id > kLastVoiceLine || IsSilent()) {
+        return false;
+    }
+    lastSource_ = GetActorWorld().PlayVoice(id);
+    return lastSource_ >= 0;
 }

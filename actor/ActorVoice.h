@@ -21,10 +21,17 @@ public:
     // Says a line of the situation with the chance in percent (negative: the situation's default);
     // true when a voice was started.
     bool Play(int chance, int situation);
+    // Says voice line `id` (0..kLastVoiceLine) of the voice bank unless the actor is silent (an
+    // enemy, or under Silence, Mochel or Berserk); true when a voice was started.
+    bool PlayLine(int id);
+
+    static constexpr int kLastVoiceLine = 3226;
 
     int GetLastSource() const { return lastSource_; }
 
 private:
+    bool IsSilent() const;
+
     CActor* actor_ = nullptr;
     const VoiceTableRow* row_ = nullptr;
     int lastSource_ = -1;

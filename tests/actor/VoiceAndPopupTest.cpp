@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 
 #include "actor/draw/ActorCanvas.h"
 #include "media/VoiceTable.h"
 #include "script/enums/ActorEnums.h"
 #include "support/ActorFixtures.h"
+#include "talos/System/Delegator.h"
 
 namespace {
 
@@ -90,6 +92,22 @@ TEST_F(Voices, EnemiesAndSilencedActorsNeverSpeak) {
         EXPECT_FALSE(partner->GetVoice().Play(100, 2)) << condition;
     }
     EXPECT_TRUE(voices.played.empty());
+}
+
+TEST_F(Voices, AVoiceLineByIdSpeaksOnlyFromAnActorThatMaySpeak) {
+    auto partner = Make(51, eActorCategory::Friend);
+    auto enemy = Make(51, eActorCategory::Enemy);
+    std::unique_ptr<Delegator> later(
+        RunnableMethod<CActor, int>::Create(partner.get(), &CActor::PlayVoiceLine, 727));
+    EXPECT_TRUE(voices.played.empty()) << "the deferred line waits for its run";
+    later->Run();
+    EXPECT_TRUE(partner->PlayVoiceLine(ActorVoice::kLastVoiceLine));
+    EXPECT_FALSE(partner->PlayVoiceLine(ActorVoice::kLastVoiceLine + 1));
+    EXPECT_FALSE(partner->PlayVoiceLine(-1));
+    EXPECT_FALSE(enemy->PlayVoiceLine(727));
+    partner->GetConditions().SetCondition(C::Berserk, -1);
+    EXPECT_FALSE(partner->PlayVoiceLine(727));
+    EXPECT_EQ(voices.played, (std::vector<int>{727, ActorVoice::kLastVoiceLine}));
 }
 
 TEST_F(Voices, ThePlayerBorrowsTheVoicesItsSealsLend) {
