@@ -3,7 +3,8 @@
 // one each). Until the roster gives each its skills, decisions and reactions, every class fights with
 // the basic strike alone and keeps the own fields it starts with; their meaning is the roster's. The
 // characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h, Solvina.h,
-// Vessa.h, Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h, Gwenna.h, Tuvelle.h).
+// Vessa.h, Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h, Gwenna.h, Tuvelle.h,
+// Fenwyck.h, Nimbra.h, Pollika.h).
 
 #include <cstdint>
 
@@ -40,15 +41,12 @@ FESTA_CHARACTER_CLASS(Dorsel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Mabelle, IActorImpl, std::int32_t field0 = 0;)
 FESTA_CHARACTER_CLASS(Sorbeth, IActorImpl, )
 FESTA_CHARACTER_CLASS(Ostrel, IActorImpl, )
-FESTA_CHARACTER_CLASS(Nimbra, IActorImpl, std::int16_t field0 = 0;)
-FESTA_CHARACTER_CLASS(Fenwyck, IActorImpl, )
 FESTA_CHARACTER_CLASS(Mirelle, IActorImpl, )
 FESTA_CHARACTER_CLASS(AmselWhite, IActorImpl, )
 FESTA_CHARACTER_CLASS(Duskmote, IActorImpl, )
 FESTA_CHARACTER_CLASS(Corvetta, Belltonne, )
 FESTA_CHARACTER_CLASS(Tessamo, Belltonne, std::int32_t field2 = -1;)
 FESTA_CHARACTER_CLASS(Tovelyn, IActorImpl, std::uint8_t field0 = 0;)
-FESTA_CHARACTER_CLASS(Pollika, IActorImpl, )
 FESTA_CHARACTER_CLASS(Zhorra, IActorImpl, )
 FESTA_CHARACTER_CLASS(Hadria, Belltonne, )
 FESTA_CHARACTER_CLASS(Belvane, IActorImpl, )

@@ -11,13 +11,6 @@ namespace {
 
 constexpr int kCastingRate = 15;
 
-// One play of her south-facing poses, out and back.
-ClipRecord CastingClip() {
-    ClipRecord clip = SheetWalkClip({16, 17, 18, 19, 19, 18, 17, 16}, kCastingRate);
-    clip.repeat = 1;
-    return clip;
-}
-
 }  // namespace
 
 void SnowAttack::Setup(CActor* user, IGameObj* target, CCommandController* commands) {
@@ -26,7 +19,7 @@ void SnowAttack::Setup(CActor* user, IGameObj* target, CCommandController* comma
 }
 
 void Gwenna::SetupAttackMethods() {
-    owner_.SetClip(ColdSpell::kCastingClip, CastingClip());
+    owner_.SetClip(ColdSpell::kCastingClip, SheetCastingClip(kCastingRate));
     ClearAttackMethods();
     AddMethod(std::make_unique<SnowAttack>());
     AddMethod(std::make_unique<ColdSpell>(owner_.GetStatus().category));

@@ -25,3 +25,9 @@ ClipRecord SheetPoseClip(const std::vector<int>& frames, int fps, int page) {
     clip.pages.assign(frames.size(), static_cast<std::uint16_t>(page));
     return clip;
 }
+
+ClipRecord SheetCastingClip(int fps) {
+    ClipRecord clip = SheetWalkClip({16, 17, 18, 19, 19, 18, 17, 16}, fps);
+    clip.repeat = 1;
+    return clip;
+}

@@ -9,3 +9,5 @@
 ClipRecord SheetWalkClip(const std::vector<int>& frames, int fps);
 // A clip played once of the frames of one page of the sheet, at the rate.
 ClipRecord SheetPoseClip(const std::vector<int>& frames, int fps, int page);
+// One play of the south-facing walk poses, out and back, as a casting pose, at the rate.
+ClipRecord SheetCastingClip(int fps);

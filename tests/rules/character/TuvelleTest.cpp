@@ -16,6 +16,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/BattleFixtures.h"
+#include "support/RecordingBehaviorActions.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -31,29 +32,6 @@ constexpr const char* kRoom =
     "%%%%%%%%%%\n";
 
 constexpr int kOther = 3;
-
-// The decisions' pushes, kept: attacks by actor and method, parallel actions counted and deleted.
-class RecordingActions final : public IBehaviorActions {
-public:
-    bool PushMove(CActor&, CCell&) override { return false; }
-    bool PushAttack(CActor& actor, CActor*, CAttackMethod& method) override {
-        attacks.push_back({&actor, &method});
-        return true;
-    }
-    bool PushCaution(CActor&, int) override { return false; }
-    bool PushAction(CAction* action) override {
-        delete action;
-        return true;
-    }
-    bool PushParallelAction(CAction* action) override {
-        delete action;
-        ++parallel;
-        return true;
-    }
-
-    std::vector<std::pair<CActor*, CAttackMethod*>> attacks;
-    int parallel = 0;
-};
 
 class TuvelleTest : public BattleTest {
 protected:
@@ -92,7 +70,7 @@ protected:
         PlayQueue(0.01f);
     }
 
-    RecordingActions actions;
+    RecordingBehaviorActions actions;
     std::unique_ptr<ScopedBehaviorServices> services;
 };
 
@@ -155,8 +133,8 @@ TEST_F(TuvelleTest, APartnersSurprisePicksANeighbourByTheDrawAndJoltsAnAllyIntoI
     world.random.Queue({1});
     Surprise(*tuvelle, *foe);
     ASSERT_EQ(actions.attacks.size(), 1u) << "the ally uses a skill at once";
-    EXPECT_EQ(actions.attacks[0].first, gwenna);
-    EXPECT_EQ(actions.attacks[0].second->GetKind(), ColdSpell::kKind);
+    EXPECT_EQ(actions.attacks[0].user, gwenna);
+    EXPECT_EQ(actions.attacks[0].method->GetKind(), ColdSpell::kKind);
     EXPECT_EQ(foe->GetActionPoints(), 2) << "the foe was spared";
 
     world.random.Queue({0});
