@@ -23,6 +23,7 @@
 #include "rules/character/Tuvelle.h"
 #include "rules/character/Vendra.h"
 #include "rules/character/Vessa.h"
+#include "rules/character/Zhorra.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // the basic strike alone and keeps the own fields it starts with; their meaning is the roster's. The
 // characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h, Solvina.h,
 // Vessa.h, Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h, Gwenna.h, Tuvelle.h,
-// Fenwyck.h, Nimbra.h, Pollika.h).
+// Fenwyck.h, Nimbra.h, Pollika.h, Zhorra.h).
 
 #include <cstdint>
 
@@ -47,7 +47,6 @@ FESTA_CHARACTER_CLASS(Duskmote, IActorImpl, )
 FESTA_CHARACTER_CLASS(Corvetta, Belltonne, )
 FESTA_CHARACTER_CLASS(Tessamo, Belltonne, std::int32_t field2 = -1;)
 FESTA_CHARACTER_CLASS(Tovelyn, IActorImpl, std::uint8_t field0 = 0;)
-FESTA_CHARACTER_CLASS(Zhorra, IActorImpl, )
 FESTA_CHARACTER_CLASS(Hadria, Belltonne, )
 FESTA_CHARACTER_CLASS(Belvane, IActorImpl, )
 FESTA_CHARACTER_CLASS(Ardith, IActorImpl, )

@@ -126,4 +126,13 @@ TEST_F(RosterThreePlayTest, APartnerPollikaPoisonsEveryFoeInSightWithHerNervePoi
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "pollika-nerve-poison.png"));
 }
 
+TEST_F(RosterThreePlayTest, AZhorraInHerPenStrikesThePlayerWithACertainCritical) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround3));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Zhorra));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の痛恨！"), kPaceUntil));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "zhorra-critical.png"));
+}
+
 }  // namespace

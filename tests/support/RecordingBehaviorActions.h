@@ -1,6 +1,7 @@
 #pragma once
 // A double of the decisions' action queue for the character tests: the attacks pushed are kept, the
-// other actions are deleted and the parallel ones counted.
+// moves' cells and the other actions' types too (those actions deleted), and the parallel ones are
+// counted.
 
 #include <vector>
 
@@ -15,13 +16,17 @@ public:
         CAttackMethod* method;
     };
 
-    bool PushMove(CActor&, CCell&) override { return false; }
+    bool PushMove(CActor&, CCell& cell) override {
+        moves.push_back(&cell);
+        return true;
+    }
     bool PushAttack(CActor& actor, CActor* target, CAttackMethod& method) override {
         attacks.push_back({&actor, target, &method});
         return true;
     }
     bool PushCaution(CActor&, int) override { return false; }
     bool PushAction(CAction* action) override {
+        actionTypes.push_back(action->GetType());
         delete action;
         return true;
     }
@@ -32,5 +37,7 @@ public:
     }
 
     std::vector<Attack> attacks;
+    std::vector<CCell*> moves;
+    std::vector<int> actionTypes;
     int parallel = 0;
 };
