@@ -16,6 +16,7 @@
 #include "rules/character/Minte.h"
 #include "rules/character/Nimbra.h"
 #include "rules/character/Pelwise.h"
+#include "rules/character/Pollard.h"
 #include "rules/character/Pollika.h"
 #include "rules/character/SetupCharacters.h"
 #include "rules/character/Solvina.h"

@@ -4,7 +4,7 @@
 // the basic strike alone and keeps the own fields it starts with; their meaning is the roster's. The
 // characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h, Solvina.h,
 // Vessa.h, Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h, Gwenna.h, Tuvelle.h,
-// Fenwyck.h, Nimbra.h, Pollika.h, Zhorra.h).
+// Fenwyck.h, Nimbra.h, Pollika.h, Zhorra.h, Pollard.h).
 
 #include <cstdint>
 
@@ -88,7 +88,6 @@ FESTA_CHARACTER_CLASS(Brastel, IActorImpl, std::uint8_t field0 = 0;)
 FESTA_CHARACTER_CLASS(Solenne, IActorImpl, )
 FESTA_CHARACTER_CLASS(Morvanne, IActorImpl, )
 FESTA_CHARACTER_CLASS(Wrenna, IActorImpl, )
-FESTA_CHARACTER_CLASS(Pollard, IActorImpl, )
 FESTA_CHARACTER_CLASS(MameHoskel, IActorImpl, )
 FESTA_CHARACTER_CLASS(BossVessa, IActorImpl, std::int32_t field0 = 0;)
 FESTA_CHARACTER_CLASS(PipsyMouse, IActorImpl, )

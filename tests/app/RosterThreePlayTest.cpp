@@ -135,4 +135,14 @@ TEST_F(RosterThreePlayTest, AZhorraInHerPenStrikesThePlayerWithACertainCritical)
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "zhorra-critical.png"));
 }
 
+TEST_F(RosterThreePlayTest, ARank03PollardTurnsThePlayerIntoAMochelHead) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround3));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Pollard));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"のポラード化弾幕百面相！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 40));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "pollard-beguilement.png"));
+}
+
 }  // namespace
