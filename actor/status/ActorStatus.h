@@ -20,6 +20,8 @@ enum eActorStateFlags : std::uint16_t {
     ActorShadow = 0x08,
     ActorNoGauge = 0x10,
     ActorKeepTactics = 0x20,
+    // A surprise has already shaken the actor's item drop out of it.
+    ActorStartledDrop = 0x80,
     ActorHovering = 0x400,
     ActorNoLift = 0x800,
     // The actor's item drop has been shaken out of it by a tag.

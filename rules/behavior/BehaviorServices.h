@@ -39,6 +39,9 @@ public:
     // Takes the action and queues it after the others; false, with the action deleted, when nothing
     // was queued.
     virtual bool PushAction(CAction* action) = 0;
+    // Takes the action and runs it beside the queue's batch; the queue's order where no parallel
+    // runner is installed.
+    virtual bool PushParallelAction(CAction* action) { return PushAction(action); }
     // The event of the record, fired by the actor for the object it belongs to (the actor itself for a
     // cell's), with the partner the actor faces (may be null); false when nothing was queued.
     virtual bool PushEvent(CActor&, const EventRecord&, IGameObj*, IGameObj*) { return false; }

@@ -40,6 +40,10 @@ bool QueuedActions::PushAction(CAction* action) {
     return queue_.Push(action);
 }
 
+bool QueuedActions::PushParallelAction(CAction* action) {
+    return queue_.PushParallel(action);
+}
+
 bool QueuedActions::PushEvent(CActor& actor, const EventRecord& record, IGameObj* object, IGameObj* partner) {
     if (events_ == nullptr) {
         return false;

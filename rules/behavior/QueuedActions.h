@@ -25,6 +25,7 @@ public:
     void SetShopCounter(IShopCounter* counter) { shop_ = counter; }
     bool PushCaution(CActor& player, int level) override;
     bool PushAction(CAction* action) override;
+    bool PushParallelAction(CAction* action) override;
     bool PushEvent(CActor& actor, const EventRecord& record, IGameObj* object, IGameObj* partner) override;
 
 private:

@@ -42,7 +42,7 @@ constexpr std::array<int, 5> kLandformsByRank = {4, 4, 4, 5, 5};
 
 // The held pose: sheet frames 7 and 8 of the page, looping.
 ClipRecord HeldClip() {
-    ClipRecord clip = SheetPoseClip(kPosePage, 0, kPoseRate);
+    ClipRecord clip = SheetPoseClip({}, kPoseRate, kPosePage);
     clip.repeat = -1;
     clip.frameCount = 2;
     clip.cells = {7, 8};
@@ -139,7 +139,7 @@ void Geomancy::ExecuteHidden() {
 // --- Brastel ---
 
 void Brastel::SetupAttackMethods() {
-    owner_.SetClip(kCastClip, SheetPoseClip(kPosePage, 7, kPoseRate));
+    owner_.SetClip(kCastClip, SheetPoseClip(FrameRun(7), kPoseRate, kPosePage));
     owner_.SetClip(kHeldClip, HeldClip());
     ClearAttackMethods();
     AddMethod(std::make_unique<CStrikeAttack>());

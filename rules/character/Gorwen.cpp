@@ -119,7 +119,7 @@ void Judgement::PushHitMessage(CActor* user, IGameObj* target, const DamageResul
 
 void Gorwen::SetupAttackMethods() {
     owner_.SetClip(FinalVerdict::kPoseClip,
-                   SheetPoseClip(kPosePage, kJudgementPoseFrames, kJudgementPoseRate));
+                   SheetPoseClip(FrameRun(kJudgementPoseFrames), kJudgementPoseRate, kPosePage));
     ClearAttackMethods();
     AddMethod(std::make_unique<Judgement>());
     AddMethod(std::make_unique<FinalVerdict>(owner_.GetStatus().rank));

@@ -36,7 +36,7 @@ void QuisAttack::Setup(CActor* user, IGameObj* target, CCommandController* comma
 }
 
 void Quisse::SetupAttackMethods() {
-    ClipRecord spell = SheetPoseClip(kSpellPage, kSpellFrames, kSpellRate);
+    ClipRecord spell = SheetPoseClip(FrameRun(kSpellFrames), kSpellRate, kSpellPage);
     spell.repeat = 1;
     owner_.SetClip(kSpellClip, spell);
     SetWalkClipRate(owner_, kWalkRate);

@@ -21,6 +21,21 @@ ClipRecord SheetWalkClip(const std::vector<int>& frames, int fps) {
     return clip;
 }
 
+ClipRecord SheetPoseClip(const std::vector<int>& frames, int fps, int page) {
+    ClipRecord clip = SheetWalkClip(frames, fps);
+    clip.repeat = 0;
+    clip.pages.assign(frames.size(), static_cast<std::uint16_t>(page));
+    return clip;
+}
+
+std::vector<int> FrameRun(int count) {
+    std::vector<int> frames;
+    for (int frame = 0; frame < count; ++frame) {
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
 ClipRecord SouthPoseClip(int fps) {
     ClipRecord clip = SheetWalkClip({16, 17, 18, 19, 19, 18, 17, 16}, fps);
     clip.repeat = 1;
@@ -30,18 +45,4 @@ ClipRecord SouthPoseClip(int fps) {
 float ClipSeconds(const CActor& actor, int clip) {
     const ClipRecord* record = actor.GetClip(clip);
     return record != nullptr && record->fps > 0 ? static_cast<float>(record->frameCount) / record->fps : 0;
-}
-ClipRecord SheetPoseClip(int page, int frameCount, int fps) {
-    ClipRecord clip;
-    clip.frameWidth = 170;
-    clip.frameHeight = 170;
-    clip.perRow = 6;
-    clip.rows = 6;
-    clip.fps = static_cast<std::uint8_t>(fps);
-    clip.frameCount = static_cast<std::uint8_t>(frameCount);
-    for (int frame = 0; frame < frameCount; ++frame) {
-        clip.cells.push_back(static_cast<std::uint16_t>(frame));
-        clip.pages.push_back(static_cast<std::uint16_t>(page));
-    }
-    return clip;
 }

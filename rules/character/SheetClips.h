@@ -1,5 +1,5 @@
 #pragma once
-// The endless walk clips characters draw from a sheet of their own: 170 × 170 frames, six by six.
+// The clips characters draw from sheets of their own: 170 × 170 frames, six by six.
 
 #include <vector>
 
@@ -13,5 +13,7 @@ ClipRecord SheetWalkClip(const std::vector<int>& frames, int fps);
 ClipRecord SouthPoseClip(int fps);
 // The seconds one play of the actor's clip lasts (its frames over its rate); 0 without the clip.
 float ClipSeconds(const CActor& actor, int clip);
-// A pose played once from the texture page: sheet frames 0 … frameCount − 1 at the rate.
-ClipRecord SheetPoseClip(int page, int frameCount, int fps);
+// A clip played once of the frames of one page of the sheet, at the rate.
+ClipRecord SheetPoseClip(const std::vector<int>& frames, int fps, int page);
+// Sheet frames 0 … count − 1, the run a pose of that many frames plays.
+std::vector<int> FrameRun(int count);

@@ -88,7 +88,7 @@ bool Solvina::Deserialize(Deserializer& in) {
 void Solvina::SetupAttackMethods() {
     SetWalkClipRate(owner_, kWalkRate);
     // The boost pose: sheet frames 0-15 of page 4 at 20 frames a second, played once.
-    owner_.SetClip(kBoostClip, SheetPoseClip(4, 16, 20));
+    owner_.SetClip(kBoostClip, SheetPoseClip(FrameRun(16), 20, 4));
     ClearAttackMethods();
     AddMethod(std::make_unique<InvisibleKick>());
     AddMethod(std::make_unique<SuperSolvina>());

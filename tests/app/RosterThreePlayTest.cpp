@@ -53,4 +53,96 @@ TEST_F(RosterThreePlayTest, AGwennaInHerPenCallsAColdWaveThatSlowsThePlayer) {
     EXPECT_TRUE(slowed);
 }
 
+TEST_F(RosterThreePlayTest, AnEnemyTuvelleSurprisesHerCompanionAndLeavesItUnhinged) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround3));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Tuvelle));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の不意打ち！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 30));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "tuvelle-surprise.png"));
+    bool unhinged = false;
+    driver.OnGameThread([&unhinged](CGameManager& game) {
+        const CActor* companion = FindCharacter(game, eActorType::MobKappa1);
+        unhinged = companion != nullptr && companion->HasCondition(eConditionType::Unhinged);
+    });
+    EXPECT_TRUE(unhinged);
+}
+
+TEST_F(RosterThreePlayTest, AnEnemyFenwyckBesideAGorwenPullsEveryoneToHerAndIsQuick) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround3));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Fenwyck));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"は誰彼かまわず引きよせた！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 30));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "fenwyck-pull.png"));
+    // Her speed is worked out at the end of each round.
+    EXPECT_TRUE(RunUntil(
+        driver,
+        [](CGameManager& game) {
+            const CActor* fenwyck = FindCharacter(game, eActorType::Fenwyck);
+            return fenwyck != nullptr && fenwyck->GetStatus().speedType == eSpeedType::Quick;
+        },
+        1200))
+        << "a Rank05 Gorwen within her reach";
+}
+
+TEST_F(RosterThreePlayTest, ARank03NimbraComesIntoViewAndFadesAgain) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround3));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Nimbra));
+    const auto faded = [](CGameManager& game) {
+        const CActor* nimbra = FindCharacter(game, eActorType::Nimbra);
+        return nimbra != nullptr && nimbra->HasCondition(eConditionType::StealthEx);
+    };
+    const auto inView = [&faded](CGameManager& game) { return !faded(game); };
+    ASSERT_TRUE(RunUntil(driver, inView, kPaceUntil));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "nimbra-in-view.png"));
+    ASSERT_TRUE(RunUntil(driver, faded, kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 10));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "nimbra-faded.png"));
+}
+
+TEST_F(RosterThreePlayTest, APartnerPollikaPoisonsEveryFoeInSightWithHerNervePoison) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround3));
+    bool joined = false;
+    driver.OnGameThread([&joined](CGameManager& game) {
+        for (IGameObj* member : game.GetDungeon()->GetMap()->GetParty()) {
+            if (auto* partner = static_cast<CActor*>(member);
+                partner->GetStatus().type == eActorType::Pollika) {
+                MakeSturdy(*partner);
+                joined = true;
+            }
+        }
+    });
+    ASSERT_TRUE(joined);
+    ASSERT_TRUE(SetEnemyBesidePlayer(driver, eActorType::MobKappa1));
+    ASSERT_TRUE(SetEnemyBesidePlayer(driver, eActorType::MobKappa1));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"みんな神経をむしばまれた！"), kPaceUntil));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "pollika-nerve-poison.png"));
+}
+
+TEST_F(RosterThreePlayTest, AZhorraInHerPenStrikesThePlayerWithACertainCritical) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround3));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Zhorra));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の痛恨！"), kPaceUntil));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "zhorra-critical.png"));
+}
+
+TEST_F(RosterThreePlayTest, ARank03PollardTurnsThePlayerIntoAMochelHead) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround3));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Pollard));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"のポラード化弾幕百面相！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 40));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "pollard-beguilement.png"));
+}
+
 }  // namespace
