@@ -1,4 +1,5 @@
--- The story scenes the scene recollection replays. Each scene is a global function that fills the
+-- The story scenes the scene recollection lists (the game's story player refuses them; the tests
+-- that drive the player play them through). Each scene is a global function that fills the
 -- story player through the table Adv (see rules/story/AdvCommand.h and
 -- rules/story/AdvPictureOperations.h) and ends when it returns. Texture slots are the entries of
 -- adventure.cat (tools/images/StoryPictures.h).
