@@ -212,6 +212,7 @@ private:
             Fail("the story scene cannot be set up");
         }
         coroutine_ = dungeon->GetScripts()->CreateCoroutine();
+        story->MakeReady();
         if (!story->StartScene({}, coroutine_, "bench_scene")) {
             Fail("the story scene does not play");
         }

@@ -85,12 +85,13 @@ bool CDungeon::Init() {
     logDisplay_ = std::make_unique<LogDisplay>(game_.GetMessageLog().GetOnScreen(), game_.GetSettings());
     game_.GetMessageLog().AttachDisplay(logDisplay_.get());
     menus_ = std::make_unique<DungeonMenus>(game_, *this, *resources_);
-    storyTransition_ =
-        std::make_unique<AdvRendererTransition>(dynamic_cast<Talos::Graphics::TaRenderer*>(game_.GetRenderer()));
+    storyTransition_ = std::make_unique<AdvRendererTransition>(
+        dynamic_cast<Talos::Graphics::TaRenderer*>(game_.GetRenderer()));
     story_ = std::make_unique<CAdvPlayer>(*menus_, menus_->GetConfigServices(), game_.GetFade(),
                                           storyTransition_.get());
     story_->SetMovieSource(&storyMovies_);
     advCommand_->SetPlayer(story_.get());
+    run_.SetStoryPlayer(story_.get());
     adapters_->Attach(actions_);
     run_.SetPopulation(adapters_->GetFloorSteps());
     return true;
@@ -155,12 +156,15 @@ bool CDungeon::SetupDungeon() {
 
 void CDungeon::SetupStory() {
     story_->SetWindowSkin(resources_->GetSlot(DungeonResources::kWindowSkinSlot));
-    if (!story_->IsReady() && !story_->SetUp(game_.GetFonts())) {
-        std::fprintf(stderr, "the story player has no fonts: no scene plays\n");
+    // The player is set up whole but never made Ready (CAdvPlayer::MakeReady): in play it refuses
+    // every scene, so the recollection only sounds and restarts the music, and talks and script
+    // events finish at once. Its update stays fed by the floor's frame while a scene runs.
+    if (!story_->SetUp(game_.GetFonts())) {
+        std::fprintf(stderr, "the story player has no fonts: its text views stay empty\n");
     }
     if (story_->GetSlot(0) == nullptr) {
-        auto pictures = Talos::FileArchiver::OpenNestedArchive(Talos::FileArchiver::MakeMemberCode(1, "adventure.cat"),
-                                                               Talos::FileArchiver::kGameArchiveKey);
+        auto pictures = Talos::FileArchiver::OpenNestedArchive(
+            Talos::FileArchiver::MakeMemberCode(1, "adventure.cat"), Talos::FileArchiver::kGameArchiveKey);
         if (pictures == nullptr) {
             std::fprintf(stderr, "adventure.cat cannot be opened: the story scenes show no pictures\n");
         }
@@ -276,8 +280,7 @@ void CDungeon::Update(float dt) {
         CountPlayTime(dt);
     }
     if (IsSceneRunning()) {
-        Scene().Update(dt);
-        return;
+        return;  // the floor's cycle fed the scene its frame
     }
     menus_->Update(dt);
     logDisplay_->Update(scaled);

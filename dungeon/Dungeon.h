@@ -19,6 +19,7 @@
 #include "dungeon/DungeonPresentations.h"
 #include "dungeon/DungeonResources.h"
 #include "dungeon/DungeonStatistics.h"
+#include "dungeon/GameMovies.h"
 #include "dungeon/MapPainter.h"
 #include "dungeon/ObjectPainter.h"
 #include "dungeon/adapters/VisitAdapters.h"
@@ -35,7 +36,6 @@
 #include "rules/action/ActionManager.h"
 #include "rules/attacks/spell/SpellAttackSet.h"
 #include "rules/story/AdvCommand.h"
-#include "dungeon/GameMovies.h"
 #include "rules/story/AdvPlayer.h"
 #include "rules/story/AdvRendererTransition.h"
 #include "script/ScriptManager.h"
@@ -164,9 +164,9 @@ public:
     DungeonResources* GetResources() const { return resources_.get(); }
     DungeonMenus* GetMenus() const { return menus_.get(); }
     ScriptManager* GetScripts() const { return scripts_.get(); }
-    // The visit's story player, which plays the scenes the recollection starts; null before Init.
-    // The run's own player (of the floor's prologue, epilogue, talks and events) stays unset, so no
-    // scene starts in play but those the recollection asks for.
+    // The visit's story player, to which the recollection, the floor's prologue and epilogue, talks
+    // and script events hand their scenes; null before Init. It is never made Ready in play, so it
+    // refuses them all and no scene starts in play.
     CAdvPlayer* GetStoryPlayer() const { return story_.get(); }
     bool IsSceneRunning() const { return story_ != nullptr && !Scene().IsIdle(); }
     DungeonPresentations* GetPresentations() const { return presentations_.get(); }
@@ -203,7 +203,8 @@ private:
     // The script manager with the Dungeon table over the visit, open with the table library and
     // the dungeon enumerations, and the route table read into it. False when it cannot open.
     bool OpenScripts();
-    // The story player Ready on the game fonts, and the common story scripts run in the script state.
+    // The story player set up on the game fonts (not made Ready), and the common story scripts run
+    // in the script state.
     void SetupStory();
     // Empties what a refused suspend save left half read and sends the player to the base.
     void DiscardSuspendedRun();

@@ -117,7 +117,7 @@ void VisitAdapters::AttachEvents(CActionManager& actions) {
         game_.GetProgress(),
         [this](std::uint32_t flags) { dungeon_.RequestGameFlags(flags); },
         dungeon_.GetScripts(),
-        nullptr,
+        dungeon_.GetStoryPlayer(),
         dungeon_.GetMessages(),
         &eventActors_,
         [this] { return population_->GetShop().GetUnpaidTotal(); },

@@ -246,6 +246,14 @@ int Unstand(lua_State* L) {
     return 0;
 }
 
+int StandFront(lua_State* L) {
+    CAdvPlayer* player = AdvCommand::ScenePlayerOf(L);
+    if (player != nullptr && lua_isnumber(L, 1)) {
+        player->GetStage().BringToFront(static_cast<int>(lua_tointeger(L, 1)) - 1);
+    }
+    return 0;
+}
+
 int WaitAnimation(lua_State* L) {
     CAdvPlayer* player = AdvCommand::ScenePlayerOf(L);
     if (player == nullptr) {
@@ -295,6 +303,7 @@ const luaL_Reg kPictureOperations[] = {
     {"face", Face},
     {"stand_tween", StandTween},
     {"unstand", Unstand},
+    {"stand_front", StandFront},
     {"wait_animation", WaitAnimation},
     {"fade", Fade},
     {"movie", Movie},

@@ -21,6 +21,8 @@
 //       changes pose and face (from 1); what they replace fades out over half a second;
 //   Adv.unstand(position)
 //       the standing picture leaves;
+//   Adv.stand_front(position)
+//       the standing picture is drawn over the others (drawn from position 1 to 4 at the start);
 //   Adv.wait_animation(["stand", position | "image", image])
 //       waits until the standing picture's (or the image's, or else every picture's) moves that do
 //       not loop are over (decide or skip cut it short) and yields;

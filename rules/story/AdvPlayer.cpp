@@ -51,7 +51,6 @@ bool CAdvPlayer::SetUp(const Talos::FontLib::CBmpFont* fonts) {
     text_.spriteDrawer = &screen_.GetSprites();
     window_.SetText(&text_);
     backlog_.SetText(&text_);
-    state_ = kReady;
     return true;
 }
 

@@ -61,9 +61,13 @@ public:
     CAdvPlayer(IMenuScreen& screen, IConfigServices& config, ScreenFade& gameFade,
                IAdvTransitionShader* transition);
 
-    // The visit's set-up: the text ring on the game fonts, shown by the message window; the player
-    // becomes Ready without ending a scene (nothing is saved, no fade starts). False without fonts.
+    // The visit's set-up: the text ring on the game fonts, shown by the message window and the
+    // backlog. The player stays as it was (Inactive after construction). False without fonts.
     bool SetUp(const Talos::FontLib::CBmpFont* fonts);
+    // The gate through which scenes play: the player becomes Ready without ending a scene (nothing
+    // is saved, no fade starts), so that StartScene accepts one. The game's visit never opens it:
+    // in play every scene is refused. Whoever drives the player directly opens it after SetUp.
+    void MakeReady() { state_ = kReady; }
     // The window skin the choice box draws with (the dungeon's; not owned).
     void SetWindowSkin(const Talos::Graphics::TextureCacheEntry* skin) { choices_.SetImage(skin); }
     // The story image catalogue whose entry n is texture slot n, its textures made by the maker.

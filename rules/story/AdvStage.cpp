@@ -31,6 +31,17 @@ CAdvImage* AdvStage::Image(int number) {
 
 void AdvStage::BeginScene() {
     persistentImages_ = images_.size();
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        drawOrder_[i] = pictures_[i].get();
+    }
+}
+
+void AdvStage::BringToFront(int position) {
+    AdvStandingPicture* picture = Picture(position);
+    const auto at = std::find(drawOrder_.begin(), drawOrder_.end(), picture);
+    if (picture != nullptr && at != drawOrder_.end()) {
+        std::rotate(at, at + 1, drawOrder_.end());
+    }
 }
 
 void AdvStage::EndScene() {
@@ -38,6 +49,7 @@ void AdvStage::EndScene() {
     for (auto& picture : pictures_) {
         picture->Reset();
     }
+    drawOrder_.fill(nullptr);
     images_.resize(std::min(images_.size(), persistentImages_));
     for (auto& image : images_) {
         image->Reset();
@@ -77,8 +89,10 @@ void AdvStage::Draw(Talos::Graphics::ISpriteSink& sink) {
     for (; image != drawList_.end() && (*image)->priority >= kBehindPictures; ++image) {
         (*image)->Draw(sink);
     }
-    for (auto& picture : pictures_) {
-        picture->Draw(sink);
+    for (AdvStandingPicture* picture : drawOrder_) {
+        if (picture != nullptr) {
+            picture->Draw(sink);
+        }
     }
     for (; image != drawList_.end(); ++image) {
         (*image)->Draw(sink);

@@ -1,7 +1,9 @@
 #pragma once
 // The picture layers of a story scene: the background, four standing pictures and the free images,
 // drawn in that order of layers: images of priority 0x8000 and above lie behind the standing
-// pictures, the others in front; higher priorities are drawn first. Images made during a scene are
+// pictures, the others in front; higher priorities are drawn first. The standing pictures are
+// drawn in their draw order, from position 1 to 4 when a scene starts; a scene may bring one to
+// the front. Images made during a scene are
 // removed when it ends; those that existed before it are kept, reset.
 
 #include <array>
@@ -32,6 +34,8 @@ public:
     CAdvImage* Image(int number);
     // A priority changed or an image came: the draw order is sorted again before the next draw.
     void MarkOrderChanged() { orderChanged_ = true; }
+    // The standing picture at the position is drawn over the others, which keep their order.
+    void BringToFront(int position);
 
     // A scene starts: the images there now outlive it.
     void BeginScene();
@@ -54,6 +58,8 @@ private:
     AdvTextureCache& cache_;
     CAdvBackground background_;
     std::array<std::unique_ptr<AdvStandingPicture>, kPictureCount> pictures_;
+    // The standing pictures back to front while a scene runs; none outside a scene.
+    std::array<AdvStandingPicture*, kPictureCount> drawOrder_{};
     std::deque<std::unique_ptr<CAdvImage>> images_;
     std::vector<CAdvImage*> drawList_;
     std::size_t persistentImages_ = 0;

@@ -1,4 +1,5 @@
--- The story scenes the scene recollection replays. Each scene is a global function that fills the
+-- The story scenes the scene recollection lists (the game's story player refuses them; the tests
+-- that drive the player play them through). Each scene is a global function that fills the
 -- story player through the table Adv (see rules/story/AdvCommand.h and
 -- rules/story/AdvPictureOperations.h) and ends when it returns. Texture slots are the entries of
 -- adventure.cat (tools/images/StoryPictures.h).
@@ -30,6 +31,7 @@ function scene00a_start()
     Adv.stand_tween(2, {target = X, curve = EASE_OUT, value = -200, start = 0, finish = 0.5})
     Adv.line("今日も拠点は静かね。", "オンブリーヌ", VOICE)
     Adv.pose(2, 2)
+    Adv.stand_front(1)
     Adv.line("静かすぎて退屈なくらいさ。", "ヴェンドラ", VOICE + 1)
     local answer = Adv.choice("散歩にでも行く？", {"行く", "やめておく"}, "オンブリーヌ")
     Adv.bg(BASE_EVENING, {mode = "fade", time = 1.0})

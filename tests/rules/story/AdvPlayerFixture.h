@@ -44,6 +44,7 @@ protected:
         command_->SetPlayer(&player);
         ASSERT_TRUE(scripts.RunChunk(Scenes()));
         ASSERT_TRUE(player.SetUp(screen.fonts.fonts));
+        player.MakeReady();
         coroutine = scripts.CreateCoroutine();
     }
     void TearDown() override { scripts.ReleaseCoroutine(coroutine); }

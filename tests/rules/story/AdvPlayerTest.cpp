@@ -131,9 +131,12 @@ TEST_F(AdvPlayerTest, TheEndQuestionDeclinedGoesBackAndConfirmedFadesOutThenIn) 
 }
 
 TEST_F(AdvPlayerTest, ASceneIsRefusedUnlessThePlayerIsReady) {
+    // Set up as the game's visit sets it up: its text ring linked, the gate still shut.
     CAdvPlayer unready{screen, services, fade, nullptr};
+    ASSERT_TRUE(unready.SetUp(screen.fonts.fonts));
     EXPECT_FALSE(unready.StartScene({}, coroutine, "two_lines"));
     EXPECT_EQ(unready.GetState(), CAdvPlayer::kInactive);
+    EXPECT_EQ(Finished(), 0);
 
     ASSERT_TRUE(Start("two_lines"));
     LuaCoroutine* other = scripts.CreateCoroutine();

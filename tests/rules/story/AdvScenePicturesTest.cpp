@@ -24,6 +24,9 @@ function layers()
     Adv.image(6, 100, 100, 32, 32, 0x8000)
     Adv.image(7, 200, 100, 32, 32, 1)
     Adv.line("look")
+    Adv.stand_front(1)
+    Adv.stand_front(9)
+    Adv.line("first in front")
 end
 function fades()
     Adv.bg(0)
@@ -97,7 +100,7 @@ private:
     std::vector<std::uint8_t> catalogue_;
 };
 
-TEST_F(AdvScenePicturesTest, LayersDrawBackgroundImagesBehindPicturesInOrderThenImagesInFront) {
+TEST_F(AdvScenePicturesTest, LayersDrawBackgroundImagesBehindPicturesInTheirOrderThenImagesInFront) {
     ASSERT_TRUE(Start("layers"));
     OpenWindow();
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"bg0", "back", "other", "body", "face", "front"}));
@@ -107,6 +110,10 @@ TEST_F(AdvScenePicturesTest, LayersDrawBackgroundImagesBehindPicturesInOrderThen
     EXPECT_FLOAT_EQ(body->destination.left, 850);
     EXPECT_FLOAT_EQ(body->destination.bottom, 720);
     EXPECT_FLOAT_EQ(Quad("face")->destination.left, 860);
+
+    // Picture 1 brought to the front (a position out of range changes nothing).
+    ReadOn();
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"bg0", "back", "body", "face", "other", "front"}));
 }
 
 TEST_F(AdvScenePicturesTest, ACrossFadeRunsWhileTheLineShowsAndReadingOnCompletesIt) {
@@ -147,6 +154,7 @@ TEST_F(AdvScenePicturesTest, TheEndOfASceneRemovesItsPicturesAndGivesTheirTextur
     ASSERT_EQ(player.GetStage().ImageCount(), 2u);
     Tap(kDecide);
     Tap(kDecide);
+    ReadOn();
     Frames(30);
     ASSERT_TRUE(player.IsReady());
     EXPECT_EQ(player.GetStage().ImageCount(), 0u);
@@ -157,9 +165,9 @@ TEST_F(AdvScenePicturesTest, TheEndOfASceneRemovesItsPicturesAndGivesTheirTextur
     }
     EXPECT_TRUE(Drawn().empty());
 
-    ASSERT_TRUE(Start("layers"));  // the next scene loads them again
+    ASSERT_TRUE(Start("layers"));  // the next scene loads them again, in the first draw order
     OpenWindow();
-    EXPECT_EQ(Drawn().size(), 6u);
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"bg0", "back", "other", "body", "face", "front"}));
 }
 
 TEST_F(AdvScenePicturesTest, ALostDeviceDrawsNoPictureUntilItIsBack) {

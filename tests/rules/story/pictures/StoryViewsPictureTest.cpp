@@ -172,6 +172,7 @@ public:
         ready_ = scripts_.AddCommand(std::move(command)) && scripts_.Open() &&
                  scripts_.RunChunk(kStoryCharacterFunction) && scripts_.RunChunk(kScene) &&
                  player_.SetUp(fonts.Get());
+        player_.MakeReady();
         player_.SetWindowSkin(skin);
         player_.SetPictures(Talos::FileArchiver::OpenNestedArchive(MakeMemberCode(1, "adventure.cat"),
                                                                    Talos::FileArchiver::kGameArchiveKey),
