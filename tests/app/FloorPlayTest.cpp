@@ -254,9 +254,9 @@ TEST_F(FloorPlayTest, AWornFireBladeIsDrawnInItsStagesColour) {
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floor-fire-blade.png"));
 }
 
-// The mean brightness of a strip at the screen's left edge, in a saved screenshot; -1 when it does
-// not read.
-float LeftEdgeBrightness(const std::filesystem::path& picture) {
+// The mean brightness of a strip at the screen's right edge, where neither the panels nor the log
+// lines are drawn, in a saved screenshot; -1 when it does not read.
+float RightEdgeBrightness(const std::filesystem::path& picture) {
     const std::vector<std::uint8_t> bytes =
         platform::ReadWholeFile(picture.string()).value_or(std::vector<std::uint8_t>{});
     const std::optional<platform::Image> image = platform::DecodeImage(bytes.data(), bytes.size());
@@ -266,7 +266,7 @@ float LeftEdgeBrightness(const std::filesystem::path& picture) {
     float sum = 0;
     int count = 0;
     for (int y = 300; y < 420; ++y) {
-        for (int x = 0; x < 60; ++x) {
+        for (int x = image->width - 60; x < image->width; ++x) {
             const std::uint32_t argb = image->argb[static_cast<std::size_t>(y * image->width + x)];
             sum += static_cast<float>((argb >> 16 & 0xFF) + (argb >> 8 & 0xFF) + (argb & 0xFF));
             ++count;
@@ -282,7 +282,11 @@ TEST_F(FloorPlayTest, ADungeonEffectAScriptPlaysIsDrawnOverTheFloor) {
     WalkRightAndLeft(options, 700);
     PlayDriver driver(options);
     ASSERT_TRUE(EnterFirstDungeon(driver));
-    ASSERT_TRUE(driver.RunUntilFrame(std::max(driver.FramesRun(), 700u) + 30));
+    ASSERT_TRUE(driver.RunUntilFrame(std::max(driver.FramesRun(), 700u)));
+    bool inRoom = false;
+    driver.OnGameThread([&inRoom](CGameManager& game) { inRoom = StandInLargestRoom(game); });
+    ASSERT_TRUE(inRoom);
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 30));
     ASSERT_TRUE(driver.SaveScreenshot(pictures_ / "dungeon-effect-none.png"));
     const auto play = [&driver](const char* call) {
         bool ran = false;
@@ -293,15 +297,15 @@ TEST_F(FloorPlayTest, ADungeonEffectAScriptPlaysIsDrawnOverTheFloor) {
     ASSERT_TRUE(play("Dungeon.play_dungeon_effect(4, 1)"));
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 180));
     ASSERT_TRUE(driver.SaveScreenshot(pictures_ / "dungeon-effect-darkness.png"));
-    const float before = LeftEdgeBrightness(pictures_ / "dungeon-effect-none.png");
-    const float dark = LeftEdgeBrightness(pictures_ / "dungeon-effect-darkness.png");
+    const float before = RightEdgeBrightness(pictures_ / "dungeon-effect-none.png");
+    const float dark = RightEdgeBrightness(pictures_ / "dungeon-effect-darkness.png");
     ASSERT_GT(before, 0);
     EXPECT_LT(dark, before * 0.6f) << "the edge is darkened";
 
     ASSERT_TRUE(play("Dungeon.play_dungeon_effect(2, 1)"));
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 120));
     ASSERT_TRUE(driver.SaveScreenshot(pictures_ / "dungeon-effect-snow.png"));
-    EXPECT_GT(LeftEdgeBrightness(pictures_ / "dungeon-effect-snow.png"), dark) << "the darkness is gone";
+    EXPECT_GT(RightEdgeBrightness(pictures_ / "dungeon-effect-snow.png"), dark) << "the darkness is gone";
 }
 
 TEST_F(FloorPlayTest, ThePlayerWalksOntoAHungerTrapAndIsCaught) {

@@ -32,6 +32,7 @@
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
 #include "support/RestingPlayer.h"
+#include "support/RosterTour.h"
 #include "support/Utf8.h"
 #include "ui/flow/ExtraRouteMenu.h"
 #include "ui/flow/RouteSelectMenu.h"
@@ -188,7 +189,7 @@ TEST_F(LiveFloorTest, TheFirstFloorIsDrawnFromItsSheetsAndAnItemSteppedOntoIsPic
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "item-picked-up.png"));
 }
 
-// The partner who joins the sample run on the first floor follows the player east. An enemy set
+// The partner who joined at the first base visit follows the player east on the first floor. An enemy set
 // beside the player strikes while the player strikes back: the status panel shows the player's hit
 // points, and what a blow took stays lost for rounds (one hit point comes back in about seven
 // rounds), never healed by the next round.
@@ -219,12 +220,13 @@ TEST_F(LiveFloorTest, ThePartnerFollowsAndTheHitPointsAnEnemysBlowTookStayLostOn
     driver.OnGameThread([](CGameManager& game) {
         CDungeonMap& map = *game.GetDungeon()->GetMap();
         CActor& player = PlayerOf(game);
-        if (!IsFreeFloor(map, player.GetCellPosition().x + 1, player.GetCellPosition().y)) {
-            FaceFreeCellsEast(game);
-        }
-        player.GetStatus().facing = kEast;
-        map.CreateActor(0, eActorType::Moonhop1, eActorCategory::Enemy, 1,
-                        {player.GetCellPosition().x + 1, player.GetCellPosition().y}, 0);
+        FaceFreeCellsEast(game, 2);
+        // Sturdy, so that it outlasts the partner's blows too and turns on the player.
+        auto* enemy = static_cast<CActor*>(
+            map.CreateActor(0, eActorType::Moonhop1, eActorCategory::Enemy, 1,
+                            {player.GetCellPosition().x + 1, player.GetCellPosition().y}, 0));
+        ASSERT_NE(enemy, nullptr);
+        roster_tour::MakeSturdy(*enemy);
     });
     // The panel's view of the player, once a blow has taken hit points; then three rounds on.
     const auto panel = [&driver] {
@@ -266,7 +268,7 @@ TEST_F(LiveFloorTest, ADashRunsAcrossTheRoomOnOnePressAndThePartnerKeepsUp) {
     driver.OnGameThread([&start](CGameManager& game) {
         CDungeonMap& map = *game.GetDungeon()->GetMap();
         RemoveAllButTheParty(map);
-        const TaPoint ahead = FaceFreeCellsEast(game);
+        const TaPoint ahead = FaceFreeCellsEast(game, 4);
         if (ahead.x < 0 || map.GetParty().empty()) {
             return;
         }
@@ -402,7 +404,7 @@ TEST_F(LiveFloorTest, TalkingToThePartnerKeepsTheTurn) {
     driver.OnGameThread([&](CGameManager& game) {
         CDungeonMap& map = *game.GetDungeon()->GetMap();
         RemoveAllButTheParty(map);
-        const TaPoint ahead = FaceFreeCellsEast(game);
+        const TaPoint ahead = FaceFreeCellsEast(game, 4);
         if (ahead.x < 0 || map.GetParty().empty()) {
             return;
         }

@@ -243,7 +243,7 @@ TEST_F(PartyPlayTest, ThePartnerBoardTalkedToWithTheMenuButtonHeldOpensThePartne
     driver.OnGameThread([](CGameManager& game) {
         const auto& cross = static_cast<const CPartnerCrossMenu&>(
             *game.GetDungeon()->GetMenus()->GetManager().GetMenu(CPartnerCrossMenu::kType));
-        EXPECT_FALSE(cross.IsPartyAble()) << "no partner at the base";
+        EXPECT_TRUE(cross.IsPartyAble()) << "Solvina, who joined at the first visit, stands at the base";
     });
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "partner-cross.png"));
     ASSERT_TRUE(driver.RunUntilFrame(kTalk + 60));
@@ -251,7 +251,8 @@ TEST_F(PartyPlayTest, ThePartnerBoardTalkedToWithTheMenuButtonHeldOpensThePartne
 }
 
 // The first route's challenge screen opens the party organisation with the route's limit; the first
-// character met joins, finishing goes back to the challenge, and the run sets out with that party.
+// character met joins Solvina (who joined at the first visit), finishing goes back to the challenge,
+// and the run sets out with that party.
 TEST_F(PartyPlayTest, TheChallengesOrganisationChoosesThePartyThatSetsOut) {
     static constexpr int kChosen = 30;
     PlayDriver::Options options;
@@ -296,7 +297,7 @@ TEST_F(PartyPlayTest, TheChallengesOrganisationChoosesThePartyThatSetsOut) {
     ASSERT_TRUE(driver.RunUntilFrame(kStairsFrom + 180));
     EXPECT_EQ(CurrentMenu(driver), ExtraRouteMenu::kType) << "finishing goes back to the challenge";
     driver.OnGameThread([](CGameManager& game) {
-        EXPECT_EQ(game.GetProgress().partyTypes, std::vector<std::uint16_t>{kChosen});
+        EXPECT_EQ(game.GetProgress().partyTypes, (std::vector<std::uint16_t>{eActorType::Solvina, kChosen}));
     });
     ASSERT_TRUE(RunUntil(
         driver,
@@ -307,8 +308,11 @@ TEST_F(PartyPlayTest, TheChallengesOrganisationChoosesThePartyThatSetsOut) {
         900));
     driver.OnGameThread([](CGameManager& game) {
         const auto& party = game.GetDungeon()->GetMap()->GetParty();
-        ASSERT_FALSE(party.empty());
-        EXPECT_EQ(static_cast<const CActor*>(party.front())->GetStatus().type, kChosen) << "sets out with it";
+        std::vector<int> types;
+        for (const IGameObj* partner : party) {
+            types.push_back(static_cast<const CActor*>(partner)->GetStatus().type);
+        }
+        EXPECT_EQ(types, (std::vector<int>{eActorType::Solvina, kChosen})) << "sets out with it";
     });
 }
 
@@ -386,6 +390,51 @@ TEST_F(PartyPlayTest, TheTerminalsPlacementStandsAPlacedCharacterAtTheBase) {
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "placed-at-base.png"));
 }
 
+// A new game's first base visit lets Solvina join, wearing a corsage; a party the player then empties
+// stays empty on the run and at the next visit.
+TEST_F(PartyPlayTest, SolvinaJoinsAtTheFirstVisitOnlyAndAnEmptiedPartyStaysEmpty) {
+    PlayDriver::Options options;
+    WalkRightAndLeft(options, 2400);  // turns pass, so that the requests are read
+    PlayDriver driver(std::move(options));
+    ASSERT_TRUE(driver.Boot());
+    const auto playsFloorOf = [&driver](int dungeonIndex) {
+        return RunUntil(
+            driver,
+            [dungeonIndex](CGameManager& game) {
+                return game.GetDungeon()->GetRecord().dungeon_index == dungeonIndex &&
+                       game.GetDungeon()->GetPhase() == CDungeon::kFloorPlay;
+            },
+            900);
+    };
+    const auto setOut = [&driver](int dungeonIndex) {
+        driver.OnGameThread([dungeonIndex](CGameManager& game) {
+            game.GetProgress().head.dungeon_index = dungeonIndex;
+            game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
+        });
+    };
+    const auto partyTypesOnFloor = [&driver] {
+        std::vector<int> types;
+        driver.OnGameThread([&types](CGameManager& game) {
+            for (const IGameObj* partner : game.GetDungeon()->GetMap()->GetParty()) {
+                const auto& actor = *static_cast<const CActor*>(partner);
+                types.push_back(actor.GetStatus().type);
+                EXPECT_TRUE(actor.Amulet() != nullptr && actor.Amulet()->Kind() == eAmuletType::Corsage);
+            }
+        });
+        return types;
+    };
+    ASSERT_TRUE(playsFloorOf(0));
+    EXPECT_EQ(partyTypesOnFloor(), std::vector<int>{eActorType::Solvina}) << "she joins at the first visit";
+    driver.OnGameThread(EmptyTheParty);
+    setOut(2);
+    ASSERT_TRUE(playsFloorOf(2));
+    EXPECT_TRUE(partyTypesOnFloor().empty()) << "the emptied party sets out empty";
+    setOut(0);
+    ASSERT_TRUE(playsFloorOf(0));
+    EXPECT_TRUE(partyTypesOnFloor().empty()) << "nobody joins at a later visit";
+    driver.OnGameThread([](CGameManager& game) { EXPECT_TRUE(game.GetProgress().partyTypes.empty()); });
+}
+
 // A character on the placement list stands at the base when the player comes home from a run.
 TEST_F(PartyPlayTest, APlacedCharacterStandsAtTheBaseAtTheNextVisit) {
     static constexpr int kPlaced = 87;
@@ -453,10 +502,12 @@ TEST_F(PartyPlayTest, TheOrganisationSavesRenamesAndLoadsBackAPartyPreset) {
     driver.OnGameThread([](CGameManager& game) {
         const GameData& progress = game.GetProgress();
         ASSERT_GE(progress.partyPresets.size(), 44u);
-        EXPECT_EQ(progress.partyPresets[0].members, std::vector<std::uint16_t>{kChosen});
+        EXPECT_EQ(progress.partyPresets[0].members,
+                  (std::vector<std::uint16_t>{eActorType::Solvina, kChosen}));
         EXPECT_EQ(progress.partyPresets[0].name, "あーティー０１")
             << "renamed (the entry holds two-byte characters)";
-        EXPECT_EQ(progress.partyTypes, std::vector<std::uint16_t>{kChosen}) << "the loaded party";
+        EXPECT_EQ(progress.partyTypes, (std::vector<std::uint16_t>{eActorType::Solvina, kChosen}))
+            << "the loaded party";
     });
 }
 

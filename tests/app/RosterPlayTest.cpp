@@ -210,6 +210,9 @@ TEST_F(RosterPlayTest, VendraLeadingFiresHerFourPillarsWithTheBarrageButton) {
         player.GetStatus().powerCounters = {5, 15, 25, 50};
     });
     ASSERT_EQ(leader, eActorType::Vendra);
+    bool inRoom = false;
+    driver.OnGameThread([&inRoom](CGameManager& game) { inRoom = StandInLargestRoom(game); });
+    ASSERT_TRUE(inRoom);
     ASSERT_TRUE(SetEnemyBesidePlayer(driver, eActorType::Tirsane));
     ASSERT_TRUE(WaitForLine(driver, Utf8(u8"ヴェンドラは弾幕をはなった")));
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 12));

@@ -155,7 +155,7 @@ TEST_F(RosterTwoPlayTest, OstrelChangesIntoAVelkhornBesideThePlayer) {
 
 TEST_F(RosterTwoPlayTest, APartnerHalfLeavesThePartyAtItsFirstUpkeepBesideAPartnerKestra) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround2));
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround2));  // its partners join an empty party
     const auto partyHas = [](CGameManager& game, int type) {
         for (const IGameObj* member : game.GetDungeon()->GetMap()->GetParty()) {
             if (static_cast<const CActor*>(member)->GetStatus().type == type) {

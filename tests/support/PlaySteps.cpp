@@ -1,5 +1,6 @@
 #include "support/PlaySteps.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include "actor/Actor.h"
@@ -11,6 +12,7 @@
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "map/Cell.h"
+#include "map/Room.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/PlayDriver.h"
@@ -55,12 +57,27 @@ std::function<bool(CGameManager&)> PlaysFloorOf(int dungeonIndex) {
 
 }  // namespace
 
-bool EnterDungeon(PlayDriver& driver, int dungeonIndex, int leader) {
+void EmptyTheParty(CGameManager& game) {
+    CDungeonMap& map = *game.GetDungeon()->GetMap();
+    const std::vector<IGameObj*> party = map.GetParty();
+    map.MutableParty().clear();
+    for (IGameObj* partner : party) {
+        map.RemoveObject(*partner);
+    }
+    game.GetProgress().partyTypes.clear();
+}
+
+namespace {
+
+bool SetOutFromBase(PlayDriver& driver, int dungeonIndex, int leader, bool alone) {
     constexpr int kBase = 0;
     if (!driver.Boot() || !RunUntil(driver, PlaysFloorOf(kBase), 600)) {
         return false;
     }
-    driver.OnGameThread([dungeonIndex, leader](CGameManager& game) {
+    driver.OnGameThread([dungeonIndex, leader, alone](CGameManager& game) {
+        if (alone) {
+            EmptyTheParty(game);
+        }
         if (leader >= 0) {
             game.GetProgress().SelectPlayerRecord(static_cast<std::int16_t>(leader));
         }
@@ -68,6 +85,16 @@ bool EnterDungeon(PlayDriver& driver, int dungeonIndex, int leader) {
         game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
     });
     return RunUntil(driver, PlaysFloorOf(dungeonIndex), 600);
+}
+
+}  // namespace
+
+bool EnterDungeon(PlayDriver& driver, int dungeonIndex, int leader) {
+    return SetOutFromBase(driver, dungeonIndex, leader, false);
+}
+
+bool EnterDungeonWithoutPartners(PlayDriver& driver, int dungeonIndex) {
+    return SetOutFromBase(driver, dungeonIndex, -1, true);
 }
 
 bool EnterFirstDungeon(PlayDriver& driver, int leader) {
@@ -138,6 +165,40 @@ TaPoint FaceFreeCellsEast(CGameManager& game, int count) {
         }
     }
     return {-1, -1};
+}
+
+bool StandInLargestRoom(CGameManager& game) {
+    CDungeonMap& map = *game.GetDungeon()->GetMap();
+    const auto area = [](const CRoom& room) {
+        return (room.right - room.left + 1) * (room.bottom - room.top + 1);
+    };
+    const CRoom* largest = nullptr;
+    for (const CRoom& room : map.GetRooms()) {
+        if (largest == nullptr || area(room) > area(*largest)) {
+            largest = &room;
+        }
+    }
+    if (largest == nullptr) {
+        return false;
+    }
+    const int middleX = (largest->left + largest->right) / 2;
+    const int middleY = (largest->top + largest->bottom) / 2;
+    TaPoint best{-1, -1};
+    for (int y = largest->top; y <= largest->bottom; ++y) {
+        for (int x = largest->left; x <= largest->right; ++x) {
+            const auto distance = [&](TaPoint cell) {
+                return std::abs(cell.x - middleX) + std::abs(cell.y - middleY);
+            };
+            if (IsFreeFloor(map, x, y) && (best.x < 0 || distance({x, y}) < distance(best))) {
+                best = {x, y};
+            }
+        }
+    }
+    if (best.x < 0) {
+        return false;
+    }
+    map.PlaceObject(best.x, best.y, *map.GetPlayer());
+    return true;
 }
 
 int ResultScreenStep(CGameManager& game) {

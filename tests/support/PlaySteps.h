@@ -30,6 +30,11 @@ bool RunUntil(PlayDriver& driver, const std::function<bool(CGameManager&)>& chec
 // route question's request, led by the character of the actor type when one is given; false when the
 // floor is not played within 600 frames.
 bool EnterDungeon(PlayDriver& driver, int dungeonIndex, int leader = -1);
+// Game thread: every partner taken off the floor and out of the party list, as a player who empties
+// the party leaves it.
+void EmptyTheParty(CGameManager& game);
+// EnterDungeon with the party emptied at the base first.
+bool EnterDungeonWithoutPartners(PlayDriver& driver, int dungeonIndex);
 // EnterDungeon for dungeon 1.
 bool EnterFirstDungeon(PlayDriver& driver, int leader = -1);
 // The keys of the way from the base's stairs into dungeon 1 from frame `from` on: a step east onto
@@ -53,5 +58,8 @@ bool IsFreeFloor(const CDungeonMap& map, int x, int y);
 // Game thread: puts the player on the first cell of its room whose `count` cells east are free floor
 // too, facing east; the cell east of it, or (−1, −1) when the room has no such row.
 TaPoint FaceFreeCellsEast(CGameManager& game, int count = 1);
+// Game thread: puts the player on the free cell nearest the middle of the floor's largest room, so
+// that the screen around it shows floor wherever the rooms fell; false when no room has a free cell.
+bool StandInLargestRoom(CGameManager& game);
 // Game thread: every trap lying on the visit's floor removed.
 void ClearFloorTraps(CGameManager& game);

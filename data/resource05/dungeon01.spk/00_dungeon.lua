@@ -350,21 +350,6 @@ local function PlaceStairs()
     Dungeon.create_item(eItemCategory.Stair, eStairType.MagicSquare, eRPFlags.WithoutShop + eRPFlags.WithoutTreasure)
 end
 
--- The sample run takes a partner along: a party that has none is joined by Solvina as a floor is
--- set up (fresh or resumed, so that a partner lost on the floor before comes back), wearing a corsage
--- (its CherryPicking seal nibbles at what the player eats beside her).
-local FIRST_PARTNER = eActorType.Solvina
-local FIRST_PARTNER_ACCESSORY = eAmuletType.Corsage
-
-local function JoinFirstPartner()
-    if Dungeon ~= nil and Dungeon.get_friends_count ~= nil and Dungeon.get_friends_count() == 0 then
-        local partner = Dungeon.create_friend(FIRST_PARTNER)
-        if partner ~= nil and Actor ~= nil then
-            Actor.supply_item(partner, eItemCategory.Amulet, FIRST_PARTNER_ACCESSORY)
-        end
-    end
-end
-
 -- A partner candidate stands somewhere on the floor as a neutral character with a Partner event:
 -- talked to, it offers to join the party. One in the party already is not placed again, and on a
 -- resumed floor the one standing there gets its event again.
@@ -389,7 +374,6 @@ local StandardPhases = {
     supply_items = function() LogPhase("supply_items") end,
     setup = function()
         LogPhase("setup")
-        JoinFirstPartner()
     end,
     prologue = function() LogPhase("prologue") end,
     epilogue = function() LogPhase("epilogue") end,

@@ -206,6 +206,38 @@ protected:
         const TaPoint at = player.GetCellPosition();
         return {at.x + kDirectionDx[direction] * steps, at.y + kDirectionDy[direction] * steps};
     }
+    // The number of free cells in a row from the cell in the direction, the cell not counted.
+    static int FreeRun(const CDungeonMap& map, TaPoint from, int direction) {
+        int length = 0;
+        while (IsFreeFloor(map, {from.x + kDirectionDx[direction] * (length + 1),
+                                 from.y + kDirectionDy[direction] * (length + 1)})) {
+            ++length;
+        }
+        return length;
+    }
+    // Puts the player on the free cell whose eight neighbours are free and that sees the longest row
+    // of free cells, so that a test finds room around the player wherever the floor's rooms fell.
+    static void StandInTheOpen(Floor& floor) {
+        const CDungeonMap& map = floor.Map();
+        TaPoint best{-1, -1};
+        int bestRun = -1;
+        for (int y = 0; y < map.GetHeight(); ++y) {
+            for (int x = 0; x < map.GetWidth(); ++x) {
+                int run = IsFreeFloor(map, {x, y}) ? 0 : -1;
+                for (int direction = 0; run >= 0 && direction < eDirectionType::MaxDirection; ++direction) {
+                    const int length = FreeRun(map, {x, y}, direction);
+                    run = length == 0 ? -1 : std::max(run, length);
+                }
+                if (run > bestRun) {
+                    best = {x, y};
+                    bestRun = run;
+                }
+            }
+        }
+        if (bestRun > 0) {
+            floor.Map().PlaceObject(best.x, best.y, floor.player);
+        }
+    }
     // The player faces the direction with the most open floor ahead; the number of open cells.
     static int FaceOpenFloor(Floor& floor) {
         int best = -1;

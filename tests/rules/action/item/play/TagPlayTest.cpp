@@ -29,9 +29,10 @@ protected:
         }
         return tag;
     }
-    // An enemy on the n-th cell ahead of the player, who faces the most open floor; false when the
-    // floor ahead is shorter.
+    // An enemy on the n-th cell ahead of the player, who is stood in the open facing the most open
+    // floor; false when the floor ahead is shorter.
     static bool EnemyAhead(Floor& floor, int n) {
+        StandInTheOpen(floor);
         if (FaceOpenFloor(floor) < n) {
             return false;
         }

@@ -22,6 +22,7 @@ TEST_F(JoinPlayTest, ANeutralCharacterJoinsUnderTheCelebrationAndFollowsThePlaye
     CActor* candidate = nullptr;
     int facing = -1;
     OnFloor(driver, [&](Floor& floor) {
+        StandInTheOpen(floor);
         for (int upright : {2, 6, 0, 4}) {
             if (facing < 0 && IsFreeFloor(floor.Map(), Ahead(floor.player, upright, 1)) &&
                 IsFreeFloor(floor.Map(), Ahead(floor.player, upright, 2))) {
