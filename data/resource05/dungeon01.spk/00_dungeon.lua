@@ -401,7 +401,6 @@ function CandidatePhases(type)
     return {
         setup = function()
             LogPhase("setup")
-            JoinFirstPartner()
             PlaceCandidate(type)
         end,
     }
