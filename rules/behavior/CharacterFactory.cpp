@@ -18,6 +18,7 @@
 #include "rules/character/Mewla.h"
 #include "rules/character/Minte.h"
 #include "rules/character/Morvanne.h"
+#include "rules/character/Ombeline.h"
 #include "rules/character/Pelwise.h"
 #include "rules/character/SetupCharacters.h"
 #include "rules/character/Solvina.h"

@@ -4,7 +4,7 @@
 // the basic strike alone and keeps the own fields it starts with; their meaning is the roster's. The
 // characters with skills of their own have a header each (Tirsane.h, Minte.h, Mewla.h, Solvina.h,
 // Vessa.h, Drosa.h, Half.h, Pelwise.h, Vendra.h, Dorveth.h, Gwenna.h, Floriel.h, Zephra.h, Idrene.h,
-// Morvanne.h, Corlis.h, Aubrel.h).
+// Morvanne.h, Corlis.h, Aubrel.h, Ombeline.h).
 
 #include <cstdint>
 
@@ -70,7 +70,6 @@ FESTA_CHARACTER_CLASS(Noxel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Glimmerwyn, IActorImpl, )
 FESTA_CHARACTER_CLASS(Hoskel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Dawnbell, IActorImpl, )
-FESTA_CHARACTER_CLASS(Ombeline, IActorImpl, )
 FESTA_CHARACTER_CLASS(Hobbe, IActorImpl, std::int32_t field0 = 0;)
 FESTA_CHARACTER_CLASS(Odalys, IActorImpl, )
 FESTA_CHARACTER_CLASS(Bengrove, IActorImpl, std::int32_t field0 = 0;)
