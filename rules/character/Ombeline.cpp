@@ -1,6 +1,7 @@
 #include "rules/character/Ombeline.h"
 
 #include <memory>
+#include <utility>
 
 #include "actor/Actor.h"
 #include "rules/attacks/StrikeAttack.h"
@@ -9,7 +10,8 @@
 
 namespace {
 
-// Leading, she brings the rain as her barrage of every level (methods 1 to 4).
+// Leading, she brings the rain as her barrage of every level (methods 1 to 4), fired only by the
+// barrage button.
 constexpr int kPlayerRains = 4;
 
 }  // namespace
@@ -17,8 +19,13 @@ constexpr int kPlayerRains = 4;
 void Ombeline::SetupAttackMethods() {
     ClearAttackMethods();
     AddMethod(std::make_unique<CStrikeAttack>());
-    const int rains = owner_.GetStatus().category == eActorCategory::Player ? kPlayerRains : 1;
-    for (int k = 0; k < rains; ++k) {
+    if (owner_.GetStatus().category != eActorCategory::Player) {
         AddMethod(std::make_unique<StormUnbowed>());
+        return;
+    }
+    for (int level = 0; level < kPlayerRains; ++level) {
+        auto rain = std::make_unique<StormUnbowed>();
+        rain->useRate = 0;
+        AddMethod(std::move(rain));
     }
 }
