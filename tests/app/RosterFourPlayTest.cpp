@@ -94,4 +94,10 @@ TEST_F(RosterFourPlayTest, ARank04AubrelInHerPenRoastsSweetPotatoesBeforeThePlay
     WaitAndPicture(driver, Utf8(u8"は目の前で焼きいもをはじめた"), "aubrel-roast.png", 40);
 }
 
+TEST_F(RosterFourPlayTest, AnOmbelineInHerPenCallsDownTheRainOnThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetInPen(driver, eActorType::Ombeline, eActorRank::Rank01));
+    WaitAndPicture(driver, Utf8(u8"の雨乞「ムルちゃん嵐にも負けず」！"), "ombeline-rain.png", 40);
+}
+
 }  // namespace

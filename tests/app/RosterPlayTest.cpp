@@ -23,6 +23,7 @@
 #include "map/GameObjManager.h"
 #include "rules/behavior/ActorImpl.h"
 #include "rules/character/Solvina.h"
+#include "rules/character/StormUnbowed.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/ItemEnums.h"
@@ -226,24 +227,34 @@ TEST_F(RosterPlayTest, VendraLeadingFiresHerFourPillarsWithTheBarrageButton) {
         << "each level paid its own cost once";
 }
 
-// Floriel leading fires her own four barrages, one a level, and no second set follows them.
-TEST_F(RosterPlayTest, FlorielLeadingFiresHerOwnFourBarragesWithTheBarrageButton) {
-    PlayDriver driver(FireEveryLevel());
-    ASSERT_TRUE(EnterFirstDungeon(driver, eActorType::Floriel));
-    driver.OnGameThread(ClearFloorTraps);
-    ASSERT_LT(driver.FramesRun(), kFireFrom - 40);
-    ASSERT_TRUE(driver.RunUntilFrame(kFireFrom - 40));
-    int leader = -1;
+// Enters dungeon 1 led by the character and plays up to the first firing with the power counters
+// filled; the leader's method kinds in order (empty when another leads).
+std::vector<int> LeadUpToTheFiring(PlayDriver& driver, int leader) {
     std::vector<int> kinds;
-    driver.OnGameThread([&leader, &kinds](CGameManager& game) {
+    if (!EnterFirstDungeon(driver, leader)) {
+        return kinds;
+    }
+    driver.OnGameThread(ClearFloorTraps);
+    if (driver.FramesRun() >= kFireFrom - 40 || !driver.RunUntilFrame(kFireFrom - 40)) {
+        return kinds;
+    }
+    driver.OnGameThread([leader, &kinds](CGameManager& game) {
         auto& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
-        leader = player.GetStatus().type;
+        if (player.GetStatus().type != leader) {
+            return;
+        }
         player.GetStatus().powerCounters = {5, 15, 25, 50};
         for (const auto& method : ActorImplOf(player)->GetMethods()) {
             kinds.push_back(method->GetKind());
         }
     });
-    ASSERT_EQ(leader, eActorType::Floriel);
+    return kinds;
+}
+
+// Leaders who bring their own barrage methods fire them, one a level, and no second set follows.
+TEST_F(RosterPlayTest, FlorielLeadingFiresHerOwnFourBarragesWithTheBarrageButton) {
+    PlayDriver driver(FireEveryLevel());
+    const std::vector<int> kinds = LeadUpToTheFiring(driver, eActorType::Floriel);
     ASSERT_GE(kinds.size(), 5U);
     EXPECT_EQ(std::vector<int>(kinds.begin(), kinds.begin() + 5), (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(kinds.size(), 7U) << "her four barrages and the two counters, no second set";
@@ -252,6 +263,20 @@ TEST_F(RosterPlayTest, FlorielLeadingFiresHerOwnFourBarragesWithTheBarrageButton
     ASSERT_TRUE(driver.RunUntilFrame(kFireFrom + 4 * kFireEvery));
     EXPECT_EQ(PowerCounters(driver), (std::array<int, 4>{4, 12, 20, 40}))
         << "each level paid its own cost once";
+}
+
+TEST_F(RosterPlayTest, OmbelineLeadingCallsDownHerRainAtEveryBarrageLevel) {
+    PlayDriver driver(FireEveryLevel());
+    const std::vector<int> kinds = LeadUpToTheFiring(driver, eActorType::Ombeline);
+    ASSERT_EQ(kinds.size(), 7U) << "the strike, four rains and the two counters";
+    EXPECT_EQ(std::count(kinds.begin(), kinds.begin() + 5, StormUnbowed::kKind), 4);
+    ASSERT_TRUE(SetEnemyBesidePlayer(driver, eActorType::Tirsane));
+    const std::string rain = Utf8(u8"オンブリーヌの雨乞「ムルちゃん嵐にも負けず」！");
+    ASSERT_TRUE(WaitForLine(driver, rain));
+    ASSERT_TRUE(driver.RunUntilFrame(kFireFrom + 4 * kFireEvery));
+    // The fight refills her counters as it goes, so the lines count the firings.
+    const std::vector<std::string> lines = driver.BacklogLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), rain), 4) << "one rain a level";
 }
 
 }  // namespace
