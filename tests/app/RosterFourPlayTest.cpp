@@ -33,9 +33,11 @@ protected:
         SwingBetweenSteps(options, kPaceUntil);
         return options;
     }
-    // Enters the ground and stands the player beside the character in its pen.
+    // Enters the ground with the party emptied first (so that its set-up joins its own partner) and
+    // stands the player beside the character in its pen.
     static bool MeetInPen(PlayDriver& driver, int type, int rank, int category = eActorCategory::Enemy) {
-        return EnterDungeon(driver, kRosterTestGround4) && StandBeside(driver, type, rank, category);
+        return EnterDungeonWithoutPartners(driver, kRosterTestGround4) &&
+               StandBeside(driver, type, rank, category);
     }
     // Plays on until the line is logged, then a moment more, and keeps the picture.
     void WaitAndPicture(PlayDriver& driver, const std::string& line, const char* picture,

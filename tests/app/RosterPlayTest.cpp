@@ -227,8 +227,8 @@ TEST_F(RosterPlayTest, VendraLeadingFiresHerFourPillarsWithTheBarrageButton) {
         << "each level paid its own cost once";
 }
 
-// Enters dungeon 1 led by the character and plays up to the first firing with the power counters
-// filled; the leader's method kinds in order (empty when another leads).
+// Enters dungeon 1 led by the character and plays up to the first firing with the partners gone and
+// the power counters filled; the leader's method kinds in order (empty when another leads).
 std::vector<int> LeadUpToTheFiring(PlayDriver& driver, int leader) {
     std::vector<int> kinds;
     if (!EnterFirstDungeon(driver, leader)) {
@@ -243,6 +243,8 @@ std::vector<int> LeadUpToTheFiring(PlayDriver& driver, int leader) {
         if (player.GetStatus().type != leader) {
             return;
         }
+        // Alone, so that no partner's turn takes the frames the barrage button is pressed at.
+        EmptyTheParty(game);
         player.GetStatus().powerCounters = {5, 15, 25, 50};
         for (const auto& method : ActorImplOf(player)->GetMethods()) {
             kinds.push_back(method->GetKind());
@@ -259,10 +261,15 @@ TEST_F(RosterPlayTest, FlorielLeadingFiresHerOwnFourBarragesWithTheBarrageButton
     EXPECT_EQ(std::vector<int>(kinds.begin(), kinds.begin() + 5), (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(kinds.size(), 7U) << "her four barrages and the two counters, no second set";
     ASSERT_TRUE(SetEnemyBesidePlayer(driver, eActorType::Tirsane));
-    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"フロリエルは弾幕をはなった")));
+    const std::string fired = Utf8(u8"フロリエルは弾幕をはなった");
+    ASSERT_TRUE(WaitForLine(driver, fired));
     ASSERT_TRUE(driver.RunUntilFrame(kFireFrom + 4 * kFireEvery));
-    EXPECT_EQ(PowerCounters(driver), (std::array<int, 4>{4, 12, 20, 40}))
-        << "each level paid its own cost once";
+    // The fight refills her counters as it goes, so the lines count the firings.
+    const std::vector<std::string> lines = driver.BacklogLines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::string& line) { return line.find(fired) != std::string::npos; }),
+              4)
+        << "one barrage a level";
 }
 
 TEST_F(RosterPlayTest, OmbelineLeadingCallsDownHerRainAtEveryBarrageLevel) {

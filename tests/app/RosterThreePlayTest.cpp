@@ -1,6 +1,7 @@
 // The third roster test ground played headless: the player is set beside a character waiting in its
 // pen, paces right and left and swings between the steps (so that turns pass even when a wall and the
-// character hem it in), and the tour waits until the character's skill is logged. The pictures go to
+// character hem it in), and the tour waits until the character's skill is logged. Each tour sets out with
+// the party emptied, so that the ground's set-up joins its partner Pollika. The pictures go to
 // "roster-play-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ protected:
 
 TEST_F(RosterThreePlayTest, AGwennaInHerPenCallsAColdWaveThatSlowsThePlayer) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround3));
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
     ASSERT_TRUE(StandBeside(driver, eActorType::Gwenna));
     ASSERT_TRUE(WaitForLine(driver, Utf8(u8"は寒波を呼びよせた！"), kPaceUntil));
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
@@ -55,7 +56,7 @@ TEST_F(RosterThreePlayTest, AGwennaInHerPenCallsAColdWaveThatSlowsThePlayer) {
 
 TEST_F(RosterThreePlayTest, AnEnemyTuvelleSurprisesHerCompanionAndLeavesItUnhinged) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround3));
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
     ASSERT_TRUE(StandBeside(driver, eActorType::Tuvelle));
     ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の不意打ち！"), kPaceUntil));
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 30));
@@ -71,7 +72,7 @@ TEST_F(RosterThreePlayTest, AnEnemyTuvelleSurprisesHerCompanionAndLeavesItUnhing
 
 TEST_F(RosterThreePlayTest, AnEnemyFenwyckBesideAGorwenPullsEveryoneToHerAndIsQuick) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround3));
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
     ASSERT_TRUE(StandBeside(driver, eActorType::Fenwyck));
     ASSERT_TRUE(WaitForLine(driver, Utf8(u8"は誰彼かまわず引きよせた！"), kPaceUntil));
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 30));
@@ -90,7 +91,7 @@ TEST_F(RosterThreePlayTest, AnEnemyFenwyckBesideAGorwenPullsEveryoneToHerAndIsQu
 
 TEST_F(RosterThreePlayTest, ARank03NimbraComesIntoViewAndFadesAgain) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround3));
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
     ASSERT_TRUE(StandBeside(driver, eActorType::Nimbra));
     const auto faded = [](CGameManager& game) {
         const CActor* nimbra = FindCharacter(game, eActorType::Nimbra);
@@ -107,7 +108,7 @@ TEST_F(RosterThreePlayTest, ARank03NimbraComesIntoViewAndFadesAgain) {
 
 TEST_F(RosterThreePlayTest, APartnerPollikaPoisonsEveryFoeInSightWithHerNervePoison) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround3));
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
     bool joined = false;
     driver.OnGameThread([&joined](CGameManager& game) {
         for (IGameObj* member : game.GetDungeon()->GetMap()->GetParty()) {
@@ -128,7 +129,7 @@ TEST_F(RosterThreePlayTest, APartnerPollikaPoisonsEveryFoeInSightWithHerNervePoi
 
 TEST_F(RosterThreePlayTest, AZhorraInHerPenStrikesThePlayerWithACertainCritical) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround3));
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
     ASSERT_TRUE(StandBeside(driver, eActorType::Zhorra));
     ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の痛恨！"), kPaceUntil));
     std::filesystem::create_directories(pictures_);
@@ -137,7 +138,7 @@ TEST_F(RosterThreePlayTest, AZhorraInHerPenStrikesThePlayerWithACertainCritical)
 
 TEST_F(RosterThreePlayTest, ARank03PollardTurnsThePlayerIntoAMochelHead) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround3));
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
     ASSERT_TRUE(StandBeside(driver, eActorType::Pollard));
     ASSERT_TRUE(WaitForLine(driver, Utf8(u8"のポラード化弾幕百面相！"), kPaceUntil));
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 40));

@@ -52,6 +52,7 @@ constexpr int kGuardRobot = 10;
 constexpr int kTheftMusic = 9;
 constexpr int kTheftCutIn = 8;
 constexpr std::int64_t kMoneyCap = 999999999;
+constexpr int kSturdyPlayer = 5000;  // hit points
 
 // An arrow key and the step it makes, each pressed once from its own frame on.
 struct Arrow {
@@ -558,6 +559,10 @@ TEST_F(ShopPlayTest, TheMonsterHouseSoundsTheAlarmWhosePulseStaysUntilTheFloorEn
                 for (int x = room.left; x <= room.right && !entered; ++x) {
                     if (IsFreeFloor(map, {x, y})) {
                         CActor& player = PlayerOf(game);
+                        // Sturdy enough to outlast the house's creatures until the floor ends.
+                        player.SetBaseMaxHitpoint(kSturdyPlayer);
+                        player.RecalcMaxHitpoint();
+                        player.SetHitpoint(kSturdyPlayer);
                         map.PlaceObject(x, y, player);
                         player.UpdateCurrentRoom();
                         entered = true;

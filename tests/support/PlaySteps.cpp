@@ -93,8 +93,8 @@ bool EnterDungeon(PlayDriver& driver, int dungeonIndex, int leader) {
     return SetOutFromBase(driver, dungeonIndex, leader, false);
 }
 
-bool EnterDungeonWithoutPartners(PlayDriver& driver, int dungeonIndex) {
-    return SetOutFromBase(driver, dungeonIndex, -1, true);
+bool EnterDungeonWithoutPartners(PlayDriver& driver, int dungeonIndex, int leader) {
+    return SetOutFromBase(driver, dungeonIndex, leader, true);
 }
 
 bool EnterFirstDungeon(PlayDriver& driver, int leader) {

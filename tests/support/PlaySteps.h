@@ -34,7 +34,7 @@ bool EnterDungeon(PlayDriver& driver, int dungeonIndex, int leader = -1);
 // the party leaves it.
 void EmptyTheParty(CGameManager& game);
 // EnterDungeon with the party emptied at the base first.
-bool EnterDungeonWithoutPartners(PlayDriver& driver, int dungeonIndex);
+bool EnterDungeonWithoutPartners(PlayDriver& driver, int dungeonIndex, int leader = -1);
 // EnterDungeon for dungeon 1.
 bool EnterFirstDungeon(PlayDriver& driver, int leader = -1);
 // The keys of the way from the base's stairs into dungeon 1 from frame `from` on: a step east onto
