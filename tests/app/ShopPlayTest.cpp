@@ -75,6 +75,16 @@ bool IsFreeFloor(const CDungeonMap& map, TaPoint at) {
            cell->GetOccupant(eGameObjType::Landform) == nullptr;
 }
 
+void RemoveRoomEvents(CDungeonMap& map, const CRoom& room) {
+    for (int y = room.top; y <= room.bottom; ++y) {
+        for (int x = room.left; x <= room.right; ++x) {
+            if (CCell* cell = map.GetCell(x, y)) {
+                cell->RemoveEvent();
+            }
+        }
+    }
+}
+
 int ShopRoom(const CDungeonMap& map) {
     const std::vector<CRoom>& rooms = map.GetRooms();
     for (std::size_t i = 0; i < rooms.size(); ++i) {
@@ -558,6 +568,9 @@ TEST_F(ShopPlayTest, TheMonsterHouseSoundsTheAlarmWhosePulseStaysUntilTheFloorEn
                  ++y) {
                 for (int x = room.left; x <= room.right && !entered; ++x) {
                     if (IsFreeFloor(map, {x, y})) {
+                        // The driver's arrows must not walk the player onto the restore computer,
+                        // which may stand in the house.
+                        RemoveRoomEvents(map, room);
                         CActor& player = PlayerOf(game);
                         // Sturdy enough to outlast the house's creatures until the floor ends.
                         player.SetBaseMaxHitpoint(kSturdyPlayer);
