@@ -44,5 +44,5 @@ ClipRecord SouthPoseClip(int fps) {
 
 float ClipSeconds(const CActor& actor, int clip) {
     const ClipRecord* record = actor.GetClip(clip);
-    return record != nullptr && record->fps > 0 ? static_cast<float>(record->frameCount) / record->fps : 0;
+    return record != nullptr ? record->Length() : 0;
 }
