@@ -630,7 +630,9 @@ TEST_F(ShopPlayTest, TheRestoreComputerHealsThePartyForItsFeeAndSendsTheRunHome)
     ASSERT_TRUE(driver.RunUntilFrame(kArrows[1].frame - 50));
     bool placed = false;
     std::uint32_t fee = 1000;
+    int level = 0;
     driver.OnGameThread([&](CGameManager& game) {
+        level = PlayerOf(game).GetStatus().level;
         CDungeonMap& map = *game.GetDungeon()->GetMap();
         for (int y = 0; y < map.GetHeight() && !placed; ++y) {
             for (int x = 0; x < map.GetWidth() && !placed; ++x) {
@@ -677,4 +679,13 @@ TEST_F(ShopPlayTest, TheRestoreComputerHealsThePartyForItsFeeAndSendsTheRunHome)
         << "the return ends the floor";
     EXPECT_TRUE(returning) << "the run goes home";
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "restore-computer-return.png"));
+    ASSERT_TRUE(RunUntil(
+        driver, [](CGameManager& game) { return game.GetProgress().warp.IsSet(); }, 400))
+        << "the return records the floor for the base's warp service";
+    driver.OnGameThread([&](CGameManager& game) {
+        const WarpRecord& warp = game.GetProgress().warp;
+        EXPECT_EQ(warp.floor, kShopFloorIndex + 1);
+        EXPECT_EQ(warp.dungeon, kFirstDungeon);
+        EXPECT_EQ(warp.level, level);
+    });
 }
