@@ -9,10 +9,12 @@
 #include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/DungeonMenus.h"
 #include "item/model/ItemImpl.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
@@ -47,6 +49,23 @@ protected:
             }
         });
         return carried;
+    }
+
+    // EnterDungeon, then on down the floor's stairs to the ground's second floor; false when it does
+    // not play within 600 frames.
+    static bool EnterSecondFloor(PlayDriver& driver) {
+        if (!EnterDungeon(driver, kRosterTestGround2)) {
+            return false;
+        }
+        driver.OnGameThread(
+            [](CGameManager& game) { game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor); });
+        return RunUntil(
+            driver,
+            [](CGameManager& game) {
+                return game.GetDungeon()->GetRecord().floor_index == 1 &&
+                       game.GetDungeon()->GetPhase() == CDungeon::kFloorPlay;
+            },
+            600);
     }
 
     const std::filesystem::path pictures_ = std::filesystem::absolute("roster-play-pictures");
@@ -181,6 +200,26 @@ TEST_F(RosterTwoPlayTest, APartnerHalfLeavesThePartyAtItsFirstUpkeepBesideAPartn
         }
     });
     EXPECT_FALSE(halfOnFloor);
+}
+
+TEST_F(RosterTwoPlayTest, AnEnemyVendraRainsHerPillarsOnThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterSecondFloor(driver));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Vendra, eActorRank::Rank02));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の柱祭「エクスパンデッド・ピラーズ」！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 12));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "vendra-pillar-rain.png"));
+}
+
+TEST_F(RosterTwoPlayTest, ARank01DorvethBesideAnotherEnemyAppearsBehindThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterSecondFloor(driver));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Dorveth, eActorRank::Rank01));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の背後に現れた！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 24));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "dorveth-behind-in-pen.png"));
 }
 
 }  // namespace
