@@ -46,3 +46,11 @@ DropRangeTable = {
     traps = {},
     landform = {},
 }
+
+-- No floor lays traps by itself; these are the ones a riddle of Sorbeth's scatters: harmless to a
+-- tour that walks on.
+TrapTable = {
+    { eItemCategory.Trap, eTrapType.Hunger, 1 },
+    { eItemCategory.Trap, eTrapType.Slow, 1 },
+    { eItemCategory.Trap, eTrapType.LegHold, 1 },
+}
