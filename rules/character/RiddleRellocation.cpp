@@ -57,11 +57,16 @@ IGameObj* SmokeAt(TaPoint cell) {
     return CreateEffectAt(cell, eEffectType::Effect_LvUpSmoke, 2, 50, 25);
 }
 
+// The floor items lying on their cells (none in flight or taken off the map).
 std::vector<IGameObj*> FloorItems(const CDungeonMap& map) {
     std::vector<IGameObj*> items;
     if (const CGameObjManager* objects = map.GetServices().objects) {
         for (IGameObj* item : objects->GetObjects(eGameObjType::Item)) {
-            items.push_back(item);
+            const TaPoint at = item->GetCellPosition();
+            const CCell* cell = map.GetCell(at.x, at.y);
+            if (cell != nullptr && cell->GetOccupant(eGameObjType::Item) == item) {
+                items.push_back(item);
+            }
         }
     }
     return items;

@@ -244,8 +244,16 @@ TEST_F(SorbethTest, TheRelocationDealsEachMovableItemACellOfItsOwnAndNeverTheSta
         Lying(eItemCategory::Food, 0, cell);
     }
     Lying(eItemCategory::Trap, eTrapType::LegHold, {4, 3});
+    const TaPoint stairsFrom = stairs->GetCellPosition();
+    bool stairsMoved = false;
+    // Shown and hidden in turn: the shown riddle moves them once its presentation has played.
     for (int round = 0; round < 6; ++round) {
-        RunHidden(riddle, *sorbeth, player);
+        if (round % 2 == 0) {
+            Use(*sorbeth, riddle, *player);
+        } else {
+            RunHidden(riddle, *sorbeth, player);
+        }
+        stairsMoved = stairsMoved || !(stairs->GetCellPosition() == stairsFrom);
         std::set<std::pair<int, int>> taken;
         for (CItem* item : FloorItems()) {
             const TaPoint cell = item->GetCellPosition();
@@ -263,6 +271,7 @@ TEST_F(SorbethTest, TheRelocationDealsEachMovableItemACellOfItsOwnAndNeverTheSta
         EXPECT_TRUE(ware->Content()->IsForSale());
     }
     EXPECT_EQ(CountBacklogLines(Utf8(u8"フロアの地殻変動が起きたようだ。")), 6);
+    EXPECT_TRUE(stairsMoved);
 }
 
 TEST_F(SorbethTest, AnItemThatFindsNoCellKeepsItsOwnAndNothingIsDealtOntoIt) {
