@@ -32,7 +32,6 @@ public:
 // clang-format off
 
 FESTA_CHARACTER_CLASS(Bressel, IActorImpl, )
-FESTA_CHARACTER_CLASS(Sorbeth, IActorImpl, )
 FESTA_CHARACTER_CLASS(Mirelle, IActorImpl, )
 FESTA_CHARACTER_CLASS(AmselWhite, IActorImpl, )
 FESTA_CHARACTER_CLASS(Duskmote, IActorImpl, )
@@ -75,7 +74,6 @@ FESTA_CHARACTER_CLASS(Wrenna, IActorImpl, )
 FESTA_CHARACTER_CLASS(MameHoskel, IActorImpl, )
 FESTA_CHARACTER_CLASS(BossVessa, IActorImpl, std::int32_t field0 = 0;)
 FESTA_CHARACTER_CLASS(PipsyMouse, IActorImpl, )
-FESTA_CHARACTER_CLASS(Thorvild, IActorImpl, )
 FESTA_CHARACTER_CLASS(BossBressel, IActorImpl, std::int32_t field0 = 0; std::int32_t field1 = 0; std::int32_t field2 = 0; std::int16_t field3 = 0; std::int8_t field4 = -1; std::uint8_t field5 = 0; std::int32_t field6 = 0; std::int32_t field7 = -1;)
 FESTA_CHARACTER_CLASS(Moonhop, IActorImpl, )
 FESTA_CHARACTER_CLASS(Imbrel, IActorImpl, std::int16_t field0 = 0;)

@@ -17,14 +17,19 @@ constexpr int kPoses = 4;
 constexpr int kSleepFrame = 32;
 constexpr float kPi = 3.14159265f;
 constexpr int kSouth = 4;
-constexpr int kSkillFrames = 16;
+constexpr int kSkillFrames = 20;
 
 // The figures whose skill clips name pages beyond the first, and how many pages they have.
 struct SkillPages {
     int image;
     int pages;
 };
-constexpr SkillPages kSkillPages[] = {{4, 5}, {8, 5}, {10, 5}, {22, 5}, {75, 5}, {81, 5}, {84, 2}};
+constexpr SkillPages kSkillPages[] = {{4, 5},  {8, 5},  {10, 5}, {20, 5}, {22, 5},
+                                      {75, 5}, {81, 5}, {83, 5}, {84, 2}};
+// The spinning doll's figure: all 36 frames of her page turn her through the facings, frame k facing
+// k mod 8, since each of her walks and her spin plays eight frames in a row of them.
+constexpr int kSpinningImage = 15;
+constexpr int kFacings = 8;
 // The figures with a cycle sheet as their page 1, and its frames.
 constexpr int kCycleImages[] = {11, 49, 200};
 constexpr int kCycleFrames = 36;
@@ -149,7 +154,9 @@ datagen::RgbaImage FigureSheet(fontbuild::FontFace& face, int image) {
     for (int frame = 0; frame < kSleepFrame + kPoses; ++frame) {
         const int left = kFrameSide * (frame % kFramesPerRow);
         const int top = kFrameSide * (frame / kFramesPerRow);
-        if (frame >= kSleepFrame) {
+        if (image == kSpinningImage) {
+            DrawStanding(face, sheet, left, top, image, frame % kFacings, (frame / kFacings) % kPoses, false);
+        } else if (frame >= kSleepFrame) {
             DrawSleeping(face, sheet, left, top, image, frame - kSleepFrame);
         } else {
             DrawStanding(face, sheet, left, top, image, frame / kPoses, frame % kPoses,

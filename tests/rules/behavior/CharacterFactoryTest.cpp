@@ -46,7 +46,7 @@ TEST_F(CharacterFactoryTest, ClassesStartWithTheirOwnFieldsAndTheBasicStrike) {
     EXPECT_NE(dynamic_cast<Guard*>(MakeFor(eActorType::Halvard).get()), nullptr);
     EXPECT_NE(dynamic_cast<Tirsane*>(MakeFor(eActorType::Doll).get()), nullptr);
 
-    std::unique_ptr<IActorBehavior> made = MakeFor(eActorType::Sorbeth);
+    std::unique_ptr<IActorBehavior> made = MakeFor(eActorType::Duskmote);
     auto* impl = dynamic_cast<IActorImpl*>(made.get());
     ASSERT_NE(impl, nullptr);
     EXPECT_TRUE(impl->GetMethods().empty());  // the actor sets them up after making it
