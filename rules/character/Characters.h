@@ -33,7 +33,6 @@ public:
 
 FESTA_CHARACTER_CLASS(Bressel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Sorbeth, IActorImpl, )
-FESTA_CHARACTER_CLASS(Mirelle, IActorImpl, )
 FESTA_CHARACTER_CLASS(AmselWhite, IActorImpl, )
 FESTA_CHARACTER_CLASS(Duskmote, IActorImpl, )
 FESTA_CHARACTER_CLASS(Corvetta, Belltonne, )

@@ -146,4 +146,18 @@ TEST_F(RosterThreePlayTest, ARank03PollardTurnsThePlayerIntoAMochelHead) {
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "pollard-beguilement.png"));
 }
 
+// The second floor's pens: Mirelle and the characters after her.
+constexpr int kSecondPensFloor = 1;
+
+TEST_F(RosterThreePlayTest, AMirelleInHerPenSlingsTheItemsLyingThereAtThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
+    ASSERT_TRUE(GoToFloor(driver, kSecondPensFloor));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Mirelle, eActorRank::Rank05));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"をなげた！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 12));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "mirelle-sling.png"));
+}
+
 }  // namespace
