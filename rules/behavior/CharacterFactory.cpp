@@ -33,6 +33,7 @@
 #include "rules/character/Pollika.h"
 #include "rules/character/Quisse.h"
 #include "rules/character/SetupCharacters.h"
+#include "rules/character/Solenne.h"
 #include "rules/character/Solvina.h"
 #include "rules/character/Tirsane.h"
 #include "rules/character/Tuvelle.h"

@@ -22,6 +22,7 @@
 #include "map/Shuffle.h"
 #include "rules/action/damage/DamageBuilders.h"
 #include "rules/character/Belltonne.h"
+#include "rules/character/NeighbourCells.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/MediaEnums.h"
@@ -83,31 +84,6 @@ int SummonCategory(const CActor& user) {
 int SummonRank(const CActor& user) {
     const bool ownRank = IsPlayerSide(user) || user.GetStatus().category == eActorCategory::Boss;
     return ownRank ? static_cast<int>(user.GetStatus().rank) : static_cast<int>(eActorRank::Rank02);
-}
-
-// The user's neighbour cells of floor kind that she could enter, in the directions' order.
-std::vector<TaPoint> EnterableNeighbours(const CActor& user, const CDungeonMap& map) {
-    std::vector<TaPoint> cells;
-    const TaPoint at = user.GetCellPosition();
-    for (int direction = 0; direction < eDirectionType::MaxDirection; ++direction) {
-        const TaPoint cell{at.x + kDirectionDx[direction], at.y + kDirectionDy[direction]};
-        const CCell* place = map.GetCell(cell.x, cell.y);
-        if (place != nullptr && place->IsFloor() && CCell::CanEnter(place, user, map, false)) {
-            cells.push_back(cell);
-        }
-    }
-    return cells;
-}
-
-// Whether the player sees any of the user's eight neighbour cells.
-bool AnyNeighbourSeen(const CActor& user, const CDungeonMap& map) {
-    const TaPoint at = user.GetCellPosition();
-    for (int direction = 0; direction < eDirectionType::MaxDirection; ++direction) {
-        if (map.IsVisible(user, {at.x + kDirectionDx[direction], at.y + kDirectionDy[direction]})) {
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace

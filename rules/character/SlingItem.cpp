@@ -16,6 +16,7 @@
 #include "rules/action/item/ItemActionServices.h"
 #include "rules/action/item/ThrownItemRules.h"
 #include "rules/behavior/ActorImpl.h"
+#include "rules/character/GapPockets.h"
 #include "rules/items/sukima/SukimaImpl.h"
 #include "rules/items/tag/LevelTags.h"
 #include "rules/items/trap/TrapImpl.h"
@@ -60,17 +61,6 @@ bool IsMoney(const IItemImpl& item) {
 
 int Draw100() {
     return static_cast<int>(GetActorWorld().GetRandom().Next() % 100);
-}
-
-// The gap containers of the player's bag an item may fall into.
-bool TakesSlungItems(const IItemImpl& item) {
-    const auto* box = dynamic_cast<const CSukimaImpl*>(&item);
-    if (box == nullptr || box->Count() >= box->Capacity()) {
-        return false;
-    }
-    constexpr int kClosed[] = {eSukimaType::SpareSukima, eSukimaType::StorageSukima,
-                               eSukimaType::MonsterSukima, eSukimaType::ShelterSukima};
-    return std::find(std::begin(kClosed), std::end(kClosed), item.Kind()) == std::end(kClosed);
 }
 
 int SlotOf(const IItemImpl& item) {
@@ -252,12 +242,7 @@ void CSlingItem::ChooseGapContainer() {
         category == eItemCategory::Power || !IsPlayer(*plan_.target) || Draw100() > 49) {
         return;
     }
-    std::vector<CSukimaImpl*> open;
-    for (IItemImpl* carried : AsActor(plan_.target)->Inventory().Items()) {
-        if (TakesSlungItems(*carried)) {
-            open.push_back(static_cast<CSukimaImpl*>(carried));
-        }
-    }
+    const std::vector<CSukimaImpl*> open = OpenGapContainers(*AsActor(plan_.target));
     if (!open.empty()) {
         plan_.container = open[GetActorWorld().GetRandom().Next() % open.size()];
     }

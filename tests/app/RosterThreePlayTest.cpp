@@ -181,4 +181,14 @@ TEST_F(RosterThreePlayTest, ATessamoGathersHerSistersAndTheirGrandEnsembleChange
     EXPECT_LE(concertMusic, 53);
 }
 
+TEST_F(RosterThreePlayTest, ASolennePushesHerOldBanknoteOnThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
+    ASSERT_TRUE(GoToFloor(driver, kSecondPensFloor));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Solenne));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"を押し付けられた！"), kPaceUntil));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "solenne-banknote.png"));
+}
+
 }  // namespace
