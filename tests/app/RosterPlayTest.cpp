@@ -16,17 +16,21 @@
 #include "actor/battle/AttackMethod.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/DungeonMenus.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
 #include "map/Effect.h"
 #include "map/GameObjManager.h"
+#include "map/MapServices.h"
 #include "rules/behavior/ActorImpl.h"
 #include "rules/character/Solvina.h"
 #include "rules/character/StormUnbowed.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/DungeonEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/ItemEnums.h"
+#include "script/enums/MapEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
@@ -58,6 +62,20 @@ protected:
     static bool EnterTestGround(PlayDriver& driver) {
         constexpr int kRosterTestGround = 6;
         return EnterDungeon(driver, kRosterTestGround);
+    }
+
+    // Plays on from the test ground's first floor down to its ice boss's Boss floor; the stairs' request
+    // is made again until the floor changes (a request made as the floor begins is cleared).
+    static bool GoDownToTheIceBoss(PlayDriver& driver) {
+        return RunUntil(
+            driver,
+            [](CGameManager& game) {
+                if (game.GetDungeon()->GetRecord().floor_index == 0) {
+                    game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor);
+                }
+                return FindCharacter(game, eActorType::BossVessa) != nullptr;
+            },
+            900);
     }
 
     static bool WaitForBacklog(PlayDriver& driver,
@@ -456,6 +474,33 @@ TEST_F(RosterPlayTest, ARank04BrastelRaisesALandformBesideHer) {
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 40));
     std::filesystem::create_directories(pictures_);
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "brastel-geomancy.png"));
+}
+
+TEST_F(RosterPlayTest, TheIceBossOfTheBossFloorFreezesItsWaterAndDrugsAtHerFirstDecision) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterTestGround(driver));
+    // Beside a character of the first floor the player's swings pass turns, and a turn's end takes the
+    // stairs' request.
+    ASSERT_TRUE(StandBeside(driver, eActorType::Tirsane));
+    ASSERT_TRUE(GoDownToTheIceBoss(driver));
+    ASSERT_TRUE(StandBeside(driver, eActorType::BossVessa));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"フロア内すべての水路と薬が凍った！")));
+    int icicles = 0;
+    driver.OnGameThread([&icicles](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        for (int y = 0; y < map.GetHeight(); ++y) {
+            for (int x = 0; x < map.GetWidth(); ++x) {
+                const IGameObj* feature = map.GetCell(x, y)->GetOccupant(eGameObjType::Landform);
+                icicles += feature != nullptr &&
+                                   map.GetServices().landforms->KindOf(*feature) == eLandformType::Icicle
+                               ? 1
+                               : 0;
+            }
+        }
+    });
+    EXPECT_EQ(icicles, 14) << "the pool's 12 water cells and the 2 puddles";
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "ice-boss-icicles.png"));
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
--- The roster test ground: one fixed floor where each character of the roster waits in a pen of its
--- own. Nothing spawns at random; the floor's init sets the characters in their pens.
-DungeonDesc = {
-    floor_script_table = { { { 1, 0 }, 1 } },
-}
+-- The roster test ground: fixed floors, one after another. On the first each character of the roster
+-- waits in a pen of its own; the second is the ice boss's Boss floor. Nothing spawns at random; each
+-- floor's init sets its characters. Floor n is entry n.
+DungeonDesc = {}
 
 DropRangeTable = {
     items = {},
