@@ -6,6 +6,7 @@
 #include "actor/Actor.h"
 #include "actor/ActorParts.h"
 #include "rules/character/Aubrel.h"
+#include "rules/character/BossBressel.h"
 #include "rules/character/BossVessa.h"
 #include "rules/character/Brastel.h"
 #include "rules/character/Characters.h"

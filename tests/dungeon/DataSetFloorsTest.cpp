@@ -91,7 +91,7 @@ TEST_F(DataSetFloors, EveryFloorOfTheBaseTheTestGroundsTheSoloCaveAndTheFirstDun
     // The first dungeon last: the checks below read its package.
     const std::vector<std::pair<int, int>> floorCounts = {
         {kStronghold, 1},        {kTagTestGround, 1},     {kTrapTestGround, 2},
-        {kSoloCave, 3},          {kRosterTestGround, 2},  {kRosterTestGround2, 1},
+        {kSoloCave, 3},          {kRosterTestGround, 3},  {kRosterTestGround2, 1},
         {kRosterTestGround3, 1}, {kRosterTestGround4, 1}, {kDungeon01, 6}};
     for (const auto& [dungeon, floors] : floorCounts) {
         Enter(dungeon);

@@ -17,14 +17,14 @@ constexpr int kPoses = 4;
 constexpr int kSleepFrame = 32;
 constexpr float kPi = 3.14159265f;
 constexpr int kSouth = 4;
-constexpr int kSkillFrames = 16;
+constexpr int kSkillFrames = 18;
 
 // The figures whose skill clips name pages beyond the first, and how many pages they have.
 struct SkillPages {
     int image;
     int pages;
 };
-constexpr SkillPages kSkillPages[] = {{4, 5}, {8, 5}, {10, 5}, {22, 5}, {75, 5}, {81, 5}, {84, 2}};
+constexpr SkillPages kSkillPages[] = {{4, 5}, {8, 5}, {10, 5}, {22, 5}, {75, 5}, {81, 5}, {84, 5}};
 
 // Unit steps of the eight facings, North (−y) clockwise.
 constexpr float kFacingX[8] = {0, 0.7071f, 1, 0.7071f, 0, -0.7071f, -1, -0.7071f};
