@@ -2,7 +2,9 @@
 // headless through the tests' play driver, with the player resting turn after turn (attack and dash
 // held) while everyone else acts under their controllers: first as the floor was populated, then
 // with three partners joined and enemies added up to thirty (34 actors on the 60 × 40 floor), then
-// with enemies up to 99 (103 actors); the longest stepped turn of each stage is printed.
+// with enemies up to 99 (103 actors), then with those enemies turned into the roster's characters, whose
+// skills and rules of their own (summons, winds, auras, freezing, arrows, landforms, the two bosses)
+// they decide with; the longest stepped turn of each stage is printed.
 //
 // "Frame/..." is the game thread's processor time of one frame from its start to the frame timer's
 // wait: input, the scenes' update (the turns, the actors, the camera) and the drawing queued and
@@ -12,7 +14,8 @@
 // drawing and per-frame upkeep, which "Frame/..." measures. "TurnFrames/..." is the summed time of
 // the whole frames one turn took in play, from the frame the turn counter moved to the frame it
 // moved again: a turn presented over many frames counts each frame's drawing and upkeep too. One
-// repetition per frame or turn; the floor as populated is each measure's peer.
+// repetition per frame or turn; the floor as populated is each measure's peer, and the plain crowd of
+// 103 the roster crowd's.
 //
 // Run with SDL_VIDEODRIVER=offscreen where there is no display, e.g.
 //     build/default/bench/bench_turns --benchmark_report_aggregates_only=true
@@ -74,6 +77,8 @@ public:
             resting_.Hold(*game.GetVirtualKeys());
         });
         Measure("103Actors");
+        driver_->OnGameThread([](CGameManager& game) { bench::TurnEnemiesIntoRoster(game); });
+        Measure("103ActorsOfTheRoster");
         driver_.reset();
     }
 
