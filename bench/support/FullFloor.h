@@ -6,6 +6,7 @@
 // roster's characters.
 #include <cstdint>
 #include <iterator>
+#include <vector>
 
 #include "actor/Actor.h"
 #include "dungeon/Dungeon.h"
@@ -107,13 +108,26 @@ constexpr int kRosterTypes[] = {
 };
 
 // Game thread: every enemy of the floor becomes one of the roster's characters in turn, keeping its
-// cell, its rank and its level (the crowd's size stays).
-inline void TurnEnemiesIntoRoster(CGameManager& game) {
-    int next = 0;
+// cell, its rank and its level (the crowd's size stays); answers the types they had, in the floor's order.
+inline std::vector<int> TurnEnemiesIntoRoster(CGameManager& game) {
+    std::vector<int> before;
     for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Actor)) {
         auto* actor = static_cast<CActor*>(object);
         if (actor->GetStatus().category == eActorCategory::Enemy) {
-            actor->ChangeType(kRosterTypes[next++ % std::size(kRosterTypes)], true);
+            before.push_back(actor->GetStatus().type);
+            actor->ChangeType(kRosterTypes[(before.size() - 1) % std::size(kRosterTypes)], true);
+        }
+    }
+    return before;
+}
+
+// Game thread: the floor's enemies, in its order, take back the types TurnEnemiesIntoRoster answered.
+inline void RestoreEnemyTypes(CGameManager& game, const std::vector<int>& types) {
+    std::size_t next = 0;
+    for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Actor)) {
+        auto* actor = static_cast<CActor*>(object);
+        if (actor->GetStatus().category == eActorCategory::Enemy && next < types.size()) {
+            actor->ChangeType(types[next++], true);
         }
     }
 }
