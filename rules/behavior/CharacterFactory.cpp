@@ -7,6 +7,8 @@
 #include "actor/ActorParts.h"
 #include "rules/character/Aubrel.h"
 #include "rules/character/Belltonne.h"
+#include "rules/character/BossBressel.h"
+#include "rules/character/BossVessa.h"
 #include "rules/character/Brastel.h"
 #include "rules/character/Characters.h"
 #include "rules/character/Corlis.h"
