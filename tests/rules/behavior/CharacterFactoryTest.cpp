@@ -38,10 +38,10 @@ TEST_F(CharacterFactoryTest, SharedClassesAndTheFallbackForUnknownTypes) {
 }
 
 TEST_F(CharacterFactoryTest, ClassesStartWithTheirOwnFieldsAndTheBasicStrike) {
-    auto* bressel = dynamic_cast<BossBressel*>(MakeFor(eActorType::BossBressel).release());
-    ASSERT_NE(bressel, nullptr);
-    std::unique_ptr<IActorImpl> owned(bressel);
-    EXPECT_EQ(bressel->field7, -1);
+    auto* ismorra = dynamic_cast<Ismorra*>(MakeFor(eActorType::Ismorra).release());
+    ASSERT_NE(ismorra, nullptr);
+    std::unique_ptr<IActorImpl> owned(ismorra);
+    EXPECT_EQ(ismorra->field1, -1);
     EXPECT_NE(dynamic_cast<Guard*>(MakeFor(eActorType::Halvard).get()), nullptr);
     EXPECT_NE(dynamic_cast<Tirsane*>(MakeFor(eActorType::Doll).get()), nullptr);
 
