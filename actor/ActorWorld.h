@@ -3,6 +3,7 @@
 // floor's flags and drop tables, the game speed. The dungeon run installs its own; until then
 // actors see a plain floor.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,16 @@ public:
     virtual bool IsStrongholdFloor() const { return false; }
     // The actors of the floor, in the object manager's order.
     virtual std::vector<CActor*> GetActors() const { return {}; }
+    // Whether an actor of the floor passes the test, asked in the same order, without a copy of
+    // the list.
+    virtual bool AnyActor(const std::function<bool(const CActor&)>& test) const {
+        for (const CActor* actor : GetActors()) {
+            if (test(*actor)) {
+                return true;
+            }
+        }
+        return false;
+    }
     // The game-speed setting (frame time multiplier of floor play).
     virtual float GetGameSpeed() const { return 1.0f; }
     // Starts voice number `id` of the voice bank; its source id, or −1 when nothing plays.

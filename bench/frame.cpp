@@ -15,7 +15,8 @@
 // (32 × 32 pixels each, laid row by row over the canvas again and again) with one texture and no
 // game code, presented and measured the same way. "DrawnFrame/StoryScene" is a drawn frame of a
 // story scene over the base: a rule transition of the background, four standing pictures, six
-// tweening images and a line being revealed. "StorySlotFirstDraw" is a story texture slot's first
+// tweening images and a line being revealed; "DrawnFrame/StorySceneEffects" the same scene under a
+// tone and a blur of the screen effects. "StorySlotFirstDraw" is a story texture slot's first
 // draw: a 1280 x 720 background read from the catalogue, decoded and made a texture. One
 // repetition per frame; quote the medians against the frame budget of 16.7 ms. "StartUpToFirstPresentedFrame"
 // is the wall time from the program entry's first step to the end of the first presented frame.
@@ -58,9 +59,9 @@ constexpr int kSlotDraws = 30;
 
 // A scene that stays on one line: the background wiping along the rule, four characters swaying,
 // six sparkles turning through their cells and fading, and a long line revealed slowly (over
-// kStoryCharacterFunction).
+// kStoryCharacterFunction); the same scene toned and blurred.
 constexpr const char* kScene = R"(
-function bench_scene()
+local function set_up()
     Adv.bg(0)
     Adv.bg(1, {mode = "rule", time = 1000, rule = 2, vague = 0.2})
     for position = 1, 4 do
@@ -72,11 +73,22 @@ function bench_scene()
         Adv.frames(sparkle, {w = 64, h = 64, first = 0, last = 7, columns = 4, time = 0.08}, true)
         Adv.tween(sparkle, {target = 5, curve = 6, value = -0.5, period = 2, start = 0, finish = 2, loop = true})
     end
+end
+local function line()
     Adv.line("静かな拠点の昼下がり、窓の外では風が木々を揺らし、遠くで誰かの笑い声が聞こえる。" ..
              "こんな日がずっと続けばいいのに、と思わずにはいられない。", "オンブリーヌ")
 end
+function bench_scene()
+    set_up()
+    line()
+end
+function bench_scene_effects()
+    set_up()
+    Adv.tone(-0.1, 0.1, 0.6)
+    Adv.blur(2)
+    line()
+end
 )";
-
 // The measures of one stage's drawn frames.
 struct DrawnFrames {
     std::vector<double> updateSeconds;
@@ -111,8 +123,13 @@ public:
             Fail("the game did not run its frames");
         }
         Measure(base_, kBaseFrames);
-        driver_->OnGameThread([this](CGameManager& game) { StartScene(game); });
+        driver_->OnGameThread([this](CGameManager& game) { StartScene(game, "bench_scene"); });
         Measure(scene_, kSceneFrames);
+        driver_->OnGameThread([this](CGameManager& game) {
+            EndScene(game);
+            StartScene(game, "bench_scene_effects");
+        });
+        Measure(sceneEffects_, kSceneFrames);
         driver_->OnGameThread([this](CGameManager& game) {
             EndScene(game);
             MeasureSlotFirstDraws(game);
@@ -135,6 +152,7 @@ public:
     const DrawnFrames& Floor() const { return floor_; }
     const DrawnFrames& Bare() const { return bare_; }
     const DrawnFrames& Scene() const { return scene_; }
+    const DrawnFrames& SceneEffects() const { return sceneEffects_; }
     const std::vector<double>& SlotFirstDraws() const { return slotFirstDraws_; }
     double StartUpSeconds() const { return startUpSeconds_; }
     int Actors() const { return actors_; }
@@ -204,7 +222,7 @@ private:
     }
 
     // Game thread: the scene starts on the base's story player at its slowest text speed.
-    void StartScene(CGameManager& game) {
+    void StartScene(CGameManager& game, const char* scene) {
         CDungeon* dungeon = game.GetDungeon();
         CAdvPlayer* story = dungeon != nullptr ? dungeon->GetStoryPlayer() : nullptr;
         if (story == nullptr || !dungeon->GetScripts()->RunChunk(kStoryCharacterFunction) ||
@@ -213,7 +231,7 @@ private:
         }
         coroutine_ = dungeon->GetScripts()->CreateCoroutine();
         story->MakeReady();
-        if (!story->StartScene({}, coroutine_, "bench_scene")) {
+        if (!story->StartScene({}, coroutine_, scene)) {
             Fail("the story scene does not play");
         }
     }
@@ -277,6 +295,7 @@ private:
     DrawnFrames floor_;
     DrawnFrames bare_;
     DrawnFrames scene_;
+    DrawnFrames sceneEffects_;
     std::vector<double> slotFirstDraws_;
     LuaCoroutine* coroutine_ = nullptr;
     DrawnFrames* measured_ = nullptr;
@@ -311,6 +330,7 @@ int main(int argc, char** argv) {
     RegisterDrawnFrames("34Actors", game.Floor());
     RegisterDrawnFrames("BareQuads", game.Bare());
     RegisterDrawnFrames("StoryScene", game.Scene());
+    RegisterDrawnFrames("StorySceneEffects", game.SceneEffects());
     bench::RegisterSamples("StorySlotFirstDraw", game.SlotFirstDraws());
     bench::RegisterSamples("StartUpToFirstPresentedFrame", {game.StartUpSeconds()});
     benchmark::RunSpecifiedBenchmarks();

@@ -86,10 +86,10 @@ bool CDungeon::Init() {
     logDisplay_ = std::make_unique<LogDisplay>(game_.GetMessageLog().GetOnScreen(), game_.GetSettings());
     game_.GetMessageLog().AttachDisplay(logDisplay_.get());
     menus_ = std::make_unique<DungeonMenus>(game_, *this, *resources_);
-    storyTransition_ = std::make_unique<AdvRendererTransition>(
-        dynamic_cast<Talos::Graphics::TaRenderer*>(game_.GetRenderer()));
+    auto* renderer = dynamic_cast<Talos::Graphics::TaRenderer*>(game_.GetRenderer());
+    storyTransition_ = std::make_unique<AdvRendererTransition>(renderer);
     story_ = std::make_unique<CAdvPlayer>(*menus_, menus_->GetConfigServices(), game_.GetFade(),
-                                          storyTransition_.get());
+                                          storyTransition_.get(), renderer);
     story_->SetMovieSource(&storyMovies_);
     advCommand_->SetPlayer(story_.get());
     run_.SetStoryPlayer(story_.get());

@@ -131,6 +131,16 @@ std::vector<CActor*> VisitActorWorld::GetActors() const {
     return actors;
 }
 
+bool VisitActorWorld::AnyActor(const std::function<bool(const CActor&)>& test) const {
+    const CGameObjManager* objects = dungeon_.GetObjects();
+    if (objects == nullptr) {
+        return false;
+    }
+    const GameObjList& actors = objects->GetObjects(eGameObjType::Actor);
+    return std::any_of(actors.begin(), actors.end(),
+                       [&](const IGameObj* object) { return test(*static_cast<const CActor*>(object)); });
+}
+
 int VisitActorWorld::PlayVoice(int id) {
     AudioSystem* audio = game_.GetAudio();
     return audio != nullptr ? audio->PlayVoice(id) : -1;

@@ -42,6 +42,7 @@ public:
     bool IsBossFloor() const override;
     bool IsStrongholdFloor() const override;
     std::vector<CActor*> GetActors() const override;
+    bool AnyActor(const std::function<bool(const CActor&)>& test) const override;
     int PlayVoice(int id) override;
     const ItemRowRefs* GetFloorDropTable(int group) const override;
     DropContext GetDropContext() override;

@@ -5,7 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "command/CommandServices.h"
+#include "rules/story/AdvEffectOperations.h"
 #include "rules/story/AdvPictureOperations.h"
+#include "text/LogWindow.h"
 
 namespace {
 
@@ -18,11 +21,24 @@ std::optional<std::string_view> OptionalString(lua_State* L, int index) {
     return std::string_view(text, length);
 }
 
+// A line spoken outside a scene goes to the message log, after its speaker's name.
+void LogLine(std::string_view text, std::optional<std::string_view> speaker) {
+    LogWindow* log = GetCommandServices().log;
+    if (log == nullptr) {
+        return;
+    }
+    log->AddMessage(speaker ? std::string(*speaker) + "「" + std::string(text) + "」" : std::string(text));
+}
+
 template <bool noWait>
 int Line(lua_State* L) {
     CAdvPlayer* player = AdvCommand::ScenePlayerOf(L);
     const std::optional<std::string_view> text = OptionalString(L, 1);
-    if (player == nullptr || !text) {
+    if (!text) {
+        return 0;
+    }
+    if (player == nullptr) {
+        LogLine(*text, OptionalString(L, 2));
         return 0;
     }
     const int voice = lua_isnumber(L, 3) ? static_cast<int>(lua_tointeger(L, 3)) : -1;
@@ -108,6 +124,7 @@ const luaL_Reg kAdvFunctions[] = {
 bool AdvCommand::Register(lua_State* L) {
     luaL_register(L, "Adv", kAdvFunctions);
     RegisterAdvPictureOperations(L);
+    RegisterAdvEffectOperations(L);
     lua_pop(L, 1);
     return true;
 }

@@ -18,9 +18,10 @@
 //                                         (its lines drawn bare); other bits are ignored;
 //   Adv.clear_colour(r, g, b)             clears the screen to the colour (0..1) before the scene
 //                                         draws over the floor;
-// and the picture operations of rules/story/AdvPictureOperations.h.
+// and the picture operations of rules/story/AdvPictureOperations.h and the screen effects of
+// rules/story/AdvEffectOperations.h.
 // Outside a scene (another thread, or a visit without a player) an operation does nothing and
-// never yields.
+// never yields, but a line goes to the message log as 「…」 after its speaker's name.
 
 #include "rules/story/AdvPlayer.h"
 #include "script/ScriptCommand.h"

@@ -1,5 +1,8 @@
 #include "rules/story/AdvPlayer.h"
 
+#include <array>
+#include <optional>
+
 #include "script/LuaCall.h"
 
 namespace {
@@ -32,11 +35,12 @@ constexpr std::uint8_t kRubyHidden = 0x08;
 }  // namespace
 
 CAdvPlayer::CAdvPlayer(IMenuScreen& screen, IConfigServices& config, ScreenFade& gameFade,
-                       IAdvTransitionShader* transition)
+                       IAdvTransitionShader* transition, Talos::Graphics::TaRenderer* renderer)
     : screen_(screen),
       config_(config),
       gameFade_(gameFade),
       stage_(cache_, transition),
+      effect_(cache_, renderer),
       window_(screen),
       backlog_(screen),
       confirm_(screen),
@@ -101,6 +105,7 @@ void CAdvPlayer::ResumeScript() {
     }
     stage_.FinishAnimations();
     CompleteFade();
+    effect_.FinishStep();
     if (pagesLeft_ > 0) {
         return;
     }
@@ -155,6 +160,7 @@ void CAdvPlayer::EndScene() {
     waitedImage_ = nullptr;
     movie_.reset();
     fade_.Clear();
+    effect_.Reset();
     firstStepState_ = kInactive;
     state_ = kReady;
     savedState_ = kInactive;
@@ -259,6 +265,7 @@ void CAdvPlayer::StopMovie() {
 }
 
 void CAdvPlayer::OnDeviceLost() {
+    effect_.ReleaseTextures();
     cache_.RequeueAll();
     if (movie_ != nullptr) {
         movie_->ReleaseDeviceObjects();
@@ -273,7 +280,9 @@ void CAdvPlayer::OnDeviceReset() {
 }
 
 void CAdvPlayer::CompleteFade() {
-    if (fade_.state == ScreenFade::kFadingIn) {
+    if (const std::optional<std::array<float, 3>> colour = effect_.CoveringColour()) {
+        fade_.Start(ScreenFade::kCovered, 0, (*colour)[0], (*colour)[1], (*colour)[2]);
+    } else if (fade_.state == ScreenFade::kFadingIn) {
         fade_.Clear();
     } else if (fade_.state == ScreenFade::kFadingOut) {
         fade_.state = ScreenFade::kCovered;
@@ -321,6 +330,7 @@ void CAdvPlayer::Update(float dt) {
         dt = kFrameAfterCue;
     }
     fade_.Update(dt);
+    effect_.Passes().Update(dt);
     ProcessCues(dt);
     switch (state_) {
         case kStarting:
@@ -669,7 +679,7 @@ void CAdvPlayer::UpdateConfirmEnd() {
 
 bool CAdvPlayer::IsAnimating() const {
     const auto fading = [](const ScreenFade& fade) { return !fade.IsClear() && !fade.IsCovered(); };
-    return stage_.IsAnimating() || fading(fade_) || fading(gameFade_);
+    return stage_.IsAnimating() || fading(fade_) || fading(gameFade_) || effect_.Passes().IsAnimating();
 }
 
 void CAdvPlayer::UpdateEnding() {
@@ -688,6 +698,7 @@ void CAdvPlayer::Draw() {
         movie_->Draw();
         return;
     }
+    effect_.Passes().BeginCapture();
     if ((flags_ & kClearScreen) != 0) {
         sink.FillRect(clearColour_, {0, 0, 1280, 720});
     }
@@ -697,6 +708,7 @@ void CAdvPlayer::Draw() {
         sink.FillRect({fade_.color[0], fade_.color[1], fade_.color[2], fade_.color[3]}, {0, 0, 1280, 720});
         sink.SetBlendMode(Talos::Graphics::kSpriteBlendAlpha);
     }
+    effect_.Passes().Present();
     if (state_ != kStarting && state_ != kBacklog && state_ != kSettings) {
         window_.Draw((flags_ & kNoWindow) != 0);
     }

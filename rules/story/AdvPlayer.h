@@ -4,8 +4,9 @@
 // text ring and yield; the player then shows the line in its message window and resumes the scene
 // once the player has read it. Returning from the function ends the scene. Its pictures (background,
 // standing pictures, images) are drawn from the story image catalogue's 312 texture slots. Built
-// over its visit's menu screen (buttons, sounds, sprites), settings, game fade and the rule
-// transition's shader (null: rule transitions show the old picture until their time is up).
+// over its visit's menu screen (buttons, sounds, sprites), settings, game fade, the rule
+// transition's shader (null: rule transitions show the old picture until their time is up) and the
+// renderer its screen effects draw on (null: they draw nothing).
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "rules/story/AdvEndConfirm.h"
 #include "rules/story/AdvMessageWindow.h"
 #include "rules/story/AdvMovieSource.h"
+#include "rules/story/AdvSceneEffect.h"
 #include "rules/story/AdvSettingsOverlay.h"
 #include "rules/story/AdvStage.h"
 #include "rules/story/AdvTextureCache.h"
@@ -59,7 +61,7 @@ public:
     static constexpr float kConfirmedEndFade = 0.3f;
 
     CAdvPlayer(IMenuScreen& screen, IConfigServices& config, ScreenFade& gameFade,
-               IAdvTransitionShader* transition);
+               IAdvTransitionShader* transition, Talos::Graphics::TaRenderer* renderer);
 
     // The visit's set-up: the text ring on the game fonts, shown by the message window and the
     // backlog. The player stays as it was (Inactive after construction). False without fonts.
@@ -77,8 +79,8 @@ public:
     }
     // Where the scenes' movies come from (null: a scene plays none).
     void SetMovieSource(IAdvMovieSource* movies) { movies_ = movies; }
-    // The device is lost: every loaded texture and the movie's texture are given back, and the cache
-    // pauses until the device is back.
+    // The device is lost: every loaded texture, the screen effect's capture and the movie's texture
+    // are given back, and the cache pauses until the device is back.
     void OnDeviceLost() override;
     void OnDeviceReset() override;
 
@@ -123,6 +125,8 @@ public:
 
     // The scene's pictures and the texture slot n they draw (null out of range or before SetPictures).
     AdvStage& GetStage() { return stage_; }
+    // The screen effects over the pictures; reading on finishes them.
+    AdvSceneEffect& GetEffect() { return effect_; }
     AdvTextureSlot* GetSlot(int n) { return cache_.GetSlot(n); }
     // The pictures' order of drawing changed.
     void MarkImageOrderChanged() { stage_.MarkOrderChanged(); }
@@ -156,7 +160,8 @@ private:
     void StopMovie();
     // Ends the wait for an animation and goes on.
     void EndAnimationWait();
-    // Completes the player's fade: a fade in ends clear, a fade out covered.
+    // Completes the player's fade: a fade in ends clear, a fade out covered; a finished fade to the
+    // screen effect's back colour leaves the screen covered in that colour.
     void CompleteFade();
     void UpdateWaitTime(float dt);
     // Held skip sets the skipping flag (ending auto mode); let go, it is cleared.
@@ -191,6 +196,7 @@ private:
     ScreenFade& gameFade_;
     AdvTextureCache cache_;
     AdvStage stage_;
+    AdvSceneEffect effect_;
     LuaCoroutine* coroutine_ = nullptr;
     RichTextBuffer text_;
     AdvMessageWindow window_;

@@ -7,10 +7,16 @@
 namespace Talos::Graphics {
 namespace {
 
+// The image padded to powers of two, and the size it had.
 class PaddedImage final : public IDecodedImage {
 public:
-    explicit PaddedImage(platform::Image image) : image(std::move(image)) {}
+    explicit PaddedImage(const platform::Image& decoded)
+        : image(PadToPowerOfTwo(decoded)),
+          width(static_cast<std::uint32_t>(decoded.width)),
+          height(static_cast<std::uint32_t>(decoded.height)) {}
     platform::Image image;
+    std::uint32_t width;
+    std::uint32_t height;
 };
 
 }  // namespace
@@ -32,17 +38,17 @@ std::unique_ptr<IDecodedImage> TaRendererTextureMaker::Decode(const std::uint8_t
     if (!image) {
         return nullptr;
     }
-    return std::make_unique<PaddedImage>(PadToPowerOfTwo(*image));
+    return std::make_unique<PaddedImage>(*image);
 }
 
 TextureRef TaRendererTextureMaker::Upload(const IDecodedImage& image) {
     auto* manager = static_cast<TaTextureManager*>(renderer_.GetTextureManager());
+    const auto& padded = static_cast<const PaddedImage&>(image);
     ITalosTexture* texture = nullptr;
-    if (manager == nullptr || TaFailed(manager->CreateTextureFromPaddedImage(
-                                  &texture, static_cast<const PaddedImage&>(image).image))) {
+    if (manager == nullptr || TaFailed(manager->CreateTextureFromPaddedImage(&texture, padded.image))) {
         return nullptr;
     }
-    return std::make_shared<TaRendererTexture>(texture);
+    return std::make_shared<TaRendererTexture>(texture, padded.width, padded.height);
 }
 
 }  // namespace Talos::Graphics

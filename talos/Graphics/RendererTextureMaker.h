@@ -12,8 +12,11 @@ class TaRenderer;
 // A texture of the renderer, holding one reference to it.
 class TaRendererTexture final : public IDeviceTexture {
 public:
-    // Takes over the caller's reference.
-    explicit TaRendererTexture(ITalosTexture* texture) : texture_(texture) {}
+    // Takes over the caller's reference; the image fills the top left imageWidth x imageHeight
+    // texels (0: the whole texture).
+    explicit TaRendererTexture(ITalosTexture* texture, std::uint32_t imageWidth = 0,
+                               std::uint32_t imageHeight = 0)
+        : texture_(texture), imageWidth_(imageWidth), imageHeight_(imageHeight) {}
     TaRendererTexture(const TaRendererTexture&) = delete;
     TaRendererTexture& operator=(const TaRendererTexture&) = delete;
     ~TaRendererTexture() override;
@@ -21,9 +24,14 @@ public:
     std::uint32_t GetWidth() const override;
     std::uint32_t GetHeight() const override;
     ITalosTexture* Get() const { return texture_; }
+    // The size of the image inside the texture, padded to powers of two.
+    std::uint32_t GetImageWidth() const { return imageWidth_ != 0 ? imageWidth_ : GetWidth(); }
+    std::uint32_t GetImageHeight() const { return imageHeight_ != 0 ? imageHeight_ : GetHeight(); }
 
 private:
     ITalosTexture* texture_;
+    std::uint32_t imageWidth_;
+    std::uint32_t imageHeight_;
 };
 
 class TaRendererTextureMaker final : public ITextureMaker {

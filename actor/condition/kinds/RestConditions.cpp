@@ -133,13 +133,10 @@ bool SlumberCondition::Wakes() const {
 bool IsPartyNear(const CActor& actor) {
     const IActorWorld& world = GetActorWorld();
     const int room = world.RoomIndexAt(actor.GetCellPosition());
-    for (const CActor* other : world.GetActors()) {
-        if (IsLivePartyMember(actor, *other) &&
-            (IsNextTo(actor, *other) || (room >= 0 && world.RoomIndexAt(other->GetCellPosition()) == room))) {
-            return true;
-        }
-    }
-    return false;
+    return world.AnyActor([&](const CActor& other) {
+        return IsLivePartyMember(actor, other) &&
+               (IsNextTo(actor, other) || (room >= 0 && world.RoomIndexAt(other.GetCellPosition()) == room));
+    });
 }
 
 bool HibernationCondition::OnApply(int parameter) {

@@ -1,7 +1,7 @@
 -- The story scenes the scene recollection lists (the game's story player refuses them; the tests
 -- that drive the player play them through). Each scene is a global function that fills the
--- story player through the table Adv (see rules/story/AdvCommand.h and
--- rules/story/AdvPictureOperations.h) and ends when it returns. Texture slots are the entries of
+-- story player through the table Adv (see rules/story/AdvCommand.h,
+-- rules/story/AdvPictureOperations.h and rules/story/AdvEffectOperations.h) and ends when it returns. Texture slots are the entries of
 -- adventure.cat (tools/images/StoryPictures.h).
 
 local BASE_DAY, BASE_EVENING, RULE_DIAGONAL, SPARKLES = 0, 1, 2, 9
@@ -25,6 +25,7 @@ local X, Y, ALPHA = 0, 1, 5
 local EASE_OUT, WIGGLE = 3, 5
 
 function scene00a_start()
+    Adv.rule_alpha(RULE_DIAGONAL, 0.2, -0.6)
     Adv.bg(BASE_DAY)
     Adv.stand(1, OMBELINE, 380)
     Adv.stand(2, VENDRA, 1100)
@@ -59,9 +60,18 @@ function scene00b_start()
     Adv.tween(sparkle, {target = ALPHA, curve = 1, value = -0.5, start = 0, finish = 1.0})
     Adv.wait_animation("image", sparkle)
     Adv.line_nowait("……", "ヴェンドラ")
+    Adv.negative(true)
+    Adv.wait(0.1)
+    Adv.negative(false)
+    Adv.tone(-0.1, 0.1, 0.8, 0.5)
+    Adv.blur(1.5, 0.5)
     Adv.line("洞窟の奥で何かが動いたらしい。", "ヴェンドラ", VOICE + 4)
+    Adv.tone(0, 0, 0, 0.3)
+    Adv.blur(0, 0.3)
     Adv.unstand(1)
     Adv.stand(3, OMBELINE, 640)
     Adv.line("騒がしくなりそうね。", "オンブリーヌ", VOICE + 5)
+    Adv.back_colour(RULE_DIAGONAL, 1, 1, 1, 0.2, 1.0)
+    Adv.wait_animation()
     Adv.movie(ENDING_MOVIE)
 end

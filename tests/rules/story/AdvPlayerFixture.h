@@ -90,7 +90,7 @@ protected:
     FakeConfigServices services{folder};
     FakeMenuScreen screen;
     ScreenFade fade;
-    CAdvPlayer player{screen, services, fade, nullptr};
+    CAdvPlayer player{screen, services, fade, nullptr, nullptr};
     ScriptManager scripts;
     AdvCommand* command_ = nullptr;
     LuaCoroutine* coroutine = nullptr;

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "AdvPlayerFixture.h"
+#include "command/CommandServices.h"
+#include "text/LogWindow.h"
 
 namespace {
 
@@ -132,7 +134,7 @@ TEST_F(AdvPlayerTest, TheEndQuestionDeclinedGoesBackAndConfirmedFadesOutThenIn) 
 
 TEST_F(AdvPlayerTest, ASceneIsRefusedUnlessThePlayerIsReady) {
     // Set up as the game's visit sets it up: its text ring linked, the gate still shut.
-    CAdvPlayer unready{screen, services, fade, nullptr};
+    CAdvPlayer unready{screen, services, fade, nullptr, nullptr};
     ASSERT_TRUE(unready.SetUp(screen.fonts.fonts));
     EXPECT_FALSE(unready.StartScene({}, coroutine, "two_lines"));
     EXPECT_EQ(unready.GetState(), CAdvPlayer::kInactive);
@@ -155,9 +157,17 @@ TEST_F(AdvPlayerTest, AnErrorInALaterStepEndsTheScene) {
     EXPECT_TRUE(player.IsReady());
 }
 
+// Outside a scene a line is only written to the message log.
 TEST_F(AdvPlayerTest, OperationsOutsideASceneDoNothingAndNeverYield) {
+    GameSetting settings;
+    LogWindow log;
+    ASSERT_TRUE(log.Init(screen.fonts.fonts, settings));
+    CommandServices services;
+    services.log = &log;
+    const ScopedCommandServices installed(services);
     EXPECT_TRUE(scripts.RunChunk("Adv.line('aside', 'Vendra') Adv.clear_colour(1, 0, 0) done = 1"));
     EXPECT_EQ(player.GetText().GetCount(), 0);
+    EXPECT_EQ(log.GetBacklog().GetCount(), 1);
     command_->SetPlayer(nullptr);
     ASSERT_FALSE(Start("two_lines"));  // without a player the line does not wait
     EXPECT_TRUE(player.IsReady());

@@ -1,6 +1,6 @@
 // The pictures of a story scene as its operations place them: the layers' order, a cross-fade
 // that the reading completes, a scene start that waits for its pictures, what the end of a scene
-// gives back, and a lost device.
+// gives back, a lost device, and the screen effects' time and the rules they borrow.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,6 +52,23 @@ function fades_out()
     Adv.fade("out", 1, 1, 1, 1)
     Adv.line("white")
     Adv.line("covered")
+end
+function borrows_rules()
+    Adv.back_colour(2, 1, 1, 1, 0.2, 1)
+    Adv.rule_alpha(2, 0.2, -1)
+    Adv.line("held")
+    Adv.line("given back")
+    Adv.back_colour(3, 0, 0, 0)
+end
+function ends_holding_a_rule()
+    Adv.rule_alpha(4, 0.2, 1)
+end
+function tones()
+    Adv.tone(0, 0, 1, 1)
+    Adv.wait_animation()
+    Adv.blur(2, 1)
+    Adv.line("blurring")
+    Adv.line("blurred")
 end
 function out_of_range()
     Adv.bg(999)
@@ -227,6 +244,54 @@ TEST_F(AdvScenePicturesTest, ThePlayersFadeCoversThePicturesAndReadingOnComplete
     screen.Quads().clear();
     player.Draw();
     EXPECT_FLOAT_EQ(Quad("fill")->color.a, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A rule passes borrow is held by the script step that set it, not by a picture: it is given back
+// when the scene reads on or ends, even when the scene ends in its first run.
+TEST_F(AdvScenePicturesTest, AStepHoldsTheRulesOfItsEffectsUntilItReadsOnOrTheSceneEnds) {
+    ASSERT_TRUE(Start("borrows_rules"));
+    OpenWindow();
+    EXPECT_EQ(player.GetSlot(2)->references, 2u);
+    EXPECT_NE(player.GetSlot(2)->texture, nullptr);
+    ReadOn();
+    EXPECT_EQ(player.GetSlot(2)->references, 0u);
+    EXPECT_EQ(player.GetSlot(2)->state, AdvTextureSlot::kFree);
+    ReadOn();  // the last step takes slot 3, then the scene returns
+    Frames(30);
+    ASSERT_TRUE(player.IsReady());
+    EXPECT_EQ(player.GetSlot(3)->references, 0u);
+    EXPECT_EQ(player.GetEffect().StepReferenceCount(), 0u);
+
+    EXPECT_FALSE(Start("ends_holding_a_rule"));
+    EXPECT_EQ(player.GetSlot(4)->references, 0u);
+    EXPECT_EQ(player.GetSlot(4)->texture, nullptr);
+}
+
+// The tone's and the blur's time: the start and an animation wait wait for them, reading on brings
+// them to their targets, and the end of the scene takes them off.
+TEST_F(AdvScenePicturesTest, ScreenEffectsRunTheirTimeAreWaitedForAndEndWithTheScene) {
+    const Talos::Graphics::ScreenEffect& passes = player.GetEffect().Passes();
+    ASSERT_TRUE(Start("tones"));
+    Frames(30);
+    EXPECT_EQ(player.GetState(), CAdvPlayer::kStarting);
+    EXPECT_NEAR(passes.GetToneStrength(), 0.5f, 0.05f);
+    Frames(40);
+    EXPECT_EQ(player.GetState(), CAdvPlayer::kMessage);
+    EXPECT_FLOAT_EQ(passes.GetToneStrength(), 1);
+    Frames(30);
+    EXPECT_GT(passes.GetBlurStrength(), 0.5f);  // on its way to 2
+    EXPECT_LT(passes.GetBlurStrength(), 1.9f);
+    ReadOn();
+    EXPECT_FLOAT_EQ(passes.GetBlurStrength(), 2);
+    ReadOn();
+    Frames(30);
+    ASSERT_TRUE(player.IsReady());
+    EXPECT_EQ(passes.GetToneStrength(), 0);
+    EXPECT_EQ(passes.GetBlurStrength(), 0);
 }
 
 }  // namespace

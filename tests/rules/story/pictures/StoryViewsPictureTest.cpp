@@ -3,6 +3,7 @@
 // "story-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "RendererMenuScreen.h"
@@ -35,7 +36,7 @@ constexpr std::uint32_t kBackground = 0xFF3A5A78u;
 constexpr int kDecide = 5;
 
 // Two characters before the base by day, which cross-fades to the evening and wipes back (over
-// kStoryCharacterFunction); a movie.
+// kStoryCharacterFunction); a scene under the screen effects; a movie.
 constexpr const char* kScene = R"(
 function scene()
     Adv.bg(0)
@@ -45,6 +46,19 @@ function scene()
     Adv.bg(1, {mode = "fade", time = 1})
     Adv.line("静かすぎて退屈なくらいさ。", "ヴェンドラ")
     Adv.bg(0, {mode = "rule", time = 1, rule = 2, vague = 0.2})
+    Adv.line("……", "オンブリーヌ")
+end
+function effects_scene()
+    Adv.bg(0)
+    Adv.stand(1, character(6), 380)
+    Adv.tone(0, 0, 1)
+    Adv.line("……", "オンブリーヌ")
+    Adv.tone(0, 0, 0)
+    Adv.back_colour(2, 1, 1, 1, 0.25, 1)
+    Adv.line("……", "オンブリーヌ")
+    Adv.line("……", "オンブリーヌ")
+    Adv.fade("in", 0.01)
+    Adv.rule_alpha(2, 0.25, 1)
     Adv.line("……", "オンブリーヌ")
 end
 function movie_scene()
@@ -165,7 +179,8 @@ public:
         : screen_(screen),
           transition_(dynamic_cast<Talos::Graphics::TaRenderer*>(renderer)),
           movies_(renderer),
-          player_(screen, services_, fade_, &transition_) {
+          player_(screen, services_, fade_, &transition_,
+                  dynamic_cast<Talos::Graphics::TaRenderer*>(renderer)) {
         player_.SetMovieSource(&movies_);
         auto command = std::make_unique<AdvCommand>();
         command->SetPlayer(&player_);
@@ -237,6 +252,43 @@ TEST_F(StoryViewsPicture, ASceneCrossFadesAndWipesItsBackgroundBehindTwoStanding
     scene.Frames(40);
     const Pixels after = Picture("scene_after_wipe.png", [&] { scene.Player().Draw(); });
     EXPECT_TRUE(Near(after.At(20, 20), 0xFFAAB4C8u, 8));
+}
+
+bool IsGrey(std::uint32_t argb) {
+    const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+    return std::abs(r - g) <= 3 && std::abs(g - b) <= 3;
+}
+
+// The tone greys the pictures but not the window; a fade to white along the rule leaves the screen
+// white once read on; a fade of the scene along the rule lets the floor show through.
+TEST_F(StoryViewsPicture, TheScreenEffectsLieOverThePicturesUntilTheSceneReadsOn) {
+    ScenePlayback scene(*screen, *maker, renderer_, fonts, skinEntry, "effects_scene");
+    ASSERT_TRUE(scene.IsPlaying());
+    scene.Frames(30);
+    const Pixels grey = Picture("scene_tone.png", [&] { scene.Player().Draw(); });
+    EXPECT_TRUE(IsGrey(grey.At(20, 20)));    // the day's wall
+    EXPECT_TRUE(IsGrey(grey.At(380, 450)));  // the character's body
+    EXPECT_FALSE(Near(grey.At(20, 20), 0xFFAAB4C8u, 8));
+
+    scene.ReadOn();
+    scene.Frames(26);  // half the fade to white
+    const Pixels half = Picture("scene_back_colour.png", [&] { scene.Player().Draw(); });
+    EXPECT_FALSE(Near(half.At(20, 20), half.At(1260, 480), 30));
+    EXPECT_TRUE(Near(half.At(20, 20), 0xFFFFFFFFu, 8));  // the rule's dark top left first
+
+    scene.ReadOn();  // the pass is over: the player's fade covers the scene in white
+    const Pixels white = Picture("scene_white.png", [&] { scene.Player().Draw(); });
+    EXPECT_TRUE(Near(white.At(20, 20), 0xFFFFFFFFu, 2));
+    EXPECT_TRUE(Near(white.At(1260, 480), 0xFFFFFFFFu, 2));
+    EXPECT_EQ(scene.Player().GetEffect().StepReferenceCount(), 0u);
+
+    scene.ReadOn();
+    scene.Frames(26);  // half the scene faded out over the floor
+    const Pixels through = Picture("scene_rule_alpha.png", [&] { scene.Player().Draw(); });
+    // The rule's dark top left goes first: the floor shows there, the scene still at the far corner.
+    EXPECT_TRUE(Near(through.At(20, 20), kBackground, 8));
+    EXPECT_FALSE(Near(through.At(1260, 480), kBackground, 30));
+    EXPECT_EQ(scene.Player().GetEffect().StepReferenceCount(), 1u);  // the rule, held for the step
 }
 
 TEST_F(StoryViewsPicture, AMoviePlaysAloneOverTheScreenUntilTheEndButtonCutsItShort) {
