@@ -25,6 +25,7 @@
 #include "rules/character/Morvanne.h"
 #include "rules/character/Nimbra.h"
 #include "rules/character/Ombeline.h"
+#include "rules/character/Oskara.h"
 #include "rules/character/Ostrel.h"
 #include "rules/character/Pelwise.h"
 #include "rules/character/Pollard.h"

@@ -10,8 +10,10 @@
 #include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/DungeonMenus.h"
 #include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/DungeonEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
@@ -100,6 +102,44 @@ TEST_F(RosterFourPlayTest, AnOmbelineInHerPenCallsDownTheRainOnThePlayer) {
     PlayDriver driver(Pacing());
     ASSERT_TRUE(MeetInPen(driver, eActorType::Ombeline, eActorRank::Rank01));
     WaitAndPicture(driver, Utf8(u8"の雨乞「ムルちゃん嵐にも負けず」！"), "ombeline-rain.png", 40);
+}
+
+// --- The lower floor of the throwers and the hungry: the tour goes down floor by floor until it meets
+// the character. ---
+
+// Enters the ground alone (its set-up joins its partner), goes down until the floor holds the
+// character, and stands the player beside it in its pen.
+bool MeetOnLowerFloor(PlayDriver& driver, int type, int rank) {
+    constexpr int kFloorWait = 900;
+    constexpr int kMostFloors = 10;
+    if (!EnterDungeonWithoutPartners(driver, kRosterTestGround4)) {
+        return false;
+    }
+    for (int floor = 1; floor < kMostFloors; ++floor) {
+        bool found = false;
+        driver.OnGameThread(
+            [&found, type, rank](CGameManager& game) { found = FindCharacter(game, type, rank) != nullptr; });
+        if (found) {
+            return StandBeside(driver, type, rank);
+        }
+        driver.OnGameThread(
+            [](CGameManager& game) { game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor); });
+        const auto playsFloor = [floor](CGameManager& game) {
+            const CDungeon& dungeon = *game.GetDungeon();
+            return dungeon.GetRecord().dungeon_index == kRosterTestGround4 &&
+                   dungeon.GetRecord().floor_index == floor && dungeon.GetPhase() == CDungeon::kFloorPlay;
+        };
+        if (!RunUntil(driver, playsFloor, kFloorWait)) {
+            return false;
+        }
+    }
+    return false;
+}
+
+TEST_F(RosterFourPlayTest, ARank03OskaraInHerPenThrowsThePlayerAtSomeoneOrOntoHerTrap) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Oskara, eActorRank::Rank03));
+    WaitAndPicture(driver, Utf8(u8"に投げつけた！"), "oskara-throw.png", 30);
 }
 
 }  // namespace
