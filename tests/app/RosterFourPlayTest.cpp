@@ -142,4 +142,16 @@ TEST_F(RosterFourPlayTest, ARank03OskaraInHerPenThrowsThePlayerAtSomeoneOrOntoHe
     WaitAndPicture(driver, Utf8(u8"に投げつけた！"), "oskara-throw.png", 30);
 }
 
+TEST_F(RosterFourPlayTest, ADrayceInHerPenDivesThroughThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Drayce, eActorRank::Rank02));
+    WaitAndPicture(driver, Utf8(u8"の熱核「炉心暴走ダイブ」！"), "drayce-dive.png", 70);
+}
+
+TEST_F(RosterFourPlayTest, APimmetInHerPenCallsHerKind) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Pimmet, eActorRank::Rank01));
+    WaitAndPicture(driver, Utf8(u8"フロア内に新しい気配がふえた"), "pimmet-call.png");
+}
+
 }  // namespace
