@@ -154,4 +154,10 @@ TEST_F(RosterFourPlayTest, APimmetInHerPenCallsHerKind) {
     WaitAndPicture(driver, Utf8(u8"フロア内に新しい気配がふえた"), "pimmet-call.png");
 }
 
+TEST_F(RosterFourPlayTest, ARank04LothraInHerPenSpraysHerSlackeningVirus) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Lothra, eActorRank::Rank04));
+    WaitAndPicture(driver, Utf8(u8"は筋弛緩ウィルスをふりまいた！"), "lothra-virus.png");
+}
+
 }  // namespace
