@@ -11,9 +11,12 @@
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonMenus.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemManagers.h"
 #include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
+#include "script/enums/ItemEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
@@ -158,6 +161,20 @@ TEST_F(RosterFourPlayTest, ARank04LothraInHerPenSpraysHerSlackeningVirus) {
     PlayDriver driver(Pacing());
     ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Lothra, eActorRank::Rank04));
     WaitAndPicture(driver, Utf8(u8"は筋弛緩ウィルスをふりまいた！"), "lothra-virus.png");
+}
+
+TEST_F(RosterFourPlayTest, AHurtCorlisInHerPenSwallowsAnItemOfThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Corlis, eActorRank::Rank04));
+    driver.OnGameThread([](CGameManager& game) {
+        CActor* corlis = FindCharacter(game, eActorType::Corlis, eActorRank::Rank04);
+        corlis->SetHitpoint(corlis->GetStatus().maxHitPoints / 2);
+        auto& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        for (int food = 0; food < 3; ++food) {
+            player.Inventory().AddItem(GetDungeonItemManager()->CreateItem(eItemCategory::Food, 0));
+        }
+    });
+    WaitAndPicture(driver, Utf8(u8"を丸のみしてしまった！"), "corlis-swallow.png");
 }
 
 }  // namespace
