@@ -39,6 +39,7 @@
 #include "rules/character/Tirsane.h"
 #include "rules/character/Tuvelle.h"
 #include "rules/character/Usmelda.h"
+#include "rules/character/Vantine.h"
 #include "rules/character/Velkhorn.h"
 #include "rules/character/Vendra.h"
 #include "rules/character/Vessa.h"

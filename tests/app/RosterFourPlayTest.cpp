@@ -12,6 +12,8 @@
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonMenus.h"
 #include "item/model/DungeonItemManager.h"
+#include "item/model/FloorItem.h"
+#include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
@@ -175,6 +177,42 @@ TEST_F(RosterFourPlayTest, AHurtCorlisInHerPenSwallowsAnItemOfThePlayer) {
         }
     });
     WaitAndPicture(driver, Utf8(u8"を丸のみしてしまった！"), "corlis-swallow.png");
+}
+
+TEST_F(RosterFourPlayTest, AVantinesGapSwallowsThePlayersItemsThatLieOnTheFloorBelow) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Vantine, eActorRank::Rank04));
+    driver.OnGameThread([](CGameManager& game) {
+        auto& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        for (int food = 0; food < 3; ++food) {
+            player.Inventory().AddItem(GetDungeonItemManager()->CreateItem(eItemCategory::Food, 0));
+        }
+    });
+    WaitAndPicture(driver, Utf8(u8"がスキマに吸い込まれた！"), "vantine-gap.png");
+    std::size_t swallowed = 0;
+    int floor = 0;
+    driver.OnGameThread([&](CGameManager& game) {
+        swallowed = GetDungeonItemManager()->PendingCount();
+        floor = game.GetDungeon()->GetRecord().floor_index + 1;
+        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor);
+    });
+    ASSERT_GT(swallowed, 0u);
+    ASSERT_TRUE(RunUntil(
+        driver,
+        [floor](CGameManager& game) {
+            return game.GetDungeon()->GetRecord().floor_index == floor &&
+                   game.GetDungeon()->GetPhase() == CDungeon::kFloorPlay;
+        },
+        900));
+    std::size_t fallen = 0;
+    driver.OnGameThread([&fallen](CGameManager& game) {
+        for (const IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Item)) {
+            const IItemImpl* item = static_cast<const CItem*>(object)->Content();
+            fallen += item != nullptr && item->Category() == eItemCategory::Food ? 1 : 0;
+        }
+        EXPECT_EQ(GetDungeonItemManager()->PendingCount(), 0u);
+    });
+    EXPECT_EQ(fallen, swallowed) << "the swallowed food lies on the floor below";
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct SkillPages {
     int image;
     int pages;
 };
-constexpr SkillPages kSkillPages[] = {{4, 5}, {8, 5}, {10, 5}, {22, 5}, {72, 5}, {75, 5}, {81, 5}, {84, 2}};
+constexpr SkillPages kSkillPages[] = {{4, 5}, {8, 5}, {10, 5}, {22, 5}, {70, 5}, {72, 5}, {75, 5}, {81, 5}, {84, 2}};
 
 // Unit steps of the eight facings, North (−y) clockwise.
 constexpr float kFacingX[8] = {0, 0.7071f, 1, 0.7071f, 0, -0.7071f, -1, -0.7071f};
