@@ -28,6 +28,7 @@
 #include "rules/character/Nimbra.h"
 #include "rules/character/Ombeline.h"
 #include "rules/character/Oskara.h"
+#include "rules/character/Ossiane.h"
 #include "rules/character/Ostrel.h"
 #include "rules/character/Pelwise.h"
 #include "rules/character/Pimmet.h"

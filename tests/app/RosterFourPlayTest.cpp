@@ -179,6 +179,18 @@ TEST_F(RosterFourPlayTest, AHurtCorlisInHerPenSwallowsAnItemOfThePlayer) {
     WaitAndPicture(driver, Utf8(u8"を丸のみしてしまった！"), "corlis-swallow.png");
 }
 
+TEST_F(RosterFourPlayTest, AnOssianeInHerPenSnatchesFoodAndEatsIt) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Ossiane, eActorRank::Rank02));
+    driver.OnGameThread([](CGameManager& game) {
+        auto& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        for (int food = 0; food < 3; ++food) {
+            player.Inventory().AddItem(GetDungeonItemManager()->CreateItem(eItemCategory::Food, 0));
+        }
+    });
+    WaitAndPicture(driver, Utf8(u8"を奪い取ってたべた！"), "ossiane-snatch.png");
+}
+
 TEST_F(RosterFourPlayTest, AVantinesGapSwallowsThePlayersItemsThatLieOnTheFloorBelow) {
     PlayDriver driver(Pacing());
     ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Vantine, eActorRank::Rank04));

@@ -38,6 +38,7 @@ FloorDesc = {
         { eActorType.Pimmet, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
         { eActorType.Lothra, eActorRank.Rank02, 3, -1, -1, 0, 1, 0 },
         { eActorType.Corlis, eActorRank.Rank02, 3, -1, -1, 0, 1, 0 },
+        { eActorType.Ossiane, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
     },
     layers = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },
