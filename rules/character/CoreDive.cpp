@@ -221,22 +221,12 @@ float CoreDive::PresentStreak(CActor& user, float rate) {
 }
 
 void CoreDive::Land(Landing landing) {
-    CActor* user = GetUser();
-    CDungeonMap* map = GetMap();
-    if (user == nullptr || map == nullptr) {
+    if (GetUser() == nullptr) {
         return;
     }
     if (landing.substitute) {
-        QueueBehaviorAction(new CWarpAction(user, *landing.substitute));
+        QueueBehaviorAction(new CWarpAction(GetUser(), *landing.substitute));
         return;
     }
-    map->PlaceObject(landing.end.x, landing.end.y, *user);
-    user->UpdateCurrentRoom();
-    const int category = user->GetStatus().category;
-    if (category == eActorCategory::Player) {
-        map->RefreshSight();
-    }
-    if (category == eActorCategory::Player || category == eActorCategory::Friend) {
-        map->MarkSeen(landing.end, std::nullopt);
-    }
+    PlaceActor(GetUser(), landing.end);
 }

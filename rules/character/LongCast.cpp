@@ -507,9 +507,9 @@ void LongCast::PresentRandomLanding(CActor& thrown, const std::array<float, 2>& 
     Append(new CCmdCallFunction(RunnableMethod<IGameObj, eGameObjPriority>::Create(
                                     &thrown, &IGameObj::SetPriority, eGameObjPriority::DepthSorted),
                                 at + kReappear));
-    Append(new CCmdCallFunction(
-        RunnableMethod<LongCast, CActor*, TaPoint>::Create(this, &LongCast::PlaceActor, &thrown, place),
-        at + kReappear));
+    Append(new CCmdCallFunction(RunnableMethod<CAttackMethod, CActor*, TaPoint>::Create(
+                                    this, &CAttackMethod::PlaceActor, &thrown, place),
+                                at + kReappear));
     PushSmokeEffect(CellPixel(thrown, place), at + kReappear);
 }
 
@@ -583,20 +583,4 @@ void LongCast::Land(Throw flight) {
         return;
     }
     trap->OnStepped(*thrown, true);
-}
-
-void LongCast::PlaceActor(CActor* actor, TaPoint cell) {
-    CDungeonMap* map = GetMap();
-    if (actor == nullptr || map == nullptr) {
-        return;
-    }
-    map->PlaceObject(cell.x, cell.y, *actor);
-    actor->UpdateCurrentRoom();
-    const int category = actor->GetStatus().category;
-    if (category == eActorCategory::Player) {
-        map->RefreshSight();
-    }
-    if (IsPartyMember(*actor)) {
-        map->MarkSeen(cell, std::nullopt);
-    }
 }

@@ -44,8 +44,6 @@ public:
     // Ends the flight on the map: the landing cell, else a warp; an actor landing after a collision
     // is reported as having stepped, one thrown onto a trap sets it off.
     void Land(Throw flight);
-    // Puts the actor on the cell, with what the player and the partners see from there.
-    void PlaceActor(CActor* actor, TaPoint cell);
 
 private:
     struct Choices;
