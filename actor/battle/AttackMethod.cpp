@@ -261,7 +261,7 @@ void CAttackMethod::PushCameraFollow(const IGameObj* object, float at) {
         at));
 }
 
-void CAttackMethod::TeleportActor(CActor* actor, TaPoint cell) {
+void CAttackMethod::PlaceActor(CActor* actor, TaPoint cell) {
     CDungeonMap* map = GetMap();
     if (actor == nullptr || map == nullptr) {
         return;
@@ -275,7 +275,12 @@ void CAttackMethod::TeleportActor(CActor* actor, TaPoint cell) {
     if (category == eActorCategory::Player || category == eActorCategory::Friend) {
         map->MarkSeen(cell, std::nullopt);
     }
-    if (ITurnOrder* turns = CurrentTurnOrder()) {
+}
+
+void CAttackMethod::TeleportActor(CActor* actor, TaPoint cell) {
+    PlaceActor(actor, cell);
+    ITurnOrder* turns = CurrentTurnOrder();
+    if (actor != nullptr && GetMap() != nullptr && turns != nullptr) {
         turns->QueueSteppedActor(*actor);
     }
 }

@@ -90,8 +90,10 @@ public:
     // A hit on the player, or on a partner the player sees, tells the player to stop dashing.
     void StopPlayerDash(IGameObj* hit) const;
     // Puts the actor on the cell at once, as a placement does (no passability test), then lets it hear
-    // of the rooms it left and entered, refreshes what the player or a partner sees from there, and
-    // queues it as having stepped, so that the arrival cell's trap or terrain reacts.
+    // of the rooms it left and entered and refreshes what the player or a partner sees from there.
+    void PlaceActor(CActor* actor, TaPoint cell);
+    // PlaceActor, then queues the actor as having stepped, so that the arrival cell's trap or terrain
+    // reacts.
     void TeleportActor(CActor* actor, TaPoint cell);
     // Hands the result to the target when it is an actor.
     static void ApplyResultToTarget(IGameObj* target, const DamageResult& result);

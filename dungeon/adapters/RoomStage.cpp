@@ -41,6 +41,10 @@ void VisitRoomStage::AnnounceMonsterHouse() {
     dungeon_.GetPresentations()->GetAlarm().Play(CPandaemonium::kMonsterHouse);
 }
 
+bool VisitRoomStage::IsMonsterHouseEntered() const {
+    return (dungeon_.GetRecord().floor_flags & kMonsterHouseAnnounced) != 0;
+}
+
 bool VisitRoomStage::WasThief() const {
     return (dungeon_.GetRecord().flags & DungeonStatistics::kPreviousFloorRobber) != 0;
 }

@@ -21,6 +21,7 @@ public:
 
     bool AnnouncesRooms() const override;
     void AnnounceMonsterHouse() override;
+    bool IsMonsterHouseEntered() const override;
     bool WasThief() const override;
     void PlayShopVoice(int voice) override;
     void PlayMusic(int id) override;

@@ -1,5 +1,6 @@
 #include "dungeon/adapters/TrapWorld.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "actor/Actor.h"
@@ -160,6 +161,11 @@ void VisitTrapWorld::PlayPulse() {
 
 int VisitTrapWorld::FloorNumber() const {
     return dungeon_.GetRecord().floor_index + 1;
+}
+
+int VisitTrapWorld::LastFloorNumber() const {
+    const RouteDesc* route = dungeon_.GetRouteDesc();
+    return route != nullptr ? std::max<int>(route->currentFloorCount, FloorNumber()) : FloorNumber();
 }
 
 bool VisitTrapWorld::CollectsPartners() const {

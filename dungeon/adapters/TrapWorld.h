@@ -47,6 +47,7 @@ public:
     // The alarm overlay's summons effect.
     void PlayPulse() override;
     int FloorNumber() const override;
+    int LastFloorNumber() const override;
     bool CollectsPartners() const override;
     bool HasRecordedActor(int type) const override;
     void SpawnPartnerCandidate(int type) override;

@@ -109,6 +109,9 @@ public:
     // The monster house announced, once a floor: its row's music becomes the floor's and starts,
     // and its line goes to the log. Nothing when the floor has no monster-house row.
     virtual void AnnounceMonsterHouse() = 0;
+    // Whether the party has entered the floor's monster house (it has announced itself); a stage
+    // that keeps no such record answers true.
+    virtual bool IsMonsterHouseEntered() const { return true; }
     // The player ran off with a shop's goods earlier in the run.
     virtual bool WasThief() const = 0;
     virtual void PlayShopVoice(int voice) = 0;

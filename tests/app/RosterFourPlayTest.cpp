@@ -10,8 +10,15 @@
 #include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/DungeonMenus.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/FloorItem.h"
+#include "item/model/ItemImpl.h"
+#include "item/model/ItemManagers.h"
 #include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/DungeonEnums.h"
+#include "script/enums/ItemEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
@@ -100,6 +107,124 @@ TEST_F(RosterFourPlayTest, AnOmbelineInHerPenCallsDownTheRainOnThePlayer) {
     PlayDriver driver(Pacing());
     ASSERT_TRUE(MeetInPen(driver, eActorType::Ombeline, eActorRank::Rank01));
     WaitAndPicture(driver, Utf8(u8"の雨乞「ムルちゃん嵐にも負けず」！"), "ombeline-rain.png", 40);
+}
+
+// --- The lower floor of the throwers and the hungry: the tour goes down floor by floor until it meets
+// the character. ---
+
+// Enters the ground alone (its set-up joins its partner), goes down until the floor holds the
+// character, and stands the player beside it in its pen.
+bool MeetOnLowerFloor(PlayDriver& driver, int type, int rank) {
+    constexpr int kFloorWait = 900;
+    constexpr int kMostFloors = 10;
+    if (!EnterDungeonWithoutPartners(driver, kRosterTestGround4)) {
+        return false;
+    }
+    for (int floor = 1; floor < kMostFloors; ++floor) {
+        bool found = false;
+        driver.OnGameThread(
+            [&found, type, rank](CGameManager& game) { found = FindCharacter(game, type, rank) != nullptr; });
+        if (found) {
+            return StandBeside(driver, type, rank);
+        }
+        driver.OnGameThread(
+            [](CGameManager& game) { game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor); });
+        const auto playsFloor = [floor](CGameManager& game) {
+            const CDungeon& dungeon = *game.GetDungeon();
+            return dungeon.GetRecord().dungeon_index == kRosterTestGround4 &&
+                   dungeon.GetRecord().floor_index == floor && dungeon.GetPhase() == CDungeon::kFloorPlay;
+        };
+        if (!RunUntil(driver, playsFloor, kFloorWait)) {
+            return false;
+        }
+    }
+    return false;
+}
+
+TEST_F(RosterFourPlayTest, ARank03OskaraInHerPenThrowsThePlayerAtSomeoneOrOntoHerTrap) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Oskara, eActorRank::Rank03));
+    WaitAndPicture(driver, Utf8(u8"に投げつけた！"), "oskara-throw.png", 30);
+}
+
+TEST_F(RosterFourPlayTest, ADrayceInHerPenDivesThroughThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Drayce, eActorRank::Rank02));
+    WaitAndPicture(driver, Utf8(u8"の熱核「炉心暴走ダイブ」！"), "drayce-dive.png", 70);
+}
+
+TEST_F(RosterFourPlayTest, APimmetInHerPenCallsHerKind) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Pimmet, eActorRank::Rank01));
+    WaitAndPicture(driver, Utf8(u8"フロア内に新しい気配がふえた"), "pimmet-call.png");
+}
+
+TEST_F(RosterFourPlayTest, ARank04LothraInHerPenSpraysHerSlackeningVirus) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Lothra, eActorRank::Rank04));
+    WaitAndPicture(driver, Utf8(u8"は筋弛緩ウィルスをふりまいた！"), "lothra-virus.png");
+}
+
+TEST_F(RosterFourPlayTest, AHurtCorlisInHerPenSwallowsAnItemOfThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Corlis, eActorRank::Rank04));
+    driver.OnGameThread([](CGameManager& game) {
+        CActor* corlis = FindCharacter(game, eActorType::Corlis, eActorRank::Rank04);
+        corlis->SetHitpoint(corlis->GetStatus().maxHitPoints / 2);
+        auto& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        for (int food = 0; food < 3; ++food) {
+            player.Inventory().AddItem(GetDungeonItemManager()->CreateItem(eItemCategory::Food, 0));
+        }
+    });
+    WaitAndPicture(driver, Utf8(u8"を丸のみしてしまった！"), "corlis-swallow.png");
+}
+
+TEST_F(RosterFourPlayTest, AnOssianeInHerPenSnatchesFoodAndEatsIt) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Ossiane, eActorRank::Rank02));
+    driver.OnGameThread([](CGameManager& game) {
+        auto& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        for (int food = 0; food < 3; ++food) {
+            player.Inventory().AddItem(GetDungeonItemManager()->CreateItem(eItemCategory::Food, 0));
+        }
+    });
+    WaitAndPicture(driver, Utf8(u8"を奪い取ってたべた！"), "ossiane-snatch.png");
+}
+
+TEST_F(RosterFourPlayTest, AVantinesGapSwallowsThePlayersItemsThatLieOnTheFloorBelow) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Vantine, eActorRank::Rank04));
+    driver.OnGameThread([](CGameManager& game) {
+        auto& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        for (int food = 0; food < 3; ++food) {
+            player.Inventory().AddItem(GetDungeonItemManager()->CreateItem(eItemCategory::Food, 0));
+        }
+    });
+    WaitAndPicture(driver, Utf8(u8"がスキマに吸い込まれた！"), "vantine-gap.png");
+    std::size_t swallowed = 0;
+    int floor = 0;
+    driver.OnGameThread([&](CGameManager& game) {
+        swallowed = GetDungeonItemManager()->PendingCount();
+        floor = game.GetDungeon()->GetRecord().floor_index + 1;
+        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor);
+    });
+    ASSERT_GT(swallowed, 0u);
+    ASSERT_TRUE(RunUntil(
+        driver,
+        [floor](CGameManager& game) {
+            return game.GetDungeon()->GetRecord().floor_index == floor &&
+                   game.GetDungeon()->GetPhase() == CDungeon::kFloorPlay;
+        },
+        900));
+    std::size_t fallen = 0;
+    driver.OnGameThread([&fallen](CGameManager& game) {
+        for (const IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Item)) {
+            const IItemImpl* item = static_cast<const CItem*>(object)->Content();
+            fallen += item != nullptr && item->Category() == eItemCategory::Food ? 1 : 0;
+        }
+        EXPECT_EQ(GetDungeonItemManager()->PendingCount(), 0u);
+    });
+    EXPECT_EQ(fallen, swallowed) << "the swallowed food lies on the floor below";
 }
 
 }  // namespace

@@ -35,6 +35,10 @@ FloorDesc = {
         { eActorType.Ostrel, eActorRank.Rank02, 3, -1, -1, 0, 1, 0 },
         { eActorType.Pollika, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
         { eActorType.Aubrel, eActorRank.Rank02, 3, -1, -1, 0, 2, 0 },
+        { eActorType.Pimmet, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
+        { eActorType.Lothra, eActorRank.Rank02, 3, -1, -1, 0, 1, 0 },
+        { eActorType.Corlis, eActorRank.Rank02, 3, -1, -1, 0, 1, 0 },
+        { eActorType.Ossiane, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
     },
     layers = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },

@@ -82,6 +82,8 @@ public:
     virtual void PlayPulse() {}
     // The floor number (floor index + 1).
     virtual int FloorNumber() const { return 1; }
+    // The number of the route's last floor.
+    virtual int LastFloorNumber() const { return FloorNumber(); }
     // Sets the bit of the floor's state flags; whether it was clear before.
     virtual bool TakeFloorStateBit(int bit);
     // The route collects partners, and the progress record knows an actor of the type.
