@@ -2,14 +2,11 @@
 
 #include "ui/flow/ServiceChoice.h"
 
-namespace {
-
-constexpr int kChoiceSe = 216;
-
-}  // namespace
-
 ServiceTerminalMenu::ServiceTerminalMenu(IMenuScreen& screen, ITerminalRun& run)
-    : screen_(screen), run_(run), messageWindow_(screen) {
+    : ServiceTerminalMenu(screen, run, Style{}) {}
+
+ServiceTerminalMenu::ServiceTerminalMenu(IMenuScreen& screen, ITerminalRun& run, Style style)
+    : screen_(screen), run_(run), style_(style), messageWindow_(screen) {
     choices_.SetFlag(ChoiceBox::kNarrow, true);
 }
 
@@ -25,11 +22,15 @@ void ServiceTerminalMenu::OpenOn(int argument, std::initializer_list<const char*
     choices_.SetFlag(ChoiceBox::kHidden, false);
     messageWindow_.Close();
     question_ = Question::kChoosing;
-    run_.SetStatusPanelHidden(true);
+    if (style_.hidesStatusPanel) {
+        run_.SetStatusPanelHidden(true);
+    }
 }
 
 void ServiceTerminalMenu::Close() {
-    run_.SetStatusPanelHidden(false);
+    if (style_.hidesStatusPanel) {
+        run_.SetStatusPanelHidden(false);
+    }
     Menu::Close();
 }
 
@@ -45,7 +46,8 @@ int ServiceTerminalMenu::Update(float dt) {
 
 int ServiceTerminalMenu::UpdateChoice() {
     if ((choices_.GetFlags() & ChoiceBox::kDecided) == 0) {
-        return StepServiceChoice(choices_, screen_, kChoiceSe) ? MenuResult::kCloseAll : MenuResult::kStay;
+        return StepServiceChoice(choices_, screen_, style_.decideSe) ? MenuResult::kCloseAll
+                                                                     : MenuResult::kStay;
     }
     return choices_.IsDecided() ? ActOnChoice() : MenuResult::kStay;
 }

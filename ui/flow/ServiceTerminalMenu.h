@@ -1,9 +1,9 @@
 #pragma once
-// What the service terminals (the restore computer, the warp service) share: a narrow choice box of
-// their entries over the status panel they hide while open, and a message window for the question a
-// chosen entry asks or the notice it gives. Choosing: up and down move the cursor, decide chooses,
-// cancel leaves; once the choice has played out the entry acts. A question's yes acts, its no
-// leaves; an acknowledged notice leaves.
+// What the service terminals (the restore computer, the warp service, the warehouse's first
+// question) share: a narrow choice box of their entries, over the status panel that most hide while
+// open, and a message window for the question a chosen entry asks or the notice it gives. Choosing: up and
+// down move the cursor, decide chooses, cancel leaves; once the choice has played out the entry acts. A
+// question's yes acts, its no leaves; an acknowledged notice leaves.
 
 #include <cstdint>
 #include <initializer_list>
@@ -23,7 +23,7 @@ public:
     };
 
     bool UpdateTransition(float dt) override;
-    // The status panel shown again.
+    // The status panel shown again where it was hidden.
     void Close() override;
     int Update(float dt) override;
     void Draw() override;
@@ -33,10 +33,18 @@ public:
     const DialogWindow& GetMessageWindow() const { return messageWindow_; }
 
 protected:
+    // The sound of the decision on an entry, and whether the status panel hides while open.
+    struct Style {
+        int decideSe = 216;
+        bool hidesStatusPanel = true;
+    };
+
+    // Sound 216, the status panel hidden.
     ServiceTerminalMenu(IMenuScreen& screen, ITerminalRun& run);
+    ServiceTerminalMenu(IMenuScreen& screen, ITerminalRun& run, Style style);
 
     // Opens on the entries, the cursor on the first, input ignored until released and the status
-    // panel hidden.
+    // panel hidden (where the style hides it).
     void OpenOn(int argument, std::initializer_list<const char*> entries);
     // The entry under the cursor, once chosen: Stay (after Ask or Notify) or the menu's answer.
     virtual int ActOnChoice() = 0;
@@ -53,6 +61,7 @@ private:
     int UpdateChoice();
     int UpdateAnswer(float dt);
 
+    Style style_;
     DialogWindow messageWindow_;
     Question question_ = Question::kChoosing;
 };

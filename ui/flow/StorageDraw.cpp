@@ -11,7 +11,6 @@
 #include "ui/draw/Digits.h"
 #include "ui/draw/WindowFrame.h"
 #include "ui/flow/StorageMenu.h"
-#include "ui/inventory/ItemCanvas.h"
 #include "ui/inventory/ListDrawing.h"
 
 namespace {
@@ -46,14 +45,11 @@ void StorageMenu::Draw() {
     if (skin == nullptr) {
         return;
     }
-    std::optional<ItemEntryCanvas> canvas = MakeItemCanvas(screen_, *skin);
+    std::optional<ItemEntryCanvas> canvas = list_drawing::BeginFrame(screen_, *skin, rowTexts_, openRatio_);
     if (!canvas) {
         return;
     }
-    canvas->texts = &rowTexts_;
     auto& sink = screen_.GetSprites();
-    sink.ResetStates();
-    sink.FillRect({0, 0, 0, 0.5f * openRatio_}, {0, 0, 1280, 720});
     const DrawColor tint{1, 1, 1, openRatio_};
     if (viewed_ != nullptr) {
         DrawContainerHeader(*canvas, tint);
@@ -150,8 +146,7 @@ void StorageMenu::DrawGuides(const ItemEntryCanvas& canvas, const DrawColor& tin
         x += 130;
     }
     const IItemImpl* item = GetCurrentItem();
-    if (item != nullptr && (item->Category() == eItemCategory::Sukima ||
-                            (IsItemKnown(*item) && (!item->Seals().empty() || AbilityCount(*item) > 0)))) {
+    if (item != nullptr && DisplayToggleOf(*item) != DisplayToggle::None) {
         Label(canvas, 2, "表示きりかえ", 1100, 700, tint);
     }
 }
@@ -159,9 +154,9 @@ void StorageMenu::DrawGuides(const ItemEntryCanvas& canvas, const DrawColor& tin
 void StorageMenu::DrawPanels(const ItemEntryCanvas& canvas, const DrawColor& tint) const {
     const IItemImpl* item = GetCurrentItem();
     if ((flags_ & kShowSukimaList) != 0 && item != nullptr && item->Category() == eItemCategory::Sukima) {
-        contentsPanel_.Draw(canvas, tint);
+        panels_.contents.Draw(canvas, tint);
         return;
     }
-    sealPanel_.Draw(canvas, tint);
-    infoPanel_.Draw(canvas, tint, (flags_ & kShowOrbDesc) != 0 ? sealPanel_.selected : -1);
+    panels_.seals.Draw(canvas, tint);
+    panels_.info.Draw(canvas, tint, (flags_ & kShowOrbDesc) != 0 ? panels_.seals.selected : -1);
 }

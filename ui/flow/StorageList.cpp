@@ -110,26 +110,14 @@ void StorageMenu::BuildList() {
 }
 
 void StorageMenu::RenumberMarks() {
-    markNumbers_.assign(ShowsItems() ? items_.size() : 0, -1);
-    for (std::size_t row = 0; row < markNumbers_.size(); ++row) {
-        const auto found = std::find(marked_.begin(), marked_.end(), items_[row]);
-        if (found != marked_.end()) {
-            markNumbers_[row] = static_cast<int>(found - marked_.begin());
-        }
-    }
+    markNumbers_ = ShowsItems() ? NumberMarks(items_, marked_) : std::vector<int>{};
 }
 
 void StorageMenu::ToggleMark(int row) {
     if (!ShowsItems() || row < 0 || row >= RowCount()) {
         return;
     }
-    IItemImpl* item = items_[row];
-    const auto found = std::find(marked_.begin(), marked_.end(), item);
-    if (found != marked_.end()) {
-        marked_.erase(found);
-    } else {
-        marked_.push_back(item);
-    }
+    ToggleMarked(marked_, items_[row]);
     RenumberMarks();
 }
 
@@ -137,11 +125,7 @@ void StorageMenu::SetCursor(int row) {
     const ListWindow window = PlaceCursor({cursor_, top_}, row, RowCount(), kRows);
     cursor_ = window.cursor;
     top_ = window.top;
-    IItemImpl* item = GetCurrentItem();
-    sealPanel_.Show(item);
-    infoPanel_.Show(item, item != nullptr ? owner_ : nullptr);
-    contentsPanel_.container = item != nullptr && item->Category() == eItemCategory::Sukima ? item : nullptr;
-    contentsPanel_.owner = owner_;
+    panels_.Show(GetCurrentItem(), owner_);
 }
 
 void StorageMenu::RestoreCursor() {

@@ -9,7 +9,7 @@
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "script/enums/ItemEnums.h"
-#include "ui/inventory/SealListPanel.h"
+#include "ui/inventory/DisplayToggle.h"
 #include "ui/menu/MenuButtons.h"
 
 namespace {
@@ -19,7 +19,6 @@ constexpr int kPageButton = 7;
 constexpr int kTabBack = 8;
 constexpr int kSelectButton = 9;
 constexpr int kTabForward = 10;
-constexpr int kToggleButton = 11;
 constexpr int kTidyButton = 12;
 
 constexpr int kDecideSe = 0;
@@ -32,6 +31,7 @@ constexpr int kSellFromBag = 2;
 constexpr int kSellFromWarehouse = 3;
 
 constexpr char kBagFullText[] = "所持できる限界数を超えています";
+constexpr DisplayFlags<std::uint16_t> kDisplayFlags{StorageMenu::kShowSukimaList, StorageMenu::kShowOrbDesc};
 
 bool IsLiveIn(const IItemImpl* item, const CItemManager* manager) {
     return item != nullptr && manager != nullptr && manager->Owns(*item);
@@ -61,27 +61,19 @@ void StorageMenu::Bind(CActor* owner) {
     tabTimer_ = 0;
     commandTimer_ = 0;
     dimTimer_ = 0;
-    sealPanel_ = {};
-    infoPanel_.Show(nullptr, nullptr);
-    contentsPanel_ = {};
+    panels_.Clear();
 }
 
 void StorageMenu::Open(int argument) {
     Menu::Open(argument);
     const InventorySettings settings = settings_.GetSettings();
-    flags_ = 0;
+    flags_ = kDisplayFlags.From(settings);
     if (settings.remindSelect) {
         flags_ |= kRemindSelect;
     } else {
         rememberedTab_.fill(0);
         tabCursors_ = {};
         tabTops_ = {};
-    }
-    if (settings.showSukimaList) {
-        flags_ |= kShowSukimaList;
-    }
-    if (settings.showOrbDesc) {
-        flags_ |= kShowOrbDesc;
     }
     viewed_ = nullptr;
     if (argument == kSellFromBag || argument == kSellFromWarehouse) {
@@ -105,7 +97,7 @@ void StorageMenu::Open(int argument) {
 void StorageMenu::Close() {
     Menu::Close();
     RememberTab();
-    settings_.SaveDisplayToggles((flags_ & kShowSukimaList) != 0, (flags_ & kShowOrbDesc) != 0);
+    kDisplayFlags.Save(settings_, flags_);
     screen_.GetKeys().IgnoreUntilReleased();
 }
 
@@ -139,7 +131,7 @@ int StorageMenu::Update(float dt) {
         flags_ &= ~kSelectHeld;
     }
     tabTimer_ = std::fmod(tabTimer_ + dt, kTabPulseSeconds);
-    sealPanel_.Update(screen_, dt);
+    panels_.seals.Update(screen_, dt);
     const int result = CommandListOpen() ? UpdateCommandList(dt) : UpdateList();
     if (result == MenuResult::kStay) {
         UpdateDisplayToggle();
@@ -210,18 +202,7 @@ int StorageMenu::UpdateList() {
 }
 
 void StorageMenu::UpdateDisplayToggle() {
-    const IItemImpl* item = GetCurrentItem();
-    if (item == nullptr || !screen_.GetKeys().IsPressed(kToggleButton)) {
-        return;
-    }
-    if (item->Category() == eItemCategory::Sukima) {
-        flags_ ^= kShowSukimaList;
-    } else if (IsItemKnown(*item) && (!item->Seals().empty() || AbilityCount(*item) > 0)) {
-        flags_ ^= kShowOrbDesc;
-    } else {
-        return;
-    }
-    screen_.PlaySe(kDecideSe);
+    kDisplayFlags.ToggleOnButton(screen_, GetCurrentItem(), flags_);
 }
 
 void StorageMenu::AddCommand(int command) {

@@ -13,9 +13,7 @@
 #include "ui/draw/ItemEntry.h"
 #include "ui/flow/TerminalRun.h"
 #include "ui/inventory/InventoryWorld.h"
-#include "ui/inventory/ItemInfoPanel.h"
-#include "ui/inventory/SealListPanel.h"
-#include "ui/inventory/SukimaContentsPanel.h"
+#include "ui/inventory/ItemSidePanels.h"
 #include "ui/menu/Menu.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/menu/MenuScreen.h"
@@ -160,9 +158,7 @@ private:
     float dimTimer_ = 0;
     // The rows' names, read once per list so that a frame reads none.
     ItemEntryTexts rowTexts_;
-    SealListPanel sealPanel_;
-    ItemInfoPanel infoPanel_;
-    SukimaContentsPanel contentsPanel_;
+    ItemSidePanels panels_;
 };
 
 // Whether an item inside a gap container may be reached: the container is neither cursed nor

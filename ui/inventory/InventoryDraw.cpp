@@ -14,7 +14,6 @@
 #include "ui/draw/WindowFrame.h"
 #include "ui/inventory/InventoryLayout.h"
 #include "ui/inventory/InventoryMenu.h"
-#include "ui/inventory/ItemCanvas.h"
 #include "ui/inventory/ListDrawing.h"
 
 namespace {
@@ -31,10 +30,6 @@ void Sprite(const ItemEntryCanvas& canvas, const TaRect& source, const TaRect& d
     canvas.sink.DrawTexture(canvas.texture, destination, source);
 }
 
-bool HasSealsOrAbilities(const IItemImpl& item) {
-    return !item.Seals().empty() || AbilityCount(item) > 0;
-}
-
 }  // namespace
 
 void CInventoryMenu::Draw() {
@@ -46,14 +41,11 @@ void CInventoryMenu::Draw() {
         nameInput_.Draw();
         return;
     }
-    std::optional<ItemEntryCanvas> canvas = MakeItemCanvas(screen_, *skin);
+    std::optional<ItemEntryCanvas> canvas = list_drawing::BeginFrame(screen_, *skin, rowTexts_, openRatio_);
     if (!canvas) {
         return;
     }
-    canvas->texts = &rowTexts_;
     auto& sink = screen_.GetSprites();
-    sink.ResetStates();
-    sink.FillRect({0, 0, 0, 0.5f * openRatio_}, {0, 0, 1280, 720});
     const DrawColor tint{1, 1, 1, openRatio_};
     DrawList(*canvas, tint);
     if (!stack_.empty()) {
@@ -167,21 +159,12 @@ void CInventoryMenu::DrawGuides(const ItemEntryCanvas& canvas, const DrawColor& 
         x += 130;
     }
     const IItemImpl* item = GetCurrentItem();
-    if (item != nullptr && IsLiveItem(item) &&
-        (item->Category() == eItemCategory::Sukima || (IsItemKnown(*item) && HasSealsOrAbilities(*item)))) {
+    if (item != nullptr && IsLiveItem(item) && DisplayToggleOf(*item) != DisplayToggle::None) {
         canvas.fonts[2].DrawText("表示きりかえ", 1100, 700, tint, Talos::FontLib::CBmpFont::kNoBound, 0, 0);
     }
 }
 
 void CInventoryMenu::DrawPanels(const ItemEntryCanvas& canvas, const DrawColor& tint) {
-    const IItemImpl* item = GetCurrentItem();
-    if (item != nullptr && !IsLiveItem(item)) {
-        return;
-    }
-    if ((flags_ & kShowSukimaList) != 0 && item != nullptr && item->Category() == eItemCategory::Sukima) {
-        contentsPanel_.Draw(canvas, tint);
-        return;
-    }
-    sealPanel_.Draw(canvas, tint);
-    infoPanel_.Draw(canvas, tint, (flags_ & kShowOrbDesc) != 0 ? sealPanel_.selected : -1);
+    list_drawing::DrawPanels(canvas, tint, GetCurrentItem(), panels_.View(), (flags_ & kShowSukimaList) != 0,
+                             (flags_ & kShowOrbDesc) != 0);
 }

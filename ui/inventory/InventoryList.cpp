@@ -226,30 +226,14 @@ void CInventoryMenu::BuildList() {
 }
 
 void CInventoryMenu::RenumberMarks() {
-    markNumbers_.assign(list_.size(), -1);
-    for (std::size_t row = 0; row < list_.size(); ++row) {
-        const auto found = std::find(marked_.begin(), marked_.end(), list_[row]);
-        if (found != marked_.end()) {
-            markNumbers_[row] = static_cast<int>(found - marked_.begin());
-        }
-    }
+    markNumbers_ = NumberMarks(list_, marked_);
 }
 
 void CInventoryMenu::SetCursor(int row) {
     const ListWindow window = PlaceCursor({cursor_, top_}, row, ItemCount(), kRows);
     cursor_ = window.cursor;
     top_ = window.top;
-    if (list_.empty()) {
-        sealPanel_.Show(nullptr);
-        infoPanel_.Show(nullptr, nullptr);
-        contentsPanel_.container = nullptr;
-        return;
-    }
-    IItemImpl* item = list_[cursor_];
-    sealPanel_.Show(item);
-    infoPanel_.Show(item, owner_);
-    contentsPanel_.container = item->Category() == eItemCategory::Sukima ? item : nullptr;
-    contentsPanel_.owner = owner_;
+    panels_.Show(GetCurrentItem(), owner_);
 }
 
 void CInventoryMenu::RestoreCursor() {

@@ -22,6 +22,8 @@ constexpr int kRenameButton = 13;
 
 constexpr std::uint8_t kSessionFlags =
     CInventoryMenu::kFloorItem | CInventoryMenu::kMarked | CInventoryMenu::kDone | CInventoryMenu::kReopen;
+constexpr DisplayFlags<std::uint8_t> kDisplayFlags{CInventoryMenu::kShowSukimaList,
+                                                   CInventoryMenu::kShowOrbDesc};
 
 }  // namespace
 
@@ -45,28 +47,21 @@ void CInventoryMenu::Bind(CActor* owner) {
     tabTimer_ = 0;
     commandTimer_ = 0;
     dimTimer_ = 0;
-    sealPanel_ = {};
-    infoPanel_.Show(nullptr, nullptr);
-    contentsPanel_ = {};
+    panels_.Clear();
     nameInput_.Forget();
 }
 
 void CInventoryMenu::Open(int argument) {
     Menu::Open(argument);
     const InventorySettings settings = world_.GetSettings();
-    flags_ = static_cast<std::uint8_t>(flags_ & ~(kRemindSelect | kShowSukimaList | kShowOrbDesc));
+    flags_ = static_cast<std::uint8_t>((flags_ & ~(kRemindSelect | kShowSukimaList | kShowOrbDesc)) |
+                                       kDisplayFlags.From(settings));
     if (settings.remindSelect) {
         flags_ |= kRemindSelect;
     } else {
         rememberedTab_ = 0;
         tabCursors_.fill(0);
         tabTops_.fill(0);
-    }
-    if (settings.showSukimaList) {
-        flags_ |= kShowSukimaList;
-    }
-    if (settings.showOrbDesc) {
-        flags_ |= kShowOrbDesc;
     }
     marked_.clear();
     commandCount_ = 0;
@@ -105,7 +100,7 @@ void CInventoryMenu::Open(int argument) {
 void CInventoryMenu::Close() {
     Menu::Close();
     RememberTab();
-    world_.SaveDisplayToggles((flags_ & kShowSukimaList) != 0, (flags_ & kShowOrbDesc) != 0);
+    kDisplayFlags.Save(world_, flags_);
     screen_.GetKeys().IgnoreUntilReleased();
 }
 
@@ -146,7 +141,7 @@ int CInventoryMenu::Update(float dt) {
         flags_ &= ~kSelectHeld;
     }
     tabTimer_ = std::fmod(tabTimer_ + dt, kTabPulseSeconds);
-    sealPanel_.Update(screen_, dt);
+    panels_.seals.Update(screen_, dt);
     int result = MenuResult::kStay;
     if (CommandListOpen()) {
         result = UpdateCommandList(dt);
@@ -268,5 +263,5 @@ int CInventoryMenu::UpdateList() {
 }
 
 void CInventoryMenu::UpdateDisplayToggle() {
-    ToggleDisplayOnButton(screen_, GetCurrentItem(), flags_, kShowSukimaList, kShowOrbDesc);
+    kDisplayFlags.ToggleOnButton(screen_, GetCurrentItem(), flags_);
 }

@@ -9,6 +9,7 @@
 #include "ui/draw/WindowFrame.h"
 #include "ui/inventory/InventoryLayout.h"
 #include "ui/inventory/InventoryMenu.h"
+#include "ui/inventory/ItemCanvas.h"
 
 namespace list_drawing {
 
@@ -34,6 +35,19 @@ float RowY(int row) {
 }
 
 }  // namespace
+
+std::optional<ItemEntryCanvas> BeginFrame(IMenuScreen& screen, const Talos::Graphics::IDeviceTexture& skin,
+                                          ItemEntryTexts& texts, float openRatio) {
+    std::optional<ItemEntryCanvas> canvas = MakeItemCanvas(screen, skin);
+    if (!canvas) {
+        return std::nullopt;
+    }
+    canvas->texts = &texts;
+    auto& sink = screen.GetSprites();
+    sink.ResetStates();
+    sink.FillRect({0, 0, 0, 0.5f * openRatio}, {0, 0, 1280, 720});
+    return canvas;
+}
 
 void DrawRowBars(const ItemEntryCanvas& canvas, const DrawColor& tint, int top, int cursor, int count,
                  const std::vector<int>& markNumbers) {

@@ -4,12 +4,14 @@
 // with the chosen one pulsing, the mark numbers, the scroll thumb, the command window's frame and
 // cursor, a count over its limit, and the panels beside the list.
 
+#include <optional>
 #include <vector>
 
 #include "ui/draw/ItemEntry.h"
 #include "ui/inventory/ItemInfoPanel.h"
 #include "ui/inventory/SealListPanel.h"
 #include "ui/inventory/SukimaContentsPanel.h"
+#include "ui/menu/MenuScreen.h"
 
 namespace list_drawing {
 
@@ -21,6 +23,11 @@ inline constexpr float kRowHeight = 54;
 inline float EntryY(int row) {
     return kEntryTop + kRowHeight * static_cast<float>(row);
 }
+
+// Starts an item menu's frame: the screen behind dimmed as far as the menu is open, and the canvas
+// of the skin with the menu's row texts. Empty (nothing drawn) while the fonts are not loaded.
+std::optional<ItemEntryCanvas> BeginFrame(IMenuScreen& screen, const Talos::Graphics::IDeviceTexture& skin,
+                                          ItemEntryTexts& texts, float openRatio);
 
 // The bars of the window's rows from `top`: behind each marked row (mark number 0 or more) but the
 // cursor's, then under the cursor row. Nothing for an empty list.

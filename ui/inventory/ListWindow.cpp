@@ -46,6 +46,15 @@ ListWindow ScrollWindow(ListWindow before, int step, int count, int rows) {
     return after;
 }
 
+void ToggleMarked(std::vector<IItemImpl*>& marked, IItemImpl* item) {
+    const auto found = std::find(marked.begin(), marked.end(), item);
+    if (found != marked.end()) {
+        marked.erase(found);
+    } else {
+        marked.push_back(item);
+    }
+}
+
 std::vector<int> NumberMarks(const std::vector<IItemImpl*>& list, const std::vector<IItemImpl*>& marked) {
     std::vector<int> numbers(list.size(), -1);
     for (std::size_t row = 0; row < list.size(); ++row) {

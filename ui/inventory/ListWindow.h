@@ -18,5 +18,7 @@ ListWindow PlaceCursor(ListWindow before, int row, int count, int rows);
 // The window and the cursor moved by a page (step +rows or -rows); at an end of the list the cursor
 // goes to that end.
 ListWindow ScrollWindow(ListWindow before, int step, int count, int rows);
+// Unmarks the item when it is marked, else marks it after the others.
+void ToggleMarked(std::vector<IItemImpl*>& marked, IItemImpl* item);
 // Per list row: the row's position among the marked items, -1 when not marked.
 std::vector<int> NumberMarks(const std::vector<IItemImpl*>& list, const std::vector<IItemImpl*>& marked);

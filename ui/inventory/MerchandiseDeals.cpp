@@ -92,11 +92,7 @@ void CMerchandiseMenu::SetCursor(int row) {
     const ListWindow window = PlaceCursor({cursor_, top_}, row, ItemCount(), kRows);
     cursor_ = window.cursor;
     top_ = window.top;
-    IItemImpl* item = GetCurrentItem();
-    sealPanel_.Show(item);
-    infoPanel_.Show(item, owner_);
-    contentsPanel_.container = item != nullptr && item->Category() == eItemCategory::Sukima ? item : nullptr;
-    contentsPanel_.owner = owner_;
+    panels_.Show(GetCurrentItem(), owner_);
 }
 
 void CMerchandiseMenu::ScrollPage(int step) {
@@ -109,13 +105,7 @@ void CMerchandiseMenu::ToggleMark(int row) {
     if (IsSelected() || row < 0 || row >= ItemCount()) {
         return;
     }
-    IItemImpl* item = list_[row];
-    const auto found = std::find(marked_.begin(), marked_.end(), item);
-    if (found != marked_.end()) {
-        marked_.erase(found);
-    } else {
-        marked_.push_back(item);
-    }
+    ToggleMarked(marked_, list_[row]);
     flags_ = static_cast<std::uint16_t>(marked_.empty() ? flags_ & ~kMarked : flags_ | kMarked);
     markNumbers_ = NumberMarks(list_, marked_);
 }

@@ -13,7 +13,6 @@
 #include "ui/draw/UiSprite.h"
 #include "ui/draw/WindowFrame.h"
 #include "ui/inventory/InventoryMenu.h"
-#include "ui/inventory/ItemCanvas.h"
 #include "ui/inventory/ListDrawing.h"
 #include "ui/inventory/MerchandiseMenu.h"
 #include "ui/inventory/MerchandiseSprites.h"
@@ -34,14 +33,11 @@ void CMerchandiseMenu::Draw() {
     if (skin == nullptr) {
         return;
     }
-    std::optional<ItemEntryCanvas> canvas = MakeItemCanvas(screen_, *skin);
+    std::optional<ItemEntryCanvas> canvas = list_drawing::BeginFrame(screen_, *skin, rowTexts_, openRatio_);
     if (!canvas) {
         return;
     }
-    canvas->texts = &rowTexts_;
     auto& sink = screen_.GetSprites();
-    sink.ResetStates();
-    sink.FillRect({0, 0, 0, 0.5f * openRatio_}, {0, 0, 1280, 720});
     const DrawColor tint{1, 1, 1, openRatio_};
     sink.SetColor(tint);
     DrawWindowFrame(sink, canvas->texture, 20, 236, 566, 456);
@@ -126,6 +122,6 @@ void CMerchandiseMenu::DrawGuides(const ItemEntryCanvas& canvas, const DrawColor
 }
 
 void CMerchandiseMenu::DrawPanels(const ItemEntryCanvas& canvas, const DrawColor& tint) {
-    list_drawing::DrawPanels(canvas, tint, GetCurrentItem(), {sealPanel_, infoPanel_, contentsPanel_},
-                             (flags_ & kShowSukimaList) != 0, (flags_ & kShowOrbDesc) != 0);
+    list_drawing::DrawPanels(canvas, tint, GetCurrentItem(), panels_.View(), (flags_ & kShowSukimaList) != 0,
+                             (flags_ & kShowOrbDesc) != 0);
 }

@@ -25,6 +25,8 @@ constexpr const char* kSellQuestion = "その商品の買いとり価格は%d円
 constexpr int kYes = 1;
 constexpr int kNo = 2;
 constexpr int kDealSound = 32;
+constexpr DisplayFlags<std::uint16_t> kDisplayFlags{CMerchandiseMenu::kShowSukimaList,
+                                                    CMerchandiseMenu::kShowOrbDesc};
 
 }  // namespace
 
@@ -43,9 +45,7 @@ void CMerchandiseMenu::Bind(CActor* owner) {
     list_.clear();
     marked_.clear();
     markNumbers_.clear();
-    sealPanel_ = {};
-    infoPanel_.Show(nullptr, nullptr);
-    contentsPanel_ = {};
+    panels_.Clear();
 }
 
 void CMerchandiseMenu::Open(int argument) {
@@ -54,13 +54,7 @@ void CMerchandiseMenu::Open(int argument) {
     answerWait_ = kNoAnswer;
     tab_ = 0;
     const InventorySettings settings = world_.GetSettings();
-    flags_ = 0;
-    if (settings.showSukimaList) {
-        flags_ |= kShowSukimaList;
-    }
-    if (settings.showOrbDesc) {
-        flags_ |= kShowOrbDesc;
-    }
+    flags_ = kDisplayFlags.From(settings);
     marked_.clear();
     ResetList();
     tabTimer_ = 0;
@@ -73,7 +67,7 @@ void CMerchandiseMenu::Open(int argument) {
 
 void CMerchandiseMenu::Close() {
     Menu::Close();
-    world_.SaveDisplayToggles((flags_ & kShowSukimaList) != 0, (flags_ & kShowOrbDesc) != 0);
+    kDisplayFlags.Save(world_, flags_);
     screen_.GetKeys().IgnoreUntilReleased();
 }
 
@@ -138,7 +132,7 @@ int CMerchandiseMenu::Update(float dt) {
         flags_ &= ~kSelectHeld;
     }
     tabTimer_ = std::fmod(tabTimer_ + dt, kTabPulseSeconds);
-    sealPanel_.Update(screen_, dt);
+    panels_.seals.Update(screen_, dt);
     // The message window has the buttons while it asks or refuses.
     if (answerWait_ != kNoAnswer) {
         return MenuResult::kStay;
@@ -247,5 +241,5 @@ void CMerchandiseMenu::Tidy() {
 }
 
 void CMerchandiseMenu::UpdateDisplayToggle() {
-    ToggleDisplayOnButton(screen_, GetCurrentItem(), flags_, kShowSukimaList, kShowOrbDesc);
+    kDisplayFlags.ToggleOnButton(screen_, GetCurrentItem(), flags_);
 }

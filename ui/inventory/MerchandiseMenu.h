@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "ui/inventory/InventoryWorld.h"
-#include "ui/inventory/ItemInfoPanel.h"
+#include "ui/inventory/ItemSidePanels.h"
 #include "ui/inventory/MerchandiseRun.h"
-#include "ui/inventory/SealListPanel.h"
-#include "ui/inventory/SukimaContentsPanel.h"
 #include "ui/menu/Menu.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/menu/MenuScreen.h"
@@ -122,9 +120,7 @@ private:
     float dimTimer_ = 0;
     // The rows' names, read once per list so that a frame reads none.
     ItemEntryTexts rowTexts_;
-    SealListPanel sealPanel_;
-    ItemInfoPanel infoPanel_;
-    SukimaContentsPanel contentsPanel_;
+    ItemSidePanels panels_;
 };
 
 // Whether the item lies inside a gap container it cannot be taken out of: a cursed or frozen
