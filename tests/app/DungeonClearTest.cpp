@@ -67,15 +67,18 @@ CActor* BossOf(CGameManager& game) {
                : nullptr;
 }
 
+void MakeSturdy(CActor& player) {
+    player.SetBaseMaxHitpoint(kSturdyPlayer);
+    player.RecalcMaxHitpoint();
+    player.SetHitpoint(kSturdyPlayer);
+}
+
 // The foe set on the cell the player faces with one hit point left, and the player made sturdy enough
 // that no blow of the foe's ends it.
 void FaceOneBlowFoe(CGameManager& game, CActor& foe, TaPoint cell) {
     VisitOf(game).GetMap()->PlaceObject(cell.x, cell.y, foe);
     foe.GetStatus().hitPoints = 1;
-    CActor& player = PlayerOf(game);
-    player.SetBaseMaxHitpoint(kSturdyPlayer);
-    player.RecalcMaxHitpoint();
-    player.SetHitpoint(kSturdyPlayer);
+    MakeSturdy(PlayerOf(game));
 }
 
 // The cell of the staircase lying on the floor, (−1, −1) when none lies there.
@@ -141,6 +144,8 @@ TEST_F(DungeonClearTest, TheBossDropsTheStaircaseWhoseLastFloorClearsTheDungeonA
     Request(driver, eGameFlags::NextDungeon, kFirstDungeon);  // the base's question into dungeon 1
     for (int floor = 0; floor < kBossFloor; ++floor) {
         ASSERT_TRUE(PlayUntilFloor(driver, kFirstDungeon, floor)) << "floor " << floor + 1;
+        // The resting player never fights back: the floor's foes are taken off before the stairs.
+        driver.OnGameThread([](CGameManager& game) { RemoveAllButTheParty(*VisitOf(game).GetMap()); });
         Request(driver, eGameFlags::NextFloor);  // the floor's stairs
     }
     ASSERT_TRUE(PlayUntilFloor(driver, kFirstDungeon, kBossFloor));

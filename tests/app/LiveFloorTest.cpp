@@ -13,7 +13,6 @@
 #include <string>
 
 #include "actor/Actor.h"
-#include "actor/ActorWorld.h"
 #include "actor/draw/ActorPictures.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
@@ -54,15 +53,6 @@ constexpr std::uint32_t kFloorKeys = 560;
 
 CActor& PlayerOf(CGameManager& game) {
     return *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
-}
-
-// Takes every actor off the floor but the player and the partners.
-void RemoveAllButTheParty(CDungeonMap& map) {
-    for (CActor* actor : GetActorWorld().GetActors()) {
-        if (actor->GetStatus().category >= eActorCategory::NonPlayer) {
-            map.RemoveObject(*actor);
-        }
-    }
 }
 
 class LiveFloorTest : public BuiltGamePlay {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actor/Actor.h"
+#include "actor/ActorWorld.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonMenus.h"
@@ -13,6 +14,7 @@
 #include "item/model/ItemManagers.h"
 #include "map/Cell.h"
 #include "map/Room.h"
+#include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/PlayDriver.h"
@@ -217,5 +219,13 @@ void ClearFloorTraps(CGameManager& game) {
     }
     for (IItemImpl* trap : traps) {
         GetDungeonItemManager()->RemoveItem(trap, false);
+    }
+}
+
+void RemoveAllButTheParty(CDungeonMap& map) {
+    for (CActor* actor : GetActorWorld().GetActors()) {
+        if (actor->GetStatus().category >= eActorCategory::NonPlayer) {
+            map.RemoveObject(*actor);
+        }
     }
 }

@@ -63,3 +63,5 @@ TaPoint FaceFreeCellsEast(CGameManager& game, int count = 1);
 bool StandInLargestRoom(CGameManager& game);
 // Game thread: every trap lying on the visit's floor removed.
 void ClearFloorTraps(CGameManager& game);
+// Takes every actor off the floor but the player and the partners.
+void RemoveAllButTheParty(CDungeonMap& map);
