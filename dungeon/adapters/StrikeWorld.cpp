@@ -82,6 +82,12 @@ bool VisitStrikeWorld::BreakWall(CDungeonMap& map, TaPoint cell) {
     return map.GetCell(cell.x, cell.y)->GetKind() != eCellType::Wall;
 }
 
+void VisitStrikeWorld::BreakWallsBeside(int direction, TaPoint cell, int count) {
+    if (alterations_ != nullptr) {
+        alterations_->BreakWallsBeside(direction, cell, count);
+    }
+}
+
 bool VisitStrikeWorld::DropItem(CActor& target) {
     IItemImpl* item = target.RollDrop();
     if (item == nullptr) {

@@ -32,6 +32,7 @@ public:
     bool AllowsHandDigging() const override;
     // A Wall cell becomes floor by the wall-breaking rule; any other cell stays.
     bool BreakWall(CDungeonMap& map, TaPoint cell) override;
+    void BreakWallsBeside(int direction, TaPoint cell, int count) override;
     // The actor's drop roll; what it gives falls from its cell beside the running action.
     bool DropItem(CActor& target) override;
     // One knock-back away from the user, hurting at walls too, queued after the strike.

@@ -43,6 +43,8 @@ public:
     virtual bool AllowsHandDigging() const { return false; }
     // Breaks the wall cell; false when it does not break.
     virtual bool BreakWall(CDungeonMap&, TaPoint) { return false; }
+    // Breaks the walls of a band `count` cells to each side of the cell, across the direction.
+    virtual void BreakWallsBeside(int /*direction*/, TaPoint /*cell*/, int /*count*/) {}
     // The target drops one of its items after a landed hit; false when it had none to drop.
     virtual bool DropItem(CActor&) { return false; }
     // The knocked-back actors fly away from the user, after this action.

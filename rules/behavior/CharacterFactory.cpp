@@ -45,6 +45,7 @@
 #include "rules/character/Sorbeth.h"
 #include "rules/character/Thorvild.h"
 #include "rules/character/Tirsane.h"
+#include "rules/character/Tovelyn.h"
 #include "rules/character/Tuvelle.h"
 #include "rules/character/Usmelda.h"
 #include "rules/character/Vantine.h"

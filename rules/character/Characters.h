@@ -26,7 +26,6 @@ void AddBasicStrike(IActorImpl& impl);
 FESTA_CHARACTER_CLASS(Bressel, IActorImpl, )
 FESTA_CHARACTER_CLASS(AmselWhite, IActorImpl, )
 FESTA_CHARACTER_CLASS(Duskmote, IActorImpl, )
-FESTA_CHARACTER_CLASS(Tovelyn, IActorImpl, std::uint8_t field0 = 0;)
 FESTA_CHARACTER_CLASS(Belvane, IActorImpl, )
 FESTA_CHARACTER_CLASS(Ardith, IActorImpl, )
 FESTA_CHARACTER_CLASS(Sorrick, IActorImpl, )

@@ -191,4 +191,27 @@ TEST_F(RosterThreePlayTest, ASolennePushesHerOldBanknoteOnThePlayer) {
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "solenne-banknote.png"));
 }
 
+constexpr int kTovelynBossFloor = 2;
+
+TEST_F(RosterThreePlayTest, TheBossTovelynChargesThenFiresHerPrismBeamThroughThePillar) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
+    ASSERT_TRUE(GoToFloor(driver, kTovelynBossFloor));
+    bool boss = false;
+    driver.OnGameThread([&boss](CGameManager& game) {
+        MakeSturdy(*static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer()));
+        if (CActor* tovelyn = FindCharacter(game, eActorType::Tovelyn, -1, eActorCategory::Boss)) {
+            MakeSturdy(*tovelyn);
+            // Her charge is a rare choice of its own; unhinged she takes a skill whenever she can.
+            tovelyn->GetConditions().SetCondition(eConditionType::Unhinged, -1);
+            boss = true;
+        }
+    });
+    ASSERT_TRUE(boss) << "the boss floor's init sets her";
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の光技「プリズムビーム」！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 24));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "tovelyn-prism-beam.png"));
+}
+
 }  // namespace

@@ -42,4 +42,13 @@ Status = {
           unique_drop_rate = 8, ItemDropTable = DROPS,
         },
     },
+
+    -- As a floor boss.
+    boss = { name = "トーヴェリン", texture = 31, scaling = eActorScaling.Large,
+      hp = { 300, 4500, eGrowthType.Sin }, pow = 8, atk = { 18, 210 },
+      def = { 12, 110 }, add_atk = { 2, 12 }, add_def = { 1, 9 },
+      exp = { 320, 15000, eGrowthType.InvCos },
+      stable = { eStableState.BarrageGuard },
+      unique_drop_rate = 50, ItemDropTable = DROPS,
+    },
 }
