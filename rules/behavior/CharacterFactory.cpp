@@ -23,6 +23,7 @@
 #include "rules/character/Gwenna.h"
 #include "rules/character/Half.h"
 #include "rules/character/Idrene.h"
+#include "rules/character/Kestra.h"
 #include "rules/character/Lothra.h"
 #include "rules/character/Mabelle.h"
 #include "rules/character/Mewla.h"

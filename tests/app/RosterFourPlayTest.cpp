@@ -4,6 +4,7 @@
 // "roster-play-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "map/DungeonMap.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -189,6 +191,25 @@ TEST_F(RosterFourPlayTest, AnOssianeInHerPenSnatchesFoodAndEatsIt) {
         }
     });
     WaitAndPicture(driver, Utf8(u8"を奪い取ってたべた！"), "ossiane-snatch.png");
+}
+
+TEST_F(RosterFourPlayTest, AKestraInHerPenFallsAndLeavesAHalfPhantomWhereSheFell) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Kestra, eActorRank::Rank03));
+    TaPoint fell{};
+    driver.OnGameThread([&fell](CGameManager& game) {
+        CActor* kestra = FindCharacter(game, eActorType::Kestra, eActorRank::Rank03);
+        fell = kestra->GetCellPosition();
+        kestra->SetHitpoint(0);
+        ReportDeath(kestra, game.GetDungeon()->GetMap()->GetPlayer(), -1, 0);
+    });
+    WaitAndPicture(driver, Utf8(u8"霊体が発生した！"), "kestra-phantom.png");
+    const auto risen = [&fell](CGameManager& game) {
+        const CActor* half = FindCharacter(game, eActorType::Half);
+        return half != nullptr && std::abs(half->GetCellPosition().x - fell.x) <= 1 &&
+               std::abs(half->GetCellPosition().y - fell.y) <= 1;
+    };
+    EXPECT_TRUE(RunUntil(driver, risen, 300)) << "an enemy half-phantom where she fell";
 }
 
 TEST_F(RosterFourPlayTest, AVantinesGapSwallowsThePlayersItemsThatLieOnTheFloorBelow) {
