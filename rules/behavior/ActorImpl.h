@@ -83,7 +83,7 @@ public:
     virtual void PickWanderDestination();
     void AfterMove() override {}
     // The end of a damage result's application.
-    virtual void OnResultApplied(const DamageResult&) {}
+    void OnResultApplied(const DamageResult&) override {}
     // The actor falls; false averts the death.
     bool OnDying() override { return true; }
     // Deaths of a round: the remembered target's death forgets the destination.
