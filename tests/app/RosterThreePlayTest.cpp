@@ -161,7 +161,8 @@ bool GoToFloorOf(PlayDriver& driver, int type) {
             return false;
         }
         bool found = false;
-        driver.OnGameThread([&found, type](CGameManager& game) { found = FindCharacter(game, type) != nullptr; });
+        driver.OnGameThread(
+            [&found, type](CGameManager& game) { found = FindCharacter(game, type) != nullptr; });
         if (found) {
             return true;
         }
@@ -235,6 +236,38 @@ TEST_F(RosterThreePlayTest, OxlaBearsAnotherEnemysNameUntilADirectHitSilencesHer
     EXPECT_NE(disguise, own) << "her own name again";
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 10));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "oxla-revealed.png"));
+}
+
+TEST_F(RosterThreePlayTest, KessieCarriesOffTheBodyOfTheEnemyFelledBesideHer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
+    ASSERT_TRUE(GoToFloorOf(driver, eActorType::Kessie));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Kessie));
+    driver.OnGameThread([](CGameManager& game) {
+        auto* player = static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        CActor* companion = FindCharacter(game, eActorType::MobKappa1);
+        ApplyStrikeDamageAndLog(player, companion, AttackFixed, 0, 9999);
+    });
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"を運んでいった！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "kessie-corpse-carrier.png"));
+    bool gone = false;
+    driver.OnGameThread(
+        [&gone](CGameManager& game) { gone = FindCharacter(game, eActorType::MobKappa1) == nullptr; });
+    EXPECT_TRUE(gone) << "the body left the map";
+}
+
+TEST_F(RosterThreePlayTest, ARank04OrsavelSucksThePlayersBloodAndStrength) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
+    ASSERT_TRUE(GoToFloorOf(driver, eActorType::Orsavel));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Orsavel));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の吸血！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "orsavel-blood-sucking.png"));
+    EXPECT_TRUE(WaitForLine(driver, Utf8(u8"の力の最大値が"), kPaceUntil));
 }
 
 }  // namespace

@@ -35,6 +35,10 @@ FloorDesc = {
         { eActorType.Ostrel, eActorRank.Rank02, 3, -1, -1, 0, 1, 0 },
         { eActorType.Pollika, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
         { eActorType.Aubrel, eActorRank.Rank02, 3, -1, -1, 0, 2, 0 },
+        { eActorType.Nimbra, eActorRank.Rank02, 3, -1, -1, 0, 1, 0 },
+        { eActorType.Zhorra, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
+        { eActorType.Oxla, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
+        { eActorType.Kessie, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
     },
     layers = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },
