@@ -13,9 +13,13 @@
 #include "actor/battle/AttackMethod.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "item/carry/Inventory.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemManagers.h"
 #include "map/DungeonMap.h"
 #include "rules/action/damage/DamageBuilders.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
@@ -313,6 +317,31 @@ TEST_F(RosterThreePlayTest, ARank04OrsavelSucksThePlayersBloodAndStrength) {
     std::filesystem::create_directories(pictures_);
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "orsavel-blood-sucking.png"));
     EXPECT_TRUE(WaitForLine(driver, Utf8(u8"の力の最大値が"), kPaceUntil));
+}
+
+TEST_F(RosterThreePlayTest, ARank04VelgraBurnsAnItemOutOfTheFullBagOfThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
+    ASSERT_TRUE(GoToFloorOf(driver, eActorType::Velgra));
+    std::size_t carried = 0;
+    driver.OnGameThread([&carried](CGameManager& game) {
+        auto* player = static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        while (!player->Inventory().IsFull()) {
+            player->Inventory().AddItem(GetDungeonItemManager()->CreateItem(eItemCategory::Food, 0));
+        }
+        carried = player->Inventory().Items().size();
+    });
+    ASSERT_TRUE(StandBeside(driver, eActorType::Velgra));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の羨望「エンヴィーブレイズ」！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 40));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "velgra-envy-blaze.png"));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"は羨望の炎に包まれた！"), kPaceUntil));
+    std::size_t left = 0;
+    driver.OnGameThread([&left](CGameManager& game) {
+        left = static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer())->Inventory().Items().size();
+    });
+    EXPECT_EQ(left, carried - 1);
 }
 
 }  // namespace
