@@ -27,6 +27,8 @@ public:
     // A hit landed on the actor; the character may change what the result holds before its
     // reactions are queued.
     virtual void OnAttacked(const AttackInfo& attack, DamageResult& result) = 0;
+    // A landed result has been applied to the actor.
+    virtual void OnResultApplied(const DamageResult& result) = 0;
     // The actor falls; false averts the death.
     virtual bool OnDying() = 0;
     // Forgets this turn's choice, the destination and the wander cell.

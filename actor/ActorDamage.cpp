@@ -208,6 +208,9 @@ void CActor::ApplyResult(const DamageResult& result) {
         default:
             break;
     }
+    if (behavior_ != nullptr) {
+        behavior_->OnResultApplied(result);
+    }
 }
 
 void CActor::ApplyHitpointLoss(const DamageResult& result, bool show, float delay) {

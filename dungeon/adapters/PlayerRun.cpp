@@ -21,6 +21,10 @@ void VisitPlayerRun::ThrowToNextFloor() {
     dungeon_.RequestGameFlags(eGameFlags::NextFloor);
 }
 
+void VisitPlayerRun::RequestNextFloor() {
+    dungeon_.RequestGameFlags(eGameFlags::NextFloor);
+}
+
 bool VisitPlayerRun::IsOnLastFloor() const {
     const RouteDesc* route = dungeon_.GetRouteDesc();
     return route != nullptr && dungeon_.GetRecord().floor_index + 1 >= route->currentFloorCount;

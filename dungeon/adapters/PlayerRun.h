@@ -17,6 +17,7 @@ public:
     float GetHealingRatio() const override;
     // Requests the next floor; the run's transit-time mark counts it.
     void ThrowToNextFloor() override;
+    void RequestNextFloor() override;
     bool IsOnLastFloor() const override;
     std::uint32_t GetSideKillCount() const override;
 

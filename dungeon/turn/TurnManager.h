@@ -85,8 +85,9 @@ private:
     // Runs the resolution until it finishes: kWait, kDone or a floor-ending code.
     int Resolve(Resolution kind, float dt);
     int ResolveDeaths(float dt);
-    // Every actor's behaviour object forgets a target among the dead.
-    void ForgetTargets(const std::vector<DeadInfo>& deaths);
+    // Every actor's behaviour object forgets a target among the dead; a character may take a death
+    // off the list (a body carried away).
+    void ForgetTargets(std::vector<DeadInfo>& deaths);
     int ResolveReactions(float dt);
     // Takes the actors off the queue one by one, those still controlled acting (`act` answers
     // whether they did), each act's presentation waited for and its deaths settled.

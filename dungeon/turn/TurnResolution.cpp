@@ -86,7 +86,7 @@ void TurnManager::EndResolution() {
     ResetResolution();
 }
 
-void TurnManager::ForgetTargets(const std::vector<DeadInfo>& deaths) {
+void TurnManager::ForgetTargets(std::vector<DeadInfo>& deaths) {
     for (IGameObj* object : objects_.GetObjects(eGameObjType::Actor)) {
         if (IActorImpl* impl = ActorImplOf(*static_cast<CActor*>(object))) {
             impl->ForgetTarget(deaths);
@@ -109,7 +109,9 @@ int TurnManager::ResolveDeaths(float dt) {
             }
             deaths_.clear();
             if (!standing.empty()) {
-                ForgetTargets(standing);
+                ForgetTargets(standing);  // may take carried bodies off the list
+            }
+            if (!standing.empty()) {
                 TellLandformsOfDeaths(standing);
                 GetActorActions().PushDemise(standing);
             }

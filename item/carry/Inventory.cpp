@@ -266,6 +266,10 @@ bool CInventory::ReplaceWith(IItemImpl& old, int category, int kind) {
     return true;
 }
 
+bool CInventory::SoakInWater(IItemImpl& item) {
+    return ReplaceWith(item, eItemCategory::Drug, eDrugType::NaturalWater);
+}
+
 bool CInventory::BakeItem(IItemImpl* item) {
     if (item == nullptr || !item->CanBake() || IndexOf(*item) < 0) {
         return false;

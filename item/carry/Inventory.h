@@ -52,6 +52,9 @@ public:
     bool CarriesOrb(int orb) const;
     void DiscardUnpaid();
     bool BakeItem(IItemImpl* item);
+    // A natural water takes the bag item's place (an unpaid one is charged to the shop); false when
+    // the item is not in the bag or nothing could be made.
+    bool SoakInWater(IItemImpl& item);
     bool RotFood(IItemImpl* item);
     bool ThawAll();
     // Leaving the dungeon: every item to storage, unpaid wares deleted.

@@ -131,7 +131,7 @@ void IActorImpl::PickWanderDestination() {
     wanderCell_ = PickRandomExit(owner_);
 }
 
-void IActorImpl::ForgetTarget(const std::vector<DeadInfo>& deaths) {
+void IActorImpl::ForgetTarget(std::vector<DeadInfo>& deaths) {
     if (targetId_ < 0) {
         return;
     }

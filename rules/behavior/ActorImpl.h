@@ -83,11 +83,13 @@ public:
     virtual void PickWanderDestination();
     void AfterMove() override {}
     // The end of a damage result's application.
-    virtual void OnResultApplied(const DamageResult&) {}
+    void OnResultApplied(const DamageResult&) override {}
     // The actor falls; false averts the death.
     bool OnDying() override { return true; }
-    // Deaths of a round: the remembered target's death forgets the destination.
-    virtual void ForgetTarget(const std::vector<DeadInfo>& deaths);
+    // Deaths of a round: the remembered target's death forgets the destination. A character that
+    // takes a death off the list (a body carried away) removes its entry; that death is then not
+    // processed.
+    virtual void ForgetTarget(std::vector<DeadInfo>& deaths);
     // The remembered target and the way to it are forgotten (the actor was moved away).
     void ForgetCurrentTarget() { ForgetDestination(); }
     // The character's own reaction, queued by its hit reaction; false for none.

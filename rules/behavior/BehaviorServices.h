@@ -93,6 +93,8 @@ public:
     virtual float GetHealingRatio() const = 0;
     // The time ran out: the party is thrown onward to the next floor, and the run counts it.
     virtual void ThrowToNextFloor() = 0;
+    // The party is sent on to the next floor (a character swept the player down).
+    virtual void RequestNextFloor() {}
     // The current floor's number (index + 1) is at least the route's floor count.
     virtual bool IsOnLastFloor() const = 0;
     // The foes the player and the partners have felled in this run.

@@ -185,7 +185,7 @@ bool Guard::OnDying() {
     return true;
 }
 
-void Guard::ForgetTarget(const std::vector<DeadInfo>& deaths) {
+void Guard::ForgetTarget(std::vector<DeadInfo>& deaths) {
     IActorImpl::ForgetTarget(deaths);
     if (pursuedId_ < 0) {
         return;

@@ -24,7 +24,7 @@ public:
     bool AttackStep() override;
     std::optional<TaPoint> GetDestination() override;
     bool OnDying() override;
-    void ForgetTarget(const std::vector<DeadInfo>& deaths) override;
+    void ForgetTarget(std::vector<DeadInfo>& deaths) override;
     void OnAttacked(const AttackInfo& info, DamageResult& result) override;
     // A guard with a post is no one's target (the player may still strike it by hand).
     bool IsUntargetable() const override { return HasPost(); }

@@ -6,12 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "actor/Actor.h"
+#include "actor/ActorDatabase.h"
+#include "actor/battle/AttackMethod.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "item/carry/Inventory.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemManagers.h"
 #include "map/DungeonMap.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
@@ -24,6 +32,7 @@ using namespace roster_tour;
 
 constexpr std::uint32_t kPaceUntil = 12000;
 constexpr int kRosterTestGround3 = 8;
+constexpr int kRosterGround3Floors = 5;
 
 class RosterThreePlayTest : public BuiltGamePlay {
 protected:
@@ -212,6 +221,150 @@ TEST_F(RosterThreePlayTest, TheBossTovelynChargesThenFiresHerPrismBeamThroughThe
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 24));
     std::filesystem::create_directories(pictures_);
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "tovelyn-prism-beam.png"));
+}
+
+// The water dweller's floor and the one below it follow the other floors of the ground.
+
+// Goes down floor by floor until the floor holds a hostile character of the type; false when no
+// floor of the ground does.
+bool GoToFloorOf(PlayDriver& driver, int type) {
+    for (int floor = 1; floor < kRosterGround3Floors; ++floor) {
+        if (!GoToFloor(driver, floor)) {
+            return false;
+        }
+        bool found = false;
+        driver.OnGameThread(
+            [&found, type](CGameManager& game) { found = FindCharacter(game, type) != nullptr; });
+        if (found) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int FloorIndex(PlayDriver& driver) {
+    int index = -1;
+    driver.OnGameThread([&index](CGameManager& game) { index = game.GetDungeon()->GetRecord().floor_index; });
+    return index;
+}
+
+TEST_F(RosterThreePlayTest, ARank04PelethSweepsThePlayerDownToTheNextFloor) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
+    ASSERT_TRUE(GoToFloorOf(driver, eActorType::Peleth));
+    const int floor = FloorIndex(driver);
+    ASSERT_TRUE(StandBeside(driver, eActorType::Peleth));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"は水難事故を引き起こした！！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 25));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "peleth-water-accident.png"));
+    EXPECT_TRUE(RunUntil(
+        driver,
+        [floor](CGameManager& game) {
+            return game.GetDungeon()->GetRecord().floor_index == floor + 1 &&
+                   game.GetDungeon()->GetPhase() == CDungeon::kFloorPlay;
+        },
+        1200))
+        << "swept down";
+}
+
+TEST_F(RosterThreePlayTest, AnUnhingedPipwellDowsesAndFindsDeposits) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
+    ASSERT_TRUE(GoToFloorOf(driver, eActorType::Pipwell));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Pipwell));
+    driver.OnGameThread([](CGameManager& game) {
+        FindCharacter(game, eActorType::Pipwell)->GetConditions().SetCondition(eConditionType::Unhinged, 99);
+    });
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"はダウジングをはじめた！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "pipwell-dowsing.png"));
+    EXPECT_TRUE(WaitForLine(driver, Utf8(u8"は光り輝くものを発見した！！"), kPaceUntil));
+}
+
+TEST_F(RosterThreePlayTest, OxlaBearsAnotherEnemysNameUntilADirectHitSilencesHer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
+    ASSERT_TRUE(GoToFloorOf(driver, eActorType::Oxla));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Oxla));
+    std::string disguise;
+    std::string own;
+    driver.OnGameThread([&](CGameManager& game) {
+        CActor* oxla = FindCharacter(game, eActorType::Oxla);
+        disguise = oxla->GetName();
+        ActorDatabase::Instance().GetDisplayName(eActorType::MobKappa1, own, eActorCategory::Enemy, 0, 5);
+    });
+    EXPECT_EQ(disguise, own) << "the floor's enemy row";
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 10));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "oxla-disguised.png"));
+    driver.OnGameThread([&](CGameManager& game) {
+        CActor* oxla = FindCharacter(game, eActorType::Oxla);
+        auto* player = static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        ApplyDamageAndLog(player, oxla, AttackFixed, 0, eConditionType::Silence, -1, false);
+        disguise = oxla->GetName();
+    });
+    EXPECT_NE(disguise, own) << "her own name again";
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 10));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "oxla-revealed.png"));
+}
+
+TEST_F(RosterThreePlayTest, KessieCarriesOffTheBodyOfTheEnemyFelledBesideHer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
+    ASSERT_TRUE(GoToFloorOf(driver, eActorType::Kessie));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Kessie));
+    driver.OnGameThread([](CGameManager& game) {
+        auto* player = static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        CActor* companion = FindCharacter(game, eActorType::MobKappa1);
+        ApplyStrikeDamageAndLog(player, companion, AttackFixed, 0, 9999);
+    });
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"を運んでいった！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "kessie-corpse-carrier.png"));
+    bool gone = false;
+    driver.OnGameThread(
+        [&gone](CGameManager& game) { gone = FindCharacter(game, eActorType::MobKappa1) == nullptr; });
+    EXPECT_TRUE(gone) << "the body left the map";
+}
+
+TEST_F(RosterThreePlayTest, ARank04OrsavelSucksThePlayersBloodAndStrength) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
+    ASSERT_TRUE(GoToFloorOf(driver, eActorType::Orsavel));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Orsavel));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の吸血！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "orsavel-blood-sucking.png"));
+    EXPECT_TRUE(WaitForLine(driver, Utf8(u8"の力の最大値が"), kPaceUntil));
+}
+
+TEST_F(RosterThreePlayTest, ARank04VelgraBurnsAnItemOutOfTheFullBagOfThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
+    ASSERT_TRUE(GoToFloorOf(driver, eActorType::Velgra));
+    std::size_t carried = 0;
+    driver.OnGameThread([&carried](CGameManager& game) {
+        auto* player = static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        while (!player->Inventory().IsFull()) {
+            player->Inventory().AddItem(GetDungeonItemManager()->CreateItem(eItemCategory::Food, 0));
+        }
+        carried = player->Inventory().Items().size();
+    });
+    ASSERT_TRUE(StandBeside(driver, eActorType::Velgra));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の羨望「エンヴィーブレイズ」！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 40));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "velgra-envy-blaze.png"));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"は羨望の炎に包まれた！"), kPaceUntil));
+    std::size_t left = 0;
+    driver.OnGameThread([&left](CGameManager& game) {
+        left = static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer())->Inventory().Items().size();
+    });
+    EXPECT_EQ(left, carried - 1);
 }
 
 }  // namespace

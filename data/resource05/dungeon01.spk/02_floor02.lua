@@ -31,6 +31,11 @@ FloorDesc = {
         { eActorType.Dorsel, eActorRank.Rank01, 2, -1, -1, 0, 2, 0 },
         { eActorType.Velkhorn, eActorRank.Rank01, 2, -1, -1, 0, 1, 0 },
         { eActorType.Ostrel, eActorRank.Rank01, 2, -1, -1, 0, 1, 0 },
+        { eActorType.Peleth, eActorRank.Rank01, 2, -1, -1, 0, 2, 0 },
+        { eActorType.Nimbra, eActorRank.Rank01, 2, -1, -1, 0, 1, 0 },
+        { eActorType.Zhorra, eActorRank.Rank01, 2, -1, -1, 0, 1, 0 },
+        { eActorType.Oxla, eActorRank.Rank01, 2, -1, -1, 0, 1, 0 },
+        { eActorType.Kessie, eActorRank.Rank01, 2, -1, -1, 0, 1, 0 },
     },
     layers = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },

@@ -39,6 +39,10 @@ FloorDesc = {
         { eActorType.Lothra, eActorRank.Rank02, 3, -1, -1, 0, 1, 0 },
         { eActorType.Corlis, eActorRank.Rank02, 3, -1, -1, 0, 1, 0 },
         { eActorType.Ossiane, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
+        { eActorType.Nimbra, eActorRank.Rank02, 3, -1, -1, 0, 1, 0 },
+        { eActorType.Zhorra, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
+        { eActorType.Oxla, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
+        { eActorType.Kessie, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
     },
     layers = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },

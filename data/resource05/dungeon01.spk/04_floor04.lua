@@ -35,6 +35,11 @@ FloorDesc = {
         { eActorType.Minte, eActorRank.Rank02, 4, -1, -1, 0, 2, 0 },
         { eActorType.Vessa, eActorRank.Rank01, 4, -1, -1, 0, 2, 0 },
         { eActorType.Gorwen, eActorRank.Rank01, 4, -1, -1, 0, 2, 0 },
+        { eActorType.Peleth, eActorRank.Rank02, 4, -1, -1, 0, 2, 0 },
+        { eActorType.Nimbra, eActorRank.Rank02, 4, -1, -1, 0, 1, 0 },
+        { eActorType.Zhorra, eActorRank.Rank02, 4, -1, -1, 0, 1, 0 },
+        { eActorType.Oxla, eActorRank.Rank02, 4, -1, -1, 0, 1, 0 },
+        { eActorType.Kessie, eActorRank.Rank02, 4, -1, -1, 0, 1, 0 },
     },
     layers = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },

@@ -236,7 +236,7 @@ void CReviveAction::ApplyRevive(CActor* revived) {
     if (revived->IsPlayerSide()) {
         map->MarkSeen(to, from);
     }
-    const std::vector<DeadInfo> forgotten{DeadInfo{revived}};
+    std::vector<DeadInfo> forgotten{DeadInfo{revived}};
     if (const CGameObjManager* objects = map->GetServices().objects) {
         for (IGameObj* object : objects->GetObjects(eGameObjType::Actor)) {
             if (IActorImpl* impl = ActorImplOf(*static_cast<CActor*>(object))) {

@@ -174,9 +174,11 @@ TEST_F(DecisionTest, TheTargetsDeathForgetsTheDestinationButAnotherDeathDoesNot)
     Arm(*enemy, RangeAdjacent);
     Impl(*enemy).WillAttack();
     ASSERT_EQ(Impl(*enemy).GetTargetId(), player->GetId());
-    Impl(*enemy).ForgetTarget({DeadInfo{bystander}});
+    std::vector<DeadInfo> bystanderDeath{DeadInfo{bystander}};
+    Impl(*enemy).ForgetTarget(bystanderDeath);
     EXPECT_NE(Impl(*enemy).GetDestinationCell(), nullptr);
-    Impl(*enemy).ForgetTarget({DeadInfo{player}});
+    std::vector<DeadInfo> playerDeath{DeadInfo{player}};
+    Impl(*enemy).ForgetTarget(playerDeath);
     EXPECT_EQ(Impl(*enemy).GetDestinationCell(), nullptr);
     EXPECT_EQ(Impl(*enemy).GetTargetId(), -1);
 }

@@ -177,9 +177,11 @@ TEST_F(GuardTest, TheHuntEndsWithItsTargetAndTheGuardReturnsToDuty) {
     CActor* guard = PostGuard({4, 1});
     CActor* enemy = Place({4, 3}, Category::Enemy);
     Of(*guard).StartPursuit(enemy);
-    Of(*guard).ForgetTarget({DeadInfo{player}});
+    std::vector<DeadInfo> playerDeath{DeadInfo{player}};
+    Of(*guard).ForgetTarget(playerDeath);
     EXPECT_EQ(guard->GetStatus().category, Category::Enemy);
-    Of(*guard).ForgetTarget({DeadInfo{enemy}});
+    std::vector<DeadInfo> enemyDeath{DeadInfo{enemy}};
+    Of(*guard).ForgetTarget(enemyDeath);
     EXPECT_EQ(guard->GetStatus().category, Category::NonPlayer);
     EXPECT_EQ(Of(*guard).GetCurrentPost(), (TaPoint{5, 1}));
 
