@@ -330,7 +330,7 @@ bool BossBressel::OnDying() {
     return false;
 }
 
-void BossBressel::ForgetTarget(const std::vector<DeadInfo>& deaths) {
+void BossBressel::ForgetTarget(std::vector<DeadInfo>& deaths) {
     IActorImpl::ForgetTarget(deaths);
     if (!IsCategory(eActorCategory::Boss)) {
         return;

@@ -51,7 +51,7 @@ public:
     bool AttackStep() override;
     // A boss with a troop left does not die: she queues the swap with one of them.
     bool OnDying() override;
-    void ForgetTarget(const std::vector<DeadInfo>& deaths) override;
+    void ForgetTarget(std::vector<DeadInfo>& deaths) override;
     // A boss queues the reaction's formation and stands in formation 0.
     bool OnCounter(const TurnReaction& reaction) override;
     // A boss that survives a PlanetJeq hit regroups as ShipuuJin.
