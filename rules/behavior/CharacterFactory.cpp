@@ -18,6 +18,8 @@
 #include "rules/character/Guard.h"
 #include "rules/character/Gwenna.h"
 #include "rules/character/Half.h"
+#include "rules/character/Hobbe.h"
+#include "rules/character/Hoskel.h"
 #include "rules/character/Idrene.h"
 #include "rules/character/Mabelle.h"
 #include "rules/character/Mewla.h"

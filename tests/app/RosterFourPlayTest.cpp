@@ -8,15 +8,20 @@
 #include <string>
 
 #include "actor/Actor.h"
+#include "actor/ActorWorld.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/DungeonMenus.h"
 #include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/DungeonEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
 #include "support/RosterTour.h"
 #include "support/Utf8.h"
+#include "world/DeadInfo.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -100,6 +105,73 @@ TEST_F(RosterFourPlayTest, AnOmbelineInHerPenCallsDownTheRainOnThePlayer) {
     PlayDriver driver(Pacing());
     ASSERT_TRUE(MeetInPen(driver, eActorType::Ombeline, eActorRank::Rank01));
     WaitAndPicture(driver, Utf8(u8"の雨乞「ムルちゃん嵐にも負けず」！"), "ombeline-rain.png", 40);
+}
+
+// --- The ground's second floor: Hoskel and Hobbe ---
+
+// Enters the ground, goes on to its second floor and stands the player beside the character there.
+bool MeetOnSecondFloor(PlayDriver& driver, int type, int rank) {
+    constexpr int kSecondFloor = 1;
+    if (!EnterDungeonWithoutPartners(driver, kRosterTestGround4)) {
+        return false;
+    }
+    driver.OnGameThread(
+        [](CGameManager& game) { game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor); });
+    return RunUntil(
+               driver,
+               [](CGameManager& game) {
+                   const CDungeon& dungeon = *game.GetDungeon();
+                   return dungeon.GetRecord().floor_index == kSecondFloor &&
+                          dungeon.GetPhase() == CDungeon::kFloorPlay;
+               },
+               900) &&
+           StandBeside(driver, type, rank);
+}
+
+int CountOnFloor(PlayDriver& driver, int type) {
+    int count = 0;
+    driver.OnGameThread([&count, type](CGameManager&) {
+        for (const CActor* actor : GetActorWorld().GetActors()) {
+            count += actor->GetStatus().type == type && actor->GetStatus().hitPoints > 0 ? 1 : 0;
+        }
+    });
+    return count;
+}
+
+TEST_F(RosterFourPlayTest, ARank04HoskelCallsHerDoublesWhoFallWithHer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnSecondFloor(driver, eActorType::Hoskel, eActorRank::Rank04));
+    WaitAndPicture(driver, Utf8(u8"は周囲に豆ホスケルを召喚した！"), "hoskel-doubles.png", 40);
+    ASSERT_GT(CountOnFloor(driver, eActorType::MameHoskel), 0);
+    driver.OnGameThread([](CGameManager& game) {
+        CActor* hoskel = FindCharacter(game, eActorType::Hoskel);
+        DeadInfo death;
+        death.victim = hoskel;
+        death.killer = game.GetDungeon()->GetMap()->GetPlayer();
+        death.visible = 1;
+        death.attackKind = 0;
+        death.attackId = 0;
+        hoskel->SetHitpoint(0);
+        CurrentTurnOrder()->AddDeadInfo(death);
+    });
+    ASSERT_TRUE(RunUntil(
+        driver, [](CGameManager& game) { return FindCharacter(game, eActorType::MameHoskel) == nullptr; },
+        600))
+        << "her doubles fall with her";
+}
+
+TEST_F(RosterFourPlayTest, AnUnhingedHobbeInHerPenSetsATrap) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnSecondFloor(driver, eActorType::Hobbe, eActorRank::Rank01));
+    // The player watches from her pen's far corner, two rows below her: a target beside her would
+    // call the trap off.
+    driver.OnGameThread([](CGameManager& game) {
+        CActor* hobbe = FindCharacter(game, eActorType::Hobbe);
+        hobbe->GetConditions().SetCondition(eConditionType::Unhinged, -1);
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        map.PlaceObject(hobbe->GetCellPosition().x + 3, hobbe->GetCellPosition().y + 2, *map.GetPlayer());
+    });
+    WaitAndPicture(driver, Utf8(u8"は罠を設置した！"), "hobbe-trap.png");
 }
 
 }  // namespace
