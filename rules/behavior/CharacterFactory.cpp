@@ -25,6 +25,7 @@
 #include "rules/character/Mewla.h"
 #include "rules/character/Minte.h"
 #include "rules/character/Morvanne.h"
+#include "rules/character/Odalys.h"
 #include "rules/character/Nimbra.h"
 #include "rules/character/Ombeline.h"
 #include "rules/character/Ostrel.h"

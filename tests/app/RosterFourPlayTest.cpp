@@ -107,25 +107,32 @@ TEST_F(RosterFourPlayTest, AnOmbelineInHerPenCallsDownTheRainOnThePlayer) {
     WaitAndPicture(driver, Utf8(u8"の雨乞「ムルちゃん嵐にも負けず」！"), "ombeline-rain.png", 40);
 }
 
-// --- The ground's second floor: Hoskel and Hobbe ---
+// --- The ground's second floor (Hoskel, Hobbe, Odalys) and its boss floor ---
 
-// Enters the ground, goes on to its second floor and stands the player beside the character there.
-bool MeetOnSecondFloor(PlayDriver& driver, int type, int rank) {
-    constexpr int kSecondFloor = 1;
+// Enters the ground, goes on to its floor of the index and stands the player beside the character
+// there.
+bool MeetOnFloor(PlayDriver& driver, int floor, int type, int rank, int category = kHostile) {
     if (!EnterDungeonWithoutPartners(driver, kRosterTestGround4)) {
         return false;
     }
-    driver.OnGameThread(
-        [](CGameManager& game) { game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor); });
+    driver.OnGameThread([floor](CGameManager& game) {
+        game.GetDungeon()->GetRecord().floor_index = floor - 1;
+        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor);
+    });
     return RunUntil(
                driver,
-               [](CGameManager& game) {
+               [floor](CGameManager& game) {
                    const CDungeon& dungeon = *game.GetDungeon();
-                   return dungeon.GetRecord().floor_index == kSecondFloor &&
+                   return dungeon.GetRecord().floor_index == floor &&
                           dungeon.GetPhase() == CDungeon::kFloorPlay;
                },
                900) &&
-           StandBeside(driver, type, rank);
+           StandBeside(driver, type, rank, category);
+}
+
+bool MeetOnSecondFloor(PlayDriver& driver, int type, int rank) {
+    constexpr int kSecondFloor = 1;
+    return MeetOnFloor(driver, kSecondFloor, type, rank);
 }
 
 int CountOnFloor(PlayDriver& driver, int type) {
@@ -172,6 +179,21 @@ TEST_F(RosterFourPlayTest, AnUnhingedHobbeInHerPenSetsATrap) {
         map.PlaceObject(hobbe->GetCellPosition().x + 3, hobbe->GetCellPosition().y + 2, *map.GetPlayer());
     });
     WaitAndPicture(driver, Utf8(u8"は罠を設置した！"), "hobbe-trap.png");
+}
+
+TEST_F(RosterFourPlayTest, ARank03OdalysInHerPenDrivesHerSwordIntoTheGround) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnSecondFloor(driver, eActorType::Odalys, eActorRank::Rank03));
+    WaitAndPicture(driver, Utf8(u8"は紅天の剣を突きたてた！"), "odalys-quake.png", 30);
+}
+
+TEST_F(RosterFourPlayTest, TheOdalysBossOfTheBossFloorShakesItAndRushes) {
+    constexpr int kBossFloor = 2;
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(
+        MeetOnFloor(driver, kBossFloor, eActorType::Odalys, eActorRank::Rank01, eActorCategory::Boss));
+    WaitAndPicture(driver, Utf8(u8"は紅天の剣を突きたてた！"), "odalys-boss-quake.png", 30);
+    WaitAndPicture(driver, Utf8(u8"の紅天の剣！"), "odalys-rush.png", 20);
 }
 
 }  // namespace
