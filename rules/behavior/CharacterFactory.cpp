@@ -41,6 +41,7 @@
 #include "rules/character/Velkhorn.h"
 #include "rules/character/Vendra.h"
 #include "rules/character/Vessa.h"
+#include "rules/character/Wrenna.h"
 #include "rules/character/Zephra.h"
 #include "rules/character/Zhorra.h"
 

@@ -54,7 +54,8 @@ constexpr std::array<Sweep, 8> kSweeps = {{
 
 void GourdAttack::Setup(CActor* user, IGameObj* target, CCommandController* commands) {
     CStrikeAttack::Setup(user, target, commands);
-    swingSound = eSEType::SE0138;
+    normalImpact.effect = eEffectType::hit_mizu;
+    normalImpact.sound = eSEType::SE0138;
 }
 
 bool GourdAttack::Prepare() {

@@ -8,8 +8,8 @@
 #include "rules/attacks/StrikeAttack.h"
 #include "rules/behavior/ActorImpl.h"
 
-// The strike with a gourd: the gourd sweeps across the facing as the swing is drawn, and the
-// results land when the sweep reaches the target.
+// The strike with a gourd: the gourd sweeps across the facing as the swing is drawn, splashing the
+// target, and the results land when the sweep reaches it.
 class GourdAttack : public CStrikeAttack {
 public:
     // The attack pose whose length times the sweep and the results.

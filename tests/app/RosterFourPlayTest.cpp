@@ -107,7 +107,7 @@ TEST_F(RosterFourPlayTest, AnOmbelineInHerPenCallsDownTheRainOnThePlayer) {
     WaitAndPicture(driver, Utf8(u8"の雨乞「ムルちゃん嵐にも負けず」！"), "ombeline-rain.png", 40);
 }
 
-// --- The ground's second floor (Hoskel, Hobbe, Odalys) and its boss floor ---
+// --- The ground's second floor (Hoskel, Hobbe, Odalys, Wrenna) and its boss floor ---
 
 // Enters the ground, goes on to its floor of the index and stands the player beside the character
 // there.
@@ -194,6 +194,15 @@ TEST_F(RosterFourPlayTest, TheOdalysBossOfTheBossFloorShakesItAndRushes) {
         MeetOnFloor(driver, kBossFloor, eActorType::Odalys, eActorRank::Rank01, eActorCategory::Boss));
     WaitAndPicture(driver, Utf8(u8"は紅天の剣を突きたてた！"), "odalys-boss-quake.png", 30);
     WaitAndPicture(driver, Utf8(u8"の紅天の剣！"), "odalys-rush.png", 20);
+}
+
+TEST_F(RosterFourPlayTest, AnUnhingedRank05WrennaInHerPenShootsALightningArrow) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnSecondFloor(driver, eActorType::Wrenna, eActorRank::Rank05));
+    driver.OnGameThread([](CGameManager& game) {
+        FindCharacter(game, eActorType::Wrenna)->GetConditions().SetCondition(eConditionType::Unhinged, -1);
+    });
+    WaitAndPicture(driver, Utf8(u8"は雷の矢をはなった！"), "wrenna-lightning.png", 20);
 }
 
 }  // namespace
