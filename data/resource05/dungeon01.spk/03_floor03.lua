@@ -35,6 +35,8 @@ FloorDesc = {
         { eActorType.Ostrel, eActorRank.Rank02, 3, -1, -1, 0, 1, 0 },
         { eActorType.Pollika, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
         { eActorType.Aubrel, eActorRank.Rank02, 3, -1, -1, 0, 2, 0 },
+        { eActorType.Hoskel, eActorRank.Rank02, 3, -1, -1, 0, 2, 0 },
+        { eActorType.Hobbe, eActorRank.Rank02, 3, -1, -1, 0, 2, 0 },
     },
     layers = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },
