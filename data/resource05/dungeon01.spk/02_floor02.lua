@@ -26,6 +26,8 @@ FloorDesc = {
         { eActorType.Usmelda, eActorRank.Rank01, 2, -1, -1, 0, 2, 0 },
         { eActorType.Pelwise, eActorRank.Rank01, 2, -1, -1, 0, 2, 0 },
         { eActorType.Aubrel, eActorRank.Rank01, 2, -1, -1, 0, 2, 0 },
+        { eActorType.Lothra, eActorRank.Rank01, 2, -1, -1, 0, 1, 0 },
+        { eActorType.Corlis, eActorRank.Rank01, 2, -1, -1, 0, 2, 0 },
         { eActorType.Hoskel, eActorRank.Rank01, 2, -1, -1, 0, 2, 0 },
         { eActorType.Hobbe, eActorRank.Rank01, 2, -1, -1, 0, 2, 0 },
         { eActorType.Dorsel, eActorRank.Rank01, 2, -1, -1, 0, 2, 0 },
