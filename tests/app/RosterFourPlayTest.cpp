@@ -12,9 +12,14 @@
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonMenus.h"
+#include "item/model/DungeonItemManager.h"
+#include "item/model/ItemImpl.h"
+#include "item/model/ItemManagers.h"
 #include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
+#include "script/enums/ItemEnums.h"
+#include "script/enums/OrbType.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
@@ -107,7 +112,7 @@ TEST_F(RosterFourPlayTest, AnOmbelineInHerPenCallsDownTheRainOnThePlayer) {
     WaitAndPicture(driver, Utf8(u8"の雨乞「ムルちゃん嵐にも負けず」！"), "ombeline-rain.png", 40);
 }
 
-// --- The ground's second floor (Hoskel, Hobbe, Odalys, Wrenna) and its boss floor ---
+// --- The ground's second floor (Hoskel, Hobbe, Odalys, Wrenna, Bengrove) and its boss floor ---
 
 // Enters the ground, goes on to its floor of the index and stands the player beside the character
 // there.
@@ -203,6 +208,19 @@ TEST_F(RosterFourPlayTest, AnUnhingedRank05WrennaInHerPenShootsALightningArrow) 
         FindCharacter(game, eActorType::Wrenna)->GetConditions().SetCondition(eConditionType::Unhinged, -1);
     });
     WaitAndPicture(driver, Utf8(u8"は雷の矢をはなった！"), "wrenna-lightning.png", 20);
+}
+
+TEST_F(RosterFourPlayTest, ARank03BengroveTakesASealOfThePlayersSwordAndWarpsAway) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnSecondFloor(driver, eActorType::Bengrove, eActorRank::Rank03));
+    driver.OnGameThread([](CGameManager& game) {
+        CActor& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        IItemImpl* sword = player.AddItem(GetDungeonItemManager()->CreateItem(eItemCategory::Weapon, 1));
+        sword->AppendSeal(eOrbType::Heal);
+        sword->AppendSeal(eOrbType::Ogre);
+        player.EquipWeapon(sword, true);
+    });
+    WaitAndPicture(driver, Utf8(u8"は次の宝を探しにワープした"), "bengrove-warp.png", 40);
 }
 
 }  // namespace
