@@ -1,6 +1,8 @@
 #include "rules/character/Bengrove.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -226,10 +228,17 @@ void OrbAbsorber::BringOrb(IItemImpl* orb, float delay) {
 }
 
 void OrbAbsorber::LogOrb(IItemImpl& orb) const {
-    const std::string name = orb.BuildDisplayName();
-    const char* format =
-        orb.Kind() <= kLastSealOrb ? "<icon = 8>%s印が集まってきた！！" : "<icon = 12>%sが集まってきた！！";
-    PostMessage(Format(format, name.c_str()), false);
+    // A seal orb's line names the seal and adds the mark itself.
+    constexpr std::string_view kMark = "印";
+    std::string name = orb.GetName();
+    const bool seal = orb.Kind() <= kLastSealOrb;
+    if (seal && name.size() >= kMark.size() &&
+        name.compare(name.size() - kMark.size(), kMark.size(), kMark) == 0) {
+        name.resize(name.size() - kMark.size());
+    }
+    PostMessage(
+        Format(seal ? "<icon = 8>%s印が集まってきた！！" : "<icon = 12>%sが集まってきた！！", name.c_str()),
+        false);
 }
 
 void OrbAbsorber::WarpUser(CActor& user, const TaPoint* cell) const {

@@ -131,6 +131,7 @@ TEST_F(BengroveTest, OneOfThePlayersSideDrawsAFoesOrbOnceAndItLandsWhereSheWarps
     Absorb(*bengrove, *foe);
     EXPECT_TRUE(Logged(Utf8(u8"宝探しは毘沙門天の力を開放した！！")));
     EXPECT_TRUE(Logged(Utf8(u8"印が集まってきた！！")));
+    EXPECT_FALSE(Logged(Utf8(u8"印印"))) << "the seal's mark is named once";
     const IGameObj* orb = nullptr;
     for (IGameObj* item : objects->GetObjects(eGameObjType::Item)) {
         orb = item;
