@@ -43,6 +43,8 @@ public:
     // Posts the call to the object, run when the floor's turn counter has gone `turns` (at least 1)
     // further; it is dropped with the object. False, with the call deleted, when nothing was posted.
     virtual bool PostCallLater(std::int32_t target, int turns, std::unique_ptr<Delegator> call) = 0;
+    // The floor's turn counter: the turns played on it so far.
+    virtual int GetTurnCount() const { return 0; }
 };
 
 // The turn order of the floor being played, or null outside a floor.

@@ -33,6 +33,13 @@ bool RollPercent(int percent) {
     return static_cast<int>(Random().Next() % 100) < percent;
 }
 
+bool LandsFixedHit(const IGameObj& target, int hitPercent) {
+    if (!GetActorWorld().IsMissEnabled()) {
+        return false;
+    }
+    return !IsActorObject(&target) || RollPercent(hitPercent);
+}
+
 int RaceToKillerOrb(int race) {
     return Lookup(kKillers, race);
 }

@@ -11,6 +11,9 @@ namespace battle {
 // A roll of p %: Next() % 100 < p, so p ≤ 0 never and p ≥ 100 always succeeds.
 bool RollPercent(int percent);
 Talos::Random::ITalosRandomGenerator& Random();
+// Whether a hit of fixed power lands: never on a floor without misses, always on an object that is
+// no actor, else when a roll falls below the hit percentage.
+bool LandsFixedHit(const IGameObj& target, int hitPercent);
 
 // The seal acting against a race (−1 for none): weapon killers, shield guards, amulet killers and
 // amulet guards.

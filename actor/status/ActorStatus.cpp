@@ -106,7 +106,7 @@ void ActorStatus::Serialize(Serializer& out) const {
     for (std::uint8_t byte : {baseSpeed, dozingRate, facing}) {
         out.WriteU8(byte);
     }
-    out.WriteU32(spareWord);
+    out.WriteU32(static_cast<std::uint32_t>(summonerId));
     WriteI16(out, room);
     out.WriteU16(stateFlags);
 }
@@ -140,7 +140,7 @@ bool ActorStatus::Deserialize(Deserializer& in) {
     for (std::uint8_t* byte : {&read.baseSpeed, &read.dozingRate, &read.facing}) {
         *byte = in.ReadU8();
     }
-    read.spareWord = in.ReadU32();
+    read.summonerId = static_cast<std::int32_t>(in.ReadU32());
     read.room = ReadI16(in);
     read.stateFlags = in.ReadU16();
     if (read.type >= ActorDatabase::kTypeCount || read.category >= ActorDatabase::kCategoryCount ||

@@ -69,7 +69,8 @@ struct ActorStatus {
     // How likely a dozing enemy wakes at a round end (tenths of a percent).
     std::uint8_t dozingRate = 20;
     std::uint8_t facing = 4;
-    std::uint32_t spareWord = 0xffffffffU;
+    // The object id of the actor that summoned this one; −1 for none.
+    std::int32_t summonerId = -1;
     std::int16_t room = -1;
     std::uint16_t stateFlags = 0;
     std::string displayName;

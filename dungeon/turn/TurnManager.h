@@ -64,7 +64,7 @@ public:
     // Needs the floor's delayed-message queue; false without one.
     bool PostCallLater(std::int32_t target, int turns, std::unique_ptr<Delegator> call) override;
 
-    int GetTurnCount() const { return turnCount_; }
+    int GetTurnCount() const override { return turnCount_; }
     int GetPhase() const { return phase_; }
     const std::vector<DeadInfo>& GetDeaths() const { return deaths_; }
 

@@ -73,6 +73,8 @@ public:
                                 float at);
     virtual void PushAftermathCall(float at);
     virtual void PushFacedCellCall(float at);
+    // The deferred application of one result on an actor target, at the time its hit is shown.
+    virtual void PushResultCall(IGameObj* target, const DamageResult& result, float at);
 
     // One empty record per collected object.
     void ResetHits(int count);

@@ -87,14 +87,18 @@ void CStrikeAttack::PresentTarget(const StrikeTarget& record, bool multi, float 
             }
         }
         if (actor != nullptr) {
-            Append(new CCmdCallFunction(RunnableMethod<CStrikeAttack, IGameObj*, DamageResult>::Create(
-                                            this, &CStrikeAttack::ApplyHit, target, result),
-                                        at));
+            PushResultCall(target, result, at);
         }
         if (result.landed != 0) {
             PushHitMessage(user, target, result, multi, at);
         }
     }
+}
+
+void CStrikeAttack::PushResultCall(IGameObj* target, const DamageResult& result, float at) {
+    Append(new CCmdCallFunction(RunnableMethod<CStrikeAttack, IGameObj*, DamageResult>::Create(
+                                    this, &CStrikeAttack::ApplyHit, target, result),
+                                at));
 }
 
 void CStrikeAttack::PushImpactEffect(IGameObj* target, bool critical, float at, int) {

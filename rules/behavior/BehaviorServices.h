@@ -42,6 +42,8 @@ public:
     // Takes the action and runs it beside the queue's batch; the queue's order where no parallel
     // runner is installed.
     virtual bool PushParallelAction(CAction* action) { return PushAction(action); }
+    // Deletes the actor's actions still waiting in the queue (it is about to fall).
+    virtual void RemoveActorActions(CActor&) {}
     // The event of the record, fired by the actor for the object it belongs to (the actor itself for a
     // cell's), with the partner the actor faces (may be null); false when nothing was queued.
     virtual bool PushEvent(CActor&, const EventRecord&, IGameObj*, IGameObj*) { return false; }

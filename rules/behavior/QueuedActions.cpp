@@ -44,6 +44,10 @@ bool QueuedActions::PushParallelAction(CAction* action) {
     return queue_.PushParallel(action);
 }
 
+void QueuedActions::RemoveActorActions(CActor& actor) {
+    queue_.RemoveActorActions(actor.GetId());
+}
+
 bool QueuedActions::PushEvent(CActor& actor, const EventRecord& record, IGameObj* object, IGameObj* partner) {
     if (events_ == nullptr) {
         return false;

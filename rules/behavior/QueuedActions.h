@@ -26,6 +26,7 @@ public:
     bool PushCaution(CActor& player, int level) override;
     bool PushAction(CAction* action) override;
     bool PushParallelAction(CAction* action) override;
+    void RemoveActorActions(CActor& actor) override;
     bool PushEvent(CActor& actor, const EventRecord& record, IGameObj* object, IGameObj* partner) override;
 
 private:

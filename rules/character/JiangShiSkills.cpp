@@ -1,8 +1,5 @@
 #include "rules/character/JiangShiSkills.h"
 
-#include <algorithm>
-#include <array>
-#include <span>
 #include <string>
 
 #include "actor/Actor.h"
@@ -14,16 +11,14 @@
 #include "command/MessageCommands.h"
 #include "command/SoundCommands.h"
 #include "command/WaitCommands.h"
-#include "map/Cell.h"
 #include "map/DungeonMap.h"
-#include "map/Shuffle.h"
 #include "rules/action/damage/DamageBuilders.h"
 #include "rules/attacks/StrikeWorld.h"
 #include "rules/character/SheetClips.h"
+#include "rules/character/SummonCells.h"
 #include "rules/items/trap/TrapWorld.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
-#include "script/enums/MapEnums.h"
 #include "script/enums/MediaEnums.h"
 #include "talos/System/Delegator.h"
 
@@ -33,21 +28,6 @@ constexpr int kCastingClip = 25;
 constexpr float kCast = 4.0f / 15.0f;
 constexpr float kSmokeToFigure = 0.17777778f;
 constexpr std::uint8_t kFreeTactics = 2;
-// The neighbours in the order they are offered: N, S, W, E, NE, SW, SE, NW.
-constexpr std::array<TaPoint, 8> kNeighbours = {TaPoint{0, -1}, TaPoint{0, 1},  TaPoint{-1, 0},
-                                                TaPoint{1, 0},  TaPoint{1, -1}, TaPoint{-1, 1},
-                                                TaPoint{1, 1},  TaPoint{-1, -1}};
-
-TaPoint Beside(const CActor& user, TaPoint offset) {
-    const TaPoint cell = user.GetCellPosition();
-    return {cell.x + offset.x, cell.y + offset.y};
-}
-
-bool IsOpenGround(const CCell& cell) {
-    const int kind = cell.GetKind();
-    return kind == eCellType::Floor || kind == eCellType::Corridor || kind == eCellType::Entrance ||
-           kind == eCellType::Door;
-}
 
 void PushCastingPose(CSkillAttack& skill, CCommandController& commands, CActor& user) {
     skill.PushHitEffect(&user, &commands, eEffectType::hatsudoB, 0);
@@ -73,28 +53,11 @@ SummonJiangShi::SummonJiangShi() {
 }
 
 bool SummonJiangShi::CanUse(CActor* user) const {
-    const CDungeonMap* map = GetMap();
-    if (user == nullptr || map == nullptr) {
-        return false;
-    }
-    return std::any_of(kNeighbours.begin(), kNeighbours.end(), [&](TaPoint offset) {
-        const TaPoint at = Beside(*user, offset);
-        const CCell* cell = map->GetCell(at.x, at.y);
-        return cell != nullptr && IsOpenGround(*cell) && CCell::CanEnter(cell, *user, *map, false);
-    });
+    return user != nullptr && GetMap() != nullptr && HasOpenSummonCell(*user, *GetMap());
 }
 
 bool SummonJiangShi::IsShown() const {
-    const CActor* user = GetUser();
-    const CDungeonMap* map = GetMap();
-    if (user == nullptr || map == nullptr) {
-        return false;
-    }
-    if (map->IsVisible(*user, user->GetCellPosition())) {
-        return true;
-    }
-    return std::any_of(kNeighbours.begin(), kNeighbours.end(),
-                       [&](TaPoint offset) { return map->IsVisible(*user, Beside(*user, offset)); });
+    return GetUser() != nullptr && GetMap() != nullptr && IsSummonSeen(*GetUser(), *GetMap());
 }
 
 void SummonJiangShi::Execute() {
@@ -108,10 +71,7 @@ void SummonJiangShi::Execute() {
         PushStopDashCall(GetTarget(), 0);
         PushCastingPose(*this, *GetCommands(), *user);
     }
-    std::array<TaPoint, 8> cells;
-    std::transform(kNeighbours.begin(), kNeighbours.end(), cells.begin(),
-                   [&](TaPoint offset) { return Beside(*user, offset); });
-    ShuffleForward(std::span<TaPoint>(cells), GetActorWorld().GetRandom());
+    const SummonCellList cells = ShuffledSummonCells(*user, GetActorWorld().GetRandom());
     const int wanted = GetActorWorld().GetRandom().NextInt(1, 3);
     if (GetTrapWorld().EradicatedType() == eActorType::Corlis) {
         return;
@@ -132,6 +92,7 @@ void SummonJiangShi::Execute() {
             continue;
         }
         corlis->GetStatus().stateFlags |= ActorKeepTactics;
+        corlis->GetStatus().summonerId = user->GetId();
         corlis->GetStatus().tactics = kFreeTactics;
         if (shown) {
             PushSmokeAppearance(*GetCommands(), *corlis, kCast);

@@ -4,12 +4,10 @@
 #include <memory>
 
 #include "actor/Actor.h"
-#include "map/Cell.h"
 #include "persist/Serializer.h"
-#include "rules/behavior/BehaviorServices.h"
-#include "rules/behavior/Movement.h"
 #include "rules/character/Characters.h"
 #include "rules/character/CloudArmor.h"
+#include "rules/character/Fleeing.h"
 #include "script/enums/ActorEnums.h"
 
 namespace {
@@ -70,14 +68,7 @@ bool Mabelle::MoveStep() {
     if (!IsBareEnemy() || IsImpaired() || GetTargetId() <= 0) {
         return IActorImpl::MoveStep();
     }
-    if (GetWanderCell() == nullptr) {
-        SetWanderCell(FindNearestExit(owner_));
-    }
-    const CCell* exit = GetWanderCell();
-    CCell* step =
-        exit != nullptr ? StepToward(owner_, TaPoint{exit->GetX(), exit->GetY()}) : StepAway(owner_);
-    IBehaviorActions* actions = GetBehaviorServices().actions;
-    return step != nullptr && actions != nullptr && actions->PushMove(owner_, *step);
+    return PushFleeStep(*this);
 }
 
 void Mabelle::Serialize(Serializer& out) const {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "actor/Actor.h"
-#include "actor/ActorWorld.h"
+#include "actor/battle/BattleRolls.h"
 #include "actor/battle/BattleTexts.h"
 #include "actor/battle/DamageFormulas.h"
 #include "actor/condition/ConditionTable.h"
@@ -45,14 +45,6 @@ DamageResult Resolve(IGameObj* target, const AttackInfo& info) {
     result.landed = 1;
     target->ResolveAttack(info, result);
     return result;
-}
-
-bool IsHit(const IGameObj& object, int hitPercent) {
-    if (!GetActorWorld().IsMissEnabled()) {
-        return false;
-    }
-    return AsActor(&object) == nullptr ||
-           GetActorWorld().GetRandom().Next() % 100 < static_cast<std::uint32_t>(hitPercent);
 }
 
 }  // namespace
@@ -99,7 +91,7 @@ void Thunderbolt::CollectTargets() {
 bool Thunderbolt::Prepare() {
     CollectTargets();
     for (IGameObj* object : GetAffected()) {
-        if (object != nullptr && IsHit(*object, hitPercent)) {
+        if (object != nullptr && battle::LandsFixedHit(*object, hitPercent)) {
             StrikeOne(object);
         }
     }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "actor/Actor.h"
+#include "actor/ActorWorld.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonMenus.h"
@@ -21,11 +22,14 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
+#include "script/enums/OrbType.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
 #include "support/RosterTour.h"
 #include "support/Utf8.h"
+#include "world/DeadInfo.h"
+#include "world/TurnOrder.h"
 
 namespace {
 
@@ -246,6 +250,117 @@ TEST_F(RosterFourPlayTest, AVantinesGapSwallowsThePlayersItemsThatLieOnTheFloorB
         EXPECT_EQ(GetDungeonItemManager()->PendingCount(), 0u);
     });
     EXPECT_EQ(fallen, swallowed) << "the swallowed food lies on the floor below";
+}
+
+// --- The ground's second floor (Hoskel, Hobbe, Odalys, Wrenna, Bengrove) and its boss floor ---
+
+// Enters the ground, goes on to its floor of the index and stands the player beside the character
+// there.
+bool MeetOnFloor(PlayDriver& driver, int floor, int type, int rank, int category = kHostile) {
+    if (!EnterDungeonWithoutPartners(driver, kRosterTestGround4)) {
+        return false;
+    }
+    driver.OnGameThread([floor](CGameManager& game) {
+        game.GetDungeon()->GetRecord().floor_index = floor - 1;
+        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor);
+    });
+    return RunUntil(
+               driver,
+               [floor](CGameManager& game) {
+                   const CDungeon& dungeon = *game.GetDungeon();
+                   return dungeon.GetRecord().floor_index == floor &&
+                          dungeon.GetPhase() == CDungeon::kFloorPlay;
+               },
+               900) &&
+           StandBeside(driver, type, rank, category);
+}
+
+bool MeetOnSecondFloor(PlayDriver& driver, int type, int rank) {
+    constexpr int kSecondFloor = 1;
+    return MeetOnFloor(driver, kSecondFloor, type, rank);
+}
+
+int CountOnFloor(PlayDriver& driver, int type) {
+    int count = 0;
+    driver.OnGameThread([&count, type](CGameManager&) {
+        for (const CActor* actor : GetActorWorld().GetActors()) {
+            count += actor->GetStatus().type == type && actor->GetStatus().hitPoints > 0 ? 1 : 0;
+        }
+    });
+    return count;
+}
+
+TEST_F(RosterFourPlayTest, ARank04HoskelCallsHerDoublesWhoFallWithHer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnSecondFloor(driver, eActorType::Hoskel, eActorRank::Rank04));
+    WaitAndPicture(driver, Utf8(u8"は周囲に豆ホスケルを召喚した！"), "hoskel-doubles.png", 40);
+    ASSERT_GT(CountOnFloor(driver, eActorType::MameHoskel), 0);
+    driver.OnGameThread([](CGameManager& game) {
+        CActor* hoskel = FindCharacter(game, eActorType::Hoskel);
+        DeadInfo death;
+        death.victim = hoskel;
+        death.killer = game.GetDungeon()->GetMap()->GetPlayer();
+        death.visible = 1;
+        death.attackKind = 0;
+        death.attackId = 0;
+        hoskel->SetHitpoint(0);
+        CurrentTurnOrder()->AddDeadInfo(death);
+    });
+    ASSERT_TRUE(RunUntil(
+        driver, [](CGameManager& game) { return FindCharacter(game, eActorType::MameHoskel) == nullptr; },
+        600))
+        << "her doubles fall with her";
+}
+
+TEST_F(RosterFourPlayTest, AnUnhingedHobbeInHerPenSetsATrap) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnSecondFloor(driver, eActorType::Hobbe, eActorRank::Rank01));
+    // The player watches from her pen's far corner, two rows below her: a target beside her would
+    // call the trap off.
+    driver.OnGameThread([](CGameManager& game) {
+        CActor* hobbe = FindCharacter(game, eActorType::Hobbe);
+        hobbe->GetConditions().SetCondition(eConditionType::Unhinged, -1);
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        map.PlaceObject(hobbe->GetCellPosition().x + 3, hobbe->GetCellPosition().y + 2, *map.GetPlayer());
+    });
+    WaitAndPicture(driver, Utf8(u8"は罠を設置した！"), "hobbe-trap.png");
+}
+
+TEST_F(RosterFourPlayTest, ARank03OdalysInHerPenDrivesHerSwordIntoTheGround) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnSecondFloor(driver, eActorType::Odalys, eActorRank::Rank03));
+    WaitAndPicture(driver, Utf8(u8"は紅天の剣を突きたてた！"), "odalys-quake.png", 30);
+}
+
+TEST_F(RosterFourPlayTest, TheOdalysBossOfTheBossFloorShakesItAndRushes) {
+    constexpr int kBossFloor = 2;
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(
+        MeetOnFloor(driver, kBossFloor, eActorType::Odalys, eActorRank::Rank01, eActorCategory::Boss));
+    WaitAndPicture(driver, Utf8(u8"は紅天の剣を突きたてた！"), "odalys-boss-quake.png", 30);
+    WaitAndPicture(driver, Utf8(u8"の紅天の剣！"), "odalys-rush.png", 20);
+}
+
+TEST_F(RosterFourPlayTest, AnUnhingedRank05WrennaInHerPenShootsALightningArrow) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnSecondFloor(driver, eActorType::Wrenna, eActorRank::Rank05));
+    driver.OnGameThread([](CGameManager& game) {
+        FindCharacter(game, eActorType::Wrenna)->GetConditions().SetCondition(eConditionType::Unhinged, -1);
+    });
+    WaitAndPicture(driver, Utf8(u8"は雷の矢をはなった！"), "wrenna-lightning.png", 20);
+}
+
+TEST_F(RosterFourPlayTest, ARank03BengroveTakesASealOfThePlayersSwordAndWarpsAway) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnSecondFloor(driver, eActorType::Bengrove, eActorRank::Rank03));
+    driver.OnGameThread([](CGameManager& game) {
+        CActor& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        IItemImpl* sword = player.AddItem(GetDungeonItemManager()->CreateItem(eItemCategory::Weapon, 1));
+        sword->AppendSeal(eOrbType::Heal);
+        sword->AppendSeal(eOrbType::Ogre);
+        player.EquipWeapon(sword, true);
+    });
+    WaitAndPicture(driver, Utf8(u8"は次の宝を探しにワープした"), "bengrove-warp.png", 40);
 }
 
 }  // namespace

@@ -24,8 +24,11 @@
 #include "map/GameObjManager.h"
 #include "map/MapServices.h"
 #include "rules/behavior/ActorImpl.h"
+#include "rules/character/EarthQuake.h"
+#include "rules/character/OdalysShots.h"
 #include "rules/character/Solvina.h"
 #include "rules/character/StormUnbowed.h"
+#include "rules/character/SwordRush.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/EffectType.h"
@@ -301,6 +304,27 @@ TEST_F(RosterPlayTest, OmbelineLeadingCallsDownHerRainAtEveryBarrageLevel) {
     // The fight refills her counters as it goes, so the lines count the firings.
     const std::vector<std::string> lines = driver.BacklogLines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), rain), 4) << "one rain a level";
+}
+
+TEST_F(RosterPlayTest, OdalysLeadingFiresHerFourSkillsOneABarrageLevel) {
+    PlayDriver driver(FireEveryLevel());
+    const std::vector<int> kinds = LeadUpToTheFiring(driver, eActorType::Odalys);
+    ASSERT_EQ(kinds.size(), 7U) << "the strike, her four skills and the two counters";
+    EXPECT_EQ(
+        std::vector<int>(kinds.begin(), kinds.begin() + 5),
+        (std::vector<int>{0, KeyStone::kKind, SwordRush::kKind, EarthQuake::kKind, HeavenlyBeam::kKind}));
+    ASSERT_TRUE(SetEnemyBesidePlayer(driver, eActorType::Tirsane));
+    const std::string shot = Utf8(u8"オダリスは弾幕をはなった");
+    ASSERT_TRUE(WaitForLine(driver, shot));
+    ASSERT_TRUE(driver.RunUntilFrame(kFireFrom + 4 * kFireEvery));
+    const std::vector<std::string> lines = driver.BacklogLines();
+    const auto count = [&lines](const std::string& text) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(count(shot), 2) << "the keystone and the sky beam";
+    EXPECT_EQ(count(Utf8(u8"オダリスの紅天の剣！")), 1);
+    EXPECT_EQ(count(Utf8(u8"オダリスは紅天の剣を突きたてた！")), 1);
 }
 
 }  // namespace

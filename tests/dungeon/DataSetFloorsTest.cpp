@@ -92,7 +92,7 @@ TEST_F(DataSetFloors, EveryFloorOfTheBaseTheTestGroundsTheSoloCaveAndTheFirstDun
     const std::vector<std::pair<int, int>> floorCounts = {
         {kStronghold, 1},        {kTagTestGround, 1},     {kTrapTestGround, 2},
         {kSoloCave, 3},          {kRosterTestGround, 3},  {kRosterTestGround2, 3},
-        {kRosterTestGround3, 5}, {kRosterTestGround4, 3}, {kDungeon01, 6}};
+        {kRosterTestGround3, 5}, {kRosterTestGround4, 5}, {kDungeon01, 6}};
     for (const auto& [dungeon, floors] : floorCounts) {
         Enter(dungeon);
         for (int floor = 0; floor < floors; ++floor) {

@@ -20,6 +20,7 @@ public:
         later.push_back({target, turns, std::move(call)});
         return true;
     }
+    int GetTurnCount() const override { return turnCount; }
 
     struct Later {
         std::int32_t target = 0;
@@ -28,6 +29,7 @@ public:
     };
     std::vector<Later> later;
 
+    int turnCount = 0;
     std::vector<DeadInfo> deaths;
     std::vector<TurnReaction> reactions;
 };

@@ -45,4 +45,12 @@ Status = {
           hovering = true, conditions = { eConditionType.Float },
         },
     },
+    -- As a floor boss.
+    boss = { name = "オダリス", texture = 61, scaling = eActorScaling.Large,
+      hp = { 300, 4500, eGrowthType.Sin }, pow = 8, atk = { 19, 210 },
+      def = { 12, 110 }, add_atk = { 2, 13 }, add_def = { 1, 9 },
+      exp = { 300, 14000, eGrowthType.InvCos },
+      stable = eStableState.BarrageGuard,
+      hovering = true, conditions = { eConditionType.Float },
+    },
 }

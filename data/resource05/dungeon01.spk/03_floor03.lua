@@ -43,6 +43,8 @@ FloorDesc = {
         { eActorType.Zhorra, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
         { eActorType.Oxla, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
         { eActorType.Kessie, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
+        { eActorType.Hoskel, eActorRank.Rank02, 3, -1, -1, 0, 2, 0 },
+        { eActorType.Hobbe, eActorRank.Rank02, 3, -1, -1, 0, 2, 0 },
     },
     layers = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },

@@ -23,3 +23,9 @@ DropRangeTable = {
     traps = {},
     landform = {},
 }
+
+-- The traps the ground's characters set (Hobbe's trick); none spawn at random (its traps range is
+-- empty).
+TrapTable = {
+    { eItemCategory.Trap, eTrapType.Hunger, 10 },
+}
