@@ -121,7 +121,7 @@ void MameHoskel::SetupAttackMethods() {
     AddMethod(std::move(gourd));
 }
 
-void MameHoskel::ForgetTarget(const std::vector<DeadInfo>& deaths) {
+void MameHoskel::ForgetTarget(std::vector<DeadInfo>& deaths) {
     IActorImpl::ForgetTarget(deaths);
     const std::int32_t summoner = owner_.GetStatus().summonerId;
     if (summoner < 0) {

@@ -40,5 +40,5 @@ public:
     using IActorImpl::IActorImpl;
     void SetupAttackMethods() override;
     // The base's forgetting, then the double falls with its summoner, credited to the same killer.
-    void ForgetTarget(const std::vector<DeadInfo>& deaths) override;
+    void ForgetTarget(std::vector<DeadInfo>& deaths) override;
 };

@@ -166,7 +166,8 @@ TEST_F(HoskelTest, HerDoublesFallWithHerCreditedToHerKiller) {
     death.attackKind = AttackMelee;
     death.attackId = 0;
     for (CActor* pygmy : doubles) {
-        ActorImplOf(*pygmy)->ForgetTarget({death});
+        std::vector<DeadInfo> deaths{death};
+        ActorImplOf(*pygmy)->ForgetTarget(deaths);
     }
     ASSERT_EQ(turns.deaths.size(), 2U) << "the stranger's summoner lives";
     for (const DeadInfo& fallen : turns.deaths) {
