@@ -363,6 +363,14 @@ void CGameManager::CreateItemServices() {
             dungeon_->AddShopDebt(amount);
         }
     };
+    services.unidentifiedCategories = [this]() -> std::uint32_t {
+        const RouteDesc* route = dungeon_ != nullptr ? dungeon_->GetRouteDesc() : nullptr;
+        return route != nullptr ? route->unidentifiedItems : 0;
+    };
+    services.curseRate = [this]() -> int {
+        const RouteDesc* route = dungeon_ != nullptr ? dungeon_->GetRouteDesc() : nullptr;
+        return route != nullptr ? route->curseRate : 0;
+    };
     services.hiddenEnemyName = HiddenEnemyFullName;
     CreateItemManagers(services);
     RegisterLandformBehaviours();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "support/BareQuads.h"
 #include "support/CountingSink.h"
 #include "support/MapFakes.h"
 #include "support/MenuFixtures.h"
@@ -54,14 +55,7 @@ void BM_HudPass(benchmark::State& state) {
 BENCHMARK(BM_HudPass);
 
 void BM_SinkQuads(benchmark::State& state) {
-    CountingSink sink;
-    FakeTexture texture("t", 64, 64);
-    for (auto _ : state) {
-        for (int i = 0; i < 115; ++i) {
-            sink.DrawTexture(texture, {static_cast<float>(i), 0, 10, 10}, {0, 0, 10, 10});
-        }
-    }
-    benchmark::DoNotOptimize(sink.sum);
+    bench::DrawBareQuads(state, 115);
 }
 BENCHMARK(BM_SinkQuads);
 

@@ -14,10 +14,10 @@
 #include "rules/items/sukima/SukimaImpl.h"
 #include "script/enums/ItemEnums.h"
 #include "support/ActorFixtures.h"
-#include "support/CountedAllocations.h"
 #include "support/CountingScreen.h"
 #include "support/ItemData.h"
 #include "support/MenuFixtures.h"
+#include "support/MenuFrames.h"
 #include "support/NoFloor.h"
 #include "ui/inventory/InventoryMenu.h"
 
@@ -63,31 +63,12 @@ void BM_InventoryFrame(benchmark::State& state) {
     CInventoryMenu menu(screen, floor);
     menu.Bind(bag.owner.get());
     menu.Open(InventoryListMode::kBag);
-    menu.UpdateTransition(0.2f);
-    menu.Update(1.0f / 60);
-    menu.Draw();
-    const long before = bench::allocations.load();
-    for (auto _ : state) {
-        menu.Update(1.0f / 60);
-        menu.Draw();
-    }
-    state.counters["allocations"] =
-        static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations());
-    state.counters["quads"] =
-        static_cast<double>(screen.sink.quads) / static_cast<double>(state.iterations());
-    benchmark::DoNotOptimize(screen.sink.sum);
+    bench::TimeMenuFrames(state, menu, screen);
 }
 BENCHMARK(BM_InventoryFrame);
 
 void BM_SinkQuads(benchmark::State& state) {
-    CountingSink sink;
-    FakeTexture texture("t", 64, 64);
-    for (auto _ : state) {
-        for (int i = 0; i < static_cast<int>(state.range(0)); ++i) {
-            sink.DrawTexture(texture, {static_cast<float>(i), 0, 10, 10}, {0, 0, 10, 10});
-        }
-    }
-    benchmark::DoNotOptimize(sink.sum);
+    bench::DrawBareQuads(state, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_SinkQuads)->Arg(100);
 

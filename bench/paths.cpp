@@ -10,6 +10,7 @@
 #include "dungeon/turn/TurnManager.h"
 #include "map/Cell.h"
 #include "map/GameObjManager.h"
+#include "rules/action/Action.h"
 #include "rules/behavior/BehaviorServices.h"
 #include "rules/behavior/PathSearch.h"
 #include "script/enums/ActorEnums.h"

@@ -15,10 +15,10 @@
 #include "item/model/ItemManagers.h"
 #include "script/enums/ItemEnums.h"
 #include "support/ActorFixtures.h"
-#include "support/CountedAllocations.h"
 #include "support/CountingScreen.h"
 #include "support/ItemData.h"
 #include "support/MenuFixtures.h"
+#include "support/MenuFrames.h"
 #include "support/NoFloor.h"
 #include "ui/flow/StorageMenu.h"
 
@@ -83,32 +83,13 @@ void BM_StorageFrame(benchmark::State& state) {
     StorageMenu menu(screen, floor, run, manager);
     menu.Bind(warehouse.owner.get());
     menu.Open(StorageMenu::kWarehousePage);
-    menu.UpdateTransition(0.2f);
-    menu.Update(1.0f / 60);
-    menu.Draw();
-    const long before = bench::allocations.load();
-    for (auto _ : state) {
-        menu.Update(1.0f / 60);
-        menu.Draw();
-    }
-    state.counters["allocations"] =
-        static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations());
-    state.counters["quads"] =
-        static_cast<double>(screen.sink.quads) / static_cast<double>(state.iterations());
+    bench::TimeMenuFrames(state, menu, screen);
     state.counters["entries"] = static_cast<double>(menu.GetEntries().size());
-    benchmark::DoNotOptimize(screen.sink.sum);
 }
 BENCHMARK(BM_StorageFrame)->Repetitions(5)->ReportAggregatesOnly();
 
 void BM_SinkQuads(benchmark::State& state) {
-    CountingSink sink;
-    FakeTexture texture("t", 64, 64);
-    for (auto _ : state) {
-        for (int i = 0; i < static_cast<int>(state.range(0)); ++i) {
-            sink.DrawTexture(texture, {static_cast<float>(i), 0, 10, 10}, {0, 0, 10, 10});
-        }
-    }
-    benchmark::DoNotOptimize(sink.sum);
+    bench::DrawBareQuads(state, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_SinkQuads)->Arg(100)->Repetitions(5)->ReportAggregatesOnly();
 

@@ -1,7 +1,9 @@
 // Turns and frames of a full floor: the first floor of dungeon 1 played in the whole game, booted
 // headless through the tests' play driver, with the player resting turn after turn (attack and dash
 // held) while everyone else acts under their controllers: first as the floor was populated, then
-// with three partners joined and enemies added up to thirty (34 actors on the 60 × 40 floor), then
+// with three partners joined and enemies added up to thirty (34 actors on the 60 × 40 floor), then with
+// those enemies turned into the roster's characters, who decide with their skills and rules of their
+// own (summons, winds, auras, freezing, arrows, landforms, the two bosses), then back as they were and
 // with enemies up to 99 (103 actors); the longest stepped turn of each stage is printed.
 //
 // "Frame/..." is the game thread's processor time of one frame from its start to the frame timer's
@@ -12,7 +14,8 @@
 // drawing and per-frame upkeep, which "Frame/..." measures. "TurnFrames/..." is the summed time of
 // the whole frames one turn took in play, from the frame the turn counter moved to the frame it
 // moved again: a turn presented over many frames counts each frame's drawing and upkeep too. One
-// repetition per frame or turn; the floor as populated is each measure's peer.
+// repetition per frame or turn; the floor as populated is each measure's peer, and the plain crowd of
+// 34 the roster crowd's.
 //
 // Run with SDL_VIDEODRIVER=offscreen where there is no display, e.g.
 //     build/default/bench/bench_turns --benchmark_report_aggregates_only=true
@@ -69,6 +72,14 @@ public:
         Measure("AsPopulated");
         driver_->OnGameThread([this](CGameManager& game) { bench::FillFloor(game, resting_); });
         Measure("34Actors");
+        std::vector<int> plainTypes;
+        driver_->OnGameThread(
+            [&plainTypes](CGameManager& game) { plainTypes = bench::TurnEnemiesIntoRoster(game); });
+        // Stepped alone, without frames, a turn of the roster's crowd does not end within the steps
+        // allowed: its turns are measured in play only (Frame/, TurnFrames/).
+        Measure("34ActorsOfTheRoster", false);
+        driver_->OnGameThread(
+            [&plainTypes](CGameManager& game) { bench::RestoreEnemyTypes(game, plainTypes); });
         driver_->OnGameThread([this](CGameManager& game) {
             bench::AddEnemiesUpTo(game, kCrowdEnemies);
             resting_.Hold(*game.GetVirtualKeys());
@@ -85,7 +96,8 @@ private:
         std::exit(1);
     }
 
-    void Measure(const char* name) {
+    // The frames in play, then (unless not asked) the turns stepped alone.
+    void Measure(const char* name, bool stepTurns = true) {
         if (!driver_->RunUntilFrame(driver_->FramesRun() + kSettleFrames)) {
             Fail("the floor stopped playing");
         }
@@ -100,9 +112,11 @@ private:
         if (!driver_->RunUntilFrame(driver_->FramesRun() + kMeasuredFrames)) {
             Fail("the floor stopped playing while measured");
         }
-        driver_->OnGameThread([this](CGameManager& game) {
+        driver_->OnGameThread([this, stepTurns](CGameManager& game) {
             measuring_ = false;
-            MeasureTurnWork(*game.GetDungeon()->GetTurnManager(), stages_.back());
+            if (stepTurns) {
+                MeasureTurnWork(*game.GetDungeon()->GetTurnManager(), stages_.back());
+            }
         });
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 #include "dungeon/GameServices.h"
 #include "dungeon/MapPainter.h"
@@ -138,6 +139,7 @@ bool CDungeon::OpenScripts() {
 bool CDungeon::SetupDungeon() {
     record_.dungeon_index = game_.GetProgress().head.dungeon_index;
     routes_.RefreshFloorCounts([this](int flag) { return game_.GetProgress().IsGlobalFlagSet(flag); });
+    TakeStartFloor();
     const RouteDesc* route = GetRouteDesc();
     const RunPlayer player{game_.GetProgress().head.player_type, route != nullptr && route->solo};
     if (!resources_->LoadDungeonPackage(record_.dungeon_index, player)) {
@@ -152,6 +154,17 @@ bool CDungeon::SetupDungeon() {
                                          resources_->GetSlot(DungeonResources::kLogIconSlot));
     game_.GetFade().Start(ScreenFade::kCovered, 0, 0, 0, 0);
     return true;
+}
+
+void CDungeon::TakeStartFloor() {
+    const int start = std::exchange(CarryOver::Instance().startFloorIndex, std::uint16_t{0});
+    const RouteDesc* route = GetRouteDesc();
+    if (start == 0 || record_.dungeon_index == 0 || route == nullptr) {
+        return;
+    }
+    const int lastFloor = std::max<int>(route->currentFloorCount, 1) - 1;
+    record_.floor_index = static_cast<std::uint16_t>(std::min(start, lastFloor));
+    record_.max_floor = record_.floor_index;
 }
 
 void CDungeon::SetupStory() {

@@ -206,6 +206,9 @@ private:
     // The story player set up on the game fonts (not made Ready), and the common story scripts run
     // in the script state.
     void SetupStory();
+    // A visit the warp service sends on begins on the floor it names (held to the route's last
+    // floor); the request is used up either way.
+    void TakeStartFloor();
     // Empties what a refused suspend save left half read and sends the player to the base.
     void DiscardSuspendedRun();
     // The record read from a save names a dungeon and a floor of the route table.

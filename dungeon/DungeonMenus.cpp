@@ -33,6 +33,7 @@
 #include "ui/flow/StorageMenu.h"
 #include "ui/flow/StorageServiceMenu.h"
 #include "ui/flow/SuspendMenu.h"
+#include "ui/flow/WarpServiceMenu.h"
 #include "ui/hud/ActorViews.h"
 #include "ui/inventory/InventoryMenu.h"
 #include "ui/inventory/MerchandiseMenu.h"
@@ -92,6 +93,7 @@ void DungeonMenus::Setup(CActionManager* actions) {
     if (actions != nullptr) {
         npcRun_ = std::make_unique<VisitNpcRun>(game_, dungeon_, *actions);
         restoreRun_ = std::make_unique<VisitRestoreRun>(game_, dungeon_, *actions, *this);
+        warpRun_ = std::make_unique<VisitWarpRun>(game_, dungeon_, *actions, *this);
     }
     manager_.CreateMenus([this](int type) -> std::unique_ptr<Menu> {
         switch (type) {
@@ -124,6 +126,11 @@ void DungeonMenus::Setup(CActionManager* actions) {
                     return nullptr;
                 }
                 return std::make_unique<CRestoreComputerMenu>(*this, terminalRun_, *restoreRun_);
+            case CWarpServiceMenu::kType:
+                if (warpRun_ == nullptr) {
+                    return nullptr;
+                }
+                return std::make_unique<CWarpServiceMenu>(*this, terminalRun_, *warpRun_);
             case CStorageServiceMenu::kType:
                 return std::make_unique<CStorageServiceMenu>(*this, terminalRun_);
             case StorageMenu::kType:

@@ -23,6 +23,7 @@
 #include "dungeon/ServiceRun.h"
 #include "dungeon/TerminalRun.h"
 #include "dungeon/VisitRankingRun.h"
+#include "dungeon/WarpRun.h"
 #include "rules/action/OneUseStairDeparture.h"
 #include "rules/behavior/BehaviorServices.h"
 
@@ -142,6 +143,7 @@ private:
     std::unique_ptr<VisitNpcRun> npcRun_;
     // The restore computer's reach of the visit, made with the action queue at Setup.
     std::unique_ptr<VisitRestoreRun> restoreRun_;
+    std::unique_ptr<VisitWarpRun> warpRun_;
     VisitPartyRun partyRun_{game_, dungeon_, party_};
     VisitMerchandiseRun merchandiseRun_{game_, dungeon_};
     VisitServiceRun serviceRun_{game_};

@@ -1,7 +1,6 @@
 #include "dungeon/RestoreRun.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "actor/Actor.h"
 #include "actor/battle/AttackMethod.h"
@@ -9,6 +8,7 @@
 #include "command/SoundCommands.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/GameServices.h"
+#include "dungeon/PartyMembers.h"
 #include "map/DungeonMap.h"
 #include "rules/action/ActionManager.h"
 #include "rules/action/CmdAction.h"
@@ -25,21 +25,6 @@ constexpr int kSparkEffect = 65;
 constexpr float kSparkScale = 2;
 constexpr int kSparkSe = 194;
 constexpr float kSparkDelay = 0.7285714f;
-
-// The player first, then the partners.
-std::vector<CActor*> PartyOf(const CDungeonMap& map) {
-    std::vector<CActor*> members;
-    if (CActor* player = AsActor(map.GetPlayer())) {
-        members.push_back(player);
-    }
-    for (IGameObj* member : map.GetParty()) {
-        CActor* partner = AsActor(member);
-        if (partner != nullptr && std::find(members.begin(), members.end(), partner) == members.end()) {
-            members.push_back(partner);
-        }
-    }
-    return members;
-}
 
 }  // namespace
 
@@ -89,7 +74,7 @@ bool VisitRestoreRun::BuildHealCommands(CCommandController& commands, IGameObj* 
         commands.Append(new CCmdPlayOneShotEffect(spark, kSparkDelay));
     }
     commands.Append(new CCmdPlaySE(kSparkSe, kSparkDelay));
-    for (CActor* member : PartyOf(*map)) {
+    for (CActor* member : PartyMembersOf(*map)) {
         const ActorStatus& status = member->GetStatus();
         const int lost = static_cast<int>(status.maxHitPoints) - static_cast<int>(status.hitPoints);
         ApplyFixedHealWithCommands(member, commands, nullptr, 0, 0, lost, kSparkDelay, false);

@@ -127,6 +127,12 @@ EffectRow RowOf(int type) {
         case eEffectType::Gatherer_Particul_over:
         case eEffectType::Gatherer_Particul_under:
             return Sheet(512, 512, 128, 128, 4, 4, 30, Cells(16));
+        case eEffectType::Thorvild_AttackHand:  // eight frames a facing, from 8 f
+            return Sheet(2048, 512, 128, 128, 16, 4, 20, Cells(64));
+        case eEffectType::Animals_Texture:  // one frame an animal
+            return Sheet(1024, 1024, 256, 256, 4, 4, 20, Cells(9));
+        case eEffectType::Animals_Texture_02:  // the portraits from frame 8 on, one an animal
+            return Sheet(2048, 1024, 256, 256, 8, 4, 20, Cells(17));
         default:
             return Sheet(256, 256, 64, 64, 4, 4, 20, Cells(16));
     }

@@ -36,6 +36,8 @@ struct CarryOver {
     std::uint32_t startFlags = 0;
     std::int16_t endedDungeon = -1;  // the dungeon index of the run that ended last
     std::int16_t nextDungeon = 0;    // where the visit goes when it leaves
+    // The floor index the next visit begins on (the warp service's), 0 for the first floor.
+    std::uint16_t startFloorIndex = 0;
     // The selections the route selection menu remembers, −1 where none was made.
     std::array<std::int16_t, 10> menuMemory = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::vector<RewardItem> rewards;  // prizes waiting for delivery

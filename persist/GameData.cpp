@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "persist/PackedRecord.h"
+#include "persist/SaveFile.h"
 #include "persist/Serializer.h"
 #include "talos/Utility/ShiftJis.h"
 
@@ -315,6 +316,7 @@ void GameData::Reset() {
     for (LevelTable& table : shieldTables) {
         table = LevelTable{};
     }
+    warp = WarpRecord{};
     SelectPlayerRecord(kFirstPlayerType);
     GetOrAddActorEntry(kFirstPlayerType);
 }
@@ -454,6 +456,26 @@ bool GameData::ReadGlobalValues(Deserializer& in) {
     return in.ReadRaw(globalFlags.data(), globalFlags.size());
 }
 
+void GameData::WriteWarpRecord(Serializer& out) const {
+    out.WriteU16(warp.floor);
+    out.WriteU16(warp.level);
+    out.WriteU16(warp.dungeon);
+}
+
+bool GameData::ReadWarpRecord(Deserializer& in) {
+    // Saves of earlier versions have none; a body made in memory is of the current layout.
+    if (in.Version() != 0 && in.Version() < kFirstWarpRecordVersion) {
+        return true;
+    }
+    if (in.Remaining() < 3 * sizeof(std::uint16_t)) {
+        return false;
+    }
+    warp.floor = in.ReadU16();
+    warp.level = in.ReadU16();
+    warp.dungeon = in.ReadU16();
+    return true;
+}
+
 void GameData::Serialize(Serializer& out) const {
     const std::array<std::uint8_t, kHeadSize> packedHead = PackRecord<kHeadSize>(head, kHeadFields);
     out.WriteBlob(packedHead.data(), kHeadSize);
@@ -471,6 +493,7 @@ void GameData::Serialize(Serializer& out) const {
     WriteList(out, formationPresets, WriteFormationPreset);
     WriteLevelTables(out, weaponTables);
     WriteLevelTables(out, shieldTables);
+    WriteWarpRecord(out);
 }
 
 bool GameData::Deserialize(Deserializer& in) {
@@ -490,7 +513,7 @@ bool GameData::Deserialize(Deserializer& in) {
                      return ReadPackedBlob<kActorEntrySize>(d, ActorEntry{}, kActorEntryFields);
                  }) &&
         ReadList(in, partyPresets, ReadPartyPreset) && ReadList(in, formationPresets, ReadFormationPreset) &&
-        ReadLevelTables(in, weaponTables) && ReadLevelTables(in, shieldTables);
+        ReadLevelTables(in, weaponTables) && ReadLevelTables(in, shieldTables) && ReadWarpRecord(in);
     SelectPlayerRecord(head.player_type);
     return complete;
 }

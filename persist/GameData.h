@@ -63,6 +63,16 @@ struct LevelTable {
     void Raise(std::uint32_t rank, std::uint8_t level);
 };
 
+// Where the last run ended by a return home stood: the floor it left (1 for the first, 0 for no
+// record), the player's level then and the dungeon. The base's warp service sends the party back.
+struct WarpRecord {
+    std::uint16_t floor = 0;
+    std::uint16_t level = 0;
+    std::uint16_t dungeon = 0;
+
+    bool IsSet() const { return floor != 0; }
+};
+
 class GameData {
 public:
     static constexpr std::uint32_t kRunInProgress = 0x1;  // bit of `flags`
@@ -136,7 +146,8 @@ public:
     // long for their 8-bit ones, are cut on writing.
     void Serialize(Serializer& out) const;
     // Resets, then reads the section. Counts and offsets are held to the bytes that are there;
-    // short records keep their defaults. False when the section ends before its last list.
+    // short records keep their defaults. False when the section ends before its last list, or before
+    // the end of the warp record in a body of kFirstWarpRecordVersion or later (or made in memory).
     bool Deserialize(Deserializer& in);
 
     // Adds to a counter, stopping at kCounterLimit.
@@ -155,11 +166,14 @@ public:
     std::vector<FormationPreset> formationPresets;
     std::array<LevelTable, kWeaponKinds> weaponTables;
     std::array<LevelTable, kShieldKinds> shieldTables;
+    WarpRecord warp;
 
 private:
     void WriteGlobalValues(Serializer& out) const;
     void WriteGlobalFlags(Serializer& out) const;
     bool ReadGlobalValues(Deserializer& in);
+    void WriteWarpRecord(Serializer& out) const;
+    bool ReadWarpRecord(Deserializer& in);
 
     std::size_t currentRecord_ = 0;
 };

@@ -17,10 +17,13 @@ class Serializer;
 class Deserializer;
 
 inline constexpr std::size_t kSaveHeaderSize = 16;
-inline constexpr std::uint16_t kSaveVersion = 5;
+inline constexpr std::uint16_t kSaveVersion = 6;
 // The first version whose suspend saves hold the characters' own state after their behaviour
 // records; an older suspend save would be misread and is refused (progress saves still load).
-inline constexpr std::uint16_t kFirstCharacterStateVersion = 5;
+inline constexpr std::uint16_t kFirstCharacterStateVersion = 6;
+// The first version whose progress saves end the progress record with the warp record; an older
+// progress save loads with none.
+inline constexpr std::uint16_t kFirstWarpRecordVersion = 6;
 // The largest body a save may hold; a header that claims more is refused.
 inline constexpr std::uint32_t kMaxSaveBodySize = 32u << 20;
 // The header's fixed scrambling, and the start of the check value: the same in every writer and

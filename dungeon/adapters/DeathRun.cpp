@@ -2,6 +2,7 @@
 
 #include "dungeon/Dungeon.h"
 #include "dungeon/GameServices.h"
+#include "dungeon/population/FloorPopulation.h"
 #include "rules/action/damage/AttackNames.h"
 #include "script/enums/DungeonEnums.h"
 
@@ -48,4 +49,10 @@ void VisitDeathRun::CountGuardDefeat() {
 
 void VisitDeathRun::MarkRareDefeat(int bits) {
     game_.GetProgress().head.flags |= static_cast<std::uint32_t>(bits) & GameData::kRareDefeatsMask;
+}
+
+void VisitDeathRun::ErasePartner(IGameObj& partner) {
+    if (CFloorPopulation* population = dungeon_.GetPopulation()) {
+        population->GetParty().RemovePartyMember(partner);
+    }
 }

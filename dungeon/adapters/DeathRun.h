@@ -27,6 +27,8 @@ public:
     void CountGuardDefeat() override;
     // Only the bits of GameData::kRareDefeatsMask are taken.
     void MarkRareDefeat(int bits) override;
+    // Through the floor population's party roster (nothing without a population).
+    void ErasePartner(IGameObj& partner) override;
 
 private:
     IGameServices& game_;

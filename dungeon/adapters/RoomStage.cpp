@@ -59,6 +59,15 @@ void VisitRoomStage::RestoreFloorMusic() {
     ::PlayMusic(game_, dungeon_.GetRecord().floor_music);
 }
 
+int VisitRoomStage::GetFloorMusic() const {
+    return dungeon_.GetRecord().floor_music;
+}
+
+void VisitRoomStage::ChangeFloorMusic(int id) {
+    dungeon_.GetRecord().floor_music = static_cast<std::uint8_t>(id);
+    RestoreFloorMusic();
+}
+
 bool VisitRoomStage::CheckShoplifting() {
     return shop_ != nullptr && shop_->CheckShoplifting();
 }

@@ -25,6 +25,8 @@ public:
     void PlayShopVoice(int voice) override;
     void PlayMusic(int id) override;
     void RestoreFloorMusic() override;
+    int GetFloorMusic() const override;
+    void ChangeFloorMusic(int id) override;
     // Without a shop nobody steals.
     bool CheckShoplifting() override;
 

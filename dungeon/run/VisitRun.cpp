@@ -337,10 +337,24 @@ void VisitRun::EndRun(std::uint32_t gameFlags) {
         GameData::AddToCounter(progress.head.bless_service_count, 1);
         GameData::AddToCounter(progress.head.levelup_service_count, 1);
     }
+    if (Has(gameFlags, eGameFlags::Return)) {
+        RecordWarp(progress);
+    }
     CarryOver& carryOver = CarryOver::Instance();
     carryOver.endedDungeon = static_cast<std::int16_t>(dungeon_.GetRecord().dungeon_index);
     const RouteDesc* route = Route();
     carryOver.nextDungeon = static_cast<std::int16_t>(route != nullptr ? route->nextDungeon : 0);
+}
+
+void VisitRun::RecordWarp(GameData& progress) const {
+    const DungeonStatistics& record = dungeon_.GetRecord();
+    const CActor* player = AsActor(dungeon_.GetMap()->GetPlayer());
+    if (record.dungeon_index == 0 || player == nullptr) {
+        return;
+    }
+    progress.warp.floor = static_cast<std::uint16_t>(record.floor_index + 1);
+    progress.warp.level = player->GetStatus().level;
+    progress.warp.dungeon = record.dungeon_index;
 }
 
 void VisitRun::ChangeFloor(int floorIndex, bool wentBack) {

@@ -10,6 +10,7 @@
 #include "dungeon/run/FloorRun.h"
 
 class CDungeon;
+class GameData;
 class IGameServices;
 class IFloorPopulation;
 class IFloorTurns;
@@ -93,6 +94,9 @@ private:
     void RestartDungeonEffect();
     // Every object still listed gets OnFloorChange.
     void TellFloorChange(int previousFloor, int newFloor);
+    // A run ended by a return home: the warp record keeps its floor, the player's level and the
+    // dungeon, for the base's warp service. Nothing for the base itself.
+    void RecordWarp(GameData& progress) const;
 
     IGameServices& game_;
     CDungeon& dungeon_;

@@ -11,8 +11,12 @@ void IItemImpl::RollCurse() {
         services.random == nullptr || !services.curseRate) {
         return;
     }
+    const int rate = services.curseRate();
+    if (rate <= 0) {
+        return;
+    }
     Talos::Random::ITalosRandomGenerator& random = *services.random;
-    if (static_cast<int>(random.Next() % 100) >= services.curseRate()) {
+    if (static_cast<int>(random.Next() % 100) >= rate) {
         return;
     }
     flags_ |= ItemFlag::Cursed;

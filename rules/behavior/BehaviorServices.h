@@ -115,6 +115,10 @@ public:
     virtual void PlayMusic(int id) = 0;
     // The floor's own music again.
     virtual void RestoreFloorMusic() = 0;
+    // The floor's music now (eBGMType); −1 where the run does not tell.
+    virtual int GetFloorMusic() const { return -1; }
+    // The music becomes the floor's own and plays.
+    virtual void ChangeFloorMusic(int /*id*/) {}
     // The shop's theft check as the player leaves it; true when the player is stealing.
     virtual bool CheckShoplifting() = 0;
 };

@@ -16,6 +16,11 @@ public:
     // Makes the auras that are missing (none without the owned effects' host).
     void Wear();
     bool IsWorn() const { return front_ != nullptr && back_ != nullptr; }
+    // Both auras deleted.
+    void TakeOff() {
+        front_.reset();
+        back_.reset();
+    }
     void Update(float dt);
     void DrawBehind(IActorCanvas& canvas, float x, float y);
     void DrawInFront(IActorCanvas& canvas, float x, float y);

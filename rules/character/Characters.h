@@ -21,25 +21,12 @@ void AddBasicStrike(IActorImpl& impl);
         Fields                                                        \
     };
 
-// The shared base of Corvetta, Tessamo and Hadria.
-class Belltonne : public IActorImpl {
-public:
-    using IActorImpl::IActorImpl;
-    std::int32_t field0 = 0;
-    std::int32_t field1 = 0;
-};
-
 // clang-format off
 
 FESTA_CHARACTER_CLASS(Bressel, IActorImpl, )
-FESTA_CHARACTER_CLASS(Sorbeth, IActorImpl, )
-FESTA_CHARACTER_CLASS(Mirelle, IActorImpl, )
 FESTA_CHARACTER_CLASS(AmselWhite, IActorImpl, )
 FESTA_CHARACTER_CLASS(Duskmote, IActorImpl, )
-FESTA_CHARACTER_CLASS(Corvetta, Belltonne, )
-FESTA_CHARACTER_CLASS(Tessamo, Belltonne, std::int32_t field2 = -1;)
 FESTA_CHARACTER_CLASS(Tovelyn, IActorImpl, std::uint8_t field0 = 0;)
-FESTA_CHARACTER_CLASS(Hadria, Belltonne, )
 FESTA_CHARACTER_CLASS(Belvane, IActorImpl, )
 FESTA_CHARACTER_CLASS(Ardith, IActorImpl, )
 FESTA_CHARACTER_CLASS(Sorrick, IActorImpl, )
@@ -70,13 +57,9 @@ FESTA_CHARACTER_CLASS(Mochel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Oskara, IActorImpl, )
 FESTA_CHARACTER_CLASS(Calendry, IActorImpl, )
 FESTA_CHARACTER_CLASS(Ossiane, IActorImpl, std::uint8_t field0 = 0;)
-FESTA_CHARACTER_CLASS(Solenne, IActorImpl, )
 FESTA_CHARACTER_CLASS(Wrenna, IActorImpl, )
 FESTA_CHARACTER_CLASS(MameHoskel, IActorImpl, )
-FESTA_CHARACTER_CLASS(BossVessa, IActorImpl, std::int32_t field0 = 0;)
 FESTA_CHARACTER_CLASS(PipsyMouse, IActorImpl, )
-FESTA_CHARACTER_CLASS(Thorvild, IActorImpl, )
-FESTA_CHARACTER_CLASS(BossBressel, IActorImpl, std::int32_t field0 = 0; std::int32_t field1 = 0; std::int32_t field2 = 0; std::int16_t field3 = 0; std::int8_t field4 = -1; std::uint8_t field5 = 0; std::int32_t field6 = 0; std::int32_t field7 = -1;)
 FESTA_CHARACTER_CLASS(Moonhop, IActorImpl, )
 FESTA_CHARACTER_CLASS(Imbrel, IActorImpl, std::int16_t field0 = 0;)
 FESTA_CHARACTER_CLASS(MobKappa, IActorImpl, )

@@ -123,13 +123,16 @@ bool Teleportaion::Prepare() {
 }
 
 bool Teleportaion::IsShown() const {
-    const CDungeonMap* map = GetMap();
-    const CActor* user = GetUser();
+    return IsJumpShown(GetMap(), GetUser(), destination_);
+}
+
+bool Teleportaion::IsJumpShown(const CDungeonMap* map, const CActor* user,
+                               std::optional<TaPoint> destination) {
     if (map == nullptr || user == nullptr) {
         return false;
     }
     return map->IsVisible(*user, user->GetCellPosition()) ||
-           (destination_ && map->IsVisible(*user, *destination_));
+           (destination && map->IsVisible(*user, *destination));
 }
 
 void Teleportaion::Execute() {

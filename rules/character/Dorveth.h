@@ -25,6 +25,8 @@ public:
     bool Prepare() override;
     void Execute() override;
     bool IsShown() const override;
+    // A jump is seen when the user is, or when the destination it lands on is.
+    static bool IsJumpShown(const CDungeonMap* map, const CActor* user, std::optional<TaPoint> destination);
 
     // Queues the user's basic attack on the target.
     void AttackAfterTeleport(CActor* user, IGameObj* target);

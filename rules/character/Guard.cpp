@@ -21,13 +21,14 @@ constexpr int kFirstGuardClip = 33;
 constexpr int kFacingCount = 8;
 constexpr std::size_t kGuardRecordSize = 7 * 4;
 
-// The walk of facing n: sheet frames 8n to 8n + 7 and back to 8n + 1, at 20 frames a second.
+// The watch of facing n: frames 8n to 8n + 7 and back to 8n + 1 of the cycle sheet, at 20 frames a
+// second.
 ClipRecord GuardClip(int facing) {
     std::vector<int> frames;
     for (int offset : {0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1}) {
         frames.push_back(8 * facing + offset);
     }
-    return SheetWalkClip(frames, 20);
+    return SheetWalkClip(frames, 20, kCycleSheetPage);
 }
 
 void WritePoint(Serializer& out, TaPoint point) {

@@ -13,13 +13,13 @@ constexpr int kWaterTerrain = 5;
 // Movement value 1 with the flag that lets the walker pass a corner of the class.
 constexpr std::uint32_t kWadingWord = 0x80000001U;
 
-// Walk clip n of Ulvana's Rank06 sheet: eight frames from 8n on, at 15 frames a second.
+// Walk clip n of Ulvana's Rank06 cycle sheet: eight frames from 8n on, at 15 frames a second.
 ClipRecord UlvanaSheetClip(int n) {
     std::vector<int> frames;
     for (int frame = 0; frame < 8; ++frame) {
         frames.push_back(8 * n + frame);
     }
-    return SheetWalkClip(frames, 15);
+    return SheetWalkClip(frames, 15, kCycleSheetPage);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "actor/Actor.h"
 
-ClipRecord SheetWalkClip(const std::vector<int>& frames, int fps) {
+ClipRecord SheetWalkClip(const std::vector<int>& frames, int fps, int page) {
     constexpr int kSheetFrames = 36;
     ClipRecord clip;
     clip.repeat = -1;
@@ -16,15 +16,14 @@ ClipRecord SheetWalkClip(const std::vector<int>& frames, int fps) {
     clip.frameCount = static_cast<std::uint8_t>(frames.size());
     for (int frame : frames) {
         clip.cells.push_back(static_cast<std::uint16_t>(frame % kSheetFrames));
-        clip.pages.push_back(0);
+        clip.pages.push_back(static_cast<std::uint16_t>(page));
     }
     return clip;
 }
 
 ClipRecord SheetPoseClip(const std::vector<int>& frames, int fps, int page) {
-    ClipRecord clip = SheetWalkClip(frames, fps);
+    ClipRecord clip = SheetWalkClip(frames, fps, page);
     clip.repeat = 0;
-    clip.pages.assign(frames.size(), static_cast<std::uint16_t>(page));
     return clip;
 }
 
@@ -44,5 +43,5 @@ ClipRecord SouthPoseClip(int fps) {
 
 float ClipSeconds(const CActor& actor, int clip) {
     const ClipRecord* record = actor.GetClip(clip);
-    return record != nullptr && record->fps > 0 ? static_cast<float>(record->frameCount) / record->fps : 0;
+    return record != nullptr ? record->Length() : 0;
 }

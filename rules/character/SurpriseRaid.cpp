@@ -16,6 +16,7 @@
 #include "rules/action/item/DropItemAction.h"
 #include "rules/behavior/ActorImpl.h"
 #include "rules/behavior/BehaviorServices.h"
+#include "rules/character/SheetClips.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/MediaEnums.h"
@@ -34,11 +35,6 @@ constexpr int kLitFloor = 0x08;
 bool IsStartler(int category) {
     return category == eActorCategory::Player || category == eActorCategory::Friend ||
            category == eActorCategory::Boss;
-}
-
-float ClipLength(const CActor& actor, int clip) {
-    const ClipRecord* record = actor.GetClip(clip);
-    return record != nullptr ? record->Length() : 0;
 }
 
 bool SameSide(const CActor& a, const CActor& b) {
@@ -132,8 +128,8 @@ void SurpriseRaid::ExecuteShown() {
     CActor* user = GetUser();
     IGameObj* target = GetTarget();
     CCommandController& commands = *GetCommands();
-    const float scare = kCast + ClipLength(*user, kLeapClip);
-    const float done = scare + ClipLength(*user, kScareClip);
+    const float scare = kCast + ClipSeconds(*user, kLeapClip);
+    const float done = scare + ClipSeconds(*user, kScareClip);
     PushLogMessage(Format("%sの不意打ち！", NameOf(*user)), false, 0);
     PushHitEffect(user, &commands, eEffectType::hatsudoY, 0);
     PushStopDashCall(target, 0);

@@ -15,6 +15,7 @@
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
 #include "rules/action/damage/DamageBuilders.h"
+#include "rules/character/SheetClips.h"
 #include "rules/character/Solvina.h"
 #include "script/enums/ActorEnums.h"
 #include "talos/System/Delegator.h"
@@ -40,11 +41,6 @@ constexpr int kAnyFreeCell = 0;
 
 bool InRoom(const CDungeonMap& map, TaPoint cell) {
     return map.GetRoomIndex(cell.x, cell.y) >= 0;
-}
-
-float ClipLength(const CActor& actor, int clip) {
-    const ClipRecord* record = actor.GetClip(clip);
-    return record != nullptr ? record->Length() : 0;
 }
 
 }  // namespace
@@ -184,7 +180,7 @@ void YellowAuraTeleport::ExecuteShown() {
         return;
     }
     PushAttackPose(user, false, kStrikeClip, kStrikeSound, t);
-    Append(new CCmdIdleAnim(user, t + ClipLength(*user, kStrikeClip), true));
+    Append(new CCmdIdleAnim(user, t + ClipSeconds(*user, kStrikeClip), true));
     t += kStrikeTime;
     if (hit_.landed == 0) {
         return;
@@ -204,7 +200,7 @@ void YellowAuraTeleport::ExecuteShown() {
         death.flags = 1;
         PushDeadInfoCall(death, t);
     } else {
-        Append(new CCmdIdleAnim(target, t + ClipLength(*user, kStrikeClip), true));
+        Append(new CCmdIdleAnim(target, t + ClipSeconds(*user, kStrikeClip), true));
     }
     if (returnCell_ && InRoom(*GetMap(), destination_)) {
         t = PushWarp(destination_, *returnCell_, t);

@@ -214,6 +214,17 @@ TEST_F(ActorDatabaseData, EveryTypeOfTheDataSetHasRecords) {
     }
 }
 
+// A partner that changes into another type keeps a name and a figure: the type it becomes has a
+// partner record of its own (not the fallback "？？？").
+TEST_F(ActorDatabaseData, ThePartnerAnOstrelChangesIntoHasARecord) {
+    ActorDatabase database;
+    ASSERT_TRUE(database.Load(archive.get(), scripts));
+    ASSERT_GT(database.GetRankCount(eActorType::Velkhorn, eActorCategory::Friend), 0);
+    const ActorRecord& velkhorn = database.GetRecord(eActorType::Velkhorn, eActorCategory::Friend, 0);
+    EXPECT_NE(&velkhorn, &database.GetFallbackRecord());
+    EXPECT_EQ(velkhorn.texture, database.GetRecord(eActorType::Velkhorn, eActorCategory::Enemy, 0).texture);
+}
+
 // No partner stands taller than the player: a partner's records, and the ranks it is met in as an
 // enemy, are at most the player's size (a doll is smaller); only the boss records may be larger.
 TEST_F(ActorDatabaseData, NoPartnerIsDrawnLargerThanThePlayer) {

@@ -20,6 +20,7 @@
 #include "dungeon/DungeonMenus.h"
 #include "dungeon/turn/TurnManager.h"
 #include "item/model/DungeonItemManager.h"
+#include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
@@ -124,6 +125,34 @@ TEST_F(LiveFloorTest, TheBaseStairsListBothRoutesAndTheFirstsChallengeTakesTheRu
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "base-stairs-question.png"));
     EXPECT_TRUE(ArriveInFirstDungeon(driver));
     EXPECT_EQ(CarryOver::Instance().lastRouteChoice[0], kFirstDungeon) << "the stairs remember the choice";
+}
+
+// Items made in the first dungeon follow its route's rules: amulets start unidentified, and about
+// one in twenty pieces made for a floor is cursed. At the base nothing is hidden or cursed.
+TEST_F(LiveFloorTest, ItemsMadeInTheFirstDungeonFollowItsRoutesCurseRateAndHiddenCategories) {
+    PlayDriver driver(LeavingTheBase());
+    ASSERT_TRUE(StandBesideBaseStairs(driver, kStairsFrom));
+    driver.OnGameThread([](CGameManager&) {
+        EXPECT_EQ(GetItemServices().curseRate(), 0) << "the base";
+        EXPECT_EQ(GetItemServices().unidentifiedCategories(), 0u);
+    });
+    ASSERT_TRUE(ArriveInFirstDungeon(driver));
+    driver.OnGameThread([](CGameManager&) {
+        CDungeonItemManager& items = *GetDungeonItemManager();
+        IItemImpl* amulet = items.CreateItem(eItemCategory::Amulet, 0);
+        EXPECT_TRUE(amulet->IsUnidentified()) << "amulets start unknown in the first dungeon";
+        items.RemoveItem(amulet, false);
+        constexpr int kSwords = 400;
+        int cursed = 0;
+        for (int i = 0; i < kSwords; ++i) {
+            IItemImpl* sword = items.CreateItem(eItemCategory::Weapon, 0);
+            sword->RollCurse();
+            cursed += sword->HasFlag(ItemFlag::Cursed) ? 1 : 0;
+            items.RemoveItem(sword, false);
+        }
+        EXPECT_GT(cursed, 0) << "the route's curse rate is 5 %";
+        EXPECT_LT(cursed, kSwords / 8);
+    });
 }
 
 // Everything on the first floor's screen has its pictures at hand (the figures' sheets, the items'

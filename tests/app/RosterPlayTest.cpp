@@ -16,17 +16,21 @@
 #include "actor/battle/AttackMethod.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/DungeonMenus.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
 #include "map/Effect.h"
 #include "map/GameObjManager.h"
+#include "map/MapServices.h"
 #include "rules/behavior/ActorImpl.h"
 #include "rules/character/Solvina.h"
 #include "rules/character/StormUnbowed.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/DungeonEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/ItemEnums.h"
+#include "script/enums/MapEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
@@ -55,9 +59,22 @@ protected:
     }
 
     // Boots the game and plays on into the roster test ground's floor.
-    static bool EnterTestGround(PlayDriver& driver) {
-        constexpr int kRosterTestGround = 6;
-        return EnterDungeon(driver, kRosterTestGround);
+    static constexpr int kRosterTestGround = 6;
+    static bool EnterTestGround(PlayDriver& driver) { return EnterDungeon(driver, kRosterTestGround); }
+
+    // Plays on from the test ground's first floor down to the floor where the boss of the type waits;
+    // the stairs' request is made again until the floor changes (a request made as a floor begins is
+    // cleared).
+    static bool GoDownToBoss(PlayDriver& driver, int type, int floorIndex) {
+        return RunUntil(
+            driver,
+            [=](CGameManager& game) {
+                if (game.GetDungeon()->GetRecord().floor_index < floorIndex) {
+                    game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor);
+                }
+                return FindCharacter(game, type) != nullptr;
+            },
+            1800);
     }
 
     static bool WaitForBacklog(PlayDriver& driver,
@@ -456,6 +473,79 @@ TEST_F(RosterPlayTest, ARank04BrastelRaisesALandformBesideHer) {
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 40));
     std::filesystem::create_directories(pictures_);
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "brastel-geomancy.png"));
+}
+
+TEST_F(RosterPlayTest, TheIceBossOfTheBossFloorFreezesItsWaterAndDrugsAtHerFirstDecision) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterTestGround(driver));
+    // Beside a character of the first floor the player's swings pass turns, and a turn's end takes the
+    // stairs' request.
+    ASSERT_TRUE(StandBeside(driver, eActorType::Tirsane));
+    ASSERT_TRUE(GoDownToBoss(driver, eActorType::BossVessa, 1));
+    ASSERT_TRUE(StandBeside(driver, eActorType::BossVessa));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"フロア内すべての水路と薬が凍った！")));
+    int icicles = 0;
+    driver.OnGameThread([&icicles](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        for (int y = 0; y < map.GetHeight(); ++y) {
+            for (int x = 0; x < map.GetWidth(); ++x) {
+                const IGameObj* feature = map.GetCell(x, y)->GetOccupant(eGameObjType::Landform);
+                icicles += feature != nullptr &&
+                                   map.GetServices().landforms->KindOf(*feature) == eLandformType::Icicle
+                               ? 1
+                               : 0;
+            }
+        }
+    });
+    EXPECT_EQ(icicles, 14) << "the pool's 12 water cells and the 2 puddles";
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "ice-boss-icicles.png"));
+}
+
+TEST_F(RosterPlayTest, APartyWithoutPartnersIsJoinedByTheJudgeTheArcherAndTheTwoBosses) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround));
+    std::multiset<int> partners;
+    std::size_t iceBossMethods = 0;
+    driver.OnGameThread([&](CGameManager& game) {
+        for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Actor)) {
+            const auto* actor = static_cast<const CActor*>(object);
+            if (actor->GetStatus().category == eActorCategory::Friend) {
+                partners.insert(actor->GetStatus().type);
+                if (actor->GetStatus().type == eActorType::BossVessa) {
+                    iceBossMethods = ActorImplOf(*actor)->GetMethods().size();
+                }
+            }
+        }
+    });
+    EXPECT_EQ(partners, (std::multiset<int>{eActorType::Gorwen, eActorType::Usmelda, eActorType::BossVessa,
+                                            eActorType::BossBressel}));
+    EXPECT_EQ(iceBossMethods, 4u) << "a partner ice boss keeps her burst";
+}
+
+TEST_F(RosterPlayTest, TheCommandingBossCriesHerFormationUnderItsBannerAtHerFirstDecision) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterTestGround(driver));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Tirsane));
+    ASSERT_TRUE(GoDownToBoss(driver, eActorType::BossBressel, 2));
+    ASSERT_TRUE(StandBeside(driver, eActorType::BossBressel));
+    bool bannerSeen = false;
+    std::filesystem::create_directories(pictures_);
+    for (std::uint32_t until = driver.FramesRun() + 1800; !bannerSeen && driver.FramesRun() < until;) {
+        ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 1));
+        driver.OnGameThread([&bannerSeen](CGameManager& game) {
+            for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Effect)) {
+                const auto* effect = dynamic_cast<const CEffect*>(object);
+                bannerSeen = bannerSeen || (effect != nullptr &&
+                                            effect->GetEffectType() == eEffectType::BossBressel_JinkeiText &&
+                                            effect->IsVisible() && effect->GetAlpha() > 200);
+            }
+        });
+    }
+    ASSERT_TRUE(bannerSeen);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "commander-formation-banner.png"));
+    EXPECT_TRUE(WaitForLine(driver, Utf8(u8"疾風陣！！」")));
+    EXPECT_TRUE(WaitForLine(driver, Utf8(u8"みんな３倍速になった！")));
 }
 
 }  // namespace

@@ -146,4 +146,49 @@ TEST_F(RosterThreePlayTest, ARank03PollardTurnsThePlayerIntoAMochelHead) {
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "pollard-beguilement.png"));
 }
 
+// The second floor's pens: Mirelle and the characters after her.
+constexpr int kSecondPensFloor = 1;
+
+TEST_F(RosterThreePlayTest, AMirelleInHerPenSlingsTheItemsLyingThereAtThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
+    ASSERT_TRUE(GoToFloor(driver, kSecondPensFloor));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Mirelle, eActorRank::Rank05));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"をなげた！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 12));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "mirelle-sling.png"));
+}
+
+TEST_F(RosterThreePlayTest, ATessamoGathersHerSistersAndTheirGrandEnsembleChangesTheMusic) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
+    ASSERT_TRUE(GoToFloor(driver, kSecondPensFloor));
+    int floorMusic = -1;
+    driver.OnGameThread(
+        [&floorMusic](CGameManager& game) { floorMusic = game.GetDungeon()->GetRecord().floor_music; });
+    ASSERT_TRUE(StandBeside(driver, eActorType::Tessamo));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"が集結した！"), kPaceUntil));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"大合奏「幻響グランドアンサンブル」！！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 40));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "belltonne-ensemble.png"));
+    int concertMusic = -1;
+    driver.OnGameThread(
+        [&concertMusic](CGameManager& game) { concertMusic = game.GetDungeon()->GetRecord().floor_music; });
+    EXPECT_NE(concertMusic, floorMusic);
+    EXPECT_GE(concertMusic, 48);
+    EXPECT_LE(concertMusic, 53);
+}
+
+TEST_F(RosterThreePlayTest, ASolennePushesHerOldBanknoteOnThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
+    ASSERT_TRUE(GoToFloor(driver, kSecondPensFloor));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Solenne));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"を押し付けられた！"), kPaceUntil));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "solenne-banknote.png"));
+}
+
 }  // namespace

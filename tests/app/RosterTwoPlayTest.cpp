@@ -9,10 +9,14 @@
 #include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/DungeonMenus.h"
 #include "item/model/ItemImpl.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
+#include "rules/behavior/ActorImpl.h"
+#include "rules/character/Ostrel.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
@@ -26,6 +30,9 @@ using namespace roster_tour;
 
 constexpr std::uint32_t kPaceUntil = 12000;
 constexpr int kRosterTestGround2 = 7;
+// The ground's floors past the first (by floor index).
+constexpr int kPensFloor2 = 1;
+constexpr int kBossFloor = 2;
 
 class RosterTwoPlayTest : public BuiltGamePlay {
 protected:
@@ -47,6 +54,43 @@ protected:
             }
         });
         return carried;
+    }
+
+    // EnterDungeon, then on down the floors' stairs to the ground's floor of the index; false when
+    // a floor does not play within 600 frames.
+    static bool EnterFloor(PlayDriver& driver, int floorIndex) {
+        if (!EnterDungeon(driver, kRosterTestGround2)) {
+            return false;
+        }
+        for (int floor = 1; floor <= floorIndex; ++floor) {
+            driver.OnGameThread([](CGameManager& game) {
+                game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor);
+            });
+            const bool played = RunUntil(
+                driver,
+                [floor](CGameManager& game) {
+                    return game.GetDungeon()->GetRecord().floor_index == floor &&
+                           game.GetDungeon()->GetPhase() == CDungeon::kFloorPlay;
+                },
+                600);
+            if (!played) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Game thread: the first Mabelle of the category wears her cloud armour, so that the tour need
+    // not wait for it to come back; false when there is none.
+    static bool CladMabelle(PlayDriver& driver, int category) {
+        bool clad = false;
+        driver.OnGameThread([&clad, category](CGameManager& game) {
+            if (CActor* mabelle = FindCharacter(game, eActorType::Mabelle, -1, category)) {
+                mabelle->GetConditions().SetCondition(eConditionType::Armor, -1);
+                clad = mabelle->HasCondition(eConditionType::Armor);
+            }
+        });
+        return clad;
     }
 
     const std::filesystem::path pictures_ = std::filesystem::absolute("roster-play-pictures");
@@ -120,16 +164,8 @@ TEST_F(RosterTwoPlayTest, VelkhornHeadButtsThePlayerAcrossItsPen) {
 TEST_F(RosterTwoPlayTest, ABossMabelleInTheCloudArmourStrikesWithTheKraken) {
     PlayDriver driver(Pacing());
     ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround2));
-    // She wears the armour from the start, so that the tour need not wait for it to come back.
-    bool clad = false;
-    driver.OnGameThread([&clad](CGameManager& game) {
-        if (CActor* mabelle = FindCharacter(game, eActorType::Mabelle)) {
-            mabelle->GetConditions().SetCondition(eConditionType::Armor, -1);
-            clad = mabelle->HasCondition(eConditionType::Armor);
-        }
-    });
-    ASSERT_TRUE(clad);
-    ASSERT_TRUE(StandBeside(driver, eActorType::Mabelle));
+    ASSERT_TRUE(CladMabelle(driver, eActorCategory::Boss));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Mabelle, -1, eActorCategory::Boss));
     ASSERT_TRUE(WaitForLine(driver, Utf8(u8"のクラーケン殴り！"), kPaceUntil));
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 16));
     std::filesystem::create_directories(pictures_);
@@ -181,6 +217,92 @@ TEST_F(RosterTwoPlayTest, APartnerHalfLeavesThePartyAtItsFirstUpkeepBesideAPartn
         }
     });
     EXPECT_FALSE(halfOnFloor);
+}
+
+TEST_F(RosterTwoPlayTest, AnEnemyVendraRainsHerPillarsOnThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterFloor(driver, kPensFloor2));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Vendra, eActorRank::Rank02));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の柱祭「エクスパンデッド・ピラーズ」！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 12));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "vendra-pillar-rain.png"));
+}
+
+TEST_F(RosterTwoPlayTest, ARank01DorvethBesideAnotherEnemyAppearsBehindThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterFloor(driver, kPensFloor2));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Dorveth, eActorRank::Rank01));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の背後に現れた！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 24));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "dorveth-behind-in-pen.png"));
+}
+
+TEST_F(RosterTwoPlayTest, ARank03SorbethSetsOneOfHerRiddles) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterFloor(driver, kPensFloor2));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Sorbeth, eActorRank::Rank03));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"は【五つの試練】のひとつを選定した"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 16));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "sorbeth-riddle.png"));
+}
+
+TEST_F(RosterTwoPlayTest, TheBossThorvildSetsHerNineAnimalsOnThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterFloor(driver, kBossFloor));
+    bool sturdy = false;
+    driver.OnGameThread([&sturdy](CGameManager& game) {
+        MakeSturdy(*static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer()));
+        if (CActor* thorvild = FindCharacter(game, eActorType::Thorvild)) {
+            MakeSturdy(*thorvild);
+            sturdy = thorvild->GetStatus().category == eActorCategory::Boss;
+        }
+    });
+    ASSERT_TRUE(sturdy) << "the boss floor's init sets her; both outlast the tour";
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の動物使役攻撃！"), kPaceUntil));
+    std::filesystem::create_directories(pictures_);
+    // The animals circle her, then rush the player one after another.
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 70));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "thorvild-animals-called.png"));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 50));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "thorvild-animals-strike.png"));
+    EXPECT_TRUE(WaitForLine(driver, Utf8(u8"は様々な状態異常を受けた"), kPaceUntil));
+}
+
+TEST_F(RosterTwoPlayTest, AnEnemyMabelleInHerCloudHoldsThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterFloor(driver, kPensFloor2));
+    ASSERT_TRUE(CladMabelle(driver, eActorCategory::Enemy));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Mabelle, -1, eActorCategory::Enemy));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"のゴーヴァルドホールド！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 16));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "mabelle-hold.png"));
+}
+
+// The tour's own odds: her change is taken from her list, so that she eats before she changes.
+TEST_F(RosterTwoPlayTest, OstrelEatsThePlayersMemory) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeon(driver, kRosterTestGround2));
+    bool unchanging = false;
+    driver.OnGameThread([&unchanging](CGameManager& game) {
+        if (CActor* ostrel = FindCharacter(game, eActorType::Ostrel)) {
+            for (const auto& method : ActorImplOf(*ostrel)->GetMethods()) {
+                if (method->GetKind() == Transformation::kKind) {
+                    method->useRate = 0;
+                    unchanging = true;
+                }
+            }
+        }
+    });
+    ASSERT_TRUE(unchanging);
+    ASSERT_TRUE(StandBeside(driver, eActorType::Ostrel));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の記憶喰い！！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 16));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "ostrel-memory-eating.png"));
 }
 
 }  // namespace

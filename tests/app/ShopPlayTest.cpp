@@ -75,6 +75,16 @@ bool IsFreeFloor(const CDungeonMap& map, TaPoint at) {
            cell->GetOccupant(eGameObjType::Landform) == nullptr;
 }
 
+void RemoveRoomEvents(CDungeonMap& map, const CRoom& room) {
+    for (int y = room.top; y <= room.bottom; ++y) {
+        for (int x = room.left; x <= room.right; ++x) {
+            if (CCell* cell = map.GetCell(x, y)) {
+                cell->RemoveEvent();
+            }
+        }
+    }
+}
+
 int ShopRoom(const CDungeonMap& map) {
     const std::vector<CRoom>& rooms = map.GetRooms();
     for (std::size_t i = 0; i < rooms.size(); ++i) {
@@ -558,6 +568,9 @@ TEST_F(ShopPlayTest, TheMonsterHouseSoundsTheAlarmWhosePulseStaysUntilTheFloorEn
                  ++y) {
                 for (int x = room.left; x <= room.right && !entered; ++x) {
                     if (IsFreeFloor(map, {x, y})) {
+                        // The driver's arrows must not walk the player onto the restore computer,
+                        // which may stand in the house.
+                        RemoveRoomEvents(map, room);
                         CActor& player = PlayerOf(game);
                         // Sturdy enough to outlast the house's creatures until the floor ends.
                         player.SetBaseMaxHitpoint(kSturdyPlayer);
@@ -617,7 +630,9 @@ TEST_F(ShopPlayTest, TheRestoreComputerHealsThePartyForItsFeeAndSendsTheRunHome)
     ASSERT_TRUE(driver.RunUntilFrame(kArrows[1].frame - 50));
     bool placed = false;
     std::uint32_t fee = 1000;
+    int level = 0;
     driver.OnGameThread([&](CGameManager& game) {
+        level = PlayerOf(game).GetStatus().level;
         CDungeonMap& map = *game.GetDungeon()->GetMap();
         for (int y = 0; y < map.GetHeight() && !placed; ++y) {
             for (int x = 0; x < map.GetWidth() && !placed; ++x) {
@@ -664,4 +679,13 @@ TEST_F(ShopPlayTest, TheRestoreComputerHealsThePartyForItsFeeAndSendsTheRunHome)
         << "the return ends the floor";
     EXPECT_TRUE(returning) << "the run goes home";
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "restore-computer-return.png"));
+    ASSERT_TRUE(RunUntil(
+        driver, [](CGameManager& game) { return game.GetProgress().warp.IsSet(); }, 400))
+        << "the return records the floor for the base's warp service";
+    driver.OnGameThread([&](CGameManager& game) {
+        const WarpRecord& warp = game.GetProgress().warp;
+        EXPECT_EQ(warp.floor, kShopFloorIndex + 1);
+        EXPECT_EQ(warp.dungeon, kFirstDungeon);
+        EXPECT_EQ(warp.level, level);
+    });
 }

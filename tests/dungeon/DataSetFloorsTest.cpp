@@ -90,8 +90,9 @@ TEST_F(DataSetFloors, TheRouteTableHoldsTheFirstRoutes) {
 TEST_F(DataSetFloors, EveryFloorOfTheBaseTheTestGroundsTheSoloCaveAndTheFirstDungeonBuilds) {
     // The first dungeon last: the checks below read its package.
     const std::vector<std::pair<int, int>> floorCounts = {
-        {kStronghold, 1},       {kTagTestGround, 1},     {kTrapTestGround, 2},    {kSoloCave, 3},
-        {kRosterTestGround, 1}, {kRosterTestGround2, 1}, {kRosterTestGround3, 1}, {kRosterTestGround4, 1}, {kDungeon01, 6}};
+        {kStronghold, 1},        {kTagTestGround, 1},     {kTrapTestGround, 2},
+        {kSoloCave, 3},          {kRosterTestGround, 3},  {kRosterTestGround2, 3},
+        {kRosterTestGround3, 2}, {kRosterTestGround4, 1}, {kDungeon01, 6}};
     for (const auto& [dungeon, floors] : floorCounts) {
         Enter(dungeon);
         for (int floor = 0; floor < floors; ++floor) {

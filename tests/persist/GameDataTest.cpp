@@ -189,8 +189,8 @@ TEST(GameDataSection, ExtraLevelTablesArePassedOver) {
     GameData data;
     data.shieldTables[0].Raise(0, 3);
     std::vector<std::uint8_t> section = Section(data);
-    // 46 weapon tables: the last one is read past, the shield tables still follow.
-    const std::size_t weaponCount = section.size() - (4 + 38 * 8 + 1) - 45 * 8 - 4;
+    // 46 weapon tables: the last one is read past, the shield tables and the warp record still follow.
+    const std::size_t weaponCount = section.size() - 6 - (4 + 38 * 8 + 1) - 45 * 8 - 4;
     section[weaponCount] = 46;
     const std::vector<std::uint8_t> extra = {4, 0, 0, 0, 9, 1, 4, 0};
     section.insert(section.begin() + static_cast<std::ptrdiff_t>(weaponCount + 4 + 45 * 8), extra.begin(),
@@ -253,6 +253,8 @@ std::vector<std::uint8_t> SectionOfBlobs(const std::vector<std::vector<std::uint
     for (int list = 0; list < 4; ++list) {
         out.WriteU32(0);
     }
+    const std::uint8_t noWarp[6] = {};
+    out.WriteRaw(noWarp, sizeof noWarp);
     return out.Data();
 }
 

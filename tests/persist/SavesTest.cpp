@@ -86,6 +86,7 @@ TEST_F(SavesTest, TheProgressSaveRoundTripsTheRecordStorageAndRandomState) {
     progress.head.money = 500;
     progress.head.load_count = GameData::kCounterLimit;
     progress.AddActorType(7);
+    progress.warp = WarpRecord{4, 12, 2};
     BytesSection storage;
     storage.bytes = {9, 8, 7};
     random.Next();
@@ -103,6 +104,9 @@ TEST_F(SavesTest, TheProgressSaveRoundTripsTheRecordStorageAndRandomState) {
     EXPECT_EQ(read.head.money, 500u);
     EXPECT_EQ(read.partyTypes, std::vector<std::uint16_t>{7});
     EXPECT_EQ(read.head.load_count, GameData::kCounterLimit) << "the load count stops at its limit";
+    EXPECT_EQ(read.warp.floor, 4);
+    EXPECT_EQ(read.warp.level, 12);
+    EXPECT_EQ(read.warp.dungeon, 2);
     EXPECT_EQ(readStorage.bytes, storage.bytes);
     EXPECT_EQ(other.GetSeed(), counter) << "the generator is seeded with the stored counter";
 }
@@ -174,6 +178,7 @@ TEST_F(SaveFixtures, AnEarlierSaveReadsBackAndDamagedOnesAreRefused) {
     std::uint32_t version = 0;
     ASSERT_EQ(ReadProgressSave(context, nullptr, &version), ProgressSaveRead::kRead);
     EXPECT_EQ(version, 3u);
+    EXPECT_FALSE(progress.warp.IsSet()) << "a save of a version before the warp record has none";
     GameData expected = FixtureRecord();
     expected.head.load_count = 1;
     Serializer want;
@@ -310,6 +315,21 @@ TEST_F(SavesTest, AProgressBodyWithBytesLeftOverIsDamaged) {
     fs::copy_file(SavePath(kSuspendSavePattern), SavePath(kProgressSavePattern),
                   fs::copy_options::overwrite_existing);
     EXPECT_EQ(ReadProgressSave(context, &read, nullptr), ProgressSaveRead::kDamaged) << "a suspend save";
+}
+
+TEST_F(SavesTest, AProgressSaveCutInsideItsWarpRecordIsDamaged) {
+    GameData written;
+    written.warp = WarpRecord{7, 30, 2};
+    Serializer whole;
+    written.Serialize(whole);
+    Serializer cut;
+    cut.WriteRaw(whole.Data().data(), whole.Data().size() - 1);
+    ASSERT_TRUE(WriteSaveFile(cut, SavePath(kProgressSavePattern).string(), random, nullptr, nullptr));
+    progress.head.money = 5;
+    progress.warp = WarpRecord{3, 9, 2};
+    EXPECT_EQ(ReadProgressSave(context, nullptr, nullptr), ProgressSaveRead::kDamaged);
+    EXPECT_EQ(progress.head.money, 5u);
+    EXPECT_EQ(progress.warp.floor, 3) << "the record in play is kept";
 }
 
 TEST_F(SavesTest, ADamagedProgressSaveIsKeptAsideUnchanged) {

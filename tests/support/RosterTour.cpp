@@ -11,6 +11,7 @@
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/DungeonEnums.h"
 #include "support/PlaySteps.h"
 
 namespace roster_tour {
@@ -28,6 +29,20 @@ void MakeSturdy(CActor& actor) {
     actor.SetBaseMaxHitpoint(kSturdy);
     actor.RecalcMaxHitpoint();
     actor.SetHitpoint(kSturdy);
+}
+
+bool GoToFloor(PlayDriver& driver, int floorIndex) {
+    driver.OnGameThread([floorIndex](CGameManager& game) {
+        game.GetDungeon()->GetRecord().floor_index = floorIndex - 1;
+        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor);
+    });
+    return RunUntil(
+        driver,
+        [floorIndex](CGameManager& game) {
+            return game.GetDungeon()->GetRecord().floor_index == floorIndex &&
+                   game.GetDungeon()->GetPhase() == CDungeon::kFloorPlay;
+        },
+        600);
 }
 
 CActor* FindCharacter(CGameManager& game, int type, int rank, int category) {

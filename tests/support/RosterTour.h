@@ -31,6 +31,9 @@ CActor* FindCharacter(CGameManager& game, int type, int rank = -1, int category 
 // An enemy of the type and rank on the first open cell around the player, both of them sturdy;
 // false when no cell is open.
 bool SetEnemyBesidePlayer(PlayDriver& driver, int type, int rank = eActorRank::Rank01);
+// Game thread request, then play: the run goes on to the floor of the index (0 the first) of the
+// current dungeon; false when that floor is not played within 600 frames.
+bool GoToFloor(PlayDriver& driver, int floorIndex);
 // Puts the player on the first free floor cell around that character, both of them sturdy; false
 // when the floor holds no such character or no cell beside it is free.
 bool StandBeside(PlayDriver& driver, int type, int rank = -1, int category = kHostile);

@@ -17,14 +17,23 @@ constexpr int kPoses = 4;
 constexpr int kSleepFrame = 32;
 constexpr float kPi = 3.14159265f;
 constexpr int kSouth = 4;
-constexpr int kSkillFrames = 16;
+constexpr int kSkillFrames = 20;
 
 // The figures whose skill clips name pages beyond the first, and how many pages they have.
 struct SkillPages {
     int image;
     int pages;
 };
-constexpr SkillPages kSkillPages[] = {{4, 5}, {8, 5}, {10, 5}, {22, 5}, {75, 5}, {81, 5}, {84, 2}};
+constexpr SkillPages kSkillPages[] = {{4, 5},  {8, 5},  {10, 5}, {20, 5}, {22, 5},
+                                      {75, 5}, {81, 5}, {83, 5}, {84, 5}};
+// The spinning doll's figure: all 36 frames of her page turn her through the facings, frame k facing
+// k mod 8, since each of her walks and her spin plays eight frames in a row of them.
+constexpr int kSpinningImage = 15;
+constexpr int kFacings = 8;
+// The figures with a cycle sheet as their page 1, and its frames.
+constexpr int kCycleImages[] = {11, 49, 200};
+constexpr int kCycleFrames = 36;
+constexpr datagen::Rgba kLamp{255, 150, 60, 255};
 
 // Unit steps of the eight facings, North (−y) clockwise.
 constexpr float kFacingX[8] = {0, 0.7071f, 1, 0.7071f, 0, -0.7071f, -1, -0.7071f};
@@ -100,6 +109,24 @@ void DrawCasting(datagen::RgbaImage& sheet, int left, int top, int frame) {
     }
 }
 
+bool HasCycleSheet(int image) {
+    for (const int cycling : kCycleImages) {
+        if (cycling == image) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The lamp of cycle frame `frame`, on its circle round the figure's head.
+void DrawLamp(datagen::RgbaImage& sheet, int left, int top, int frame) {
+    const float angle = 2 * kPi * static_cast<float>(frame) / kCycleFrames;
+    const float x = static_cast<float>(left) + kFrameSide / 2.0f + 48 * std::cos(angle);
+    const float y = static_cast<float>(top) + 64 + 16 * std::sin(angle);
+    sheet.Disc(x, y, 9, kInk);
+    sheet.Disc(x, y, 7, kLamp);
+}
+
 }  // namespace
 
 datagen::RgbaImage ShadowSheet() {
@@ -127,7 +154,9 @@ datagen::RgbaImage FigureSheet(fontbuild::FontFace& face, int image) {
     for (int frame = 0; frame < kSleepFrame + kPoses; ++frame) {
         const int left = kFrameSide * (frame % kFramesPerRow);
         const int top = kFrameSide * (frame / kFramesPerRow);
-        if (frame >= kSleepFrame) {
+        if (image == kSpinningImage) {
+            DrawStanding(face, sheet, left, top, image, frame % kFacings, (frame / kFacings) % kPoses, false);
+        } else if (frame >= kSleepFrame) {
             DrawSleeping(face, sheet, left, top, image, frame - kSleepFrame);
         } else {
             DrawStanding(face, sheet, left, top, image, frame / kPoses, frame % kPoses,
@@ -137,7 +166,28 @@ datagen::RgbaImage FigureSheet(fontbuild::FontFace& face, int image) {
     return sheet;
 }
 
+datagen::RgbaImage CycleSheet(fontbuild::FontFace& face, int image) {
+    datagen::RgbaImage sheet(kFrameSide * kFramesPerRow, kFrameSide * kFramesPerRow, {0, 0, 0, 0});
+    for (int frame = 0; frame < kCycleFrames; ++frame) {
+        const int left = kFrameSide * (frame % kFramesPerRow);
+        const int top = kFrameSide * (frame / kFramesPerRow);
+        // The lamp passes behind the head on the upper half of its circle.
+        const bool behind = std::sin(2 * kPi * static_cast<float>(frame) / kCycleFrames) < 0;
+        if (behind) {
+            DrawLamp(sheet, left, top, frame);
+        }
+        DrawStanding(face, sheet, left, top, image, kSouth, frame % kPoses, image == kTransformedImage);
+        if (!behind) {
+            DrawLamp(sheet, left, top, frame);
+        }
+    }
+    return sheet;
+}
+
 int PageCount(int image) {
+    if (HasCycleSheet(image)) {
+        return 2;
+    }
     for (const SkillPages& entry : kSkillPages) {
         if (entry.image == image) {
             return entry.pages;
@@ -166,8 +216,9 @@ std::vector<std::uint8_t> BuildActorCatalogue(fontbuild::FontFace& face) {
         catalogue::Group group{"actor " + std::to_string(image), {}};
         group.frames.push_back({"page 0.png", datagen::EncodePng(FigureSheet(face, image))});
         for (int page = 1; page < PageCount(image); ++page) {
-            group.frames.push_back(
-                {"page " + std::to_string(page) + ".png", datagen::EncodePng(SkillSheet(face, image, page))});
+            const datagen::RgbaImage sheet =
+                HasCycleSheet(image) ? CycleSheet(face, image) : SkillSheet(face, image, page);
+            group.frames.push_back({"page " + std::to_string(page) + ".png", datagen::EncodePng(sheet)});
         }
         groups.push_back(std::move(group));
     }

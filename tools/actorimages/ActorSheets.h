@@ -4,8 +4,12 @@
 // figure. A figure sheet is one page of 6 x 6 frames of 170 x 170: frames 4f .. 4f + 3 the four
 // poses of facing f (North clockwise), 32 .. 35 asleep. Each figure has a colour of its own and its
 // number on its body; a nose and an arrow point the way it faces. The figures with skill clips have
-// more pages: each later page holds the skill pose in its first 16 frames (the figure facing South
-// in a growing ring of sparks), marked with the page's number.
+// more pages: each later page holds the skill pose in its first 20 frames (the figure facing South
+// in a growing ring of sparks), marked with the page's number. The spinning doll (image 15) turns
+// through the eight facings frame by frame instead, over all 36 frames of her page. The figures whose
+// clips read a cycle sheet of their own (the guard robot 11, Halvard 49, Ulvana's Rank06 figure 200)
+// have a second page of 36 frames: the figure facing South with a lamp circling its head once through
+// them.
 
 #include <cstdint>
 #include <vector>
@@ -22,8 +26,10 @@ inline constexpr int kTransformedImage = 199;
 
 datagen::RgbaImage ShadowSheet();
 datagen::RgbaImage FigureSheet(fontbuild::FontFace& face, int image);
-// The number of pages of image `image`: 1 but for the figures with skill clips.
+// The number of pages of image `image`: 1 but for the figures with skill clips or a cycle sheet.
 int PageCount(int image);
+// Page 1 of a figure with a cycle sheet.
+datagen::RgbaImage CycleSheet(fontbuild::FontFace& face, int image);
 // Page `page` (1 or more) of a figure with skill clips.
 datagen::RgbaImage SkillSheet(fontbuild::FontFace& face, int image, int page);
 

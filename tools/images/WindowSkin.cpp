@@ -9,6 +9,7 @@
 #include "tools/images/LibrarySprites.h"
 #include "tools/images/RouteSprites.h"
 #include "tools/images/TacticsSprites.h"
+#include "ui/inventory/MerchandiseSprites.h"
 #include "ui/party/PartnerCrossSprites.h"
 
 namespace images {
@@ -80,6 +81,21 @@ void CrossIcons(fontbuild::FontFace& face, datagen::RgbaImage& skin) {
                  {150, 150, 160, 255});
 }
 
+// A confirmation picture of the merchant counter: a panel edged and named in the deal's colour.
+void DealPicture(fontbuild::FontFace& face, datagen::RgbaImage& skin, const Talos::Graphics::TaRect& place,
+                 std::u8string_view name, datagen::Rgba colour) {
+    const int left = static_cast<int>(place.left);
+    const int top = static_cast<int>(place.top);
+    const int width = static_cast<int>(place.right - place.left);
+    const int height = static_cast<int>(place.bottom - place.top);
+    skin.Fill(left, top, width, height, kPanel);
+    skin.Fill(left + 3, top + 3, width - 6, 2, colour);
+    skin.Fill(left + 3, top + height - 5, width - 6, 2, colour);
+    face.SetPixelSize(28);
+    const std::string_view utf8(reinterpret_cast<const char*>(name.data()), name.size());
+    face.DrawCentred(skin, utf8, left + width / 2, top + (height - face.LineHeight()) / 2, colour);
+}
+
 void GuideStrip(datagen::RgbaImage& skin) {
     skin.Fill(416, 384, 27, 40, kPanel);
     skin.Fill(416, 384, 27, 2, kEdge);
@@ -118,6 +134,8 @@ datagen::RgbaImage WindowSkin(fontbuild::FontFace& face) {
     ChoiceRow(skin);
     CrossIcons(face, skin);
     GuideStrip(skin);
+    DealPicture(face, skin, merchandise_sprites::kBuyImage, u8"購入", {250, 210, 90, 255});
+    DealPicture(face, skin, merchandise_sprites::kSellImage, u8"売却", {120, 220, 150, 255});
     DrawItemEntrySprites(face, skin);
     DrawInventorySprites(face, skin);
     DrawRouteSprites(face, skin);

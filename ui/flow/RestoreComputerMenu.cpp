@@ -2,11 +2,7 @@
 
 #include <cstdio>
 
-#include "ui/flow/ServiceChoice.h"
-
 namespace {
-
-constexpr int kChoiceSe = 216;
 
 constexpr std::uint32_t kBaseFee = 1000;
 constexpr std::uint32_t kLivingPartnerFee = 100;
@@ -15,48 +11,13 @@ constexpr std::uint32_t kFallenPartnerFee = 500;
 }  // namespace
 
 CRestoreComputerMenu::CRestoreComputerMenu(IMenuScreen& screen, ITerminalRun& run, IRestoreRun& restore)
-    : screen_(screen), run_(run), restore_(restore), messageWindow_(screen) {
-    choices_.SetFlag(ChoiceBox::kNarrow, true);
-}
+    : ServiceTerminalMenu(screen, run), restore_(restore) {}
 
 void CRestoreComputerMenu::Open(int argument) {
-    Menu::Open(argument);
-    screen_.GetKeys().IgnoreUntilReleased();
-    choices_.Clear();
-    choices_.SetImage(run_.GetWindowSkinImage());
-    choices_.AddChoice("ショップ");
-    choices_.AddChoice("回復");
-    choices_.AddChoice("帰還");
-    choices_.SetCursor(0);
-    choices_.SetFlag(ChoiceBox::kHidden, false);
-    messageWindow_.Close();
+    OpenOn(argument, {"ショップ", "回復", "帰還"});
     // Counted in 32 bits: a party of any size cannot wrap it.
     fee_ = kBaseFee + kLivingPartnerFee * static_cast<std::uint32_t>(restore_.CountLivingPartners()) +
            kFallenPartnerFee * static_cast<std::uint32_t>(restore_.CountFallenPartners());
-    question_ = Question::kChoosing;
-    run_.SetStatusPanelHidden(true);
-}
-
-void CRestoreComputerMenu::Close() {
-    run_.SetStatusPanelHidden(false);
-    Menu::Close();
-}
-
-bool CRestoreComputerMenu::UpdateTransition(float dt) {
-    messageWindow_.Tick(dt);
-    choices_.Tick(dt);
-    return Menu::UpdateTransition(dt);
-}
-
-int CRestoreComputerMenu::Update(float dt) {
-    return question_ == Question::kChoosing ? UpdateChoice() : UpdateAnswer(dt);
-}
-
-int CRestoreComputerMenu::UpdateChoice() {
-    if ((choices_.GetFlags() & ChoiceBox::kDecided) == 0) {
-        return StepServiceChoice(choices_, screen_, kChoiceSe) ? MenuResult::kCloseAll : MenuResult::kStay;
-    }
-    return choices_.IsDecided() ? ActOnChoice() : MenuResult::kStay;
 }
 
 int CRestoreComputerMenu::ActOnChoice() {
@@ -79,30 +40,6 @@ int CRestoreComputerMenu::ActOnChoice() {
     return MenuResult::kStay;
 }
 
-void CRestoreComputerMenu::Ask(const char* text) {
-    choices_.SetFlag(ChoiceBox::kHidden, true);
-    messageWindow_.Show(text, DialogWindow::kYesNo, true);
-    question_ = Question::kAsking;
-}
-
-void CRestoreComputerMenu::Notify(const char* text) {
-    messageWindow_.Show(text, DialogWindow::kAcknowledge, true);
-    question_ = Question::kNotice;
-}
-
-int CRestoreComputerMenu::UpdateAnswer(float dt) {
-    messageWindow_.Update(dt);
-    const int answer = messageWindow_.GetResult();
-    if (answer != 1 && answer != 2) {
-        return MenuResult::kStay;
-    }
-    messageWindow_.Close();
-    if (question_ == Question::kNotice || answer == 2) {
-        return MenuResult::kCloseAll;
-    }
-    return Answered();
-}
-
 int CRestoreComputerMenu::Answered() {
     if (choices_.GetCursor() == kReturn) {
         restore_.RequestReturn();
@@ -114,13 +51,4 @@ int CRestoreComputerMenu::Answered() {
     }
     restore_.PushRecovery(fee_);
     return MenuResult::kCloseAll;
-}
-
-void CRestoreComputerMenu::Draw() {
-    if (const Talos::FontLib::CBmpFont* font = screen_.GetFont(0)) {
-        choices_.Draw(screen_.GetSprites(), *font);
-    }
-    if (messageWindow_.IsShown()) {
-        messageWindow_.Draw();
-    }
 }

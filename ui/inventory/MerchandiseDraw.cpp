@@ -10,11 +10,13 @@
 #include "script/enums/ItemEnums.h"
 #include "ui/draw/ColourMath.h"
 #include "ui/draw/Digits.h"
+#include "ui/draw/UiSprite.h"
 #include "ui/draw/WindowFrame.h"
 #include "ui/inventory/InventoryMenu.h"
 #include "ui/inventory/ItemCanvas.h"
 #include "ui/inventory/ListDrawing.h"
 #include "ui/inventory/MerchandiseMenu.h"
+#include "ui/inventory/MerchandiseSprites.h"
 
 namespace {
 
@@ -59,9 +61,10 @@ void CMerchandiseMenu::DrawRows(const ItemEntryCanvas& canvas, const DrawColor& 
         // The deal about to be made, over the list's top edge.
         const float e = std::min(selectTimer_ / kSelectSeconds, 1.0f);
         canvas.sink.SetColor(WithAlpha(tint, tint.a * e));
-        DrawWindowFrame(canvas.sink, canvas.texture, 420, 140, 146, 50);
-        const char* label = page_ == MerchandisePage::kWares ? "購入" : "売却";
-        canvas.fonts[0].DrawText(label, 453, 153, WithAlpha(tint, tint.a * e), CBmpFont::kNoBound, 0, 0);
+        const Talos::Graphics::TaRect& picture = page_ == MerchandisePage::kWares
+                                                     ? merchandise_sprites::kBuyImage
+                                                     : merchandise_sprites::kSellImage;
+        DrawSourceAt(canvas.sink, canvas.texture, picture, 420, 140);
     }
     const float u = std::min(dimTimer_ / kDimSeconds, 1.0f);
     const float dimmed = 1 - 0.5f * (3 - 2 * u) * u * u;

@@ -7,69 +7,45 @@
 // goes back to the organisation with its cursor on the character last shown.
 
 #include <cstdint>
-#include <string>
 
-#include "ui/draw/ItemEntry.h"
-#include "ui/inventory/InventoryWorld.h"
-#include "ui/menu/Menu.h"
-#include "ui/menu/MenuManager.h"
-#include "ui/menu/MenuScreen.h"
-#include "ui/party/PartnerEquipList.h"
-#include "ui/party/PartyRun.h"
+#include "ui/party/PartnerPageMenu.h"
 
 class LibraryList;
 class StorageItemManager;
 
-class CStrongholdPartnerMenu final : public Menu {
+class CStrongholdPartnerMenu final : public PartnerPageMenu {
 public:
     static constexpr int kType = 22;
-    enum Window : std::uint8_t { kStatusWindow = 0, kAccessoryWindow = 1, kSkillWindow = 2 };
 
     CStrongholdPartnerMenu(IMenuScreen& screen, IPartyRun& party, IInventoryWorld& world, LibraryList& list,
                            StorageItemManager* storage)
-        : screen_(screen), party_(party), world_(world), library_(list), storage_(storage) {}
+        : PartnerPageMenu(screen, party, world), library_(list), storage_(storage) {}
 
     // The player, whose bag the gear may come from.
     void Bind(CActor* player) override { player_ = player; }
     int GetType() const override { return kType; }
     int GetNextArgument() const override { return row_; }
-    void Draw() override;
-    // Opens on the library row.
-    void Open(int argument) override;
-    void Close() override;
-    int Update(float dt) override;
 
     int GetRow() const { return row_; }
-    Window GetWindow() const { return window_; }
-    int GetNextSealSlot() const { return nextSealSlot_; }
-    const PartnerEquipList& GetEquipList() const { return list_; }
     // The accessory the warehouse keeps for the row's character; null when none.
     IItemImpl* Kept() const;
 
 private:
     // The row's character, or -1 without a row.
-    int Type() const;
+    int ShownType() const override;
+    IItemImpl* Gear() const override { return Kept(); }
+    // Opens on the library row.
+    void ShowFirst(int argument) override { ShowRow(argument); }
+    void Turn(int step) override;
     void ShowRow(int row);
-    void RefreshSealSlot();
-    void OpenList(int mode);
-    void TakeListResult();
-    void Decide();
-    void MoveWindow();
-    void DrawStatus(const ItemEntryCanvas& canvas) const;
+    void OpenList(int mode) override;
+    void ApplyListChoice(IItemImpl& chosen, PartnerEquipList::Result result) override;
+    void DrawStatus(const ItemEntryCanvas& canvas) const override;
+    int CancelResult() const override { return MenuResult::kBack; }
+    int StatusDecideResult() const override { return MenuResult::kBack; }
 
-    IMenuScreen& screen_;
-    IPartyRun& party_;
-    IInventoryWorld& world_;
     LibraryList& library_;
     StorageItemManager* storage_;
     CActor* player_ = nullptr;
     std::int16_t row_ = -1;
-    Window window_ = kAccessoryWindow;
-    int nextSealSlot_ = 255;
-    bool effectiveView_ = false;
-    bool showSeals_ = false;
-    int tactic_ = -1;
-    std::string name_;
-    PartnerEquipList list_;
-    ItemEntryTexts texts_;
 };

@@ -4,6 +4,12 @@ Status = {
     race = eActorRace.Ogre,
     spd = eSpeedType.Normal,
 
+    -- As a partner: what a partner Ostrel changes into (her own partner values).
+    friend = { name = "ヴェルホーン", texture = 12, scaling = eActorScaling.Middle,
+      hp = { 18, 420, eGrowthType.Sin }, pow = 8, atk = { 5, 105 },
+      def = { 4, 68 }, add_atk = { 0, 8 }, add_def = { 0, 6 },
+    },
+
     -- As an enemy, Rank01 .. Rank04.
     enemy = {
         { name = "ヴェルホーン", texture = 12, scaling = eActorScaling.Middle,

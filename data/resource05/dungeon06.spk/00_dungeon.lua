@@ -16,6 +16,28 @@ function setup()
     end
 end
 
+-- The pens of every floor: a row of nine closed pens above the hall, pen k (from 0) holding its
+-- character at (5 + 7 k, 3) and its companion, when it has one, two cells east of it.
+PEN_ROW = 3
+PEN_FIRST_X = 5
+PEN_SPACING = 7
+COMPANION_OFFSET = 2
+CHARACTER_LEVEL = 5
+
+-- Sets the characters of a floor's pens, one row {type, rank, companion, category} a pen: the
+-- character is an enemy (or of the category given) of level 5, and its companion an enemy of the
+-- companion's type, Rank01, level 5.
+function PlacePens(rows)
+    for pen, row in ipairs(rows) do
+        local x = PEN_FIRST_X + PEN_SPACING * (pen - 1)
+        Dungeon.create_actor(row[4] or eActorCategory.Enemy, row[1], row[2], CHARACTER_LEVEL, 0, x, PEN_ROW)
+        if row[3] ~= nil then
+            Dungeon.create_actor(eActorCategory.Enemy, row[3], eActorRank.Rank01, CHARACTER_LEVEL, 0,
+                x + COMPANION_OFFSET, PEN_ROW)
+        end
+    end
+end
+
 DropRangeTable = {
     items = {},
     money = {},
@@ -23,4 +45,12 @@ DropRangeTable = {
     partner = {},
     traps = {},
     landform = {},
+}
+
+-- No floor lays traps by itself; these are the ones a riddle of Sorbeth's scatters: harmless to a
+-- tour that walks on.
+TrapTable = {
+    { eItemCategory.Trap, eTrapType.Hunger, 1 },
+    { eItemCategory.Trap, eTrapType.Slow, 1 },
+    { eItemCategory.Trap, eTrapType.LegHold, 1 },
 }

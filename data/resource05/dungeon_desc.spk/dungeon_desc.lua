@@ -125,14 +125,15 @@ RouteDescTable = {
         -- Actor type 40, the player character of a new game.
         player_actor = { 40 },
     },
-    -- 6: the roster test ground: one fixed floor, no partners; its characters wait in closed pens.
+    -- 6: the roster test ground: three fixed floors, no partners; its characters wait in closed pens,
+    -- the ice boss on the second floor, the commanding boss with her troops on the third.
     {
         name = "仲間の試験場",
         description = "仲間たちの技をためす試験場。",
         rule = "持ち込み可。",
         difficulty = 0,
         death_penalty = false,
-        floor_count = { 1, 1 },
+        floor_count = { 3, 3 },
         route_flags = { 0, 0 },
         next_dungeon_id = 0,
         party_member = { 1, 1 },
@@ -145,7 +146,7 @@ RouteDescTable = {
         rule = "持ち込み可。",
         difficulty = 0,
         death_penalty = false,
-        floor_count = { 1, 1 },
+        floor_count = { 3, 3 },
         route_flags = { 0, 0 },
         next_dungeon_id = 0,
         party_member = { 1, 1 },
@@ -158,7 +159,7 @@ RouteDescTable = {
         rule = "持ち込み可。",
         difficulty = 0,
         death_penalty = false,
-        floor_count = { 1, 1 },
+        floor_count = { 2, 2 },
         route_flags = { 0, 0 },
         next_dungeon_id = 0,
         party_member = { 1, 1 },

@@ -1,10 +1,13 @@
 #pragma once
 // What the death and revival actions change of the run and the progress record: the play
 // statistics (defeats, revivals, kills), the run's kill counts, the game-over request with its
-// cause in the run result, the partner registry and the progress flags of rare defeats. The
-// dungeon run installs its own; until then nothing is counted and no route ends with a partner.
+// cause in the run result, the partner registry, the party a partner is erased from and the progress
+// flags of rare defeats. The dungeon run installs its own; until then nothing is counted and no route
+// ends with a partner.
 
 #include <string>
+
+class IGameObj;
 
 class IDeathRun {
 public:
@@ -26,6 +29,9 @@ public:
     virtual void CountGuardDefeat() {}
     // Sets bits of the progress record's flag byte of rare defeats.
     virtual void MarkRareDefeat(int /*bits*/) {}
+    // The partner leaves the party for good, with no death: out of the party list and the game's list
+    // of party types, its accessory back to storage.
+    virtual void ErasePartner(IGameObj& /*partner*/) {}
 };
 
 // The installed run; the do-nothing run before one is installed (null restores it).

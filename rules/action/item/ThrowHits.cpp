@@ -4,7 +4,6 @@
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/AttackMethod.h"
-#include "actor/battle/DamageFormulas.h"
 #include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/EffectCommands.h"
@@ -16,6 +15,7 @@
 #include "rules/action/damage/DamageBuilders.h"
 #include "rules/action/item/ItemLines.h"
 #include "rules/action/item/ThrowAction.h"
+#include "rules/action/item/ThrownItemRules.h"
 #include "rules/behavior/ActorImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
@@ -28,40 +28,6 @@ constexpr int kImpactSound = 5;
 constexpr int kHurtVoice = 1;
 constexpr float kHurtPose = 0.4f;
 
-// The conditions under which an actor cannot turn a thrown item aside.
-constexpr int kHelpless[] = {eConditionType::Trip,       eConditionType::Sleep,  eConditionType::Freeze,
-                             eConditionType::Sheltered,  eConditionType::Dozing, eConditionType::Slumber,
-                             eConditionType::Hibernation};
-
-// The battle rules of a thrown item's hit: the hit roll and the damage formula of thrown items.
-class ThrownItemRules final : public IThrowFormulas {
-public:
-    ThrownItemRules(CActor* thrower, IGameObj& target) {
-        context_.attacker = thrower;
-        context_.target = &target;
-    }
-    int HitChance(const IItemImpl& item) override {
-        context_.item = &item;
-        return CalcHitChance(context_, kThrownHit) ? 100 : 0;
-    }
-    int Damage(const IItemImpl& item) override {
-        context_.item = &item;
-        return CalcThrownItemDamage(context_);
-    }
-    const IGameObj* Target() const override { return context_.target; }
-
-private:
-    DamageContext context_;
-};
-
-// The chance in percent that the target catches the item: 25 for one Catch seal, 25 more for each
-// further one.
-int CatchChance(const IGameObj& target) {
-    const CActor* actor = AsActor(&target);
-    const int seals = actor != nullptr ? actor->CountOrb(SlotAll, eOrbType::Catch) : 0;
-    return seals > 0 ? 25 + 25 * (seals - 1) : 0;
-}
-
 int HitpointsOf(const IGameObj& target) {
     const CActor* actor = AsActor(&target);
     return actor != nullptr ? actor->GetStatus().hitPoints : 0;
@@ -70,17 +36,7 @@ int HitpointsOf(const IGameObj& target) {
 }  // namespace
 
 bool CThrowAction::OfferDeflection(IGameObj& target, int rangeLeft, float time) {
-    CActor* actor = AsActor(&target);
-    IActorImpl* behaviour = actor != nullptr ? ActorImplOf(*actor) : nullptr;
-    if (behaviour == nullptr || behaviour->IsImpaired()) {
-        return false;
-    }
-    for (int condition : kHelpless) {
-        if (actor->HasCondition(condition)) {
-            return false;
-        }
-    }
-    return behaviour->DeflectThrownItem(Commands(), *item_, rangeLeft, time);
+    return DeflectsThrownItem(Commands(), target, *item_, rangeLeft, time);
 }
 
 bool CThrowAction::HitTarget(IGameObj& target, float time, bool several, int& damageTotal) {

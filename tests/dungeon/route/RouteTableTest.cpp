@@ -141,9 +141,9 @@ TEST(RouteTableData, TheDataSetsRoutesLoadFromTheirPackage) {
     // The trap test ground collects partners, for the taboo trap's candidate.
     EXPECT_TRUE(table.Find(4)->collectPartner);
     EXPECT_EQ(table.Find(4)->floorCounts[0], 2);
-    // The roster test ground: one floor, no partners, nothing lost.
+    // The roster test ground: three floors (the pens and the two bosses), no partners, nothing lost.
     EXPECT_FALSE(table.Find(6)->deathPenalty);
-    EXPECT_EQ(table.Find(6)->floorCounts[0], 1);
+    EXPECT_EQ(table.Find(6)->floorCounts[0], 3);
     archives.Close();
 }
 

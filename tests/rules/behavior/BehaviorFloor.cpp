@@ -1,6 +1,7 @@
 #include "BehaviorFloor.h"
 
 #include "map/Cell.h"
+#include "rules/action/Action.h"
 #include "rules/behavior/ActorImpl.h"
 #include "script/enums/ActorEnums.h"
 

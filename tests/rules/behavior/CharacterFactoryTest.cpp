@@ -38,15 +38,14 @@ TEST_F(CharacterFactoryTest, SharedClassesAndTheFallbackForUnknownTypes) {
 }
 
 TEST_F(CharacterFactoryTest, ClassesStartWithTheirOwnFieldsAndTheBasicStrike) {
-    auto* tessamo = dynamic_cast<Tessamo*>(MakeFor(eActorType::Tessamo).release());
-    ASSERT_NE(tessamo, nullptr);
-    std::unique_ptr<IActorImpl> owned(tessamo);
-    EXPECT_NE(dynamic_cast<Belltonne*>(tessamo), nullptr);
-    EXPECT_EQ(tessamo->field2, -1);
+    auto* ismorra = dynamic_cast<Ismorra*>(MakeFor(eActorType::Ismorra).release());
+    ASSERT_NE(ismorra, nullptr);
+    std::unique_ptr<IActorImpl> owned(ismorra);
+    EXPECT_EQ(ismorra->field1, -1);
     EXPECT_NE(dynamic_cast<Guard*>(MakeFor(eActorType::Halvard).get()), nullptr);
     EXPECT_NE(dynamic_cast<Tirsane*>(MakeFor(eActorType::Doll).get()), nullptr);
 
-    std::unique_ptr<IActorBehavior> made = MakeFor(eActorType::Sorbeth);
+    std::unique_ptr<IActorBehavior> made = MakeFor(eActorType::Duskmote);
     auto* impl = dynamic_cast<IActorImpl*>(made.get());
     ASSERT_NE(impl, nullptr);
     EXPECT_TRUE(impl->GetMethods().empty());  // the actor sets them up after making it

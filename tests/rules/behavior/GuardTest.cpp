@@ -6,6 +6,7 @@
 #include "actor/battle/DamageRecords.h"
 #include "persist/Serializer.h"
 #include "rules/character/Guard.h"
+#include "rules/character/SheetClips.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/MapEnums.h"
 #include "world/DeadInfo.h"
@@ -105,6 +106,8 @@ TEST_F(GuardTest, ItFacesTheDoorwayOrThePlayerWhoOwesWithItsOwnWalk) {
     EXPECT_NEAR(guard->GetClip(33)->Length(), 0.7f, 1e-6f);
     EXPECT_EQ(guard->GetClip(33 + 4)->cells,
               (std::vector<std::uint16_t>{32, 33, 34, 35, 0, 1, 2, 3, 2, 1, 0, 35, 34, 33}));
+    EXPECT_EQ(guard->GetClip(33 + 4)->pages, std::vector<std::uint16_t>(14, kCycleSheetPage))
+        << "the watch plays the cycle sheet, not the page of the walk and sleep poses";
 }
 
 TEST_F(GuardTest, OnDutyItWalksToItsPostAndThenKeepsItWithoutActing) {

@@ -7,6 +7,7 @@
 #include "map/Cell.h"
 #include "map/Shuffle.h"
 #include "rules/character/SetupCharacters.h"
+#include "rules/character/SheetClips.h"
 #include "script/enums/ActorEnums.h"
 #include "support/ScriptedRandom.h"
 
@@ -61,6 +62,7 @@ TEST_F(SetupCharactersTest, UlvanaWearsHerOwnSheetOnlyAtRankSix) {
     const std::vector<std::uint16_t> wrapped{32, 33, 34, 35, 0, 1, 2, 3};
     EXPECT_EQ(own->GetClip(4)->cells, wrapped);
     EXPECT_EQ(own->GetClip(7)->cells, (std::vector<std::uint16_t>{20, 21, 22, 23, 24, 25, 26, 27}));
+    EXPECT_EQ(own->GetClip(7)->pages, std::vector<std::uint16_t>(8, kCycleSheetPage));
     EXPECT_EQ(own->GetClip(0)->repeat, -1);
     EXPECT_EQ(own->GetClip(0)->frameCount, 8);
     EXPECT_EQ(own->GetClip(0)->fps, 15);

@@ -8,6 +8,7 @@
 #include "item/model/Wallet.h"
 #include "rules/items/sukima/SukimaImpl.h"
 #include "ui/inventory/MerchandiseMenu.h"
+#include "ui/inventory/MerchandiseSprites.h"
 #include "ui/menu/MenuButtons.h"
 
 using testing::ElementsAre;
@@ -131,6 +132,42 @@ TEST_F(MerchandiseMenuTest, MarkedWaresAreBoughtInOneDealAtTheirTotal) {
 }
 
 // A bag one short of full takes the first marked ware; the deal stops at the next, which stays.
+// While a deal is asked the page's own confirmation picture stands over the list, and only it.
+TEST_F(MerchandiseMenuTest, TheDealAskedShowsTheBuyPictureOnTheWaresAndTheSellPictureOnTheBelongings) {
+    using Talos::Graphics::TaRect;
+    Ware(eItemCategory::Food, 0);
+    FillBag(1);
+    const auto drawn = [this](const TaRect& picture) {
+        return std::any_of(screen.Quads().begin(), screen.Quads().end(), [&](const DrawnQuad& quad) {
+            return quad.source.left == picture.left && quad.source.top == picture.top &&
+                   quad.destination.left == 420 && quad.destination.top == 140;
+        });
+    };
+    struct Case {
+        int page;
+        TaRect shown, hidden;
+    };
+    for (const Case& c :
+         {Case{MerchandisePage::kWares, merchandise_sprites::kBuyImage, merchandise_sprites::kSellImage},
+          Case{MerchandisePage::kBelongings, merchandise_sprites::kSellImage,
+               merchandise_sprites::kBuyImage}}) {
+        OpenCounter(c.page);
+        screen.Quads().clear();
+        counter->Draw();
+        EXPECT_FALSE(drawn(c.shown)) << "no picture before a choice, page " << c.page;
+        Push(MenuButton::kDecide);  // selected
+        Push(MenuButton::kDecide);  // the price asked
+        ASSERT_TRUE(Asking()) << c.page;
+        screen.Quads().clear();
+        counter->Draw();
+        EXPECT_TRUE(drawn(c.shown)) << c.page;
+        EXPECT_FALSE(drawn(c.hidden)) << c.page;
+        Push(MenuButton::kCancel);  // no
+        EXPECT_FALSE(Asking());
+        Push(MenuButton::kCancel);  // leaves
+    }
+}
+
 TEST_F(MerchandiseMenuTest, ABagOfNineteenBuysOneMarkedWareAndTheRestStay) {
     IItemImpl& first = Ware(eItemCategory::Drug, 0);
     IItemImpl& second = Ware(eItemCategory::Food, 0);

@@ -1,6 +1,8 @@
-// The restore computer: its fee by the partners' health, the recovery that is refused without the
-// money, the return home and leaving with cancel.
+// The service terminals. The restore computer: its fee by the partners' health, the recovery that
+// is refused without the money, the return home and leaving with cancel. The warp service: the warp
+// to the recorded floor, the notice without a record, and the record's deletion.
 #include "ui/flow/RestoreComputerMenu.h"
+#include "ui/flow/WarpServiceMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +25,18 @@ public:
     int returns = 0;
 };
 
-class RestoreComputer : public ::testing::Test {
+class FakeWarpRun : public IWarpRun {
+public:
+    void PushWarp(const WarpRecord& record) override { warps.push_back(record.floor); }
+
+    std::vector<int> warps;
+};
+
+// Drives a terminal by its buttons.
+class TerminalTest : public ::testing::Test {
 protected:
+    explicit TerminalTest(ServiceTerminalMenu& menu) : menu(menu) {}
+
     void OpenMenu() {
         menu.Open(0);
         menu.UpdateTransition(0.2f);
@@ -55,8 +67,23 @@ protected:
 
     FakeMenuScreen screen;
     FakeTerminalRun run;
+    ServiceTerminalMenu& menu;
+};
+
+class RestoreComputer : public TerminalTest {
+protected:
+    RestoreComputer() : TerminalTest(computer) {}
+
     FakeRestoreRun restore;
-    CRestoreComputerMenu menu{screen, run, restore};
+    CRestoreComputerMenu computer{screen, run, restore};
+};
+
+class WarpService : public TerminalTest {
+protected:
+    WarpService() : TerminalTest(service) {}
+
+    FakeWarpRun warp;
+    CWarpServiceMenu service{screen, run, warp};
 };
 
 TEST_F(RestoreComputer, TheFeeCountsEveryStandingAndEveryFallenPartner) {
@@ -68,7 +95,7 @@ TEST_F(RestoreComputer, TheFeeCountsEveryStandingAndEveryFallenPartner) {
         restore.living = c.living;
         restore.fallen = c.fallen;
         OpenMenu();
-        EXPECT_EQ(menu.GetFee(), c.fee) << c.living << " " << c.fallen;
+        EXPECT_EQ(computer.GetFee(), c.fee) << c.living << " " << c.fallen;
     }
     EXPECT_TRUE(run.panelHidden);
 }
@@ -111,6 +138,48 @@ TEST_F(RestoreComputer, TheShopOpensItsMenuTheReturnIsAskedAndCancelLeavesWithTh
     EXPECT_EQ(screen.sounds, std::vector<int>{1});
     menu.Close();
     EXPECT_FALSE(run.panelHidden);
+}
+
+TEST_F(WarpService, TheWarpAsksForTheRecordedFloorAndIsPushedOnYes) {
+    run.progress.warp = WarpRecord{7, 20, 2};
+    OpenMenu();
+    EXPECT_TRUE(run.panelHidden);
+    EXPECT_EQ(Choose(CWarpServiceMenu::kWarp), MenuResult::kStay);
+    EXPECT_EQ(menu.GetMessageWindow().GetLine(0), "7階にワープします。");
+    EXPECT_EQ(Press(MenuButton::kCancel), MenuResult::kCloseAll) << "no";
+    EXPECT_TRUE(warp.warps.empty());
+
+    OpenMenu();
+    Choose(CWarpServiceMenu::kWarp);
+    EXPECT_EQ(Press(MenuButton::kDecide), MenuResult::kCloseAll);
+    EXPECT_EQ(warp.warps, std::vector<int>{7});
+}
+
+TEST_F(WarpService, WithoutARecordTheWarpOnlyTellsThereIsNoFloorToGoTo) {
+    OpenMenu();
+    EXPECT_EQ(Choose(CWarpServiceMenu::kWarp), MenuResult::kStay);
+    EXPECT_EQ(menu.GetQuestion(), ServiceTerminalMenu::Question::kNotice);
+    EXPECT_EQ(menu.GetMessageWindow().GetLine(0), "ワープ先が見つかりません。");
+    EXPECT_EQ(Press(MenuButton::kDecide), MenuResult::kCloseAll);
+    EXPECT_TRUE(warp.warps.empty());
+}
+
+TEST_F(WarpService, TheDeletionClearsTheRecordOnYesOnly) {
+    run.progress.warp = WarpRecord{4, 9, 2};
+    OpenMenu();
+    Choose(CWarpServiceMenu::kDelete);
+    EXPECT_EQ(menu.GetMessageWindow().GetLine(0), "帰還した階層の記録を削除します。");
+    EXPECT_EQ(Press(MenuButton::kCancel), MenuResult::kCloseAll);
+    EXPECT_EQ(run.progress.warp.floor, 4) << "no keeps it";
+
+    OpenMenu();
+    Choose(CWarpServiceMenu::kDelete);
+    EXPECT_EQ(Press(MenuButton::kDecide), MenuResult::kStay);
+    EXPECT_EQ(menu.GetMessageWindow().GetLine(0), "削除されました。");
+    EXPECT_FALSE(run.progress.warp.IsSet());
+    EXPECT_EQ(run.progress.warp.level, 0);
+    EXPECT_EQ(Press(MenuButton::kDecide), MenuResult::kCloseAll);
+    EXPECT_TRUE(warp.warps.empty());
 }
 
 }  // namespace
