@@ -1,6 +1,6 @@
 // Arbitrary bytes as an image catalogue, loaded the ways the game loads catalogues: as a single
 // catalogue (entry n is one image) and as a grouped one (entry n is an archive of the frames of
-// image n). Images are decoded and padded as the renderer's texture maker does it; only the
+// image n). Images are decoded as the renderer's texture maker does it; only the
 // device upload is left out.
 #include <cstddef>
 #include <cstdint>
@@ -18,9 +18,9 @@ using namespace Talos::Graphics;
 // The entries of a catalogue the target loads at most: enough for every seed and its mutations.
 constexpr std::uint32_t kMaxEntries = 64;
 
-class Padded final : public IDecodedImage {
+class Decoded final : public IDecodedImage {
 public:
-    explicit Padded(platform::Image image) : image(std::move(image)) {}
+    explicit Decoded(platform::Image image) : image(std::move(image)) {}
     platform::Image image;
 };
 
@@ -40,14 +40,14 @@ class Maker final : public ITextureMaker {
 public:
     std::unique_ptr<IDecodedImage> Decode(const std::uint8_t* bytes, std::uint32_t size) override {
         std::optional<platform::Image> image = platform::DecodeImage(bytes, size);
-        return image ? std::make_unique<Padded>(PadToPowerOfTwo(*image)) : nullptr;
+        return image ? std::make_unique<Decoded>(std::move(*image)) : nullptr;
     }
     TextureRef Upload(const IDecodedImage& decoded) override {
-        const platform::Image& image = static_cast<const Padded&>(decoded).image;
+        const platform::Image& image = static_cast<const Decoded&>(decoded).image;
         if (image.width <= 0 || image.height <= 0 ||
             image.argb.size() !=
                 static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
-            std::abort();  // the padding left an image the device could not take
+            std::abort();  // the decoder left an image the device could not take
         }
         return std::make_shared<Texture>(image.width, image.height);
     }

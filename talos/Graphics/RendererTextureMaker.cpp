@@ -7,16 +7,11 @@
 namespace Talos::Graphics {
 namespace {
 
-// The image padded to powers of two, and the size it had.
-class PaddedImage final : public IDecodedImage {
+// The decoded pixels, waiting for their upload.
+class DecodedPixels final : public IDecodedImage {
 public:
-    explicit PaddedImage(const platform::Image& decoded)
-        : image(PadToPowerOfTwo(decoded)),
-          width(static_cast<std::uint32_t>(decoded.width)),
-          height(static_cast<std::uint32_t>(decoded.height)) {}
+    explicit DecodedPixels(platform::Image decoded) : image(std::move(decoded)) {}
     platform::Image image;
-    std::uint32_t width;
-    std::uint32_t height;
 };
 
 }  // namespace
@@ -38,17 +33,18 @@ std::unique_ptr<IDecodedImage> TaRendererTextureMaker::Decode(const std::uint8_t
     if (!image) {
         return nullptr;
     }
-    return std::make_unique<PaddedImage>(*image);
+    return std::make_unique<DecodedPixels>(std::move(*image));
 }
 
 TextureRef TaRendererTextureMaker::Upload(const IDecodedImage& image) {
     auto* manager = static_cast<TaTextureManager*>(renderer_.GetTextureManager());
-    const auto& padded = static_cast<const PaddedImage&>(image);
+    const platform::Image& pixels = static_cast<const DecodedPixels&>(image).image;
     ITalosTexture* texture = nullptr;
-    if (manager == nullptr || TaFailed(manager->CreateTextureFromPaddedImage(&texture, padded.image))) {
+    if (manager == nullptr || TaFailed(manager->CreateTextureFromImage(&texture, pixels))) {
         return nullptr;
     }
-    return std::make_shared<TaRendererTexture>(texture, padded.width, padded.height);
+    return std::make_shared<TaRendererTexture>(texture, static_cast<std::uint32_t>(pixels.width),
+                                               static_cast<std::uint32_t>(pixels.height));
 }
 
 }  // namespace Talos::Graphics

@@ -1,6 +1,6 @@
 #pragma once
 // The renderer's texture manager as the font and image loaders use it: Decode turns image-file
-// bytes into padded pixels on any thread, Upload makes the texture of them on the drawing thread.
+// bytes into pixels on any thread, Upload makes the texture of them on the drawing thread.
 
 #include "talos/Graphics/TextureMaker.h"
 
@@ -24,7 +24,7 @@ public:
     std::uint32_t GetWidth() const override;
     std::uint32_t GetHeight() const override;
     ITalosTexture* Get() const { return texture_; }
-    // The size of the image inside the texture, padded to powers of two.
+    // The size of the image inside the texture.
     std::uint32_t GetImageWidth() const { return imageWidth_ != 0 ? imageWidth_ : GetWidth(); }
     std::uint32_t GetImageHeight() const { return imageHeight_ != 0 ? imageHeight_ : GetHeight(); }
 
@@ -39,8 +39,7 @@ public:
     // The renderer is not referenced; it must outlive the maker and the textures it makes.
     explicit TaRendererTextureMaker(TaRenderer& renderer) : renderer_(renderer) {}
 
-    // The PNG, JPEG, BMP or TGA image of the bytes, padded to sides of powers of two; null when
-    // they do not decode.
+    // The PNG, JPEG, BMP or TGA image of the bytes; null when they do not decode.
     std::unique_ptr<IDecodedImage> Decode(const std::uint8_t* bytes, std::uint32_t size) override;
     // The texture of the image; null when the device refuses it.
     TextureRef Upload(const IDecodedImage& image) override;

@@ -1,7 +1,6 @@
 #include "talos/Graphics/Texture.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "talos/IO/FileStreamIO.h"
 #include "talos/IO/Path.h"
@@ -179,19 +178,6 @@ TaResult TaTexture::SetData(ITalosTextureData* data) {
     return kTaOk;
 }
 
-platform::Image PadToPowerOfTwo(const platform::Image& image) {
-    platform::Image padded;
-    padded.width = static_cast<int>(std::bit_ceil(static_cast<std::uint32_t>(image.width)));
-    padded.height = static_cast<int>(std::bit_ceil(static_cast<std::uint32_t>(image.height)));
-    padded.hasAlpha = image.hasAlpha;
-    padded.argb.assign(static_cast<std::size_t>(padded.width) * padded.height, 0);
-    for (int row = 0; row < image.height; ++row) {
-        std::copy_n(image.argb.begin() + static_cast<std::ptrdiff_t>(row) * image.width, image.width,
-                    padded.argb.begin() + static_cast<std::ptrdiff_t>(row) * padded.width);
-    }
-    return padded;
-}
-
 template <class LoadData>
 TaResult TaTextureManager::CreateTexture(ITalosTexture** out, LoadData load) {
     auto* texture = new TaTexture(this);
@@ -241,19 +227,19 @@ TaResult TaTextureManager::CreateRenderTarget(ITalosTexture** out, std::uint32_t
 
 TaResult TaTextureManager::DecodeToData(ITalosTextureData** out, const void* bytes, std::size_t count) {
     const std::optional<platform::Image> image = platform::DecodeImage(bytes, count);
-    return image ? PaddedImageToData(out, PadToPowerOfTwo(*image)) : kTaFailed;
+    return image ? ImageToData(out, *image) : kTaFailed;
 }
 
-TaResult TaTextureManager::PaddedImageToData(ITalosTextureData** out, const platform::Image& padded) {
+TaResult TaTextureManager::ImageToData(ITalosTextureData** out, const platform::Image& image) {
     platform::IDrawingDevice* device = renderer_->Device();
     if (device == nullptr) {
         return kTaFailed;
     }
-    // With an alpha channel for every image, so that the padding is transparent black.
+    // At the image's own size (the device takes any size up to its largest), always with alpha.
     std::shared_ptr<platform::ITexture> texture = device->CreateTexture(
-        padded.width, padded.height, platform::PixelFormat::Argb8888, platform::TextureUse::Image);
-    if (texture == nullptr || !texture->Write(platform::PixelRect{0, 0, padded.width, padded.height},
-                                              padded.argb.data(), padded.width)) {
+        image.width, image.height, platform::PixelFormat::Argb8888, platform::TextureUse::Image);
+    if (texture == nullptr || !texture->Write(platform::PixelRect{0, 0, image.width, image.height},
+                                              image.argb.data(), image.width)) {
         return kTaFailed;
     }
     auto* data = new TaConstantTextureData(renderer_);
@@ -265,11 +251,11 @@ TaResult TaTextureManager::PaddedImageToData(ITalosTextureData** out, const plat
     return kTaOk;
 }
 
-TaResult TaTextureManager::CreateTextureFromPaddedImage(ITalosTexture** out, const platform::Image& padded) {
+TaResult TaTextureManager::CreateTextureFromImage(ITalosTexture** out, const platform::Image& image) {
     if (out == nullptr) {
         return kTaInvalidArgument;
     }
-    return CreateTexture(out, [&](ITalosTextureData** data) { return PaddedImageToData(data, padded); });
+    return CreateTexture(out, [&](ITalosTextureData** data) { return ImageToData(data, image); });
 }
 
 TaResult TaTextureManager::LoadSubstitute(ITalosTextureData** out) {

@@ -217,9 +217,9 @@ public:
     TaResult CopyRenderTarget(ITalosTexture* destination, ITalosTexture* source) override;
     void UploadRetainedCopy(ITalosTexture* destination) override;
 
-    // A texture of an image already decoded and padded (PadToPowerOfTwo), so that the decoding can
-    // run elsewhere: 0; kTaInvalidArgument for a null `out`, kTaFailed when the device refuses.
-    TaResult CreateTextureFromPaddedImage(ITalosTexture** out, const platform::Image& padded);
+    // A texture of an image already decoded, at its own size, so that the decoding can run elsewhere:
+    // 0; kTaInvalidArgument for a null `out`, kTaFailed when the device refuses.
+    TaResult CreateTextureFromImage(ITalosTexture** out, const platform::Image& image);
 
     // The name of the substitute image, in the base directory.
     static constexpr const char* kNoImageFile = "noImage.bmp";
@@ -229,16 +229,12 @@ private:
     TaResult CreateTexture(ITalosTexture** out, LoadData load);
     // The image decoded into a loaded-image data object; kTaFailed when it does not decode.
     TaResult DecodeToData(ITalosTextureData** out, const void* bytes, std::size_t count);
-    TaResult PaddedImageToData(ITalosTextureData** out, const platform::Image& padded);
+    TaResult ImageToData(ITalosTextureData** out, const platform::Image& image);
     // The substitute image decoded.
     TaResult LoadSubstitute(ITalosTextureData** out);
 
     TaRenderer* renderer_;
     std::optional<platform::Image> retained_;
 };
-
-// A texture as large as the image whose sides are the next powers of two, with the image at the
-// top left and the added area zero (transparent black).
-platform::Image PadToPowerOfTwo(const platform::Image& image);
 
 }  // namespace Talos::Graphics

@@ -361,7 +361,6 @@ void CResultSummaryMenu::DrawBackground() const {
     if (picture == nullptr) {
         return;
     }
-    // The picture fills the top left of its texture, padded to a power of two.
     constexpr Talos::Graphics::TaRect kScreen{0, 0, 1280, 720};
     screen_.GetSprites().SetColor(White(1));
     screen_.GetSprites().DrawTexture(*picture, kScreen, kScreen);

@@ -22,7 +22,7 @@ protected:
     TaRenderer& Renderer() { return *static_cast<TaRenderer*>(renderer_); }
 };
 
-TEST_F(RendererTextureMakerTest, DecodedImagesUploadPaddedAndDrawThroughTheSink) {
+TEST_F(RendererTextureMakerTest, DecodedImagesUploadAtTheirOwnSizeAndDrawThroughTheSink) {
     TaRendererTextureMaker maker(Renderer());
     TaRendererSpriteSink sink(Sprites());
     const std::vector<std::uint8_t> png = PngBytes(SolidImage(3, 5, kRed));
@@ -32,8 +32,8 @@ TEST_F(RendererTextureMakerTest, DecodedImagesUploadPaddedAndDrawThroughTheSink)
     ASSERT_NE(decoded, nullptr);
     const TextureRef texture = maker.Upload(*decoded);
     ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(texture->GetWidth(), 4u);
-    EXPECT_EQ(texture->GetHeight(), 8u);
+    EXPECT_EQ(texture->GetWidth(), 3u);
+    EXPECT_EQ(texture->GetHeight(), 5u);
 
     BeginFrame(kGrey);
     sink.ResetStates();

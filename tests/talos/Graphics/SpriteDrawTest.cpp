@@ -84,12 +84,12 @@ TEST_F(SpriteDrawTest, RectanglesCoverExactlyTheirPixels) {
 }
 
 TEST_F(SpriteDrawTest, ATextureWithoutRectanglesLandsTexelForTexelAtTheOrigin) {
-    // Three by two texels; the texture is padded to four by two with transparent black.
+    // Three by two texels.
     const platform::Image image{
         3, 2, false, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFF00FFFFu, 0xFFFF00FFu, 0xFFFFFF00u}};
     ITalosTexture* texture = TextureOf(image);
     ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(texture->GetWidth(), 4u);
+    EXPECT_EQ(texture->GetWidth(), 3u);
     BeginFrame(0xFF808080u);
     ASSERT_EQ(Sprites().DrawTexture(texture, nullptr, nullptr), kTaOk);
     EndFrame();
@@ -99,7 +99,7 @@ TEST_F(SpriteDrawTest, ATextureWithoutRectanglesLandsTexelForTexelAtTheOrigin) {
             EXPECT_EQ(canvas.At(x, y), image.argb[y * 3 + x]) << x << ", " << y;
         }
     }
-    EXPECT_EQ(canvas.At(3, 0), 0xFF808080u);  // the padding is transparent
+    EXPECT_EQ(canvas.At(3, 0), 0xFF808080u);  // nothing drawn beyond the texture
     EXPECT_EQ(canvas.At(0, 2), 0xFF808080u);
     texture->Release();
 }

@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(TextureTest, AnImageIsPaddedToPowersOfTwoAndItsSourceRectangleShowsItWhole) {
+TEST_F(TextureTest, AnImageKeepsItsOwnSizeAndItsSourceRectangleShowsItWhole) {
     // 300 x 200 green with a red last column and a blue last row.
     platform::Image image = SolidImage(300, 200, kGreen);
     for (int y = 0; y < 200; ++y) {
@@ -33,8 +33,8 @@ TEST_F(TextureTest, AnImageIsPaddedToPowersOfTwoAndItsSourceRectangleShowsItWhol
     }
     ITalosTexture* texture = TextureOf(image);
     ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(texture->GetWidth(), 512u);
-    EXPECT_EQ(texture->GetHeight(), 256u);
+    EXPECT_EQ(texture->GetWidth(), 300u);
+    EXPECT_EQ(texture->GetHeight(), 200u);
     EXPECT_EQ(texture->GetName(), std::string());  // made from memory
     BeginFrame(0xFF808080u);
     const TaRect whole{0, 0, 300, 200};
