@@ -11,6 +11,7 @@
 // During play the game thread owns everything here; the window thread touches the graphics only
 // while the game thread is suspended for a device reset.
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <span>
@@ -239,7 +240,8 @@ private:
     void CheckDevice();
     std::shared_ptr<Talos::SceneController::TaSceneBase> TopScene() const;
 
-    bool started_ = false;
+    // Set on the window thread, read by whoever drives the game from outside it.
+    std::atomic<bool> started_ = false;
     bool drewLastFrame_ = false;
     StartupFailure failure_;
     IGameHost* host_ = nullptr;
