@@ -4,12 +4,14 @@
 // with nothing to do there, hits out at whatever he faces.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "item/carry/Inventory.h"
 #include "item/model/ItemImpl.h"
+#include "rules/action/AttackAction.h"
 #include "rules/behavior/BehaviorServices.h"
 #include "rules/behavior/QueuedActions.h"
 #include "rules/character/Calvassa.h"
@@ -177,6 +179,21 @@ TEST_F(CalvassaTest, DrivenMadHePutsOnWhatHeCarriesButNeverAnAmuletOfTheLastKind
         EXPECT_EQ(piece.HasFlag(ItemFlag::Equipped), c.equipped) << c.category << " kind " << c.kind;
         ++row;
     }
+}
+
+TEST_F(CalvassaTest, ShownHerGazeLaysTheConditionAndMaddensThePlayerAsItsPictureEnds) {
+    CActor* calvassa = Rabbit(Category::Enemy, eActorRank::Rank04, {1, 1});
+    CActor* player = Facing(0, Category::Player, {3, 1}, Direction::West);
+    CActor* looking = Facing(kOther, Category::Friend, {2, 1}, Direction::West);
+    world.random = ScriptedRandom(std::deque<std::uint32_t>(40, Direction::South));
+    ASSERT_TRUE(queue.Push(new CAttackAction(calvassa, player, &Eye(*calvassa))));
+    PlayQueue(0.02f);
+
+    EXPECT_TRUE(Eye(*calvassa).IsShownFlag());
+    EXPECT_TRUE(looking->HasCondition(eConditionType::Melancholic));
+    EXPECT_FALSE(player->HasCondition(eConditionType::Melancholic));
+    EXPECT_EQ(CountBacklogLines(Utf8(u8"は狂気にあてられた！")), 1);
+    EXPECT_EQ(player->GetStatus().facing, Direction::South) << "his blow went where he turned";
 }
 
 }  // namespace
