@@ -14,7 +14,8 @@ constexpr std::uint32_t kCornerFlag = 0x80000000U;
 }  // namespace
 
 bool DoubleAttack::Prepare() {
-    const int category = GetUser() != nullptr ? GetUser()->GetStatus().category : eActorCategory::Enemy;
+    const int category =
+        GetUser() != nullptr ? GetUser()->GetStatus().category : static_cast<int>(eActorCategory::Enemy);
     const bool partySide = category == eActorCategory::Player || category == eActorCategory::Friend;
     strikes = partySide ? 2 * strikes : 2;
     return CStrikeAttack::Prepare();

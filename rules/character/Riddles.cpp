@@ -66,10 +66,6 @@ IGameObj* SmokeOn(const IGameObj& object) {
     return CreateEffectOn(object, eEffectType::Effect_LvUpSmoke, 2, 50, 25);
 }
 
-IGameObj* SmokeAt(TaPoint cell) {
-    return CreateEffectAt(cell, eEffectType::Effect_LvUpSmoke, 2, 50, 25);
-}
-
 void Defer(CCommandController& commands, Delegator* call, float at) {
     commands.Append(new CCmdCallFunction(call, at));
 }

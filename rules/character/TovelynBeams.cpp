@@ -59,10 +59,6 @@ constexpr std::array<std::array<float, 2>, 8> kBeamOffsets = {{{41.65f, -1},
                                                                {5.4f, 10.5f},
                                                                {7.9f, -4.5f}}};
 
-bool IsHostile(int category) {
-    return category == eActorCategory::Enemy || category == eActorCategory::Boss;
-}
-
 int RandomBetween(int low, int high) {
     return GetActorWorld().GetRandom().NextInt(low, high);
 }

@@ -66,7 +66,7 @@ public:
     explicit DetonatingDrinkArrow(int userRank) : DrinkArrow(userRank, kUseRate) {}
     int GetKind() const override { return kKind; }
     // The blast goes off on the struck actor's cell, whatever is seen; no hit roll.
-    int HitShown(CActor* target, float at, bool volley) override { return HitHidden(target, volley); }
+    int HitShown(CActor* target, float /*at*/, bool volley) override { return HitHidden(target, volley); }
     int HitHidden(CActor* target, bool volley) override;
 };
 
