@@ -283,8 +283,8 @@ bool Ismorra::ReleaseImbrel(CCommandController& commands, IGameObj* object) {
     return true;
 }
 
-void Ismorra::SoftenHitWhileFused(DamageResult& result) {
-    if (result.info.damageKind == DamageBlast) {
+void Ismorra::SoftenHitWhileFused(const AttackInfo& attack, DamageResult& result) {
+    if (attack.damageKind == DamageBlast) {
         result.landed = 0;
         result.hitPointsLost = 0;
         return;
@@ -295,9 +295,10 @@ void Ismorra::SoftenHitWhileFused(DamageResult& result) {
             result.hitPointsLost = GetActorWorld().GetRandom().Next() % 10 < 8 ? 1 : 2;
         }
     }
-    if (std::find(std::begin(kFusionBreakers), std::end(kFusionBreakers), result.condition) !=
+    const int inflicted = result.condition >= 0 ? result.condition : attack.condition;
+    if (std::find(std::begin(kFusionBreakers), std::end(kFusionBreakers), inflicted) !=
         std::end(kFusionBreakers)) {
-        Unfuse(result.condition);
+        Unfuse(inflicted);
     }
 }
 
@@ -324,7 +325,7 @@ void Ismorra::OnAttacked(const AttackInfo& attack, DamageResult& result) {
         return;
     }
     if (fusionLevel_ > 0) {
-        SoftenHitWhileFused(result);
+        SoftenHitWhileFused(attack, result);
         return;
     }
     if (owner_.GetStatus().category == eActorCategory::Enemy && !owner_.HasCondition(C::Silence) &&

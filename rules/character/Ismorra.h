@@ -63,7 +63,7 @@ private:
     CActor* FindPartner() const;
     void RefuseKeptImbrel();
     void ReactAsEnemy(const AttackInfo& attack, const DamageResult& result);
-    void SoftenHitWhileFused(DamageResult& result);
+    void SoftenHitWhileFused(const AttackInfo& attack, DamageResult& result);
     int RankIndex() const;
 
     std::uint16_t fusionLevel_ = 0;

@@ -67,18 +67,6 @@ std::array<float, 2> BoltPixel(TaPoint cell) {
     return {static_cast<float>(cell.x * 100 + 50), static_cast<float>(cell.y * 100 + 15)};
 }
 
-int SummonedCategory(int userCategory) {
-    switch (userCategory) {
-        case eActorCategory::Player:
-        case eActorCategory::Friend:
-            return eActorCategory::Friend;
-        case eActorCategory::Boss:
-            return eActorCategory::Boss;
-        default:
-            return eActorCategory::Enemy;
-    }
-}
-
 // The direction of the line: toward the target, else the user's facing.
 int LineDirection(const CActor& user, const IGameObj* target) {
     if (target != nullptr) {
