@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "command/CommandController.h"
 #include "landform/Landform.h"
 #include "landform/LandformObjects.h"
 #include "map/Cell.h"
@@ -198,7 +199,7 @@ TEST_F(IsmorraTest, AHealthyAssistantFusesOnlyOnAFivePercentRollAWeakOneAtOnce) 
     for (const auto& c : cases) {
         SetHitPoints(*imbrel, c.hitPoints, 40);
         Assistant(*imbrel).ResetDecision();
-        world.random.Queue({c.draw});
+        world.random = ScriptedRandom({c.draw});
         EXPECT_EQ(Assistant(*imbrel).DecideAttack(), c.decision)
             << c.hitPoints << " hit points, draw " << c.draw;
     }
@@ -233,6 +234,54 @@ TEST_F(IsmorraTest, AFusionStartsTheChantAndASecondStrengthensIt) {
     EXPECT_EQ(Magician(*partner).GetPartnerId(), kept->GetId());
     ActorImplOf(*partner)->SetupAttackMethods();
     EXPECT_EQ(Magician(*partner).GetFusionLevel(), 1) << "rebuilding her list adds no fusion level";
+}
+
+TEST_F(IsmorraTest, HerMagicFliesAlongHerLineToTheFirstActorAndItsTagOutlivesThePicture) {
+    const struct {
+        int category;
+        int rank;
+        std::uint32_t draw;
+        int magic;
+    } choices[] = {
+        {Category::Enemy, eActorRank::Rank01, 7, 0},  {Category::Enemy, eActorRank::Rank04, 7, 2},
+        {Category::Friend, eActorRank::Rank03, 7, 1}, {Category::Friend, eActorRank::Rank01, 7, 0},
+        {Category::Boss, eActorRank::Rank05, 2, 2},   {Category::Boss, eActorRank::Rank06, 9, 3},
+    };
+    for (const auto& c : choices) {
+        CActor* caster = Put(eActorType::Ismorra, c.category, {13, 1}, c.rank);
+        world.random = ScriptedRandom({c.draw});
+        EXPECT_EQ(IsmorraMagic::ChooseMagic(*caster), c.magic) << c.category << " rank " << c.rank;
+        map->RemoveObject(*caster);
+    }
+
+    // A Rank01 enemy swaps places with the first actor on her line, not the one behind it.
+    CActor* ismorra = Put(eActorType::Ismorra, Category::Enemy, {1, 3});
+    CActor* player = Put(0, Category::Player, {5, 3});
+    CActor* behind = Put(3, Category::Enemy, {8, 3});
+    auto& magic = *ActorImplOf(*ismorra)->GetMethods()[Ismorra::kMagicMethod];
+    ASSERT_TRUE(RunHidden(magic, *ismorra, player));
+    EXPECT_TRUE(Logged(Utf8(u8"魔女は場所替えの魔法をはなった")));
+    EXPECT_EQ(ismorra->GetCellPosition().x, 5);
+    EXPECT_EQ(player->GetCellPosition().x, 1);
+    EXPECT_EQ(behind->GetCellPosition().x, 8);
+
+    // The seven colours shown, drawing the tag's blast, which holds the tag: its outcome plays from the
+    // picture after the cast returned.
+    CActor* great = Put(eActorType::Ismorra, Category::Boss, {1, 1}, eActorRank::Rank06);
+    great->GetStatus().facing = 4;
+    CCommandController commands;
+    auto& colours = *ActorImplOf(*great)->GetMethods()[Ismorra::kMagicMethod];
+    colours.shown = 1;
+    colours.Setup(great, player, &commands);
+    ASSERT_TRUE(colours.Prepare());
+    world.random = ScriptedRandom({9, 90});
+    colours.Execute();
+    commands.Arm();
+    for (int frame = 0; frame < 2000 && !commands.IsFinished(); ++frame) {
+        commands.Update(1.0f / 60);
+    }
+    EXPECT_TRUE(commands.IsFinished());
+    EXPECT_TRUE(Logged(Utf8(u8"魔女は七色の魔法をはなった")));
 }
 
 TEST_F(IsmorraTest, TheChantRunsByRankAndLevelWithItsTwoLines) {
