@@ -72,6 +72,18 @@ bool CAttackMethod::IsUserOrTargetVisible() const {
     return (user_ != nullptr && IsSeen(*user_)) || (target_ != nullptr && IsSeen(*target_));
 }
 
+bool CAttackMethod::IsAreaShown() const {
+    if (user_ != nullptr && IsSeen(*user_)) {
+        return true;
+    }
+    for (const IGameObj* object : affected_) {
+        if (IsSeen(*object)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool CAttackMethod::IsShown() const {
     if (user_ != nullptr && (user_->GetStatus().category == eActorCategory::Player || IsSeen(*user_))) {
         return true;

@@ -11,6 +11,7 @@
 #include "rules/character/BossBressel.h"
 #include "rules/character/BossVessa.h"
 #include "rules/character/Brastel.h"
+#include "rules/character/Calvassa.h"
 #include "rules/character/Characters.h"
 #include "rules/character/Corlis.h"
 #include "rules/character/Dorsel.h"

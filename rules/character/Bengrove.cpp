@@ -23,6 +23,7 @@
 #include "rules/attacks/StrikeAttack.h"
 #include "rules/behavior/BehaviorServices.h"
 #include "rules/character/SheetClips.h"
+#include "rules/character/ThiefTargets.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/ItemEnums.h"
@@ -49,11 +50,6 @@ constexpr const char* kNothingLine = "近くに財宝はないようだ";
 bool OnPlayersSide(const CActor& actor) {
     const int category = actor.GetStatus().category;
     return category == eActorCategory::Player || category == eActorCategory::Friend;
-}
-
-bool IsFoe(const CActor& actor) {
-    const int category = actor.GetStatus().category;
-    return category == eActorCategory::Enemy || category == eActorCategory::Boss;
 }
 
 Bengrove* HunterOf(const CActor& user) {
@@ -107,11 +103,7 @@ bool OrbAbsorber::CanUse(CActor* user) const {
 }
 
 bool OrbAbsorber::CanTarget(CActor* user, IGameObj* target) const {
-    const CActor* other = AsActor(target);
-    if (user == nullptr || other == nullptr) {
-        return false;
-    }
-    return IsFoe(*user) ? OnPlayersSide(*other) : IsFoe(*other);
+    return IsThiefTarget(user, target);
 }
 
 OrbAbsorber::Treasure OrbAbsorber::FindTreasure(CActor& target) const {

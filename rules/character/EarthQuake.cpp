@@ -135,22 +135,6 @@ bool EarthQuake::Prepare() {
     return true;
 }
 
-bool EarthQuake::IsShown() const {
-    const CActor* user = GetUser();
-    if (user == nullptr) {
-        return false;
-    }
-    if (IsSeen(*user)) {
-        return true;
-    }
-    for (const IGameObj* target : GetAffected()) {
-        if (IsSeen(*target)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void EarthQuake::SetPowerByDistance(const IGameObj& target) {
     const CActor& user = *GetUser();
     const int d = ManhattanDistance(user.GetCellPosition(), target.GetCellPosition());

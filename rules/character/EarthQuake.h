@@ -17,7 +17,7 @@ public:
     // actor in reach is collected. Always true.
     bool Prepare() override;
     // The user's cell or a collected actor's cell is seen.
-    bool IsShown() const override;
+    bool IsShown() const override { return IsAreaShown(); }
     // The strike power a non-player's quake has at the target's distance.
     void SetPowerByDistance(const IGameObj& target);
 

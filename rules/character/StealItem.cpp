@@ -22,6 +22,7 @@
 #include "rules/action/item/DropItemAction.h"
 #include "rules/action/item/ItemActionServices.h"
 #include "rules/character/SheetClips.h"
+#include "rules/character/ThiefTargets.h"
 #include "rules/items/trap/TrapWorld.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
@@ -70,11 +71,7 @@ StealItem::StealItem() {
 }
 
 bool StealItem::CanTarget(CActor* user, IGameObj* target) const {
-    const CActor* other = AsActor(target);
-    if (user == nullptr || other == nullptr) {
-        return false;
-    }
-    return user->IsHostile() ? other->IsPlayerSide() : other->IsHostile();
+    return IsThiefTarget(user, target);
 }
 
 int StealItem::SwallowCount() const {

@@ -4,7 +4,6 @@
 // "roster-play-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -19,6 +18,8 @@
 #include "item/model/ItemManagers.h"
 #include "map/DungeonMap.h"
 #include "rules/action/damage/DamageBuilders.h"
+#include "rules/behavior/ActorImpl.h"
+#include "rules/character/Floriel.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
@@ -37,6 +38,36 @@ using namespace roster_tour;
 
 constexpr std::uint32_t kPaceUntil = 12000;
 constexpr int kRosterTestGround4 = 9;
+
+// Enters the ground alone (its set-up joins its partner), goes down floor by floor until the floor
+// holds the character of the category, and stands the player beside it.
+bool MeetOnGround(PlayDriver& driver, int type, int rank, int category = kHostile) {
+    constexpr int kFloorWait = 900;
+    constexpr int kMostFloors = 10;
+    if (!EnterDungeonWithoutPartners(driver, kRosterTestGround4)) {
+        return false;
+    }
+    for (int floor = 1; floor < kMostFloors; ++floor) {
+        bool found = false;
+        driver.OnGameThread([&found, type, rank, category](CGameManager& game) {
+            found = FindCharacter(game, type, rank, category) != nullptr;
+        });
+        if (found) {
+            return StandBeside(driver, type, rank, category);
+        }
+        driver.OnGameThread(
+            [](CGameManager& game) { game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor); });
+        const auto playsFloor = [floor](CGameManager& game) {
+            const CDungeon& dungeon = *game.GetDungeon();
+            return dungeon.GetRecord().dungeon_index == kRosterTestGround4 &&
+                   dungeon.GetRecord().floor_index == floor && dungeon.GetPhase() == CDungeon::kFloorPlay;
+        };
+        if (!RunUntil(driver, playsFloor, kFloorWait)) {
+            return false;
+        }
+    }
+    return false;
+}
 
 class RosterFourPlayTest : public BuiltGamePlay {
 protected:
@@ -87,7 +118,7 @@ TEST_F(RosterFourPlayTest, ARank04ZephraInHerPenSendsHerSealingOrbsAndRaisesHerB
 
 TEST_F(RosterFourPlayTest, ABossZephraWearingHerAurasCallsTheDragonRing) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetInPen(driver, eActorType::Zephra, eActorRank::Rank01, eActorCategory::Boss));
+    ASSERT_TRUE(MeetOnGround(driver, eActorType::Zephra, eActorRank::Rank01, eActorCategory::Boss));
     WaitAndPicture(driver, Utf8(u8"の神技「八方龍環陣」！"), "zephra-dragon-ring.png", 40);
 }
 
@@ -118,62 +149,33 @@ TEST_F(RosterFourPlayTest, AnOmbelineInHerPenCallsDownTheRainOnThePlayer) {
 // --- The lower floor of the throwers and the hungry: the tour goes down floor by floor until it meets
 // the character. ---
 
-// Enters the ground alone (its set-up joins its partner), goes down until the floor holds the
-// character, and stands the player beside it in its pen.
-bool MeetOnLowerFloor(PlayDriver& driver, int type, int rank) {
-    constexpr int kFloorWait = 900;
-    constexpr int kMostFloors = 10;
-    if (!EnterDungeonWithoutPartners(driver, kRosterTestGround4)) {
-        return false;
-    }
-    for (int floor = 1; floor < kMostFloors; ++floor) {
-        bool found = false;
-        driver.OnGameThread(
-            [&found, type, rank](CGameManager& game) { found = FindCharacter(game, type, rank) != nullptr; });
-        if (found) {
-            return StandBeside(driver, type, rank);
-        }
-        driver.OnGameThread(
-            [](CGameManager& game) { game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor); });
-        const auto playsFloor = [floor](CGameManager& game) {
-            const CDungeon& dungeon = *game.GetDungeon();
-            return dungeon.GetRecord().dungeon_index == kRosterTestGround4 &&
-                   dungeon.GetRecord().floor_index == floor && dungeon.GetPhase() == CDungeon::kFloorPlay;
-        };
-        if (!RunUntil(driver, playsFloor, kFloorWait)) {
-            return false;
-        }
-    }
-    return false;
-}
-
 TEST_F(RosterFourPlayTest, ARank03OskaraInHerPenThrowsThePlayerAtSomeoneOrOntoHerTrap) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Oskara, eActorRank::Rank03));
+    ASSERT_TRUE(MeetOnGround(driver, eActorType::Oskara, eActorRank::Rank03));
     WaitAndPicture(driver, Utf8(u8"に投げつけた！"), "oskara-throw.png", 30);
 }
 
 TEST_F(RosterFourPlayTest, ADrayceInHerPenDivesThroughThePlayer) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Drayce, eActorRank::Rank02));
+    ASSERT_TRUE(MeetOnGround(driver, eActorType::Drayce, eActorRank::Rank02));
     WaitAndPicture(driver, Utf8(u8"の熱核「炉心暴走ダイブ」！"), "drayce-dive.png", 70);
 }
 
 TEST_F(RosterFourPlayTest, APimmetInHerPenCallsHerKind) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Pimmet, eActorRank::Rank01));
+    ASSERT_TRUE(MeetOnGround(driver, eActorType::Pimmet, eActorRank::Rank01));
     WaitAndPicture(driver, Utf8(u8"フロア内に新しい気配がふえた"), "pimmet-call.png");
 }
 
 TEST_F(RosterFourPlayTest, ARank04LothraInHerPenSpraysHerSlackeningVirus) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Lothra, eActorRank::Rank04));
+    ASSERT_TRUE(MeetOnGround(driver, eActorType::Lothra, eActorRank::Rank04));
     WaitAndPicture(driver, Utf8(u8"は筋弛緩ウィルスをふりまいた！"), "lothra-virus.png");
 }
 
 TEST_F(RosterFourPlayTest, AHurtCorlisInHerPenSwallowsAnItemOfThePlayer) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Corlis, eActorRank::Rank04));
+    ASSERT_TRUE(MeetOnGround(driver, eActorType::Corlis, eActorRank::Rank04));
     driver.OnGameThread([](CGameManager& game) {
         CActor* corlis = FindCharacter(game, eActorType::Corlis, eActorRank::Rank04);
         corlis->SetHitpoint(corlis->GetStatus().maxHitPoints / 2);
@@ -187,7 +189,7 @@ TEST_F(RosterFourPlayTest, AHurtCorlisInHerPenSwallowsAnItemOfThePlayer) {
 
 TEST_F(RosterFourPlayTest, AnOssianeInHerPenSnatchesFoodAndEatsIt) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Ossiane, eActorRank::Rank02));
+    ASSERT_TRUE(MeetOnGround(driver, eActorType::Ossiane, eActorRank::Rank02));
     driver.OnGameThread([](CGameManager& game) {
         auto& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
         for (int food = 0; food < 3; ++food) {
@@ -199,7 +201,7 @@ TEST_F(RosterFourPlayTest, AnOssianeInHerPenSnatchesFoodAndEatsIt) {
 
 TEST_F(RosterFourPlayTest, AKestraInHerPenFallsAndLeavesAHalfPhantomWhereSheFell) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Kestra, eActorRank::Rank03));
+    ASSERT_TRUE(MeetOnGround(driver, eActorType::Kestra, eActorRank::Rank03));
     TaPoint fell{};
     driver.OnGameThread([&fell](CGameManager& game) {
         CActor* kestra = FindCharacter(game, eActorType::Kestra, eActorRank::Rank03);
@@ -208,17 +210,19 @@ TEST_F(RosterFourPlayTest, AKestraInHerPenFallsAndLeavesAHalfPhantomWhereSheFell
         ReportDeath(kestra, game.GetDungeon()->GetMap()->GetPlayer(), -1, 0);
     });
     WaitAndPicture(driver, Utf8(u8"霊体が発生した！"), "kestra-phantom.png");
+    // Her pen is closed: the half-phantom, free to wander from her cell, stays in the pen she fell in.
     const auto risen = [&fell](CGameManager& game) {
         const CActor* half = FindCharacter(game, eActorType::Half);
-        return half != nullptr && std::abs(half->GetCellPosition().x - fell.x) <= 1 &&
-               std::abs(half->GetCellPosition().y - fell.y) <= 1;
+        const CDungeonMap& map = *game.GetDungeon()->GetMap();
+        return half != nullptr && map.GetRoomIndex(half->GetCellPosition().x, half->GetCellPosition().y) ==
+                                      map.GetRoomIndex(fell.x, fell.y);
     };
-    EXPECT_TRUE(RunUntil(driver, risen, 300)) << "an enemy half-phantom where she fell";
+    EXPECT_TRUE(RunUntil(driver, risen, 300)) << "an enemy half-phantom in the pen where she fell";
 }
 
 TEST_F(RosterFourPlayTest, AVantinesGapSwallowsThePlayersItemsThatLieOnTheFloorBelow) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetOnLowerFloor(driver, eActorType::Vantine, eActorRank::Rank04));
+    ASSERT_TRUE(MeetOnGround(driver, eActorType::Vantine, eActorRank::Rank04));
     driver.OnGameThread([](CGameManager& game) {
         auto& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
         for (int food = 0; food < 3; ++food) {
@@ -252,33 +256,7 @@ TEST_F(RosterFourPlayTest, AVantinesGapSwallowsThePlayersItemsThatLieOnTheFloorB
     EXPECT_EQ(fallen, swallowed) << "the swallowed food lies on the floor below";
 }
 
-// --- The ground's second floor (Hoskel, Hobbe, Odalys, Wrenna, Bengrove) and its boss floor ---
-
-// Enters the ground, goes on to its floor of the index and stands the player beside the character
-// there.
-bool MeetOnFloor(PlayDriver& driver, int floor, int type, int rank, int category = kHostile) {
-    if (!EnterDungeonWithoutPartners(driver, kRosterTestGround4)) {
-        return false;
-    }
-    driver.OnGameThread([floor](CGameManager& game) {
-        game.GetDungeon()->GetRecord().floor_index = floor - 1;
-        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor);
-    });
-    return RunUntil(
-               driver,
-               [floor](CGameManager& game) {
-                   const CDungeon& dungeon = *game.GetDungeon();
-                   return dungeon.GetRecord().floor_index == floor &&
-                          dungeon.GetPhase() == CDungeon::kFloorPlay;
-               },
-               900) &&
-           StandBeside(driver, type, rank, category);
-}
-
-bool MeetOnSecondFloor(PlayDriver& driver, int type, int rank) {
-    constexpr int kSecondFloor = 1;
-    return MeetOnFloor(driver, kSecondFloor, type, rank);
-}
+// --- The ground's second floor (Hoskel, Hobbe, Odalys, Wrenna, Bengrove, Calvassa) and its boss floor ---
 
 int CountOnFloor(PlayDriver& driver, int type) {
     int count = 0;
@@ -292,7 +270,7 @@ int CountOnFloor(PlayDriver& driver, int type) {
 
 TEST_F(RosterFourPlayTest, ARank04HoskelCallsHerDoublesWhoFallWithHer) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetOnSecondFloor(driver, eActorType::Hoskel, eActorRank::Rank04));
+    ASSERT_TRUE(MeetOnGround(driver, eActorType::Hoskel, eActorRank::Rank04));
     WaitAndPicture(driver, Utf8(u8"は周囲に豆ホスケルを召喚した！"), "hoskel-doubles.png", 40);
     ASSERT_GT(CountOnFloor(driver, eActorType::MameHoskel), 0);
     driver.OnGameThread([](CGameManager& game) {
@@ -314,7 +292,7 @@ TEST_F(RosterFourPlayTest, ARank04HoskelCallsHerDoublesWhoFallWithHer) {
 
 TEST_F(RosterFourPlayTest, AnUnhingedHobbeInHerPenSetsATrap) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetOnSecondFloor(driver, eActorType::Hobbe, eActorRank::Rank01));
+    ASSERT_TRUE(MeetOnGround(driver, eActorType::Hobbe, eActorRank::Rank01));
     // The player watches from her pen's far corner, two rows below her: a target beside her would
     // call the trap off.
     driver.OnGameThread([](CGameManager& game) {
@@ -328,22 +306,34 @@ TEST_F(RosterFourPlayTest, AnUnhingedHobbeInHerPenSetsATrap) {
 
 TEST_F(RosterFourPlayTest, ARank03OdalysInHerPenDrivesHerSwordIntoTheGround) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetOnSecondFloor(driver, eActorType::Odalys, eActorRank::Rank03));
+    ASSERT_TRUE(MeetOnGround(driver, eActorType::Odalys, eActorRank::Rank03));
     WaitAndPicture(driver, Utf8(u8"は紅天の剣を突きたてた！"), "odalys-quake.png", 30);
 }
 
 TEST_F(RosterFourPlayTest, TheOdalysBossOfTheBossFloorShakesItAndRushes) {
-    constexpr int kBossFloor = 2;
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(
-        MeetOnFloor(driver, kBossFloor, eActorType::Odalys, eActorRank::Rank01, eActorCategory::Boss));
+    ASSERT_TRUE(MeetOnGround(driver, eActorType::Odalys, eActorRank::Rank01, eActorCategory::Boss));
     WaitAndPicture(driver, Utf8(u8"は紅天の剣を突きたてた！"), "odalys-boss-quake.png", 30);
     WaitAndPicture(driver, Utf8(u8"の紅天の剣！"), "odalys-rush.png", 20);
 }
 
+TEST_F(RosterFourPlayTest, TheFlorielBossOfTheBossFloorWearsHerTwoAuras) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnGround(driver, eActorType::Floriel, eActorRank::Rank01, eActorCategory::Boss));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 30));
+    bool worn = false;
+    driver.OnGameThread([&worn](CGameManager& game) {
+        CActor* floriel = FindCharacter(game, eActorType::Floriel, eActorRank::Rank01, eActorCategory::Boss);
+        worn = floriel != nullptr && static_cast<Floriel*>(ActorImplOf(*floriel))->GetAuras().IsWorn();
+    });
+    EXPECT_TRUE(worn);
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "floriel-boss-auras.png"));
+}
+
 TEST_F(RosterFourPlayTest, AnUnhingedRank05WrennaInHerPenShootsALightningArrow) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetOnSecondFloor(driver, eActorType::Wrenna, eActorRank::Rank05));
+    ASSERT_TRUE(MeetOnGround(driver, eActorType::Wrenna, eActorRank::Rank05));
     driver.OnGameThread([](CGameManager& game) {
         FindCharacter(game, eActorType::Wrenna)->GetConditions().SetCondition(eConditionType::Unhinged, -1);
     });
@@ -352,7 +342,7 @@ TEST_F(RosterFourPlayTest, AnUnhingedRank05WrennaInHerPenShootsALightningArrow) 
 
 TEST_F(RosterFourPlayTest, ARank03BengroveTakesASealOfThePlayersSwordAndWarpsAway) {
     PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetOnSecondFloor(driver, eActorType::Bengrove, eActorRank::Rank03));
+    ASSERT_TRUE(MeetOnGround(driver, eActorType::Bengrove, eActorRank::Rank03));
     driver.OnGameThread([](CGameManager& game) {
         CActor& player = *static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
         IItemImpl* sword = player.AddItem(GetDungeonItemManager()->CreateItem(eItemCategory::Weapon, 1));
@@ -361,6 +351,12 @@ TEST_F(RosterFourPlayTest, ARank03BengroveTakesASealOfThePlayersSwordAndWarpsAwa
         player.EquipWeapon(sword, true);
     });
     WaitAndPicture(driver, Utf8(u8"は次の宝を探しにワープした"), "bengrove-warp.png", 40);
+}
+
+TEST_F(RosterFourPlayTest, ARank03CalvassaInHerPenCastsHerLunaticEye) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(MeetOnGround(driver, eActorType::Calvassa, eActorRank::Rank03));
+    WaitAndPicture(driver, Utf8(u8"は狂気の瞳を発動した！"), "calvassa-lunatic-eye.png", 30);
 }
 
 }  // namespace

@@ -41,6 +41,11 @@ constexpr int kRosterTestGround = 6;
 constexpr int kRosterTestGround2 = 7;
 constexpr int kRosterTestGround3 = 8;
 constexpr int kRosterTestGround4 = 9;
+// The floors of each dungeon the data set plays, the first dungeon last.
+const std::vector<std::pair<int, int>> kFloorCounts = {
+    {kStronghold, 1},        {kTagTestGround, 1},     {kTrapTestGround, 2},
+    {kSoloCave, 3},          {kRosterTestGround, 3},  {kRosterTestGround2, 3},
+    {kRosterTestGround3, 5}, {kRosterTestGround4, 5}, {kDungeon01, 6}};
 
 class DataSetFloors : public ::testing::Test {
 protected:
@@ -89,11 +94,7 @@ TEST_F(DataSetFloors, TheRouteTableHoldsTheFirstRoutes) {
 
 TEST_F(DataSetFloors, EveryFloorOfTheBaseTheTestGroundsTheSoloCaveAndTheFirstDungeonBuilds) {
     // The first dungeon last: the checks below read its package.
-    const std::vector<std::pair<int, int>> floorCounts = {
-        {kStronghold, 1},        {kTagTestGround, 1},     {kTrapTestGround, 2},
-        {kSoloCave, 3},          {kRosterTestGround, 3},  {kRosterTestGround2, 3},
-        {kRosterTestGround3, 5}, {kRosterTestGround4, 5}, {kDungeon01, 6}};
-    for (const auto& [dungeon, floors] : floorCounts) {
+    for (const auto& [dungeon, floors] : kFloorCounts) {
         Enter(dungeon);
         for (int floor = 0; floor < floors; ++floor) {
             ASSERT_TRUE(BuildFloor(floor)) << dungeon << "/" << floor;
@@ -359,9 +360,7 @@ INSTANTIATE_TEST_SUITE_P(Floors, FloorPictures,
 // The floor banner shows a floor's zone by the label of its zone id: every floor that names a zone
 // has the id whose label carries that name, and floors of one name share one id.
 TEST_F(DataSetFloors, EachFloorsZoneLabelCarriesTheFloorsZoneName) {
-    const std::map<int, int> floorsOf = {
-        {kStronghold, 1}, {kDungeon01, 5}, {kTagTestGround, 1}, {kTrapTestGround, 1}, {kSoloCave, 1}};
-    for (const auto& [dungeon, floors] : floorsOf) {
+    for (const auto& [dungeon, floors] : kFloorCounts) {
         Enter(dungeon);
         for (int floor = 0; floor < floors; ++floor) {
             ASSERT_TRUE(package->LoadFloorScript(floor)) << dungeon << " " << floor;

@@ -10,6 +10,8 @@ namespace images {
 inline constexpr std::u8string_view kZoneNames[] = {
     u8"はじまりの迷宮",     u8"迷いの森",   u8"迷宮の最奥",
     u8"札とスキマの試験場", u8"罠の試験場", u8"ひとり旅の洞窟",
+    u8"仲間の試験場", u8"仲間の試験場・氷の間", u8"仲間の試験場・陣の間",
+    u8"仲間の試験場・二", u8"仲間の試験場・三", u8"仲間の試験場・四",
 };
 
 }  // namespace images

@@ -46,6 +46,7 @@ FloorDesc = {
         { eActorType.Kessie, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
         { eActorType.Hoskel, eActorRank.Rank02, 3, -1, -1, 0, 2, 0 },
         { eActorType.Hobbe, eActorRank.Rank02, 3, -1, -1, 0, 2, 0 },
+        { eActorType.Kestra, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
     },
     layers = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },

@@ -40,6 +40,7 @@ FloorDesc = {
         { eActorType.Zhorra, eActorRank.Rank02, 4, -1, -1, 0, 1, 0 },
         { eActorType.Oxla, eActorRank.Rank02, 4, -1, -1, 0, 1, 0 },
         { eActorType.Kessie, eActorRank.Rank02, 4, -1, -1, 0, 1, 0 },
+        { eActorType.Kestra, eActorRank.Rank02, 4, -1, -1, 0, 1, 0 },
     },
     layers = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },
