@@ -8,6 +8,7 @@
 
 class AttackInfo;
 class DamageResult;
+struct DeadInfo;
 class IActorCanvas;
 struct TurnReaction;
 
@@ -29,8 +30,8 @@ public:
     virtual void OnAttacked(const AttackInfo& attack, DamageResult& result) = 0;
     // A landed result has been applied to the actor.
     virtual void OnResultApplied(const DamageResult& result) = 0;
-    // The actor falls; false averts the death.
-    virtual bool OnDying() = 0;
+    // The actor falls by the death the record describes (its kind and attack id); false averts it.
+    virtual bool OnDying(const DeadInfo& death) = 0;
     // Forgets this turn's choice, the destination and the wander cell.
     virtual void ResetDecision() = 0;
     // True keeps every decision from choosing this actor.

@@ -97,7 +97,7 @@ bool CActor::ResolveDeath(const DeadInfo& death) {
         status_.hitPoints = 0;
         return true;
     }
-    if (!conditions_.OnDeath(death) || (behavior_ != nullptr && !behavior_->OnDying())) {
+    if (!conditions_.OnDeath(death) || (behavior_ != nullptr && !behavior_->OnDying(death))) {
         return false;
     }
     if (ReviveOnTag() || ReviveByAmulet()) {

@@ -85,7 +85,7 @@ public:
     // The end of a damage result's application.
     void OnResultApplied(const DamageResult&) override {}
     // The actor falls; false averts the death.
-    bool OnDying() override { return true; }
+    bool OnDying(const DeadInfo&) override { return true; }
     // Deaths of a round: the remembered target's death forgets the destination. A character that
     // takes a death off the list (a body carried away) removes its entry; that death is then not
     // processed.

@@ -27,6 +27,8 @@
 #include "rules/character/Hobbe.h"
 #include "rules/character/Hoskel.h"
 #include "rules/character/Idrene.h"
+#include "rules/character/Imbrel.h"
+#include "rules/character/Ismorra.h"
 #include "rules/character/Kessie.h"
 #include "rules/character/Kestra.h"
 #include "rules/character/Lothra.h"

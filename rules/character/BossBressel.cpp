@@ -312,7 +312,7 @@ bool BossBressel::DefaultBossStep() {
     return IActorImpl::AttackStep();
 }
 
-bool BossBressel::OnDying() {
+bool BossBressel::OnDying(const DeadInfo&) {
     if (!IsCategory(eActorCategory::Boss)) {
         return true;
     }

@@ -50,7 +50,7 @@ public:
     bool MoveStep() override;
     bool AttackStep() override;
     // A boss with a troop left does not die: she queues the swap with one of them.
-    bool OnDying() override;
+    bool OnDying(const DeadInfo& death) override;
     void ForgetTarget(std::vector<DeadInfo>& deaths) override;
     // A boss queues the reaction's formation and stands in formation 0.
     bool OnCounter(const TurnReaction& reaction) override;

@@ -58,7 +58,7 @@ void Corlis::SetupAttackMethods() {
     }
 }
 
-bool Corlis::OnDying() {
+bool Corlis::OnDying(const DeadInfo&) {
     if (map_ != nullptr) {
         const TaPoint at = owner_.GetCellPosition();
         for (int dy = -1; dy <= 1; ++dy) {

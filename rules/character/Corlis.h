@@ -26,7 +26,7 @@ public:
     void SetupAttackMethods() override;
     // False (she does not fall) when a Morvanne beside her queues her revival; else she gives back
     // what she swallowed.
-    bool OnDying() override;
+    bool OnDying(const DeadInfo& death) override;
 
     // What she swallowed; null unless she is an enemy.
     CInventory* Stomach() const { return stomach_.get(); }

@@ -177,7 +177,7 @@ std::optional<TaPoint> Guard::GetDestination() {
     return IActorImpl::GetDestination();
 }
 
-bool Guard::OnDying() {
+bool Guard::OnDying(const DeadInfo&) {
     if (HasPost()) {
         GetActorWorld().PlayVoice(kAlarmVoice);
     }

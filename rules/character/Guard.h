@@ -23,7 +23,7 @@ public:
     int DecideAttack() override;
     bool AttackStep() override;
     std::optional<TaPoint> GetDestination() override;
-    bool OnDying() override;
+    bool OnDying(const DeadInfo& death) override;
     void ForgetTarget(std::vector<DeadInfo>& deaths) override;
     void OnAttacked(const AttackInfo& info, DamageResult& result) override;
     // A guard with a post is no one's target (the player may still strike it by hand).

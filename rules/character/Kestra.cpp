@@ -24,7 +24,7 @@ void Kestra::SetupAttackMethods() {
     AddMethod(std::make_unique<TwoSwords>());
 }
 
-bool Kestra::OnDying() {
+bool Kestra::OnDying(const DeadInfo&) {
     if (!IsImpaired()) {
         QueueBehaviorAction(new CCmdAction<Kestra>(&owner_, *this, &Kestra::StartPhantomSpawn));
     }

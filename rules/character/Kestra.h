@@ -13,7 +13,7 @@ public:
 
     void SetupAttackMethods() override;
     // Always dies; unless impaired, queues the rise of her half-phantom.
-    bool OnDying() override;
+    bool OnDying(const DeadInfo& death) override;
     // The first queued action's operation: queues the second one for her cell, none without a cell.
     bool StartPhantomSpawn(CCommandController& commands, IGameObj* who);
     // The second one's: the phantom's rise at that cell, once what the fall queued has run.

@@ -147,7 +147,7 @@ void Solvina::OnUpkeep() {
     }
 }
 
-bool Solvina::OnDying() {
+bool Solvina::OnDying(const DeadInfo&) {
     ResetAura();
     return true;
 }

@@ -40,7 +40,7 @@ public:
     void DrawInFront(IActorCanvas& canvas, float x, float y) override;
     // Perhaps calls an aura; a partner's aura runs out.
     void OnUpkeep() override;
-    bool OnDying() override;
+    bool OnDying(const DeadInfo& death) override;
     void ResetDecision() override;
     // The blue aura parries weapon hits; a silencing hit ends the aura.
     void OnAttacked(const AttackInfo& attack, DamageResult& result) override;

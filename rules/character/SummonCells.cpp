@@ -7,6 +7,7 @@
 #include "map/Cell.h"
 #include "map/DungeonMap.h"
 #include "map/Shuffle.h"
+#include "script/enums/ActorEnums.h"
 #include "script/enums/MapEnums.h"
 
 namespace {
@@ -51,4 +52,16 @@ bool IsSummonSeen(const CActor& user, const CDungeonMap& map) {
     }
     const SummonCellList cells = SummonCellsAround(user);
     return std::any_of(cells.begin(), cells.end(), [&](TaPoint at) { return map.IsVisible(user, at); });
+}
+
+int SummonedCategory(int userCategory) {
+    switch (userCategory) {
+        case eActorCategory::Player:
+        case eActorCategory::Friend:
+            return eActorCategory::Friend;
+        case eActorCategory::Boss:
+            return eActorCategory::Boss;
+        default:
+            return eActorCategory::Enemy;
+    }
 }

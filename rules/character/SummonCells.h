@@ -23,3 +23,6 @@ SummonCellList ShuffledSummonCells(const CActor& user, Talos::Random::ITalosRand
 bool HasOpenSummonCell(const CActor& user, const CDungeonMap& map);
 // The user's cell or one of them is seen.
 bool IsSummonSeen(const CActor& user, const CDungeonMap& map);
+// The category of what a user of the category calls: a partner's for the player's side, a boss's
+// for a boss, an enemy's for any other.
+int SummonedCategory(int userCategory);

@@ -15,6 +15,7 @@
 #include "map/DungeonMap.h"
 #include "map/Shuffle.h"
 #include "rules/action/damage/DamageBuilders.h"
+#include "rules/character/SummonCells.h"
 #include "script/enums/ActorEnums.h"
 
 namespace {
@@ -28,18 +29,6 @@ constexpr std::uint8_t kFreeTactics = 2;
 TaPoint Beside(const CActor& user, TaPoint offset) {
     const TaPoint cell = user.GetCellPosition();
     return {cell.x + offset.x, cell.y + offset.y};
-}
-
-int DollCategoryFor(int userCategory) {
-    switch (userCategory) {
-        case eActorCategory::Player:
-        case eActorCategory::Friend:
-            return eActorCategory::Friend;
-        case eActorCategory::Boss:
-            return eActorCategory::Boss;
-        default:
-            return eActorCategory::Enemy;
-    }
 }
 
 }  // namespace
@@ -102,7 +91,7 @@ CActor* SummonDoll::CreateDoll(CActor& user) const {
             continue;
         }
         if (CActor* doll = AsActor(map->CreateActor(
-                status.rank, eActorType::Doll, DollCategoryFor(status.category), status.level, cell, 0))) {
+                status.rank, eActorType::Doll, SummonedCategory(status.category), status.level, cell, 0))) {
             return doll;
         }
     }

@@ -4,13 +4,16 @@
 // go to "roster-play-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "actor/Actor.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonMenus.h"
 #include "item/model/ItemImpl.h"
+#include "landform/Landform.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
 #include "rules/behavior/ActorImpl.h"
@@ -18,6 +21,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/ItemEnums.h"
+#include "script/enums/MapEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
@@ -91,6 +95,24 @@ protected:
             }
         });
         return clad;
+    }
+
+    // Game thread: the enemy Imbrel beside the enemy Ismorra of the rank, or null.
+    static CActor* ImbrelBeside(CGameManager& game, int ismorraRank) {
+        const CActor* ismorra = FindCharacter(game, eActorType::Ismorra, ismorraRank);
+        if (ismorra == nullptr) {
+            return nullptr;
+        }
+        for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Actor)) {
+            auto* actor = static_cast<CActor*>(object);
+            const TaPoint at = actor->GetCellPosition();
+            const TaPoint her = ismorra->GetCellPosition();
+            if (actor->GetStatus().type == eActorType::Imbrel && std::abs(at.x - her.x) <= 1 &&
+                std::abs(at.y - her.y) <= 1) {
+                return actor;
+            }
+        }
+        return nullptr;
     }
 
     const std::filesystem::path pictures_ = std::filesystem::absolute("roster-play-pictures");
@@ -303,6 +325,74 @@ TEST_F(RosterTwoPlayTest, OstrelEatsThePlayersMemory) {
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 16));
     std::filesystem::create_directories(pictures_);
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "ostrel-memory-eating.png"));
+}
+
+// A weakened assistant fuses at once; the Rank01 chant lasts ten turns, then the floor burns.
+TEST_F(RosterTwoPlayTest, AnImbrelFusesIntoHerIsmorraWhoChantsTheGreatExplosion) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterFloor(driver, kPensFloor2));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Ismorra, eActorRank::Rank01));
+    bool weakened = false;
+    driver.OnGameThread([&weakened](CGameManager& game) {
+        if (CActor* imbrel = ImbrelBeside(game, eActorRank::Rank01)) {
+            imbrel->SetHitpoint(imbrel->GetStatus().maxHitPoints / 4);
+            weakened = true;
+        }
+    });
+    ASSERT_TRUE(weakened);
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"と融合し大魔法使い"), kPaceUntil));
+    ASSERT_TRUE(
+        WaitForLine(driver, Utf8(u8"は極大破砕呪文「グランドエクスプロージョン」をとなえた！"), kPaceUntil));
+    // The blasts and the fires come 2.93 s into the spell.
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 190));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "ismorra-great-explosion.png"));
+    int fires = 0;
+    driver.OnGameThread([&fires](CGameManager& game) {
+        for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Landform)) {
+            fires += static_cast<const CLandform*>(object)->GetKind() == eLandformType::Fire ? 1 : 0;
+        }
+    });
+    EXPECT_GT(fires, 0);
+}
+
+TEST_F(RosterTwoPlayTest, AnImbrelHealsHerWoundedIsmorra) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterFloor(driver, kPensFloor2));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Ismorra, eActorRank::Rank02));
+    bool wounded = false;
+    driver.OnGameThread([&wounded](CGameManager& game) {
+        if (CActor* ismorra = FindCharacter(game, eActorType::Ismorra, eActorRank::Rank02)) {
+            ismorra->SetHitpoint(ismorra->GetStatus().maxHitPoints / 2);
+            wounded = ImbrelBeside(game, eActorRank::Rank02) != nullptr;
+        }
+    });
+    ASSERT_TRUE(wounded);
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の生命力を回復した"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 30));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "imbrel-healing.png"));
+}
+
+TEST_F(RosterTwoPlayTest, APartyWithoutPartnersIsJoinedByAKestraAndSevenPartnersAtTheRanksOfTheirSkills) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround2));
+    std::map<int, int> ranks;
+    driver.OnGameThread([&ranks](CGameManager& game) {
+        for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Actor)) {
+            const ActorStatus& status = static_cast<const CActor*>(object)->GetStatus();
+            if (status.category == eActorCategory::Friend) {
+                ranks[status.type] = status.rank;
+            }
+        }
+    });
+    const std::map<int, int> expected = {
+        {eActorType::Kestra, eActorRank::Rank03},  {eActorType::Half, eActorRank::Rank03},
+        {eActorType::Ostrel, eActorRank::Rank03},  {eActorType::Dorsel, eActorRank::Rank04},
+        {eActorType::Mabelle, eActorRank::Rank04}, {eActorType::Thorvild, eActorRank::Rank05},
+        {eActorType::Ismorra, eActorRank::Rank04}, {eActorType::Imbrel, eActorRank::Rank03},
+    };
+    EXPECT_EQ(ranks, expected) << "no turn has passed yet: the Half is still there";
 }
 
 }  // namespace

@@ -17,15 +17,16 @@ constexpr int kPoses = 4;
 constexpr int kSleepFrame = 32;
 constexpr float kPi = 3.14159265f;
 constexpr int kSouth = 4;
-constexpr int kSkillFrames = 20;
+// A skill page's frames: Imbrel's jump runs to frame 22.
+constexpr int kSkillFrames = 23;
 
 // The figures whose skill clips name pages beyond the first, and how many pages they have.
 struct SkillPages {
     int image;
     int pages;
 };
-constexpr SkillPages kSkillPages[] = {{4, 5},  {8, 5},  {10, 5}, {20, 5}, {22, 5}, {70, 5},
-                                      {72, 5}, {75, 5}, {81, 5}, {83, 5}, {84, 5}};
+constexpr SkillPages kSkillPages[] = {{4, 5},  {8, 5},  {10, 5}, {20, 5}, {22, 5}, {70, 5}, {72, 5},
+                                      {75, 5}, {81, 5}, {83, 5}, {84, 5}, {44, 5}, {88, 5}};
 // The spinning doll's figure: all 36 frames of her page turn her through the facings, frame k facing
 // k mod 8, since each of her walks and her spin plays eight frames in a row of them.
 constexpr int kSpinningImage = 15;

@@ -4,7 +4,7 @@
 // figure. A figure sheet is one page of 6 x 6 frames of 170 x 170: frames 4f .. 4f + 3 the four
 // poses of facing f (North clockwise), 32 .. 35 asleep. Each figure has a colour of its own and its
 // number on its body; a nose and an arrow point the way it faces. The figures with skill clips have
-// more pages: each later page holds the skill pose in its first 20 frames (the figure facing South
+// more pages: each later page holds the skill pose in its first 23 frames (the figure facing South
 // in a growing ring of sparks), marked with the page's number. The spinning doll (image 15) turns
 // through the eight facings frame by frame instead, over all 36 frames of her page. The figures whose
 // clips read a cycle sheet of their own (the guard robot 11, Halvard 49, Ulvana's Rank06 figure 200)

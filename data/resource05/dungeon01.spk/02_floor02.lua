@@ -36,6 +36,7 @@ FloorDesc = {
         { eActorType.Zhorra, eActorRank.Rank01, 2, -1, -1, 0, 1, 0 },
         { eActorType.Oxla, eActorRank.Rank01, 2, -1, -1, 0, 1, 0 },
         { eActorType.Kessie, eActorRank.Rank01, 2, -1, -1, 0, 1, 0 },
+        { eActorType.Ismorra, eActorRank.Rank01, 2, -1, -1, 0, 1, 0 },
     },
     layers = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },

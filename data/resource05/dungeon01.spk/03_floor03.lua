@@ -33,6 +33,7 @@ FloorDesc = {
         { eActorType.Dorsel, eActorRank.Rank02, 3, -1, -1, 0, 2, 0 },
         { eActorType.Velkhorn, eActorRank.Rank02, 3, -1, -1, 0, 1, 0 },
         { eActorType.Ostrel, eActorRank.Rank02, 3, -1, -1, 0, 1, 0 },
+        { eActorType.Ismorra, eActorRank.Rank02, 3, -1, -1, 0, 1, 0 },
         { eActorType.Pollika, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
         { eActorType.Aubrel, eActorRank.Rank02, 3, -1, -1, 0, 2, 0 },
         { eActorType.Pimmet, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },

@@ -43,18 +43,18 @@ TaPoint Step(TaPoint from, int direction) {
     return {from.x + kDirectionDx[direction], from.y + kDirectionDy[direction]};
 }
 
+bool IsBarrierCell(const CCell& cell) {
+    return (cell.GetBorderFlags() & CellWindMark) != 0;
+}
+
+}  // namespace
+
 bool LiesTrapOrStairs(const CCell& cell) {
     const auto* object = dynamic_cast<const CItem*>(cell.GetOccupant(eGameObjType::Item));
     const IItemImpl* item = object == nullptr ? nullptr : object->Content();
     return item != nullptr &&
            (item->Category() == eItemCategory::Trap || item->Category() == eItemCategory::Stair);
 }
-
-bool IsBarrierCell(const CCell& cell) {
-    return (cell.GetBorderFlags() & CellWindMark) != 0;
-}
-
-}  // namespace
 
 bool IsOpenGround(const CCell* cell) {
     if (cell == nullptr) {

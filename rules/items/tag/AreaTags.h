@@ -33,3 +33,5 @@ public:
 
 // Whether fire can burn on the cell and a barrier can stand there: floor, corridor, entrance, door.
 bool IsOpenGround(const CCell* cell);
+// Whether the item lying on the cell is a trap or the stairs, which no fire covers.
+bool LiesTrapOrStairs(const CCell& cell);

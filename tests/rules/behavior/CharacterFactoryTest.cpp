@@ -6,6 +6,7 @@
 #include "rules/character/Characters.h"
 #include "rules/character/Floriel.h"
 #include "rules/character/Guard.h"
+#include "rules/character/Ismorra.h"
 #include "rules/character/SetupCharacters.h"
 #include "rules/character/Tirsane.h"
 #include "script/enums/ActorEnums.h"
@@ -41,7 +42,9 @@ TEST_F(CharacterFactoryTest, ClassesStartWithTheirOwnFieldsAndTheBasicStrike) {
     auto* ismorra = dynamic_cast<Ismorra*>(MakeFor(eActorType::Ismorra).release());
     ASSERT_NE(ismorra, nullptr);
     std::unique_ptr<IActorImpl> owned(ismorra);
-    EXPECT_EQ(ismorra->field1, -1);
+    EXPECT_EQ(ismorra->GetPartnerId(), -1);
+    EXPECT_EQ(ismorra->GetFusionLevel(), 0);
+    EXPECT_NE(dynamic_cast<Calendry*>(MakeFor(eActorType::Calendry).get()), nullptr);
     EXPECT_NE(dynamic_cast<Guard*>(MakeFor(eActorType::Halvard).get()), nullptr);
     EXPECT_NE(dynamic_cast<Tirsane*>(MakeFor(eActorType::Doll).get()), nullptr);
 

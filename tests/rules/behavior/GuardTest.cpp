@@ -185,7 +185,7 @@ TEST_F(GuardTest, TheHuntEndsWithItsTargetAndTheGuardReturnsToDuty) {
     EXPECT_EQ(guard->GetStatus().category, Category::NonPlayer);
     EXPECT_EQ(Of(*guard).GetCurrentPost(), (TaPoint{5, 1}));
 
-    EXPECT_TRUE(Of(*guard).OnDying());
+    EXPECT_TRUE(Of(*guard).OnDying(DeadInfo{}));
     EXPECT_EQ(world.voices, std::vector<int>{Guard::kAlarmVoice});
     EXPECT_EQ(world.releasedGuards, std::vector<CActor*>{guard});
 }

@@ -25,6 +25,7 @@
 #include "support/RecordingBehaviorActions.h"
 #include "support/RecordingTurnOrder.h"
 #include "support/Utf8.h"
+#include "world/DeadInfo.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ TEST_F(BossBresselTest, AFatalHitWithATroopLeftSwapsAndWithNoneLeftKills) {
     CActor* boss = Commander(Category::Boss, {6, 3});
     PlaceTroops(1);
     Behaviour(*boss).OnAppear();
-    EXPECT_FALSE(Behaviour(*boss).OnDying());
+    EXPECT_FALSE(Behaviour(*boss).OnDying(DeadInfo{}));
     ASSERT_EQ(actions.attacks.size(), 1u);
     EXPECT_EQ(actions.attacks[0].target, troops[0]);
 
@@ -225,7 +226,7 @@ TEST_F(BossBresselTest, AFatalHitWithATroopLeftSwapsAndWithNoneLeftKills) {
     revive.SwapWithTroop();
     EXPECT_EQ(boss->GetCellPosition(), (TaPoint{1, 5})) << "in the troop's place";
     EXPECT_EQ(boss->GetStatus().hitPoints, boss->GetStatus().maxHitPoints);
-    EXPECT_TRUE(Behaviour(*boss).OnDying()) << "no troop left";
+    EXPECT_TRUE(Behaviour(*boss).OnDying(DeadInfo{})) << "no troop left";
 
     // A troop gone before the swap lets the boss fall.
     CActor* other = Place(0, Category::Boss, {3, 1});

@@ -19,6 +19,7 @@
 #include "script/enums/OrbType.h"
 #include "support/BattleFixtures.h"
 #include "support/Utf8.h"
+#include "world/DeadInfo.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(CorlisTest, SheSwallowsAnItemWholeHealsAndGivesItBackWhenSheFalls) {
         EXPECT_FALSE(Holds(player->Inventory(), &food)) << "shown " << shown;
         EXPECT_TRUE(Holds(*Behaviour(*corlis).Stomach(), &food));
         EXPECT_EQ(corlis->GetStatus().hitPoints, corlis->GetStatus().maxHitPoints);
-        EXPECT_TRUE(Behaviour(*corlis).OnDying());
+        EXPECT_TRUE(Behaviour(*corlis).OnDying(DeadInfo{}));
         EXPECT_EQ(Behaviour(*corlis).Stomach(), nullptr);
         EXPECT_TRUE(Holds(corlis->Inventory(), &food));
         map->RemoveObject(*corlis);

@@ -16,6 +16,7 @@
 #include "script/enums/ActorEnums.h"
 #include "support/BattleFixtures.h"
 #include "support/Utf8.h"
+#include "world/DeadInfo.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST_F(KestraTest, AHalfPhantomRisesOnHerSideWhereSheFellUnlessSheFellImpaired) 
         if (c.condition >= 0) {
             kestra->GetConditions().SetCondition(c.condition, -1);
         }
-        EXPECT_TRUE(ActorImplOf(*kestra)->OnDying());
+        EXPECT_TRUE(ActorImplOf(*kestra)->OnDying(DeadInfo{}));
         map->RemoveObject(*kestra);
         PlayQueue(0.02f);
         CActor* half = StandingOn({4, 2});

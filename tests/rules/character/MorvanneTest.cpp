@@ -15,6 +15,7 @@
 #include "script/enums/MapEnums.h"
 #include "support/BattleFixtures.h"
 #include "support/Utf8.h"
+#include "world/DeadInfo.h"
 
 namespace {
 
@@ -133,14 +134,14 @@ TEST_F(MorvanneTest, ACorlisDyingBesideAnAwakeMorvanneSurvivesHalfTheTimeAndWake
         }
         corlis->SetHitpoint(0);
         world.random.Queue({c.draw});
-        EXPECT_EQ(!ActorImplOf(*corlis)->OnDying(), c.revived) << "draw " << c.draw;
+        EXPECT_EQ(!ActorImplOf(*corlis)->OnDying(DeadInfo{}), c.revived) << "draw " << c.draw;
         PlayQueue(0.01f);
         if (c.revived) {
             EXPECT_EQ(corlis->GetStatus().hitPoints, corlis->GetStatus().maxHitPoints);
             EXPECT_TRUE(corlis->HasCondition(eConditionType::Sleep));
         }
         far->SetHitpoint(0);
-        EXPECT_TRUE(ActorImplOf(*far)->OnDying()) << "too far to be revived";
+        EXPECT_TRUE(ActorImplOf(*far)->OnDying(DeadInfo{})) << "too far to be revived";
         for (CActor* actor : {morvanne, corlis, far}) {
             map->RemoveObject(*actor);
         }
