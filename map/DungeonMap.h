@@ -214,6 +214,8 @@ private:
     // The floor-like cells of the room grown by one; a cell and its floor-like neighbours.
     void MarkRoomSeen(const CRoom& room);
     void MarkNeighboursSeen(CCell& cell);
+    // The cell seen, and taken into the minimap's plan.
+    void MarkCellSeen(CCell& cell);
     void FollowOnMiniMap(bool keepIfVisible);
     bool Generate(const FloorLayout& floor);
     bool LoadFixedLayout(const FloorLayout& floor);

@@ -103,7 +103,7 @@ void CDungeonMap::MarkRoomSeen(const CRoom& room) {
         for (int x = room.left - 1; x <= room.right + 1; ++x) {
             CCell* seen = GetCell(x, y);
             if (seen != nullptr && seen->IsFloor()) {
-                seen->SetSeen(true);
+                MarkCellSeen(*seen);
             }
         }
     }
@@ -113,15 +113,25 @@ void CDungeonMap::MarkNeighboursSeen(CCell& cell) {
     for (int d = 0; d < eDirectionType::MaxDirection; ++d) {
         CCell* neighbour = cell.GetNeighbour(static_cast<eDirectionType::Value>(d));
         if (neighbour != nullptr && neighbour->IsFloor()) {
-            neighbour->SetSeen(true);
+            MarkCellSeen(*neighbour);
         }
     }
+    MarkCellSeen(cell);
+}
+
+void CDungeonMap::MarkCellSeen(CCell& cell) {
     cell.SetSeen(true);
+    if (minimap_ != nullptr) {
+        minimap_->NoteSeen(cell.GetX(), cell.GetY());
+    }
 }
 
 void CDungeonMap::SetAllSeen(bool seen) {
     for (CCell& cell : cells_.Cells()) {
         cell.SetSeen(seen);
+    }
+    if (minimap_ != nullptr) {
+        minimap_->RescanSeen();
     }
     FollowOnMiniMap(false);
 }

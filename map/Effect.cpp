@@ -30,7 +30,7 @@ void CEffect::SetMotion(int id) {
 }
 
 void CEffect::Update(float dt) {
-    if (motion_ < 0 || IsMotionPaused()) {
+    if (motion_ < 0 || IsMotionPaused() || host_.IsPictureDecoding(effectType_)) {
         return;
     }
     motionTime_ += motionSpeed_ * dt;

@@ -26,6 +26,10 @@ public:
     // The effect type's picture, or null while it is not loaded or its lock is held elsewhere.
     // Never waits.
     virtual Talos::Graphics::ITalosTexture* TryGetTexture(int effectType) = 0;
+    // Whether the effect type's picture is still being decoded away from the game thread; an effect
+    // of it then waits on its first frame, so that it is never shown playing without its picture.
+    // A host that loads pictures at once has none decoding.
+    virtual bool IsPictureDecoding(int /*effectType*/) { return false; }
 };
 
 // A frame's source rectangle in the picture, in texels.

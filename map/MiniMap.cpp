@@ -30,7 +30,9 @@ bool IsCorridorLike(const CCell& cell) {
 
 }  // namespace
 
-CMiniMap::CMiniMap(const CDungeonMap& map) : map_(map), width_(map.GetWidth()), height_(map.GetHeight()) {}
+CMiniMap::CMiniMap(const CDungeonMap& map) : map_(map), width_(map.GetWidth()), height_(map.GetHeight()) {
+    RescanSeen();
+}
 
 int CMiniMap::WallPatternTile(int mask) {
     const int* found = std::find(std::begin(kPatternOrder), std::end(kPatternOrder), mask);
@@ -48,21 +50,38 @@ int CMiniMap::WallMask(int x, int y) const {
 }
 
 void CMiniMap::Layout() {
-    int top = height_;
-    int left = width_;
-    int right = 0;
-    int bottom = 0;
+    RescanSeen();
+    PlaceSeenPlan();
+}
+
+void CMiniMap::RescanSeen() {
+    // As the plan of no seen cell has always been placed: the bounds start inverted.
+    seenTop_ = height_;
+    seenLeft_ = width_;
+    seenRight_ = 0;
+    seenBottom_ = 0;
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             const CCell* cell = map_.GetCell(x, y);
             if (cell != nullptr && cell->IsSeen()) {
-                top = std::min(top, y);
-                left = std::min(left, x);
-                right = std::max(right, x);
-                bottom = std::max(bottom, y);
+                NoteSeen(x, y);
             }
         }
     }
+}
+
+void CMiniMap::NoteSeen(int x, int y) {
+    seenTop_ = std::min(seenTop_, y);
+    seenLeft_ = std::min(seenLeft_, x);
+    seenRight_ = std::max(seenRight_, x);
+    seenBottom_ = std::max(seenBottom_, y);
+}
+
+void CMiniMap::PlaceSeenPlan() {
+    const int left = seenLeft_;
+    const int top = seenTop_;
+    const int right = seenRight_;
+    const int bottom = seenBottom_;
     const int planWidth = (right - left) * kCellPixels;
     switch (map_.GetServices().run->GetMinimapPosition()) {
         case 0:
@@ -125,7 +144,7 @@ void CMiniMap::Refresh(bool keepIfVisible) {
     if (IsLargeMap()) {
         ScrollToPlayer(keepIfVisible);
     } else {
-        Layout();
+        PlaceSeenPlan();
     }
 }
 

@@ -26,12 +26,19 @@ public:
     // The map (which outlives the minimap) with its cells as they are now.
     explicit CMiniMap(const CDungeonMap& map);
 
-    // Places the plan of the seen cells by the MinimapPosition setting.
+    // Looks over every cell for the seen ones again and places their plan by the MinimapPosition
+    // setting.
     void Layout();
+    // A cell has just been seen: the plan's bounds take it in without looking over the whole map
+    // again (Refresh then places the plan by them).
+    void NoteSeen(int x, int y);
+    // Cells were seen or forgotten in bulk: the plan's bounds are found again over every cell.
+    void RescanSeen();
     // Large floors: moves the plan so that the player's room (or cell) stays away from the edges;
     // with keepIfVisible a room already in view leaves it where it is.
     void ScrollToPlayer(bool keepIfVisible);
-    // ScrollToPlayer on floors wider than 60 or taller than 40 cells, Layout on the others.
+    // ScrollToPlayer on floors wider than 60 or taller than 40 cells; on the others the plan placed
+    // by the bounds of the seen cells as noted.
     void Refresh(bool keepIfVisible);
     // After a settings change.
     void Relayout();
@@ -52,6 +59,8 @@ public:
 
 private:
     bool IsLargeMap() const { return width_ > 60 || height_ > 40; }
+    // The origin for the seen cells' bounds by the MinimapPosition setting.
+    void PlaceSeenPlan();
     int WallMask(int x, int y) const;
     void DrawCells(IScreenCanvas& canvas) const;
     void DrawMarkers(IScreenCanvas& canvas) const;
@@ -66,6 +75,11 @@ private:
     int height_ = 0;
     int originX_ = 0;
     int originY_ = 0;
+    // The bounds of the seen cells; right < left while none is seen.
+    int seenLeft_ = 0;
+    int seenTop_ = 0;
+    int seenRight_ = 0;
+    int seenBottom_ = 0;
     bool shown_ = true;
     bool dimBackground_ = false;
     bool showAllMarkers_ = false;

@@ -17,3 +17,7 @@ Talos::Graphics::ITalosTexture* VisitEffectHost::TryGetTexture(int effectType) {
     const auto* ours = dynamic_cast<const Talos::Graphics::TaRendererTexture*>(texture.get());
     return ours != nullptr ? ours->Get() : nullptr;
 }
+
+bool VisitEffectHost::IsPictureDecoding(int effectType) {
+    return textures_.IsEffectDecoding(effectType);
+}

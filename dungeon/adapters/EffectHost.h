@@ -12,7 +12,7 @@ class VisitObjectTextures;
 class VisitEffectHost final : public IEffectHost {
 public:
     // The textures outlive this.
-    explicit VisitEffectHost(const VisitObjectTextures& textures) : textures_(textures) {}
+    explicit VisitEffectHost(VisitObjectTextures& textures) : textures_(textures) {}
 
     // Once the visit's map exists (it outlives this).
     void AttachMap(CDungeonMap* map) { map_ = map; }
@@ -22,8 +22,10 @@ public:
     // The object manager takes the picture as it makes the effect: nothing more to do.
     void Prepare(int) override {}
     Talos::Graphics::ITalosTexture* TryGetTexture(int effectType) override;
+    // Uploads the picture once its decode has finished.
+    bool IsPictureDecoding(int effectType) override;
 
 private:
-    const VisitObjectTextures& textures_;
+    VisitObjectTextures& textures_;
     CDungeonMap* map_ = nullptr;
 };

@@ -9,7 +9,8 @@
 #include "talos/Graphics/Texture.h"
 
 void VisitJudgementCanvas::Hold(int image) {
-    textures_.Acquire(eObjCatalogue::Effect, image);
+    // Loaded at once: the judgement's tracks run from their first frame and would show it missing.
+    textures_.AcquireLoaded(eObjCatalogue::Effect, image);
 }
 
 void VisitJudgementCanvas::Release(int image) {

@@ -47,6 +47,21 @@ VisitObjectTextures::~VisitObjectTextures() {
 }
 
 void VisitObjectTextures::Acquire(eObjCatalogue catalogue, int entry) {
+    const bool decodes = catalogue == eObjCatalogue::Actor || catalogue == eObjCatalogue::Effect;
+    AcquireWith(catalogue, entry, decodes ? decoding_ : nullptr);
+}
+
+void VisitObjectTextures::AcquireLoaded(eObjCatalogue catalogue, int entry) {
+    AcquireWith(catalogue, entry, nullptr);
+    Catalogue& source = Of(catalogue);
+    const auto found = source.held.find(entry);
+    if (found != source.held.end() && found->second.entry != nullptr && found->second.entry->IsDecoding()) {
+        source.cache->FinishDecoding(*found->second.entry);
+    }
+}
+
+void VisitObjectTextures::AcquireWith(eObjCatalogue catalogue, int entry,
+                                      Talos::Worker::WorkerThreadPool* pool) {
     Catalogue& source = Of(catalogue);
     if (source.cache == nullptr || entry < 0) {
         return;
@@ -56,25 +71,42 @@ void VisitObjectTextures::Acquire(eObjCatalogue catalogue, int entry) {
         return;
     }
     const auto id = static_cast<std::uint32_t>(entry);
-    const bool decodeOnPool = catalogue == eObjCatalogue::Actor && actorDecoding_ != nullptr;
-    held.entry =
-        decodeOnPool ? source.cache->AcquireDecoding(id, *actorDecoding_) : source.cache->Acquire(id);
+    held.entry = pool != nullptr ? source.cache->AcquireDecoding(id, *pool) : source.cache->Acquire(id);
+}
+
+void VisitObjectTextures::WaitOrFinish(Catalogue& source, Held& held) {
+    if (held.entry == nullptr || !held.entry->IsDecoding()) {
+        held.updatesWaited = 0;
+    } else if (++held.updatesWaited >= kUpdatesWaitedAtMost) {
+        source.cache->FinishDecoding(*held.entry);
+        held.updatesWaited = 0;
+    }
+}
+
+void VisitObjectTextures::UploadDecoded(Catalogue& source) {
+    if (source.cache == nullptr) {
+        return;
+    }
+    source.cache->UploadDecoded();
+    for (auto& [id, held] : source.held) {
+        WaitOrFinish(source, held);
+    }
 }
 
 void VisitObjectTextures::UploadDecoded() {
-    Catalogue& actors = Of(eObjCatalogue::Actor);
-    if (actors.cache == nullptr) {
-        return;
+    UploadDecoded(Of(eObjCatalogue::Actor));
+    UploadDecoded(Of(eObjCatalogue::Effect));
+}
+
+bool VisitObjectTextures::IsEffectDecoding(int entry) {
+    Catalogue& source = Of(eObjCatalogue::Effect);
+    const auto found = source.held.find(entry);
+    if (found == source.held.end() || found->second.entry == nullptr || !found->second.entry->IsDecoding()) {
+        return false;
     }
-    actors.cache->UploadDecoded();
-    for (auto& [id, held] : actors.held) {
-        if (held.entry == nullptr || !held.entry->IsDecoding()) {
-            held.updatesWaited = 0;
-        } else if (++held.updatesWaited >= kUpdatesWaitedAtMost) {
-            actors.cache->FinishDecoding(*held.entry);
-            held.updatesWaited = 0;
-        }
-    }
+    source.cache->UploadDecoded();
+    WaitOrFinish(source, found->second);
+    return found->second.entry->IsDecoding();
 }
 
 void VisitObjectTextures::Release(eObjCatalogue catalogue, int entry) {

@@ -26,6 +26,7 @@ public:
     Talos::Graphics::ITalosTexture* TryGetTexture(int effectType) override {
         return floorEffects_.TryGetTexture(effectType);
     }
+    bool IsPictureDecoding(int effectType) override { return floorEffects_.IsPictureDecoding(effectType); }
 
 private:
     VisitObjectTextures& textures_;

@@ -56,7 +56,7 @@ VisitAdapters::~VisitAdapters() {
 }
 
 void VisitAdapters::UpdateTextures(bool floorPlaying) {
-    textures_.SetActorDecoding(floorPlaying ? &Talos::Worker::WorkerThreadPool::GetInstance() : nullptr);
+    textures_.SetDecoding(floorPlaying ? &Talos::Worker::WorkerThreadPool::GetInstance() : nullptr);
     textures_.UploadDecoded();
 }
 

@@ -113,8 +113,12 @@ public:
     // The character guards a shop; the run counts the guards beaten.
     virtual bool IsGuard() const { return false; }
     // The player side's and the hostile side's view of another actor; false when it is no target.
+    // A class that overrides either answers true from HasOwnTargetRule.
     virtual bool ClassifyAsAlly(TargetClass& out, const CActor& other) const;
     virtual bool ClassifyAsEnemy(TargetClass& out, const CActor& other) const;
+    // Whether the class classifies targets its own way, so that it may take an actor the base rule
+    // passes over: the search for targets then asks it of every actor, not only of the other side's.
+    virtual bool HasOwnTargetRule() const { return false; }
 
     // --- the decisions ---
     // Lets go of every method (retired until the action queue is idle) and does what ResetDecision
@@ -151,6 +155,10 @@ protected:
     // The three groups' valid targets of the floor's actors, in the object manager's order.
     using Groups = std::array<std::vector<TargetCandidate>, kGroupCount>;
     void GatherCandidates(Groups& groups) const;
+    // Whether the base rule could take the other actor at all: an unimpaired actor of the hostile
+    // side takes only the player's side and scapegoats, one of the player's side only the hostile.
+    // The candidates' search skips the rest before the dearer tests of IsValidTarget.
+    bool MayBeTargetByBaseRule(const CActor& other) const;
     // Whether the actor sees the candidate (and through which cell), or knows of it from afar.
     struct Knowledge {
         bool seen = false;

@@ -103,16 +103,33 @@ bool IActorImpl::ClassifyAsEnemy(TargetClass& out, const CActor& other) const {
     return true;
 }
 
+bool IActorImpl::MayBeTargetByBaseRule(const CActor& other) const {
+    switch (owner_.GetStatus().category) {
+        case eActorCategory::Player:
+        case eActorCategory::Friend:
+            return other.IsHostile();
+        case eActorCategory::Enemy:
+        case eActorCategory::Boss:
+            return other.IsPlayerSide() || other.HasCondition(C::Scapegoat);
+        default:
+            return true;
+    }
+}
+
 void IActorImpl::GatherCandidates(Groups& groups) const {
     const CGameObjManager* objects = GetBehaviorServices().objects;
     if (objects == nullptr) {
         return;
     }
+    // A confused, berserk or scapegoat actor takes anyone, as does a class with a rule of its own.
+    const bool byBaseRule = !HasOwnTargetRule() && !owner_.HasCondition(C::Confusion) &&
+                            !owner_.HasCondition(C::Scapegoat) && !owner_.HasCondition(C::Berserk);
     const GameObjList& actors = objects->GetObjects(eGameObjType::Actor);
     for (IGameObj* object : actors) {
         auto* other = static_cast<CActor*>(object);
         TargetClass kind;
-        if (other == &owner_ || other->GetStatus().hitPoints == 0 || !IsValidTarget(*other, kind)) {
+        if (other == &owner_ || other->GetStatus().hitPoints == 0 ||
+            (byBaseRule && !MayBeTargetByBaseRule(*other)) || !IsValidTarget(*other, kind)) {
             continue;
         }
         groups[static_cast<std::size_t>(kind.group)].push_back({other, kind.flag, 0});

@@ -23,6 +23,7 @@ public:
     // Allies her rice shower may reach are friendly candidates; foes are hostile ones.
     bool ClassifyAsAlly(TargetClass& out, const CActor& other) const override;
     bool ClassifyAsEnemy(TargetClass& out, const CActor& other) const override;
+    bool HasOwnTargetRule() const override { return true; }
 
     const BossAuras& GetAuras() const { return auras_; }
 

@@ -30,6 +30,7 @@ public:
     bool IsUntargetable() const override { return HasPost(); }
     bool IsGuard() const override { return true; }
     bool ClassifyAsEnemy(TargetClass& out, const CActor& other) const override;
+    bool HasOwnTargetRule() const override { return true; }
 
     void SetPosts(const GuardPosts& posts) override;
     const GuardPosts& GetPosts() const override { return posts_; }

@@ -20,4 +20,5 @@ public:
     // scapegoat.
     bool ClassifyAsAlly(TargetClass& out, const CActor& other) const override;
     bool ClassifyAsEnemy(TargetClass& out, const CActor& other) const override;
+    bool HasOwnTargetRule() const override { return true; }
 };

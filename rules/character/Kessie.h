@@ -32,6 +32,7 @@ public:
     // Takes the first enemy body beside her off the list and carries it away.
     void ForgetTarget(std::vector<DeadInfo>& deaths) override;
     bool ClassifyAsEnemy(TargetClass& out, const CActor& other) const override;
+    bool HasOwnTargetRule() const override { return true; }
 
 private:
     // Confused, asleep, frozen, Mochel, Scapegoat, Berserk, silenced or sheltered.

@@ -15,4 +15,5 @@ public:
     bool MoveStep() override;
     // A Lirabel is her most urgent foe while she keeps her wits.
     bool ClassifyAsEnemy(TargetClass& out, const CActor& other) const override;
+    bool HasOwnTargetRule() const override { return true; }
 };

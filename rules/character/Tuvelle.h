@@ -9,4 +9,5 @@ public:
     using IActorImpl::IActorImpl;
     void SetupAttackMethods() override;
     bool ClassifyAsEnemy(TargetClass& out, const CActor& other) const override;
+    bool HasOwnTargetRule() const override { return true; }
 };

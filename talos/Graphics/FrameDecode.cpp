@@ -18,20 +18,27 @@ bool FrameDecode::Cancelled() {
     return cancelled_;
 }
 
+std::vector<std::unique_ptr<IDecodedImage>> FrameDecode::DecodeFrames(ITextureMaker& maker) {
+    std::vector<std::unique_ptr<IDecodedImage>> frames;
+    if (!grouped_) {
+        frames.push_back(maker.Decode(bytes_.data(), static_cast<std::uint32_t>(bytes_.size())));
+        return frames;
+    }
+    FileArchiver::TaArchiveManager archive;
+    if (FileArchiver::OpenInMemory(archive, bytes_.data(), static_cast<std::uint32_t>(bytes_.size()))) {
+        for (std::uint32_t i = 0; i < archive.GetEntryCount() && !Cancelled(); ++i) {
+            const FileArchiver::TaEntryBytes image(archive, i);
+            frames.push_back(image.Empty() ? nullptr : maker.Decode(image.Data(), image.Size()));
+        }
+    }
+    return frames;
+}
+
 void FrameDecode::Run(ITextureMaker& maker) {
     if (!Begin()) {
         return;
     }
-    std::vector<std::unique_ptr<IDecodedImage>> frames;
-    {
-        FileArchiver::TaArchiveManager archive;
-        if (FileArchiver::OpenInMemory(archive, bytes_.data(), static_cast<std::uint32_t>(bytes_.size()))) {
-            for (std::uint32_t i = 0; i < archive.GetEntryCount() && !Cancelled(); ++i) {
-                const FileArchiver::TaEntryBytes image(archive, i);
-                frames.push_back(image.Empty() ? nullptr : maker.Decode(image.Data(), image.Size()));
-            }
-        }
-    }
+    std::vector<std::unique_ptr<IDecodedImage>> frames = DecodeFrames(maker);
     std::lock_guard lock(mutex_);
     if (!cancelled_) {
         frames_ = std::move(frames);

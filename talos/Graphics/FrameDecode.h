@@ -1,6 +1,7 @@
 #pragma once
-// The frames of a grouped catalogue entry decoded on a worker thread: the entry's bytes copied in on
-// the drawing thread, the decoded images taken back there for their upload. Shared by the entry and
+// The frames of a catalogue entry decoded on a worker thread (a grouped entry's archive of frames, or
+// a single entry's one picture): the entry's bytes copied in on the drawing thread, the decoded
+// images taken back there for their upload. Shared by the entry and
 // the worker's task, so that either may let go first; a cancelled decode stops at the next frame and
 // its images are dropped.
 #include <condition_variable>
@@ -15,12 +16,14 @@ namespace Talos::Graphics {
 
 class FrameDecode {
 public:
-    explicit FrameDecode(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+    // Grouped bytes are an archive whose entries are the frames; otherwise they are one picture.
+    FrameDecode(std::vector<std::uint8_t> bytes, bool grouped)
+        : bytes_(std::move(bytes)), grouped_(grouped) {}
     FrameDecode(const FrameDecode&) = delete;
     FrameDecode& operator=(const FrameDecode&) = delete;
 
-    // Worker: opens the bytes as an archive and decodes its frames in order (a frame that is no
-    // image stays null; bytes that do not open give no frames). Nothing when cancelled before.
+    // Worker: decodes the frames in order (a frame that is no image stays null; grouped bytes that do
+    // not open give no frames). Nothing when cancelled before.
     void Run(ITextureMaker& maker);
     // Any thread: the decode stops at its next frame and keeps nothing.
     void Cancel();
@@ -36,8 +39,10 @@ public:
 private:
     bool Begin();
     bool Cancelled();
+    std::vector<std::unique_ptr<IDecodedImage>> DecodeFrames(ITextureMaker& maker);
 
     const std::vector<std::uint8_t> bytes_;
+    const bool grouped_;
     std::mutex mutex_;
     std::condition_variable ended_;
     std::vector<std::unique_ptr<IDecodedImage>> frames_;

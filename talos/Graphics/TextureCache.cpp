@@ -77,18 +77,22 @@ bool TextureCacheEntry::StartDecoding(TaArchiveManager& archive, Worker::WorkerT
     {
         TaCriticalLock archiveLock(owner_.archiveLock_);
         const TaEntryBytes outer(archive, id_);
-        if (outer.Empty()) {
-            return false;
-        }
         bytes.assign(outer.Data(), outer.Data() + outer.Size());
     }
-    auto decode = std::make_shared<FrameDecode>(std::move(bytes));
-    {
-        TaCriticalLock lock(lock_);
-        DropDecoding();
-        textures_.clear();
-        decoding_ = decode;
+    const bool grouped = owner_.grouped_;
+    TaCriticalLock lock(lock_);
+    DropDecoding();
+    textures_.clear();
+    if (bytes.empty()) {
+        // As a load finds it: a grouped entry fails, a single one holds one empty slot.
+        if (!grouped) {
+            textures_.assign(1, nullptr);
+        }
+        return !grouped;
     }
+    auto decode = std::make_shared<FrameDecode>(std::move(bytes), grouped);
+    decoding_ = decode;
+    lock.Unlock();
     owner_.decodes_.push_back(decode);
     pool.Post(RunnableFunctoin<std::shared_ptr<FrameDecode>, ITextureMaker*>::Create(RunFrameDecode, decode,
                                                                                      &owner_.maker_));
@@ -178,9 +182,6 @@ TextureCacheEntry* TextureCache::Acquire(std::uint32_t id) {
 }
 
 TextureCacheEntry* TextureCache::AcquireDecoding(std::uint32_t id, Worker::WorkerThreadPool& pool) {
-    if (!grouped_) {
-        return Acquire(id);
-    }
     return AcquireLoadedBy(
         id, [this, &pool](TextureCacheEntry& entry) { return entry.StartDecoding(*archive_, pool); });
 }

@@ -5,7 +5,7 @@
 // byte, then the member's name). In a single catalogue entry n is one image; in a grouped one
 // entry n is an archive of its own whose entries are the frames of image n.
 //
-// A grouped entry may instead be acquired with its frames decoded on a worker pool: it holds no
+// An entry may instead be acquired with its frames decoded on a worker pool: it holds no
 // textures until the drawing thread uploads what the worker decoded (UploadDecoded). A decode whose
 // entry is released, or whose catalogue ends, is cancelled, and what it decoded is dropped; the
 // catalogue waits at its end for a decode that is running, so that no worker uses its maker after.
@@ -72,7 +72,8 @@ private:
     TextureRef CreateTexture(const FileArchiver::TaEntryBytes& image, const std::string& where) const;
     std::string EntryName() const;
     void LoadSingle(FileArchiver::TaArchiveManager& archive);
-    // Hands the grouped entry's bytes to a decode on the pool; false when the entry is missing.
+    // Hands the entry's bytes to a decode on the pool; false when a grouped entry is missing (a
+    // single one missing gives one null slot).
     bool StartDecoding(FileArchiver::TaArchiveManager& archive, Worker::WorkerThreadPool& pool);
     // Drawing thread: uploads the frames once the decode has finished.
     void UploadDecoded();
@@ -105,9 +106,8 @@ public:
     // The entry of the id with one acquisition more, loaded on its first acquisition; null when
     // that load fails.
     TextureCacheEntry* Acquire(std::uint32_t id);
-    // As Acquire; an entry of a grouped catalogue loaded by it has its frames decoded on the pool
-    // and holds no textures (IsDecoding) until UploadDecoded uploads them. A single catalogue loads
-    // as Acquire does.
+    // As Acquire; an entry loaded by it has its frames decoded on the pool and holds no textures
+    // (IsDecoding) until UploadDecoded uploads them.
     TextureCacheEntry* AcquireDecoding(std::uint32_t id, Worker::WorkerThreadPool& pool);
     // Only on the drawing thread: uploads the frames of every entry whose decode has finished.
     void UploadDecoded();

@@ -5,6 +5,9 @@
 #include <thread>
 #include <vector>
 
+#include "dungeon/adapters/EffectHost.h"
+#include "map/Effect.h"
+#include "script/enums/EffectType.h"
 #include "support/CatalogueFixtures.h"
 #include "support/FakeDrawing.h"
 #include "talos/Worker/WorkerThreadPool.h"
@@ -23,7 +26,7 @@ TEST(VisitObjectTextures, ActorSheetsAcquiredWhileTheFloorPlaysDecodeOnThePool) 
     ASSERT_NE(built, nullptr);
     EXPECT_EQ(NameOf(built->TryGetTexture(0)), "a0");
 
-    textures.SetActorDecoding(&pool);
+    textures.SetDecoding(&pool);
     maker.CloseGate();
     textures.Acquire(eObjCatalogue::Actor, 1);
     maker.WaitForWaiting(1);
@@ -59,4 +62,54 @@ TEST(VisitObjectTextures, AnEffectsPictureIsKeptForItsNextUse) {
     EXPECT_EQ(maker.Decodes(), decodes);
     EXPECT_EQ(NameOf(textures.Find(eObjCatalogue::Effect, 1)->TryGetTexture(0)), "spark");
     textures.Release(eObjCatalogue::Effect, 1);
+}
+
+// A strike's first effect on a playing floor has its picture decoded on the pool: the effect waits on
+// its first frame, drawing nothing, and plays from that frame once the picture is uploaded. A picture
+// the catalogue lacks decodes nothing and lets its effect play as before.
+TEST(VisitObjectTextures, AnEffectMadeWhileItsPictureDecodesStartsPlayingWithIt) {
+    constexpr int kSmoke = eEffectType::Effect_LvUpSmoke;
+    std::vector<std::string> pictures(kSmoke + 1, "other");
+    pictures[kSmoke] = "smoke";
+    const ResourceSetFixture set({{"effects.cat", FakeSingleCatalogue(pictures)}});
+    ASSERT_TRUE(set.opened);
+    FakeTextureMaker maker;
+    Talos::Worker::WorkerThreadPool pool;
+    VisitObjectTextures textures(&maker, 0);
+    VisitEffectHost host(textures);
+    textures.SetDecoding(&pool);
+    const float halfPlay = CEffect::GetDuration(kSmoke) / 2;
+    ASSERT_GT(halfPlay, 0);
+
+    maker.CloseGate();
+    textures.Acquire(eObjCatalogue::Effect, kSmoke);
+    CEffect effect(kSmoke, host);
+    effect.SetMotion(0);
+    maker.WaitForWaiting(1);
+    const Talos::Graphics::TextureCacheEntry* smoke = textures.Find(eObjCatalogue::Effect, kSmoke);
+    ASSERT_NE(smoke, nullptr);
+    for (int update = 0; update < 3; ++update) {
+        effect.Update(halfPlay);
+    }
+    EXPECT_EQ(effect.CurrentFrame(), 0);
+    EXPECT_EQ(smoke->TryGetTexture(0), nullptr);
+
+    maker.OpenGate();
+    for (int update = 0; smoke->IsDecoding() && update < 6; ++update) {
+        effect.Update(0);
+    }
+    ASSERT_FALSE(smoke->IsDecoding());
+    EXPECT_EQ(NameOf(smoke->TryGetTexture(0)), "smoke");
+    EXPECT_EQ(effect.CurrentFrame(), 0) << "the first frame shown is the play's first, with its picture";
+    effect.Update(halfPlay);
+    EXPECT_GT(effect.CurrentFrame(), 0);
+    EXPECT_EQ(maker.UploadThreads(), std::vector<std::thread::id>(1, std::this_thread::get_id()));
+
+    textures.Acquire(eObjCatalogue::Effect, kSmoke + 1);
+    const Talos::Graphics::TextureCacheEntry* missing = textures.Find(eObjCatalogue::Effect, kSmoke + 1);
+    ASSERT_NE(missing, nullptr);
+    EXPECT_FALSE(missing->IsDecoding());
+    EXPECT_EQ(missing->TryGetTexture(0), nullptr);
+    textures.Release(eObjCatalogue::Effect, kSmoke + 1);
+    textures.Release(eObjCatalogue::Effect, kSmoke);
 }
