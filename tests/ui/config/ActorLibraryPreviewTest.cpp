@@ -25,7 +25,7 @@ public:
     // The pictures with a reference held.
     std::map<int, int> Held() const {
         std::map<int, int> shown;
-        for (const auto [entry, count] : held) {
+        for (const auto& [entry, count] : held) {
             if (count != 0) {
                 shown[entry] = count;
             }
