@@ -1,7 +1,7 @@
 // The third roster test ground played headless: the player is set beside a character waiting in its
 // pen, paces right and left and swings between the steps (so that turns pass even when a wall and the
 // character hem it in), and the tour waits until the character's skill is logged. Each tour sets out with
-// the party emptied, so that the ground's set-up joins its partners Pollika and Ardith. The pictures go to
+// the party emptied, so that the ground's set-up joins its five partners. The pictures go to
 // "roster-play-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
@@ -420,7 +420,10 @@ TEST_F(RosterThreePlayTest, APartyWithoutPartnersIsJoinedByItsPartnersAtTheRanks
             ranks[status.type] = status.rank;
         }
     });
-    EXPECT_EQ(ranks, (std::map<int, int>{{eActorType::Pollika, eActorRank::Rank03},
+    EXPECT_EQ(ranks, (std::map<int, int>{{eActorType::Tuvelle, eActorRank::Rank05},
+                                         {eActorType::Fenwyck, eActorRank::Rank04},
+                                         {eActorType::Pollika, eActorRank::Rank03},
+                                         {eActorType::Belvane, eActorRank::Rank03},
                                          {eActorType::Ardith, eActorRank::Rank03}}));
 }
 
