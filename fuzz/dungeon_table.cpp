@@ -46,7 +46,7 @@ public:
     int ActorTypeOf(const IGameObj&) const override { return 0; }
     int CategoryOf(const IGameObj&) const override { return 0; }
     void ChangePlayer(int) override {}
-    IGameObj* CreateFriend(int) override { return nullptr; }
+    IGameObj* CreateFriend(int, int) override { return nullptr; }
     void RemoveFriendByType(int) override {}
     void ClearParty() override {}
     void EliminateParty() override {}

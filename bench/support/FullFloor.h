@@ -2,11 +2,8 @@
 // Dungeon 1's first floor played in the whole game, booted headless through the tests' play driver,
 // with the player resting turn after turn (attack and dash held, its hit points beyond any fight)
 // while everyone else acts under their controllers; filled on demand with three partners and enemies
-// of the floor's first kind up to thirty (34 actors on the 60 × 40 floor), or its enemies turned into the
-// roster's characters.
+// of the floor's first kind up to thirty (34 actors on the 60 × 40 floor).
 #include <cstdint>
-#include <iterator>
-#include <vector>
 
 #include "actor/Actor.h"
 #include "dungeon/Dungeon.h"
@@ -100,35 +97,12 @@ inline void FillFloor(CGameManager& game, RestingPlayer& resting) {
     resting.Hold(*game.GetVirtualKeys());
 }
 
-// The characters of the roster with skills and rules of their own that a crowd is turned into.
-constexpr int kRosterTypes[] = {
-    eActorType::Tirsane, eActorType::Minte,     eActorType::Solvina,     eActorType::Mewla,
-    eActorType::Vessa,   eActorType::Gorwen,    eActorType::Usmelda,     eActorType::Quisse,
-    eActorType::Brastel, eActorType::BossVessa, eActorType::BossBressel,
-};
-
-// Game thread: every enemy of the floor becomes one of the roster's characters in turn, keeping its
-// cell, its rank and its level (the crowd's size stays); answers the types they had, in the floor's order.
-inline std::vector<int> TurnEnemiesIntoRoster(CGameManager& game) {
-    std::vector<int> before;
-    for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Actor)) {
-        auto* actor = static_cast<CActor*>(object);
-        if (actor->GetStatus().category == eActorCategory::Enemy) {
-            before.push_back(actor->GetStatus().type);
-            actor->ChangeType(kRosterTypes[(before.size() - 1) % std::size(kRosterTypes)], true);
-        }
-    }
-    return before;
-}
-
-// Game thread: the floor's enemies, in its order, take back the types TurnEnemiesIntoRoster answered.
-inline void RestoreEnemyTypes(CGameManager& game, const std::vector<int>& types) {
-    std::size_t next = 0;
-    for (IGameObj* object : game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Actor)) {
-        auto* actor = static_cast<CActor*>(object);
-        if (actor->GetStatus().category == eActorCategory::Enemy && next < types.size()) {
-            actor->ChangeType(types[next++], true);
-        }
+// Game thread: the player's hit points back at their maximum. Some blows take a share of the maximum
+// (the ice boss's burst three quarters of it), so no maximum outlasts two of them: the measures
+// restore it after every frame and every stepped frame, and the player never falls.
+inline void KeepPlayerStanding(CGameManager& game) {
+    if (auto* player = static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer())) {
+        player->GetStatus().hitPoints = player->GetStatus().maxHitPoints;
     }
 }
 

@@ -14,8 +14,8 @@ void VisitScriptParty::ChangePlayer(int actorType) {
     }
 }
 
-IGameObj* VisitScriptParty::CreateFriend(int actorType) {
-    return party_ != nullptr ? party_->CreateFriend(actorType) : nullptr;
+IGameObj* VisitScriptParty::CreateFriend(int actorType, int level) {
+    return party_ != nullptr ? party_->CreateFriend(actorType, level) : nullptr;
 }
 
 void VisitScriptParty::RemoveFriendByType(int actorType) {

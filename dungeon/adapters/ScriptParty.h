@@ -17,7 +17,7 @@ public:
     int ActorTypeOf(const IGameObj& actor) const override;
     int CategoryOf(const IGameObj& actor) const override;
     void ChangePlayer(int actorType) override;
-    IGameObj* CreateFriend(int actorType) override;
+    IGameObj* CreateFriend(int actorType, int level) override;
     void RemoveFriendByType(int actorType) override;
     void ClearParty() override;
     void EliminateParty() override;

@@ -47,7 +47,7 @@ void CPartyRoster::LeaveFloor(IGameObj& partner) {
     services_.map->RemoveObject(partner);
 }
 
-IGameObj* CPartyRoster::CreateFriend(int type) {
+IGameObj* CPartyRoster::CreateFriend(int type, int level) {
     if (type < 0 || type > kMaxActorType) {
         return nullptr;
     }
@@ -67,7 +67,8 @@ IGameObj* CPartyRoster::CreateFriend(int type) {
     }
     map.PlaceObject(cell.x, cell.y, *partner);
     map.MarkSeen(cell, std::nullopt);
-    services_.actors->SetUpPartnerLevel(*partner, services_.run->FloorIndex() + 1, IsStronghold(), false);
+    const int joiningLevel = level > 0 ? level : services_.run->FloorIndex() + 1;
+    services_.actors->SetUpPartnerLevel(*partner, joiningLevel, IsStronghold(), false);
     if (!services_.run->IsSkinDive()) {
         services_.actors->GiveAccessory(*partner);
     }

@@ -12,9 +12,9 @@ public:
 
     explicit CPartyRoster(const ShopServices& services) : services_(services) {}
 
-    // A new partner of the type placed on a room cell near the player; null (nothing made) for a type
-    // outside 0 … 92 or when no room cell is free.
-    IGameObj* CreateFriend(int type);
+    // A new partner of the type placed on a room cell near the player, of the level (below 1: the
+    // floor number's); null (nothing made) for a type outside 0 … 92 or when no room cell is free.
+    IGameObj* CreateFriend(int type, int level = 0);
     // A recruited character on the floor joins; nothing when its type is already in the party list.
     void JoinParty(IGameObj& actor);
     // The first partner of the type leaves the party and the floor.

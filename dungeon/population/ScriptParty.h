@@ -15,7 +15,9 @@ public:
     int ActorTypeOf(const IGameObj& actor) const override;
     int CategoryOf(const IGameObj& actor) const override;
     void ChangePlayer(int actorType) override { party_.ChangePlayerType(actorType); }
-    IGameObj* CreateFriend(int actorType) override { return party_.CreateFriend(actorType); }
+    IGameObj* CreateFriend(int actorType, int level) override {
+        return party_.CreateFriend(actorType, level);
+    }
     // The first partner of the type leaves (a type is in the party once).
     void RemoveFriendByType(int actorType) override { party_.RemoveFriendByType(actorType); }
     void ClearParty() override { party_.ClearParty(); }

@@ -90,7 +90,9 @@ int GetFriendsHandle(lua_State* L) {
 int CreateFriend(lua_State* L) {
     DungeonScriptWorld* world = DungeonCommand::WorldOf(L);
     const int type = DungeonIntArgument(L, 1);
-    return PushIdOrNil(L, world != nullptr && IsActorType(type) ? world->party.CreateFriend(type) : nullptr);
+    const int level = DungeonIntArgument(L, 2);
+    return PushIdOrNil(
+        L, world != nullptr && IsActorType(type) ? world->party.CreateFriend(type, level) : nullptr);
 }
 
 int RemoveFriend(lua_State* L) {

@@ -51,8 +51,9 @@ public:
     virtual int CategoryOf(const IGameObj& actor) const = 0;
     // Makes the actor type the player character on the map. The type is an actor type.
     virtual void ChangePlayer(int actorType) = 0;
-    // A new partner of the type placed with the party; null when it cannot be made or placed.
-    virtual IGameObj* CreateFriend(int actorType) = 0;
+    // A new partner of the type placed with the party, of the level (below 1: the floor's); null when
+    // it cannot be made or placed.
+    virtual IGameObj* CreateFriend(int actorType, int level) = 0;
     // Every party member of the type leaves.
     virtual void RemoveFriendByType(int actorType) = 0;
     // Every party member returns its accessory to storage and leaves.

@@ -250,12 +250,12 @@ void CInventory::DiscardUnpaid() {
     }
 }
 
-bool CInventory::ReplaceWith(IItemImpl& old, int category, int kind) {
+IItemImpl* CInventory::ReplaceWith(IItemImpl& old, int category, int kind) {
     CDungeonItemManager* manager = GetDungeonItemManager();
     const int position = IndexOf(old);
     IItemImpl* made = manager == nullptr || position < 0 ? nullptr : manager->CreateItem(category, kind);
     if (made == nullptr) {
-        return false;
+        return nullptr;
     }
     ChargeToShop(old);
     old.Unequip();
@@ -263,11 +263,11 @@ bool CInventory::ReplaceWith(IItemImpl& old, int category, int kind) {
     items_[position] = made;
     made->SetPlace(ItemLocation::Bag, this);
     manager->RemoveItem(&old, false);
-    return true;
+    return made;
 }
 
 bool CInventory::SoakInWater(IItemImpl& item) {
-    return ReplaceWith(item, eItemCategory::Drug, eDrugType::NaturalWater);
+    return ReplaceWith(item, eItemCategory::Drug, eDrugType::NaturalWater) != nullptr;
 }
 
 bool CInventory::BakeItem(IItemImpl* item) {
@@ -279,10 +279,10 @@ bool CInventory::BakeItem(IItemImpl* item) {
         const bool burns = kind == eFoodType::BakedWaffle || kind == eFoodType::JunkWaffle ||
                            kind == eFoodType::BakedBambooShoot;
         return ReplaceWith(*item, eItemCategory::Food,
-                           burns ? eFoodType::BurntWaffle : eFoodType::BakedWaffle);
+                           burns ? eFoodType::BurntWaffle : eFoodType::BakedWaffle) != nullptr;
     }
     if (IsItemOf(*item, eItemCategory::Other, eOtherType::BambooShoot)) {
-        return ReplaceWith(*item, eItemCategory::Food, eFoodType::BakedBambooShoot);
+        return ReplaceWith(*item, eItemCategory::Food, eFoodType::BakedBambooShoot) != nullptr;
     }
     return false;
 }
@@ -292,7 +292,7 @@ bool CInventory::RotFood(IItemImpl* item) {
         return false;
     }
     const int kind = item->Kind() == eFoodType::MockWaffle ? eFoodType::JunkWaffle : eFoodType::MockWaffle;
-    return ReplaceWith(*item, eItemCategory::Food, kind);
+    return ReplaceWith(*item, eItemCategory::Food, kind) != nullptr;
 }
 
 bool CInventory::ThawAll() {

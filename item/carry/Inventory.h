@@ -52,6 +52,10 @@ public:
     bool CarriesOrb(int orb) const;
     void DiscardUnpaid();
     bool BakeItem(IItemImpl* item);
+    // A new item of the kind takes the old one's place (an unpaid old one is charged to the shop and
+    // the old one deleted); the new item, or null when the old one is not in the bag or nothing could
+    // be made.
+    IItemImpl* ReplaceWith(IItemImpl& old, int category, int kind);
     // A natural water takes the bag item's place (an unpaid one is charged to the shop); false when
     // the item is not in the bag or nothing could be made.
     bool SoakInWater(IItemImpl& item);
@@ -76,8 +80,6 @@ public:
 
 private:
     void Append(IItemImpl& item);
-    // Puts a new item of the kind in place of the old one, charging an unpaid old one to the shop.
-    bool ReplaceWith(IItemImpl& old, int category, int kind);
 
     IItemOwner& actor_;
     std::vector<IItemImpl*> items_;

@@ -46,6 +46,8 @@ public:
     static constexpr int kGroupCount = 3;
     // The bytes of the saved decision memory.
     static constexpr int kRecordSize = 21;
+    // The basic attack and one barrage for each of the four levels.
+    static constexpr std::size_t kOwnBarrageListSize = 5;
 
     // A behaviour object of the actor on the current floor's map, with no methods and no memory.
     explicit IActorImpl(CActor& owner);
@@ -112,6 +114,10 @@ public:
     bool IsUntargetable() const override { return false; }
     // The character guards a shop; the run counts the guards beaten.
     virtual bool IsGuard() const { return false; }
+    // Leading, the methods after the basic attack are the character's own barrages, one a barrage
+    // level and the last one for the levels beyond, and the shared four are not added: by default a
+    // list of the basic attack and four methods or more.
+    virtual bool BringsOwnBarrages() const { return methods_.size() >= kOwnBarrageListSize; }
     // The player side's and the hostile side's view of another actor; false when it is no target.
     // A class that overrides either answers true from HasOwnTargetRule.
     virtual bool ClassifyAsAlly(TargetClass& out, const CActor& other) const;

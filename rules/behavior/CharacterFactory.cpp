@@ -5,8 +5,10 @@
 
 #include "actor/Actor.h"
 #include "actor/ActorParts.h"
+#include "rules/character/Ardith.h"
 #include "rules/character/Aubrel.h"
 #include "rules/character/Belltonne.h"
+#include "rules/character/Belvane.h"
 #include "rules/character/Bengrove.h"
 #include "rules/character/BossBressel.h"
 #include "rules/character/BossVessa.h"

@@ -590,8 +590,8 @@ void CPlayerController::OnAttackMethodsChanged() {
     if (impl == nullptr) {
         return;
     }
-    // A character that brings barrages of its own keeps them as methods 1 to 4.
-    if (impl->GetMethods().size() < 1 + kBarrageLevels) {
+    // A character that brings barrages of its own keeps them as the methods after the basic attack.
+    if (!impl->BringsOwnBarrages()) {
         impl->AddMethod(std::make_unique<CBarrageAttack>(&player_));
         impl->AddMethod(std::make_unique<CSpreadBarrageAttack>(&player_));
         impl->AddMethod(std::make_unique<CBurstBarrageAttack>(&player_));

@@ -26,8 +26,6 @@ void AddBasicStrike(IActorImpl& impl);
 FESTA_CHARACTER_CLASS(Bressel, IActorImpl, )
 FESTA_CHARACTER_CLASS(AmselWhite, IActorImpl, )
 FESTA_CHARACTER_CLASS(Duskmote, IActorImpl, )
-FESTA_CHARACTER_CLASS(Belvane, IActorImpl, )
-FESTA_CHARACTER_CLASS(Ardith, IActorImpl, )
 FESTA_CHARACTER_CLASS(Sorrick, IActorImpl, )
 FESTA_CHARACTER_CLASS(Lirabel, IActorImpl, )
 FESTA_CHARACTER_CLASS(Gelda, IActorImpl, std::int32_t field0 = 0;)

@@ -206,6 +206,10 @@ void BeamCharge::Execute() {
     PushCameraFollow(GetMap() != nullptr ? GetMap()->GetPlayer() : nullptr, kChargeCameraBack);
 }
 
+bool Tovelyn::BringsOwnBarrages() const {
+    return owner_.GetStatus().category == eActorCategory::Player;
+}
+
 void Tovelyn::SetupAttackMethods() {
     InstallWalkClips(HasStolen());
     ClearAttackMethods();

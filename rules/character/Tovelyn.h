@@ -59,6 +59,8 @@ public:
     void ResetDecision() override;
     // A disabling condition hit ends the charge.
     void OnAttacked(const AttackInfo& attack, DamageResult& result) override;
+    // Leading, her three beams are her barrages.
+    bool BringsOwnBarrages() const override;
 
     bool IsCharged() const { return (flags_ & kCharged) != 0; }
     bool HasStolen() const { return (flags_ & kStolen) != 0; }

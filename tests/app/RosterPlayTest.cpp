@@ -29,6 +29,7 @@
 #include "rules/character/Solvina.h"
 #include "rules/character/StormUnbowed.h"
 #include "rules/character/SwordRush.h"
+#include "rules/character/TovelynBeams.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/DungeonEnums.h"
 #include "script/enums/EffectType.h"
@@ -570,6 +571,23 @@ TEST_F(RosterPlayTest, TheCommandingBossCriesHerFormationUnderItsBannerAtHerFirs
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "commander-formation-banner.png"));
     EXPECT_TRUE(WaitForLine(driver, Utf8(u8"疾風陣！！」")));
     EXPECT_TRUE(WaitForLine(driver, Utf8(u8"みんな３倍速になった！")));
+}
+
+// A leader with three beams: the barrage levels fire them in turn, the grand prism beam at the levels
+// beyond the third, and only the two counters follow.
+TEST_F(RosterPlayTest, TovelynLeadingFiresHerBeamsWithTheBarrageButton) {
+    PlayDriver driver(FireEveryLevel());
+    const std::vector<int> kinds = LeadUpToTheFiring(driver, eActorType::Tovelyn);
+    ASSERT_EQ(kinds.size(), 6U) << "the strike, her three beams and the two counters";
+    EXPECT_EQ(
+        std::vector<int>(kinds.begin(), kinds.begin() + 4),
+        (std::vector<int>{0, PrismBeamMethod::kKind, GrandBeamMethod::kKind, GrandPrismBeamMethod::kKind}));
+    ASSERT_TRUE(SetEnemyBesidePlayer(driver, eActorType::Tirsane));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"トーヴェリンの光技「プリズムビーム」！")));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の魔光「グランドプリズムビーム」！")));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 40));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "tovelyn-grand-prism-beam.png"));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The third roster test ground played headless: the player is set beside a character waiting in its
 // pen, paces right and left and swings between the steps (so that turns pass even when a wall and the
 // character hem it in), and the tour waits until the character's skill is logged. Each tour sets out with
-// the party emptied, so that the ground's set-up joins its partner Pollika. The pictures go to
+// the party emptied, so that the ground's set-up joins its five partners. The pictures go to
 // "roster-play-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "actor/Actor.h"
@@ -365,6 +367,64 @@ TEST_F(RosterThreePlayTest, ARank04VelgraBurnsAnItemOutOfTheFullBagOfThePlayer) 
         left = static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer())->Inventory().Items().size();
     });
     EXPECT_EQ(left, carried - 1);
+}
+
+TEST_F(RosterThreePlayTest, AHostileBelvaneTurnsAnItemOfThePlayersBagIntoAWaffle) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
+    ASSERT_TRUE(GoToFloorOf(driver, eActorType::Belvane));
+    driver.OnGameThread([](CGameManager& game) {
+        auto* player = static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        player->Inventory().AddItem(GetDungeonItemManager()->CreateItem(eItemCategory::Drug, 0));
+    });
+    ASSERT_TRUE(StandBeside(driver, eActorType::Belvane));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"に変えた！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "belvane-fertility.png"));
+}
+
+// The party's Ardith set beside the Vessa of Ardith's pen, on the side away from the hostile Ardith.
+TEST_F(RosterThreePlayTest, APartnerArdithsKickOfFireMeltsTheVessaBesideHerPen) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
+    ASSERT_TRUE(GoToFloorOf(driver, eActorType::Ardith));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Vessa));
+    bool placed = false;
+    driver.OnGameThread([&placed](CGameManager& game) {
+        CDungeonMap& map = *game.GetDungeon()->GetMap();
+        const TaPoint vessa = FindCharacter(game, eActorType::Vessa)->GetCellPosition();
+        const TaPoint cell{vessa.x + 1, vessa.y + 1};
+        const CActor* hostile = FindCharacter(game, eActorType::Ardith);
+        CActor* partner = FindCharacter(game, eActorType::Ardith, -1, eActorCategory::Friend);
+        placed = partner != nullptr && std::abs(hostile->GetCellPosition().x - cell.x) > 1;
+        if (placed) {
+            map.PlaceObject(cell.x, cell.y, *partner);
+            MakeSturdy(*partner);
+        }
+    });
+    ASSERT_TRUE(placed);
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"の炎により"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "ardith-melting.png"));
+}
+
+TEST_F(RosterThreePlayTest, APartyWithoutPartnersIsJoinedByItsPartnersAtTheRanksTheirSkillsNeed) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
+    std::map<int, int> ranks;
+    driver.OnGameThread([&ranks](CGameManager& game) {
+        for (IGameObj* member : game.GetDungeon()->GetMap()->GetParty()) {
+            const ActorStatus& status = static_cast<CActor*>(member)->GetStatus();
+            ranks[status.type] = status.rank;
+        }
+    });
+    EXPECT_EQ(ranks, (std::map<int, int>{{eActorType::Tuvelle, eActorRank::Rank05},
+                                         {eActorType::Fenwyck, eActorRank::Rank04},
+                                         {eActorType::Pollika, eActorRank::Rank03},
+                                         {eActorType::Belvane, eActorRank::Rank03},
+                                         {eActorType::Ardith, eActorRank::Rank03}}));
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ public:
         return static_cast<const TestObj&>(actor).creation_.category;
     }
     void ChangePlayer(int actorType) override { calls.push_back("player " + std::to_string(actorType)); }
-    IGameObj* CreateFriend(int actorType) override {
+    IGameObj* CreateFriend(int actorType, int) override {
         IGameObj* partner = parts_.objects.CreateActor(1, eActorCategory::Friend, actorType, 0, 0);
         parts_.map.AddPartyMember(partner);
         return partner;

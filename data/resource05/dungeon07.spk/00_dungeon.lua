@@ -3,16 +3,26 @@
 -- floor's init sets its characters (fields: see ../dungeon01.spk/README.md). Floor n is entry n.
 DungeonDesc = {}
 
--- The partners who join a party that has none as a floor is set up (fresh or resumed): a partner
--- Pollika spreads her poisons over every foe in sight.
-SETUP_PARTNERS = { eActorType.Pollika }
+-- The partners who join a party that has none as a floor is set up (fresh or resumed), {type, level},
+-- each at the level of the rank her skills need (up to level 24 Rank03, up to 49 Rank04, then Rank05):
+-- Pollika spreads her poisons over every foe in sight, a Rank05 Tuvelle's surprise makes an enemy
+-- drop, a Rank04 Fenwyck is quick beside a strong Gorwen, Belvane harvests the items under her feet
+-- and turns enemies into food, and Ardith's kick melts the ice women. Gwenna does not join: her cold
+-- wave reaches into the pens, and Kessie, slowed or frozen there, carries no body off.
+SETUP_PARTNERS = {
+    { eActorType.Pollika, 5 },
+    { eActorType.Tuvelle, 50 },
+    { eActorType.Fenwyck, 25 },
+    { eActorType.Belvane, 5 },
+    { eActorType.Ardith, 5 },
+}
 
 function setup()
     if Dungeon.get_friends_count() > 0 then
         return
     end
-    for _, type in ipairs(SETUP_PARTNERS) do
-        Dungeon.create_friend(type)
+    for _, row in ipairs(SETUP_PARTNERS) do
+        Dungeon.create_friend(row[1], row[2])
     end
 end
 

@@ -130,7 +130,7 @@ TEST_F(FloorAlterationsTest, PartnersAreMadeNearThePlayerOnlyForTypesUpToNinetyT
     PlacePlayer({4, 3});
     PopulationScriptParty script(population->GetParty(), world);
     for (int type : {93, -1}) {
-        EXPECT_EQ(script.CreateFriend(type), nullptr) << type;
+        EXPECT_EQ(script.CreateFriend(type, 0), nullptr) << type;
     }
     EXPECT_TRUE(map.GetParty().empty());
     IGameObj* partner = population->GetParty().CreateFriend(92);
