@@ -25,6 +25,7 @@
 #include "talos/IO/Path.h"
 #include "talos/InputSystem/InputSystem.h"
 #include "talos/System/Singleton.h"
+#include "talos/Worker/WorkerThreadPool.h"
 #include "text/ProductTitle.h"
 #include "ui/library/CharacterLibrary.h"
 
@@ -92,6 +93,7 @@ std::span<const CGameManager::CleanupStep> CGameManager::CleanupSteps() {
         {"DeleteAnimationSystem", &CGameManager::DeleteAnimationSystem},
         {"DeleteMessageLog", &CGameManager::DeleteMessageLog},
         {"TerminateScenes", &CGameManager::TerminateScenes},
+        {"EndWorkerPool", &CGameManager::EndWorkerPool},
         {"ReleaseGameData", &CGameManager::ReleaseGameData},
         {"DestroyAudio", &CGameManager::DestroyAudio},
         {"DeleteVirtualKeys", &CGameManager::DeleteVirtualKeys},
@@ -350,6 +352,13 @@ void CGameManager::TerminateScenes() {
         sceneController_->TerminateAll();
         sceneController_.reset();
     }
+}
+
+// The worker pool the scenes' catalogues and the floor's pictures decode on (made again by the
+// dungeon after the title scene ended the first) ends with its last user, not at the process's
+// exit, where its threads would run into the static destruction.
+void CGameManager::EndWorkerPool() {
+    Talos::Worker::WorkerThreadPool::Destroy();
 }
 
 void CGameManager::CreateItemServices() {

@@ -222,6 +222,7 @@ private:
     void DeleteAnimationSystem();
     void DeleteMessageLog();
     void TerminateScenes();
+    void EndWorkerPool();
     void ReleaseGameData();
     void DestroyAudio();
     void DeleteVirtualKeys();

@@ -228,17 +228,13 @@ public:
                 count += HasBit(bits, kFloorShift) ? 1 : HasBit(bits, kWaterShift) ? 0 : 4;
             }
         }
-        std::vector<std::uint32_t> draws(count);
-        random.Fill(draws);
-        rolls_.resize(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            rolls_[i] = static_cast<std::uint8_t>(1 + draws[i] % 100U);
-        }
+        draws_.resize(count);
+        random.Fill(draws_);
     }
-    int Take() { return rolls_[next_++]; }
+    int Take() { return static_cast<int>(1 + draws_[next_++] % 100U); }
 
 private:
-    std::vector<std::uint8_t> rolls_;
+    std::vector<std::uint32_t> draws_;
     std::size_t next_ = 0;
 };
 

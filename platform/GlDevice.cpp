@@ -30,17 +30,16 @@ void main() {
 )";
 
 // The first texture stage of the fixed pipeline: operations 0 modulate, 1 add, 2 texture times its
-// alpha, 3 texture, 4 vertex; then the alpha test. Each pixel stage below puts its own `Texel()`
-// (where the texture colour comes from) between the common head and this tail.
-constexpr const char* kPixelStageHead = R"(#version 330 core
-in vec4 v_color;
+// alpha, 3 texture, 4 vertex; then the alpha test. The operations, whether a texture is set and
+// whether the alpha test is on are constants of each pixel stage (see PixelStage), so that the
+// compiler drops every branch the stage does not take: a software rasterizer runs each pixel's
+// program as it stands. Each pixel stage puts its own `Texel()` (where the texture colour comes
+// from) between the common head and this tail.
+constexpr const char* kPixelStageHead = R"(in vec4 v_color;
 in vec2 v_texcoord;
 )";
 
-constexpr const char* kPixelStageTail = R"(uniform int u_colorOp;
-uniform int u_alphaOp;
-uniform bool u_alphaTest;
-uniform float u_alphaReference;
+constexpr const char* kPixelStageTail = R"(uniform float u_alphaReference;
 out vec4 o_color;
 vec4 Combine(int op, vec4 t, vec4 d) {
     if (op == 0) return t * d;
@@ -51,18 +50,17 @@ vec4 Combine(int op, vec4 t, vec4 d) {
 }
 void main() {
     vec4 t = Texel();
-    vec3 rgb = Combine(u_colorOp, t, v_color).rgb;
-    float a = Combine(u_alphaOp, t, v_color).a;
-    if (u_alphaTest && floor(a * 255.0 + 0.5) < u_alphaReference) discard;
+    vec3 rgb = Combine(kColorOp, t, v_color).rgb;
+    float a = Combine(kAlphaOp, t, v_color).a;
+    if (kAlphaTest && floor(a * 255.0 + 0.5) < u_alphaReference) discard;
     o_color = vec4(rgb, a);
 }
 )";
 
 // One texture on unit 0, or opaque white for an untextured draw.
 constexpr const char* kDefaultTexel = R"(uniform sampler2D s0;
-uniform bool u_textured;
 vec4 Texel() {
-    return u_textured ? texture(s0, v_texcoord) : vec4(1.0);
+    return kTextured ? texture(s0, v_texcoord) : vec4(1.0);
 }
 )";
 
@@ -92,8 +90,19 @@ vec4 Texel() {
 }
 )";
 
-std::string PixelStage(const char* texel) {
-    return std::string(kPixelStageHead) + texel + kPixelStageTail;
+std::string BoolConstant(const char* name, bool value) {
+    return std::string("const bool ") + name + (value ? " = true;\n" : " = false;\n");
+}
+
+std::string OperationConstant(const char* name, StageOperation operation) {
+    return std::string("const int ") + name + " = " + std::to_string(static_cast<int>(operation)) + ";\n";
+}
+
+std::string PixelStage(const char* texel, bool textured, StageOperation color, StageOperation alpha,
+                       bool alphaTest) {
+    return std::string("#version 330 core\n") + BoolConstant("kTextured", textured) +
+           OperationConstant("kColorOp", color) + OperationConstant("kAlphaOp", alpha) +
+           BoolConstant("kAlphaTest", alphaTest) + kPixelStageHead + texel + kPixelStageTail;
 }
 
 // The triangles 0-1-2 and 0-2-3 of each of kQuadsPerDraw quads of four vertices.
@@ -131,11 +140,9 @@ bool GlDevice::Initialise() {
         return false;
     }
     defaultVertex_ = GlShader::Compile(context_, ShaderStage::Vertex, kDefaultVertexStage);
-    defaultPixel_ = GlShader::Compile(context_, ShaderStage::Pixel, PixelStage(kDefaultTexel));
-    batchPixel_ = GlShader::Compile(context_, ShaderStage::Pixel, PixelStage(kBatchTexel));
     backBuffer_ = GlTexture::Create(context_, setup_.backBufferWidth, setup_.backBufferHeight,
                                     setup_.backBufferFormat, TextureUse::RenderTarget, true);
-    if (!defaultVertex_ || !defaultPixel_ || !batchPixel_ || !backBuffer_) {
+    if (!defaultVertex_ || !backBuffer_) {
         return false;
     }
     glGenVertexArrays(1, &vertexArray_);
@@ -258,11 +265,29 @@ std::shared_ptr<IShader> GlDevice::CreateShader(ShaderStage stage, std::string_v
     return GlShader::Compile(context_, stage, source);
 }
 
+GlShader* GlDevice::OwnPixelStage() {
+    const bool batch = DrawsWithOwnStages();
+    // A batch's vertices name their own textures (or none): the stage does not depend on stage 0's.
+    const bool textured = !batch && state_.textures[0] != nullptr;
+    const bool alphaTest = state_.raster.alphaTest;
+    const unsigned key = (batch ? 1u : 0u) | (textured ? 2u : 0u) | (alphaTest ? 4u : 0u) |
+                         static_cast<unsigned>(state_.colorOp) << 3 |
+                         static_cast<unsigned>(state_.alphaOp) << 6;
+    auto found = ownPixelStages_.find(key);
+    if (found == ownPixelStages_.end()) {
+        const std::string source = PixelStage(batch ? kBatchTexel : kDefaultTexel, textured, state_.colorOp,
+                                              state_.alphaOp, alphaTest);
+        found = ownPixelStages_.emplace(key, GlShader::Compile(context_, ShaderStage::Pixel, source)).first;
+    }
+    return found->second.get();
+}
+
 GlDevice::Program& GlDevice::CurrentProgram() {
     GlShader* vertex = state_.vertexShader ? state_.vertexShader.get() : defaultVertex_.get();
-    GlShader* pixel = state_.pixelShader     ? state_.pixelShader.get()
-                      : DrawsWithOwnStages() ? batchPixel_.get()
-                                             : defaultPixel_.get();
+    GlShader* pixel = state_.pixelShader ? state_.pixelShader.get() : OwnPixelStage();
+    if (pixel == nullptr) {
+        return unlinked_;
+    }
     const auto key = std::make_pair(vertex->Serial(), pixel->Serial());
     const auto found = programs_.find(key);
     if (found != programs_.end()) {
@@ -273,10 +298,6 @@ GlDevice::Program& GlDevice::CurrentProgram() {
     boundProgram_ = 0;  // linking leaves no program in use
     if (program.name != 0) {
         program.transform = glGetUniformLocation(program.name, "u_transform");
-        program.textured = glGetUniformLocation(program.name, "u_textured");
-        program.colorOp = glGetUniformLocation(program.name, "u_colorOp");
-        program.alphaOp = glGetUniformLocation(program.name, "u_alphaOp");
-        program.alphaTest = glGetUniformLocation(program.name, "u_alphaTest");
         program.alphaReference = glGetUniformLocation(program.name, "u_alphaReference");
         const char* names[2][3] = {{"vc", "vi", "vb"}, {"c", "i", "b"}};
         for (int stage = 0; stage < 2; ++stage) {

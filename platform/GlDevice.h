@@ -120,23 +120,20 @@ private:
         PixelRect area;  // the viewport within the scissor rectangle, not empty
     };
     void RunClear(const PendingClear& clear);
-    void ApplyState();
+    // Gives OpenGL the state that differs from what it holds; the first stage samples the nearest
+    // texel when `nearestFirstStage`, whatever its filters.
+    void ApplyState(bool nearestFirstStage);
     void ApplyTarget();
     void ApplyRaster();
     // A linked program with the places of the uniforms the device sets.
     struct Program {
         GLuint name = 0;
         GLint transform = -1;
-        GLint textured = -1;
-        GLint colorOp = -1;
-        GLint alphaOp = -1;
-        GLint alphaTest = -1;
         GLint alphaReference = -1;
         std::array<std::array<GLint, 3>, 2> constants{};  // float, int, bool registers of each stage
         // What the uniforms were last given; nothing before the first batch.
         struct Loaded {
             Matrix4 transform;
-            GLint textured, colorOp, alphaOp, alphaTest;
             float alphaReference;
             std::array<Constants, 2> constants;
         };
@@ -144,6 +141,11 @@ private:
     };
     // The program of the current shader stages, linked on first use; name 0 when it does not link.
     Program& CurrentProgram();
+    // The device's own pixel stage for the current texture, stage operations and alpha test,
+    // compiled on first use; null when it does not compile.
+    GlShader* OwnPixelStage();
+    // The current transforms and viewport's product: from a vertex's position to OpenGL's clip space.
+    Matrix4 Transform() const;
     // Gives the program the uniforms of the state that differ from what it holds.
     void LoadUniforms(Program& program);
     void BlitBackBufferToWindow();
@@ -155,6 +157,9 @@ private:
     // when its slots are full); 0 or -1 (no texture) when the stages are not the own ones.
     std::int32_t BatchSlot();
     void BindBatchTextures();
+    // Whether the `quads` quads of four vertices at `corners`, drawn with the current state, keep
+    // the batch's texels sampled at their centres.
+    bool KeepsTexelCentres(const GlVertex* corners, int quads) const;
     // Copies `count` registers of `width` values each into the registers from `start`; false when
     // they leave the array.
     template <class Value, std::size_t Size>
@@ -168,8 +173,9 @@ private:
     State state_;
     std::vector<State> savedStates_;
     std::shared_ptr<GlShader> defaultVertex_;
-    std::shared_ptr<GlShader> defaultPixel_;
-    std::shared_ptr<GlShader> batchPixel_;
+    // The own pixel stages by their choice of texel, stage operations and alpha test.
+    std::map<unsigned, std::shared_ptr<GlShader>> ownPixelStages_;
+    Program unlinked_;  // what a draw uses whose own pixel stage does not compile: nothing drawn
     // The linked programs by the serials of their stages (a freed shader's address may be reused).
     std::map<std::pair<std::uint64_t, std::uint64_t>, Program> programs_;
     // The state OpenGL was last given; nothing when it has to be given whole.
@@ -188,6 +194,9 @@ private:
     std::array<GLuint, kBatchTextures> boundBatch_{};        // what the batch units hold; 0 unknown
     GLenum batchMode_ = GL_TRIANGLES;
     bool batchQuads_ = false;  // the batch holds whole quads, four vertices each
+    // Every quad of the batch is drawn by the own stages and samples its texels at their centres
+    // (or has no texture): its texels filtered or not draw the same picture.
+    bool batchTexelCentres_ = false;
     std::uint64_t trianglesDrawn_ = 0;
 };
 

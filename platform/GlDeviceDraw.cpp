@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/GlDeviceParts.h"
+#include "platform/TexelCentres.h"
 
 namespace platform {
 namespace {
@@ -67,6 +68,16 @@ GlVertex ReadVertex(const std::uint8_t* at, unsigned fields) {
         std::memcpy(&vertex.u, at, 8);
     }
     return vertex;
+}
+
+// The vertex's position in OpenGL's clip space.
+std::array<double, 4> ClipPosition(const GlVertex& vertex, const Matrix4& toClip) {
+    std::array<double, 4> clip{};
+    for (int column = 0; column < 4; ++column) {
+        clip[column] = vertex.x * toClip[column] + vertex.y * toClip[4 + column] +
+                       vertex.z * toClip[8 + column] + toClip[12 + column];
+    }
+    return clip;
 }
 
 // Calls `visit` with the vertex numbers of the primitives in the order of a plain list of points,
@@ -166,8 +177,6 @@ void GlDevice::BlitBackBufferToWindow() {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     const bool sameSize = width == backBuffer_->Width() && height == backBuffer_->Height();
     // The window's rows run from the bottom up: the back buffer's top row goes to the top.
     glBlitFramebuffer(0, 0, backBuffer_->Width(), backBuffer_->Height(), 0, height, width, 0,
@@ -227,6 +236,7 @@ bool GlDevice::Draw(PrimitiveKind kind, unsigned fields, const void* vertices, i
     }
     if (batch_.empty()) {
         batchQuads_ = quads;
+        batchTexelCentres_ = quads;
     }
     trianglesDrawn_ += TrianglesOf(kind, primitiveCount);
     const std::int32_t slot = BatchSlot();
@@ -243,8 +253,42 @@ bool GlDevice::Draw(PrimitiveKind kind, unsigned fields, const void* vertices, i
         for (int i = 0; i < corners; ++i) {
             append(i);
         }
+        batchTexelCentres_ = batchTexelCentres_ && KeepsTexelCentres(&*(batch_.end() - corners), corners / 4);
     } else {
         ForEachListVertex(kind, primitiveCount, append);
+    }
+    return true;
+}
+
+bool GlDevice::KeepsTexelCentres(const GlVertex* corners, int quads) const {
+    const std::shared_ptr<GlTexture>& texture = state_.textures[0];
+    if (texture == nullptr) {
+        return true;
+    }
+    if (state_.vertexShader || state_.pixelShader) {
+        return false;
+    }
+    const Matrix4 toClip = Transform();
+    const double width = texture->Width(), height = texture->Height();
+    for (int quad = 0; quad < quads; ++quad) {
+        std::array<QuadCorner, 4> onTarget{};
+        double firstW = 0;
+        for (int i = 0; i < 4; ++i) {
+            const GlVertex& corner = corners[4 * quad + i];
+            const std::array<double, 4> clip = ClipPosition(corner, toClip);
+            if (i == 0) {
+                firstW = clip[3];
+            }
+            if (clip[3] != firstW || clip[3] == 0) {
+                return false;  // in perspective the texture does not run evenly over the quad
+            }
+            onTarget[i] = QuadCorner{(clip[0] / clip[3] + 1) * 0.5 * state_.viewport.width,
+                                     (clip[1] / clip[3] + 1) * 0.5 * state_.viewport.height, corner.u * width,
+                                     corner.v * height};
+        }
+        if (!SamplesTexelCentres(onTarget)) {
+            return false;
+        }
     }
     return true;
 }
@@ -277,30 +321,18 @@ void GlDevice::BindBatchTextures() {
     glActiveTexture(GL_TEXTURE0);
 }
 
+Matrix4 GlDevice::Transform() const {
+    return Multiply(Multiply(Multiply(state_.transforms[0], state_.transforms[1]), state_.transforms[2]),
+                    ClipAdjustment(state_.viewport.width, state_.viewport.height));
+}
+
 void GlDevice::LoadUniforms(Program& program) {
-    const Matrix4 transform =
-        Multiply(Multiply(Multiply(state_.transforms[0], state_.transforms[1]), state_.transforms[2]),
-                 ClipAdjustment(state_.viewport.width, state_.viewport.height));
-    const Program::Loaded now{transform,
-                              state_.textures[0] ? 1 : 0,
-                              static_cast<GLint>(state_.colorOp),
-                              static_cast<GLint>(state_.alphaOp),
-                              state_.raster.alphaTest ? 1 : 0,
-                              static_cast<float>(state_.raster.alphaReference),
-                              state_.constants};
+    const Matrix4 transform = Transform();
+    const Program::Loaded now{transform, static_cast<float>(state_.raster.alphaReference), state_.constants};
     const Program::Loaded* last = program.loaded ? &*program.loaded : nullptr;
     if (last == nullptr || last->transform != now.transform) {
         glUniformMatrix4fv(program.transform, 1, GL_FALSE, now.transform.data());
     }
-    const auto setInt = [last](GLint place, GLint Program::Loaded::*field, const Program::Loaded& values) {
-        if (last == nullptr || last->*field != values.*field) {
-            glUniform1i(place, values.*field);
-        }
-    };
-    setInt(program.textured, &Program::Loaded::textured, now);
-    setInt(program.colorOp, &Program::Loaded::colorOp, now);
-    setInt(program.alphaOp, &Program::Loaded::alphaOp, now);
-    setInt(program.alphaTest, &Program::Loaded::alphaTest, now);
     if (last == nullptr || last->alphaReference != now.alphaReference) {
         glUniform1f(program.alphaReference, now.alphaReference);
     }
@@ -336,7 +368,7 @@ void GlDevice::Flush() {
     }
     Program& program = CurrentProgram();
     if (program.name != 0) {
-        ApplyState();
+        ApplyState(batchTexelCentres_);
         // Program, vertex array and buffer stay bound between batches: binding them again makes
         // OpenGL check the whole pipeline anew, which costs more than a small batch's drawing.
         if (boundProgram_ != program.name) {

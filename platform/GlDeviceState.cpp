@@ -256,7 +256,7 @@ void GlDevice::ApplyTarget() {
     glDepthRange(state_.viewport.minDepth, state_.viewport.maxDepth);
 }
 
-void GlDevice::ApplyState() {
+void GlDevice::ApplyState(bool nearestFirstStage) {
     if (context_->TakeDisturbed()) {
         applied_.reset();
         boundProgram_ = 0;
@@ -289,20 +289,26 @@ void GlDevice::ApplyState() {
             glDisable(GL_BLEND);
         }
     }
+    std::array<SamplerFilters, kTextureStages> filters = state_.filters;
+    if (nearestFirstStage) {
+        filters[0].magnification = filters[0].minification = TextureFilter::Point;
+    }
     for (int stage = 0; stage < kTextureStages; ++stage) {
         if (last == nullptr || last->textures[stage] != state_.textures[stage]) {
             glActiveTexture(GL_TEXTURE0 + stage);
             glBindTexture(GL_TEXTURE_2D, state_.textures[stage] ? state_.textures[stage]->Name() : 0);
         }
-        if (last == nullptr || !SameFilters(last->filters[stage], state_.filters[stage])) {
-            const SamplerFilters& filters = state_.filters[stage];
-            glSamplerParameteri(samplers_[stage], GL_TEXTURE_MAG_FILTER, GlFilter(filters.magnification));
-            glSamplerParameteri(samplers_[stage], GL_TEXTURE_MIN_FILTER, GlFilter(filters.minification));
+        if (last == nullptr || !SameFilters(last->filters[stage], filters[stage])) {
+            glSamplerParameteri(samplers_[stage], GL_TEXTURE_MAG_FILTER,
+                                GlFilter(filters[stage].magnification));
+            glSamplerParameteri(samplers_[stage], GL_TEXTURE_MIN_FILTER,
+                                GlFilter(filters[stage].minification));
             glBindSampler(stage, samplers_[stage]);
         }
     }
     glActiveTexture(GL_TEXTURE0);
     applied_ = state_;
+    applied_->filters = filters;
 }
 
 void GlDevice::ApplyRaster() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -18,18 +19,31 @@ void AskForThreadedDispatch() {
     }
 }
 
+std::mutex keptMutex;
+bool kept = false;  // the video system and the OpenGL library are held for the process
+
 }  // namespace
 
 bool KeepVideoSystem() {
-    static const bool started = [] {
+    const std::lock_guard lock(keptMutex);
+    if (!kept) {
         AskForThreadedDispatch();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             return false;
         }
         SDL_GL_LoadLibrary(nullptr);  // a machine without OpenGL still has windows
-        return true;
-    }();
-    return started;
+        kept = true;
+    }
+    return true;
+}
+
+void ReleaseVideoSystem() {
+    const std::lock_guard lock(keptMutex);
+    if (kept) {
+        SDL_GL_UnloadLibrary();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        kept = false;
+    }
 }
 
 }  // namespace platform

@@ -55,7 +55,7 @@ TEST_F(GameManagerTest, CleanUpJoinsTheGameThreadFirstAndClosesTheArchivesLast) 
     game.runNothing = true;
     game.Cleanup();
     EXPECT_EQ(game.cleanup, (std::vector<std::string>{"StopGameThread", "DeleteAnimationSystem",
-                                                      "DeleteMessageLog", "TerminateScenes",
+                                                      "DeleteMessageLog", "TerminateScenes", "EndWorkerPool",
                                                       "ReleaseGameData", "DestroyAudio", "DeleteVirtualKeys",
                                                       "ReleaseFonts", "ReleaseGraphics", "CloseArchives"}));
 }

@@ -34,6 +34,7 @@
 #include "talos/FileArchiver/ArchiveFormat.h"
 #include "talos/FileArchiver/ArchiveManager.h"
 #include "talos/System/Singleton.h"
+#include "talos/Worker/WorkerThreadPool.h"
 #include "ui/flow/CrossMenu.h"
 #include "ui/flow/StairMenu.h"
 #include "ui/hud/HeadupDisplay.h"
@@ -268,6 +269,22 @@ TEST_F(GamePlayTest, TheGameStartsInTheDungeonSceneAndShowsTheHomeBaseWithThePla
 
 // Regression: a progress save that could not be read started a new game without a word, and the
 // base's first autosave overwrote the player's whole progress.
+// The game's end takes the worker pool the dungeon made and the video system with it, before the
+// process's exit; a second game in the same process starts them again and draws its base.
+TEST_F(GamePlayTest, TheGamesEndEndsItsWorkerPoolAndANewGameStartsAgain) {
+    using Pool = Talos::System::singleton<Talos::Worker::WorkerThreadPool>;
+    ASSERT_TRUE(Start().RunUntilFrame(60));
+    EXPECT_NE(Pool::PeekInstance(), nullptr);
+    driver_.reset();
+    EXPECT_EQ(Pool::PeekInstance(), nullptr);
+
+    PlayDriver& again = Start();
+    ASSERT_TRUE(again.RunUntilFrame(300));
+    const std::filesystem::path picture = pictures_ / "second-game.png";
+    ASSERT_TRUE(again.SaveScreenshot(picture));
+    EXPECT_GT(Summarise(picture).lit, 0.9);
+}
+
 TEST_F(GamePlayTest, ADamagedProgressSaveIsKeptAsideAndSaidBeforeANewGameStarts) {
     const std::optional<std::string> user = platform::CurrentUserName();
     ASSERT_TRUE(user.has_value());
