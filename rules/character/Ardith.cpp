@@ -175,7 +175,7 @@ int Ardith::RevivalChance() const {
     return IsHostileCategory(status.category) ? kEnemyRevivalPercent : std::max(0, 100 - 25 * status.rank);
 }
 
-bool Ardith::OnDying() {
+bool Ardith::OnDying(const DeadInfo& /*death*/) {
     if (IsSilenced()) {
         return true;
     }

@@ -27,7 +27,7 @@ public:
     using IActorImpl::IActorImpl;
     void SetupAttackMethods() override;
     // She rises again by chance (always when Unhinged), unless silenced.
-    bool OnDying() override;
+    bool OnDying(const DeadInfo& death) override;
     // A partner drinks fire: its damage heals her instead.
     void OnAttacked(const AttackInfo& attack, DamageResult& result) override;
     // Anything thrown at her but a White tag burns up.

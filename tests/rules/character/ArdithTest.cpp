@@ -93,15 +93,15 @@ TEST_F(ArdithTest, HerCriticalRateAndHerChanceToRiseAgainFollowHerSideAndRank) {
 TEST_F(ArdithTest, SheRisesAgainByChanceAlwaysWhenUnhingedAndNeverWhenSilenced) {
     CActor* ardith = FireUser({2, 2}, Rank::Rank01);
     world.random.Queue({20});
-    EXPECT_TRUE(BehaviourOf(*ardith).OnDying()) << "a draw of 20 misses the 20 %";
+    EXPECT_TRUE(BehaviourOf(*ardith).OnDying(DeadInfo{})) << "a draw of 20 misses the 20 %";
     world.random.Queue({19});
-    EXPECT_FALSE(BehaviourOf(*ardith).OnDying());
+    EXPECT_FALSE(BehaviourOf(*ardith).OnDying(DeadInfo{}));
     EXPECT_EQ(queue.GetQueuedCount(), 1u) << "her revival is queued";
     ardith->GetConditions().SetCondition(eConditionType::Unhinged, 99);
     world.random.Queue({99});
-    EXPECT_FALSE(BehaviourOf(*ardith).OnDying());
+    EXPECT_FALSE(BehaviourOf(*ardith).OnDying(DeadInfo{}));
     ardith->GetConditions().SetCondition(eConditionType::Silence, 99);
-    EXPECT_TRUE(BehaviourOf(*ardith).OnDying());
+    EXPECT_TRUE(BehaviourOf(*ardith).OnDying(DeadInfo{}));
 }
 
 TEST_F(ArdithTest, APartnersKickMeltsAnIceWomanButNotTheIceBoss) {
