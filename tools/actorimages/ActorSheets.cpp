@@ -25,7 +25,8 @@ struct SkillPages {
     int pages;
 };
 constexpr SkillPages kSkillPages[] = {{4, 5},  {8, 5},  {10, 5}, {20, 5}, {22, 5}, {70, 5},
-                                      {72, 5}, {75, 5}, {81, 5}, {83, 5}, {84, 5}};
+                                      {72, 5}, {75, 5}, {81, 5}, {83, 5}, {84, 5},
+                                      {41, 2}};  // the adventurer's missile and arm poses
 // The spinning doll's figure: all 36 frames of her page turn her through the facings, frame k facing
 // k mod 8, since each of her walks and her spin plays eight frames in a row of them.
 constexpr int kSpinningImage = 15;
