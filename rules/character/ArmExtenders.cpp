@@ -52,6 +52,8 @@ constexpr int kSweepSound = 51;
 constexpr int kTrapBrokenSound = 28;
 constexpr int kGuardLooksAwayVoice = 1524;
 constexpr int kVoicePercent = 30;
+// The floor flag under which every trap shows.
+constexpr int kLitFloor = 0x08;
 constexpr float kReachOut = 0.15f;
 constexpr float kFlightPerPixel = 0.000625f;
 constexpr float kSweepHit = 0.3f;
@@ -237,7 +239,8 @@ bool ArmExtender::TryGrabItem(IGameObj& object, TaPoint cell, int direction) {
     }
     const bool trap = item->Category() == eItemCategory::Trap;
     if ((floorItem->IsStairs() && map.GetFloorType() == eFloorType::Stronghold) ||
-        (trap && item->Kind() == eTrapType::Warp) || !floorItem->IsRevealed(false)) {
+        (trap && item->Kind() == eTrapType::Warp) ||
+        !floorItem->IsRevealed((GetActorWorld().GetFloorFlags() & kLitFloor) != 0)) {
         return false;
     }
     grabbed_ = &object;

@@ -23,6 +23,8 @@
 #include "rules/character/Gelda.h"
 #include "rules/character/GeldaMissile.h"
 #include "rules/character/WaterGuns.h"
+#include "rules/items/trap/TrapClasses.h"
+#include "rules/items/trap/TrapImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
@@ -265,6 +267,43 @@ TEST_F(GeldaTest, TheArmGrabsNothingFromAnUntargetableActor) {
     EXPECT_EQ(arm.GetGrabbed(), nullptr);
     ASSERT_TRUE(arm.GetReachedCell().has_value());
     EXPECT_EQ(arm.GetReachedCell()->x, 5) << "the arm stops at the guard";
+}
+
+TEST_F(GeldaTest, TheArmPassesAHiddenTrapUnlessTheFloorIsLitBreaksAFoundOneAndPullsAnItemToHerFeet) {
+    RegisterTrapClasses();
+    CActor* gelda = Adventurer(Category::Player, {2, 1});
+    IItemImpl& hidden = ItemWorld::Make(eItemCategory::Trap, eTrapType::Slow);
+    IItemImpl& found = ItemWorld::Make(eItemCategory::Trap, eTrapType::Slow);
+    static_cast<CTrapImpl&>(found).SetFound(true);
+    IItemImpl& food = ItemWorld::Make(eItemCategory::Food, 0);
+    ASSERT_NE(map->PlaceItem({4, 1}, &hidden, 0), nullptr);
+    ASSERT_NE(map->PlaceItem({6, 1}, &food, 0), nullptr);
+    ArmExtender& arm = Find<ArmExtender>(*gelda);
+    arm.Setup(gelda, nullptr, nullptr);
+    ASSERT_TRUE(hidden.IsUndiscoveredTrap());
+    arm.Prepare();
+    EXPECT_EQ(arm.GetGrabbed(), map->GetCell(6, 1)->GetOccupant(eGameObjType::Item))
+        << "past the hidden trap";
+    ASSERT_TRUE(arm.GetLandingCell().has_value());
+    EXPECT_EQ(arm.GetLandingCell()->x, 2) << "the first cell from her own where it may lie";
+    world.floorFlags = 0x08;
+    arm.Prepare();
+    EXPECT_EQ(arm.GetGrabbed(), map->GetCell(4, 1)->GetOccupant(eGameObjType::Item))
+        << "a lit floor shows it";
+    world.floorFlags = 0;
+
+    Use(*gelda, arm);
+    const auto* pulled = dynamic_cast<CItem*>(map->GetCell(2, 1)->GetOccupant(eGameObjType::Item));
+    ASSERT_NE(pulled, nullptr);
+    EXPECT_EQ(pulled->Content(), &food);
+    EXPECT_EQ(map->GetCell(6, 1)->GetOccupant(eGameObjType::Item), nullptr) << "in one place only";
+
+    ASSERT_NE(map->PlaceItem({5, 1}, &found, 0), nullptr);
+    map->PlaceObject(4, 2, *gelda);
+    gelda->GetStatus().facing = eDirectionType::NorthEast;
+    Use(*gelda, arm);
+    EXPECT_EQ(map->GetCell(5, 1)->GetOccupant(eGameObjType::Item), nullptr);
+    EXPECT_TRUE(Logged(Utf8(u8"はアームにより破壊された")));
 }
 
 TEST_F(GeldaTest, ARank04EnemyCatchesThreeThrownItemsAndRefusesTheFourth) {
