@@ -19,8 +19,8 @@ class Deserializer;
 inline constexpr std::size_t kSaveHeaderSize = 16;
 inline constexpr std::uint16_t kSaveVersion = 7;
 // The first version whose suspend saves hold the characters' own state after their behaviour
-// records (the magician's and her assistant's from 7 on); an older suspend save would be misread and
-// is refused (progress saves still load).
+// records (the magician's, her assistant's and the adventurer's from 7 on); an older suspend save
+// would be misread and is refused (progress saves still load).
 inline constexpr std::uint16_t kFirstCharacterStateVersion = 7;
 // The first version whose progress saves end the progress record with the warp record; an older
 // progress save loads with none.

@@ -14,6 +14,7 @@
 #include "rules/action/knockback/BlowOutAction.h"
 #include "rules/action/level/ReviveAction.h"
 #include "rules/action/place/WarpAction.h"
+#include "rules/character/Gelda.h"
 
 void VisitLandformOutside::Push(CAction* action) {
     dungeon_.GetActions().Push(action);
@@ -92,4 +93,10 @@ void VisitLandformOutside::UseCard(CCommandController& commands, IItemImpl& card
 void VisitLandformOutside::PushBlowAway(IGameObj* source, const std::vector<IGameObj*>& actors,
                                         TaPoint centre) {
     Push(new CBlowOutAction(source, centre, actors, true));
+}
+
+void VisitLandformOutside::ReactToPuddle(CActor& actor, PuddleMoment) {
+    if (auto* gelda = dynamic_cast<Gelda*>(ActorImplOf(actor))) {
+        Gelda::UpdateWaterBuffs(*gelda);
+    }
 }

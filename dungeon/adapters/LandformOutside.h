@@ -2,9 +2,8 @@
 // What a terrain feature asks of the running floor, answered by the visit: the drop, throw, warp,
 // knock-back and revive actions pushed on the visit's action queue, the floor's shop, the bamboo
 // partner through the route, the progress record and the floor population, the basket and deposit
-// tables of the dungeon's package, and a drug's hit or a card's use for the invoke tag. The
-// water-loving character's reaction to a puddle keeps the plain answer (none) until that character
-// exists.
+// tables of the dungeon's package, a drug's hit or a card's use for the invoke tag, and the
+// water-loving character's water rule when a puddle comes or goes near her.
 //
 // Game thread only.
 
@@ -36,6 +35,7 @@ public:
                    IGameObj& target) override;
     void UseCard(CCommandController& commands, IItemImpl& card, IGameObj& user) override;
     void PushBlowAway(IGameObj* source, const std::vector<IGameObj*>& actors, TaPoint centre) override;
+    void ReactToPuddle(CActor& actor, PuddleMoment moment) override;
 
 private:
     void Push(CAction* action);

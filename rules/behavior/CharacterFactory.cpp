@@ -64,6 +64,7 @@
 #include "rules/character/Tuvelle.h"
 #include "rules/character/Usmelda.h"
 #include "rules/character/Vantine.h"
+#include "rules/character/Gelda.h"
 #include "rules/character/Velgra.h"
 #include "rules/character/Velkhorn.h"
 #include "rules/character/Vendra.h"

@@ -428,3 +428,18 @@ TEST_F(RosterThreePlayTest, APartyWithoutPartnersIsJoinedByItsPartnersAtTheRanks
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RosterThreePlayTest, ARank04GeldaLaunchesHerMissileAtThePlayerBesideHer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
+    ASSERT_TRUE(GoToFloorOf(driver, eActorType::Gelda));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Gelda, eActorRank::Rank04));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"のミサイル発射！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 30));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "gelda-missile.png"));
+}
+
+}  // namespace

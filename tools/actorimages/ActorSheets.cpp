@@ -25,8 +25,9 @@ struct SkillPages {
     int image;
     int pages;
 };
+// Image 41's second page holds the adventurer's missile and arm poses.
 constexpr SkillPages kSkillPages[] = {{4, 5},  {8, 5},  {10, 5}, {20, 5}, {22, 5}, {70, 5}, {72, 5},
-                                      {75, 5}, {81, 5}, {83, 5}, {84, 5}, {44, 5}, {88, 5}};
+                                      {75, 5}, {81, 5}, {83, 5}, {84, 5}, {44, 5}, {88, 5}, {41, 2}};
 // The spinning doll's figure: all 36 frames of her page turn her through the facings, frame k facing
 // k mod 8, since each of her walks and her spin plays eight frames in a row of them.
 constexpr int kSpinningImage = 15;
