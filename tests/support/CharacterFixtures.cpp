@@ -19,6 +19,7 @@ void CharacterTest::SetUp() {
 
 void CharacterTest::TearDown() {
     queue.Clear();
+    behaviorServices.reset();
     BattleTest::TearDown();
 }
 
@@ -35,6 +36,10 @@ CActor* CharacterTest::Sturdy(int category, TaPoint cell) {
     actor->RecalcMaxHitpoint();
     actor->SetHitpoint(999);
     return actor;
+}
+
+void CharacterTest::InstallBehaviorActions(IBehaviorActions& actions) {
+    behaviorServices = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
 }
 
 void CharacterTest::Use(CActor& user, CAttackMethod& method, IGameObj* target) {

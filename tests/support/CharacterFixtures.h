@@ -1,15 +1,17 @@
 #pragma once
 // A character's fight for the tests: the battle fixture on one room of 8 x 3 cells, the character
-// placed at a rank with its methods set up, sturdy bystanders, and its methods found and used through
-// the action queue.
+// placed at a rank with its methods set up, sturdy bystanders, the decisions' services, and its
+// methods found and used through the action queue.
 
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "actor/battle/AttackMethod.h"
 #include "rules/behavior/ActorImpl.h"
+#include "rules/behavior/BehaviorServices.h"
 #include "support/BattleFixtures.h"
 
 // The database chunk of a type whose every side shares the record: friend, enemy (one rank) and boss.
@@ -31,6 +33,8 @@ protected:
     CActor* PlaceRanked(int type, int category, TaPoint cell, int rank);
     // A bystander of the category with 999 hit points.
     CActor* Sturdy(int category, TaPoint cell);
+    // The decisions reach the objects and push their actions to these until the test ends.
+    void InstallBehaviorActions(IBehaviorActions& actions);
     // Pushes the attack and plays the queue until it is idle.
     void Use(CActor& user, CAttackMethod& method, IGameObj* target);
 
@@ -48,4 +52,6 @@ protected:
     }
     // The actor's first method of the kind; throws when it has none.
     static CAttackMethod& MethodOfKind(const CActor& actor, int kind);
+
+    std::unique_ptr<ScopedBehaviorServices> behaviorServices;
 };

@@ -35,13 +35,8 @@ protected:
     }
     void SetUp() override {
         CharacterTest::SetUp();
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
+        InstallBehaviorActions(actions);
         world.dropTables[SpawnItems] = {{10, eItemCategory::Weapon, 0, 4, 4, 1, 0}};
-    }
-    void TearDown() override {
-        queue.Clear();
-        services.reset();
-        CharacterTest::TearDown();
     }
     CActor* Rain(int category, TaPoint cell, int rank = eActorRank::Rank01) {
         return PlaceRanked(eActorType::Tuvelle, category, cell, rank);
@@ -52,7 +47,6 @@ protected:
     void Surprise(CActor& tuvelle, CActor& target) { Use(tuvelle, Raid(tuvelle), &target); }
 
     RecordingBehaviorActions actions;
-    std::unique_ptr<ScopedBehaviorServices> services;
 };
 
 TEST_F(TuvelleTest, HerSurpriseIsAnAdjacentSureThingAsAFoeAndARareSightSkillOnThePlayersSide) {

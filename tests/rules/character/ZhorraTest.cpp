@@ -32,12 +32,7 @@ protected:
     }
     void SetUp() override {
         CharacterTest::SetUp();
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
-    }
-    void TearDown() override {
-        queue.Clear();
-        services.reset();
-        CharacterTest::TearDown();
+        InstallBehaviorActions(actions);
     }
     CActor* Guard(TaPoint cell, int rank = Rank::Rank01, int category = Category::Enemy) {
         return PlaceRanked(eActorType::Zhorra, category, cell, rank);
@@ -47,7 +42,6 @@ protected:
     }
 
     RecordingBehaviorActions actions;
-    std::unique_ptr<ScopedBehaviorServices> services;
 };
 
 TEST_F(ZhorraTest, HerCriticalStrikeComesMoreOftenAtHigherRanksAndIsAlwaysCritical) {
