@@ -9,7 +9,7 @@
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "map/DungeonMap.h"
-#include "support/BuiltGamePlay.h"
+#include "support/KeptDriverPlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
 #include "ui/flow/CashBoxMenu.h"
@@ -19,19 +19,12 @@ namespace {
 constexpr int kUpKey = 120;
 constexpr int kDownKey = 125;
 constexpr int kCancelKey = 29;
-constexpr int kNorth = 0;
 constexpr int kBoxX = 24;
 constexpr int kBoxY = 1;
 
-class CashBoxPlayTest : public BuiltGamePlay {
+class CashBoxPlayTest : public KeptDriverPlay {
 protected:
-    void TearDown() override {
-        if (HasFailure() && driver_ != nullptr) {
-            driver_->SaveScreenshot(pictures_ / "failed.png");
-        }
-        driver_.reset();
-        BuiltGamePlay::TearDown();
-    }
+    CashBoxPlayTest() : KeptDriverPlay("cash-box-play-pictures") {}
     struct Money {
         std::uint32_t wallet = 0;
         std::uint32_t box = 0;
@@ -44,9 +37,7 @@ protected:
         driver_->OnGameThread([&](CGameManager& game) {
             money.wallet = game.GetProgress().head.money;
             money.box = game.GetProgress().head.deposit;
-            DungeonMenus& menus = *game.GetDungeon()->GetMenus();
-            const Menu* menu = menus.GetManager().GetCurrentMenu();
-            money.menu = menu != nullptr && menus.IsOpen() ? menu->GetType() : -1;
+            money.menu = OpenMenuType(game);
         });
         return money;
     }
@@ -65,9 +56,6 @@ protected:
         HoldKey(options, kAttackKey, from + 170, 2);  // moves the 300
         HoldKey(options, kCancelKey, from + 190, 2);
     }
-
-    const std::filesystem::path pictures_ = std::filesystem::absolute("cash-box-play-pictures");
-    std::unique_ptr<PlayDriver> driver_;
 };
 
 TEST_F(CashBoxPlayTest, TheBoxTakesThreeHundredAndGivesThemBack) {
@@ -81,10 +69,7 @@ TEST_F(CashBoxPlayTest, TheBoxTakesThreeHundredAndGivesThemBack) {
     driver_->OnGameThread([](CGameManager& game) {
         game.GetProgress().head.money = 1000;
         game.GetProgress().head.deposit = 0;
-        CDungeonMap& map = *game.GetDungeon()->GetMap();
-        auto& player = *static_cast<CActor*>(map.GetPlayer());
-        map.PlaceObject(kBoxX, kBoxY + 1, player);
-        player.GetStatus().facing = kNorth;
+        StandFacingNorth(game, kBoxX, kBoxY + 1);
     });
     EXPECT_EQ(MoneyAt(320).menu, CashBoxMenu::kType);
     EXPECT_TRUE(driver_->SaveScreenshot(pictures_ / "choice.png"));

@@ -77,11 +77,42 @@ PartyTactics TacticsOf(PlayDriver& driver) {
 
 int CurrentMenu(PlayDriver& driver) {
     int type = -1;
-    driver.OnGameThread([&type](CGameManager& game) {
-        const Menu* current = game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu();
-        type = current != nullptr ? current->GetType() : -1;
-    });
+    driver.OnGameThread([&type](CGameManager& game) { type = CurrentMenuType(game); });
     return type;
+}
+
+// Game thread: the visit's menu of the class.
+template <typename MenuClass>
+const MenuClass& MenuOf(CGameManager& game) {
+    return static_cast<const MenuClass&>(
+        *game.GetDungeon()->GetMenus()->GetManager().GetMenu(MenuClass::kType));
+}
+
+// With the keys given, enters dungeon 1 by the base's stairs early enough for the keys pressed on its
+// floor from `kFloorKeys` on.
+::testing::AssertionResult EnterBeforeTheFloorKeys(PlayDriver& driver) {
+    if (!EnterFirstDungeonByStairs(driver, kStairsFrom)) {
+        return ::testing::AssertionFailure() << "dungeon 1's floor did not play";
+    }
+    if (driver.FramesRun() >= kFloorKeys - 20) {
+        return ::testing::AssertionFailure() << "the floor played at frame " << driver.FramesRun();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The keys up onto the base terminal and into its partner settings.
+void AddTerminalKeys(PlayDriver::Options& options) {
+    HoldKey(options, kUpKey, 150, 80);
+    HoldKey(options, kDecideKey, 350, 2);  // the partner settings
+}
+
+// Boots the game and, once the base plays, lets the player have met the character of the type.
+::testing::AssertionResult BootHavingMet(PlayDriver& driver, int type) {
+    if (!driver.Boot() || !driver.RunUntilFrame(140)) {
+        return ::testing::AssertionFailure() << "the base did not play";
+    }
+    driver.OnGameThread([type](CGameManager& game) { game.GetProgress().GetOrAddActorEntry(type); });
+    return ::testing::AssertionSuccess();
 }
 
 bool HasLine(const std::vector<std::string>& lines, const std::string& text) {
@@ -113,8 +144,7 @@ TEST_F(PartyPlayTest, TheTacticsPanelOrdersThePartyToFollowAndTakesTheOrderBack)
     HoldKey(options, kTacticsKey, kFloorKeys + 100, 3);
     HoldKey(options, kMenuKey, kFloorKeys + 140, 3);
     PlayDriver driver(std::move(options));
-    ASSERT_TRUE(EnterFirstDungeonByStairs(driver, kStairsFrom));
-    ASSERT_LT(driver.FramesRun(), kFloorKeys - 20);
+    ASSERT_TRUE(EnterBeforeTheFloorKeys(driver));
     const PartyTactics before = TacticsOf(driver);
     ASSERT_FALSE(before.partners.empty()) << "dungeon 1 starts with a partner";
 
@@ -146,16 +176,14 @@ TEST_F(PartyPlayTest, TheCrossMenusLeftChoosesAPartnerWhoseOwnTacticDownSteps) {
     HoldKey(options, kDownKey, kFloorKeys + 60, 3);
     HoldKey(options, kCancelKey, kFloorKeys + 100, 3);
     PlayDriver driver(std::move(options));
-    ASSERT_TRUE(EnterFirstDungeonByStairs(driver, kStairsFrom));
-    ASSERT_LT(driver.FramesRun(), kFloorKeys - 20);
+    ASSERT_TRUE(EnterBeforeTheFloorKeys(driver));
     const PartyTactics before = TacticsOf(driver);
     ASSERT_FALSE(before.partners.empty());
 
     ASSERT_TRUE(driver.RunUntilFrame(kFloorKeys + 50));
     EXPECT_EQ(CurrentMenu(driver), CPartnerSelectMenu::kType);
     driver.OnGameThread([](CGameManager& game) {
-        const auto& select = static_cast<const CPartnerSelectMenu&>(
-            *game.GetDungeon()->GetMenus()->GetManager().GetMenu(CPartnerSelectMenu::kType));
+        const auto& select = MenuOf<CPartnerSelectMenu>(game);
         EXPECT_EQ(select.GetCursor(), 0);
     });
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "partner-selection.png"));
@@ -186,8 +214,7 @@ TEST_F(PartyPlayTest, ThePartnersPageEquipsACarriedAccessoryAndAttachesASkillOrb
     HoldKey(options, kCancelKey, kPage + 140, 3);
     HoldKey(options, kCancelKey, kPage + 160, 3);
     PlayDriver driver(std::move(options));
-    ASSERT_TRUE(EnterFirstDungeonByStairs(driver, kStairsFrom));
-    ASSERT_LT(driver.FramesRun(), kFloorKeys - 20);
+    ASSERT_TRUE(EnterBeforeTheFloorKeys(driver));
     IItemImpl* accessory = nullptr;
     driver.OnGameThread([&accessory](CGameManager& game) {
         CDungeon& dungeon = *game.GetDungeon();
@@ -218,31 +245,18 @@ TEST_F(PartyPlayTest, ThePartnersPageEquipsACarriedAccessoryAndAttachesASkillOrb
 // letting go of the menu button closes it.
 TEST_F(PartyPlayTest, ThePartnerBoardTalkedToWithTheMenuButtonHeldOpensThePartnerCross) {
     constexpr std::uint32_t kTalk = kStairsFrom + 20;
-    constexpr int kNorth = 0;
     PlayDriver::Options options;
     HoldKey(options, kDecideKey, kTalk, 3);
     HoldKey(options, kMenuKey, kTalk, 30);
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(driver.Boot());
-    ASSERT_TRUE(RunUntil(
-        driver,
-        [](CGameManager& game) {
-            return game.GetDungeon()->GetRecord().dungeon_index == 0 &&
-                   game.GetDungeon()->GetPhase() == CDungeon::kFloorPlay;
-        },
-        600));
+    ASSERT_TRUE(RunUntil(driver, PlaysFloorOf(0), 600));
     ASSERT_TRUE(driver.RunUntilFrame(kStairsFrom));
-    driver.OnGameThread([](CGameManager& game) {
-        CDungeonMap& map = *game.GetDungeon()->GetMap();
-        auto& player = *static_cast<CActor*>(map.GetPlayer());
-        map.PlaceObject(4, 2, player);
-        player.GetStatus().facing = kNorth;
-    });
+    driver.OnGameThread([](CGameManager& game) { StandFacingNorth(game, 4, 2); });
     ASSERT_TRUE(driver.RunUntilFrame(kTalk + 20));
     EXPECT_EQ(CurrentMenu(driver), CPartnerCrossMenu::kType);
     driver.OnGameThread([](CGameManager& game) {
-        const auto& cross = static_cast<const CPartnerCrossMenu&>(
-            *game.GetDungeon()->GetMenus()->GetManager().GetMenu(CPartnerCrossMenu::kType));
+        const auto& cross = MenuOf<CPartnerCrossMenu>(game);
         EXPECT_TRUE(cross.IsPartyAble()) << "Solvina, who joined at the first visit, stands at the base";
     });
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "partner-cross.png"));
@@ -279,8 +293,7 @@ TEST_F(PartyPlayTest, TheChallengesOrganisationChoosesThePartyThatSetsOut) {
     ASSERT_TRUE(driver.RunUntilFrame(kStairsFrom + 70));
     ASSERT_EQ(CurrentMenu(driver), ExtraRouteMenu::kType);
     driver.OnGameThread([](CGameManager& game) {
-        const auto& challenge = static_cast<const ExtraRouteMenu&>(
-            *game.GetDungeon()->GetMenus()->GetManager().GetMenu(ExtraRouteMenu::kType));
+        const auto& challenge = MenuOf<ExtraRouteMenu>(game);
         EXPECT_EQ(challenge.GetBest().time, "1時間 2分 5秒");
         EXPECT_EQ(challenge.GetBest().score, "4321点");
     });
@@ -288,8 +301,7 @@ TEST_F(PartyPlayTest, TheChallengesOrganisationChoosesThePartyThatSetsOut) {
     ASSERT_TRUE(driver.RunUntilFrame(kStairsFrom + 110));
     ASSERT_EQ(CurrentMenu(driver), CPartnerOrganizationMenu::kType);
     driver.OnGameThread([](CGameManager& game) {
-        const auto& organisation = static_cast<const CPartnerOrganizationMenu&>(
-            *game.GetDungeon()->GetMenus()->GetManager().GetMenu(CPartnerOrganizationMenu::kType));
+        const auto& organisation = MenuOf<CPartnerOrganizationMenu>(game);
         EXPECT_EQ(organisation.GetLimit(), 3) << "the first route's limit";
     });
     ASSERT_TRUE(driver.RunUntilFrame(kStairsFrom + 140));
@@ -299,13 +311,7 @@ TEST_F(PartyPlayTest, TheChallengesOrganisationChoosesThePartyThatSetsOut) {
     driver.OnGameThread([](CGameManager& game) {
         EXPECT_EQ(game.GetProgress().partyTypes, (std::vector<std::uint16_t>{eActorType::Solvina, kChosen}));
     });
-    ASSERT_TRUE(RunUntil(
-        driver,
-        [](CGameManager& game) {
-            return game.GetDungeon()->GetRecord().dungeon_index == 2 &&
-                   game.GetDungeon()->GetPhase() == CDungeon::kFloorPlay;
-        },
-        900));
+    ASSERT_TRUE(RunUntil(driver, PlaysFloorOf(2), 900));
     driver.OnGameThread([](CGameManager& game) {
         const auto& party = game.GetDungeon()->GetMap()->GetParty();
         std::vector<int> types;
@@ -345,8 +351,7 @@ TEST_F(PartyPlayTest, TheResultScreenShowsTheRunsPartyAndEachCharactersPage) {
     press(kDecideButton);
     ASSERT_EQ(CurrentMenu(driver), CResultPartnerSelectMenu::kType);
     driver.OnGameThread([](CGameManager& game) {
-        const auto& select = static_cast<const CResultPartnerSelectMenu&>(
-            *game.GetDungeon()->GetMenus()->GetManager().GetMenu(CResultPartnerSelectMenu::kType));
+        const auto& select = MenuOf<CResultPartnerSelectMenu>(game);
         ASSERT_NE(select.GetRecord(), nullptr);
         EXPECT_EQ(select.GetMembers().front(), 0) << "the player first";
         EXPECT_EQ(select.GetMembers().size(), select.GetRecord()->partners.size() + 1);
@@ -365,16 +370,13 @@ TEST_F(PartyPlayTest, TheResultScreenShowsTheRunsPartyAndEachCharactersPage) {
 TEST_F(PartyPlayTest, TheTerminalsPlacementStandsAPlacedCharacterAtTheBase) {
     static constexpr int kPlaced = 87;  // not one of the base's service characters
     PlayDriver::Options options;
-    HoldKey(options, kUpKey, 150, 80);
-    HoldKey(options, kDecideKey, 350, 2);  // the partner settings
-    HoldKey(options, kDownKey, 430, 2);    // the placement, once the services show
+    AddTerminalKeys(options);
+    HoldKey(options, kDownKey, 430, 2);  // the placement, once the services show
     HoldKey(options, kDecideKey, 460, 2);
     HoldKey(options, kDecideKey, 500, 2);  // the first character met is placed
     HoldKey(options, kFinishKey, 530, 2);
     PlayDriver driver(std::move(options));
-    ASSERT_TRUE(driver.Boot());
-    ASSERT_TRUE(driver.RunUntilFrame(140));
-    driver.OnGameThread([](CGameManager& game) { game.GetProgress().GetOrAddActorEntry(kPlaced); });
+    ASSERT_TRUE(BootHavingMet(driver, kPlaced));
     ASSERT_TRUE(driver.RunUntilFrame(490));
     ASSERT_EQ(CurrentMenu(driver), CPartnerPlacementMenu::kType);
     ASSERT_TRUE(driver.RunUntilFrame(520));
@@ -398,13 +400,7 @@ TEST_F(PartyPlayTest, SolvinaJoinsAtTheFirstVisitOnlyAndAnEmptiedPartyStaysEmpty
     PlayDriver driver(std::move(options));
     ASSERT_TRUE(driver.Boot());
     const auto playsFloorOf = [&driver](int dungeonIndex) {
-        return RunUntil(
-            driver,
-            [dungeonIndex](CGameManager& game) {
-                return game.GetDungeon()->GetRecord().dungeon_index == dungeonIndex &&
-                       game.GetDungeon()->GetPhase() == CDungeon::kFloorPlay;
-            },
-            900);
+        return RunUntil(driver, PlaysFloorOf(dungeonIndex), 900);
     };
     const auto setOut = [&driver](int dungeonIndex) {
         driver.OnGameThread([dungeonIndex](CGameManager& game) {
@@ -448,13 +444,7 @@ TEST_F(PartyPlayTest, APlacedCharacterStandsAtTheBaseAtTheNextVisit) {
         game.GetProgress().head.dungeon_index = 0;
         game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
     });
-    ASSERT_TRUE(RunUntil(
-        driver,
-        [](CGameManager& game) {
-            return game.GetDungeon()->GetRecord().dungeon_index == 0 &&
-                   game.GetDungeon()->GetPhase() == CDungeon::kFloorPlay;
-        },
-        900));
+    ASSERT_TRUE(RunUntil(driver, PlaysFloorOf(0), 900));
     driver.OnGameThread([](CGameManager&) {
         const std::vector<CActor*> actors = GetActorWorld().GetActors();
         EXPECT_EQ(std::count_if(actors.begin(), actors.end(), StandsOffering(kPlaced)), 1);
@@ -467,8 +457,7 @@ TEST_F(PartyPlayTest, APlacedCharacterStandsAtTheBaseAtTheNextVisit) {
 TEST_F(PartyPlayTest, TheOrganisationSavesRenamesAndLoadsBackAPartyPreset) {
     static constexpr int kChosen = 30;
     PlayDriver::Options options;
-    HoldKey(options, kUpKey, 150, 80);
-    HoldKey(options, kDecideKey, 350, 2);  // the partner settings
+    AddTerminalKeys(options);
     HoldKey(options, kDecideKey, 460, 2);  // the organisation, once the services show
     HoldKey(options, kDecideKey, 500, 2);  // the first character met joins
     HoldKey(options, kSavePresetKey, 530, 2);
@@ -483,9 +472,7 @@ TEST_F(PartyPlayTest, TheOrganisationSavesRenamesAndLoadsBackAPartyPreset) {
     HoldKey(options, kDecideKey, 850, 2);  // yes: back to the organisation with the party loaded
     HoldKey(options, kFinishKey, 900, 2);
     PlayDriver driver(std::move(options));
-    ASSERT_TRUE(driver.Boot());
-    ASSERT_TRUE(driver.RunUntilFrame(140));
-    driver.OnGameThread([](CGameManager& game) { game.GetProgress().GetOrAddActorEntry(kChosen); });
+    ASSERT_TRUE(BootHavingMet(driver, kChosen));
     ASSERT_TRUE(driver.RunUntilFrame(520));
     ASSERT_EQ(CurrentMenu(driver), CPartnerOrganizationMenu::kType);
     ASSERT_TRUE(driver.RunUntilFrame(590));
@@ -517,8 +504,7 @@ TEST_F(PartyPlayTest, TheOrganisationSavesRenamesAndLoadsBackAPartyPreset) {
 TEST_F(PartyPlayTest, TheOrganisationsCharacterPageKeepsAnAmuletFromTheWarehouse) {
     static constexpr int kChosen = 30;
     PlayDriver::Options options;
-    HoldKey(options, kUpKey, 150, 80);
-    HoldKey(options, kDecideKey, 350, 2);  // the partner settings
+    AddTerminalKeys(options);
     HoldKey(options, kDecideKey, 460, 2);  // the organisation, once the services show
     HoldKey(options, kMenuKey, 500, 2);    // the page of the first character met
     HoldKey(options, kDecideKey, 540, 2);  // the accessory list over the bag
@@ -527,10 +513,8 @@ TEST_F(PartyPlayTest, TheOrganisationsCharacterPageKeepsAnAmuletFromTheWarehouse
     HoldKey(options, kDecideKey, 640, 2);
     HoldKey(options, kCancelKey, 700, 2);
     PlayDriver driver(std::move(options));
-    ASSERT_TRUE(driver.Boot());
-    ASSERT_TRUE(driver.RunUntilFrame(140));
-    driver.OnGameThread([](CGameManager& game) {
-        game.GetProgress().GetOrAddActorEntry(kChosen);
+    ASSERT_TRUE(BootHavingMet(driver, kChosen));
+    driver.OnGameThread([](CGameManager&) {
         GetStorageItemManager()->AddItem(GetDungeonItemManager()->CreateItem(eItemCategory::Amulet, 38));
     });
     ASSERT_TRUE(driver.RunUntilFrame(530));

@@ -12,7 +12,7 @@
 #include "item/model/ItemManagers.h"
 #include "map/DungeonMap.h"
 #include "script/enums/ItemEnums.h"
-#include "support/BuiltGamePlay.h"
+#include "support/KeptDriverPlay.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
 #include "ui/flow/StorageMenu.h"
@@ -22,20 +22,13 @@ namespace {
 
 constexpr int kDownKey = 125;
 constexpr int kCancelKey = 29;
-constexpr int kNorth = 0;
 constexpr int kWarehouseX = 26;
 constexpr int kCounterX = 22;
 constexpr int kWallY = 1;
 
-class StoragePlayTest : public BuiltGamePlay {
+class StoragePlayTest : public KeptDriverPlay {
 protected:
-    void TearDown() override {
-        if (HasFailure() && driver_ != nullptr) {
-            driver_->SaveScreenshot(pictures_ / "failed.png");
-        }
-        driver_.reset();
-        BuiltGamePlay::TearDown();
-    }
+    StoragePlayTest() : KeptDriverPlay("storage-play-pictures") {}
     struct Counts {
         std::size_t bag = 0;
         std::size_t stored = 0;
@@ -51,19 +44,12 @@ protected:
             counts.bag = static_cast<CActor*>(dungeon.GetMap()->GetPlayer())->Inventory().Items().size();
             counts.stored = GetStorageItemManager()->Entries().size();
             counts.wallet = game.GetProgress().head.money;
-            DungeonMenus& menus = *dungeon.GetMenus();
-            const Menu* menu = menus.GetManager().GetCurrentMenu();
-            counts.menu = menu != nullptr && menus.IsOpen() ? menu->GetType() : -1;
+            counts.menu = OpenMenuType(game);
         });
         return counts;
     }
     void FaceWallAt(int x) {
-        driver_->OnGameThread([x](CGameManager& game) {
-            CDungeonMap& map = *game.GetDungeon()->GetMap();
-            auto& player = *static_cast<CActor*>(map.GetPlayer());
-            map.PlaceObject(x, kWallY + 1, player);
-            player.GetStatus().facing = kNorth;
-        });
+        driver_->OnGameThread([x](CGameManager& game) { StandFacingNorth(game, x, kWallY + 1); });
     }
     // Talks to the warehouse, takes its choice after `down` presses and runs the command on the
     // first row.
@@ -77,9 +63,6 @@ protected:
         HoldKey(options, kAttackKey, from + 150, 2);  // its command
         HoldKey(options, kCancelKey, from + 170, 2);
     }
-
-    const std::filesystem::path pictures_ = std::filesystem::absolute("storage-play-pictures");
-    std::unique_ptr<PlayDriver> driver_;
 };
 
 TEST_F(StoragePlayTest, ASwordIsDepositedWithdrawnAndSoldAtTheCounter) {

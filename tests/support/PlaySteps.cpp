@@ -46,9 +46,6 @@ bool RunUntil(PlayDriver& driver, const std::function<bool(CGameManager&)>& chec
     return false;
 }
 
-namespace {
-
-// Whether the visit plays a floor of the dungeon.
 std::function<bool(CGameManager&)> PlaysFloorOf(int dungeonIndex) {
     return [dungeonIndex](CGameManager& game) {
         const CDungeon& dungeon = *game.GetDungeon();
@@ -56,8 +53,6 @@ std::function<bool(CGameManager&)> PlaysFloorOf(int dungeonIndex) {
                dungeon.GetPhase() == CDungeon::kFloorPlay;
     };
 }
-
-}  // namespace
 
 void EmptyTheParty(CGameManager& game) {
     CDungeonMap& map = *game.GetDungeon()->GetMap();
@@ -228,4 +223,21 @@ void RemoveAllButTheParty(CDungeonMap& map) {
             map.RemoveObject(*actor);
         }
     }
+}
+
+int CurrentMenuType(CGameManager& game) {
+    const Menu* menu = game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu();
+    return menu != nullptr ? menu->GetType() : -1;
+}
+
+int OpenMenuType(CGameManager& game) {
+    return game.GetDungeon()->GetMenus()->IsOpen() ? CurrentMenuType(game) : -1;
+}
+
+void StandFacingNorth(CGameManager& game, int x, int y) {
+    constexpr int kNorth = 0;
+    CDungeonMap& map = *game.GetDungeon()->GetMap();
+    auto& player = *static_cast<CActor*>(map.GetPlayer());
+    map.PlaceObject(x, y, player);
+    player.GetStatus().facing = kNorth;
 }

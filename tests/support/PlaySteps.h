@@ -65,3 +65,11 @@ bool StandInLargestRoom(CGameManager& game);
 void ClearFloorTraps(CGameManager& game);
 // Takes every actor off the floor but the player and the partners.
 void RemoveAllButTheParty(CDungeonMap& map);
+// Game thread check: whether the visit plays a floor of the dungeon index.
+std::function<bool(CGameManager&)> PlaysFloorOf(int dungeonIndex);
+// Game thread: the type of the visit's current menu, -1 when there is none.
+int CurrentMenuType(CGameManager& game);
+// Game thread: the type of the visit's current menu while the menus are open, -1 otherwise.
+int OpenMenuType(CGameManager& game);
+// Game thread: the player put on the cell, facing north.
+void StandFacingNorth(CGameManager& game, int x, int y);

@@ -25,9 +25,12 @@ using K = TweenKey;
 // The veil over the whole screen: centred on the 1280 x 720 view at scale 5.3, fading in to 0.75
 // and out again.
 constexpr TweenKey kSlowVeil[] = {
-    {K::X, K::Constant, 640},        {K::Y, K::Constant, 360},
-    {K::ScaleX, K::Constant, 5.3f},  {K::ScaleY, K::Constant, 5.3f},
-    {K::Rotation, K::Constant, 0},   {K::Alpha, K::Constant, 0},
+    {K::X, K::Constant, 640},
+    {K::Y, K::Constant, 360},
+    {K::ScaleX, K::Constant, 5.3f},
+    {K::ScaleY, K::Constant, 5.3f},
+    {K::Rotation, K::Constant, 0},
+    {K::Alpha, K::Constant, 0},
     {K::Alpha, K::Linear, 0.75f, 0, 0.0333f, 0.5333f},
     {K::Alpha, K::Linear, -0.75f, 0, 1.7333f, 2.1333f},
 };
@@ -39,8 +42,8 @@ struct Clock {
     float rotation;
 };
 constexpr Clock kSlowClocks[] = {
-    {0, -75, 8, 0}, {425, 117, 5, -0.2722f}, {-489, -162, 3, 0.4333f}, {-504, 201, 2, -0.9444f},
-    {515, -378, 2, 0.5778f},
+    {0, -75, 8, 0},           {425, 117, 5, -0.2722f}, {-489, -162, 3, 0.4333f},
+    {-504, 201, 2, -0.9444f}, {515, -378, 2, 0.5778f},
 };
 
 // A confusion star rising from 304 below the victim's point and coming down to 85 above it, on
@@ -69,20 +72,29 @@ void HitWithCondition(CCommandController& commands, CActor& victim, int attackId
                             false);
 }
 
+// The trap's picture between the common opening and the victim's idle pose at the length, when the
+// player sees the victim; the time the trap's effect lands (at once when unseen).
+template <typename Picture>
+float PresentIfSeen(CCommandController& commands, CActor& victim, float length, Picture picture) {
+    if (!TrapScene::IsSeen(victim)) {
+        return 0;
+    }
+    TrapScene scene(commands, victim);
+    scene.Open();
+    picture(scene);
+    scene.Close(length);
+    return length;
+}
+
 }  // namespace
 
 bool CHungerTrap::Fire(CCommandController& commands, CActor& victim) {
-    float delay = 0;
-    if (TrapScene::IsSeen(victim)) {
-        TrapScene scene(commands, victim);
-        scene.Open();
+    const float delay = PresentIfSeen(commands, victim, 2.1f, [](TrapScene& scene) {
         scene.CutInPuff(160, -170, 0);
         scene.OneShot("Trap_emptiness", 160, -170, 1, 0.2f);
         scene.Sound(20, 0.2f);
         scene.CutInPuff(160, -170, 1.5667f);
-        delay = 2.1f;
-        scene.Close(delay);
-    }
+    });
     if (victim.GetStatus().category == eActorCategory::Player) {
         const int left = victim.GetStatus().fullness - kHungerLoss;
         commands.Append(new CCmdCallFunction(
@@ -97,10 +109,7 @@ bool CHungerTrap::Fire(CCommandController& commands, CActor& victim) {
 }
 
 bool CPoisonTrap::Fire(CCommandController& commands, CActor& victim) {
-    float delay = 0;
-    if (TrapScene::IsSeen(victim)) {
-        TrapScene scene(commands, victim);
-        scene.Open();
+    const float delay = PresentIfSeen(commands, victim, 1.9333f, [](TrapScene& scene) {
         scene.CutInPuff(160, -170, 0);
         IGameObj* bottle = scene.Shown("Trap_doku_sd_170", 160, -170, 1, 0.2f, 1.5667f);
         scene.Hold(bottle, 0, 0.2f);
@@ -110,9 +119,7 @@ bool CPoisonTrap::Fire(CCommandController& commands, CActor& victim) {
         scene.OneShot("Curse", 0, -65, 1.8f, 0.8f);
         scene.Sound(21, 0.8f);
         scene.CutInPuff(160, -170, 1.4f);
-        delay = 1.9333f;
-        scene.Close(delay);
-    }
+    });
     const ActorStatus& status = victim.GetStatus();
     const bool thrives = (status.type == eActorType::Pollika || status.type == eActorType::Lothra) &&
                          status.category != eActorCategory::Boss &&
@@ -136,10 +143,7 @@ bool CPoisonTrap::Fire(CCommandController& commands, CActor& victim) {
 }
 
 bool CConfusionTrap::Fire(CCommandController& commands, CActor& victim) {
-    float delay = 0;
-    if (TrapScene::IsSeen(victim)) {
-        TrapScene scene(commands, victim);
-        scene.Open();
+    const float delay = PresentIfSeen(commands, victim, 2.2f, [](TrapScene& scene) {
         scene.CutInPuff(0, -85, 0);
         IGameObj* calva = scene.Shown("Trap_genkaku_calva", 0, -85, 1, 0.2f, 1.8333f);
         scene.Hold(calva, 0, 0.2f);
@@ -152,9 +156,7 @@ bool CConfusionTrap::Fire(CCommandController& commands, CActor& victim) {
         }
         scene.Sound(173, 0.8667f);
         scene.CutInPuff(0, -85, 1.6667f);
-        delay = 2.2f;
-        scene.Close(delay);
-    }
+    });
     const bool player = victim.GetStatus().category == eActorCategory::Player;
     HitWithCondition(commands, victim, AttackId(), player ? eConditionType::Trip : eConditionType::Confusion,
                      delay);
@@ -163,16 +165,14 @@ bool CConfusionTrap::Fire(CCommandController& commands, CActor& victim) {
 }
 
 bool CSlowTrap::Fire(CCommandController& commands, CActor& victim) {
-    float delay = 0;
-    if (TrapScene::IsSeen(victim)) {
-        TrapScene scene(commands, victim);
-        scene.Open();
+    const float delay = PresentIfSeen(commands, victim, 2.5333f, [](TrapScene& scene) {
         scene.CutInPuff(160, -170, 0);
         scene.Sound(166, 0.0333f);
-        scene.Tracked("Trap_Slow_all", TrapScene::ScreenOrigin(), kSlowVeil, kGroundPriority, 0.0333f, 2.1333f,
-                      0.0333f);
+        scene.Tracked("Trap_Slow_all", TrapScene::ScreenOrigin(), kSlowVeil, kGroundPriority, 0.0333f,
+                      2.1333f, 0.0333f);
         for (const Clock& clock : kSlowClocks) {
-            if (IGameObj* sprite = scene.OneShot("Trap_Slow_Time_128", clock.dx, clock.dy, clock.scale, 0.0333f)) {
+            if (IGameObj* sprite =
+                    scene.OneShot("Trap_Slow_Time_128", clock.dx, clock.dy, clock.scale, 0.0333f)) {
                 sprite->SetRotation(clock.rotation);
             }
         }
@@ -181,9 +181,7 @@ bool CSlowTrap::Fire(CCommandController& commands, CActor& victim) {
         scene.Release(dorveth, 0.5333f);
         scene.Hold(dorveth, 1.2f, 1.7333f);
         scene.CutInPuff(160, -170, 2.0f);
-        delay = 2.5333f;
-        scene.Close(delay);
-    }
+    });
     HitWithCondition(commands, victim, AttackId(), eConditionType::Slow, delay);
     QueueRemoval(commands);
     return true;

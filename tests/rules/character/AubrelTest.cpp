@@ -9,36 +9,23 @@
 #include "rules/character/ApetiteStimulation.h"
 #include "rules/character/Aubrel.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
 
 using Category = eActorCategory;
 
-constexpr int kOther = 3;
-
-class AubrelTest : public BattleTest {
+class AubrelTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "芋", hp = 200, atk = 10, def = 10 })";
-        chunks[eActorType::Aubrel] = "Status = { friend = " + record + ", enemy = { " + record + " } }";
+        chunks[eActorType::Aubrel] = StatusOfFriendAndEnemy(record);
         return chunks;
     }
-    void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
-    }
-    void TearDown() override {
-        queue.Clear();
-        BattleTest::TearDown();
-    }
     CActor* Roaster(TaPoint cell, int rank) {
-        CActor* aubrel = Place(eActorType::Aubrel, Category::Enemy, cell);
-        aubrel->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*aubrel)->SetupAttackMethods();
-        return aubrel;
+        return PlaceRanked(eActorType::Aubrel, Category::Enemy, cell, rank);
     }
     CActor* Hungry(int category, TaPoint cell) {
         CActor* actor = Place(kOther, category, cell);
@@ -50,9 +37,7 @@ protected:
         return actor;
     }
     void Use(CActor& user, std::size_t method, CActor& target) {
-        ASSERT_TRUE(
-            queue.Push(new CAttackAction(&user, &target, ActorImplOf(user)->GetMethods().at(method).get())));
-        PlayQueue(0.01f);
+        CharacterTest::Use(user, *ActorImplOf(user)->GetMethods().at(method), &target);
     }
 };
 

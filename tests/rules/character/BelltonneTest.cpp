@@ -17,7 +17,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/MapEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -48,10 +48,10 @@ public:
     int music = 50;
 };
 
-class BelltonneTest : public BattleTest {
+class BelltonneTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         for (int type : {eActorType::Corvetta, eActorType::Tessamo, eActorType::Hadria}) {
             const std::string record = R"({ name = "楽師", hp = 200, atk = 10, def = 10 })";
             chunks[type] = "Status = { friend = " + record + ", enemy = { " + record + ", " + record +
@@ -60,7 +60,7 @@ protected:
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kRoomAndCorridor, {MakeRoom(eRoomType::Normal, 1, 1, 8, 3)});
         world.corridors = {{9, 2}, {10, 2}, {11, 2}};
         BehaviorServices behaviour{objects.get(), &actions};
@@ -70,7 +70,7 @@ protected:
     void TearDown() override {
         queue.Clear();
         services.reset();
-        BattleTest::TearDown();
+        CharacterTest::TearDown();
     }
     CActor* Sister(int type, TaPoint cell, int category = Category::Enemy) {
         CActor* sister = Place(type, category, cell);

@@ -21,7 +21,7 @@
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/ActorFixtures.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 #include "world/SpawnTables.h"
 
@@ -30,20 +30,17 @@ namespace {
 using Category = eActorCategory;
 using O = eOrbType::Value;
 
-constexpr int kOther = 3;
-
-class BengroveTest : public BattleTest {
+class BengroveTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "宝探し", hp = 200, atk = 10, def = 10 })";
-        chunks[eActorType::Bengrove] = "Status = { friend = " + record + ", enemy = { " + record + " } }";
+        chunks[eActorType::Bengrove] = StatusOfFriendAndEnemy(record);
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
+        CharacterTest::SetUp();
+        InstallBehaviorActions(actions);
         ItemActionServices parallel;
         parallel.pushParallel = [this](CAction* action) { return queue.PushParallel(action); };
         itemActions = std::make_unique<ScopedItemActionServices>(parallel);
@@ -51,14 +48,10 @@ protected:
     void TearDown() override {
         queue.Clear();
         itemActions.reset();
-        services.reset();
-        BattleTest::TearDown();
+        CharacterTest::TearDown();
     }
     CActor* Hunter(int category, int rank, TaPoint cell) {
-        CActor* bengrove = Place(eActorType::Bengrove, category, cell);
-        bengrove->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*bengrove)->SetupAttackMethods();
-        return bengrove;
+        return PlaceRanked(eActorType::Bengrove, category, cell, rank);
     }
     static Bengrove& Impl(CActor& actor) { return *static_cast<Bengrove*>(ActorImplOf(actor)); }
     static OrbAbsorber& Absorber(CActor& actor) {
@@ -80,7 +73,6 @@ protected:
     }
 
     QueuedActions actions{queue};
-    std::unique_ptr<ScopedBehaviorServices> services;
     std::unique_ptr<ScopedItemActionServices> itemActions;
 };
 

@@ -21,7 +21,7 @@
 #include "rules/character/FormationChange.h"
 #include "rules/character/HackingCracking.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/RecordingBehaviorActions.h"
 #include "support/RecordingTurnOrder.h"
 #include "support/Utf8.h"
@@ -41,24 +41,19 @@ constexpr const char* kHall =
     "%............%\n"
     "%%%%%%%%%%%%%%\n";
 
-class BossBresselTest : public BattleTest {
+class BossBresselTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::BossBressel] = R"(Status = {
             friend = { name = "将軍", hp = 60 }, enemy = { { name = "将軍", hp = 60 } },
             boss = { name = "将軍", hp = 60 } })";
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kHall, {MakeRoom(eRoomType::Normal, 1, 1, 12, 5)});
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
-    }
-    void TearDown() override {
-        queue.Clear();
-        services.reset();
-        BattleTest::TearDown();
+        InstallBehaviorActions(actions);
     }
     CActor* Commander(int category, TaPoint cell) { return Place(eActorType::BossBressel, category, cell); }
     static BossBressel& Behaviour(CActor& boss) { return static_cast<BossBressel&>(*ActorImplOf(boss)); }
@@ -93,7 +88,6 @@ protected:
     }
 
     RecordingBehaviorActions actions;
-    std::unique_ptr<ScopedBehaviorServices> services;
     std::vector<CActor*> troops;
 };
 

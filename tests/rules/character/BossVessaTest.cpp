@@ -25,7 +25,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/RecordingBehaviorActions.h"
 #include "support/Utf8.h"
 
@@ -41,26 +41,21 @@ constexpr const char* kIceFloor =
     "%............%\n"
     "%%%%%%%%%%%%%%\n";
 
-class BossVessaTest : public BattleTest {
+class BossVessaTest : public CharacterTest {
 protected:
     static constexpr int kHitPoints = 100;
 
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::BossVessa] = R"(Status = {
             friend = { name = "氷の女王", hp = 100 }, enemy = { { name = "氷の女王", hp = 100 } },
             boss = { name = "氷の女王", hp = 100 } })";
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kIceFloor, {MakeRoom(eRoomType::Normal, 1, 1, 12, 3)});
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
-    }
-    void TearDown() override {
-        queue.Clear();
-        services.reset();
-        BattleTest::TearDown();
+        InstallBehaviorActions(actions);
     }
     CActor* Boss(int category, TaPoint cell) { return Place(eActorType::BossVessa, category, cell); }
     static BossVessa& Behaviour(CActor& boss) { return static_cast<BossVessa&>(*ActorImplOf(boss)); }
@@ -78,7 +73,6 @@ protected:
     }
 
     RecordingBehaviorActions actions;
-    std::unique_ptr<ScopedBehaviorServices> services;
 };
 
 TEST_F(BossVessaTest, ABossCastsTheBurstFirstThenAt29DecisionsApartAndAgainAfterAReset) {

@@ -16,7 +16,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/LastAttack.h"
 #include "support/Utf8.h"
 
@@ -32,30 +32,27 @@ constexpr const char* kRoomAndCorridor =
     "%....%%%%%%\n"
     "%%%%%%%%%%%\n";
 
-class BrastelTest : public BattleTest {
+class BrastelTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::Brastel] = R"(Status = {
             friend = { name = "石工", hp = 30 }, enemy = { { name = "石工", hp = 30 } },
             boss = { name = "石工", hp = 30 } })";
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         UseRealLandforms();
         Layout(kRoomAndCorridor, {MakeRoom(eRoomType::Normal, 1, 1, 4, 3)});
         services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &attacks});
     }
     void TearDown() override {
         services.reset();
-        BattleTest::TearDown();
+        CharacterTest::TearDown();
     }
     CActor* BrastelAt(TaPoint cell, int rank = eActorRank::Rank01) {
-        CActor* brastel = Place(eActorType::Brastel, Category::Enemy, cell);
-        brastel->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*brastel)->SetupAttackMethods();
-        return brastel;
+        return PlaceRanked(eActorType::Brastel, Category::Enemy, cell, rank);
     }
 
     LastAttack attacks;

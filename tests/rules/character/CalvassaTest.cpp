@@ -20,15 +20,13 @@
 #include "script/enums/MapEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/ActorFixtures.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
 
 using Category = eActorCategory;
 using Direction = eDirectionType;
-
-constexpr int kOther = 3;
 
 // Four rows of 10 cells, (1, 1) to (10, 4), each cut by a wall at x = 7.
 constexpr const char* kWalledRows =
@@ -39,29 +37,21 @@ constexpr const char* kWalledRows =
     "%......%...%\n"
     "%%%%%%%%%%%%\n";
 
-class CalvassaTest : public BattleTest {
+class CalvassaTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "月兎", hp = 200, atk = 10, def = 10 })";
-        chunks[eActorType::Calvassa] = "Status = { friend = " + record + ", enemy = { " + record + " } }";
+        chunks[eActorType::Calvassa] = StatusOfFriendAndEnemy(record);
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kWalledRows, {MakeRoom(eRoomType::Normal, 1, 1, 10, 4)});
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
-    }
-    void TearDown() override {
-        queue.Clear();
-        services.reset();
-        BattleTest::TearDown();
+        InstallBehaviorActions(actions);
     }
     CActor* Rabbit(int category, int rank, TaPoint cell) {
-        CActor* calvassa = Place(eActorType::Calvassa, category, cell);
-        calvassa->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*calvassa)->SetupAttackMethods();
-        return calvassa;
+        return PlaceRanked(eActorType::Calvassa, category, cell, rank);
     }
     CActor* Facing(int type, int category, TaPoint cell, int facing) {
         CActor* actor = Place(type, category, cell);
@@ -84,7 +74,6 @@ protected:
     }
 
     QueuedActions actions{queue};
-    std::unique_ptr<ScopedBehaviorServices> services;
 };
 
 TEST_F(CalvassaTest, HerGazeRunsToTheWallAndStrikesOnlyThoseLookingBackWithHerRanksCondition) {

@@ -17,7 +17,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 #include "world/DeadInfo.h"
 
@@ -25,22 +25,17 @@ namespace {
 
 using Category = eActorCategory;
 
-class CorlisTest : public BattleTest {
+class CorlisTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "屍", hp = 100, atk = 10, def = 10 })";
-        chunks[eActorType::Corlis] = "Status = { friend = " + record + ", enemy = { " + record + " } }";
+        chunks[eActorType::Corlis] = StatusOfFriendAndEnemy(record);
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
+        CharacterTest::SetUp();
         player = Place(0, Category::Player, {3, 2});
-    }
-    void TearDown() override {
-        queue.Clear();
-        BattleTest::TearDown();
     }
     CActor* Eater(TaPoint cell, int rank = eActorRank::Rank04, int category = Category::Enemy) {
         CActor* corlis = Place(eActorType::Corlis, category, cell);

@@ -23,7 +23,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -31,30 +31,21 @@ namespace {
 using Category = eActorCategory;
 using C = eConditionType;
 
-class DorselTest : public BattleTest {
+class DorselTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::Dorsel] = R"(Status = {
             friend = { name = "人形", hp = 200, atk = 10, def = 10 },
             enemy = { { name = "人形", hp = 200, atk = 10, def = 10 } } })";
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
-    }
-    void TearDown() override {
-        queue.Clear();
-        services.reset();
-        BattleTest::TearDown();
+        CharacterTest::SetUp();
+        InstallBehaviorActions(actions);
     }
     CActor* Doll(TaPoint cell, int rank, int category = Category::Enemy) {
-        CActor* dorsel = Place(eActorType::Dorsel, category, cell);
-        dorsel->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*dorsel)->SetupAttackMethods();
-        return dorsel;
+        return PlaceRanked(eActorType::Dorsel, category, cell, rank);
     }
     CAttackMethod& Method(CActor& dorsel, int entry) { return *ActorImplOf(dorsel)->GetMethods().at(entry); }
     void Use(CActor& dorsel, int entry, IGameObj& target) {
@@ -78,7 +69,6 @@ protected:
     }
     static int Correction(IItemImpl* piece) { return dynamic_cast<CEquipmentImpl&>(*piece).Correction(); }
 
-    std::unique_ptr<ScopedBehaviorServices> services;
     QueuedActions actions{queue};
 };
 

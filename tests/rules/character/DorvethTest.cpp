@@ -14,7 +14,7 @@
 #include "rules/character/Dorveth.h"
 #include "rules/character/KnifeDrop.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/RecordingTurnOrder.h"
 #include "support/Utf8.h"
 
@@ -23,32 +23,27 @@ namespace {
 using Category = eActorCategory;
 using D = eDirectionType::Value;
 
-class DorvethTest : public BattleTest {
+class DorvethTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::Dorveth] = R"(Status = {
             friend = { name = "番人", hp = 40 }, enemy = { { name = "番人", hp = 40 } },
             boss = { name = "番人", hp = 40 } })";
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
+        CharacterTest::SetUp();
+        InstallBehaviorActions(actions);
         order = std::make_unique<RecordingTurnOrder>();
     }
     void TearDown() override {
         queue.Clear();
         order.reset();
-        services.reset();
-        BattleTest::TearDown();
+        CharacterTest::TearDown();
     }
     CActor* Keeper(int category, TaPoint cell, int rank) {
-        CActor* dorveth = Place(eActorType::Dorveth, category, cell);
-        dorveth->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*dorveth)->SetupAttackMethods();
-        return dorveth;
+        return PlaceRanked(eActorType::Dorveth, category, cell, rank);
     }
     CActor* Sturdy(int category, TaPoint cell, int facing = D::South) {
         CActor* actor = Place(category == Category::Player ? 0 : 3, category, cell);
@@ -67,7 +62,6 @@ protected:
     }
 
     QueuedActions actions{queue};
-    std::unique_ptr<ScopedBehaviorServices> services;
     std::unique_ptr<RecordingTurnOrder> order;
 };
 

@@ -13,14 +13,13 @@
 #include "rules/character/CoreOverload.h"
 #include "rules/character/Drayce.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
 
 using Category = eActorCategory;
 
-constexpr int kOther = 3;
 constexpr int kSturdy = 999;
 // A hall (1, 1)–(12, 3) with a pillar at (8, 2).
 constexpr const char* kHall =
@@ -30,23 +29,18 @@ constexpr const char* kHall =
     "%............%\n"
     "%%%%%%%%%%%%%%\n";
 
-class DrayceTest : public BattleTest {
+class DrayceTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "炉", hp = 200, pow = 8, atk = 50, def = 10 })";
-        chunks[eActorType::Drayce] = "Status = { friend = " + record + ", enemy = { " + record + " } }";
+        chunks[eActorType::Drayce] = StatusOfFriendAndEnemy(record);
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kHall, {MakeRoom(eRoomType::Normal, 1, 1, 12, 3)});
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
-    }
-    void TearDown() override {
-        queue.Clear();
-        services.reset();
-        BattleTest::TearDown();
+        InstallBehaviorActions(actions);
     }
     CActor* Reactor(int category, TaPoint cell) {
         CActor* drayce = Place(eActorType::Drayce, category, cell);
@@ -92,7 +86,6 @@ protected:
     }
 
     QueuedActions actions{queue};
-    std::unique_ptr<ScopedBehaviorServices> services;
 };
 
 TEST_F(DrayceTest, ABlastFeedsAnEnemyTenLevelsAndTwoMaximumPowerAndAPartnerFullPowerAndHitPoints) {

@@ -15,7 +15,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/RecordingTurnOrder.h"
 #include "support/Utf8.h"
 
@@ -23,37 +23,18 @@ namespace {
 
 using Category = eActorCategory;
 
-// One room, 1..8 × 1..3.
-constexpr const char* kRoom =
-    "%%%%%%%%%%\n"
-    "%........%\n"
-    "%........%\n"
-    "%........%\n"
-    "%%%%%%%%%%\n";
-
-class DrosaTest : public BattleTest {
+class DrosaTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::Drosa] = R"(Status = {
             friend = { name = "雷姫", hp = 200, atk = 10, def = 10 },
             enemy = { { name = "雷姫", hp = 200, atk = 10, def = 10 } },
             boss = { name = "雷姫", hp = 200, atk = 10, def = 10 } })";
         return chunks;
     }
-    void SetUp() override {
-        BattleTest::SetUp();
-        Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 8, 3)});
-    }
-    void TearDown() override {
-        queue.Clear();
-        BattleTest::TearDown();
-    }
     CActor* Princess(int category, TaPoint cell, int rank) {
-        CActor* drosa = Place(eActorType::Drosa, category, cell);
-        drosa->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*drosa)->SetupAttackMethods();
-        return drosa;
+        return PlaceRanked(eActorType::Drosa, category, cell, rank);
     }
     CActor* Sturdy(int category, TaPoint cell) { return Toughen(Place(3, category, cell)); }
     // Hit points that outlast every recalculation of the status (a slowed actor's, for one).

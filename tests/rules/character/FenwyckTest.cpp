@@ -13,7 +13,7 @@
 #include "rules/character/Drawing.h"
 #include "rules/character/Fenwyck.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/RecordingBehaviorActions.h"
 #include "support/Utf8.h"
 
@@ -22,20 +22,10 @@ namespace {
 using Category = eActorCategory;
 using Rank = eActorRank;
 
-// One room, 1..8 × 1..3.
-constexpr const char* kRoom =
-    "%%%%%%%%%%\n"
-    "%........%\n"
-    "%........%\n"
-    "%........%\n"
-    "%%%%%%%%%%\n";
-
-constexpr int kOther = 3;
-
-class FenwyckTest : public BattleTest {
+class FenwyckTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "剣娘", hp = 200, atk = 10, def = 10 })";
         const std::string records = "{ " + record + ", " + record + ", " + record + ", " + record + ", " +
                                     record + ", " + record + " }";
@@ -47,14 +37,8 @@ protected:
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
-        Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 8, 3)});
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
-    }
-    void TearDown() override {
-        queue.Clear();
-        services.reset();
-        BattleTest::TearDown();
+        CharacterTest::SetUp();
+        InstallBehaviorActions(actions);
     }
     CActor* Counted(int type, int category, TaPoint cell, int rank = Rank::Rank01) {
         CActor* actor = Place(type, category, cell);
@@ -68,7 +52,6 @@ protected:
     }
 
     RecordingBehaviorActions actions;
-    std::unique_ptr<ScopedBehaviorServices> services;
 };
 
 TEST_F(FenwyckTest, HerPullReachesADiamondOnThePlayersSideUpToRank04AndTheRoomOtherwise) {

@@ -14,7 +14,7 @@
 #include "rules/character/Floriel.h"
 #include "rules/character/FlorielSkills.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -28,7 +28,6 @@ constexpr const char* kRoom =
     "%..........%\n"
     "%%%%%%%%%%%%\n";
 
-constexpr int kOther = 3;
 constexpr int kStrike = 0;
 constexpr int kBarrage = 1;
 constexpr int kSpread = 2;
@@ -39,28 +38,21 @@ constexpr int kBerry = WonderBerry::kKind;
 constexpr int kComet = 270;
 constexpr std::uint32_t kFails = 99;
 
-class FlorielTest : public BattleTest {
+class FlorielTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "星", hp = 200, atk = 10, def = 10 })";
         chunks[eActorType::Floriel] = "Status = { player = " + record + ", friend = " + record +
                                       ", enemy = { " + record + " }, boss = " + record + " }";
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 10, 3)});
     }
-    void TearDown() override {
-        queue.Clear();
-        BattleTest::TearDown();
-    }
     CActor* Star(int category, TaPoint cell, int rank) {
-        CActor* floriel = Place(eActorType::Floriel, category, cell);
-        floriel->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*floriel)->SetupAttackMethods();
-        return floriel;
+        return PlaceRanked(eActorType::Floriel, category, cell, rank);
     }
     CActor* Ally(int category, TaPoint cell, int hitPoints = 1000) {
         CActor* actor = Place(kOther, category, cell);
@@ -69,27 +61,11 @@ protected:
         actor->SetHitpoint(hitPoints);
         return actor;
     }
-    static std::vector<int> Kinds(const CActor& actor) {
-        std::vector<int> kinds;
-        for (const auto& method : ActorImplOf(actor)->GetMethods()) {
-            kinds.push_back(method->GetKind());
-        }
-        return kinds;
-    }
-    static CAttackMethod& Method(const CActor& actor, int kind) {
-        for (const auto& method : ActorImplOf(actor)->GetMethods()) {
-            if (method->GetKind() == kind) {
-                return *method;
-            }
-        }
-        throw std::logic_error("no such method");
-    }
     void Use(CActor& user, int kind, IGameObj& target) {
-        ASSERT_TRUE(queue.Push(new CAttackAction(&user, &target, &Method(user, kind))));
-        PlayQueue(0.01f);
+        CharacterTest::Use(user, MethodOfKind(user, kind), &target);
     }
     void UseUnseen(CActor& user, int kind, IGameObj& target) {
-        CAttackMethod& method = Method(user, kind);
+        CAttackMethod& method = MethodOfKind(user, kind);
         method.Setup(&user, &target, nullptr);
         ASSERT_TRUE(method.Prepare());
         method.shown = 0;
@@ -130,11 +106,12 @@ TEST_F(FlorielTest, HerMethodsFollowHerCategoryAndRank) {
         CActor* floriel = Star(row.category, {x++, 1}, row.rank);
         EXPECT_EQ(Kinds(*floriel), row.kinds) << "category " << row.category << ", rank " << row.rank;
     }
-    EXPECT_EQ(Method(*Star(Category::Enemy, {1, 2}, 0), kBlessing).useRate, 0) << "a Rank01 foe never heals";
+    EXPECT_EQ(MethodOfKind(*Star(Category::Enemy, {1, 2}, 0), kBlessing).useRate, 0)
+        << "a Rank01 foe never heals";
     CActor* boss = Star(Category::Boss, {2, 2}, 2);
-    EXPECT_EQ(Method(*boss, kBarrage).useRate, 2);
-    EXPECT_EQ(Method(*boss, kBlessing).range, 5);
-    EXPECT_EQ(Method(*boss, kBerry).range, 5);
+    EXPECT_EQ(MethodOfKind(*boss, kBarrage).useRate, 2);
+    EXPECT_EQ(MethodOfKind(*boss, kBlessing).range, 5);
+    EXPECT_EQ(MethodOfKind(*boss, kBerry).range, 5);
 
     CActor* player = Star(Category::Player, {3, 2}, 0);
     CPlayerController(*player).OnAttackMethodsChanged();
@@ -197,7 +174,7 @@ TEST_F(FlorielTest, TheShowerAddressesWoundedAlliesAndUnhurtOnesOnlyForAFoeWithA
         if (c.has >= 0) {
             ASSERT_TRUE(ally->GetConditions().SetCondition(c.has, -1));
         }
-        EXPECT_EQ(Method(*floriel, kBlessing).CanTarget(floriel, ally), c.target)
+        EXPECT_EQ(MethodOfKind(*floriel, kBlessing).CanTarget(floriel, ally), c.target)
             << "user " << c.user << ", rank " << c.rank << ", ally " << c.ally << ", wounded " << c.wounded;
         TargetClass kind;
         IActorImpl& impl = *ActorImplOf(*floriel);

@@ -12,7 +12,7 @@
 #include "rules/behavior/QueuedActions.h"
 #include "rules/character/Gorwen.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/LastAttack.h"
 #include "support/Utf8.h"
 
@@ -32,24 +32,23 @@ public:
     std::uint32_t kills = 0;
 };
 
-class GorwenTest : public BattleTest {
+class GorwenTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::Gorwen] = R"(Status = {
             friend = { name = "判事", hp = 40 }, enemy = { { name = "判事", hp = 40 } },
             boss = { name = "判事", hp = 40 } })";
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
+        CharacterTest::SetUp();
         Install(&queued);
     }
     void TearDown() override {
         queue.Clear();
         services.reset();
-        BattleTest::TearDown();
+        CharacterTest::TearDown();
     }
     void Install(IBehaviorActions* actions) {
         services.reset();
@@ -57,10 +56,7 @@ protected:
             BehaviorServices{objects.get(), actions, nullptr, false, nullptr, &run});
     }
     CActor* GorwenOf(int category, int rank, TaPoint cell) {
-        CActor* gorwen = Place(eActorType::Gorwen, category, cell);
-        gorwen->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*gorwen)->SetupAttackMethods();
-        return gorwen;
+        return PlaceRanked(eActorType::Gorwen, category, cell, rank);
     }
     static Judgement& JudgementOf(CActor& gorwen) {
         return static_cast<Judgement&>(*ActorImplOf(gorwen)->GetMethods().at(0));

@@ -13,53 +13,28 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/MapEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
 
 using Category = eActorCategory;
 
-// One room, 1..8 × 1..3.
-constexpr const char* kRoom =
-    "%%%%%%%%%%\n"
-    "%........%\n"
-    "%........%\n"
-    "%........%\n"
-    "%%%%%%%%%%\n";
-
-constexpr int kOther = 3;
-
-class GwennaTest : public BattleTest {
+class GwennaTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "雪娘", hp = 200, atk = 10, def = 10 })";
-        chunks[eActorType::Gwenna] =
-            "Status = { friend = " + record + ", enemy = { " + record + " }, boss = " + record + " }";
+        chunks[eActorType::Gwenna] = StatusOfEverySide(record);
         return chunks;
     }
-    void SetUp() override {
-        BattleTest::SetUp();
-        Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 8, 3)});
-    }
-    void TearDown() override {
-        queue.Clear();
-        BattleTest::TearDown();
-    }
     CActor* Winter(int category, TaPoint cell, int rank = eActorRank::Rank01) {
-        CActor* gwenna = Place(eActorType::Gwenna, category, cell);
-        gwenna->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*gwenna)->SetupAttackMethods();
-        return gwenna;
+        return PlaceRanked(eActorType::Gwenna, category, cell, rank);
     }
     ColdSpell& Wave(CActor& gwenna) {
         return static_cast<ColdSpell&>(*ActorImplOf(gwenna)->GetMethods().at(1));
     }
-    void Cast(CActor& gwenna, IGameObj& target) {
-        ASSERT_TRUE(queue.Push(new CAttackAction(&gwenna, &target, &Wave(gwenna))));
-        PlayQueue(0.01f);
-    }
+    void Cast(CActor& gwenna, IGameObj& target) { Use(gwenna, Wave(gwenna), &target); }
     static int Turns(const CActor& actor, int condition) {
         return actor.HasCondition(condition) ? actor.GetConditions().GetSlot(condition).duration : 0;
     }

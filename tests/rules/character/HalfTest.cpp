@@ -15,25 +15,17 @@
 #include "rules/character/Half.h"
 #include "rules/character/Possession.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
 
 using Category = eActorCategory;
 
-// One room, 1..8 × 1..3.
-constexpr const char* kRoom =
-    "%%%%%%%%%%\n"
-    "%........%\n"
-    "%........%\n"
-    "%........%\n"
-    "%%%%%%%%%%\n";
-
-class HalfTest : public BattleTest {
+class HalfTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::Half] = R"(Status = {
             friend = { name = "半霊", hp = 20 }, enemy = { { name = "半霊", hp = 20 } },
             boss = { name = "半霊", hp = 20 } })";
@@ -42,16 +34,14 @@ protected:
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
-        Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 8, 3)});
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
+        CharacterTest::SetUp();
+        InstallBehaviorActions(actions);
         SetActorActions(&actorActions);
     }
     void TearDown() override {
         queue.Clear();
         SetActorActions(nullptr);
-        services.reset();
-        BattleTest::TearDown();
+        CharacterTest::TearDown();
     }
     // An actor the floor's lists see.
     CActor* Counted(int type, int category, TaPoint cell) {
@@ -85,7 +75,6 @@ protected:
 
     QueuedActions actions{queue};
     QueuedActorActions actorActions{queue};
-    std::unique_ptr<ScopedBehaviorServices> services;
 };
 
 TEST_F(HalfTest, ItStrikesAndPossessesWithItsOwnClips) {

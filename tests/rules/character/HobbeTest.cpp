@@ -14,7 +14,7 @@
 #include "rules/character/Hobbe.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/RecordingTurnOrder.h"
 #include "support/Utf8.h"
 #include "world/SpawnTables.h"
@@ -23,7 +23,6 @@ namespace {
 
 using Category = eActorCategory;
 
-constexpr int kOther = 3;
 constexpr int kTrapKind = 2;
 
 // A room of 4 x 3 cells, (1, 1) to (4, 3), and a corridor leading east from it.
@@ -34,26 +33,25 @@ constexpr const char* kRoomAndCorridor =
     "%....%%%%%\n"
     "%%%%%%%%%%\n";
 
-class HobbeTest : public BattleTest {
+class HobbeTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "悪戯", hp = 200, atk = 10, def = 10 })";
-        chunks[eActorType::Hobbe] = "Status = { friend = " + record + ", enemy = { " + record + " } }";
+        chunks[eActorType::Hobbe] = StatusOfFriendAndEnemy(record);
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         turns = std::make_unique<RecordingTurnOrder>();
         Layout(kRoomAndCorridor, {MakeRoom(eRoomType::Normal, 1, 1, 4, 3)});
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
+        InstallBehaviorActions(actions);
         world.dropTables[SpawnTraps] = {{10, eItemCategory::Trap, kTrapKind, 0, 0, 1, 0}};
     }
     void TearDown() override {
         queue.Clear();
-        services.reset();
         turns.reset();
-        BattleTest::TearDown();
+        CharacterTest::TearDown();
     }
     CActor* Trickster(TaPoint cell) {
         CActor* hobbe = Place(eActorType::Hobbe, Category::Enemy, cell);
@@ -70,7 +68,6 @@ protected:
     // The floor's turn counter as she reads it.
     std::unique_ptr<RecordingTurnOrder> turns;
     QueuedActions actions{queue};
-    std::unique_ptr<ScopedBehaviorServices> services;
 };
 
 TEST_F(HobbeTest, HerTrapIsSetTwoTurnsOnOrAnyTurnAfterCountedOnSixteenBits) {

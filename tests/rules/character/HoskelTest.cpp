@@ -13,7 +13,7 @@
 #include "rules/character/SheetClips.h"
 #include "rules/character/SummonPygmyHoskel.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/RecordingTurnOrder.h"
 #include "support/Utf8.h"
 #include "world/DeadInfo.h"
@@ -22,51 +22,18 @@ namespace {
 
 using Category = eActorCategory;
 
-constexpr int kOther = 3;
-
-class HoskelTest : public BattleTest {
+class HoskelTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string gourd = R"({ name = "瓢箪", hp = 200, atk = 10, def = 10 })";
         const std::string pygmy = R"({ name = "豆", hp = 20, atk = 5, def = 5 })";
-        chunks[eActorType::Hoskel] = "Status = { friend = " + gourd + ", enemy = { " + gourd + " } }";
-        chunks[eActorType::MameHoskel] = "Status = { friend = " + pygmy + ", enemy = { " + pygmy + " } }";
+        chunks[eActorType::Hoskel] = StatusOfFriendAndEnemy(gourd);
+        chunks[eActorType::MameHoskel] = StatusOfFriendAndEnemy(pygmy);
         return chunks;
     }
-    void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
-    }
-    void TearDown() override {
-        queue.Clear();
-        BattleTest::TearDown();
-    }
     CActor* Gourd(TaPoint cell, int rank, int category = Category::Enemy) {
-        CActor* hoskel = Place(eActorType::Hoskel, category, cell);
-        hoskel->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*hoskel)->SetupAttackMethods();
-        return hoskel;
-    }
-    CActor* Sturdy(int category, TaPoint cell) {
-        CActor* actor = Place(kOther, category, cell);
-        actor->SetBaseMaxHitpoint(999);
-        actor->RecalcMaxHitpoint();
-        actor->SetHitpoint(999);
-        return actor;
-    }
-    void Use(CActor& user, CAttackMethod& method, CActor* target) {
-        ASSERT_TRUE(queue.Push(new CAttackAction(&user, target, &method)));
-        PlayQueue(0.01f);
-    }
-    template <typename Method>
-    Method* Find(CActor& actor) {
-        for (const auto& method : ActorImplOf(actor)->GetMethods()) {
-            if (auto* found = dynamic_cast<Method*>(method.get())) {
-                return found;
-            }
-        }
-        return nullptr;
+        return PlaceRanked(eActorType::Hoskel, category, cell, rank);
     }
     std::vector<CActor*> Doubles() {
         std::vector<CActor*> found;

@@ -12,7 +12,7 @@
 #include "rules/character/MindReading.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -20,30 +20,16 @@ namespace {
 using Category = eActorCategory;
 using Card = eCardType;
 
-constexpr int kOther = 3;
-
-class IdreneTest : public BattleTest {
+class IdreneTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "読心", hp = 200, atk = 10, def = 10 })";
-        chunks[eActorType::Idrene] =
-            "Status = { friend = " + record + ", enemy = { " + record + " }, boss = " + record + " }";
+        chunks[eActorType::Idrene] = StatusOfEverySide(record);
         return chunks;
     }
-    void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
-    }
-    void TearDown() override {
-        queue.Clear();
-        BattleTest::TearDown();
-    }
     CActor* Reader(int category, TaPoint cell, int rank) {
-        CActor* idrene = Place(eActorType::Idrene, category, cell);
-        idrene->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*idrene)->SetupAttackMethods();
-        return idrene;
+        return PlaceRanked(eActorType::Idrene, category, cell, rank);
     }
     static MindReading& Recall(const CActor& idrene) {
         return static_cast<MindReading&>(*ActorImplOf(idrene)->GetMethods().at(1));

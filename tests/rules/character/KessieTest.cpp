@@ -15,7 +15,7 @@
 #include "rules/behavior/BehaviorServices.h"
 #include "rules/character/Kessie.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/RecordingBehaviorActions.h"
 #include "support/Utf8.h"
 #include "world/DeadInfo.h"
@@ -24,25 +24,19 @@ namespace {
 
 using Category = eActorCategory;
 
-class KessieTest : public BattleTest {
+class KessieTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::Kessie] =
             R"(Status = { enemy = { { name = "運び屋", hp = 200, atk = 10, def = 10 } } })";
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
+        CharacterTest::SetUp();
+        InstallBehaviorActions(actions);
         kessie = Place(eActorType::Kessie, Category::Enemy, {4, 2});
         ActorImplOf(*kessie)->SetupAttackMethods();
-    }
-    void TearDown() override {
-        queue.Clear();
-        services.reset();
-        BattleTest::TearDown();
     }
     DeadInfo Fallen(int type, int category, TaPoint cell) {
         CActor* body = Place(type, category, cell);
@@ -56,7 +50,6 @@ protected:
     }
 
     RecordingBehaviorActions actions;
-    std::unique_ptr<ScopedBehaviorServices> services;
     CActor* kessie = nullptr;
 };
 

@@ -14,7 +14,7 @@
 #include "rules/character/Kestra.h"
 #include "rules/character/TwoSwords.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 #include "world/DeadInfo.h"
 
@@ -23,10 +23,10 @@ namespace {
 using Category = eActorCategory;
 using C = eConditionType;
 
-class KestraTest : public BattleTest {
+class KestraTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::Half] = R"(Status = {
             friend = { name = "半霊", hp = 20 }, enemy = { { name = "半霊", hp = 20 } } })";
         chunks[eActorType::Kestra] = R"(Status = {
@@ -34,14 +34,8 @@ protected:
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
-    }
-    void TearDown() override {
-        queue.Clear();
-        services.reset();
-        BattleTest::TearDown();
+        CharacterTest::SetUp();
+        InstallBehaviorActions(actions);
     }
     CActor* Swordswoman(int category, TaPoint cell) {
         CActor* kestra = Place(eActorType::Kestra, category, cell);
@@ -61,7 +55,6 @@ protected:
 
     CCommandController commands;
     QueuedActions actions{queue};
-    std::unique_ptr<ScopedBehaviorServices> services;
 };
 
 TEST_F(KestraTest, TheSecondBladeInvitesASpiritToDeathCuresADisturbedMindOrCutsAgain) {

@@ -10,32 +10,23 @@
 #include "rules/character/Lothra.h"
 #include "rules/character/VirusCloud.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
 
 using Category = eActorCategory;
 
-constexpr int kOther = 3;
 constexpr int kDebilitation = 1;
 constexpr int kFlaccid = 2;
 
-class LothraTest : public BattleTest {
+class LothraTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "菌", hp = 200, atk = 10, def = 10 })";
-        chunks[eActorType::Lothra] = "Status = { friend = " + record + ", enemy = { " + record + " } }";
+        chunks[eActorType::Lothra] = StatusOfFriendAndEnemy(record);
         return chunks;
-    }
-    void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
-    }
-    void TearDown() override {
-        queue.Clear();
-        BattleTest::TearDown();
     }
     CActor* Carrier(int category, int rank) {
         CActor* lothra = Place(eActorType::Lothra, category, {2, 2});
@@ -46,8 +37,7 @@ protected:
     void Spray(CActor& user, std::size_t method, CActor& target, bool shown) {
         CAttackMethod& cloud = *ActorImplOf(user)->GetMethods().at(method);
         if (shown) {
-            ASSERT_TRUE(queue.Push(new CAttackAction(&user, &target, &cloud)));
-            PlayQueue(0.01f);
+            Use(user, cloud, &target);
             return;
         }
         cloud.Setup(&user, &target, nullptr);

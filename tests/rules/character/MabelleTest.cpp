@@ -16,7 +16,7 @@
 #include "rules/character/CloudArmor.h"
 #include "rules/character/Mabelle.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -24,10 +24,10 @@ namespace {
 using Category = eActorCategory;
 using C = eConditionType;
 
-class MabelleTest : public BattleTest {
+class MabelleTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::Mabelle] = R"(Status = {
             friend = { name = "雲拳", hp = 200, atk = 10, def = 10 },
             enemy = { { name = "雲拳", hp = 200, atk = 10, def = 10 } },
@@ -35,14 +35,8 @@ protected:
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
-    }
-    void TearDown() override {
-        queue.Clear();
-        services.reset();
-        BattleTest::TearDown();
+        CharacterTest::SetUp();
+        InstallBehaviorActions(actions);
     }
     CActor* Fighter(TaPoint cell, int category, int rank, bool clad = true) {
         CActor* mabelle = Place(eActorType::Mabelle, category, cell);
@@ -64,7 +58,6 @@ protected:
         return *ActorImplOf(mabelle)->GetMethods().at(entry);
     }
 
-    std::unique_ptr<ScopedBehaviorServices> services;
     QueuedActions actions{queue};
 };
 

@@ -7,7 +7,7 @@
 #include "rules/character/Mewla.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/MapEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/RecordingTurnOrder.h"
 
 namespace {
@@ -22,10 +22,10 @@ constexpr const char* kRoom =
     "%........%\n"
     "%%%%%%%%%%\n";
 
-class MewlaTest : public BattleTest {
+class MewlaTest : public CharacterTest {
 protected:
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 8, 3)});
     }
     CActor* Cat(int category, TaPoint cell, int rank = 0) {

@@ -17,7 +17,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -32,19 +32,19 @@ constexpr const char* kRooms =
     "%..............%%...%\n"
     "%%%%%%%%%%%%%%%%%%%%%\n";
 
-class MinteTest : public BattleTest {
+class MinteTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::Minte] = R"(Status = {
             friend = { name = "風使い", hp = 40 }, enemy = { { name = "風使い", hp = 40 } },
             boss = { name = "風使い", hp = 40 } })";
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kRooms, {MakeRoom(eRoomType::Normal, 1, 1, 14, 3), MakeRoom(eRoomType::Normal, 17, 1, 19, 3)});
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
+        InstallBehaviorActions(actions);
         ItemActionServices itemActions;
         itemActions.pushParallel = [this](CAction* action) { return queue.PushParallel(action); };
         drops = std::make_unique<ScopedItemActionServices>(std::move(itemActions));
@@ -52,14 +52,10 @@ protected:
     void TearDown() override {
         queue.Clear();
         drops.reset();
-        services.reset();
-        BattleTest::TearDown();
+        CharacterTest::TearDown();
     }
     CActor* Wind(int category, TaPoint cell, int rank) {
-        CActor* minte = Place(eActorType::Minte, category, cell);
-        minte->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*minte)->SetupAttackMethods();
-        return minte;
+        return PlaceRanked(eActorType::Minte, category, cell, rank);
     }
     CActor* Sturdy(int category, TaPoint cell) {
         CActor* actor = Place(3, category, cell);
@@ -75,7 +71,6 @@ protected:
     }
 
     QueuedActions actions{queue};
-    std::unique_ptr<ScopedBehaviorServices> services;
     std::unique_ptr<ScopedItemActionServices> drops;
 };
 

@@ -22,7 +22,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -30,20 +30,18 @@ namespace {
 using Category = eActorCategory;
 using Rank = eActorRank;
 
-class MirelleTest : public BattleTest {
+class MirelleTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "罠師", hp = 200, atk = 10, def = 10 })";
-        chunks[eActorType::Mirelle] =
-            "Status = { friend = " + record + ", enemy = { " + record + " }, boss = " + record + " }";
+        chunks[eActorType::Mirelle] = StatusOfEverySide(record);
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         RegisterTrapClasses();
-        LayoutOneRoom();
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
+        InstallBehaviorActions(actions);
         ItemActionServices parallel;
         parallel.pushParallel = [this](CAction* action) { return queue.PushParallel(action); };
         parallel.isHeavy = [this] { return heavyFloor; };
@@ -52,8 +50,7 @@ protected:
     void TearDown() override {
         queue.Clear();
         itemActions.reset();
-        services.reset();
-        BattleTest::TearDown();
+        CharacterTest::TearDown();
     }
     CActor* Slinger(TaPoint cell, int rank, int category = Category::Enemy) {
         CActor* mirelle = Place(eActorType::Mirelle, category, cell);
@@ -110,7 +107,6 @@ protected:
     }
 
     bool heavyFloor = false;
-    std::unique_ptr<ScopedBehaviorServices> services;
     std::unique_ptr<ScopedItemActionServices> itemActions;
     QueuedActions actions{queue};
 };

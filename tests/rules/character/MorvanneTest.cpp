@@ -13,7 +13,7 @@
 #include "rules/character/Morvanne.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/MapEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 #include "world/DeadInfo.h"
 
@@ -21,34 +21,24 @@ namespace {
 
 using Category = eActorCategory;
 
-constexpr int kOther = 3;
 constexpr int kWallTerrain = 2;
 
-class MorvanneTest : public BattleTest {
+class MorvanneTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string hermit = R"({ name = "仙人", hp = 200, atk = 10, def = 10 })";
         const std::string corpse = R"({ name = "キョンシー", hp = 50, atk = 10, def = 10 })";
-        chunks[eActorType::Morvanne] = "Status = { friend = " + hermit + ", enemy = { " + hermit + " } }";
-        chunks[eActorType::Corlis] = "Status = { friend = " + corpse + ", enemy = { " + corpse + " } }";
+        chunks[eActorType::Morvanne] = StatusOfFriendAndEnemy(hermit);
+        chunks[eActorType::Corlis] = StatusOfFriendAndEnemy(corpse);
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
-    }
-    void TearDown() override {
-        queue.Clear();
-        services.reset();
-        BattleTest::TearDown();
+        CharacterTest::SetUp();
+        InstallBehaviorActions(actions);
     }
     CActor* Hermit(TaPoint cell, int rank) {
-        CActor* morvanne = Place(eActorType::Morvanne, Category::Enemy, cell);
-        morvanne->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*morvanne)->SetupAttackMethods();
-        return morvanne;
+        return PlaceRanked(eActorType::Morvanne, Category::Enemy, cell, rank);
     }
     void Use(CActor& user, std::size_t method, CActor* target) {
         ASSERT_TRUE(
@@ -64,7 +54,6 @@ protected:
     }
 
     QueuedActions actions{queue};
-    std::unique_ptr<ScopedBehaviorServices> services;
 };
 
 TEST_F(MorvanneTest, SheHasFourMethodsAndFromRank03WalksThroughWalls) {

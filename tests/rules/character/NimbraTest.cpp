@@ -9,33 +9,20 @@
 #include "persist/Serializer.h"
 #include "rules/character/Nimbra.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 
 namespace {
 
 using Category = eActorCategory;
 using Rank = eActorRank;
 
-// One room, 1..8 × 1..3.
-constexpr const char* kRoom =
-    "%%%%%%%%%%\n"
-    "%........%\n"
-    "%........%\n"
-    "%........%\n"
-    "%%%%%%%%%%\n";
-
-class NimbraTest : public BattleTest {
+class NimbraTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "影娘", hp = 200, atk = 10, def = 10 })";
-        chunks[eActorType::Nimbra] =
-            "Status = { friend = " + record + ", enemy = { " + record + " }, boss = " + record + " }";
+        chunks[eActorType::Nimbra] = StatusOfEverySide(record);
         return chunks;
-    }
-    void SetUp() override {
-        BattleTest::SetUp();
-        Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 8, 3)});
     }
     CActor* Shadow(int category, int rank, TaPoint cell = {2, 2}) {
         CActor* nimbra = Place(eActorType::Nimbra, category, cell);

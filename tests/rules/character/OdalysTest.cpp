@@ -13,14 +13,13 @@
 #include "rules/character/OdalysShots.h"
 #include "rules/character/SwordRush.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
 
 using Category = eActorCategory;
 
-constexpr int kOther = 3;
 constexpr int kEast = 2;
 
 // A room of 18 x 3 cells, (1, 1) to (18, 3), with a pillar of wall at (11, 1) and (11, 3), and a
@@ -34,48 +33,20 @@ constexpr const char* kRoomAndCorridor =
     "%##################%\n"
     "%%%%%%%%%%%%%%%%%%%%\n";
 
-class OdalysTest : public BattleTest {
+class OdalysTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "紅剣", hp = 200, atk = 10, def = 10 })";
-        chunks[eActorType::Odalys] =
-            "Status = { friend = " + record + ", enemy = { " + record + " }, boss = " + record + " }";
+        chunks[eActorType::Odalys] = StatusOfEverySide(record);
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kRoomAndCorridor, {MakeRoom(eRoomType::Normal, 1, 1, 18, 3)});
     }
-    void TearDown() override {
-        queue.Clear();
-        BattleTest::TearDown();
-    }
     CActor* Swordswoman(TaPoint cell, int category, int rank = eActorRank::Rank01) {
-        CActor* odalys = Place(eActorType::Odalys, category, cell);
-        odalys->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*odalys)->SetupAttackMethods();
-        return odalys;
-    }
-    CActor* Sturdy(int category, TaPoint cell) {
-        CActor* actor = Place(kOther, category, cell);
-        actor->SetBaseMaxHitpoint(999);
-        actor->RecalcMaxHitpoint();
-        actor->SetHitpoint(999);
-        return actor;
-    }
-    template <typename Method>
-    Method* Find(CActor& actor) {
-        for (const auto& method : ActorImplOf(actor)->GetMethods()) {
-            if (auto* found = dynamic_cast<Method*>(method.get())) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-    void Use(CActor& user, CAttackMethod& method, CActor* target) {
-        ASSERT_TRUE(queue.Push(new CAttackAction(&user, target, &method)));
-        PlayQueue(0.01f);
+        return PlaceRanked(eActorType::Odalys, category, cell, rank);
     }
     std::vector<IGameObj*> QuakeTargets(CActor& user) {
         EarthQuake& quake = *Find<EarthQuake>(user);

@@ -11,7 +11,7 @@
 #include "rules/character/Ombeline.h"
 #include "rules/character/StormUnbowed.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -31,24 +31,19 @@ constexpr const char* kRoom =
     "%%%%%%%%%%%%%%%%%%%\n";
 constexpr TaPoint kWest = {4, 4};
 constexpr TaPoint kEast = {12, 4};
-constexpr int kOther = 3;
 constexpr int kFull = 999;
 
-class OmbelineTest : public BattleTest {
+class OmbelineTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "姫", hp = 200, atk = 30, def = 10 })";
-        chunks[eActorType::Ombeline] = "Status = { friend = " + record + ", enemy = { " + record + " } }";
+        chunks[eActorType::Ombeline] = StatusOfFriendAndEnemy(record);
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 17, 7)});
-    }
-    void TearDown() override {
-        queue.Clear();
-        BattleTest::TearDown();
     }
     CActor* Princess(int category, TaPoint centre) {
         CActor* ombeline = Place(eActorType::Ombeline, category, centre);

@@ -11,7 +11,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -19,24 +19,17 @@ namespace {
 using Category = eActorCategory;
 using Rank = eActorRank;
 
-class OrsavelTest : public BattleTest {
+class OrsavelTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "吸血娘", hp = 200, pow = 8, atk = 10, def = 10 })";
         chunks[eActorType::Orsavel] = "Status = { friend = " + record + ", enemy = { " + record + ", " +
                                       record + ", " + record + ", " + record + " } }";
         return chunks;
     }
-    void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
-    }
     CActor* Biter(int category, int rank, TaPoint cell) {
-        CActor* orsavel = Place(eActorType::Orsavel, category, cell);
-        orsavel->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*orsavel)->SetupAttackMethods();
-        return orsavel;
+        return PlaceRanked(eActorType::Orsavel, category, cell, rank);
     }
     static BloodSucking& Sucking(CActor& orsavel) {
         return static_cast<BloodSucking&>(*ActorImplOf(orsavel)->GetMethods().at(1));

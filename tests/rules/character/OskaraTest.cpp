@@ -16,7 +16,7 @@
 #include "rules/character/Oskara.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/RecordingBehaviorActions.h"
 #include "support/Utf8.h"
 
@@ -24,7 +24,6 @@ namespace {
 
 using Category = eActorCategory;
 
-constexpr int kOther = 3;
 constexpr int kSturdy = 999;
 // A normal room (1, 1)–(8, 3) and a monster house (12, 1)–(15, 3) joined by a corridor.
 constexpr const char* kTwoRooms =
@@ -52,16 +51,16 @@ int Chebyshev(TaPoint a, TaPoint b) {
     return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
 }
 
-class OskaraTest : public BattleTest {
+class OskaraTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "鬼", hp = 200, atk = 50, def = 10 })";
-        chunks[eActorType::Oskara] = "Status = { friend = " + record + ", enemy = { " + record + " } }";
+        chunks[eActorType::Oskara] = StatusOfFriendAndEnemy(record);
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kTwoRooms,
                {MakeRoom(eRoomType::Normal, 1, 1, 8, 3), MakeRoom(eRoomType::MonsterHouse, 12, 1, 15, 3)});
         BehaviorServices installed{objects.get(), &actions};
@@ -72,7 +71,7 @@ protected:
         queue.Clear();
         services.reset();
         world.actors.clear();
-        BattleTest::TearDown();
+        CharacterTest::TearDown();
     }
     CActor* Thrower(int category, TaPoint cell, int rank = eActorRank::Rank03) {
         CActor* oskara = Put(eActorType::Oskara, category, cell);

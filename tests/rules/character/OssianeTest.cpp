@@ -17,28 +17,25 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
 
 using Category = eActorCategory;
 
-constexpr int kOther = 3;
-
-class OssianeTest : public BattleTest {
+class OssianeTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "霊", hp = 200, atk = 10, def = 10 })";
-        chunks[eActorType::Ossiane] = "Status = { friend = " + record + ", enemy = { " + record + " } }";
+        chunks[eActorType::Ossiane] = StatusOfFriendAndEnemy(record);
         chunks[eActorType::Lirabel] = "Status = { enemy = { " + record + " } }";
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
+        CharacterTest::SetUp();
+        InstallBehaviorActions(actions);
         drops = std::make_unique<ScopedItemActionServices>(ItemActionServices{
             [this](CAction* action) { return queue.PushParallel(action); }, nullptr, nullptr});
         player = Place(0, Category::Player, {3, 2});
@@ -46,14 +43,10 @@ protected:
     void TearDown() override {
         queue.Clear();
         drops.reset();
-        services.reset();
-        BattleTest::TearDown();
+        CharacterTest::TearDown();
     }
     CActor* Ghost(int category, int rank, TaPoint cell = {2, 2}) {
-        CActor* ossiane = Place(eActorType::Ossiane, category, cell);
-        ossiane->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*ossiane)->SetupAttackMethods();
-        return ossiane;
+        return PlaceRanked(eActorType::Ossiane, category, cell, rank);
     }
     void Snatch(CActor& ossiane, CActor& target, bool shown) {
         CAttackMethod& voracity = *ActorImplOf(ossiane)->GetMethods().at(1);
@@ -72,7 +65,6 @@ protected:
     }
 
     QueuedActions actions{queue};
-    std::unique_ptr<ScopedBehaviorServices> services;
     std::unique_ptr<ScopedItemActionServices> drops;
     CActor* player = nullptr;
 };

@@ -16,7 +16,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -30,10 +30,10 @@ public:
     std::vector<std::pair<CActor*, std::int64_t>> changes;
 };
 
-class OstrelTest : public BattleTest {
+class OstrelTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::Ostrel] = R"(Status = {
             friend = { name = "記憶喰い", hp = 40, atk = 10, def = 10 },
             enemy = { { name = "記憶喰い", hp = 40, atk = 10, def = 10 } } })";
@@ -43,13 +43,12 @@ protected:
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
+        CharacterTest::SetUp();
         InstallLevelChanges(&levels);
     }
     void TearDown() override {
         InstallLevelChanges(nullptr);
-        BattleTest::TearDown();
+        CharacterTest::TearDown();
     }
     CActor* Eater(TaPoint cell, int category) {
         CActor* ostrel = Place(eActorType::Ostrel, category, cell);

@@ -12,7 +12,7 @@
 #include "rules/items/effects/ConsumableWorld.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/MediaEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 
 namespace {
 
@@ -31,23 +31,22 @@ public:
     int barred = -1;
 };
 
-class OxlaTest : public BattleTest {
+class OxlaTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::Oxla] = R"(Status = {
             enemy = { { name = "三叉娘", texture = 40, scaling = 1.0, hp = 200, atk = 10, def = 10 } },
         })";
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
+        CharacterTest::SetUp();
         SetConsumableWorld(&rows);
     }
     void TearDown() override {
         SetConsumableWorld(nullptr);
-        BattleTest::TearDown();
+        CharacterTest::TearDown();
     }
     CActor* Appear(TaPoint cell) {
         CActor* oxla = Place(eActorType::Oxla, Category::Enemy, cell);

@@ -18,7 +18,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/RecordingBehaviorActions.h"
 #include "support/Utf8.h"
 
@@ -49,17 +49,17 @@ public:
     int nextFloors = 0;
 };
 
-class PelethTest : public BattleTest {
+class PelethTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "水娘", hp = 200, atk = 10, def = 10 })";
         chunks[eActorType::Peleth] = "Status = { friend = " + record + ", enemy = { " + record + ", " +
                                      record + ", " + record + ", " + record + " }, boss = " + record + " }";
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kShore, {MakeRoom(eRoomType::Normal, 1, 1, 4, 3)});
         services = std::make_unique<ScopedBehaviorServices>(
             BehaviorServices{objects.get(), &actions, nullptr, false, nullptr, &run});
@@ -67,13 +67,10 @@ protected:
     void TearDown() override {
         queue.Clear();
         services.reset();
-        BattleTest::TearDown();
+        CharacterTest::TearDown();
     }
     CActor* Diver(TaPoint cell, int rank = Rank::Rank01, int category = Category::Enemy) {
-        CActor* peleth = Place(eActorType::Peleth, category, cell);
-        peleth->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*peleth)->SetupAttackMethods();
-        return peleth;
+        return PlaceRanked(eActorType::Peleth, category, cell, rank);
     }
     CAttackMethod& Method(CActor& peleth, int index) { return *ActorImplOf(peleth)->GetMethods()[index]; }
     bool CanStandOn(const CActor& actor, int x, int y) {

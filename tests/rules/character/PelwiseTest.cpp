@@ -19,36 +19,25 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/ItemEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
 
 using Category = eActorCategory;
 
-class PelwiseTest : public BattleTest {
+class PelwiseTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::Pelwise] = R"(Status = {
             friend = { name = "算術師", hp = 200, atk = 10, def = 10 },
             enemy = { { name = "算術師", hp = 200, atk = 10, def = 10 } },
             boss = { name = "算術師", hp = 200, atk = 10, def = 10 } })";
         return chunks;
     }
-    void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
-    }
-    void TearDown() override {
-        queue.Clear();
-        BattleTest::TearDown();
-    }
     CActor* Arithmetician(TaPoint cell, int rank) {
-        CActor* pelwise = Place(eActorType::Pelwise, Category::Enemy, cell);
-        pelwise->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*pelwise)->SetupAttackMethods();
-        return pelwise;
+        return PlaceRanked(eActorType::Pelwise, Category::Enemy, cell, rank);
     }
     CAttackMethod& Method(CActor& pelwise, int entry) {
         return *ActorImplOf(pelwise)->GetMethods().at(entry);

@@ -13,7 +13,7 @@
 #include "rules/character/Pimmet.h"
 #include "rules/items/trap/TrapWorld.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -34,26 +34,25 @@ public:
     int limit = 0;
 };
 
-class PimmetTest : public BattleTest {
+class PimmetTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "駆", hp = 50, atk = 10, def = 10 })";
         chunks[eActorType::Pimmet] = "Status = { enemy = { " + record + " } }";
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kHall, {MakeRoom(eRoomType::Normal, 1, 1, 20, 3)});
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
+        InstallBehaviorActions(actions);
         SetTrapWorld(&floor);
     }
     void TearDown() override {
         SetTrapWorld(nullptr);
         queue.Clear();
-        services.reset();
         world.actors.clear();
-        BattleTest::TearDown();
+        CharacterTest::TearDown();
     }
     CActor* Runner(TaPoint cell, int rank) {
         CActor* pimmet = Place(eActorType::Pimmet, Category::Enemy, cell);
@@ -65,7 +64,6 @@ protected:
 
     QueuedActions actions{queue};
     EnemyLimit floor;
-    std::unique_ptr<ScopedBehaviorServices> services;
 };
 
 TEST_F(PimmetTest, SheRunsTwoCellsATurnAtRank01AndSixAtRank05AndOneWhenImpaired) {

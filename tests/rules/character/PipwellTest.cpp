@@ -14,7 +14,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/RecordingBehaviorActions.h"
 #include "support/Utf8.h"
 
@@ -30,24 +30,21 @@ constexpr const char* kRoom =
     "%.....   %\n"
     "%%%%%%%%%%\n";
 
-class PipwellTest : public BattleTest {
+class PipwellTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "ダウザー", hp = 200, atk = 10, def = 10 })";
-        chunks[eActorType::Pipwell] = "Status = { friend = " + record + ", enemy = { " + record + " } }";
+        chunks[eActorType::Pipwell] = StatusOfFriendAndEnemy(record);
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 5, 3)});
         UseRealLandforms();
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
+        InstallBehaviorActions(actions);
     }
-    void TearDown() override {
-        services.reset();
-        BattleTest::TearDown();
-    }
+    void TearDown() override { CharacterTest::TearDown(); }
     CActor* Dowser(TaPoint cell) {
         CActor* pipwell = Place(eActorType::Pipwell, Category::Enemy, cell);
         ActorImplOf(*pipwell)->SetupAttackMethods();
@@ -68,7 +65,6 @@ protected:
     }
 
     RecordingBehaviorActions actions;
-    std::unique_ptr<ScopedBehaviorServices> services;
 };
 
 TEST_F(PipwellTest, SheStartsOnlyOnABareRoomCellAndMostlyDefers) {

@@ -8,7 +8,7 @@
 #include "rules/action/AttackAction.h"
 #include "rules/character/Pollard.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -16,28 +16,16 @@ namespace {
 using Category = eActorCategory;
 using Rank = eActorRank;
 
-class PollardTest : public BattleTest {
+class PollardTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "百面相", hp = 200, atk = 10, def = 10 })";
-        chunks[eActorType::Pollard] =
-            "Status = { friend = " + record + ", enemy = { " + record + " }, boss = " + record + " }";
+        chunks[eActorType::Pollard] = StatusOfEverySide(record);
         return chunks;
     }
-    void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
-    }
-    void TearDown() override {
-        queue.Clear();
-        BattleTest::TearDown();
-    }
     CActor* Head(TaPoint cell, int rank) {
-        CActor* pollard = Place(eActorType::Pollard, Category::Enemy, cell);
-        pollard->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*pollard)->SetupAttackMethods();
-        return pollard;
+        return PlaceRanked(eActorType::Pollard, Category::Enemy, cell, rank);
     }
     static CAttackMethod& Beguile(CActor& pollard) { return *ActorImplOf(pollard)->GetMethods().at(1); }
 };

@@ -10,7 +10,7 @@
 #include "rules/character/Pollika.h"
 #include "rules/character/PollikaSkills.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -18,53 +18,23 @@ namespace {
 using Category = eActorCategory;
 using Rank = eActorRank;
 
-// One room, 1..8 × 1..3.
-constexpr const char* kRoom =
-    "%%%%%%%%%%\n"
-    "%........%\n"
-    "%........%\n"
-    "%........%\n"
-    "%%%%%%%%%%\n";
-
-constexpr int kOther = 3;
 constexpr int kMelancholy = 61;
 constexpr int kNeurotoxin = 62;
 
-class PollikaTest : public BattleTest {
+class PollikaTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "毒娘", hp = 200, atk = 10, def = 10 })";
         chunks[eActorType::Pollika] = "Status = { friend = " + record + ", enemy = { " + record + ", " +
                                       record + ", " + record + " }, boss = " + record + " }";
         return chunks;
     }
-    void SetUp() override {
-        BattleTest::SetUp();
-        Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 8, 3)});
-    }
-    void TearDown() override {
-        queue.Clear();
-        BattleTest::TearDown();
-    }
     CActor* Poisoner(int category, TaPoint cell, int rank = Rank::Rank01) {
-        CActor* pollika = Place(eActorType::Pollika, category, cell);
-        pollika->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*pollika)->SetupAttackMethods();
-        return pollika;
-    }
-    CAttackMethod& Skill(CActor& pollika, int kind) {
-        for (const auto& method : ActorImplOf(pollika)->GetMethods()) {
-            if (method->GetKind() == kind) {
-                return *method;
-            }
-        }
-        ADD_FAILURE() << "no skill " << kind;
-        return *ActorImplOf(pollika)->GetMethods().front();
+        return PlaceRanked(eActorType::Pollika, category, cell, rank);
     }
     void Use(CActor& pollika, int kind, IGameObj& target) {
-        ASSERT_TRUE(queue.Push(new CAttackAction(&pollika, &target, &Skill(pollika, kind))));
-        PlayQueue(0.01f);
+        CharacterTest::Use(pollika, MethodOfKind(pollika, kind), &target);
     }
 };
 

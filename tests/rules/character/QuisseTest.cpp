@@ -16,7 +16,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/RecordingTurnOrder.h"
 #include "support/Utf8.h"
 
@@ -36,17 +36,17 @@ constexpr const char* kRoom =
     "%...........%\n"
     "%%%%%%%%%%%%%\n";
 
-class QuisseTest : public BattleTest {
+class QuisseTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::Quisse] = R"(Status = {
             friend = { name = "破壊", hp = 30 }, enemy = { { name = "破壊", hp = 30 } },
             boss = { name = "破壊", hp = 30 } })";
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         UseRealLandforms();
         Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 11, 7)});
     }

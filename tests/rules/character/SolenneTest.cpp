@@ -19,7 +19,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -33,10 +33,10 @@ public:
     int eradicated = -1;
 };
 
-class SolenneTest : public BattleTest {
+class SolenneTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "家臣", hp = 200, atk = 10, def = 10 })";
         for (int type : {eActorType::Solenne, eActorType::Wrenna, eActorType::Brastel}) {
             chunks[type] = "Status = { friend = " + record + ", enemy = { " + record + ", " + record + ", " +
@@ -45,9 +45,8 @@ protected:
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
+        CharacterTest::SetUp();
+        InstallBehaviorActions(actions);
         ItemActionServices parallel;
         parallel.pushParallel = [this](CAction* action) { return queue.PushParallel(action); };
         itemActions = std::make_unique<ScopedItemActionServices>(parallel);
@@ -57,14 +56,10 @@ protected:
         SetTrapWorld(nullptr);
         queue.Clear();
         itemActions.reset();
-        services.reset();
-        BattleTest::TearDown();
+        CharacterTest::TearDown();
     }
     CActor* Lady(TaPoint cell, int rank) {
-        CActor* solenne = Place(eActorType::Solenne, Category::Enemy, cell);
-        solenne->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*solenne)->SetupAttackMethods();
-        return solenne;
+        return PlaceRanked(eActorType::Solenne, Category::Enemy, cell, rank);
     }
     static OldBanknote& BillOf(CActor& solenne) {
         return static_cast<OldBanknote&>(*ActorImplOf(solenne)->GetMethods().at(1));
@@ -96,7 +91,6 @@ protected:
 
     EradicatingTrapWorld trapWorld;
     QueuedActions actions{queue};
-    std::unique_ptr<ScopedBehaviorServices> services;
     std::unique_ptr<ScopedItemActionServices> itemActions;
 };
 

@@ -17,7 +17,7 @@
 #include "rules/character/YellowAuraTeleport.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -34,24 +34,19 @@ constexpr const char* kRoom =
 
 constexpr int kDefence = 21;
 
-class SolvinaTest : public BattleTest {
+class SolvinaTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::Solvina] = R"(Status = {
             friend = { name = "怪力娘", hp = 40, def = 21 }, enemy = { { name = "怪力娘", hp = 40, def = 21 } },
             boss = { name = "怪力娘", hp = 40, def = 21 } })";
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 8, 3)});
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
-    }
-    void TearDown() override {
-        queue.Clear();
-        services.reset();
-        BattleTest::TearDown();
+        InstallBehaviorActions(actions);
     }
     CActor* Counted(int type, int category, TaPoint cell) {
         CActor* actor = Place(type, category, cell);
@@ -64,7 +59,6 @@ protected:
     }
 
     QueuedActions actions{queue};
-    std::unique_ptr<ScopedBehaviorServices> services;
 };
 
 TEST_F(SolvinaTest, EachAuraSetsHerSkillRatesParrySpeedAndDefence) {

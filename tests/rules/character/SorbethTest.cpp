@@ -32,7 +32,7 @@
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -69,19 +69,19 @@ public:
     int eradicated = -1;
 };
 
-class SorbethTest : public BattleTest {
+class SorbethTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::Sorbeth] = R"(Status = {
             friend = { name = "謎", hp = 200, atk = 10, def = 10 },
             enemy = { { name = "謎", hp = 200, atk = 10, def = 10 } } })";
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 11, 3)});
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
+        InstallBehaviorActions(actions);
         SetTrapWorld(&riddleWorld);
         SetCardWorld(&riddleWorld);
         // The floor's bear traps are real traps, hidden until found, for this test alone.
@@ -94,8 +94,7 @@ protected:
                           ConstructItem<CPlainItemImpl>);
         SetCardWorld(nullptr);
         SetTrapWorld(nullptr);
-        services.reset();
-        BattleTest::TearDown();
+        CharacterTest::TearDown();
     }
     // Place, the actor listed among the floor's actors.
     CActor* Put(int type, int category, TaPoint cell) {
@@ -141,7 +140,6 @@ protected:
         return items;
     }
 
-    std::unique_ptr<ScopedBehaviorServices> services;
     QueuedActions actions{queue};
     RiddleWorld riddleWorld;
 };

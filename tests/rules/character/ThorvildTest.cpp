@@ -22,7 +22,7 @@
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/ScriptedRandom.h"
 #include "support/Utf8.h"
 
@@ -38,10 +38,10 @@ constexpr const char* kRoom =
     "%...........%\n"
     "%%%%%%%%%%%%%\n";
 
-class ThorvildTest : public BattleTest {
+class ThorvildTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::Thorvild] = R"(Status = {
             friend = { name = "獣使い", hp = 200, atk = 10, def = 10 },
             enemy = { { name = "獣使い", hp = 200, atk = 10, def = 10 } },
@@ -53,20 +53,12 @@ protected:
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 11, 3)});
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
-    }
-    void TearDown() override {
-        queue.Clear();
-        services.reset();
-        BattleTest::TearDown();
+        InstallBehaviorActions(actions);
     }
     CActor* Tamer(TaPoint cell, int rank, int category = Category::Boss) {
-        CActor* thorvild = Place(eActorType::Thorvild, category, cell);
-        thorvild->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*thorvild)->SetupAttackMethods();
-        return thorvild;
+        return PlaceRanked(eActorType::Thorvild, category, cell, rank);
     }
     template <typename M>
     static M& MethodOf(CActor& thorvild) {
@@ -84,7 +76,6 @@ protected:
         method.Execute();
     }
 
-    std::unique_ptr<ScopedBehaviorServices> services;
     QueuedActions actions{queue};
 };
 

@@ -13,7 +13,7 @@
 #include "rules/character/SummonDoll.h"
 #include "rules/character/Tirsane.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/RecordingTurnOrder.h"
 #include "support/Utf8.h"
 
@@ -29,10 +29,10 @@ constexpr const char* kRoom =
     "%........%%%%\n"
     "%%%%%%%%%%%%%\n";
 
-class TirsaneTest : public BattleTest {
+class TirsaneTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::Tirsane] = R"(Status = {
             friend = { name = "人形遣い", hp = 30 }, enemy = { { name = "人形遣い", hp = 30 } },
             boss = { name = "人形遣い", hp = 30 } })";
@@ -42,14 +42,9 @@ protected:
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 8, 3)});
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
-    }
-    void TearDown() override {
-        queue.Clear();
-        services.reset();
-        BattleTest::TearDown();
+        InstallBehaviorActions(actions);
     }
     // An actor the floor's counts see.
     CActor* Counted(int type, int category, TaPoint cell, int rank = 0) {
@@ -71,7 +66,6 @@ protected:
     }
 
     QueuedActions actions{queue};
-    std::unique_ptr<ScopedBehaviorServices> services;
 };
 
 TEST_F(TirsaneTest, TheMethodsFollowTypeAndCategory) {

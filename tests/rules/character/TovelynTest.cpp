@@ -21,7 +21,7 @@
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/RecordingBehaviorActions.h"
 #include "support/Utf8.h"
 
@@ -52,10 +52,10 @@ public:
     std::vector<Band> bands;
 };
 
-class TovelynTest : public BattleTest {
+class TovelynTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "眠り姫", hp = 50, atk = 10, def = 10 })";
         const std::string sturdy = R"({ name = "的", hp = 999, atk = 10, def = 10 })";
         chunks[eActorType::Tovelyn] = "Status = { player = " + record + ", friend = " + record +
@@ -65,10 +65,10 @@ protected:
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kSplitHall, {MakeRoom(eRoomType::Normal, 1, 1, 10, 3)});
         SetStrikeWorld(&bands);
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
+        InstallBehaviorActions(actions);
         ItemActionServices parallel;
         parallel.pushParallel = [this](CAction* action) { return queue.PushParallel(action); };
         itemActions = std::make_unique<ScopedItemActionServices>(parallel);
@@ -76,9 +76,8 @@ protected:
     void TearDown() override {
         queue.Clear();
         itemActions.reset();
-        services.reset();
         SetStrikeWorld(nullptr);
-        BattleTest::TearDown();
+        CharacterTest::TearDown();
     }
     CActor* Thief(int category, int rank, TaPoint cell) {
         CActor* tovelyn = Place(eActorType::Tovelyn, category, cell);
@@ -102,17 +101,9 @@ protected:
         method.shown = 0;
         method.Execute();
     }
-    static std::vector<int> Kinds(const CActor& actor) {
-        std::vector<int> kinds;
-        for (const auto& method : ActorImplOf(actor)->GetMethods()) {
-            kinds.push_back(method->GetKind());
-        }
-        return kinds;
-    }
 
     BandRecordingWorld bands;
     RecordingBehaviorActions actions;
-    std::unique_ptr<ScopedBehaviorServices> services;
     std::unique_ptr<ScopedItemActionServices> itemActions;
 };
 

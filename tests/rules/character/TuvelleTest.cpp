@@ -15,7 +15,7 @@
 #include "rules/character/Tuvelle.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/RecordingBehaviorActions.h"
 #include "support/Utf8.h"
 
@@ -23,55 +23,30 @@ namespace {
 
 using Category = eActorCategory;
 
-// One room, 1..8 × 1..3.
-constexpr const char* kRoom =
-    "%%%%%%%%%%\n"
-    "%........%\n"
-    "%........%\n"
-    "%........%\n"
-    "%%%%%%%%%%\n";
-
-constexpr int kOther = 3;
-
-class TuvelleTest : public BattleTest {
+class TuvelleTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "雨女", hp = 200, atk = 10, def = 10 })";
-        chunks[eActorType::Tuvelle] =
-            "Status = { friend = " + record + ", enemy = { " + record + " }, boss = " + record + " }";
+        chunks[eActorType::Tuvelle] = StatusOfEverySide(record);
         const std::string winter = R"({ name = "雪娘", hp = 200 })";
-        chunks[eActorType::Gwenna] =
-            "Status = { friend = " + winter + ", enemy = { " + winter + " }, boss = " + winter + " }";
+        chunks[eActorType::Gwenna] = StatusOfEverySide(winter);
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
-        Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 8, 3)});
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
+        CharacterTest::SetUp();
+        InstallBehaviorActions(actions);
         world.dropTables[SpawnItems] = {{10, eItemCategory::Weapon, 0, 4, 4, 1, 0}};
     }
-    void TearDown() override {
-        queue.Clear();
-        services.reset();
-        BattleTest::TearDown();
-    }
     CActor* Rain(int category, TaPoint cell, int rank = eActorRank::Rank01) {
-        CActor* tuvelle = Place(eActorType::Tuvelle, category, cell);
-        tuvelle->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*tuvelle)->SetupAttackMethods();
-        return tuvelle;
+        return PlaceRanked(eActorType::Tuvelle, category, cell, rank);
     }
     static SurpriseRaid& Raid(CActor& tuvelle) {
         return static_cast<SurpriseRaid&>(*ActorImplOf(tuvelle)->GetMethods().at(1));
     }
-    void Surprise(CActor& tuvelle, CActor& target) {
-        ASSERT_TRUE(queue.Push(new CAttackAction(&tuvelle, &target, &Raid(tuvelle))));
-        PlayQueue(0.01f);
-    }
+    void Surprise(CActor& tuvelle, CActor& target) { Use(tuvelle, Raid(tuvelle), &target); }
 
     RecordingBehaviorActions actions;
-    std::unique_ptr<ScopedBehaviorServices> services;
 };
 
 TEST_F(TuvelleTest, HerSurpriseIsAnAdjacentSureThingAsAFoeAndARareSightSkillOnThePlayersSide) {

@@ -14,7 +14,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -41,25 +41,24 @@ public:
     std::vector<Blast> blasts;
 };
 
-class UsmeldaTest : public BattleTest {
+class UsmeldaTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::Usmelda] = R"(Status = {
             friend = { name = "射手", hp = 30 }, enemy = { { name = "射手", hp = 30 } },
             boss = { name = "射手", hp = 30 } })";
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
+        CharacterTest::SetUp();
         SetActorActions(&levels);
         InstallDetonations(&detonations);
     }
     void TearDown() override {
         InstallDetonations(nullptr);
         SetActorActions(nullptr);
-        BattleTest::TearDown();
+        CharacterTest::TearDown();
     }
     CActor* UsmeldaOf(int category, int rank, TaPoint cell) {
         CActor* usmelda = Place(eActorType::Usmelda, category, cell);

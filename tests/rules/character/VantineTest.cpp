@@ -18,7 +18,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -34,17 +34,16 @@ public:
     int last = 5;
 };
 
-class VantineTest : public BattleTest {
+class VantineTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "隙", hp = 200, atk = 10, def = 10 })";
-        chunks[eActorType::Vantine] = "Status = { friend = " + record + ", enemy = { " + record + " } }";
+        chunks[eActorType::Vantine] = StatusOfFriendAndEnemy(record);
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
+        CharacterTest::SetUp();
         SetTrapWorld(&floors);
         drops = std::make_unique<ScopedItemActionServices>(ItemActionServices{
             [this](CAction* action) { return queue.PushParallel(action); }, nullptr, nullptr});
@@ -55,7 +54,7 @@ protected:
         SetTrapWorld(nullptr);
         queue.Clear();
         GetDungeonItemManager()->DropPending();
-        BattleTest::TearDown();
+        CharacterTest::TearDown();
     }
     CActor* Opener(int rank) {
         CActor* vantine = Place(eActorType::Vantine, Category::Enemy, {2, 2});

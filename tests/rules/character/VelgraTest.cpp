@@ -16,7 +16,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -33,24 +33,17 @@ public:
     void RefreshSealCapacity() override { SetSealCapacity(4); }
 };
 
-class VelgraTest : public BattleTest {
+class VelgraTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "魔女", hp = 200, atk = 10, def = 10 })";
         chunks[eActorType::Velgra] = "Status = { friend = " + record + ", enemy = { " + record + ", " +
                                      record + ", " + record + ", " + record + " }, boss = " + record + " }";
         return chunks;
     }
-    void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
-    }
     CActor* Witch(int rank, TaPoint cell) {
-        CActor* velgra = Place(eActorType::Velgra, Category::Enemy, cell);
-        velgra->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*velgra)->SetupAttackMethods();
-        return velgra;
+        return PlaceRanked(eActorType::Velgra, Category::Enemy, cell, rank);
     }
     static EnvyBlaze& Blaze(CActor& velgra) {
         return static_cast<EnvyBlaze&>(*ActorImplOf(velgra)->GetMethods().at(1));

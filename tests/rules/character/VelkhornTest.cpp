@@ -22,7 +22,7 @@
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -37,27 +37,26 @@ constexpr const char* kHall =
     "%. ............%\n"
     "%%%%%%%%%%%%%%%%\n";
 
-class VelkhornTest : public BattleTest {
+class VelkhornTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::Velkhorn] = R"(Status = {
             friend = { name = "角獣", hp = 200, atk = 10, def = 10 },
             enemy = { { name = "角獣", hp = 200, atk = 10, def = 10 } } })";
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kHall, {MakeRoom(eRoomType::Normal, 1, 1, 14, 3)});
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
+        InstallBehaviorActions(actions);
         drops = std::make_unique<ScopedItemActionServices>(ItemActionServices{
             [this](CAction* action) { return queue.PushParallel(action); }, nullptr, nullptr});
     }
     void TearDown() override {
         queue.Clear();
         drops.reset();
-        services.reset();
-        BattleTest::TearDown();
+        CharacterTest::TearDown();
     }
     CActor* Beast(TaPoint cell) {
         CActor* velkhorn = Place(eActorType::Velkhorn, Category::Enemy, cell);
@@ -99,7 +98,6 @@ protected:
         world.random.Queue({static_cast<std::uint32_t>(count - 1)});
     }
 
-    std::unique_ptr<ScopedBehaviorServices> services;
     std::unique_ptr<ScopedItemActionServices> drops;
     QueuedActions actions{queue};
 };

@@ -18,7 +18,7 @@
 #include "rules/character/Vendra.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/RecordingTurnOrder.h"
 #include "support/Utf8.h"
 
@@ -35,22 +35,18 @@ constexpr const char* kHall =
     "%..................%..%\n"
     "%%%%%%%%%%%%%%%%%%%%%%%\n";
 
-class VendraTest : public BattleTest {
+class VendraTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::Vendra] = R"(Status = {
             friend = { name = "巫女", hp = 40 }, enemy = { { name = "巫女", hp = 40 } },
             boss = { name = "巫女", hp = 40 } })";
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kHall, {MakeRoom(eRoomType::Normal, 1, 1, 18, 3), MakeRoom(eRoomType::Normal, 20, 1, 21, 3)});
-    }
-    void TearDown() override {
-        queue.Clear();
-        BattleTest::TearDown();
     }
     CActor* Maiden(int category, TaPoint cell, int rank, int facing = eDirectionType::East) {
         CActor* vendra = Place(eActorType::Vendra, category, cell);

@@ -15,7 +15,7 @@
 #include "rules/character/Vessa.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/RecordingTurnOrder.h"
 #include "support/Utf8.h"
 
@@ -23,24 +23,18 @@ namespace {
 
 using Category = eActorCategory;
 
-class VessaTest : public BattleTest {
+class VessaTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         chunks[eActorType::Vessa] = R"(Status = {
             friend = { name = "氷精", hp = 30 }, enemy = { { name = "氷精", hp = 30 } },
             boss = { name = "氷精", hp = 30 } })";
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
-    }
-    void TearDown() override {
-        queue.Clear();
-        services.reset();
-        BattleTest::TearDown();
+        CharacterTest::SetUp();
+        InstallBehaviorActions(actions);
     }
     CActor* VessaOfRank(int rank, TaPoint cell) {
         CActor* vessa = Place(eActorType::Vessa, Category::Enemy, cell);
@@ -59,7 +53,6 @@ protected:
     }
 
     QueuedActions actions{queue};
-    std::unique_ptr<ScopedBehaviorServices> services;
 };
 
 TEST_F(VessaTest, OnlyAPlayerCarryingALooseUnfrozenItemIsATarget) {

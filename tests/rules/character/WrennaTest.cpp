@@ -8,36 +8,23 @@
 #include "rules/action/AttackAction.h"
 #include "rules/character/Wrenna.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
 
 using Category = eActorCategory;
 
-constexpr int kOther = 3;
-
-class WrennaTest : public BattleTest {
+class WrennaTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "雷弓", hp = 200, atk = 10, def = 10 })";
-        chunks[eActorType::Wrenna] = "Status = { friend = " + record + ", enemy = { " + record + " } }";
+        chunks[eActorType::Wrenna] = StatusOfFriendAndEnemy(record);
         return chunks;
     }
-    void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
-    }
-    void TearDown() override {
-        queue.Clear();
-        BattleTest::TearDown();
-    }
     CActor* Archer(TaPoint cell, int rank) {
-        CActor* wrenna = Place(eActorType::Wrenna, Category::Enemy, cell);
-        wrenna->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*wrenna)->SetupAttackMethods();
-        return wrenna;
+        return PlaceRanked(eActorType::Wrenna, Category::Enemy, cell, rank);
     }
     LightningArrow& Arrow(CActor& wrenna) {
         return *static_cast<LightningArrow*>(ActorImplOf(wrenna)->GetMethods().at(0).get());

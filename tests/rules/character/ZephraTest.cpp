@@ -12,7 +12,7 @@
 #include "rules/character/Zephra.h"
 #include "rules/character/ZephraSpells.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -27,57 +27,25 @@ constexpr const char* kRoom =
     "%..........%\n"
     "%%%%%%%%%%%%\n";
 
-constexpr int kOther = 3;
 constexpr int kStrike = 0;
 constexpr int kSeal = SpiralSealMethod::kKind;
 constexpr int kWard = TwinWardMethod::kKind;
 constexpr int kRing = DragonRing::kKind;
 
-class ZephraTest : public BattleTest {
+class ZephraTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "巫女", hp = 200, atk = 30, def = 10 })";
-        chunks[eActorType::Zephra] =
-            "Status = { friend = " + record + ", enemy = { " + record + " }, boss = " + record + " }";
+        chunks[eActorType::Zephra] = StatusOfEverySide(record);
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 10, 4)});
     }
-    void TearDown() override {
-        queue.Clear();
-        BattleTest::TearDown();
-    }
     CActor* Maiden(int category, TaPoint cell, int rank) {
-        CActor* zephra = Place(eActorType::Zephra, category, cell);
-        zephra->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*zephra)->SetupAttackMethods();
-        return zephra;
-    }
-    CActor* Sturdy(int category, TaPoint cell) {
-        CActor* actor = Place(kOther, category, cell);
-        actor->SetBaseMaxHitpoint(999);
-        actor->RecalcMaxHitpoint();
-        actor->SetHitpoint(999);
-        return actor;
-    }
-    static std::vector<int> Kinds(const CActor& actor) {
-        std::vector<int> kinds;
-        for (const auto& method : ActorImplOf(actor)->GetMethods()) {
-            kinds.push_back(method->GetKind());
-        }
-        return kinds;
-    }
-    template <class Spell>
-    static Spell& Find(const CActor& actor) {
-        for (const auto& method : ActorImplOf(actor)->GetMethods()) {
-            if (auto* found = dynamic_cast<Spell*>(method.get())) {
-                return *found;
-            }
-        }
-        throw std::logic_error("no such method");
+        return PlaceRanked(eActorType::Zephra, category, cell, rank);
     }
 };
 
@@ -100,7 +68,7 @@ TEST_F(ZephraTest, HerSpellsFollowHerCategoryAndRankAndOnlyABossHasTheDragonRing
         CActor* zephra = Maiden(row.category, {x++, 1}, row.rank);
         EXPECT_EQ(Kinds(*zephra), row.kinds) << "category " << row.category << ", rank " << row.rank;
         if (row.sealRate > 0) {
-            EXPECT_EQ(Find<SpiralSealMethod>(*zephra).useRate, row.sealRate) << "category " << row.category;
+            EXPECT_EQ(Find<SpiralSealMethod>(*zephra)->useRate, row.sealRate) << "category " << row.category;
         }
     }
 }
@@ -110,7 +78,7 @@ TEST_F(ZephraTest, AFoesBarrierStrikesHerAlliesBesideHerAndAPartnersSparesItsOwn
     CActor* ally = Sturdy(Category::Enemy, {3, 2});
     CActor* player = Sturdy(Category::Player, {1, 1});
     CActor* far = Sturdy(Category::Enemy, {5, 2});
-    TwinWardMethod& foes = Find<TwinWardMethod>(*enemy);
+    TwinWardMethod& foes = *Find<TwinWardMethod>(*enemy);
     foes.Setup(enemy, player, nullptr);
     ASSERT_TRUE(foes.Prepare());
     EXPECT_EQ(foes.GetAffected(), (std::vector<IGameObj*>{ally, player})) << "in direction order";
@@ -118,7 +86,7 @@ TEST_F(ZephraTest, AFoesBarrierStrikesHerAlliesBesideHerAndAPartnersSparesItsOwn
     CActor* partner = Maiden(Category::Friend, {8, 3}, 2);
     CActor* beside = Sturdy(Category::Player, {9, 3});
     CActor* foe = Sturdy(Category::Enemy, {8, 4});
-    TwinWardMethod& partners = Find<TwinWardMethod>(*partner);
+    TwinWardMethod& partners = *Find<TwinWardMethod>(*partner);
     partners.Setup(partner, foe, nullptr);
     ASSERT_TRUE(partners.Prepare());
     EXPECT_EQ(partners.GetAffected(), (std::vector<IGameObj*>{foe}));
@@ -134,7 +102,7 @@ TEST_F(ZephraTest, TheDragonRingDealsAQuarterAtThreeCellsOfWhatItDealsBesideHer)
     CActor* boss = Maiden(Category::Boss, {2, 2}, 0);
     CActor* near = Sturdy(Category::Player, {3, 3});
     CActor* far = Sturdy(Category::Player, {5, 2});
-    DragonRing& ring = Find<DragonRing>(*boss);
+    DragonRing& ring = *Find<DragonRing>(*boss);
     ring.Setup(boss, near, nullptr);
     ASSERT_TRUE(ring.Prepare());
     EXPECT_EQ(ring.GetAffected().size(), 2U);
@@ -146,7 +114,7 @@ TEST_F(ZephraTest, TheDragonRingDealsAQuarterAtThreeCellsOfWhatItDealsBesideHer)
 TEST_F(ZephraTest, ASealingOfOneTargetShowsItsHitOnScreenAndNoAverage) {
     CActor* zephra = Maiden(Category::Enemy, {2, 2}, 3);
     CActor* player = Sturdy(Category::Player, {6, 3});
-    SpiralSealMethod& seal = Find<SpiralSealMethod>(*zephra);
+    SpiralSealMethod& seal = *Find<SpiralSealMethod>(*zephra);
     ASSERT_TRUE(queue.Push(new CAttackAction(zephra, player, &seal)));
     PlayQueue(0.01f);
     EXPECT_LT(player->GetStatus().hitPoints, 999);

@@ -13,7 +13,7 @@
 #include "rules/character/CriticalStrike.h"
 #include "rules/character/Zhorra.h"
 #include "script/enums/ActorEnums.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/RecordingBehaviorActions.h"
 #include "support/Utf8.h"
 
@@ -22,45 +22,26 @@ namespace {
 using Category = eActorCategory;
 using Rank = eActorRank;
 
-// One room, 1..8 × 1..3.
-constexpr const char* kRoom =
-    "%%%%%%%%%%\n"
-    "%........%\n"
-    "%........%\n"
-    "%........%\n"
-    "%%%%%%%%%%\n";
-
-class ZhorraTest : public BattleTest {
+class ZhorraTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "門番", hp = 200, atk = 10, def = 10 })";
-        chunks[eActorType::Zhorra] =
-            "Status = { friend = " + record + ", enemy = { " + record + " }, boss = " + record + " }";
+        chunks[eActorType::Zhorra] = StatusOfEverySide(record);
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
-        Layout(kRoom, {MakeRoom(eRoomType::Normal, 1, 1, 8, 3)});
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
-    }
-    void TearDown() override {
-        queue.Clear();
-        services.reset();
-        BattleTest::TearDown();
+        CharacterTest::SetUp();
+        InstallBehaviorActions(actions);
     }
     CActor* Guard(TaPoint cell, int rank = Rank::Rank01, int category = Category::Enemy) {
-        CActor* zhorra = Place(eActorType::Zhorra, category, cell);
-        zhorra->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*zhorra)->SetupAttackMethods();
-        return zhorra;
+        return PlaceRanked(eActorType::Zhorra, category, cell, rank);
     }
     bool Warped() const {
         return std::count(actions.actionTypes.begin(), actions.actionTypes.end(), ActionWarp) > 0;
     }
 
     RecordingBehaviorActions actions;
-    std::unique_ptr<ScopedBehaviorServices> services;
 };
 
 TEST_F(ZhorraTest, HerCriticalStrikeComesMoreOftenAtHigherRanksAndIsAlwaysCritical) {

@@ -1,0 +1,65 @@
+#include "support/CharacterFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include "rules/action/AttackAction.h"
+
+std::string StatusOfEverySide(const std::string& record) {
+    return "Status = { friend = " + record + ", enemy = { " + record + " }, boss = " + record + " }";
+}
+
+std::string StatusOfFriendAndEnemy(const std::string& record) {
+    return "Status = { friend = " + record + ", enemy = { " + record + " } }";
+}
+
+void CharacterTest::SetUp() {
+    BattleTest::SetUp();
+    LayoutOneRoom();
+}
+
+void CharacterTest::TearDown() {
+    queue.Clear();
+    behaviorServices.reset();
+    BattleTest::TearDown();
+}
+
+CActor* CharacterTest::PlaceRanked(int type, int category, TaPoint cell, int rank) {
+    CActor* actor = Place(type, category, cell);
+    actor->GetStatus().rank = static_cast<std::uint8_t>(rank);
+    ActorImplOf(*actor)->SetupAttackMethods();
+    return actor;
+}
+
+CActor* CharacterTest::Sturdy(int category, TaPoint cell) {
+    CActor* actor = Place(kOther, category, cell);
+    actor->SetBaseMaxHitpoint(999);
+    actor->RecalcMaxHitpoint();
+    actor->SetHitpoint(999);
+    return actor;
+}
+
+void CharacterTest::InstallBehaviorActions(IBehaviorActions& actions) {
+    behaviorServices = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
+}
+
+void CharacterTest::Use(CActor& user, CAttackMethod& method, IGameObj* target) {
+    ASSERT_TRUE(queue.Push(new CAttackAction(&user, target, &method)));
+    PlayQueue(0.01f);
+}
+
+std::vector<int> CharacterTest::Kinds(const CActor& actor) {
+    std::vector<int> kinds;
+    for (const auto& method : ActorImplOf(actor)->GetMethods()) {
+        kinds.push_back(method->GetKind());
+    }
+    return kinds;
+}
+
+CAttackMethod& CharacterTest::MethodOfKind(const CActor& actor, int kind) {
+    for (const auto& method : ActorImplOf(actor)->GetMethods()) {
+        if (method->GetKind() == kind) {
+            return *method;
+        }
+    }
+    throw std::logic_error("no such method");
+}
