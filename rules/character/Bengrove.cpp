@@ -47,11 +47,6 @@ constexpr int kLastSealOrb = 188;
 constexpr std::uint16_t kRobbedOfOrb = 0x200;
 constexpr const char* kNothingLine = "近くに財宝はないようだ";
 
-bool OnPlayersSide(const CActor& actor) {
-    const int category = actor.GetStatus().category;
-    return category == eActorCategory::Player || category == eActorCategory::Friend;
-}
-
 Bengrove* HunterOf(const CActor& user) {
     return dynamic_cast<Bengrove*>(ActorImplOf(user));
 }
@@ -98,7 +93,7 @@ bool OrbAbsorber::CanUse(CActor* user) const {
     if (hunter == nullptr || user->GetStatus().type != eActorType::Bengrove) {
         return false;
     }
-    return OnPlayersSide(*user) ||
+    return user->IsPlayerSide() ||
            hunter->GetSealsTaken() < static_cast<std::uint32_t>(user->GetStatus().rank);
 }
 
@@ -109,7 +104,7 @@ bool OrbAbsorber::CanTarget(CActor* user, IGameObj* target) const {
 OrbAbsorber::Treasure OrbAbsorber::FindTreasure(CActor& target) const {
     Treasure treasure;
     ActorStatus& status = target.GetStatus();
-    if (!OnPlayersSide(target)) {
+    if (!target.IsPlayerSide()) {
         if ((status.stateFlags & kRobbedOfOrb) == 0) {
             status.stateFlags |= kRobbedOfOrb;
             treasure.orb = MakeFloorOrb();
@@ -246,7 +241,7 @@ void Bengrove::SetupAttackMethods() {
     ClearAttackMethods();
     AddMethod(std::make_unique<CStrikeAttack>());
     auto absorber = std::make_unique<OrbAbsorber>();
-    absorber->useRate = OnPlayersSide(owner_) ? kPlayerSideUseRate : kOtherUseRate;
+    absorber->useRate = owner_.IsPlayerSide() ? kPlayerSideUseRate : kOtherUseRate;
     AddMethod(std::move(absorber));
 }
 

@@ -14,6 +14,7 @@
 #include "item/model/ItemManagers.h"
 #include "rules/action/damage/DamageBuilders.h"
 #include "rules/character/Corlis.h"
+#include "rules/items/ItemLoss.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/ItemEnums.h"
@@ -28,16 +29,6 @@ constexpr int kAttackClip = 8;
 constexpr float kBite = 16.0f / 60.0f;
 constexpr float kGulp = kBite + 0.4f;
 constexpr float kHealing = kBite + 0.5f;
-
-std::vector<IItemImpl*> LooseItems(const CActor& actor) {
-    std::vector<IItemImpl*> loose;
-    for (IItemImpl* item : actor.Inventory().Items()) {
-        if (!item->HasFlag(ItemFlag::Equipped)) {
-            loose.push_back(item);
-        }
-    }
-    return loose;
-}
 
 bool IsEchigoShort(const IItemImpl* item) {
     return item != nullptr && item->Category() == eItemCategory::Food &&
@@ -72,7 +63,7 @@ bool EatAnything::CanUse(CActor* user) const {
 bool EatAnything::CanTarget(CActor* user, IGameObj* target) const {
     const CActor* player = AsActor(target);
     return user != nullptr && player != nullptr && player->GetStatus().category == eActorCategory::Player &&
-           !LooseItems(*player).empty();
+           !LooseBagItems(*player).empty();
 }
 
 bool EatAnything::Prepare() {
@@ -80,7 +71,7 @@ bool EatAnything::Prepare() {
     chosen_ = nullptr;
     const CActor* target = AsActor(GetTarget());
     if (target != nullptr) {
-        const std::vector<IItemImpl*> loose = LooseItems(*target);
+        const std::vector<IItemImpl*> loose = LooseBagItems(*target);
         if (!loose.empty()) {
             chosen_ = loose[GetActorWorld().GetRandom().Next() % loose.size()];
         }

@@ -277,9 +277,11 @@ void HeadButt::PresentFlight(CActor& victim, float idleAfter) {
         const Point2f to = CellPixel(victim, *landing_);
         landed += kFlightRate * std::hypot(to[0] - from[0], to[1] - from[1]);
         Append(new CCmdMoveLocation(&victim, from, to, kFlightStart, landed, 0));
+        // The sight follows the flight while the victim stays registered on its cell: the landing
+        // moves it from its real cell, leaving no occupant behind.
         if (victim.GetStatus().category == eActorCategory::Player) {
             Append(new CCmdDimnessUpdate(&victim, victim.GetCellPosition(), PointOf(*landing_), kFlightStart,
-                                         landed));
+                                         landed, false));
         }
     }
     if (idleAfter >= 0) {

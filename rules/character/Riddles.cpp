@@ -52,11 +52,6 @@ struct TrapBurst {
 };
 constexpr std::array<TrapBurst, 3> kTrapBursts = {{{15, 0.1f}, {10.15f, 0}, {20, 0.4f}}};
 
-bool OnPlayersSide(const CActor& actor) {
-    return actor.GetStatus().category == eActorCategory::Player ||
-           actor.GetStatus().category == eActorCategory::Friend;
-}
-
 bool IsFloorLit() {
     return (GetActorWorld().GetFloorFlags() & kFloorLit) != 0;
 }
@@ -160,7 +155,7 @@ void RiddleTrapField::PlaceTraps() {
             continue;
         }
         auto* found = dynamic_cast<CTrapImpl*>(trap);
-        if (found != nullptr && OnPlayersSide(*user)) {
+        if (found != nullptr && user->IsPlayerSide()) {
             found->SetFound(true);
         }
         if (IGameObj* placed = map->PlaceItem({-1, -1}, trap, 0)) {
@@ -349,7 +344,7 @@ void RiddleEnemyZero::Vanish(CActor* user) {
     const auto hide = [](CActor& actor) {
         actor.GetConditions().SetCondition(eConditionType::Stealth, kStealthTurns);
     };
-    if (!OnPlayersSide(*user)) {
+    if (!user->IsPlayerSide()) {
         PostMessage("敵が見えなくなってしまった！", false);
         for (CActor* actor : GetActorWorld().GetActors()) {
             if (actor->IsHostile() && actor->GetStatus().hitPoints > 0) {

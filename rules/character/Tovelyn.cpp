@@ -27,6 +27,7 @@
 #include "rules/behavior/BehaviorServices.h"
 #include "rules/character/TovelynBeams.h"
 #include "rules/character/TovelynTheft.h"
+#include "rules/items/ItemLoss.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
 #include "script/enums/MediaEnums.h"
@@ -106,7 +107,7 @@ bool Snatch::CanTarget(CActor* user, IGameObj* target) const {
         return false;
     }
     if (category == eActorCategory::Player) {
-        return !tovelyn_theft::LooseBagItems(*victim).empty();
+        return !LooseBagItems(*victim).empty();
     }
     if (category == eActorCategory::Friend) {
         return victim->Amulet() != nullptr && !victim->Amulet()->Seals().empty();

@@ -1,18 +1,18 @@
 #include "rules/character/TovelynTheft.h"
 
+#include <vector>
+
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/status/ActorStatus.h"
-#include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
-#include "item/model/ItemManagers.h"
 #include "map/DungeonMap.h"
 #include "rules/action/item/DropItemAction.h"
 #include "rules/action/item/ItemActionServices.h"
 #include "rules/action/place/WarpAction.h"
 #include "rules/behavior/BehaviorServices.h"
+#include "rules/items/ItemLoss.h"
 #include "script/enums/ActorEnums.h"
-#include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
 
 namespace tovelyn_theft {
@@ -37,32 +37,13 @@ IItemImpl* TakeFromBag(CActor& player) {
 }
 
 IItemImpl* TakeSeal(CActor& partner) {
-    IItemImpl* amulet = partner.Amulet();
-    CDungeonItemManager* items = GetDungeonItemManager();
-    if (amulet == nullptr || items == nullptr || partner.HasOrb(SlotAmulet, eOrbType::GuardSkillSteal) ||
-        amulet->Seals().empty()) {
+    if (partner.HasOrb(SlotAmulet, eOrbType::GuardSkillSteal)) {
         return nullptr;
     }
-    const auto position = static_cast<int>(Draw() % amulet->Seals().size());
-    IItemImpl* orb =
-        items->CreateItem(eItemCategory::Orb, amulet->Seals()[static_cast<std::size_t>(position)]);
-    if (orb != nullptr) {
-        amulet->RemoveSealAt(position);
-    }
-    return orb;
+    return TakeSealAsOrb(partner);
 }
 
 }  // namespace
-
-std::vector<IItemImpl*> LooseBagItems(const CActor& actor) {
-    std::vector<IItemImpl*> items;
-    for (IItemImpl* item : actor.Inventory().Items()) {
-        if (!item->HasFlag(ItemFlag::Equipped)) {
-            items.push_back(item);
-        }
-    }
-    return items;
-}
 
 IItemImpl* TakeFrom(CActor& victim) {
     switch (victim.GetStatus().category) {

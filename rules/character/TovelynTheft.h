@@ -1,15 +1,11 @@
 #pragma once
 // What Tovelyn's theft takes and where she goes with it.
 
-#include <vector>
-
 class CActor;
 class IItemImpl;
 
 namespace tovelyn_theft {
 
-// The bag's items that are not worn.
-std::vector<IItemImpl*> LooseBagItems(const CActor& actor);
 // The item taken from the victim, out of its place; null when a guard seal stops the theft or
 // there is nothing to take. The player loses a loose bag item, a partner a seal of its amulet
 // (as a new orb), anyone else not yet robbed gives an item of its drops.

@@ -23,6 +23,7 @@
 #include "rules/action/damage/DamageBuilders.h"
 #include "rules/action/item/DropItemAction.h"
 #include "rules/behavior/ActorImpl.h"
+#include "rules/items/ItemLoss.h"
 #include "rules/items/sukima/SukimaImpl.h"
 #include "rules/items/trap/TrapScene.h"
 #include "rules/items/trap/TrapWorld.h"
@@ -88,32 +89,15 @@ void RemoveWithContents(IItemImpl* item) {
 }  // namespace
 
 std::vector<IItemImpl*> CItemLosingTrap::LooseItems(const CActor& actor, bool withoutMoney) {
-    std::vector<IItemImpl*> items;
-    for (IItemImpl* item : actor.Inventory().Items()) {
-        if (!item->HasFlag(ItemFlag::Equipped) && !(withoutMoney && IsMoney(*item))) {
-            items.push_back(item);
-        }
+    std::vector<IItemImpl*> items = LooseBagItems(actor);
+    if (withoutMoney) {
+        std::erase_if(items, [](const IItemImpl* item) { return IsMoney(*item); });
     }
     return items;
 }
 
 IItemImpl* CItemLosingTrap::PickOne(const std::vector<IItemImpl*>& items) {
     return items.empty() ? nullptr : items[Random().Next() % items.size()];
-}
-
-IItemImpl* CItemLosingTrap::TakeSealAsOrb(CActor& partner) {
-    IItemImpl* amulet = partner.Amulet();
-    CDungeonItemManager* manager = GetDungeonItemManager();
-    if (amulet == nullptr || amulet->Seals().empty() || manager == nullptr) {
-        return nullptr;
-    }
-    const auto position = static_cast<int>(Random().Next() % amulet->Seals().size());
-    IItemImpl* orb =
-        manager->CreateItem(eItemCategory::Orb, amulet->Seals()[static_cast<std::size_t>(position)]);
-    if (orb != nullptr) {
-        amulet->RemoveSealAt(position);
-    }
-    return orb;
 }
 
 bool CItemLosingTrap::GuardedAgainstLoss(const CActor& actor) {

@@ -11,15 +11,11 @@
 
 class CDungeonMap;
 
-// What the item-losing traps share: the candidates of the bag, the seal lost as an orb, and the
-// protecting seals.
+// What the item-losing traps share: the candidates of the bag and the protecting seals.
 class CItemLosingTrap : public CTrapImpl {
 protected:
     // The bag items the trap may take: not worn (and no money when asked).
     static std::vector<IItemImpl*> LooseItems(const CActor& actor, bool withoutMoney);
-    // A new orb of a seal of the partner's amulet, the seal gone from the amulet; null when the
-    // amulet has no seal or no orb could be made (the seal then stays).
-    static IItemImpl* TakeSealAsOrb(CActor& partner);
     // Half a chance per carried LostRes seal that the trap does nothing.
     static bool GuardedAgainstLoss(const CActor& actor);
     static IItemImpl* PickOne(const std::vector<IItemImpl*>& items);

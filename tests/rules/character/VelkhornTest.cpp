@@ -163,6 +163,24 @@ TEST_F(VelkhornTest, TheButtSendsItsTargetFlyingIntoAnActorThatTakesTheCrash) {
     EXPECT_LT(bystander->GetStatus().hitPoints, bystander->GetStatus().maxHitPoints);
 }
 
+// The player's flight carries the sight along with it; either side's target is registered on its
+// landing only, and another actor may step onto the cell it left.
+TEST_F(VelkhornTest, TheFlownTargetLeavesItsOldCellFreeAndOccupiesOnlyItsLanding) {
+    for (const int category : {Category::Player, Category::Enemy}) {
+        CActor* velkhorn = Beast({1, 2});
+        CActor* target = Place(3, category, {2, 2});
+        ASSERT_TRUE(queue.Push(new CAttackAction(velkhorn, target, &Butt(*velkhorn))));
+        PlayQueue(0.01f);
+        const CCell* left = map->GetCell(2, 2);
+        const CCell* landing = map->GetCell(12, 2);
+        EXPECT_EQ(left->GetOccupant(eGameObjType::Actor), nullptr) << category;
+        EXPECT_EQ(landing->GetOccupant(eGameObjType::Actor), target) << category;
+        EXPECT_TRUE(CCell::CanEnter(left, *velkhorn, *map, false)) << category;
+        map->RemoveObject(*velkhorn);
+        map->RemoveObject(*target);
+    }
+}
+
 TEST_F(VelkhornTest, TheLandingShakesItemsOutUnlessLostResSealsGuardThem) {
     const struct {
         int seals;
