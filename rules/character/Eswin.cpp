@@ -1,6 +1,7 @@
 #include "rules/character/Eswin.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
