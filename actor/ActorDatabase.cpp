@@ -151,7 +151,7 @@ std::optional<ActorDropRow> ActorDatabase::PickDrop(int type, int category, int 
         if (context.floorNumber < row.firstFloor) {
             return false;
         }
-        if (row.lastFloor != 0 && row.lastFloor < context.floorNumber) {
+        if ((row.lastFloor != 0 && row.lastFloor < context.floorNumber) || row.rarity > context.highestRarity) {
             return false;
         }
         return !context.isItemUnavailable || !context.isItemUnavailable(row.category, row.kind);

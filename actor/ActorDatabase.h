@@ -15,6 +15,7 @@
 #include "talos/Random/RandomGenerator.h"
 
 class ScriptManager;
+struct ItemSpawnRow;
 
 // A number that grows with the level from lo (level 1) to hi (level 99) along a curve
 // (eGrowthType: Linear 0, InvCos 1, Sin 2, Hermite 3), never above cap.
@@ -38,7 +39,11 @@ struct ActorDropRow {
     std::uint16_t high = 0;
     std::uint16_t firstFloor = 0;  // 1-based
     std::uint16_t lastFloor = 0;   // 0: no upper bound
+    std::uint8_t rarity = 0;       // the named field `rarity`; 0 when missing
 };
+
+// The drop row as an item row, for making its item (CDungeonItemManager::CreateItemFromRecord).
+ItemSpawnRow SpawnRowOf(const ActorDropRow& row);
 
 struct ActorRecord {
     static constexpr std::uint16_t kDefaultTexture = 199;
@@ -71,6 +76,8 @@ struct DropContext {
     Talos::Random::ITalosRandomGenerator* random = nullptr;
     // Whether an item kind may not appear in this dungeon; null lets every kind appear.
     std::function<bool(int category, int kind)> isItemUnavailable;
+    // Rows of a higher rarity do not count.
+    std::uint8_t highestRarity = UINT8_MAX;
 };
 
 class ActorDatabase {

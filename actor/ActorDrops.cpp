@@ -16,18 +16,6 @@ constexpr std::uint32_t kItemChance = 25;     // in 1000
 constexpr std::uint32_t kPowerChance = 500;   // in 1000
 constexpr std::uint32_t kOwnDropChance = 10;  // percent
 
-ItemSpawnRow SpawnRowOf(const ActorDropRow& row) {
-    ItemSpawnRow spawn;
-    spawn.weight = row.weight;
-    spawn.category = row.category;
-    spawn.kind = static_cast<std::int16_t>(row.kind);
-    spawn.low = static_cast<std::int16_t>(row.low);
-    spawn.high = static_cast<std::int16_t>(row.high);
-    spawn.firstFloor = static_cast<std::int16_t>(row.firstFloor);
-    spawn.lastFloor = static_cast<std::int16_t>(row.lastFloor);
-    return spawn;
-}
-
 IItemImpl* MakeItem(const ItemSpawnRow* row) {
     CDungeonItemManager* items = GetDungeonItemManager();
     return row == nullptr || items == nullptr ? nullptr : items->CreateItemFromRecord(*row);
@@ -41,6 +29,19 @@ const ItemSpawnRow* PickFromFloor(int group) {
 }
 
 }  // namespace
+
+ItemSpawnRow SpawnRowOf(const ActorDropRow& row) {
+    ItemSpawnRow spawn;
+    spawn.weight = row.weight;
+    spawn.category = row.category;
+    spawn.kind = static_cast<std::int16_t>(row.kind);
+    spawn.low = static_cast<std::int16_t>(row.low);
+    spawn.high = static_cast<std::int16_t>(row.high);
+    spawn.firstFloor = static_cast<std::int16_t>(row.firstFloor);
+    spawn.lastFloor = static_cast<std::int16_t>(row.lastFloor);
+    spawn.rarity = row.rarity;
+    return spawn;
+}
 
 std::optional<ActorDropRow> CActor::PickDropItem() const {
     return ActorDatabase::Instance().PickDrop(status_.type, status_.category, status_.rank,

@@ -88,6 +88,7 @@ ActorDropRow ReadDropRow(const ScopedLuaValue& row) {
     const ScopedLuaValue floors = row.At(5);
     drop.firstFloor = NumberOr(floors.At(1), std::uint16_t{0});
     drop.lastFloor = NumberOr(floors.At(2), std::uint16_t{0});
+    drop.rarity = FieldOr(row, "rarity", std::uint8_t{0});
     return drop;
 }
 

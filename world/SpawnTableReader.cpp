@@ -63,6 +63,7 @@ ItemSpawnRow ReadTopItemRow(lua_State* L) {
     const DescPair floors = DescPairAt(5, L);
     row.firstFloor = LowBits<std::int16_t>(floors.first);
     row.lastFloor = LowBits<std::int16_t>(floors.second);
+    row.rarity = LowBits<std::uint8_t>(DescNumberField("rarity", L));
     if (GetLuaLength(L) > 5) {
         const std::int64_t condition = DescNumberAt(6, L);
         if (condition > 0 && condition <= INT32_MAX && !ConditionHolds(L, static_cast<int>(condition))) {

@@ -17,7 +17,8 @@ constexpr bool FloorRangeHolds(int first, int last, int floorNumber) {
 
 // One row of every item list: {category, kind, weight, {low, high}, {first floor, last floor},
 // conditional item}. The value range is the correction, charges, capacity or amount of an item made
-// from the row.
+// from the row. The named field `rarity` (0 when missing) marks a row that only a skilled hand
+// knocks loose of the floor.
 struct ItemSpawnRow {
     std::uint8_t weight = 0;
     std::uint8_t category = 0;  // eItemCategory
@@ -26,6 +27,7 @@ struct ItemSpawnRow {
     std::int16_t high = 0;
     std::int16_t firstFloor = 0;
     std::int16_t lastFloor = 0;
+    std::uint8_t rarity = 0;
 
     bool HoldsFloor(int floorNumber) const { return FloorRangeHolds(firstFloor, lastFloor, floorNumber); }
 };

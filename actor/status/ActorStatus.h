@@ -26,6 +26,8 @@ enum eActorStateFlags : std::uint16_t {
     ActorNoLift = 0x800,
     // The actor's item drop has been shaken out of it by a tag.
     ActorDropTaken = 0x1000,
+    // An equipment stripper has knocked an item out of the actor.
+    ActorStripped = 0x2000,
 };
 
 struct ActorStatus {

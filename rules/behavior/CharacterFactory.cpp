@@ -20,6 +20,7 @@
 #include "rules/character/Dorveth.h"
 #include "rules/character/Drayce.h"
 #include "rules/character/Drosa.h"
+#include "rules/character/Eswin.h"
 #include "rules/character/Fenwyck.h"
 #include "rules/character/Floriel.h"
 #include "rules/character/Gorwen.h"

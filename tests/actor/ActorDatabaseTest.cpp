@@ -51,7 +51,7 @@ Status = {
     boss = { texture = 30, unique_drop_rate = 25,
              ItemDropTable = { { eItemCategory.Food, eFoodType.Waffle, 10, { 1, 3 }, { 10, 0 } },
                                "not a row",
-                               { eItemCategory.Drug, eDrugType.GreenTea, 30, { 0, 0 }, { 10, 20 } } } },
+                               { eItemCategory.Drug, eDrugType.GreenTea, 30, { 0, 0 }, { 10, 20 }, rarity = 2 } } },
 }
 )";
 
@@ -121,6 +121,8 @@ TEST_F(ActorDatabaseLoad, BossRecordsCarryTheExtraBossBit) {
     EXPECT_EQ(boss.dropTable[0].high, 3);
     EXPECT_EQ(boss.dropTable[1].firstFloor, 10);
     EXPECT_EQ(boss.dropTable[1].lastFloor, 20);
+    EXPECT_EQ(boss.dropTable[0].rarity, 0) << "a row without a rarity is common";
+    EXPECT_EQ(boss.dropTable[1].rarity, 2);
 }
 
 TEST_F(ActorDatabaseLoad, RanksBeyondTheListAndMissingCategoriesHaveRecords) {
@@ -182,7 +184,7 @@ private:
 };
 
 TEST_F(ActorDatabaseLoad, DropsAreDrawnFromTheRowsOfTheFloor) {
-    ScriptedRandom random({0, 39, 5});
+    ScriptedRandom random({0, 39, 5, 39});
     DropContext context;
     context.random = &random;
     context.floorNumber = 3;
@@ -196,6 +198,11 @@ TEST_F(ActorDatabaseLoad, DropsAreDrawnFromTheRowsOfTheFloor) {
     context.isItemUnavailable = [](int category, int) { return category == eItemCategory::Drug; };
     EXPECT_EQ(database.PickDrop(1, eActorCategory::Boss, 0, context)->kind, eFoodType::Waffle);
     EXPECT_FALSE(database.PickDrop(1, eActorCategory::Enemy, 1, context)) << "no drop rate";
+
+    context.floorNumber = 15;
+    context.isItemUnavailable = nullptr;
+    context.highestRarity = 1;  // the tea's rarity 2 is beyond it: 39 falls on the waffle
+    EXPECT_EQ(database.PickDrop(1, eActorCategory::Boss, 0, context)->kind, eFoodType::Waffle);
 }
 
 // The shipped data set: every actor type has records and a full name.

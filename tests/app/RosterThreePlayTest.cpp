@@ -5,6 +5,7 @@
 // "roster-play-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -440,6 +441,35 @@ TEST_F(RosterThreePlayTest, ARank04GeldaLaunchesHerMissileAtThePlayerBesideHer) 
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 30));
     std::filesystem::create_directories(pictures_);
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "gelda-missile.png"));
+}
+
+TEST_F(RosterThreePlayTest, ARank02EswinKnocksTheWeaponOffThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
+    ASSERT_TRUE(GoToFloorOf(driver, eActorType::Eswin));
+    IItemImpl* weapon = nullptr;
+    driver.OnGameThread([&weapon](CGameManager& game) {
+        auto* player = static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        weapon = player->Inventory().AddItem(GetDungeonItemManager()->CreateItem(eItemCategory::Weapon, 0));
+        player->EquipWeapon(weapon, true);
+    });
+    ASSERT_NE(weapon, nullptr);
+    ASSERT_TRUE(StandBeside(driver, eActorType::Eswin));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"に装備弾きをした！"), kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 20));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "eswin-strip-weapon.png"));
+    ASSERT_TRUE(WaitForLine(driver, Utf8(u8"を弾き飛ばされた！"), kPaceUntil));
+    bool worn = true;
+    bool carried = true;
+    driver.OnGameThread([&](CGameManager& game) {
+        auto* player = static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
+        worn = player->GetEquipment(SlotWeapon) != nullptr;
+        const auto& items = player->Inventory().Items();
+        carried = std::find(items.begin(), items.end(), weapon) != items.end();
+    });
+    EXPECT_FALSE(worn);
+    EXPECT_FALSE(carried) << "the weapon left the bag before it flew";
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST(PickWeightedIndex, PicksByWeightOrUniformlyWhenTheTotalIsZero) {
 }
 
 TEST_F(SpawnTablesTest, ItemRowsReadEveryElementWithDefaults) {
-    LoadDungeon("ItemDropTable = { { 3, 5, 20, { -1, 4 }, { 2, 6 } }, { 4, 2, 7 }, 'junk' }");
+    LoadDungeon("ItemDropTable = { { 3, 5, 20, { -1, 4 }, { 2, 6 }, rarity = 2 }, { 4, 2, 7 }, 'junk' }");
     const ItemRows& rows = Tables().drops[SpawnItems];
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].category, 3);
@@ -74,8 +74,10 @@ TEST_F(SpawnTablesTest, ItemRowsReadEveryElementWithDefaults) {
     EXPECT_EQ(rows[0].high, 4);
     EXPECT_EQ(rows[0].firstFloor, 2);
     EXPECT_EQ(rows[0].lastFloor, 6);
+    EXPECT_EQ(rows[0].rarity, 2);
     EXPECT_EQ(rows[1].low, 0);
     EXPECT_EQ(rows[1].lastFloor, 0);
+    EXPECT_EQ(rows[1].rarity, 0);
     EXPECT_EQ(rows[2].weight, 0);
 }
 

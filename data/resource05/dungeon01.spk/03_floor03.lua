@@ -47,6 +47,8 @@ FloorDesc = {
         { eActorType.Hoskel, eActorRank.Rank02, 3, -1, -1, 0, 2, 0 },
         { eActorType.Hobbe, eActorRank.Rank02, 3, -1, -1, 0, 2, 0 },
         { eActorType.Kestra, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
+        { eActorType.Mirelle, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
+        { eActorType.Eswin, eActorRank.Rank01, 3, -1, -1, 0, 1, 0 },
     },
     layers = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },

@@ -41,6 +41,8 @@ FloorDesc = {
         { eActorType.Oxla, eActorRank.Rank02, 4, -1, -1, 0, 1, 0 },
         { eActorType.Kessie, eActorRank.Rank02, 4, -1, -1, 0, 1, 0 },
         { eActorType.Kestra, eActorRank.Rank02, 4, -1, -1, 0, 1, 0 },
+        { eActorType.Mirelle, eActorRank.Rank02, 4, -1, -1, 0, 1, 0 },
+        { eActorType.Eswin, eActorRank.Rank02, 4, -1, -1, 0, 1, 0 },
     },
     layers = {
         { priority = eDrawPriority.MapGround, visibility = true, texture_id = 1, blend_mode = eBlendMode.None },

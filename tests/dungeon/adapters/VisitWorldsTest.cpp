@@ -13,6 +13,8 @@
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonResources.h"
 #include "dungeon/adapters/CarriedActor.h"
+#include "dungeon/population/FloorPopulation.h"
+#include "dungeon/population/Party.h"
 #include "dungeon/run/PartyCarry.h"
 #include "dungeon/run/VisitScriptWorld.h"
 #include "item/model/DungeonItemManager.h"
@@ -29,6 +31,7 @@
 #include "rules/action/item/TagSheets.h"
 #include "rules/attacks/StrikeWorld.h"
 #include "rules/behavior/ActorImpl.h"
+#include "rules/character/BresselCommands.h"
 #include "rules/items/card/CardWorld.h"
 #include "rules/items/effects/ConsumableWorld.h"
 #include "rules/items/tag/TagImpl.h"
@@ -523,6 +526,30 @@ TEST_F(VisitWorldsTest, TheFeaturesReviveAFallenPartnerAndAnswerFromTheFloorAndI
     outside.CollectItemRows(eLandformType::ClearSkyBasket, fromOutside);
     dungeon->GetResources()->GetPackage().CollectLandformItemRows(eLandformType::ClearSkyBasket, fromPackage);
     EXPECT_EQ(fromOutside, fromPackage);
+}
+
+// The commanding boss's ban through the party roster the visit installs: the partner leaves the
+// party, the progress record's list and the floor, and no kill is counted.
+TEST_F(VisitWorldsTest, ABannedPartnerLeavesThePartyAndTheFloorForGoodWithNoDeath) {
+    CFloorPopulation* population = dungeon->GetPopulation();
+    ASSERT_NE(population, nullptr);
+    CPartyRoster& party = population->GetParty();
+    IGameObj* partner = party.CreateFriend(eActorType::Gorwen);
+    ASSERT_NE(partner, nullptr);
+    const TaPoint cell = partner->GetCellPosition();
+    std::vector<std::uint16_t>& listed = game.GetProgress().partyTypes;
+    ASSERT_NE(std::find(listed.begin(), listed.end(), eActorType::Gorwen), listed.end());
+    const DungeonStatistics before = dungeon->GetRecord();
+
+    BanAttack ban;
+    ban.Setup(player, partner, nullptr);
+    ban.EraseTarget(partner);
+
+    EXPECT_EQ(party.FindPartyMember(eActorType::Gorwen), nullptr);
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), eActorType::Gorwen), listed.end());
+    EXPECT_EQ(map->GetCell(cell.x, cell.y)->GetOccupant(eGameObjType::Actor), nullptr) << "off the floor";
+    EXPECT_EQ(dungeon->GetRecord().partner_kill_count, before.partner_kill_count);
+    EXPECT_EQ(dungeon->GetRecord().player_kill_count, before.player_kill_count);
 }
 
 // The invoke tag's two calls: a drug acts on the enemy as if the player had thrown it (green tea

@@ -3,6 +3,7 @@
 // at a fatal hit, her thunder and hacks, the formations' regrouping and buffs, and a save round trip.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -10,9 +11,11 @@
 #include <vector>
 
 #include "command/CommandController.h"
+#include "item/model/ItemImpl.h"
 #include "persist/Serializer.h"
 #include "rules/action/ActionType.h"
 #include "rules/action/AttackAction.h"
+#include "rules/action/damage/DamageBuilders.h"
 #include "rules/behavior/BehaviorServices.h"
 #include "rules/behavior/QueuedActions.h"
 #include "rules/character/BossBressel.h"
@@ -21,6 +24,7 @@
 #include "rules/character/FormationChange.h"
 #include "rules/character/HackingCracking.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/ItemEnums.h"
 #include "support/CharacterFixtures.h"
 #include "support/RecordingBehaviorActions.h"
 #include "support/RecordingTurnOrder.h"
@@ -364,6 +368,128 @@ TEST_F(BossBresselTest, AReloadedBossKeepsHerFormationCountersAndBanAndWearsHerA
     Deserializer shortRecord;
     shortRecord.Assign(std::vector<std::uint8_t>(record.begin(), record.end() - 1));
     EXPECT_FALSE(Behaviour(*loaded).Deserialize(shortRecord));
+}
+
+TEST_F(BossBresselTest, TheChillyWaveEndsThePartysBuffsButKeepsFloatAilmentsAndPermanentOnes) {
+    using C = eConditionType;
+    CActor* boss = Commander(Category::Boss, {6, 3});
+    CActor* player = Place(0, Category::Player, {2, 2});
+    CActor* partner = Place(0, Category::Friend, {3, 2});
+    CActor* fallen = Place(0, Category::Friend, {4, 2});
+    CActor* enemy = Place(0, Category::Enemy, {5, 2});
+    for (CActor* actor : {player, partner, fallen, enemy}) {
+        ConditionController& conditions = actor->GetConditions();
+        for (const int condition : {C::Quick2, C::Armor, C::Float, C::Blind, C::Strong}) {
+            conditions.SetCondition(condition, -1);
+        }
+        conditions.SetPermanent(C::Strong, true);
+    }
+    fallen->GetStatus().hitPoints = 0;
+    auto& wave = static_cast<ChillyWave&>(*Method(*boss, BossBressel::BossChillyWave));
+    wave.Setup(boss, nullptr, nullptr);
+    wave.StripBuffs();
+    for (CActor* stripped : {player, partner}) {
+        EXPECT_FALSE(stripped->HasCondition(C::Quick2));
+        EXPECT_FALSE(stripped->HasCondition(C::Armor));
+        EXPECT_TRUE(stripped->HasCondition(C::Float)) << "floating is kept";
+        EXPECT_TRUE(stripped->HasCondition(C::Blind)) << "an ailment is kept";
+        EXPECT_TRUE(stripped->HasCondition(C::Strong)) << "a permanent buff is kept";
+    }
+    for (CActor* untouched : {fallen, enemy}) {
+        EXPECT_TRUE(untouched->HasCondition(C::Quick2)) << "only the living of the player's side";
+    }
+}
+
+// The war cry's staging, by its own clock: the troops of the floor land on cells of their own and
+// stand again at 2.3667 s, black until their colour comes back over 2.9 … 3.2 s.
+TEST_F(BossBresselTest, TheWarCryRaisesEachFallenTroopOnACellOfItsOwnByItsClock) {
+    CActor* boss = Commander(Category::Boss, {6, 3});
+    PlaceTroops(3);
+    for (CActor* troop : troops) {
+        troop->SetTint(200, 150, 100);
+        troop->GetStatus().hitPoints = 0;
+    }
+    auto& cry = static_cast<BresselWarCryOfBoarLord&>(*Method(*boss, BossBressel::BossWarCry));
+    CCommandController commands;
+    cry.Setup(boss, nullptr, &commands);
+    ASSERT_TRUE(cry.Prepare());
+    EXPECT_EQ(cry.GetAffected().size(), 3u);
+    cry.shown = 1;
+    cry.Execute();
+    commands.Arm();
+    const auto playUntil = [&commands](float& clock, float until) {
+        for (; clock < until; clock += 0.01f) {
+            commands.Update(0.01f);
+        }
+    };
+    float clock = 0;
+    playUntil(clock, 2.34f);
+    for (CActor* troop : troops) {
+        EXPECT_EQ(troop->GetStatus().hitPoints, 0) << "not before 2.3667 s";
+    }
+    playUntil(clock, 2.5f);
+    std::set<std::pair<int, int>> cells;
+    for (CActor* troop : troops) {
+        EXPECT_EQ(troop->GetStatus().hitPoints, troop->GetStatus().maxHitPoints);
+        EXPECT_EQ(troop->GetTint(), (std::array<std::uint8_t, 3>{0, 0, 0})) << "black until 2.9 s";
+        cells.insert({troop->GetCellPosition().x, troop->GetCellPosition().y});
+    }
+    EXPECT_EQ(cells.size(), 3u) << "each on a cell of its own";
+    EXPECT_EQ(CountBacklogLines(Utf8(u8"は復活した")), 3);
+    playUntil(clock, 3.3f);
+    for (CActor* troop : troops) {
+        EXPECT_EQ(troop->GetTint(), (std::array<std::uint8_t, 3>{200, 150, 100})) << "its colour back";
+    }
+}
+
+TEST_F(BossBresselTest, HaisuiTakesTheBossOnceToAFreeCellOfTheNorthernmostRow) {
+    CActor* boss = Commander(Category::Boss, {6, 3});
+    for (int x = 1; x <= 12; ++x) {
+        if (x != 4 && x != 9) {
+            Place(0, Category::Enemy, {x, 1});
+        }
+    }
+    auto& haisui = static_cast<Haisui&>(*Method(*boss, BossBressel::BossHaisui));
+    haisui.shown = 0;
+    haisui.Setup(boss, nullptr, nullptr);
+    world.random.Queue({1});
+    ASSERT_TRUE(haisui.Prepare());
+    ASSERT_NE(haisui.GetRearCell(), nullptr);
+    EXPECT_EQ(haisui.GetRearCell()->GetY(), 1) << "row 1, the first row with a free cell";
+    EXPECT_EQ(haisui.GetRearCell()->GetX(), 9) << "the second of the two free cells";
+    haisui.MoveUserToRearCell();
+    EXPECT_EQ(boss->GetCellPosition(), (TaPoint{9, 1}));
+    haisui.Setup(boss, nullptr, nullptr);
+    ASSERT_TRUE(haisui.Prepare());
+    EXPECT_EQ(haisui.GetRearCell(), nullptr) << "only the first time";
+}
+
+// A PlanetJeq card's hit that the boss survives reaches her as a reaction, which regroups her as
+// ShipuuJin; other cards' hits and a partner commander do not.
+TEST_F(BossBresselTest, APlanetJeqHitTheBossSurvivesMakesHerRegroupAsShipuuJin) {
+    RecordingTurnOrder turnOrder;
+    CActor* player = Place(0, Category::Player, {2, 2});
+    CActor* boss = Commander(Category::Boss, {6, 3});
+    CActor* partner = Commander(Category::Friend, {3, 2});
+    IItemImpl& planet = ItemWorld::Make(eItemCategory::Card, eCardType::PlanetJeq);
+    IItemImpl& other = ItemWorld::Make(eItemCategory::Card, eCardType::PlanetJeq + 1);
+    for (CActor* target : {boss, partner}) {
+        for (IItemImpl* card : {&planet, &other}) {
+            AttackInfo info;
+            info.condition = eConditionType::Slow;
+            DamageResult result;
+            ApplyItemHit(player, target, info, result, *card);
+        }
+    }
+    ASSERT_EQ(turnOrder.reactions.size(), 1u);
+    const TurnReaction& reaction = turnOrder.reactions[0];
+    EXPECT_EQ(reaction.actor, boss);
+    EXPECT_EQ(reaction.other, player);
+    EXPECT_EQ(reaction.method, Method(*boss, BossBressel::BossShipuuJin));
+    ASSERT_TRUE(Behaviour(*boss).OnCounter(reaction));
+    ASSERT_FALSE(actions.attacks.empty());
+    EXPECT_EQ(actions.attacks.back().method->GetKind(), ShipuuJin::kKind);
+    EXPECT_EQ(Behaviour(*boss).GetFormation(), 0);
 }
 
 }  // namespace
