@@ -245,6 +245,15 @@ bool GoToFloorOf(PlayDriver& driver, int type) {
     return false;
 }
 
+// The pacing's steps are held from frame 20 to 60 of each 80, its swing from frame 0; the step's turn
+// is over by frame 76.
+std::uint32_t NextFrameBeforeASwing(std::uint32_t now) {
+    constexpr std::uint32_t kPaceCycle = 80;
+    constexpr std::uint32_t kStepsDone = 76;
+    const std::uint32_t frame = now - now % kPaceCycle + kStepsDone;
+    return frame > now ? frame : frame + kPaceCycle;
+}
+
 int FloorIndex(PlayDriver& driver) {
     int index = -1;
     driver.OnGameThread([&index](CGameManager& game) { index = game.GetDungeon()->GetRecord().floor_index; });
@@ -318,6 +327,10 @@ TEST_F(RosterThreePlayTest, KessieCarriesOffTheBodyOfTheEnemyFelledBesideHer) {
     ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
     ASSERT_TRUE(GoToFloorOf(driver, eActorType::Kessie));
     ASSERT_TRUE(StandBeside(driver, eActorType::Kessie));
+    // A death dealt outside the turns is resolved after the next action, and a step of the player's
+    // lets everyone move first (Kessie too, away from the body): the blow falls after the steps of a
+    // pacing cycle, so that the swing comes next.
+    ASSERT_TRUE(driver.RunUntilFrame(NextFrameBeforeASwing(driver.FramesRun())));
     driver.OnGameThread([](CGameManager& game) {
         auto* player = static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
         CActor* companion = FindCharacter(game, eActorType::MobKappa1);
@@ -424,6 +437,7 @@ TEST_F(RosterThreePlayTest, APartyWithoutPartnersIsJoinedByItsPartnersAtTheRanks
     EXPECT_EQ(ranks, (std::map<int, int>{{eActorType::Tuvelle, eActorRank::Rank05},
                                          {eActorType::Fenwyck, eActorRank::Rank04},
                                          {eActorType::Pollika, eActorRank::Rank03},
+                                         {eActorType::Gwenna, eActorRank::Rank04},
                                          {eActorType::Belvane, eActorRank::Rank03},
                                          {eActorType::Ardith, eActorRank::Rank03}}));
 }

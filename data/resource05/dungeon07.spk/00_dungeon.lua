@@ -6,11 +6,12 @@ DungeonDesc = {}
 -- The partners who join a party that has none as a floor is set up (fresh or resumed), {type, level},
 -- each at the level of the rank her skills need (up to level 24 Rank03, up to 49 Rank04, then Rank05):
 -- Pollika spreads her poisons over every foe in sight, a Rank05 Tuvelle's surprise makes an enemy
--- drop, a Rank04 Fenwyck is quick beside a strong Gorwen, Belvane harvests the items under her feet
--- and turns enemies into food, and Ardith's kick melts the ice women. Gwenna does not join: her cold
--- wave reaches into the pens, and Kessie, slowed or frozen there, carries no body off.
+-- drop, a Rank04 Gwenna's cold wave freezes the foes in sight, a Rank04 Fenwyck is quick beside a
+-- strong Gorwen, Belvane harvests the items under her feet and turns enemies into food, and Ardith's
+-- kick melts the ice women.
 SETUP_PARTNERS = {
     { eActorType.Pollika, 5 },
+    { eActorType.Gwenna, 25 },
     { eActorType.Tuvelle, 50 },
     { eActorType.Fenwyck, 25 },
     { eActorType.Belvane, 5 },
