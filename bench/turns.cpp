@@ -5,8 +5,8 @@
 // those enemies turned into the roster's characters, who decide with their skills and rules of their
 // own (summons, winds, auras, freezing, arrows, landforms, the two bosses), then into Pimmets and
 // Hoskels, who call more of their kind, then back as they were and with enemies up to 99 (103
-// actors). The three crowds of 34 are kept standing (support/KeptCrowd.h): their fallen are replaced
-// between frames and between stepped turns. Each stage's actors at its start and end and its longest
+// actors). The crowds of 34 and of 103 are kept standing (support/KeptCrowd.h): their fallen are
+// replaced between frames and between stepped turns. Each stage's actors at its start and end and its longest
 // stepped turn are printed.
 //
 // "Frame/..." is the game thread's processor time of one frame from its start to the frame timer's
@@ -103,12 +103,13 @@ public:
         MeasureTurnedCrowd("34ActorsOfTheRoster", bench::kRosterTypes, std::nullopt);
         // Sturdy callers, and room for those they call.
         MeasureTurnedCrowd("34ActorsCallingTheirKind", bench::kCallerTypes, kCrowdEnemies);
-        crowd_.reset();
         driver_->OnGameThread([this](CGameManager& game) {
             bench::AddEnemiesUpTo(game, kCrowdEnemies);
+            crowd_.emplace(game);
             resting_.Hold(*game.GetVirtualKeys());
         });
         Measure("103Actors", kTurnsAlone);
+        crowd_.reset();
         driver_.reset();
     }
 
