@@ -5,8 +5,8 @@
 // those enemies turned into the roster's characters, who decide with their skills and rules of their
 // own (summons, winds, auras, freezing, arrows, landforms, the two bosses), then into Pimmets and
 // Hoskels, who call more of their kind, then back as they were and with enemies up to 99 (103
-// actors). The three crowds of 34 are kept standing (support/KeptCrowd.h): their fallen are replaced
-// between frames and between stepped turns. Each stage's actors at its start and end and its longest
+// actors). The crowds of 34 and of 103 are kept standing (support/KeptCrowd.h): their fallen are
+// replaced between frames and between stepped turns. Each stage's actors at its start and end and its longest
 // stepped turn are printed.
 //
 // "Frame/..." is the game thread's processor time of one frame from its start to the frame timer's
@@ -42,6 +42,7 @@
 #include "support/FullFloor.h"
 #include "support/KeptCrowd.h"
 #include "support/PlayDriver.h"
+#include "support/RaisedEnemyCap.h"
 #include "support/RestingPlayer.h"
 #include "support/Samples.h"
 #include "support/ScopedEnvironment.h"
@@ -99,14 +100,16 @@ public:
             crowd_.emplace(game);
         });
         Measure("34Actors", kTurnsAlone | kTurnsWithUpkeep);
-        MeasureTurnedCrowd("34ActorsOfTheRoster", bench::kRosterTypes);
-        MeasureTurnedCrowd("34ActorsCallingTheirKind", bench::kCallerTypes);
-        crowd_.reset();
+        MeasureTurnedCrowd("34ActorsOfTheRoster", bench::kRosterTypes, std::nullopt);
+        // Sturdy callers, and room for those they call.
+        MeasureTurnedCrowd("34ActorsCallingTheirKind", bench::kCallerTypes, kCrowdEnemies);
         driver_->OnGameThread([this](CGameManager& game) {
             bench::AddEnemiesUpTo(game, kCrowdEnemies);
+            crowd_.emplace(game);
             resting_.Hold(*game.GetVirtualKeys());
         });
         Measure("103Actors", kTurnsAlone);
+        crowd_.reset();
         driver_.reset();
     }
 
@@ -122,13 +125,26 @@ private:
         Fail(game.GetDungeon()->GetGameFlags() != 0 ? "the floor ended during a turn" : "a turn did not end");
     }
 
-    // The crowd's enemies turned into the types and measured, then turned back. Some of their
-    // presentations advance only with a frame's update (an effect played until its clip ends, a
+    // The crowd's enemies turned into the types and measured, then turned back; where `enemyCap` is
+    // given they are sturdy and the floor's enemy maximum is raised to it meanwhile (a caller is
+    // refused at the maximum, and one reaching the party otherwise falls before it calls). Some of
+    // their presentations advance only with a frame's update (an effect played until its clip ends, a
     // summoned actor's picture decoded), so their turns are stepped with it.
-    void MeasureTurnedCrowd(const char* name, const std::vector<int>& types) {
-        OnGameThread([this, &types](CGameManager& game) { crowd_->TurnInto(game, types); });
+    void MeasureTurnedCrowd(const char* name, const std::vector<int>& types, std::optional<int> enemyCap) {
+        std::optional<bench::RaisedEnemyCap> cap;
+        OnGameThread([this, &types, &cap, enemyCap](CGameManager& game) {
+            crowd_->TurnInto(game, types, enemyCap.has_value());
+            if (enemyCap) {
+                cap.emplace(game, *enemyCap);
+            }
+        });
         Measure(name, kTurnsWithUpkeep);
-        OnGameThread([this](CGameManager& game) { crowd_->TurnBack(game); });
+        OnGameThread([this, &cap](CGameManager& game) {
+            if (cap) {
+                cap->Restore();
+            }
+            crowd_->TurnBack(game);
+        });
     }
 
     // The frames in play, then the turns stepped as asked (kTurnsAlone, kTurnsWithUpkeep). A kept

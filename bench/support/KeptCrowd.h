@@ -57,9 +57,11 @@ public:
     }
 
     // Game thread: every enemy becomes one of the types in turn, and so does every enemy added until
-    // TurnBack.
-    void TurnInto(CGameManager& game, const std::vector<int>& types) {
+    // TurnBack; sturdy ones (9999 hit points at most) where asked, so that those who reach the party
+    // outlast the partners' blows for more than a turn or two.
+    void TurnInto(CGameManager& game, const std::vector<int>& types, bool sturdy) {
         types_ = types;
+        sturdy_ = sturdy;
         for (CActor* actor : Actors(game)) {
             if (actor->GetStatus().category == eActorCategory::Enemy) {
                 typesBefore_[actor->GetId()] = actor->GetStatus().type;
@@ -88,6 +90,7 @@ public:
         }
         typesBefore_.clear();
         types_.clear();
+        sturdy_ = false;
     }
 
     // Game thread: while fewer partners stand than were kept, one of a kept type with none standing
@@ -130,6 +133,7 @@ private:
         int level = 1;
     };
     static constexpr int kPartnerLevel = 5;
+    static constexpr int kSturdy = 9999;
 
     static std::vector<CActor*> Actors(CGameManager& game) {
         std::vector<CActor*> actors;
@@ -173,13 +177,22 @@ private:
         return enemy != nullptr;
     }
 
-    void TurnIntoNextType(CActor& actor) { actor.ChangeType(types_[nextType_++ % types_.size()], true); }
+    // Turning back to a type reads its record again, which takes the sturdiness off.
+    void TurnIntoNextType(CActor& actor) {
+        actor.ChangeType(types_[nextType_++ % types_.size()], true);
+        if (sturdy_) {
+            actor.SetBaseMaxHitpoint(kSturdy);
+            actor.RecalcMaxHitpoint();
+            actor.SetHitpoint(kSturdy);
+        }
+    }
 
     int standing_ = 0;
     std::vector<int> partnerTypes_;
     bool kindKnown_ = false;
     Kind enemyKind_;
     std::vector<int> types_;
+    bool sturdy_ = false;
     std::size_t nextType_ = 0;
     std::map<std::int32_t, int> typesBefore_;
 };
