@@ -1,11 +1,9 @@
 // The program entry: keeps the engine's process manager for the life of the process, starts the
 // application object's window thread and waits until that thread is asked to stop; destroying the
-// application object then stops every engine thread, after which the video system and its OpenGL
-// driver end, before the exit handlers run. The exit status is the application's: 0
+// application object then stops every engine thread. The exit status is the application's: 0
 // after a normal close, 1 after a failed start. The command line is not read.
 
 #include "app/MainApp.h"
-#include "platform/VideoSystem.h"
 #include "talos/System/Singleton.h"
 #include "talos/System/TalosManager.h"
 
@@ -20,6 +18,5 @@ int main() {
         exitCode = application->GetExitCode();
     }
     Application::Destroy();
-    platform::ReleaseVideoSystem();
     return exitCode;
 }

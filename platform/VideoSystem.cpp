@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <mutex>
 
 namespace platform {
 namespace {
@@ -19,31 +18,18 @@ void AskForThreadedDispatch() {
     }
 }
 
-std::mutex keptMutex;
-bool kept = false;  // the video system and the OpenGL library are held for the process
-
 }  // namespace
 
 bool KeepVideoSystem() {
-    const std::lock_guard lock(keptMutex);
-    if (!kept) {
+    static const bool started = [] {
         AskForThreadedDispatch();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             return false;
         }
         SDL_GL_LoadLibrary(nullptr);  // a machine without OpenGL still has windows
-        kept = true;
-    }
-    return true;
-}
-
-void ReleaseVideoSystem() {
-    const std::lock_guard lock(keptMutex);
-    if (kept) {
-        SDL_GL_UnloadLibrary();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        kept = false;
-    }
+        return true;
+    }();
+    return started;
 }
 
 }  // namespace platform

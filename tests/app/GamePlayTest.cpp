@@ -267,10 +267,8 @@ TEST_F(GamePlayTest, TheGameStartsInTheDungeonSceneAndShowsTheHomeBaseWithThePla
     EXPECT_NE(at(x, y), at(x + 150, y));
 }
 
-// Regression: a progress save that could not be read started a new game without a word, and the
-// base's first autosave overwrote the player's whole progress.
-// The game's end takes the worker pool the dungeon made and the video system with it, before the
-// process's exit; a second game in the same process starts them again and draws its base.
+// The game's end takes the worker pool the dungeon made, before the process's exit; a second game
+// in the same process starts it again and draws its base.
 TEST_F(GamePlayTest, TheGamesEndEndsItsWorkerPoolAndANewGameStartsAgain) {
     using Pool = Talos::System::singleton<Talos::Worker::WorkerThreadPool>;
     ASSERT_TRUE(Start().RunUntilFrame(60));
@@ -285,6 +283,8 @@ TEST_F(GamePlayTest, TheGamesEndEndsItsWorkerPoolAndANewGameStartsAgain) {
     EXPECT_GT(Summarise(picture).lit, 0.9);
 }
 
+// Regression: a progress save that could not be read started a new game without a word, and the
+// base's first autosave overwrote the player's whole progress.
 TEST_F(GamePlayTest, ADamagedProgressSaveIsKeptAsideAndSaidBeforeANewGameStarts) {
     const std::optional<std::string> user = platform::CurrentUserName();
     ASSERT_TRUE(user.has_value());

@@ -7,7 +7,6 @@
 #include "app/GameManager.h"
 #include "app/MainApp.h"
 #include "platform/Text.h"
-#include "platform/VideoSystem.h"
 #include "talos/InputSystem/GamePadManager.h"
 #include "talos/InputSystem/InputSystem.h"
 #include "talos/System/Singleton.h"
@@ -243,8 +242,6 @@ void PlayDriver::Shutdown() {
     Application::Destroy();
     GameManager::Destroy();
     EndInput();
-    // As the program does after its last window; the next driver starts the video system again.
-    platform::ReleaseVideoSystem();
     engine_.reset();
     running_ = false;
     std::filesystem::current_path(previousDirectory_);
