@@ -21,6 +21,7 @@
 #include "item/model/ItemManagers.h"
 #include "map/DungeonMap.h"
 #include "rules/action/damage/DamageBuilders.h"
+#include "rules/behavior/ActorImpl.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "support/BuiltGamePlay.h"
@@ -228,16 +229,17 @@ TEST_F(RosterThreePlayTest, TheBossTovelynChargesThenFiresHerPrismBeamThroughThe
 
 // The water dweller's floor and the one below it follow the other floors of the ground.
 
-// Goes down floor by floor until the floor holds a hostile character of the type; false when no
-// floor of the ground does.
-bool GoToFloorOf(PlayDriver& driver, int type) {
+// Goes down floor by floor until the floor holds a character of the type and the category (kHostile:
+// an enemy or a boss); false when no floor of the ground does.
+bool GoToFloorOf(PlayDriver& driver, int type, int category = kHostile) {
     for (int floor = 1; floor < kRosterGround3Floors; ++floor) {
         if (!GoToFloor(driver, floor)) {
             return false;
         }
         bool found = false;
-        driver.OnGameThread(
-            [&found, type](CGameManager& game) { found = FindCharacter(game, type) != nullptr; });
+        driver.OnGameThread([&found, type, category](CGameManager& game) {
+            found = FindCharacter(game, type, -1, category) != nullptr;
+        });
         if (found) {
             return true;
         }
@@ -449,7 +451,7 @@ namespace {
 TEST_F(RosterThreePlayTest, ARank04GeldaLaunchesHerMissileAtThePlayerBesideHer) {
     PlayDriver driver(Pacing());
     ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
-    ASSERT_TRUE(GoToFloorOf(driver, eActorType::Gelda));
+    ASSERT_TRUE(GoToFloorOf(driver, eActorType::Gelda, eActorCategory::Enemy));
     ASSERT_TRUE(StandBeside(driver, eActorType::Gelda, eActorRank::Rank04));
     ASSERT_TRUE(WaitForLine(driver, Utf8(u8"のミサイル発射！"), kPaceUntil));
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 30));
@@ -484,6 +486,52 @@ TEST_F(RosterThreePlayTest, ARank02EswinKnocksTheWeaponOffThePlayer) {
     });
     EXPECT_FALSE(worn);
     EXPECT_FALSE(carried) << "the weapon left the bag before it flew";
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kTorrentFall = 271;
+
+// The lines of the skills a boss adventurer takes beside her basic strike.
+bool HoldsABossSkillLine(const std::vector<std::string>& lines) {
+    static const std::vector<std::string> kSkillLines = {
+        Utf8(u8"は弾幕をはなった"), Utf8(u8"は飛沫弾幕をはなった！"),
+        Utf8(u8"はびよーんアームを振り回した！"), Utf8(u8"のミサイル発射！")};
+    return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return std::any_of(kSkillLines.begin(), kSkillLines.end(), [&line](const std::string& skill) {
+            return line.find(skill) != std::string::npos;
+        });
+    });
+}
+
+TEST_F(RosterThreePlayTest, TheHiddenBossGeldaInThePenBelowTheHallFiresHerSkillsAtThePlayer) {
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(EnterDungeonWithoutPartners(driver, kRosterTestGround3));
+    ASSERT_TRUE(GoToFloor(driver, kTovelynBossFloor));
+    ASSERT_TRUE(StandBeside(driver, eActorType::Gelda, eActorRank::Rank01, eActorCategory::Boss));
+    bool torrent = false;
+    driver.OnGameThread([&torrent](CGameManager& game) {
+        CActor* gelda = FindCharacter(game, eActorType::Gelda, eActorRank::Rank01, eActorCategory::Boss);
+        // Unhinged she takes a skill whenever she can.
+        gelda->GetConditions().SetCondition(eConditionType::Unhinged, -1);
+        const auto& methods = ActorImplOf(*gelda)->GetMethods();
+        torrent = std::any_of(methods.begin(), methods.end(),
+                              [](const auto& method) { return method->GetKind() == kTorrentFall; });
+    });
+    EXPECT_TRUE(torrent) << "a boss's list holds the torrent";
+    ASSERT_TRUE(WaitForBacklog(driver, HoldsABossSkillLine, kPaceUntil));
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 16));
+    std::filesystem::create_directories(pictures_);
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "gelda-boss.png"));
+    bool hidden = false;
+    driver.OnGameThread([&hidden](CGameManager& game) {
+        const CActor* gelda =
+            FindCharacter(game, eActorType::Gelda, eActorRank::Rank01, eActorCategory::Boss);
+        hidden = gelda != nullptr && gelda->HasCondition(eConditionType::Stealth);
+    });
+    EXPECT_TRUE(hidden) << "the player beside a boss never lifts her stealth";
 }
 
 }  // namespace
