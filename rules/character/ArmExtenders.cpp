@@ -7,6 +7,7 @@
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/BattleTexts.h"
+#include "actor/draw/WornPieceCalls.h"
 #include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/EffectCommands.h"
@@ -18,6 +19,7 @@
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
+#include "map/EffectTable.h"
 #include "map/GameObjManager.h"
 #include "map/Room.h"
 #include "rules/action/damage/DamageBuilders.h"
@@ -59,6 +61,15 @@ constexpr float kFlightPerPixel = 0.000625f;
 constexpr float kSweepHit = 0.3f;
 constexpr float kSweepIdle = 0.7f;
 constexpr float kHurtHeld = 0.3f;
+// The arm's root on her figure, from her cell's corner.
+constexpr float kArmX = 50;
+constexpr float kArmY = 10;
+// The sweep: a full circle in steps of 1/30 s, the arm stretched to its scale (short in a corridor).
+constexpr int kSweepSteps = 18;
+constexpr float kSweepStep = 1.0f / 30;
+constexpr float kRoomArmScale = 2.6f;
+constexpr float kCorridorArmScale = 0.5f;
+constexpr float kFullTurn = 6.2831855f;
 
 bool Is(const CActor& actor, int category) {
     return actor.GetStatus().category == category;
@@ -90,6 +101,29 @@ bool Same(TaPoint a, TaPoint b) {
 
 std::array<float, 2> CellPixel(TaPoint cell) {
     return {static_cast<float>(cell.x * 100) + 50, static_cast<float>(cell.y * 100) + 50};
+}
+
+// Where the arm leaves her figure (the hand's and the segment's pixel position on that cell).
+Point2f ArmRoot(TaPoint cell) {
+    return {static_cast<float>(cell.x * 100) + kArmX, static_cast<float>(cell.y * 100) + kArmY};
+}
+
+// The segment's length in pixels at scale 1.
+float SegmentLength() {
+    const EffectRow* row = FindEffectRow(eEffectType::Geldahand_stretch);
+    return row != nullptr && row->frameWidth > 0 ? static_cast<float>(row->frameWidth) : 1;
+}
+
+// The stretching segment of the arm, drawn from its near edge at her arm's root and turned by the
+// angle; it starts unstretched.
+IGameObj* CreateArmSegment(const CActor& user, float angle) {
+    IGameObj* segment = CreateEffectOn(user, eEffectType::Geldahand_stretch, 1, kArmX, kArmY);
+    if (segment != nullptr) {
+        segment->SetAnchor(0, 0.5f);
+        segment->SetRotation(angle);
+        segment->SetScale(0, 1);
+    }
+    return segment;
 }
 
 bool InShopRoom(const CDungeonMap& map, TaPoint cell) {
@@ -310,17 +344,9 @@ void ArmExtender::ExecuteShown() {
     float end = kReachOut;
     if (reached_) {
         const TaPoint to = grabbed_ != nullptr ? grabbed_->GetCellPosition() : *reached_;
-        const std::array<float, 2> from = CellPixel(user->GetCellPosition());
         const std::array<float, 2> onto = CellPixel(to);
-        const float out = std::hypot(onto[0] - from[0], onto[1] - from[1]) * kFlightPerPixel;
+        const float out = PushArmReach(*user, to);
         end = kReachOut + 2 * out;
-        if (IGameObj* hand = CreateEffectOn(*user, eEffectType::Geldahand, 1, 50, 10)) {
-            Append(new CCmdPlayEffect(hand, nullptr, false, kReachOut, end));
-            Append(new CCmdMoveLocation(hand, {from[0], from[1] - 40}, {onto[0], onto[1] - 40}, kReachOut,
-                                        kReachOut + out, 0));
-            Append(new CCmdMoveLocation(hand, {onto[0], onto[1] - 40}, {from[0], from[1] - 40},
-                                        kReachOut + out, end, 0));
-        }
         if (grabbed_ != nullptr && landing_ && !Same(*landing_, to)) {
             const std::array<float, 2> land = CellPixel(*landing_);
             Append(new CCmdMoveLocation(grabbed_, {onto[0] - 50, onto[1] - 50}, {land[0] - 50, land[1] - 50},
@@ -329,8 +355,10 @@ void ArmExtender::ExecuteShown() {
     }
     const ClipRecord* pose = user->GetClip(kAttackClip + user->GetStatus().facing);
     const float poseEnd = pose != nullptr ? pose->Length() : 0;
+    Append(HideWornPieces(*user));
     Append(new CCmdAttackAnim(user, false, 0, kAttackClip));
     Append(new CCmdIdleAnim(user, std::max(poseEnd, end), true));
+    Append(ShowWornPiecesAt(*user, std::max(poseEnd, end)));
     if (static_cast<int>(GetActorWorld().GetRandom().Next() % 100) < kVoicePercent) {
         Append(new CCmdCallFunction(
             RunnableMethod<CActor, int>::Create(user, &CActor::PlayVoiceLine, kVoiceLine), 0));
@@ -357,6 +385,28 @@ void ArmExtender::ExecuteShown() {
         }
         Append(new CCmdPlaySE(kImpactSound, end));
     }
+}
+
+float ArmExtender::PushArmReach(const CActor& user, TaPoint to) {
+    const Point2f from = ArmRoot(user.GetCellPosition());
+    const Point2f onto = ArmRoot(to);
+    const float distance = std::hypot(onto[0] - from[0], onto[1] - from[1]);
+    const float out = distance * kFlightPerPixel;
+    const float back = kReachOut + 2 * out;
+    if (IGameObj* hand = CreateEffectOn(user, eEffectType::Geldahand, 1, kArmX, kArmY)) {
+        Append(new CCmdPlayEffect(hand, nullptr, false, kReachOut, back));
+        Append(new CCmdMoveLocation(hand, from, onto, kReachOut, kReachOut + out, 0));
+        Append(new CCmdMoveLocation(hand, onto, from, kReachOut + out, back, 0));
+    }
+    // Scaled in step with the hand (both linear), the segment always ends at the hand.
+    const float angle = std::atan2(onto[1] - from[1], onto[0] - from[0]);
+    if (IGameObj* segment = CreateArmSegment(user, angle)) {
+        const float stretched = distance / SegmentLength();
+        Append(new CCmdPlayEffect(segment, nullptr, false, kReachOut, back));
+        Append(new CCmdScaling(segment, {0, 1}, {stretched, 1}, kReachOut, kReachOut + out, 0));
+        Append(new CCmdScaling(segment, {stretched, 1}, {0, 1}, kReachOut + out, back, 0));
+    }
+    return out;
 }
 
 void ArmExtender::ExecuteHidden() {
@@ -418,10 +468,7 @@ void RollingArmExtender::ExecuteShown() {
     Append(new CCmdPlaySE(kSweepSound, 0));
     Append(new CCmdAttackAnim(user, false, 0, kAttackClip));
     Append(new CCmdIdleAnim(user, kSweepIdle, true));
-    if (IGameObj* trail = CreateEffectOn(*user, eEffectType::Gelda_RollingEffect, 2.6f, 50, 30)) {
-        Append(new CCmdPlayEffect(trail, user, false, 0, kSweepHit * 2));
-        Append(new CCmdRotation(trail, 0, 6.2831855f, 0, kSweepHit * 2, 0));
-    }
+    PushSweep(*user);
     const bool several = GetAffected().size() > 1;
     long long total = 0;
     int hurt = 0;
@@ -463,6 +510,45 @@ void RollingArmExtender::ExecuteHidden() {
         PostMessage(AverageDamageLine(static_cast<int>(total / hurt)), false);
     }
     PushKnockBack();
+}
+
+void RollingArmExtender::PushSweep(const CActor& user) {
+    const CDungeonMap* map = GetMap();
+    const TaPoint at = user.GetCellPosition();
+    const bool corridor = map != nullptr && map->GetRoomIndex(at.x, at.y) < 0;
+    const float armScale = corridor ? kCorridorArmScale : kRoomArmScale;
+    const float reach = armScale * SegmentLength();
+    const Point2f root = ArmRoot(at);
+    const int facing = user.GetStatus().facing;
+    const float first =
+        std::atan2(static_cast<float>(kDirectionDy[facing]), static_cast<float>(kDirectionDx[facing]));
+    const float sweepEnd = kSweepStep * kSweepSteps;
+    IGameObj* trail = CreateEffectOn(user, eEffectType::Gelda_RollingEffect, kRoomArmScale, 50, 30);
+    IGameObj* segment = CreateArmSegment(user, first);
+    IGameObj* hand = CreateEffectOn(user, eEffectType::Geldahand, 1, kArmX, kArmY);
+    if (segment != nullptr) {
+        segment->SetScale(armScale, 1);
+    }
+    for (IGameObj* piece : {trail, segment, hand}) {
+        if (piece != nullptr) {
+            Append(new CCmdPlayEffect(piece, nullptr, false, 0, sweepEnd));
+        }
+    }
+    // Each step holds its angle for 1/30 s; the last closes the circle where the first began.
+    for (int step = 0; step <= kSweepSteps; ++step) {
+        const float t = kSweepStep * static_cast<float>(step);
+        const float angle = first + kFullTurn * static_cast<float>(step) / kSweepSteps;
+        const Point2f tip{root[0] + reach * std::cos(angle), root[1] + reach * std::sin(angle)};
+        if (trail != nullptr) {
+            Append(new CCmdRotation(trail, angle, angle, t, t, 0));
+        }
+        if (segment != nullptr) {
+            Append(new CCmdRotation(segment, angle, angle, t, t, 0));
+        }
+        if (hand != nullptr) {
+            Append(new CCmdMoveLocation(hand, tip, tip, t, t, 0));
+        }
+    }
 }
 
 void RollingArmExtender::PushKnockBack() {

@@ -43,6 +43,9 @@ private:
     bool Strikes(const CActor& target) const;
     bool IsGrabbedTrap() const;
     void Finish();
+    // The hand out to the cell and back, its segment stretched between her and the hand all the
+    // way; the time it takes to get there.
+    float PushArmReach(const CActor& user, TaPoint to);
 
     IGameObj* grabbed_ = nullptr;
     std::optional<TaPoint> reached_;
@@ -65,5 +68,7 @@ protected:
     void ExecuteHidden() override;
 
 private:
+    // The arm, its hand and the trail swept once round her.
+    void PushSweep(const CActor& user);
     void PushKnockBack();
 };

@@ -12,6 +12,7 @@
 #include "command/SoundCommands.h"
 #include "command/TweenCommands.h"
 #include "map/DungeonMap.h"
+#include "map/GameObj.h"
 #include "rules/action/damage/DamageBuilders.h"
 #include "rules/character/Gelda.h"
 #include "script/enums/ActorEnums.h"
@@ -33,6 +34,8 @@ constexpr float kImpactStart = 0.56666666f;
 constexpr float kFlight = 0.3f;
 constexpr float kHurtHeld = 0.4f;
 constexpr float kAboveView = 200;
+// How far the rising missile climbs, in pixels, before it is drawn over the actors.
+constexpr float kClearedHead = 128;
 constexpr float kMissileX = 50;
 constexpr float kMissileY = -20;
 
@@ -83,9 +86,16 @@ void GeldaMissile::PushLaunch(float start) {
         return;
     }
     const std::array<float, 2> from = CellPixel(user.GetCellPosition(), kMissileX, kMissileY);
+    const float top = ViewTop() - kAboveView;
+    // It leaves from behind her and is drawn over everyone once it has cleared her head.
+    missile->SetPriority(eGameObjPriority::Ground);
     Append(new CCmdPlayEffect(missile, nullptr, false, start, start + kFlight));
-    Append(new CCmdMoveLocation(missile, {from[0], from[1]}, {from[0], ViewTop() - kAboveView}, start,
-                                start + kFlight, 0));
+    Append(new CCmdMoveLocation(missile, {from[0], from[1]}, {from[0], top}, start, start + kFlight, 0));
+    const float rise = from[1] - top;
+    const float overHead = rise > 0 ? start + kFlight * kClearedHead / rise : start;
+    Append(new CCmdCallFunction(RunnableMethod<IGameObj, eGameObjPriority>::Create(
+                                    missile, &IGameObj::SetPriority, eGameObjPriority::Top),
+                                overHead));
 }
 
 float GeldaMissile::PushImpact(IGameObj& target, float start) {
@@ -94,6 +104,7 @@ float GeldaMissile::PushImpact(IGameObj& target, float start) {
     }
     const std::array<float, 2> onto = CellPixel(target.GetCellPosition(), kMissileX, kMissileY);
     if (IGameObj* missile = CreateEffectOn(target, eEffectType::Gelda_NewMissile, 1, kMissileX, kMissileY)) {
+        missile->SetPriority(eGameObjPriority::Top);
         Append(
             new CCmdRotation(missile, std::numbers::pi_v<float>, std::numbers::pi_v<float>, start, start, 0));
         Append(new CCmdPlayEffect(missile, nullptr, false, start, start + kFlight));

@@ -7,6 +7,7 @@
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/battle/BattleTexts.h"
+#include "actor/draw/WornPieceCalls.h"
 #include "command/CallCommand.h"
 #include "command/ClipCommands.h"
 #include "command/EffectCommands.h"
@@ -120,8 +121,12 @@ float WaterGun::PushFiring(const char* line) {
         const bool player = IsPlayer(*user);
         const int clip = (player ? kPlayerShotClip : kShotClip) + user->GetStatus().facing;
         const ClipRecord* pose = user->GetClip(clip);
+        const float poseEnd = pose != nullptr ? pose->Length() : 0;
+        // The worn pieces would cover the hands that hold the gun.
+        Append(HideWornPieces(*user));
         Append(new CCmdPlayAnim(user, clip, false, 0));
-        Append(new CCmdIdleAnim(user, pose != nullptr ? pose->Length() : 0, true));
+        Append(new CCmdIdleAnim(user, poseEnd, true));
+        Append(ShowWornPiecesAt(*user, poseEnd));
         Append(new CCmdSystemVoice(user, player ? 0 : kSkillVoice, 0, false, false));
         t = kFiring;
     }

@@ -67,6 +67,19 @@ private:
     mutable LandformMapServices real_;
 };
 
+// Real effects without pictures (BattleClasses::effectHost): a finished effect leaves the objects.
+// Remove the effects before their host goes.
+class PlainEffectHost : public IEffectHost {
+public:
+    explicit PlainEffectHost(CGameObjManager& objects) : objects_(objects) {}
+    void RemoveEffect(IGameObj& effect) override { objects_.RemoveObject(&effect); }
+    void Prepare(int) override {}
+    Talos::Graphics::ITalosTexture* TryGetTexture(int) override { return nullptr; }
+
+private:
+    CGameObjManager& objects_;
+};
+
 class BattleClasses : public ActorClasses {
 public:
     IGameObj* Construct(const GameObjCreation& creation) override;

@@ -26,18 +26,6 @@ constexpr const char* kRoom =
 constexpr float kFrame = 0.01f;
 constexpr int kBullet = 207;
 
-// Real effects without pictures; a finished one goes to the manager's graveyard.
-class PlainEffectHost : public IEffectHost {
-public:
-    explicit PlainEffectHost(CGameObjManager& objects) : objects_(objects) {}
-    void RemoveEffect(IGameObj& effect) override { objects_.RemoveObject(&effect); }
-    void Prepare(int) override {}
-    Talos::Graphics::ITalosTexture* TryGetTexture(int) override { return nullptr; }
-
-private:
-    CGameObjManager& objects_;
-};
-
 class Shoot : public BattleTest {
 protected:
     void SetUp() override {

@@ -2,6 +2,9 @@
 // guns' lines and puddles, the arm's grab, her catches and her stealth cycle, and her saved counts.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +16,8 @@
 #include "item/model/ItemImpl.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
+#include "map/Effect.h"
+#include "map/EffectTable.h"
 #include "persist/Serializer.h"
 #include "rules/action/AttackAction.h"
 #include "rules/action/item/ItemActionServices.h"
@@ -26,6 +31,7 @@
 #include "rules/items/trap/TrapClasses.h"
 #include "rules/items/trap/TrapImpl.h"
 #include "script/enums/ActorEnums.h"
+#include "script/enums/EffectType.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
 #include "script/enums/OrbType.h"
@@ -65,6 +71,7 @@ protected:
     }
     void TearDown() override {
         queue.Clear();
+        DropRealEffects();
         itemActions.reset();
         services.reset();
         BattleTest::TearDown();
@@ -98,6 +105,49 @@ protected:
         ASSERT_TRUE(queue.Push(new CAttackAction(&user, target, &method)));
         PlayQueue(0.01f);
     }
+    // Effects made from now on are real ones, their types kept, until the test ends.
+    void UseRealEffects() {
+        effectHost = std::make_unique<PlainEffectHost>(*objects);
+        classes.effectHost = effectHost.get();
+    }
+    void DropRealEffects() {
+        if (effectHost == nullptr) {
+            return;
+        }
+        std::vector<IGameObj*> effects;
+        for (IGameObj* effect : objects->GetObjects(eGameObjType::Effect)) {
+            effects.push_back(effect);
+        }
+        for (IGameObj* effect : effects) {
+            objects->RemoveObject(effect);
+        }
+        objects->FlushGraveyard(nullptr);
+        classes.effectHost = nullptr;
+        effectHost.reset();
+    }
+    // Plays the attack in frames of 1/240 s (an eighth of the sweep's step), watching after each.
+    static constexpr float kFineFrame = 1.0f / 240;
+    void PlayWatching(CActor& user, CAttackMethod& method, const std::function<void()>& watch,
+                      CActor* target = nullptr) {
+        ASSERT_TRUE(queue.Push(new CAttackAction(&user, target, &method)));
+        for (int frame = 0; frame < 10000 && !queue.Update(kFineFrame); ++frame) {
+            watch();
+        }
+    }
+    // The newest effect of the type, or null.
+    const CEffect* NewestEffect(int type) const {
+        const CEffect* newest = nullptr;
+        for (IGameObj* object : objects->GetObjects(eGameObjType::Effect)) {
+            if (const auto* effect = dynamic_cast<const CEffect*>(object);
+                effect && effect->GetEffectType() == type) {
+                newest = effect;
+            }
+        }
+        return newest;
+    }
+    static float Distance(const std::array<float, 2>& a, const std::array<float, 2>& b) {
+        return std::hypot(a[0] - b[0], a[1] - b[1]);
+    }
     int LandformAt(TaPoint cell) const {
         const IGameObj* feature = map->GetCell(cell.x, cell.y)->GetOccupant(eGameObjType::Landform);
         return feature != nullptr ? map->GetServices().landforms->KindOf(*feature) : -1;
@@ -112,6 +162,7 @@ protected:
 
     std::unique_ptr<ScopedBehaviorServices> services;
     std::unique_ptr<ScopedItemActionServices> itemActions;
+    std::unique_ptr<PlainEffectHost> effectHost;
 };
 
 TEST_F(GeldaTest, HerMethodsFollowHerCategoryAndRank) {
@@ -251,6 +302,109 @@ TEST_F(GeldaTest, TheArmPullsAFoeBackToHerAndLeavesAHeavyItemWhereItLies) {
     EXPECT_EQ(arm.GetGrabbed(), map->GetCell(5, 3)->GetOccupant(eGameObjType::Item));
     ASSERT_TRUE(arm.GetLandingCell().has_value());
     EXPECT_EQ(arm.GetLandingCell()->x, 5) << "a heavy item does not move";
+}
+
+TEST_F(GeldaTest, TheArmsSegmentStretchesFromHerToTheHandOutAndBack) {
+    UseRealEffects();
+    CActor* gelda = Adventurer(Category::Player, {2, 1});
+    Sturdy(Category::Enemy, {6, 1});
+    const float segmentLength = FindEffectRow(eEffectType::Geldahand_stretch)->frameWidth;
+    float farthest = 0;
+    float lastReach = -1;
+    float angle = -1;
+    PlayWatching(*gelda, Find<ArmExtender>(*gelda), [&] {
+        const CEffect* hand = NewestEffect(eEffectType::Geldahand);
+        const CEffect* segment = NewestEffect(eEffectType::Geldahand_stretch);
+        if (hand == nullptr || segment == nullptr) {
+            return;  // not yet out
+        }
+        const float reach = Distance(hand->GetPixelPosition(), segment->GetPixelPosition());
+        ASSERT_NEAR(segment->GetScale()[0] * segmentLength, reach, 1.0f) << "the segment ends at the hand";
+        farthest = std::max(farthest, reach);
+        lastReach = reach;
+        angle = segment->GetRotation();
+    });
+    EXPECT_NEAR(farthest, 400, 8) << "out to the foe four cells east";
+    EXPECT_FLOAT_EQ(angle, 0) << "turned east";
+    EXPECT_NEAR(lastReach, 0, 8) << "drawn back in";
+}
+
+TEST_F(GeldaTest, TheRollingArmSweepsTheHandRoundHerInStepsOfAThirtiethOfASecond) {
+    UseRealEffects();
+    CActor* gelda = Adventurer(Category::Player, {5, 2});
+    Sturdy(Category::Enemy, {6, 2});
+    const std::array<float, 2> root{550, 210};
+    const float reach = 2.6f * FindEffectRow(eEffectType::Geldahand_stretch)->frameWidth;
+    std::vector<std::array<float, 2>> tips;
+    std::vector<int> framesHeld;
+    PlayWatching(*gelda, Find<RollingArmExtender>(*gelda), [&] {
+        const CEffect* hand = NewestEffect(eEffectType::Geldahand);
+        if (hand == nullptr || std::abs(Distance(hand->GetPixelPosition(), root) - reach) > 0.5f) {
+            return;
+        }
+        if (tips.empty() || hand->GetPixelPosition() != tips.back()) {
+            tips.push_back(hand->GetPixelPosition());
+            framesHeld.push_back(0);
+        }
+        ++framesHeld.back();
+    });
+    ASSERT_EQ(tips.size(), 19U) << "eighteen steps round and back where it began";
+    EXPECT_NEAR(tips.front()[0], root[0] + reach, 0.5f) << "the sweep starts toward her facing, east";
+    EXPECT_NEAR(Distance(tips.front(), tips.back()), 0, 0.5f);
+    const float stepChord = 2 * reach * std::sin(3.14159265f / 18);
+    for (std::size_t step = 1; step < tips.size(); ++step) {
+        EXPECT_NEAR(Distance(tips[step - 1], tips[step]), stepChord, 0.5f) << step;
+        if (step + 1 < tips.size()) {
+            EXPECT_NEAR(framesHeld[step], 8, 1) << "each step held 1/30 s: " << step;
+        }
+    }
+}
+
+TEST_F(GeldaTest, HerWornPiecesHideWhileSheShootsOrStretchesAndShowAfter) {
+    UseRealLandforms();
+    CActor* gelda = Adventurer(Category::Player, {2, 2});
+    Sturdy(Category::Enemy, {6, 2});
+    CAttackMethod* skills[] = {&Find<WaterGun>(*gelda), &Find<ArmExtender>(*gelda)};
+    for (CAttackMethod* skill : skills) {
+        bool hidden = false;
+        PlayWatching(*gelda, *skill, [&] { hidden = hidden || !gelda->IsEquipmentOverlayShown(); });
+        EXPECT_TRUE(hidden) << skill->GetKind();
+        EXPECT_TRUE(gelda->IsEquipmentOverlayShown()) << skill->GetKind();
+    }
+}
+
+TEST_F(GeldaTest, TheRisingMissileIsDrawnBehindHerUntilItClearsHerHead) {
+    UseRealEffects();
+    CActor* gelda = Adventurer(Category::Friend, {2, 2}, Rank::Rank04);
+    CActor* foe = Sturdy(Category::Enemy, {4, 2});
+    const float launchedAt = 2 * 100 - 20;
+    int behind = 0;
+    int over = 0;
+    PlayWatching(
+        *gelda, Find<GeldaMissile>(*gelda),
+        [&] {
+            const CEffect* rising = nullptr;
+            for (IGameObj* object : objects->GetObjects(eGameObjType::Effect)) {
+                if (const auto* effect = dynamic_cast<const CEffect*>(object);
+                    effect && effect->GetEffectType() == eEffectType::Gelda_NewMissile &&
+                    effect->IsPlaying()) {
+                    rising = effect;
+                    break;
+                }
+            }
+            if (rising == nullptr || rising->GetRotation() != 0) {
+                return;
+            }
+            const float risen = launchedAt - rising->GetPixelPosition()[1];
+            if (risen < 120) {
+                behind += rising->GetPriority() == eGameObjPriority::Ground ? 1 : -1000;
+            } else if (risen > 136) {
+                over += rising->GetPriority() == eGameObjPriority::Top ? 1 : -1000;
+            }
+        },
+        foe);
+    EXPECT_GT(behind, 0);
+    EXPECT_GT(over, 0);
 }
 
 TEST_F(GeldaTest, TheArmGrabsNothingFromAnUntargetableActor) {
