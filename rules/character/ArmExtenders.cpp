@@ -351,6 +351,9 @@ void ArmExtender::ExecuteShown() {
             const std::array<float, 2> land = CellPixel(*landing_);
             Append(new CCmdMoveLocation(grabbed_, {onto[0] - 50, onto[1] - 50}, {land[0] - 50, land[1] - 50},
                                         kReachOut + out, end, 0));
+            if (AsActor(grabbed_) == nullptr) {
+                PushLift(*grabbed_, kReachOut + out, end);
+            }
         }
     }
     const ClipRecord* pose = user->GetClip(kAttackClip + user->GetStatus().facing);
@@ -385,6 +388,15 @@ void ArmExtender::ExecuteShown() {
         }
         Append(new CCmdPlaySE(kImpactSound, end));
     }
+}
+
+void ArmExtender::PushLift(IGameObj& item, float from, float to) {
+    Append(new CCmdCallFunction(RunnableMethod<IGameObj, eGameObjPriority>::Create(
+                                    &item, &IGameObj::SetPriority, eGameObjPriority::Top),
+                                from));
+    Append(new CCmdCallFunction(RunnableMethod<IGameObj, eGameObjPriority>::Create(
+                                    &item, &IGameObj::SetPriority, eGameObjPriority::DepthSorted),
+                                to));
 }
 
 float ArmExtender::PushArmReach(const CActor& user, TaPoint to) {

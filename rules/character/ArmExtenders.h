@@ -46,6 +46,8 @@ private:
     // The hand out to the cell and back, its segment stretched between her and the hand all the
     // way; the time it takes to get there.
     float PushArmReach(const CActor& user, TaPoint to);
+    // A pulled item is drawn over the actors while it travels, between the two times.
+    void PushLift(IGameObj& item, float from, float to);
 
     IGameObj* grabbed_ = nullptr;
     std::optional<TaPoint> reached_;

@@ -16,6 +16,7 @@
 #include "map/Cell.h"
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
+#include "map/GameObj.h"
 #include "rules/action/damage/DamageBuilders.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
@@ -165,6 +166,7 @@ float WaterGun::PushWater(const Line& line, float start) {
             continue;
         }
         if (IGameObj* shot = CreateEffectAt(cell, eEffectType::Gelda_shoot, 1, 50, 60)) {
+            shot->SetPriority(eGameObjPriority::Top);
             Append(new CCmdPlayEffect(shot, nullptr, false, t, t + kShotShown));
             Append(new CCmdScaling(shot, {0.5f, 0.5f}, {1, 1}, t, t + kShotGrown, 0));
             Append(new CCmdScaling(shot, {1, 1}, {1.5f, 1.5f}, t + kShotGrown, t + kShotShown, 0));

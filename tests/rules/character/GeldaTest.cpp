@@ -446,10 +446,22 @@ TEST_F(GeldaTest, TheArmPassesAHiddenTrapUnlessTheFloorIsLitBreaksAFoundOneAndPu
         << "a lit floor shows it";
     world.floorFlags = 0;
 
-    Use(*gelda, arm);
+    IGameObj* travelling = map->GetCell(6, 1)->GetOccupant(eGameObjType::Item);
+    int framesOnTheWay = 0;
+    int framesLifted = 0;
+    PlayWatching(*gelda, arm, [&] {
+        const float x = travelling->GetPixelPosition()[0];
+        if (x > 200 && x < 600) {
+            ++framesOnTheWay;
+            framesLifted += travelling->GetPriority() == eGameObjPriority::Top ? 1 : 0;
+        }
+    });
+    EXPECT_GT(framesOnTheWay, 0);
+    EXPECT_EQ(framesLifted, framesOnTheWay) << "drawn over the actors all its way";
     const auto* pulled = dynamic_cast<CItem*>(map->GetCell(2, 1)->GetOccupant(eGameObjType::Item));
     ASSERT_NE(pulled, nullptr);
     EXPECT_EQ(pulled->Content(), &food);
+    EXPECT_EQ(pulled->GetPriority(), eGameObjPriority::DepthSorted) << "set down among them";
     EXPECT_EQ(map->GetCell(6, 1)->GetOccupant(eGameObjType::Item), nullptr) << "in one place only";
 
     ASSERT_NE(map->PlaceItem({5, 1}, &found, 0), nullptr);
