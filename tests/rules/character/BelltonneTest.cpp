@@ -97,12 +97,6 @@ protected:
     }
     static Belltonne& Of(const CActor& actor) { return *BelltonneOf(actor); }
     static Tessamo& TessamoOf(const CActor& actor) { return static_cast<Tessamo&>(Of(actor)); }
-    static void RunHidden(CAttackMethod& method, CActor& user, IGameObj* target) {
-        method.shown = 0;
-        method.Setup(&user, target, nullptr);
-        ASSERT_TRUE(method.Prepare());
-        method.Execute();
-    }
     // The hit's reaction of the sister: the damage it took, or a condition hit.
     static void Hit(CActor& sister, int damage, int condition = -1) {
         AttackInfo attack;
