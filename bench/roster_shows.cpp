@@ -35,16 +35,7 @@ public:
     // The method used on the player at full health; the frames its presentation took.
     int Use(CAttackMethod& method, CActor& user) {
         player->SetHitpoint(player->GetStatus().maxHitPoints);
-        commands.Clear();
-        method.Setup(&user, player, &commands);
-        if (!method.Prepare()) {
-            return 0;
-        }
-        method.shown = 1;
-        method.Execute();
-        const int frames = Play();
-        queue.Clear();
-        return frames;
+        return UseShown(method, user, player);
     }
 
     CActor* player = nullptr;

@@ -69,16 +69,7 @@ public:
         for (CActor* actor : actors_) {
             actor->SetHitpoint(kSturdy);
         }
-        commands.Clear();
-        method.Setup(&user, player, &commands);
-        if (!method.Prepare()) {
-            return 0;
-        }
-        method.shown = 1;
-        method.Execute();
-        const int frames = Play();
-        queue.Clear();
-        return frames;
+        return UseShown(method, user, player);
     }
 
     CActor* player = nullptr;

@@ -1,11 +1,12 @@
 #pragma once
 // The tests' battle floor opened outside a test run, for benchmarks that declare something on it and
-// play its presentation frame by frame to the end: the command list, the frame loop and the peer
-// every such measure sits beside, a presentation of a single log line.
+// play its presentation frame by frame to the end: the command list, the frame loop, a method's shown
+// use, and the peer every such measure sits beside, a presentation of a single log line.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
+#include "actor/battle/AttackMethod.h"
 #include "command/CommandController.h"
 #include "command/MessageCommands.h"
 #include "map/GameObjManager.h"
@@ -43,6 +44,20 @@ protected:
             ++frames;
         }
         objects->FlushGraveyard(nullptr);
+        return frames;
+    }
+    // The method used by `user` on `target`, shown, and played to its end (the actions it queued
+    // dropped); the frames it took, 0 when it prepared nothing.
+    int UseShown(CAttackMethod& method, CActor& user, IGameObj* target) {
+        commands.Clear();
+        method.Setup(&user, target, &commands);
+        if (!method.Prepare()) {
+            return 0;
+        }
+        method.shown = 1;
+        method.Execute();
+        const int frames = Play();
+        queue.Clear();
         return frames;
     }
 

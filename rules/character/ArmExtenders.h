@@ -63,7 +63,8 @@ public:
     int GetKind() const override { return kKind; }
     // The foes of the user's side within the diamond (the leader's reach grown by her stock).
     bool Prepare() override;
-    bool IsShown() const override;
+    // The user or a collected foe is seen.
+    bool IsShown() const override { return IsAreaShown(); }
 
 protected:
     void ExecuteShown() override;

@@ -6,6 +6,7 @@
 #include "actor/Actor.h"
 #include "actor/ActorWorld.h"
 #include "actor/draw/ActorCanvas.h"
+#include "command/CommandServices.h"
 #include "map/DungeonMap.h"
 #include "persist/Serializer.h"
 #include "rules/action/AttackAction.h"
@@ -27,6 +28,8 @@ constexpr int kCorvettaHowl = 64;
 // The concert's musics, BGM49 to BGM54.
 constexpr int kFirstConcertMusic = 48;
 constexpr int kConcertMusics = 6;
+// Each concert music has its banner in the cut-in table: music 48 shows row 9, 53 shows row 14.
+constexpr int kConcertCutInOffset = 39;
 
 constexpr int kDisabling[] = {eConditionType::Confusion, eConditionType::Sleep,   eConditionType::Freeze,
                               eConditionType::Scapegoat, eConditionType::Berserk, eConditionType::Sheltered,
@@ -76,8 +79,9 @@ bool Belltonne::Deserialize(Deserializer& in) {
     ReleaseNotes();
     state_ = state <= StoppedForGood ? static_cast<PerformState>(state) : Idle;
     if (state_ == Performing) {
+        // Only the notes come back: the concert's music and banner were chosen when it began.
         state_ = Idle;
-        BeginPerformance();
+        Belltonne::BeginPerformance();
     }
     return true;
 }
@@ -251,6 +255,9 @@ void Tessamo::BeginPerformance() {
     }
     concertMusic_ = musics[GetActorWorld().GetRandom().Next() % musics.size()];
     rooms->ChangeFloorMusic(concertMusic_);
+    if (ICutInPlayer* cutIns = GetCommandServices().cutIns) {
+        cutIns->Play(concertMusic_ - kConcertCutInOffset);
+    }
 }
 
 bool Tessamo::IsEnsembleReady() const {

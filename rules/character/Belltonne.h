@@ -20,7 +20,8 @@ public:
 
     // The shared part: the list emptied, the howl first, the performing clip installed.
     void SetupAttackMethods() override;
-    // The base record, then the performing state (4 bytes); a state outside 0–3 reads as idle.
+    // The base record, then the performing state (4 bytes); a state outside 0–3 reads as idle, a
+    // performing one gets her notes back.
     void Serialize(Serializer& out) const override;
     bool Deserialize(Deserializer& in) override;
     void Update(float dt) override;
@@ -84,7 +85,7 @@ public:
     bool Deserialize(Deserializer& in) override;
     int DecideAttack() override;
     bool AttackStep() override;
-    // Also picks a concert music other than the floor's and plays it.
+    // Also picks a concert music other than the floor's, plays it and shows its banner cut-in.
     void BeginPerformance() override;
 
     // Ready herself on a Normal floor's room, a foe near, another Tessamo not playing, and a ready

@@ -16,6 +16,7 @@
 #include "actor/battle/AttackMethod.h"
 #include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
+#include "dungeon/DungeonPresentations.h"
 #include "item/carry/Inventory.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
@@ -29,6 +30,7 @@
 #include "support/PlaySteps.h"
 #include "support/RosterTour.h"
 #include "support/Utf8.h"
+#include "talos/Graphics/CutInManager.h"
 
 namespace {
 
@@ -183,15 +185,31 @@ TEST_F(RosterThreePlayTest, ATessamoGathersHerSistersAndTheirGrandEnsembleChange
     ASSERT_TRUE(StandBeside(driver, eActorType::Tessamo));
     ASSERT_TRUE(WaitForLine(driver, Utf8(u8"が集結した！"), kPaceUntil));
     ASSERT_TRUE(WaitForLine(driver, Utf8(u8"大合奏「幻響グランドアンサンブル」！！"), kPaceUntil));
+    int cutIn = -1;
+    ASSERT_TRUE(RunUntil(
+        driver,
+        [&cutIn](CGameManager& game) {
+            cutIn = game.GetDungeon()->GetPresentations()->GetCutIns().GetId();
+            return cutIn >= 0;
+        },
+        120))
+        << "the concert's banner cut-in plays";
+    // The banner has slid in and faded up by now.
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 40));
     std::filesystem::create_directories(pictures_);
-    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "belltonne-ensemble.png"));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "concert-cut-in.png"));
     int concertMusic = -1;
     driver.OnGameThread(
         [&concertMusic](CGameManager& game) { concertMusic = game.GetDungeon()->GetRecord().floor_music; });
     EXPECT_NE(concertMusic, floorMusic);
     EXPECT_GE(concertMusic, 48);
     EXPECT_LE(concertMusic, 53);
+    EXPECT_EQ(cutIn, concertMusic - 39) << "each concert music has its own banner";
+    ASSERT_TRUE(RunUntil(
+        driver,
+        [](CGameManager& game) { return !game.GetDungeon()->GetPresentations()->GetCutIns().IsPlaying(); },
+        400));
+    EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "belltonne-ensemble.png"));
 }
 
 TEST_F(RosterThreePlayTest, ASolennePushesHerOldBanknoteOnThePlayer) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "item/model/FloorItem.h"
+#include "map/Cell.h"
 #include "rules/action/AttackAction.h"
 
 std::string StatusOfEverySide(const std::string& record) {
@@ -19,6 +21,7 @@ void CharacterTest::SetUp() {
 
 void CharacterTest::TearDown() {
     queue.Clear();
+    itemActions.reset();
     behaviorServices.reset();
     BattleTest::TearDown();
 }
@@ -42,9 +45,27 @@ void CharacterTest::InstallBehaviorActions(IBehaviorActions& actions) {
     behaviorServices = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
 }
 
+void CharacterTest::InstallParallelItemActions(ItemActionServices services) {
+    services.pushParallel = [this](CAction* action) { return queue.PushParallel(action); };
+    itemActions = std::make_unique<ScopedItemActionServices>(std::move(services));
+}
+
 void CharacterTest::Use(CActor& user, CAttackMethod& method, IGameObj* target) {
     ASSERT_TRUE(queue.Push(new CAttackAction(&user, target, &method)));
     PlayQueue(0.01f);
+}
+
+void CharacterTest::RunHidden(CAttackMethod& method, CActor& user, IGameObj* target) {
+    method.shown = 0;
+    method.Setup(&user, target, nullptr);
+    ASSERT_TRUE(method.Prepare());
+    method.Execute();
+}
+
+const IItemImpl* CharacterTest::ItemOn(TaPoint cell) const {
+    const auto* floorItem =
+        dynamic_cast<CItem*>(map->GetCell(cell.x, cell.y)->GetOccupant(eGameObjType::Item));
+    return floorItem != nullptr ? floorItem->Content() : nullptr;
 }
 
 std::vector<int> CharacterTest::Kinds(const CActor& actor) {

@@ -1,7 +1,7 @@
 #pragma once
 // A character's fight for the tests: the battle fixture on one room of 8 x 3 cells, the character
-// placed at a rank with its methods set up, sturdy bystanders, the decisions' services, and its
-// methods found and used through the action queue.
+// placed at a rank with its methods set up, sturdy bystanders, the decisions' services, its methods
+// found and used through the action queue or run hidden, and the item lying on a cell.
 
 #include <map>
 #include <memory>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "actor/battle/AttackMethod.h"
+#include "rules/action/item/ItemActionServices.h"
 #include "rules/behavior/ActorImpl.h"
 #include "rules/behavior/BehaviorServices.h"
 #include "support/BattleFixtures.h"
@@ -35,8 +36,15 @@ protected:
     CActor* Sturdy(int category, TaPoint cell);
     // The decisions reach the objects and push their actions to these until the test ends.
     void InstallBehaviorActions(IBehaviorActions& actions);
+    // The item actions push their parallel actions on the queue, and answer the rest from
+    // `services`, until the test ends.
+    void InstallParallelItemActions(ItemActionServices services = {});
     // Pushes the attack and plays the queue until it is idle.
-    void Use(CActor& user, CAttackMethod& method, IGameObj* target);
+    void Use(CActor& user, CAttackMethod& method, IGameObj* target = nullptr);
+    // The method set up with no command list, prepared (it must succeed) and executed as not shown.
+    static void RunHidden(CAttackMethod& method, CActor& user, IGameObj* target);
+    // The item lying on the cell, or null.
+    const IItemImpl* ItemOn(TaPoint cell) const;
 
     // The kinds of the actor's methods, in order.
     static std::vector<int> Kinds(const CActor& actor);
@@ -54,4 +62,5 @@ protected:
     static CAttackMethod& MethodOfKind(const CActor& actor, int kind);
 
     std::unique_ptr<ScopedBehaviorServices> behaviorServices;
+    std::unique_ptr<ScopedItemActionServices> itemActions;
 };

@@ -4,21 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <string>
 
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
 #include "rules/action/AttackAction.h"
 #include "rules/action/item/ThrowAction.h"
-#include "rules/behavior/BehaviorServices.h"
 #include "rules/behavior/QueuedActions.h"
 #include "rules/character/Ardith.h"
 #include "rules/character/CriticalStrike.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -26,10 +24,10 @@ namespace {
 using Category = eActorCategory;
 using Rank = eActorRank;
 
-class ArdithTest : public BattleTest {
+class ArdithTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "アーディス", hp = 200, atk = 10, def = 10 })";
         const std::string enemies = "{ " + record + ", " + record + ", " + record + ", " + record + ", " +
                                     record + ", " + record + " }";
@@ -41,20 +39,11 @@ protected:
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
-    }
-    void TearDown() override {
-        queue.Clear();
-        services.reset();
-        BattleTest::TearDown();
+        CharacterTest::SetUp();
+        InstallBehaviorActions(actions);
     }
     CActor* FireUser(TaPoint cell, int rank, int category = Category::Enemy) {
-        CActor* ardith = Place(eActorType::Ardith, category, cell);
-        ardith->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*ardith)->SetupAttackMethods();
-        return ardith;
+        return PlaceRanked(eActorType::Ardith, category, cell, rank);
     }
     static Ardith& BehaviourOf(CActor& ardith) { return static_cast<Ardith&>(*ActorImplOf(ardith)); }
     void Kick(CActor& ardith, IGameObj& target) {
@@ -64,7 +53,6 @@ protected:
     }
 
     QueuedActions actions{queue};
-    std::unique_ptr<ScopedBehaviorServices> services;
 };
 
 TEST_F(ArdithTest, HerCriticalRateAndHerChanceToRiseAgainFollowHerSideAndRank) {

@@ -1,6 +1,7 @@
 // The three musician sisters on a text-drawn room with a corridor: their methods, the performance
-// that a hurt or a disabling hit stops (for good for a foe), the saved state, Tessamo's ensemble and
-// when it may start, her solo that gathers or summons the other two, and Corvetta's solo line.
+// that a hurt or a disabling hit stops (for good for a foe), the saved state, Tessamo's ensemble (its
+// music and banner cut-in) and when it may start, her solo that gathers or summons the other two, and
+// Corvetta's solo line.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "command/CommandServices.h"
 #include "persist/Serializer.h"
 #include "rules/action/AttackAction.h"
 #include "rules/behavior/BehaviorServices.h"
@@ -48,6 +50,12 @@ public:
     int music = 50;
 };
 
+class RecordingCutIns final : public ICutInPlayer {
+public:
+    void Play(int cutIn) override { played.push_back(cutIn); }
+    std::vector<int> played;
+};
+
 class BelltonneTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
@@ -66,9 +74,13 @@ protected:
         BehaviorServices behaviour{objects.get(), &actions};
         behaviour.rooms = &stage;
         services = std::make_unique<ScopedBehaviorServices>(behaviour);
+        CommandServices commands = GetCommandServices();
+        commands.cutIns = &cutIns;
+        withCutIns = std::make_unique<ScopedCommandServices>(commands);
     }
     void TearDown() override {
         queue.Clear();
+        withCutIns.reset();
         services.reset();
         CharacterTest::TearDown();
     }
@@ -85,12 +97,6 @@ protected:
     }
     static Belltonne& Of(const CActor& actor) { return *BelltonneOf(actor); }
     static Tessamo& TessamoOf(const CActor& actor) { return static_cast<Tessamo&>(Of(actor)); }
-    static void RunHidden(CAttackMethod& method, CActor& user, IGameObj* target) {
-        method.shown = 0;
-        method.Setup(&user, target, nullptr);
-        ASSERT_TRUE(method.Prepare());
-        method.Execute();
-    }
     // The hit's reaction of the sister: the damage it took, or a condition hit.
     static void Hit(CActor& sister, int damage, int condition = -1) {
         AttackInfo attack;
@@ -102,8 +108,10 @@ protected:
     }
 
     RecordingRoomStage stage;
+    RecordingCutIns cutIns;
     QueuedActions actions{queue};
     std::unique_ptr<ScopedBehaviorServices> services;
+    std::unique_ptr<ScopedCommandServices> withCutIns;
 };
 
 TEST_F(BelltonneTest, EachSisterHowlsAndHasHerSolosByCategory) {
@@ -170,15 +178,19 @@ TEST_F(BelltonneTest, APerformanceGoesOnThroughAHitForNothingAndStopsAtAHurtOrAD
 TEST_F(BelltonneTest, TheStateAndTheConcertMusicAreSavedAndABadStateReadsAsIdle) {
     CActor* tessamo = Sister(eActorType::Tessamo, {2, 2});
     TessamoOf(*tessamo).BeginPerformance();
-    ASSERT_NE(TessamoOf(*tessamo).GetConcertMusic(), 50) << "another music than the floor's";
-    EXPECT_EQ(stage.music, TessamoOf(*tessamo).GetConcertMusic());
+    const int concert = TessamoOf(*tessamo).GetConcertMusic();
+    ASSERT_NE(concert, 50) << "another music than the floor's";
+    EXPECT_EQ(stage.music, concert);
     Serializer out;
     Of(*tessamo).Serialize(out);
     CActor* copy = Sister(eActorType::Tessamo, {3, 2});
     Deserializer in(out.Data());
+    stage.music = 50;
     ASSERT_TRUE(Of(*copy).Deserialize(in));
     EXPECT_EQ(Of(*copy).GetPerformState(), Belltonne::Performing);
-    EXPECT_EQ(TessamoOf(*copy).GetConcertMusic(), TessamoOf(*tessamo).GetConcertMusic());
+    EXPECT_EQ(TessamoOf(*copy).GetConcertMusic(), concert);
+    EXPECT_EQ(stage.music, 50) << "a load picks no new music";
+    EXPECT_EQ(cutIns.played, std::vector<int>{concert - 39}) << "nor shows the banner again";
 
     CActor* corvetta = Sister(eActorType::Corvetta, {4, 2});
     Serializer base;
@@ -205,6 +217,7 @@ TEST_F(BelltonneTest, TheEnsembleStartsBesideBothSistersWithAFoeNearOnlyOnANorma
     Of(*rival).BeginPerformance();
     EXPECT_FALSE(TessamoOf(*tessamo).IsEnsembleReady()) << "another Tessamo plays";
     Of(*rival).StopPerformance();
+    cutIns.played.clear();
 
     world.random = ScriptedRandom{0, 0, 0};
     EXPECT_EQ(ActorImplOf(*tessamo)->DecideAttack(), 1);
@@ -217,6 +230,7 @@ TEST_F(BelltonneTest, TheEnsembleStartsBesideBothSistersWithAFoeNearOnlyOnANorma
     EXPECT_NE(stage.music, 50) << "a concert music other than the floor's";
     EXPECT_GE(stage.music, 48);
     EXPECT_LE(stage.music, 53);
+    EXPECT_EQ(cutIns.played, std::vector<int>{stage.music - 39}) << "the music's banner, once";
 
     CActor* lone = Sister(eActorType::Tessamo, {10, 2});
     EXPECT_FALSE(TessamoOf(*lone).IsEnsembleReady()) << "a corridor";

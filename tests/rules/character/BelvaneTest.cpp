@@ -4,19 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 
-#include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
-#include "rules/behavior/BehaviorServices.h"
 #include "rules/behavior/QueuedActions.h"
 #include "rules/character/Belvane.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -24,58 +21,32 @@ namespace {
 using Category = eActorCategory;
 using Rank = eActorRank;
 
-class BelvaneTest : public BattleTest {
+class BelvaneTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "ベルヴェイン", hp = 200, atk = 10, def = 10 })";
         chunks[eActorType::Belvane] = "Status = { friend = " + record + ", enemy = { " + record + ", " +
                                       record + ", " + record + " }, boss = " + record + " }";
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
-        LayoutOneRoom();
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
-    }
-    void TearDown() override {
-        queue.Clear();
-        services.reset();
-        BattleTest::TearDown();
+        CharacterTest::SetUp();
+        InstallBehaviorActions(actions);
     }
     CActor* Maker(TaPoint cell, int rank, int category = Category::Enemy) {
-        CActor* belvane = Place(eActorType::Belvane, category, cell);
-        belvane->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*belvane)->SetupAttackMethods();
-        return belvane;
+        return PlaceRanked(eActorType::Belvane, category, cell, rank);
     }
     static Fertility& TouchOf(CActor& belvane) {
         return static_cast<Fertility&>(*ActorImplOf(belvane)->GetMethods().at(1));
-    }
-    static void RunHidden(CAttackMethod& method, CActor& user, IGameObj* target) {
-        method.shown = 0;
-        method.Setup(&user, target, nullptr);
-        ASSERT_TRUE(method.Prepare());
-        method.Execute();
-    }
-    IItemImpl& Give(CActor& actor, int category, int kind) {
-        IItemImpl& item = ItemWorld::Make(category, kind);
-        actor.Inventory().AddItem(&item);
-        return item;
     }
     IItemImpl& WearAmulet(CActor& actor) {
         IItemImpl& amulet = Give(actor, eItemCategory::Amulet, 0);
         actor.EquipAmulet(&amulet, true);
         return amulet;
     }
-    const IItemImpl* ItemOn(TaPoint cell) {
-        const auto* floorItem =
-            dynamic_cast<CItem*>(map->GetCell(cell.x, cell.y)->GetOccupant(eGameObjType::Item));
-        return floorItem != nullptr ? floorItem->Content() : nullptr;
-    }
 
     QueuedActions actions{queue};
-    std::unique_ptr<ScopedBehaviorServices> services;
 };
 
 TEST_F(BelvaneTest, HerTouchReachesThePlayerAndPartnersWhenHostileAndOnlyEnemiesForThePlayersSide) {

@@ -13,7 +13,6 @@
 #include "item/model/ItemImpl.h"
 #include "persist/Serializer.h"
 #include "rules/action/AttackAction.h"
-#include "rules/action/item/ItemActionServices.h"
 #include "rules/behavior/BehaviorServices.h"
 #include "rules/behavior/QueuedActions.h"
 #include "rules/character/Bengrove.h"
@@ -41,14 +40,7 @@ protected:
     void SetUp() override {
         CharacterTest::SetUp();
         InstallBehaviorActions(actions);
-        ItemActionServices parallel;
-        parallel.pushParallel = [this](CAction* action) { return queue.PushParallel(action); };
-        itemActions = std::make_unique<ScopedItemActionServices>(parallel);
-    }
-    void TearDown() override {
-        queue.Clear();
-        itemActions.reset();
-        CharacterTest::TearDown();
+        InstallParallelItemActions();
     }
     CActor* Hunter(int category, int rank, TaPoint cell) {
         return PlaceRanked(eActorType::Bengrove, category, cell, rank);
@@ -73,7 +65,6 @@ protected:
     }
 
     QueuedActions actions{queue};
-    std::unique_ptr<ScopedItemActionServices> itemActions;
 };
 
 TEST_F(BengroveTest, AnEnemyTakesSealsUpToHerRankIndexAndNoneFromAGuardedWearer) {

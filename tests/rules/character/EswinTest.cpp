@@ -12,14 +12,12 @@
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
 #include "rules/action/AttackAction.h"
-#include "rules/action/item/ItemActionServices.h"
-#include "rules/behavior/BehaviorServices.h"
 #include "rules/behavior/QueuedActions.h"
 #include "rules/character/Eswin.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -30,10 +28,10 @@ using Rank = eActorRank;
 // A monster whose own drops are a waffle (common) and a rainbow waffle (rarity 2).
 constexpr int kHoarder = 66;
 
-class EswinTest : public BattleTest {
+class EswinTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "剥ぎ取り", hp = 200, atk = 10, def = 10 })";
         std::string ranks = record;
         for (int rank = 1; rank < 6; ++rank) {
@@ -46,7 +44,7 @@ protected:
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(
             "%%%%%%%%%%%%%%\n"
             "%............%\n"
@@ -54,22 +52,11 @@ protected:
             "%............%\n"
             "%%%%%%%%%%%%%%\n",
             {MakeRoom(eRoomType::Normal, 1, 1, 12, 3)});
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get(), &actions});
-        ItemActionServices parallel;
-        parallel.pushParallel = [this](CAction* action) { return queue.PushParallel(action); };
-        itemActions = std::make_unique<ScopedItemActionServices>(parallel);
-    }
-    void TearDown() override {
-        queue.Clear();
-        itemActions.reset();
-        services.reset();
-        BattleTest::TearDown();
+        InstallBehaviorActions(actions);
+        InstallParallelItemActions();
     }
     CActor* Stripper(int rank, TaPoint cell, int category = Category::Enemy) {
-        CActor* eswin = Place(eActorType::Eswin, category, cell);
-        eswin->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*eswin)->SetupAttackMethods();
-        return eswin;
+        return PlaceRanked(eActorType::Eswin, category, cell, rank);
     }
     static StripWeapon& Strip(CActor& eswin) {
         return static_cast<StripWeapon&>(*ActorImplOf(eswin)->GetMethods().at(1));
@@ -110,8 +97,6 @@ protected:
     }
 
     QueuedActions actions{queue};
-    std::unique_ptr<ScopedBehaviorServices> services;
-    std::unique_ptr<ScopedItemActionServices> itemActions;
 };
 
 TEST_F(EswinTest, HerRankDecidesTheWornPieceAndSealsWardHerOff) {

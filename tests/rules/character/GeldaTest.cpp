@@ -20,7 +20,6 @@
 #include "map/EffectTable.h"
 #include "persist/Serializer.h"
 #include "rules/action/AttackAction.h"
-#include "rules/action/item/ItemActionServices.h"
 #include "rules/action/item/ThrowAction.h"
 #include "rules/behavior/BehaviorServices.h"
 #include "rules/behavior/PlayerController.h"
@@ -35,7 +34,7 @@
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
 #include "script/enums/OrbType.h"
-#include "support/BattleFixtures.h"
+#include "support/CharacterFixtures.h"
 #include "support/Utf8.h"
 
 namespace {
@@ -51,10 +50,10 @@ constexpr const char* kHall =
     "%..............%~~%\n"
     "%%%%%%%%%%%%%%%%%%%\n";
 
-class GeldaTest : public BattleTest {
+class GeldaTest : public CharacterTest {
 protected:
     std::map<int, std::string> Chunks() const override {
-        auto chunks = BattleTest::Chunks();
+        auto chunks = CharacterTest::Chunks();
         const std::string record = R"({ name = "冒険家", hp = 200, atk = 10, def = 10 })";
         chunks[eActorType::Gelda] = "Status = { player = " + record + ", friend = " + record +
                                     ", enemy = { " + record + ", " + record + ", " + record + ", " + record +
@@ -62,49 +61,23 @@ protected:
         return chunks;
     }
     void SetUp() override {
-        BattleTest::SetUp();
+        CharacterTest::SetUp();
         Layout(kHall, {MakeRoom(eRoomType::Normal, 1, 1, 14, 3)});
-        services = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get()});
-        ItemActionServices parallel;
-        parallel.pushParallel = [this](CAction* action) { return queue.PushParallel(action); };
-        itemActions = std::make_unique<ScopedItemActionServices>(parallel);
+        behaviorServices = std::make_unique<ScopedBehaviorServices>(BehaviorServices{objects.get()});
+        InstallParallelItemActions();
     }
     void TearDown() override {
         queue.Clear();
         DropRealEffects();
-        itemActions.reset();
-        services.reset();
-        BattleTest::TearDown();
+        CharacterTest::TearDown();
     }
     CActor* Adventurer(int category, TaPoint cell, int rank = Rank::Rank01,
                        int facing = eDirectionType::East) {
-        CActor* gelda = Place(eActorType::Gelda, category, cell);
-        gelda->GetStatus().rank = static_cast<std::uint8_t>(rank);
+        CActor* gelda = PlaceRanked(eActorType::Gelda, category, cell, rank);
         gelda->GetStatus().facing = static_cast<std::uint8_t>(facing);
-        ActorImplOf(*gelda)->SetupAttackMethods();
         return gelda;
     }
     Gelda& Impl(CActor& gelda) { return static_cast<Gelda&>(*ActorImplOf(gelda)); }
-    CActor* Sturdy(int category, TaPoint cell) {
-        CActor* actor = Place(3, category, cell);
-        actor->SetBaseMaxHitpoint(999);
-        actor->RecalcMaxHitpoint();
-        actor->SetHitpoint(999);
-        return actor;
-    }
-    template <class Method>
-    Method& Find(CActor& actor) {
-        for (const auto& method : ActorImplOf(actor)->GetMethods()) {
-            if (auto* found = dynamic_cast<Method*>(method.get())) {
-                return *found;
-            }
-        }
-        throw std::logic_error("no such method");
-    }
-    void Use(CActor& user, CAttackMethod& method, CActor* target = nullptr) {
-        ASSERT_TRUE(queue.Push(new CAttackAction(&user, target, &method)));
-        PlayQueue(0.01f);
-    }
     // Effects made from now on are real ones, their types kept, until the test ends.
     void UseRealEffects() {
         effectHost = std::make_unique<PlainEffectHost>(*objects);
@@ -152,16 +125,7 @@ protected:
         const IGameObj* feature = map->GetCell(cell.x, cell.y)->GetOccupant(eGameObjType::Landform);
         return feature != nullptr ? map->GetServices().landforms->KindOf(*feature) : -1;
     }
-    static std::vector<int> Kinds(CActor& actor) {
-        std::vector<int> kinds;
-        for (const auto& method : ActorImplOf(actor)->GetMethods()) {
-            kinds.push_back(method->GetKind());
-        }
-        return kinds;
-    }
 
-    std::unique_ptr<ScopedBehaviorServices> services;
-    std::unique_ptr<ScopedItemActionServices> itemActions;
     std::unique_ptr<PlainEffectHost> effectHost;
 };
 
@@ -200,14 +164,14 @@ TEST_F(GeldaTest, TheMissileIsRatedAndReachesByRank) {
     } rows[] = {{Rank::Rank01, 0, 1}, {Rank::Rank02, 50, 1}, {Rank::Rank03, 30, 2}, {Rank::Rank04, 15, 3}};
     for (const auto& row : rows) {
         CActor* gelda = Adventurer(Category::Enemy, {1, 1 + row.rank % 3}, row.rank);
-        GeldaMissile& missile = Find<GeldaMissile>(*gelda);
+        GeldaMissile& missile = *Find<GeldaMissile>(*gelda);
         EXPECT_EQ(missile.useRate, row.useRate) << row.rank;
         EXPECT_EQ(missile.range, row.range) << row.rank;
         map->RemoveObject(*gelda);
     }
     CActor* gelda = Adventurer(Category::Enemy, {2, 2}, Rank::Rank04);
     CActor* three = Sturdy(Category::Player, {5, 2});
-    Use(*gelda, Find<GeldaMissile>(*gelda), three);
+    Use(*gelda, *Find<GeldaMissile>(*gelda), three);
     EXPECT_TRUE(Logged(Utf8(u8"のミサイル発射！")));
 }
 
@@ -244,7 +208,7 @@ TEST_F(GeldaTest, TheWaterGunStopsAtTheWallLeavingPuddlesAndTheSealsLengthenIt) 
     UseRealLandforms();
     CActor* gelda = Adventurer(Category::Player, {2, 2});
     CActor* behindTheWall = Sturdy(Category::Enemy, {12, 2});
-    WaterGun& gun = Find<WaterGun>(*gelda);
+    WaterGun& gun = *Find<WaterGun>(*gelda);
     Use(*gelda, gun);
     EXPECT_EQ(gun.range, 10);
     EXPECT_EQ(behindTheWall->GetStatus().hitPoints, 999) << "the wall at (8, 2) stops the water";
@@ -260,7 +224,7 @@ TEST_F(GeldaTest, TheWaterGunStopsAtTheWallLeavingPuddlesAndTheSealsLengthenIt) 
     EXPECT_TRUE(gun.PassesWalls());
     EXPECT_LT(behindTheWall->GetStatus().hitPoints, 999);
 
-    SpreadWaterGun& spread = Find<SpreadWaterGun>(*gelda);
+    SpreadWaterGun& spread = *Find<SpreadWaterGun>(*gelda);
     Use(*gelda, spread);
     EXPECT_EQ(spread.range, 5) << "3 + n";
     EXPECT_EQ(spread.GetLines().size(), 8U);
@@ -272,7 +236,7 @@ TEST_F(GeldaTest, TheSpreadFiresEightLinesAndSilencesTheSilencedOne) {
     CActor* east = Sturdy(Category::Enemy, {7, 2});
     CActor* northWest = Sturdy(Category::Enemy, {4, 1});
     CActor* ismorra = Place(eActorType::Ismorra, Category::Enemy, {5, 3});
-    SpreadWaterGun& spread = Find<SpreadWaterGun>(*gelda);
+    SpreadWaterGun& spread = *Find<SpreadWaterGun>(*gelda);
     Use(*gelda, spread);
     EXPECT_LT(east->GetStatus().hitPoints, 999);
     EXPECT_LT(northWest->GetStatus().hitPoints, 999);
@@ -285,7 +249,7 @@ TEST_F(GeldaTest, TheSpreadFiresEightLinesAndSilencesTheSilencedOne) {
 TEST_F(GeldaTest, TheArmPullsAFoeBackToHerAndLeavesAHeavyItemWhereItLies) {
     CActor* gelda = Adventurer(Category::Player, {2, 1});
     CActor* foe = Sturdy(Category::Enemy, {6, 1});
-    ArmExtender& arm = Find<ArmExtender>(*gelda);
+    ArmExtender& arm = *Find<ArmExtender>(*gelda);
     Use(*gelda, arm);
     EXPECT_EQ(foe->GetCellPosition().x, 3) << "pulled to the cell beside her";
     EXPECT_LT(foe->GetStatus().hitPoints, 999);
@@ -312,7 +276,7 @@ TEST_F(GeldaTest, TheArmsSegmentStretchesFromHerToTheHandOutAndBack) {
     float farthest = 0;
     float lastReach = -1;
     float angle = -1;
-    PlayWatching(*gelda, Find<ArmExtender>(*gelda), [&] {
+    PlayWatching(*gelda, *Find<ArmExtender>(*gelda), [&] {
         const CEffect* hand = NewestEffect(eEffectType::Geldahand);
         const CEffect* segment = NewestEffect(eEffectType::Geldahand_stretch);
         if (hand == nullptr || segment == nullptr) {
@@ -337,7 +301,7 @@ TEST_F(GeldaTest, TheRollingArmSweepsTheHandRoundHerInStepsOfAThirtiethOfASecond
     const float reach = 2.6f * FindEffectRow(eEffectType::Geldahand_stretch)->frameWidth;
     std::vector<std::array<float, 2>> tips;
     std::vector<int> framesHeld;
-    PlayWatching(*gelda, Find<RollingArmExtender>(*gelda), [&] {
+    PlayWatching(*gelda, *Find<RollingArmExtender>(*gelda), [&] {
         const CEffect* hand = NewestEffect(eEffectType::Geldahand);
         if (hand == nullptr || std::abs(Distance(hand->GetPixelPosition(), root) - reach) > 0.5f) {
             return;
@@ -364,7 +328,7 @@ TEST_F(GeldaTest, HerWornPiecesHideWhileSheShootsOrStretchesAndShowAfter) {
     UseRealLandforms();
     CActor* gelda = Adventurer(Category::Player, {2, 2});
     Sturdy(Category::Enemy, {6, 2});
-    CAttackMethod* skills[] = {&Find<WaterGun>(*gelda), &Find<ArmExtender>(*gelda)};
+    CAttackMethod* skills[] = {Find<WaterGun>(*gelda), Find<ArmExtender>(*gelda)};
     for (CAttackMethod* skill : skills) {
         bool hidden = false;
         PlayWatching(*gelda, *skill, [&] { hidden = hidden || !gelda->IsEquipmentOverlayShown(); });
@@ -381,7 +345,7 @@ TEST_F(GeldaTest, TheRisingMissileIsDrawnBehindHerUntilItClearsHerHead) {
     int behind = 0;
     int over = 0;
     PlayWatching(
-        *gelda, Find<GeldaMissile>(*gelda),
+        *gelda, *Find<GeldaMissile>(*gelda),
         [&] {
             const CEffect* rising = nullptr;
             for (IGameObj* object : objects->GetObjects(eGameObjType::Effect)) {
@@ -415,7 +379,7 @@ TEST_F(GeldaTest, TheArmGrabsNothingFromAnUntargetableActor) {
         bool IsUntargetable() const override { return true; }
     };
     guard->ReplaceBehavior(std::make_unique<Untargetable>(*guard));
-    ArmExtender& arm = Find<ArmExtender>(*gelda);
+    ArmExtender& arm = *Find<ArmExtender>(*gelda);
     arm.Setup(gelda, nullptr, nullptr);
     arm.Prepare();
     EXPECT_EQ(arm.GetGrabbed(), nullptr);
@@ -432,7 +396,7 @@ TEST_F(GeldaTest, TheArmPassesAHiddenTrapUnlessTheFloorIsLitBreaksAFoundOneAndPu
     IItemImpl& food = ItemWorld::Make(eItemCategory::Food, 0);
     ASSERT_NE(map->PlaceItem({4, 1}, &hidden, 0), nullptr);
     ASSERT_NE(map->PlaceItem({6, 1}, &food, 0), nullptr);
-    ArmExtender& arm = Find<ArmExtender>(*gelda);
+    ArmExtender& arm = *Find<ArmExtender>(*gelda);
     arm.Setup(gelda, nullptr, nullptr);
     ASSERT_TRUE(hidden.IsUndiscoveredTrap());
     arm.Prepare();

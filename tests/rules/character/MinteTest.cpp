@@ -9,7 +9,6 @@
 
 #include "item/model/ItemImpl.h"
 #include "rules/action/AttackAction.h"
-#include "rules/action/item/ItemActionServices.h"
 #include "rules/behavior/BehaviorServices.h"
 #include "rules/behavior/QueuedActions.h"
 #include "rules/character/Minte.h"
@@ -45,14 +44,7 @@ protected:
         CharacterTest::SetUp();
         Layout(kRooms, {MakeRoom(eRoomType::Normal, 1, 1, 14, 3), MakeRoom(eRoomType::Normal, 17, 1, 19, 3)});
         InstallBehaviorActions(actions);
-        ItemActionServices itemActions;
-        itemActions.pushParallel = [this](CAction* action) { return queue.PushParallel(action); };
-        drops = std::make_unique<ScopedItemActionServices>(std::move(itemActions));
-    }
-    void TearDown() override {
-        queue.Clear();
-        drops.reset();
-        CharacterTest::TearDown();
+        InstallParallelItemActions();
     }
     CActor* Wind(int category, TaPoint cell, int rank) {
         return PlaceRanked(eActorType::Minte, category, cell, rank);
@@ -71,7 +63,6 @@ protected:
     }
 
     QueuedActions actions{queue};
-    std::unique_ptr<ScopedItemActionServices> drops;
 };
 
 TEST_F(MinteTest, TheGustIsRatedFromRank03AndReachesOnlyFromARoomWithinFiveCells) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
 #include "rules/action/AttackAction.h"
 #include "rules/action/item/ItemActionServices.h"
@@ -42,20 +41,12 @@ protected:
         CharacterTest::SetUp();
         RegisterTrapClasses();
         InstallBehaviorActions(actions);
-        ItemActionServices parallel;
-        parallel.pushParallel = [this](CAction* action) { return queue.PushParallel(action); };
-        parallel.isHeavy = [this] { return heavyFloor; };
-        itemActions = std::make_unique<ScopedItemActionServices>(parallel);
-    }
-    void TearDown() override {
-        queue.Clear();
-        itemActions.reset();
-        CharacterTest::TearDown();
+        ItemActionServices heavy;
+        heavy.isHeavy = [this] { return heavyFloor; };
+        InstallParallelItemActions(std::move(heavy));
     }
     CActor* Slinger(TaPoint cell, int rank, int category = Category::Enemy) {
-        CActor* mirelle = Place(eActorType::Mirelle, category, cell);
-        mirelle->GetStatus().rank = static_cast<std::uint8_t>(rank);
-        ActorImplOf(*mirelle)->SetupAttackMethods();
+        CActor* mirelle = PlaceRanked(eActorType::Mirelle, category, cell, rank);
         world.actors.push_back(mirelle);
         return mirelle;
     }
@@ -88,11 +79,6 @@ protected:
             actor.Inventory().AddItem(&ItemWorld::Make(eItemCategory::Food, 0));
         }
     }
-    const IItemImpl* ItemOn(TaPoint cell) {
-        const auto* floorItem =
-            dynamic_cast<CItem*>(map->GetCell(cell.x, cell.y)->GetOccupant(eGameObjType::Item));
-        return floorItem != nullptr ? floorItem->Content() : nullptr;
-    }
     // Whether the item lies on the floor one cell or less from the point.
     bool LiesBeside(const IItemImpl& item, TaPoint cell) {
         for (int dy = -1; dy <= 1; ++dy) {
@@ -107,7 +93,6 @@ protected:
     }
 
     bool heavyFloor = false;
-    std::unique_ptr<ScopedItemActionServices> itemActions;
     QueuedActions actions{queue};
 };
 

@@ -72,12 +72,6 @@ protected:
         }
         return fires;
     }
-    static void RunHidden(CAttackMethod& method, CActor& user, IGameObj* target) {
-        method.shown = 0;
-        method.Setup(&user, target, nullptr);
-        ASSERT_TRUE(method.Prepare());
-        method.Execute();
-    }
 };
 
 TEST_F(QuisseTest, TheSwingBurnsAConeByFacingSkippingWallsTrapsAndStairsAndFeedsAFire) {

@@ -10,7 +10,6 @@
 
 #include "item/model/FloorItem.h"
 #include "item/model/ItemImpl.h"
-#include "rules/action/item/ItemActionServices.h"
 #include "rules/behavior/BehaviorServices.h"
 #include "rules/behavior/QueuedActions.h"
 #include "rules/character/Solenne.h"
@@ -47,15 +46,11 @@ protected:
     void SetUp() override {
         CharacterTest::SetUp();
         InstallBehaviorActions(actions);
-        ItemActionServices parallel;
-        parallel.pushParallel = [this](CAction* action) { return queue.PushParallel(action); };
-        itemActions = std::make_unique<ScopedItemActionServices>(parallel);
+        InstallParallelItemActions();
         SetTrapWorld(&trapWorld);
     }
     void TearDown() override {
         SetTrapWorld(nullptr);
-        queue.Clear();
-        itemActions.reset();
         CharacterTest::TearDown();
     }
     CActor* Lady(TaPoint cell, int rank) {
@@ -79,19 +74,12 @@ protected:
         actor.Inventory().AddItem(&box);
         return box;
     }
-    static void RunHidden(CAttackMethod& method, CActor& user, IGameObj* target) {
-        method.shown = 0;
-        method.Setup(&user, target, nullptr);
-        ASSERT_TRUE(method.Prepare());
-        method.Execute();
-    }
     static bool HoldsBill(const CActor& actor) {
         return actor.Inventory().HasItem(eItemCategory::Tag, eTagType::OldBanknote, false, -1);
     }
 
     EradicatingTrapWorld trapWorld;
     QueuedActions actions{queue};
-    std::unique_ptr<ScopedItemActionServices> itemActions;
 };
 
 TEST_F(SolenneTest, TheBillIsAimedOnlyAtThePlayerFirstOnHerLineWithRoomForIt) {

@@ -122,12 +122,6 @@ protected:
         ASSERT_TRUE(queue.Push(new CAttackAction(&sorbeth, &target, &riddle)));
         PlayQueue(0.01f);
     }
-    static void RunHidden(CAttackMethod& riddle, CActor& user, IGameObj* target) {
-        riddle.shown = 0;
-        riddle.Setup(&user, target, nullptr);
-        ASSERT_TRUE(riddle.Prepare());
-        riddle.Execute();
-    }
     CItem* Lying(int category, int kind, TaPoint cell) {
         IItemImpl* item = GetDungeonItemManager()->CreateItem(category, kind);
         return static_cast<CItem*>(map->PlaceItem(cell, item, RPForce));

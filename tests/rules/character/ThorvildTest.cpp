@@ -69,12 +69,6 @@ protected:
         }
         throw std::logic_error("no such method");
     }
-    static void RunHidden(CAttackMethod& method, CActor& user, IGameObj* target) {
-        method.shown = 0;
-        method.Setup(&user, target, nullptr);
-        ASSERT_TRUE(method.Prepare());
-        method.Execute();
-    }
 
     QueuedActions actions{queue};
 };

@@ -12,7 +12,6 @@
 #include "map/DungeonMap.h"
 #include "persist/Serializer.h"
 #include "rules/action/AttackAction.h"
-#include "rules/action/item/ItemActionServices.h"
 #include "rules/attacks/StrikeWorld.h"
 #include "rules/behavior/BehaviorServices.h"
 #include "rules/character/Tovelyn.h"
@@ -69,13 +68,9 @@ protected:
         Layout(kSplitHall, {MakeRoom(eRoomType::Normal, 1, 1, 10, 3)});
         SetStrikeWorld(&bands);
         InstallBehaviorActions(actions);
-        ItemActionServices parallel;
-        parallel.pushParallel = [this](CAction* action) { return queue.PushParallel(action); };
-        itemActions = std::make_unique<ScopedItemActionServices>(parallel);
+        InstallParallelItemActions();
     }
     void TearDown() override {
-        queue.Clear();
-        itemActions.reset();
         SetStrikeWorld(nullptr);
         CharacterTest::TearDown();
     }
@@ -104,7 +99,6 @@ protected:
 
     BandRecordingWorld bands;
     RecordingBehaviorActions actions;
-    std::unique_ptr<ScopedItemActionServices> itemActions;
 };
 
 TEST_F(TovelynTest, HerMethodsFollowHerCategoryAndRank) {
