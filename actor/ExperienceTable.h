@@ -1,6 +1,7 @@
 #pragma once
 // The experience an actor needs to be at each level, and the caps of both.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -20,3 +21,9 @@ inline constexpr std::array<std::uint32_t, kMaxActorLevel> kLevelExperience = {
     2060000, 2120000, 2180000, 2240000, 2300000, 2360000, 2420000, 2480000, 2540000, 2600000, 2660000,
 };
 static_assert(kLevelExperience.back() == kMaxActorExperience);
+
+// The experience at which `level` begins; the level is held to the table first, since a saved or
+// scripted level may lie outside it.
+inline std::uint32_t ExperienceOfLevel(int level) {
+    return kLevelExperience[static_cast<std::size_t>(std::clamp(level, 1, kMaxActorLevel) - 1)];
+}

@@ -1,5 +1,6 @@
 #include "platform/SdlWindow.h"
 
+#include "platform/EndSignals.h"
 #include "platform/Text.h"
 #include "platform/VideoSystem.h"
 
@@ -81,8 +82,8 @@ WindowEvent WheelEvent(const SDL_MouseWheelEvent& wheel) {
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
-    // Closing the window asks the program through its close request; SDL_QUIT then only comes from
-    // the interrupt and termination signals.
+    // Closing the window asks the program through its close request; the interrupt and termination
+    // signals come as the end request (platform/EndSignals.h), never as SDL_QUIT.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (!KeepVideoSystem() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         WriteErrorLine(std::string("the video system does not start: ") + SDL_GetError());
@@ -119,8 +120,11 @@ SdlWindow::~SdlWindow() {
 
 bool SdlWindow::WaitNative(SDL_Event& event, std::optional<std::uint32_t> timeoutMs, std::uint32_t start) {
     if (!timeoutMs) {
-        // Waits in slices: SDL notices the interrupt and termination signals only between waits.
+        // Waits in slices, so that an end signal is noticed between them.
         while (SDL_WaitEventTimeout(&event, kSignalCheckMs) != 1) {
+            if (EndSignalPending()) {
+                return false;
+            }
         }
         return true;
     }
@@ -134,6 +138,9 @@ bool SdlWindow::WaitNative(SDL_Event& event, std::optional<std::uint32_t> timeou
 std::optional<WindowEvent> SdlWindow::NextEvent(std::optional<std::uint32_t> timeoutMs) {
     const std::uint32_t start = SDL_GetTicks();
     for (;;) {
+        if (TakeEndSignal()) {
+            return Event(WindowEventKind::EndRequest);
+        }
         if (!pendingCharacters_.empty()) {
             WindowEvent event = pendingCharacters_.front();
             pendingCharacters_.pop_front();
@@ -141,6 +148,9 @@ std::optional<WindowEvent> SdlWindow::NextEvent(std::optional<std::uint32_t> tim
         }
         SDL_Event native;
         if (!WaitNative(native, timeoutMs, start)) {
+            if (EndSignalPending()) {
+                continue;
+            }
             return std::nullopt;
         }
         if (std::optional<WindowEvent> event = Translate(native)) {

@@ -45,7 +45,8 @@ private:
     // The event of ours that the SDL event stands for, queueing the further characters of a text.
     std::optional<WindowEvent> Translate(const SDL_Event& event);
     std::optional<WindowEvent> TranslateWindowEvent(const SDL_WindowEvent& event) const;
-    // One SDL event, waiting as NextEvent does until the deadline; false when none came.
+    // One SDL event, waiting as NextEvent does until the deadline; false when none came (or, with
+    // no deadline, when an end signal came).
     bool WaitNative(SDL_Event& event, std::optional<std::uint32_t> timeoutMs, std::uint32_t start);
 
     SDL_Window* window_;

@@ -14,6 +14,7 @@ namespace platform {
 enum class WindowEventKind {
     Wake,             // only wakes a waiting window thread; carries nothing
     CloseRequest,     // the user or the system asks the program to close
+    EndRequest,       // an end signal came: the program ends at once, without asking
     Activated,        // the program came to the foreground
     Deactivated,      // the program went to the background
     Minimised,        //

@@ -5,6 +5,7 @@
 
 #include "actor/Actor.h"
 #include "actor/DamagePopup.h"
+#include "actor/ExperienceTable.h"
 #include "item/carry/Inventory.h"
 #include "map/EventRecord.h"
 #include "rules/behavior/BehaviorServices.h"
@@ -90,8 +91,11 @@ void ActorPopulationServices::SetUpPartnerLevel(IGameObj& object, int floorNumbe
     } else if (controller != nullptr) {
         controller->SetLevel(std::max(floorNumber, 1));
     }
+    // The experience follows the level set, so that the first experience gained counts up from it.
+    ActorStatus& status = actor.GetStatus();
+    status.experience = ExperienceOfLevel(status.level);
     if (joining) {
-        actor.GetStatus().experience = std::min(actor.GetStatus().experience, kMaxJoiningExperience);
+        status.experience = std::min(status.experience, kMaxJoiningExperience);
     }
     actor.RecalcStats();
     actor.SetHitpoint(actor.GetStatus().maxHitPoints);

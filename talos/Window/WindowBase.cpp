@@ -111,6 +111,11 @@ int TaWindowBase::HandleMessage(const platform::WindowEvent& event) {
             }
             TaThread::RequestStop();
             return 0;
+        case Kind::EndRequest:
+            // An end signal: no question can be answered, so the program ends as an accepted
+            // close does, leaving the saves as they are.
+            TaThread::RequestStop();
+            return 0;
         default:
             break;
     }

@@ -21,8 +21,9 @@ namespace {
 
 constexpr int kCrowdEnemies = 99;
 constexpr int kTurnsPlayed = 12;
-// What the crowd's turns gave when the decisions still asked every actor of every other.
-constexpr std::uint64_t kPlayedBefore = 15835512967813084277ULL;
+// What the crowd's turns gave when the decisions still asked every actor of every other (the
+// partners keeping the levels they were set up at).
+constexpr std::uint64_t kPlayedBefore = 7289440288342311313ULL;
 constexpr int kStepsPerTurnAtMost = 6000;
 constexpr float kFrameSeconds = 1.0f / 60;
 

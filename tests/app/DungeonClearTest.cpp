@@ -205,12 +205,7 @@ TEST_F(DungeonClearTest, TheBossDropsTheStaircaseWhoseLastFloorClearsTheDungeonA
     });
     Press(driver, CPlayerController::Right, 8);
     ASSERT_TRUE(RunUntil(
-        driver,
-        [](CGameManager& game) {
-            const Menu* current = VisitOf(game).GetMenus()->GetManager().GetCurrentMenu();
-            return current != nullptr && current->GetType() == StairMenu::kType;
-        },
-        300))
+        driver, [](CGameManager& game) { return CurrentMenuType(game) == StairMenu::kType; }, 300))
         << "stepping onto the staircase opens the stair menu";
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "stair-menu-on-the-boss-floor.png"));
     Press(driver, CPlayerController::Attack);  // decide: the next floor, past the route's last

@@ -28,6 +28,7 @@
 #include "script/enums/ItemEnums.h"
 #include "support/BuiltGamePlay.h"
 #include "support/PlayDriver.h"
+#include "support/PlaySteps.h"
 #include "support/RestingPlayer.h"
 #include "support/TempDirectory.h"
 #include "support/Utf8.h"
@@ -380,10 +381,7 @@ TEST_F(GamePlayTest, TheCrossMenuShowsWhileTheMenuButtonIsHeldAndTheStairMenuAsk
         [](CGameManager& game) { game.GetDungeon()->GetMenus()->GetManager().Open(CCrossMenu::kType, 0); });
     ASSERT_TRUE(driver.RunUntilFrame(160));
     bool crossOpen = false;
-    driver.OnGameThread([&](CGameManager& game) {
-        const Menu* current = game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu();
-        crossOpen = current != nullptr && current->GetType() == CCrossMenu::kType;
-    });
+    driver.OnGameThread([&](CGameManager& game) { crossOpen = CurrentMenuType(game) == CCrossMenu::kType; });
     EXPECT_TRUE(crossOpen);
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "cross-menu-picture.png"));
     ASSERT_TRUE(driver.RunUntilFrame(215));
@@ -504,10 +502,7 @@ TEST_F(GamePlayTest, ThePanelAndFacesShowTheFloorsPartyAndTheCrossMenuTakesTheSt
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "cross-menu-in-a-dungeon-picture.png"));
     ASSERT_TRUE(driver.RunUntilFrame(kKeys + 35));
     int current = -1;
-    driver.OnGameThread([&](CGameManager& game) {
-        const Menu* menu = game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu();
-        current = menu != nullptr ? menu->GetType() : -1;
-    });
+    driver.OnGameThread([&](CGameManager& game) { current = CurrentMenuType(game); });
     EXPECT_EQ(current, StairMenu::kType);
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "stair-menu-in-a-dungeon-picture.png"));
     // The stair menu's answer ends the player's turn, and the floor with it.
@@ -517,7 +512,7 @@ TEST_F(GamePlayTest, ThePanelAndFacesShowTheFloorsPartyAndTheCrossMenuTakesTheSt
     const auto menuState = [&driver](int& current, bool& minimapShown, bool& asking) {
         driver.OnGameThread([&](CGameManager& game) {
             MenuManager& manager = game.GetDungeon()->GetMenus()->GetManager();
-            current = manager.GetCurrentMenu() != nullptr ? manager.GetCurrentMenu()->GetType() : -1;
+            current = CurrentMenuType(game);
             minimapShown = game.GetDungeon()->GetMap()->GetMiniMap()->IsShown();
             asking = manager.GetMessageWindow().IsShown();
         });

@@ -75,10 +75,7 @@ protected:
     }
     static int CurrentMenu(PlayDriver& driver) {
         int type = -1;
-        driver.OnGameThread([&type](CGameManager& game) {
-            const Menu* current = game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu();
-            type = current != nullptr ? current->GetType() : -1;
-        });
+        driver.OnGameThread([&type](CGameManager& game) { type = CurrentMenuType(game); });
         return type;
     }
     // Through the base's stairs until the first dungeon's floor plays, before the tests' own keys.

@@ -98,11 +98,7 @@ protected:
     }
     int OpenMenu() {
         int type = -1;
-        driver_->OnGameThread([&](CGameManager& game) {
-            DungeonMenus& menus = *game.GetDungeon()->GetMenus();
-            const Menu* menu = menus.GetManager().GetCurrentMenu();
-            type = menu != nullptr && menus.IsOpen() ? menu->GetType() : -1;
-        });
+        driver_->OnGameThread([&](CGameManager& game) { type = OpenMenuType(game); });
         return type;
     }
     bool LogSays(const std::string& text) {

@@ -36,11 +36,7 @@ protected:
     int MenuAt(std::uint32_t frame) {
         EXPECT_TRUE(driver_->RunUntilFrame(frame));
         int type = -1;
-        driver_->OnGameThread([&](CGameManager& game) {
-            if (const Menu* menu = game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu()) {
-                type = menu->GetType();
-            }
-        });
+        driver_->OnGameThread([&](CGameManager& game) { type = CurrentMenuType(game); });
         return type;
     }
     void Shot(const char* name) { EXPECT_TRUE(driver_->SaveScreenshot(pictures_ / name)); }

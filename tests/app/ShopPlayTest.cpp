@@ -509,9 +509,7 @@ TEST_F(ShopPlayTest, TheCounterSellsTwoMarkedWaresInOneDealAndBuysFromTheBag) {
     };
     ASSERT_TRUE(driver.RunUntilFrame(kTalk + 70));
     driver.OnGameThread([&](CGameManager& game) {
-        const Menu* current = game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu();
-        ASSERT_NE(current, nullptr);
-        EXPECT_EQ(current->GetType(), CMerchandiseMenu::kType);
+        EXPECT_EQ(CurrentMenuType(game), CMerchandiseMenu::kType);
         EXPECT_EQ(counterOf(game)->GetList(), stock);
         EXPECT_EQ(counterOf(game)->GetMarked(), (std::vector<IItemImpl*>{stock[0], stock[1]}));
     });
@@ -653,12 +651,7 @@ TEST_F(ShopPlayTest, TheRestoreComputerHealsThePartyForItsFeeAndSendsTheRunHome)
     });
     ASSERT_TRUE(placed) << "the computer's cell has a free cell east of it";
     ASSERT_TRUE(RunUntil(
-        driver,
-        [](CGameManager& game) {
-            const Menu* menu = game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu();
-            return menu != nullptr && menu->GetType() == kRestoreComputer;
-        },
-        200))
+        driver, [](CGameManager& game) { return CurrentMenuType(game) == kRestoreComputer; }, 200))
         << "stepping onto the computer opens it";
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "restore-computer.png"));
     ASSERT_TRUE(driver.RunUntilFrame(2650));

@@ -37,11 +37,6 @@ protected:
         BuiltGamePlay::TearDown();
     }
 
-    // The current menu's number on the game thread; −1 without one.
-    static int CurrentMenu(CGameManager& game) {
-        const Menu* menu = game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu();
-        return menu != nullptr && game.GetDungeon()->GetMenus()->IsOpen() ? menu->GetType() : -1;
-    }
     template <typename MenuType>
     static const MenuType* Current(CGameManager& game) {
         return dynamic_cast<const MenuType*>(game.GetDungeon()->GetMenus()->GetManager().GetCurrentMenu());
@@ -101,7 +96,7 @@ TEST_F(TerminalPlayTest, TheTerminalOpensItsRootMenuServicesAndTheRecollectionWh
     int choices = 0;
     driver.OnGameThread([&](CGameManager& game) {
         watch_.game = &game;
-        EXPECT_EQ(CurrentMenu(game), CComputerRootMenu::kType);
+        EXPECT_EQ(OpenMenuType(game), CComputerRootMenu::kType);
         if (const auto* root = Current<CComputerRootMenu>(game)) {
             choices = root->GetChoices().GetCount();
         }
@@ -126,7 +121,7 @@ TEST_F(TerminalPlayTest, TheTerminalOpensItsRootMenuServicesAndTheRecollectionWh
     std::string firstTitle;
     bool musicPlays = false;
     driver.OnGameThread([&](CGameManager& game) {
-        EXPECT_EQ(CurrentMenu(game), CSceneSelectMenu::kType);
+        EXPECT_EQ(OpenMenuType(game), CSceneSelectMenu::kType);
         if (const auto* list = Current<CSceneSelectMenu>(game);
             list != nullptr && !list->GetEntries().empty()) {
             firstTitle = platform::SjisToUtf8(list->GetEntries().front().title);
@@ -146,7 +141,7 @@ TEST_F(TerminalPlayTest, TheTerminalOpensItsRootMenuServicesAndTheRecollectionWh
         const CAdvPlayer* story = game.GetDungeon()->GetStoryPlayer();
         EXPECT_EQ(story->GetState(), CAdvPlayer::kInactive);
         EXPECT_EQ(story->GetText().GetCount(), 0) << "no line of the scene ran";
-        EXPECT_EQ(CurrentMenu(game), CSceneSelectMenu::kType);
+        EXPECT_EQ(OpenMenuType(game), CSceneSelectMenu::kType);
         EXPECT_TRUE(game.GetProgress().IsGlobalFlagSet(CSceneSelectMenu::kRecollectionFlag));
         ASSERT_NE(game.GetAudio()->GetCurrentBgm(), nullptr);
         EXPECT_EQ(game.GetAudio()->GetCurrentBgm()->GetSoundId(), game.GetDungeon()->GetRecord().floor_music);

@@ -69,8 +69,13 @@ int LevelChange(const CActor& actor, const ExpTakerInfo& taker) {
     const ActorStatus& status = actor.GetStatus();
     switch (status.category) {
         case eActorCategory::Player:
-        case eActorCategory::Friend:
-            return LevelOfExperience(std::int64_t{taker.experience} + status.experience) - status.level;
+        case eActorCategory::Friend: {
+            const int change =
+                LevelOfExperience(std::int64_t{taker.experience} + status.experience) - status.level;
+            // A gain never lowers a level that the experience lags behind (a level set without
+            // its experience, as saves of partners set up at a level hold).
+            return taker.experience >= 0 ? std::max(change, 0) : change;
+        }
         case eActorCategory::Enemy:
             if (status.level != 0) {
                 return std::clamp<std::int64_t>(std::int64_t{status.level} + taker.count, 1, kMaxActorLevel) -

@@ -12,12 +12,6 @@ namespace {
 
 ILevelChanges* installed = nullptr;
 
-// The experience at which the level begins; the level is clamped to the table first, since a
-// saved level may lie outside it.
-std::int64_t ExperienceOf(int level) {
-    return kLevelExperience[static_cast<std::size_t>(std::clamp(level, 1, kMaxActorLevel) - 1)];
-}
-
 bool IsPlayerSide(const CActor& actor) {
     return actor.IsPlayerSide();
 }
@@ -45,7 +39,7 @@ void PushLevelChange(CActor& actor, std::int64_t change) {
 }
 
 std::int64_t ExperienceChangeBelow(const CActor& actor, int level) {
-    return ExperienceOf(level) - static_cast<std::int64_t>(actor.GetStatus().experience) - 1;
+    return ExperienceOfLevel(level) - static_cast<std::int64_t>(actor.GetStatus().experience) - 1;
 }
 
 void RaiseLevel(CActor& actor) {
@@ -56,7 +50,7 @@ void RaiseLevel(CActor& actor) {
     if (IsPlayerSide(actor)) {
         if (status.level < kMaxActorLevel) {
             PushLevelChange(actor,
-                            ExperienceOf(status.level + 1) - static_cast<std::int64_t>(status.experience));
+                            ExperienceOfLevel(status.level + 1) - static_cast<std::int64_t>(status.experience));
         }
         return;
     }

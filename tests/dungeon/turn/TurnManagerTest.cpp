@@ -275,6 +275,21 @@ TEST_F(Turns, MovesComeBeforeActionsAndThePlayersLastMoveJoinsThem) {
     EXPECT_EQ(Round(1), (std::vector<std::string>{"P0:move", "E2:move", "E4:act"}));
 }
 
+// An actor marked as unable to act (a madness, a sleep taking hold) gains no points at the next round
+// start, so it loses that round; the round start clears the mark and it acts in the round after.
+TEST_F(Turns, AnActorMarkedUnableToActLosesTheNextRoundOnly) {
+    Place({"P.E.E"});
+    controllers["E2"]->onAct = [&] {
+        actors["E4"]->GetConditions().turnFlags |= ConditionController::CannotAct;
+        controllers["E2"]->onAct = nullptr;
+    };
+    RunRounds(3);
+    EXPECT_EQ(Round(1), (std::vector<std::string>{"P0:act", "E2:act", "E4:act"}));
+    EXPECT_EQ(Round(2), (std::vector<std::string>{"P0:act", "E2:act"}));
+    EXPECT_EQ(Round(3), (std::vector<std::string>{"P0:act", "E2:act", "E4:act"}));
+    EXPECT_EQ(actors["E4"]->GetConditions().turnFlags & ConditionController::CannotAct, 0u);
+}
+
 TEST_F(Turns, TheFallenAreCountedOnceAndActNoMore) {
     Place({"P.E.E"});
     controllers["P0"]->onAct = nullptr;

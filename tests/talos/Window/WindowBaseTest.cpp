@@ -1,7 +1,11 @@
 #include "talos/Window/WindowBase.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <csignal>
+
+#include "platform/EndSignals.h"
 #include "support/EventMarker.h"
 #include "support/FreshThreadManager.h"
 #include "talos/Thread/ThreadManager.h"
@@ -144,4 +148,30 @@ TEST_F(WindowBaseTest, AFailedPreparationEndsTheThreadWithoutAWindowButWithTheSh
     EXPECT_TRUE(window.shutDown);
     EXPECT_FALSE(window.windowAtShutdown);
     EXPECT_FALSE(window.created.IsSet());
+}
+
+// SIGINT and SIGTERM used to come as close requests, which the game refuses while a run is in
+// progress (its question has no answer without a display), so the program went on.
+TEST_F(WindowBaseTest, AnEndSignalEndsEitherLoopWithoutAskingToClose) {
+    struct sigaction oldInterrupt = {};
+    struct sigaction oldTerminate = {};
+    sigaction(SIGINT, nullptr, &oldInterrupt);
+    sigaction(SIGTERM, nullptr, &oldTerminate);
+    platform::CatchEndSignals();
+    for (const int signal : {SIGTERM, SIGINT}) {
+        for (const bool blocking : {true, false}) {
+            TestWindow window;
+            window.blocking = blocking;
+            window.allowClose = false;
+            window.StartAndWaitForWindow();
+            window.hook.Sync(window);
+            std::raise(signal);
+            TaThreadManager::WaitUntilOnlyMainThread();
+            EXPECT_TRUE(window.shutDown) << signal << blocking;
+            EXPECT_EQ(window.closeRequests, 0) << signal << blocking;
+        }
+    }
+    EXPECT_FALSE(platform::EndSignalPending());
+    sigaction(SIGINT, &oldInterrupt, nullptr);
+    sigaction(SIGTERM, &oldTerminate, nullptr);
 }

@@ -122,4 +122,21 @@ TEST_F(ExperienceShare, LevelsStopAtTheirLimits) {
     EXPECT_EQ(takers[3].change, -4) << "no experience left is level 1";
 }
 
+// A partner whose experience lags its level (set up at level 25 without its experience) used to
+// fall to the level of its experience at its first gain.
+TEST_F(ExperienceShare, AGainNeverLowersALevelItsExperienceLagsBehind) {
+    auto partner = Member(Category::Friend);
+    partner->GetStatus().level = 25;
+    const struct {
+        int value;
+        int change;
+    } cases[] = {{10, 0}, {0, 0}, {static_cast<int>(kLevelExperience[25]), 1}, {-10, -24}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.value);
+        std::vector<ExpTakerInfo> takers = MakeExpTakers(*partner, row.value, 0);
+        ComputeExpChanges(takers);
+        EXPECT_EQ(takers[0].change, row.change);
+    }
+}
+
 }  // namespace
