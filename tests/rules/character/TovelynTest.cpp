@@ -292,6 +292,17 @@ TEST_F(TovelynTest, SheStealsALooseItemOrAnAmuletSealAndWarpsAway) {
     RunHidden(Method(*second, Snatch::kKind), second, partner);
     EXPECT_TRUE(amulet.Seals().empty()) << "the seal left the amulet";
     EXPECT_TRUE(second->Inventory().HasItem(eItemCategory::Orb, eOrbType::Float, false, -1));
+
+    // A thief whose bag is full drops her loot at her cell: it is neither lost nor in two places.
+    CActor* laden = Thief(Category::Enemy, Rank::Rank01, {4, 2});
+    while (!laden->Inventory().IsFull()) {
+        Give(*laden, eItemCategory::Weapon);
+    }
+    IItemImpl& drug = Give(*player, eItemCategory::Drug);
+    RunHidden(Method(*laden, Snatch::kKind), laden, player);
+    EXPECT_FALSE(player->Inventory().HasItem(eItemCategory::Drug, 0, false, -1));
+    EXPECT_FALSE(laden->Inventory().HasItem(eItemCategory::Drug, 0, false, -1));
+    EXPECT_EQ(world.dropped, std::vector<IItemImpl*>{&drug});
 }
 
 }  // namespace
