@@ -197,6 +197,22 @@ TEST_F(TovelynTest, TheBandsWallsBreakOnANormalFloorOnly) {
     EXPECT_EQ(bands.bands.front().count, 1) << "a 3-wide band across an orthogonal facing";
     EXPECT_EQ(bands.bands.front().direction, eDirectionType::East);
 
+    // The beams' bands are 1, 3 and 5 cells wide: 0, 1 and 2 cells to each side.
+    struct Row {
+        int rank;
+        int kind;
+        int perSide;
+    };
+    for (const Row& row :
+         {Row{Rank::Rank01, PrismBeamMethod::kKind, 0}, Row{Rank::Rank05, GrandPrismBeamMethod::kKind, 2}}) {
+        bands.bands.clear();
+        CActor* beamer = Thief(Category::Enemy, row.rank, {1, 3});
+        RunHidden(Method(*beamer, row.kind), beamer, nullptr);
+        ASSERT_FALSE(bands.bands.empty()) << "kind " << row.kind;
+        EXPECT_EQ(bands.bands.front().count, row.perSide) << "kind " << row.kind;
+        map->RemoveObject(*beamer);
+    }
+
     bands.bands.clear();
     tovelyn->GetStatus().facing = eDirectionType::SouthEast;
     RunHidden(Method(*tovelyn, GrandBeamMethod::kKind), tovelyn, nullptr);
