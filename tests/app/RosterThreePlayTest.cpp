@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "actor/Actor.h"
 #include "actor/ActorDatabase.h"
@@ -21,6 +22,7 @@
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "map/DungeonMap.h"
+#include "platform/Text.h"
 #include "rules/action/damage/DamageBuilders.h"
 #include "rules/behavior/ActorImpl.h"
 #include "script/enums/ActorEnums.h"
@@ -351,9 +353,12 @@ TEST_F(RosterThreePlayTest, KessieCarriesOffTheBodyOfTheEnemyFelledBesideHer) {
     // lets everyone move first (Kessie too, away from the body): the blow falls after the steps of a
     // pacing cycle, so that the swing comes next.
     ASSERT_TRUE(driver.RunUntilFrame(NextFrameBeforeASwing(driver.FramesRun())));
-    driver.OnGameThread([](CGameManager& game) {
+    std::string defeat;
+    driver.OnGameThread([&defeat](CGameManager& game) {
         auto* player = static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer());
         CActor* companion = FindCharacter(game, eActorType::MobKappa1);
+        defeat = platform::SjisToUtf8(player->GetName()) + Utf8(u8"は") +
+                 platform::SjisToUtf8(companion->GetName()) + Utf8(u8"をたおした");
         ApplyStrikeDamageAndLog(player, companion, AttackFixed, 0, 9999);
     });
     ASSERT_TRUE(WaitForLine(driver, Utf8(u8"を運んでいった！"), kPaceUntil));
@@ -364,6 +369,12 @@ TEST_F(RosterThreePlayTest, KessieCarriesOffTheBodyOfTheEnemyFelledBesideHer) {
     driver.OnGameThread(
         [&gone](CGameManager& game) { gone = FindCharacter(game, eActorType::MobKappa1) == nullptr; });
     EXPECT_TRUE(gone) << "the body left the map";
+    // A carried body is no defeat: the deaths' processing never sees it, and no line names it.
+    ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 240));
+    const std::vector<std::string> lines = driver.BacklogLines();
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [&defeat](const std::string& line) {
+        return line.find(defeat) != std::string::npos;
+    }));
 }
 
 TEST_F(RosterThreePlayTest, ARank04OrsavelSucksThePlayersBloodAndStrength) {

@@ -138,13 +138,15 @@ TEST_F(ArdithTest, HerKickBurnsThePlayersBagByHerRankAndThawsWhatIsFrozen) {
 TEST_F(ArdithTest, APartnerDrinksFireAsHealingAndAHostileOneDoesNot) {
     struct Case {
         int category;
+        int maximum;
         int hitPoints;
         int lost;
         int gained;
     };
-    for (const Case& c : {Case{Category::Friend, 100, 0, 20}, Case{Category::Friend, 200, 0, 0},
-                          Case{Category::Boss, 100, 30, 0}}) {
+    for (const Case& c : {Case{Category::Friend, 200, 100, 0, 20}, Case{Category::Friend, 200, 200, 0, 0},
+                          Case{Category::Friend, 5, 2, 0, 1}, Case{Category::Boss, 200, 100, 30, 0}}) {
         CActor* ardith = FireUser({4, 2}, Rank::Rank01, c.category);
+        ardith->GetStatus().maxHitPoints = static_cast<std::uint16_t>(c.maximum);
         ardith->GetStatus().hitPoints = static_cast<std::uint16_t>(c.hitPoints);
         AttackInfo blast;
         blast.damageKind = DamageBlast;
@@ -154,7 +156,8 @@ TEST_F(ArdithTest, APartnerDrinksFireAsHealingAndAHostileOneDoesNot) {
         result.hitPointsLost = 30;
         BehaviourOf(*ardith).OnAttacked(blast, result);
         EXPECT_EQ(result.hitPointsLost, c.lost) << "category " << c.category;
-        EXPECT_EQ(result.hitPointsGained, c.gained) << "a tenth of 200, category " << c.category;
+        EXPECT_EQ(result.hitPointsGained, c.gained)
+            << "a tenth of the maximum, at least 1: category " << c.category << ", maximum " << c.maximum;
         map->RemoveObject(*ardith);
     }
 }

@@ -3,6 +3,7 @@
 // with the foods her rank makes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -120,6 +121,19 @@ TEST_F(BelvaneTest, APartnersSealBecomesAWaffleInHerBagUnlessTheSkillGuardHolds)
     EXPECT_TRUE(amulet.Seals().empty());
     ASSERT_EQ(belvane->Inventory().Items().size(), 1u);
     EXPECT_EQ(belvane->Inventory().Items()[0]->Kind(), eFoodType::BigWaffle);
+
+    // Into a full bag the waffle drops at her cell instead of being lost.
+    while (!belvane->Inventory().IsFull()) {
+        Give(*belvane, eItemCategory::Drug);
+    }
+    amulet.AppendSeal(eOrbType::VitalityUp);
+    world.random.Queue({0});
+    Fertility::Change(belvane, ally);
+    EXPECT_TRUE(amulet.Seals().empty());
+    ASSERT_EQ(world.dropped.size(), 1u);
+    EXPECT_EQ(world.dropped[0]->Kind(), eFoodType::BigWaffle);
+    const auto& bag = belvane->Inventory().Items();
+    EXPECT_EQ(std::count(bag.begin(), bag.end(), world.dropped[0]), 0) << "in one place only";
 }
 
 TEST_F(BelvaneTest, APartnersTouchTurnsAnEnemyIntoAHarvestFoodOnItsCell) {

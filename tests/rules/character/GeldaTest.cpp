@@ -202,6 +202,10 @@ TEST_F(GeldaTest, WaterCountsWithinOneCell) {
     Impl(*gelda).AfterMove();
     EXPECT_FALSE(gelda->HasCondition(eConditionType::Good)) << "leaving water lifts them";
     EXPECT_FALSE(gelda->HasCondition(eConditionType::Strong));
+    // Away from water the rule lifts them whatever gave them, a drug's as much as the water's.
+    ASSERT_TRUE(gelda->GetConditions().SetCondition(eConditionType::Strong, 10));
+    Impl(*gelda).OnRoundStart();
+    EXPECT_FALSE(gelda->HasCondition(eConditionType::Strong)) << "of any origin";
 }
 
 TEST_F(GeldaTest, TheWaterGunStopsAtTheWallLeavingPuddlesAndTheSealsLengthenIt) {

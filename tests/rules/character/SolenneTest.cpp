@@ -143,6 +143,22 @@ TEST_F(SolenneTest, TheBillGoesIntoTheBagOrAGapContainerOrIsCaughtAtThePlayersFe
     EXPECT_EQ(lying->Content()->Kind(), eTagType::OldBanknote);
 }
 
+TEST_F(SolenneTest, ABagThatFillsBeforeTheBillArrivesLeavesItAtThePlayersFeet) {
+    CActor* player = Place(3, Category::Player, {6, 2});
+    CActor* solenne = Lady({2, 2}, Rank::Rank01);
+    OldBanknote& bill = BillOf(*solenne);
+    bill.shown = 0;
+    bill.Setup(solenne, player, nullptr);
+    ASSERT_TRUE(bill.Prepare()) << "room in the bag when she aims";
+    FillBag(*player);
+    bill.Execute();
+    PlayQueue(0.01f);
+    EXPECT_FALSE(HoldsBill(*player));
+    const IItemImpl* lying = ItemOn({6, 2});
+    ASSERT_NE(lying, nullptr) << "never lost";
+    EXPECT_EQ(lying->Kind(), eTagType::OldBanknote);
+}
+
 TEST_F(SolenneTest, HerRetainersComeOnTheFreeCellsBesideHerButNotAnEradicatedKind) {
     CActor* player = Place(3, Category::Player, {1, 1});
     CActor* solenne = Lady({8, 3}, Rank::Rank02);

@@ -197,6 +197,22 @@ TEST_F(TovelynTest, TheBandsWallsBreakOnANormalFloorOnly) {
     EXPECT_EQ(bands.bands.front().count, 1) << "a 3-wide band across an orthogonal facing";
     EXPECT_EQ(bands.bands.front().direction, eDirectionType::East);
 
+    // The beams' bands are 1, 3 and 5 cells wide: 0, 1 and 2 cells to each side.
+    struct Row {
+        int rank;
+        int kind;
+        int perSide;
+    };
+    for (const Row& row :
+         {Row{Rank::Rank01, PrismBeamMethod::kKind, 0}, Row{Rank::Rank05, GrandPrismBeamMethod::kKind, 2}}) {
+        bands.bands.clear();
+        CActor* beamer = Thief(Category::Enemy, row.rank, {1, 3});
+        RunHidden(Method(*beamer, row.kind), beamer, nullptr);
+        ASSERT_FALSE(bands.bands.empty()) << "kind " << row.kind;
+        EXPECT_EQ(bands.bands.front().count, row.perSide) << "kind " << row.kind;
+        map->RemoveObject(*beamer);
+    }
+
     bands.bands.clear();
     tovelyn->GetStatus().facing = eDirectionType::SouthEast;
     RunHidden(Method(*tovelyn, GrandBeamMethod::kKind), tovelyn, nullptr);
@@ -292,6 +308,17 @@ TEST_F(TovelynTest, SheStealsALooseItemOrAnAmuletSealAndWarpsAway) {
     RunHidden(Method(*second, Snatch::kKind), second, partner);
     EXPECT_TRUE(amulet.Seals().empty()) << "the seal left the amulet";
     EXPECT_TRUE(second->Inventory().HasItem(eItemCategory::Orb, eOrbType::Float, false, -1));
+
+    // A thief whose bag is full drops her loot at her cell: it is neither lost nor in two places.
+    CActor* laden = Thief(Category::Enemy, Rank::Rank01, {4, 2});
+    while (!laden->Inventory().IsFull()) {
+        Give(*laden, eItemCategory::Weapon);
+    }
+    IItemImpl& drug = Give(*player, eItemCategory::Drug);
+    RunHidden(Method(*laden, Snatch::kKind), laden, player);
+    EXPECT_FALSE(player->Inventory().HasItem(eItemCategory::Drug, 0, false, -1));
+    EXPECT_FALSE(laden->Inventory().HasItem(eItemCategory::Drug, 0, false, -1));
+    EXPECT_EQ(world.dropped, std::vector<IItemImpl*>{&drug});
 }
 
 }  // namespace

@@ -146,6 +146,28 @@ TEST_F(VelgraTest, TheBurnFailsByRankAndItemProtectionIsBurntOnlyFromRank05) {
     EXPECT_EQ(CountBacklogLines(Utf8(u8"は羨望の炎に包まれた！")), 3);
 }
 
+TEST_F(VelgraTest, AShopsBurntWareIsOwedItsPriceAndABurntSealThePriceItTookOff) {
+    CActor* player = Place(0, Category::Player, {1, 1});
+    IItemImpl& food = Give(*player, eItemCategory::Food);
+    food.SetForSale();
+    const int foodPrice = food.GetBuyPrice();
+    world.random.Queue({0});
+    BlazeAt(Rank::Rank04, {1, 2}, *player).BurnPlayerItem(player);
+    ASSERT_EQ(shopDebts, std::vector<int>{foodPrice});
+
+    shopDebts.clear();
+    IItemImpl& shield = Give(*player, eItemCategory::Shield);
+    shield.AppendSeal(eOrbType::ItemProtection);
+    shield.SetForSale();
+    player->EquipShield(&shield, true);
+    const int sealedPrice = shield.GetBuyPrice();
+    world.random.Queue({0});
+    BlazeAt(Rank::Rank06, {2, 2}, *player).BurnPlayerItem(player);
+    ASSERT_FALSE(shield.HasSeal(eOrbType::ItemProtection));
+    EXPECT_GT(sealedPrice, shield.GetBuyPrice()) << "the seal is part of the price";
+    EXPECT_EQ(shopDebts, std::vector<int>{sealedPrice - shield.GetBuyPrice()});
+}
+
 TEST_F(VelgraTest, APartnersSkillGuardWardsOffALowRankAndIsBurntFirstByAHighOne) {
     struct Case {
         const char* name;
