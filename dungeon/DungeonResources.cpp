@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/FreedMemory.h"
 #include "script/enums/MapEnums.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 
@@ -123,14 +124,21 @@ void DungeonResources::GiveBack(int slot) {
 }
 
 void DungeonResources::ReleaseUnaskedPictures(float seconds) {
+    bool gaveBack = false;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         SlotSource& source = sources_[slot];
         if (source.onDemand && slots_[slot] != nullptr) {
             source.unaskedSeconds += seconds;
             if (source.unaskedSeconds > kUnaskedSecondsBeforeRelease) {
                 GiveBack(slot);
+                gaveBack = true;
             }
         }
+    }
+    if (gaveBack) {
+        // A picture goes some seconds after the load that made it (the loading screen's after the
+        // floor's): what the load's decoding freed goes back to the system with it.
+        platform::ReturnFreedMemory();
     }
 }
 

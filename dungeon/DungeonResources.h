@@ -69,7 +69,7 @@ public:
     void ReleaseAllTextures();
     void ReloadAll();
     // Counts `seconds` for every on-demand picture held and gives back those nobody has asked for
-    // in kUnaskedSecondsBeforeRelease.
+    // in kUnaskedSecondsBeforeRelease, and with them the memory the allocator holds free.
     void ReleaseUnaskedPictures(float seconds);
 
     DungeonPackage& GetPackage() { return package_; }
