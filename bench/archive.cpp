@@ -1,6 +1,8 @@
 // Reading every entry of a large archive (64 entries of 1 MiB, compressed about 3:1): the archive
 // reader beside a plain read of the same file with zlib's uncompress of the same data, in MB/s of
-// inflated bytes, for entries compressed one by one and as one solid block.
+// inflated bytes, for entries compressed one by one and as one solid block. And the time to take one
+// stored (uncompressed, scrambled) entry as a picture catalogue takes it: read from the file when asked
+// for, beside the same entry from the archive preloaded whole.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "talos/FileArchiver/ArchiveManager.h"
+#include "talos/FileArchiver/EntryBytes.h"
 #include "tools/packer/ArchiveWriter.h"
 
 namespace {
@@ -152,6 +155,23 @@ void BM_BaselineSolid(benchmark::State& state) {
     Report(state);
 }
 
+// One entry's bytes a step, the entries in turn; argument 1 preloads the archive first.
+void BM_StoredEntry(benchmark::State& state) {
+    const std::string path = Samples().Path(packer::Compression::None, true);
+    TaArchiveManager archive;
+    archive.Open(path, kGameArchiveKey);
+    if (state.range(0) != 0) {
+        archive.Preload();
+    }
+    std::uint32_t next = 0;
+    for (auto _ : state) {
+        const TaEntryBytes bytes(archive, next);
+        benchmark::DoNotOptimize(bytes.Data());
+        next = (next + 1) % archive.GetEntryCount();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kEntrySize));
+}
+
 }  // namespace
 
 // Argument: 0 plain, 1 scrambled with the game's key.
@@ -159,3 +179,5 @@ BENCHMARK(BM_ReaderPerEntry)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselinePerEntry)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReaderSolid)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineSolid)->Unit(benchmark::kMillisecond);
+// Argument: 0 read by entry, 1 preloaded.
+BENCHMARK(BM_StoredEntry)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -286,6 +286,7 @@ void CDungeon::Update(float dt) {
     const float scaled = dt * game_.GetSettings().gameSpeed;
     cycle_.Update(dt, scaled);
     adapters_->UpdateTextures(cycle_.IsFloorReady());
+    resources_->ReleaseUnaskedPictures(dt);
     if (!cycle_.IsFloorReady()) {
         return;
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/FreedMemory.h"
 #include "script/enums/MapEnums.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 
@@ -45,24 +46,31 @@ bool DungeonResources::LoadDungeonPackage(int dungeonIndex, const RunPlayer& pla
     if (!package_.Open(code) || !package_.LoadDungeonTables(player)) {
         return false;
     }
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        ReleaseSlot(slot);  // before the caches they come from go
+    }
     for (std::size_t i = 0; i < caches_.size(); ++i) {
         const CatalogueSource& source = kCatalogues[i];
         caches_[i] = std::make_unique<TextureCache>(maker_, MakeMemberCode(source.archive, source.name),
                                                     source.grouped);
     }
-    AcquireRange(*caches_[kMenus], 2, 0, 9);
-    AcquireRange(*caches_[kScreenEffects], 11, 0, 11);
-    AcquireRange(*caches_[kStatusEffects], 22, 0, 4);
-    AcquireRange(*caches_[kMenus], kMinimapSlot, 9, 2);
+    AssignRange(*caches_[kMenus], kWindowSkinSlot, 0, 1, false);
+    AssignRange(*caches_[kMenus], kStatusSlot, 1, 7, true);
+    AssignRange(*caches_[kMenus], kLogIconSlot, 8, 1, false);
+    AssignRange(*caches_[kScreenEffects], 11, 0, 11, true);
+    AssignRange(*caches_[kStatusEffects], kStatusSheetSlot, 0, 4, true);
+    AssignRange(*caches_[kMenus], kMinimapSlot, 9, 2, true);
     return true;
 }
 
-void DungeonResources::AcquireRange(TextureCache& cache, int firstSlot, int firstEntry, int count) {
-    for (int n = 0; n < count; ++n) {
-        const auto entry = static_cast<std::uint32_t>(firstEntry + n);
-        ReleaseSlot(firstSlot + n);
-        slots_[firstSlot + n] = cache.Acquire(entry);
-        sources_[firstSlot + n] = {&cache, entry};
+void DungeonResources::AssignRange(TextureCache& cache, int firstSlot, int firstEntry, int count,
+                                   bool onDemand) {
+    for (int slot = firstSlot; slot < firstSlot + count; ++slot) {
+        ReleaseSlot(slot);
+        sources_[slot] = {&cache, static_cast<std::uint32_t>(firstEntry + slot - firstSlot), onDemand};
+        if (!onDemand) {
+            slots_[slot] = cache.Acquire(sources_[slot].entry);
+        }
     }
 }
 
@@ -104,14 +112,38 @@ void DungeonResources::SetResultPicture(int entry) {
 }
 
 void DungeonResources::ReleaseSlot(int slot) {
+    GiveBack(slot);
+    sources_[slot] = {};
+}
+
+void DungeonResources::GiveBack(int slot) {
     if (slots_[slot] != nullptr) {
         sources_[slot].cache->Release(sources_[slot].entry);
     }
     slots_[slot] = nullptr;
-    sources_[slot] = {};
+}
+
+void DungeonResources::ReleaseUnaskedPictures(float seconds) {
+    bool gaveBack = false;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        SlotSource& source = sources_[slot];
+        if (source.onDemand && slots_[slot] != nullptr) {
+            source.unaskedSeconds += seconds;
+            if (source.unaskedSeconds > kUnaskedSecondsBeforeRelease) {
+                GiveBack(slot);
+                gaveBack = true;
+            }
+        }
+    }
+    if (gaveBack) {
+        // A picture goes some seconds after the load that made it (the loading screen's after the
+        // floor's): what the load's decoding freed goes back to the system with it.
+        platform::ReturnFreedMemory();
+    }
 }
 
 void DungeonResources::ReleaseAllTextures() {
+    texturesReleased_ = true;
     for (const auto& cache : caches_) {
         if (cache != nullptr) {
             cache->ReleaseAllTextures();
@@ -125,8 +157,23 @@ void DungeonResources::ReloadAll() {
             cache->ReloadAll();
         }
     }
+    texturesReleased_ = false;
 }
 
 const Talos::Graphics::TextureCacheEntry* DungeonResources::GetSlot(int slot) const {
-    return slot >= 0 && slot < kSlotCount ? slots_[slot] : nullptr;
+    if (slot < 0 || slot >= kSlotCount) {
+        return nullptr;
+    }
+    SlotSource& source = sources_[slot];
+    if (source.onDemand) {
+        source.unaskedSeconds = 0;
+        if (slots_[slot] == nullptr && !texturesReleased_) {
+            slots_[slot] = source.cache->Acquire(source.entry);
+        }
+    }
+    return slots_[slot];
+}
+
+bool DungeonResources::HoldsSlot(int slot) const {
+    return slot >= 0 && slot < kSlotCount && slots_[slot] != nullptr;
 }

@@ -12,6 +12,11 @@
 //               (one texture of the whole screen; slot 28 stays empty)
 //   slot 29, 30 entries 9 and 10 of "menu_dungeon.cat": the minimap atlas and the dimness picture
 //
+// The window skin and the log's icon sheet, whose entries their users keep, are acquired with the
+// package. The other pictures of slots 3-25, 29 and 30 are acquired when first asked for, on the
+// asking thread, so that they are drawn on the frame that first asks, and given back once nobody
+// has asked for them for kUnaskedSecondsBeforeRelease: a user looks them up each time it draws.
+//
 // Game thread only; drawing reads a slot's textures without waiting (TextureCacheEntry).
 
 #include <array>
@@ -34,6 +39,7 @@ public:
     static constexpr int kMinimapSlot = 29;
     static constexpr int kDimnessSlot = 30;
     static constexpr int kSlotCount = 31;
+    static constexpr float kUnaskedSecondsBeforeRelease = 5.0f;
 
     // The package runs in the manager and draws from the generator; the images are made by the
     // texture maker. All three outlive the resources.
@@ -58,27 +64,43 @@ public:
     // Takes the entry of the result pictures into slot 27, giving back the one held; −1 only gives
     // it back. Nothing is taken before the package is loaded.
     void SetResultPicture(int entry);
-    // When the device is lost and after it was reset: every cache's textures.
+    // When the device is lost and after it was reset: every cache's textures. While the device is
+    // lost no picture is acquired on demand.
     void ReleaseAllTextures();
     void ReloadAll();
+    // Counts `seconds` for every on-demand picture held and gives back those nobody has asked for
+    // in kUnaskedSecondsBeforeRelease, and with them the memory the allocator holds free.
+    void ReleaseUnaskedPictures(float seconds);
 
     DungeonPackage& GetPackage() { return package_; }
-    // The texture set of a slot; null when it is empty or the slot does not exist.
+    // The texture set of a slot, acquired now when it is an on-demand picture not held; null when it
+    // is empty, cannot be acquired or the slot does not exist.
     const Talos::Graphics::TextureCacheEntry* GetSlot(int slot) const;
+    // Whether the slot holds its pictures now (asking for none).
+    bool HoldsSlot(int slot) const;
 
 private:
     struct SlotSource {
         Talos::Graphics::TextureCache* cache = nullptr;
         std::uint32_t entry = 0;
+        bool onDemand = false;
+        float unaskedSeconds = 0;
     };
 
-    // Acquires `count` entries of the cache from `firstEntry` on into the slots from `firstSlot` on.
-    void AcquireRange(Talos::Graphics::TextureCache& cache, int firstSlot, int firstEntry, int count);
+    // Gives `count` entries of the cache from `firstEntry` on to the slots from `firstSlot` on,
+    // acquired now unless they are on demand.
+    void AssignRange(Talos::Graphics::TextureCache& cache, int firstSlot, int firstEntry, int count,
+                     bool onDemand);
+    // Gives back the slot's entry and forgets where it comes from.
     void ReleaseSlot(int slot);
+    // Gives back the slot's entry, keeping where it comes from.
+    void GiveBack(int slot);
 
     DungeonPackage package_;
     Talos::Graphics::ITextureMaker& maker_;
     std::array<std::unique_ptr<Talos::Graphics::TextureCache>, 6> caches_;
-    std::array<Talos::Graphics::TextureCacheEntry*, kSlotCount> slots_{};
-    std::array<SlotSource, kSlotCount> sources_{};
+    // Mutable: asking for an on-demand picture acquires it and restarts its count.
+    mutable std::array<Talos::Graphics::TextureCacheEntry*, kSlotCount> slots_{};
+    mutable std::array<SlotSource, kSlotCount> sources_{};
+    bool texturesReleased_ = false;  // the device is lost
 };

@@ -18,7 +18,8 @@ enum class PixelFormat : std::uint8_t {
     Xrgb1555,
     Argb1555,
     Rgb565,
-    Argb2101010
+    Argb2101010,
+    Alpha8  // a picture white throughout whose alpha alone varies, one byte a texel (textures only)
 };
 
 enum class DepthFormat : std::uint8_t {

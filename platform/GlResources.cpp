@@ -4,13 +4,43 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
 
 bool HasAlpha(PixelFormat format) {
     return format == PixelFormat::Argb8888 || format == PixelFormat::Argb1555 ||
-           format == PixelFormat::Argb2101010;
+           format == PixelFormat::Argb2101010 || format == PixelFormat::Alpha8;
+}
+
+// The storage of the bound texture: a white-throughout picture keeps only its alpha and samples as
+// white with that alpha, the others keep all four channels.
+void SpecifyStorage(PixelFormat format, int width, int height) {
+    if (format == PixelFormat::Alpha8) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        const GLint whiteWithAlpha[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, whiteWithAlpha);
+        return;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    if (!HasAlpha(format)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+    }
+}
+
+// The alpha bytes of the rectangle's ARGB words, packed row by row.
+std::vector<std::uint8_t> AlphaOf(const PixelRect& rect, const std::uint32_t* argb, int pitch) {
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            alpha[static_cast<std::size_t>(y) * width + x] =
+                static_cast<std::uint8_t>(argb[static_cast<std::size_t>(y) * pitch + x] >> 24);
+        }
+    }
+    return alpha;
 }
 
 void WriteLog(const char* what, const std::string& log) {
@@ -34,15 +64,14 @@ bool GlTexture::Build() {
     context_->Disturb();
     while (glGetError() != GL_NO_ERROR) {
     }
+    if (format_ == PixelFormat::Alpha8 && use_ != TextureUse::Image) {
+        return false;  // nothing draws into a picture of one channel
+    }
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     // The texture has one level, so the device's samplers need no mipmaps.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                 nullptr);
-    if (!HasAlpha(format_)) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
-    }
+    SpecifyStorage(format_, width_, height_);
     glBindTexture(GL_TEXTURE_2D, 0);
     if (use_ == TextureUse::RenderTarget) {
         glGenFramebuffers(1, &framebuffer_);
@@ -90,11 +119,15 @@ bool GlTexture::Write(const PixelRect& rect, const std::uint32_t* argb, int pitc
     context_->FlushDrawing();
     context_->Disturb();
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                    GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    if (format_ == PixelFormat::Alpha8) {
+        WriteAlpha(rect, argb, pitch);
+    } else {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                        GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    }
     glBindTexture(GL_TEXTURE_2D, 0);
     return glGetError() == GL_NO_ERROR;
 }
@@ -107,7 +140,11 @@ bool GlTexture::Read(std::vector<std::uint32_t>& argb) const {
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb.data());
+    if (format_ == PixelFormat::Alpha8) {
+        ReadAlphaAsWhite(argb);
+    } else {
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb.data());
+    }
     glBindTexture(GL_TEXTURE_2D, 0);
     if (!HasAlpha(format_)) {
         for (std::uint32_t& pixel : argb) {
@@ -115,6 +152,24 @@ bool GlTexture::Read(std::vector<std::uint32_t>& argb) const {
         }
     }
     return glGetError() == GL_NO_ERROR;
+}
+
+void GlTexture::WriteAlpha(const PixelRect& rect, const std::uint32_t* argb, int pitch) {
+    const std::vector<std::uint8_t> alpha = AlphaOf(rect, argb, pitch);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                    GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+void GlTexture::ReadAlphaAsWhite(std::vector<std::uint32_t>& argb) const {
+    std::vector<std::uint8_t> alpha(argb.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    for (std::size_t i = 0; i < argb.size(); ++i) {
+        argb[i] = static_cast<std::uint32_t>(alpha[i]) << 24 | 0x00FFFFFFu;
+    }
 }
 
 std::shared_ptr<GlShader> GlShader::Compile(std::shared_ptr<GlContext> context, ShaderStage stage,

@@ -59,6 +59,10 @@ private:
           use_(use),
           backBuffer_(backBuffer) {}
     bool Build();
+    // Into the bound one-channel texture: the alpha of the ARGB words.
+    void WriteAlpha(const PixelRect& rect, const std::uint32_t* argb, int pitch);
+    // The bound one-channel texture's alpha as white ARGB words.
+    void ReadAlphaAsWhite(std::vector<std::uint32_t>& argb) const;
 
     std::shared_ptr<GlContext> context_;
     int width_;

@@ -12,6 +12,11 @@ platform::TextureUse DeviceUse(std::uint32_t usage) {
     return (usage & kTaUsageRenderTarget) ? platform::TextureUse::RenderTarget : platform::TextureUse::Image;
 }
 
+bool IsWhiteThroughout(const platform::Image& image) {
+    return std::all_of(image.argb.begin(), image.argb.end(),
+                       [](std::uint32_t pixel) { return (pixel & 0x00FFFFFFu) == 0x00FFFFFFu; });
+}
+
 // The whole content of the stream; nothing when it cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadAll(IO::ITalosStreamReader& stream) {
     std::vector<std::uint8_t> bytes;
@@ -235,9 +240,12 @@ TaResult TaTextureManager::ImageToData(ITalosTextureData** out, const platform::
     if (device == nullptr) {
         return kTaFailed;
     }
-    // At the image's own size (the device takes any size up to its largest), always with alpha.
-    std::shared_ptr<platform::ITexture> texture = device->CreateTexture(
-        image.width, image.height, platform::PixelFormat::Argb8888, platform::TextureUse::Image);
+    // At the image's own size (the device takes any size up to its largest), always with alpha; a
+    // picture white throughout (a font's glyph page) keeps its alpha alone, a quarter of the memory.
+    const platform::PixelFormat format =
+        IsWhiteThroughout(image) ? platform::PixelFormat::Alpha8 : platform::PixelFormat::Argb8888;
+    std::shared_ptr<platform::ITexture> texture =
+        device->CreateTexture(image.width, image.height, format, platform::TextureUse::Image);
     if (texture == nullptr || !texture->Write(platform::PixelRect{0, 0, image.width, image.height},
                                               image.argb.data(), image.width)) {
         return kTaFailed;

@@ -163,7 +163,7 @@ TextureCache::TextureCache(ITextureMaker& maker, std::string_view memberCode, bo
       archive_(FileArchiver::OpenNestedArchive(memberCode, FileArchiver::kGameArchiveKey)),
       grouped_(grouped),
       name_(FileArchiver::DescribeMemberCode(memberCode)) {
-    if (archive_ == nullptr || !FileArchiver::PreloadUnlessCompressed(*archive_)) {
+    if (archive_ == nullptr) {
         TellFailure(name_ + ": the catalogue cannot be opened");
         archive_ = std::make_unique<TaArchiveManager>();
     }

@@ -92,11 +92,11 @@ private:
 
 class TextureCache {
 public:
-    // Opens the catalogue the member code names, with the game's archive key, preloaded unless
-    // its entries are compressed one by one. When that fails the cache stays usable: grouped
-    // acquisitions fail and single ones give entries without textures. Every failure to open the
-    // catalogue, an entry or a picture is told on standard error with the archive, the member and
-    // the entry.
+    // Opens the catalogue the member code names, with the game's archive key; an entry's bytes are
+    // read from the archive when it is loaded and let go once its pictures are made. When the open
+    // fails the cache stays usable: grouped acquisitions fail and single ones give entries without
+    // textures. Every failure to open the catalogue, an entry or a picture is told on standard error
+    // with the archive, the member and the entry.
     TextureCache(ITextureMaker& maker, std::string_view memberCode, bool grouped);
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;

@@ -129,6 +129,31 @@ TEST_F(DungeonTest, TheMapChipsAreReleasedWithTheDeviceAndLoadedAgainAfterItsRes
     EXPECT_NE(MapChips()->TryGetTexture(0), nullptr);
 }
 
+// The portraits are a menu's picture: loaded when first asked for, ready on that frame, given back
+// once unasked for a while and loaded again when asked again; none is loaded while the device is lost.
+TEST_F(DungeonTest, OnDemandPicturesAreLoadedWhenAskedAndGivenBackOnceUnasked) {
+    constexpr int kPortraits = 9;
+    constexpr float kWait = DungeonResources::kUnaskedSecondsBeforeRelease;
+    DungeonResources& resources = *dungeon->GetResources();
+    EXPECT_TRUE(resources.HoldsSlot(DungeonResources::kWindowSkinSlot));
+    EXPECT_FALSE(resources.HoldsSlot(kPortraits));
+    ASSERT_NE(resources.GetSlot(kPortraits), nullptr);
+    EXPECT_NE(resources.GetSlot(kPortraits)->TryGetTexture(0), nullptr);
+
+    resources.ReleaseUnaskedPictures(kWait * 0.75f);
+    resources.GetSlot(kPortraits);  // asked again: the count starts over
+    resources.ReleaseUnaskedPictures(kWait * 0.75f);
+    EXPECT_TRUE(resources.HoldsSlot(kPortraits));
+    resources.ReleaseUnaskedPictures(kWait * 0.5f);
+    EXPECT_FALSE(resources.HoldsSlot(kPortraits));
+    EXPECT_TRUE(resources.HoldsSlot(DungeonResources::kWindowSkinSlot));  // kept by its users
+
+    dungeon->OnDeviceLost();
+    EXPECT_EQ(resources.GetSlot(kPortraits), nullptr);
+    dungeon->OnDeviceReset();
+    ASSERT_NE(resources.GetSlot(kPortraits), nullptr);
+    EXPECT_NE(resources.GetSlot(kPortraits)->TryGetTexture(0), nullptr);
+}
 // The status panel, the faces and the cross menu read the floor's player and partners through the
 // party the run hands to the menus; without one there is no panel.
 TEST_F(DungeonTest, TheMenusReadTheFloorsPlayerAndPartners) {

@@ -126,8 +126,9 @@ void RgbaImage::Blend(int x, int y, Rgba colour) {
     if (out <= 0) {
         return;
     }
+    // Equal channels mix to themselves exactly: the float sum can fall just short and truncate.
     const auto mix = [&](std::uint8_t top, std::uint8_t bottom) {
-        return Clamp((top * a + bottom * below) / out);
+        return top == bottom ? top : Clamp((top * a + bottom * below) / out);
     };
     Set(x, y, {mix(colour.r, under.r), mix(colour.g, under.g), mix(colour.b, under.b), Clamp(out * 255)});
 }

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/Image.h"
 #include "support/FakeDrawing.h"
 #include "support/TempDirectory.h"
 #include "support/Utf8.h"
+#include "talos/FileArchiver/EntryBytes.h"
 #include "talos/FontLib/BmpFont.h"
 
 using fontbuild::CharacterSet;
@@ -36,6 +40,26 @@ TEST(FontBuilder, TheBuiltFontLoadsWithItsGlyphsKeyedByShiftJis) {
     EXPECT_GT(kan.right - kan.left, 10);  // the glyph with its outline
     EXPECT_LT(kan.yOffset, 8);
     EXPECT_GE(font.GetLineHeight(), 22);
+}
+
+// So that the device keeps them as their alpha alone, no glyph's blending leaves a pixel off white.
+TEST(FontBuilder, ThePagesOfTheWhiteVariantAreWhiteThroughout) {
+    fontbuild::FontFace face(kFontFile);
+    const CharacterSet characters = {U'A', U'g', U'\u3042', U'\u6F22', U'\u9B31'};
+    const std::vector<std::uint8_t> entry = fontbuild::BuildFontEntry(face, {28, false}, characters);
+    Talos::FileArchiver::TaArchiveManager archive;
+    ASSERT_TRUE(
+        Talos::FileArchiver::OpenInMemory(archive, entry.data(), static_cast<std::uint32_t>(entry.size())));
+    const Talos::FileArchiver::TaEntryBytes page(archive, 1);
+    const std::optional<platform::Image> image = platform::DecodeImage(page.Data(), page.Size());
+    ASSERT_TRUE(image.has_value());
+    const auto offWhite = std::count_if(image->argb.begin(), image->argb.end(), [](std::uint32_t pixel) {
+        return (pixel & 0x00FFFFFFu) != 0x00FFFFFFu;
+    });
+    EXPECT_EQ(offWhite, 0);
+    EXPECT_TRUE(std::any_of(image->argb.begin(), image->argb.end(), [](std::uint32_t pixel) {
+        return (pixel >> 24) == 0xFF;
+    })) << "the glyphs are drawn";
 }
 
 TEST(FontBuilder, TheBaseHoldsLevelOneKanjiAndTheKanaButNotLevelTwo) {
