@@ -32,6 +32,10 @@ enum eCellTransientFlags : std::uint8_t {
     CellTransitMark = 0x10,
 };
 
+// A cell's kind (an eCellType::Value) in one byte, as the grid's kind array holds it. It is a type
+// of its own and no char, so the compiler knows that writing a kind changes no other value.
+enum class CellKindByte : std::uint8_t {};
+
 class CCell final : public SerializeObject {
 public:
     // The size of the cell's own record and of the occupant ids that follow it.
@@ -41,16 +45,14 @@ public:
     CCell() = default;
     // A fresh cell at (x, y) of a grid `width` cells wide laid out row-major, whose neighbours in
     // the directions of the mask's bits (bit d for direction d) lie inside the grid, and whose kind
-    // is kept in the byte given (set to None).
-    CCell(int x, int y, int width, std::uint8_t neighbourMask, std::uint8_t* kindByte)
+    // is kept in the byte given (a byte of the grid's kind array, which the grid sets).
+    CCell(int x, int y, int width, std::uint8_t neighbourMask, CellKindByte* kindByte)
         : x_(x),
           y_(y),
           kind_(kindByte),
           index_(static_cast<std::int16_t>(x + y * width)),
           gridWidth_(static_cast<std::int16_t>(width)),
-          neighbourMask_(neighbourMask) {
-        SetKind(eCellType::None);
-    }
+          neighbourMask_(neighbourMask) {}
     CCell(const CCell&) = delete;
     CCell& operator=(const CCell&) = delete;
 
@@ -102,7 +104,7 @@ public:
     int GetY() const { return y_; }
     int GetIndex() const { return index_; }
     eCellType::Value GetKind() const { return static_cast<eCellType::Value>(*kind_); }
-    void SetKind(eCellType::Value kind) { *kind_ = static_cast<std::uint8_t>(kind); }
+    void SetKind(eCellType::Value kind) { *kind_ = static_cast<CellKindByte>(kind); }
     int GetRoomIndex() const { return roomIndex_; }
     void SetRoomIndex(int room) { roomIndex_ = room; }
     int GetAuxiliary() const { return auxiliary_; }
@@ -141,9 +143,9 @@ private:
     int roomIndex_ = -1;
     int auxiliary_ = -1;
     // The cell's own kind byte, used when it belongs to no grid.
-    std::uint8_t ownKind_ = eCellType::None;
+    CellKindByte ownKind_ = static_cast<CellKindByte>(eCellType::None);
     // Where the kind is kept: the grid's kind array, or ownKind_.
-    std::uint8_t* kind_ = &ownKind_;
+    CellKindByte* kind_ = &ownKind_;
     std::int16_t index_ = -1;
     std::int16_t gridWidth_ = 0;
     // Bit d set when the neighbour in direction d lies inside the grid.

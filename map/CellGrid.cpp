@@ -1,5 +1,6 @@
 #include "map/CellGrid.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -74,11 +75,13 @@ bool CCellGrid::Create(int width, int height) {
     if (count > capacity_) {
         ReleaseStorage();
         cells_ = std::allocator<CCell>().allocate(count);
-        kinds_ = std::make_unique_for_overwrite<std::uint8_t[]>(count);
+        kinds_ = std::make_unique_for_overwrite<CellKindByte[]>(count);
         capacity_ = count;
     }
     CCell* cell = cells_;
-    std::uint8_t* kind = kinds_.get();
+    CellKindByte* kind = kinds_.get();
+    // Every cell starts with no kind, set for the whole array at once.
+    std::fill_n(kind, count, CellKindByte{eCellType::None});
     for (int y = 0; y < height; ++y) {
         const unsigned rowEdges = RowEdges(y, height);
         for (int x = 0; x < width; ++x) {

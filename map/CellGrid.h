@@ -6,7 +6,6 @@
 // the whole floor's kinds reads that array and not the far larger cells.
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -44,7 +43,7 @@ public:
     std::span<const CCell> Cells() const { return {cells_, CellCount()}; }
     // The kind of every cell (an eCellType::Value a byte), row-major as the cells; always equal to
     // the cells' kinds, which are kept in it.
-    std::span<const std::uint8_t> Kinds() const { return {kinds_.get(), CellCount()}; }
+    std::span<const CellKindByte> Kinds() const { return {kinds_.get(), CellCount()}; }
 
     // Gives the ring x = 0, x = width − 1, y = 0, y = height − 1 the kind.
     void SetFrame(eCellType::Value kind);
@@ -61,5 +60,5 @@ private:
     CCell* cells_ = nullptr;
     std::size_t capacity_ = 0;
     // Room for capacity_ kinds, one for each cell.
-    std::unique_ptr<std::uint8_t[]> kinds_;
+    std::unique_ptr<CellKindByte[]> kinds_;
 };

@@ -149,11 +149,11 @@ public:
     explicit FramedKindBits(const CCellGrid& cells)
         : width_(cells.GetWidth() + 2),
           bits_(std::size_t(width_) * std::size_t(cells.GetHeight() + 2), kMatchesEveryMask) {
-        const std::uint8_t* kind = cells.Kinds().data();
+        const CellKindByte* kind = cells.Kinds().data();
         for (int y = 0; y < cells.GetHeight(); ++y) {
             std::uint8_t* row = bits_.data() + Index(0, y);
             for (int x = 0; x < cells.GetWidth(); ++x) {
-                row[x] = kKindBitsByKind[*kind++];
+                row[x] = kKindBitsByKind[static_cast<std::uint8_t>(*kind++)];
             }
         }
     }

@@ -331,6 +331,14 @@ TEST(CellGrid, AGridLargerThanItsStorageGetsNewStorageAndAMovedGridKeepsItsLinks
     EXPECT_EQ(grid.GetCell(1, 1)->GetNeighbour(eDirectionType::West), grid.GetCell(0, 1));
 }
 
+namespace {
+
+eCellType::Value ArrayKind(const CCellGrid& grid, int index) {
+    return static_cast<eCellType::Value>(grid.Kinds()[index]);
+}
+
+}  // namespace
+
 // Every way a cell's kind changes (a floor's making in new or reused storage, the frame, a broken or
 // made wall, a terrain change, a loaded record, a move of the grid) leaves the grid's kind array
 // equal to the cells' kinds, byte for byte and of the grid's size.
@@ -364,7 +372,8 @@ TEST(CellGrid, TheKindArrayFollowsEveryChangeOfACellsKind) {
         {"a smaller grid in the same storage",
          [&] {
              ASSERT_TRUE(grid.Create(5, 4));
-             EXPECT_EQ(std::count(grid.Kinds().begin(), grid.Kinds().end(), eCellType::None), 20);
+             EXPECT_EQ(std::count(grid.Kinds().begin(), grid.Kinds().end(), CellKindByte{eCellType::None}),
+                       20);
          }},
         {"the frame set", [&] { grid.SetFrame(eCellType::HardWall); }},
         {"a larger grid in new storage",
@@ -379,10 +388,10 @@ TEST(CellGrid, TheKindArrayFollowsEveryChangeOfACellsKind) {
         change.apply();
         ASSERT_EQ(grid.Kinds().size(), grid.Cells().size()) << change.name;
         for (const CCell& cell : grid.Cells()) {
-            ASSERT_EQ(grid.Kinds()[cell.GetIndex()], cell.GetKind())
+            ASSERT_EQ(ArrayKind(grid, cell.GetIndex()), cell.GetKind())
                 << change.name << " at " << cell.GetX() << "," << cell.GetY();
         }
     }
-    EXPECT_EQ(grid.Kinds()[126 + 126 * 127], eCellType::Fire);
-    EXPECT_EQ(grid.Kinds()[1 + 127], eCellType::None);
+    EXPECT_EQ(ArrayKind(grid, 126 + 126 * 127), eCellType::Fire);
+    EXPECT_EQ(ArrayKind(grid, 1 + 127), eCellType::None);
 }
