@@ -15,7 +15,7 @@ int CCell::GetTerrainClass() const {
         }
         return (borderFlags_ & CellNextToFire) != 0 ? 8 : 1;
     }
-    switch (kind_) {
+    switch (GetKind()) {
         case eCellType::Wall:
             return 2;
         case eCellType::HardWall:
@@ -34,7 +34,7 @@ int CCell::GetTerrainClass() const {
 void CCell::Serialize(Serializer& out) const {
     WriteI32(out, roomIndex_);
     WriteI32(out, auxiliary_);
-    WriteI32(out, static_cast<std::int32_t>(kind_));
+    WriteI32(out, static_cast<std::int32_t>(GetKind()));
     out.WriteU8(borderFlags_);
     out.WriteU8(seen_);
 }
@@ -53,7 +53,7 @@ bool CCell::Deserialize(Deserializer& in) {
     }
     roomIndex_ = room;
     auxiliary_ = auxiliary;
-    kind_ = static_cast<eCellType::Value>(kind);
+    SetKind(static_cast<eCellType::Value>(kind));
     borderFlags_ = in.ReadU8();
     seen_ = in.ReadU8();
     return true;

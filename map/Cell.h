@@ -1,5 +1,7 @@
 #pragma once
 // One cell of a floor's grid: its kind, room, neighbours, the objects standing on it and its flags.
+// A cell of a grid keeps its kind in the grid's compact kind array (one byte a cell), so that passes
+// over a whole floor read the kinds without touching the cells; a cell made alone keeps it itself.
 
 #include <array>
 #include <cstdint>
@@ -30,6 +32,10 @@ enum eCellTransientFlags : std::uint8_t {
     CellTransitMark = 0x10,
 };
 
+// A cell's kind (an eCellType::Value) in one byte, as the grid's kind array holds it. It is a type
+// of its own and no char, so the compiler knows that writing a kind changes no other value.
+enum class CellKindByte : std::uint8_t {};
+
 class CCell final : public SerializeObject {
 public:
     // The size of the cell's own record and of the occupant ids that follow it.
@@ -38,10 +44,12 @@ public:
 
     CCell() = default;
     // A fresh cell at (x, y) of a grid `width` cells wide laid out row-major, whose neighbours in
-    // the directions of the mask's bits (bit d for direction d) lie inside the grid.
-    CCell(int x, int y, int width, std::uint8_t neighbourMask)
+    // the directions of the mask's bits (bit d for direction d) lie inside the grid, and whose kind
+    // is kept in the byte given (a byte of the grid's kind array, which the grid sets).
+    CCell(int x, int y, int width, std::uint8_t neighbourMask, CellKindByte* kindByte)
         : x_(x),
           y_(y),
+          kind_(kindByte),
           index_(static_cast<std::int16_t>(x + y * width)),
           gridWidth_(static_cast<std::int16_t>(width)),
           neighbourMask_(neighbourMask) {}
@@ -51,12 +59,16 @@ public:
     // 0..8, the index of an object's movement attribute words.
     int GetTerrainClass() const;
     // Floor, Corridor, Entrance or Door.
-    bool IsFloor() const {
-        return kind_ == eCellType::Floor || kind_ == eCellType::Corridor || kind_ == eCellType::Entrance ||
-               kind_ == eCellType::Door;
+    static constexpr bool IsFloorKind(eCellType::Value kind) {
+        return kind == eCellType::Floor || kind == eCellType::Corridor || kind == eCellType::Entrance ||
+               kind == eCellType::Door;
     }
+    bool IsFloor() const { return IsFloorKind(GetKind()); }
     // Wall or HardWall.
-    bool IsWall() const { return kind_ == eCellType::Wall || kind_ == eCellType::HardWall; }
+    static constexpr bool IsWallKind(eCellType::Value kind) {
+        return kind == eCellType::Wall || kind == eCellType::HardWall;
+    }
+    bool IsWall() const { return IsWallKind(GetKind()); }
 
     // The occupancy rules of the map. A missing cell (outside the map) is never entered.
     // Whether the object may stand on the cell: unless occupants are ignored, no object of its type
@@ -91,8 +103,8 @@ public:
     int GetX() const { return x_; }
     int GetY() const { return y_; }
     int GetIndex() const { return index_; }
-    eCellType::Value GetKind() const { return kind_; }
-    void SetKind(eCellType::Value kind) { kind_ = kind; }
+    eCellType::Value GetKind() const { return static_cast<eCellType::Value>(*kind_); }
+    void SetKind(eCellType::Value kind) { *kind_ = static_cast<CellKindByte>(kind); }
     int GetRoomIndex() const { return roomIndex_; }
     void SetRoomIndex(int room) { roomIndex_ = room; }
     int GetAuxiliary() const { return auxiliary_; }
@@ -130,7 +142,10 @@ private:
     int y_ = 0;
     int roomIndex_ = -1;
     int auxiliary_ = -1;
-    eCellType::Value kind_ = eCellType::None;
+    // The cell's own kind byte, used when it belongs to no grid.
+    CellKindByte ownKind_ = static_cast<CellKindByte>(eCellType::None);
+    // Where the kind is kept: the grid's kind array, or ownKind_.
+    CellKindByte* kind_ = &ownKind_;
     std::int16_t index_ = -1;
     std::int16_t gridWidth_ = 0;
     // Bit d set when the neighbour in direction d lies inside the grid.

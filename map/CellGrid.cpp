@@ -1,5 +1,6 @@
 #include "map/CellGrid.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -46,7 +47,8 @@ CCellGrid::CCellGrid(CCellGrid&& other) noexcept
     : width_(std::exchange(other.width_, 0)),
       height_(std::exchange(other.height_, 0)),
       cells_(std::exchange(other.cells_, nullptr)),
-      capacity_(std::exchange(other.capacity_, 0)) {}
+      capacity_(std::exchange(other.capacity_, 0)),
+      kinds_(std::move(other.kinds_)) {}
 
 CCellGrid& CCellGrid::operator=(CCellGrid&& other) noexcept {
     if (this != &other) {
@@ -55,6 +57,7 @@ CCellGrid& CCellGrid::operator=(CCellGrid&& other) noexcept {
         height_ = std::exchange(other.height_, 0);
         cells_ = std::exchange(other.cells_, nullptr);
         capacity_ = std::exchange(other.capacity_, 0);
+        kinds_ = std::move(other.kinds_);
     }
     return *this;
 }
@@ -72,13 +75,17 @@ bool CCellGrid::Create(int width, int height) {
     if (count > capacity_) {
         ReleaseStorage();
         cells_ = std::allocator<CCell>().allocate(count);
+        kinds_ = std::make_unique_for_overwrite<CellKindByte[]>(count);
         capacity_ = count;
     }
     CCell* cell = cells_;
+    CellKindByte* kind = kinds_.get();
+    // Every cell starts with no kind, set for the whole array at once.
+    std::fill_n(kind, count, CellKindByte{eCellType::None});
     for (int y = 0; y < height; ++y) {
         const unsigned rowEdges = RowEdges(y, height);
         for (int x = 0; x < width; ++x) {
-            std::construct_at(cell++, x, y, width, kNeighbourMasks[rowEdges | ColumnEdges(x, width)]);
+            std::construct_at(cell++, x, y, width, kNeighbourMasks[rowEdges | ColumnEdges(x, width)], kind++);
         }
     }
     width_ = width;
@@ -98,6 +105,7 @@ void CCellGrid::ReleaseStorage() {
         std::allocator<CCell>().deallocate(cells_, capacity_);
     }
     cells_ = nullptr;
+    kinds_.reset();
     capacity_ = 0;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The cells of a floor, width × height, row-major (index x + y × width), each linked to its
 // neighbours. The map owns one; the generators and the tile layers work on it. The grid keeps its
-// storage when it is cleared, so the next floor of no more cells is made in the same memory.
+// storage when it is cleared, so the next floor of no more cells is made in the same memory. The
+// cells' kinds are kept together in one compact array, a byte a cell in the cells' order: a pass over
+// the whole floor's kinds reads that array and not the far larger cells.
 
 #include <cstddef>
+#include <memory>
 #include <span>
 
 #include "map/Cell.h"
@@ -38,6 +41,9 @@ public:
     const CCell* GetCell(int x, int y) const { return Contains(x, y) ? &cells_[x + y * width_] : nullptr; }
     std::span<CCell> Cells() { return {cells_, CellCount()}; }
     std::span<const CCell> Cells() const { return {cells_, CellCount()}; }
+    // The kind of every cell (an eCellType::Value a byte), row-major as the cells; always equal to
+    // the cells' kinds, which are kept in it.
+    std::span<const CellKindByte> Kinds() const { return {kinds_.get(), CellCount()}; }
 
     // Gives the ring x = 0, x = width − 1, y = 0, y = height − 1 the kind.
     void SetFrame(eCellType::Value kind);
@@ -53,4 +59,6 @@ private:
     // Room for capacity_ cells, of which the first width_ × height_ are made.
     CCell* cells_ = nullptr;
     std::size_t capacity_ = 0;
+    // Room for capacity_ kinds, one for each cell.
+    std::unique_ptr<CellKindByte[]> kinds_;
 };

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <type_traits>
 #include <vector>
 
 #include "map/FixedRecords.h"
@@ -105,10 +103,23 @@ constexpr int kWaterShift = 1;
 constexpr int kFloorShift = 2;
 constexpr std::uint8_t kMatchesEveryMask = (1 << kWallShift) | (1 << kWaterShift);
 
+constexpr std::uint8_t KindBitsOf(eCellType::Value kind) {
+    return static_cast<std::uint8_t>((CCell::IsWallKind(kind) ? 1 << kWallShift : 0) |
+                                     (kind == eCellType::Water ? 1 << kWaterShift : 0) |
+                                     (CCell::IsFloorKind(kind) ? 1 << kFloorShift : 0));
+}
+
+// The kind bits of every byte a kind array can hold; a byte that is no kind matches nothing.
+constexpr std::array<std::uint8_t, 256> kKindBitsByKind = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int kind = 0; kind < eCellType::MaxCell; ++kind) {
+        table[kind] = KindBitsOf(static_cast<eCellType::Value>(kind));
+    }
+    return table;
+}();
+
 std::uint8_t KindBits(const CCell& cell) {
-    return static_cast<std::uint8_t>((cell.IsWall() ? 1 << kWallShift : 0) |
-                                     (cell.GetKind() == eCellType::Water ? 1 << kWaterShift : 0) |
-                                     (cell.IsFloor() ? 1 << kFloorShift : 0));
+    return KindBitsOf(cell.GetKind());
 }
 
 bool HasBit(std::uint8_t bits, int shift) {
@@ -130,15 +141,20 @@ SameNeighbours SameNeighboursOf(const CCell& cell, CLayer::eTileMask mask) {
     return same;
 }
 
-// The kind bits of every cell of a grid inside a frame of cells matching every mask, read once, so
-// that a whole layer is built without going back to the cells or testing for the edge.
+// The kind bits of every cell of a grid inside a frame of cells matching every mask, read once from
+// the grid's kind array, so that a whole layer is built without going to the cells or testing for
+// the edge.
 class FramedKindBits {
 public:
     explicit FramedKindBits(const CCellGrid& cells)
         : width_(cells.GetWidth() + 2),
           bits_(std::size_t(width_) * std::size_t(cells.GetHeight() + 2), kMatchesEveryMask) {
-        for (const CCell& cell : cells.Cells()) {
-            bits_[Index(cell.GetX(), cell.GetY())] = KindBits(cell);
+        const CellKindByte* kind = cells.Kinds().data();
+        for (int y = 0; y < cells.GetHeight(); ++y) {
+            std::uint8_t* row = bits_.data() + Index(0, y);
+            for (int x = 0; x < cells.GetWidth(); ++x) {
+                row[x] = kKindBitsByKind[static_cast<std::uint8_t>(*kind++)];
+            }
         }
     }
 
@@ -207,6 +223,12 @@ constexpr RollTable kFloorColumnByRoll = [] {
     }
     return table;
 }();
+// The floor tile of each column, drawn whole by the cell's first piece.
+constexpr std::array<TilePiece, 4> kFloorPieces = {
+    {{0, 0, 0 * kTilePixels, kTilePixels, kTilePixels, kTilePixels},
+     {0, 0, 1 * kTilePixels, kTilePixels, kTilePixels, kTilePixels},
+     {0, 0, 2 * kTilePixels, kTilePixels, kTilePixels, kTilePixels},
+     {0, 0, 3 * kTilePixels, kTilePixels, kTilePixels, kTilePixels}}};
 constexpr RollTable kWallVariationByRoll = [] {
     RollTable table{};
     for (int c = 1; c <= 100; ++c) {
@@ -231,12 +253,34 @@ public:
         draws_.resize(count);
         random.Fill(draws_);
     }
-    int Take() { return static_cast<int>(1 + draws_[next_++] % 100U); }
+    // The first draw; the layer walks on from it with a pointer of its own, which the compiler keeps
+    // in a register (a cursor in this object would be reloaded after every piece the layer writes).
+    const std::uint32_t* First() const { return draws_.data(); }
 
 private:
     std::vector<std::uint32_t> draws_;
-    std::size_t next_ = 0;
 };
+
+// The roll of 1 to 100 a draw gives, the draw stepped past.
+int TakeRoll(const std::uint32_t*& draw) {
+    return static_cast<int>(1 + *draw++ % 100U);
+}
+
+// The four quarters of a wall cell: the piece its same neighbours give, in the variation each
+// quarter's roll picks.
+void SetWallPieces(TileEntry& entry, SameNeighbours same, const std::uint32_t*& draw) {
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        entry.pieces[quarter] =
+            kWallPieces[quarter][kPieceBySameNeighbours[quarter][same]][kWallVariationByRoll[TakeRoll(draw)]];
+    }
+}
+
+// The four quarters of a water cell, from the water sheet, which has no variations.
+void SetWaterPieces(TileEntry& entry, SameNeighbours same) {
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        entry.pieces[quarter] = kWaterPieces[quarter][kPieceBySameNeighbours[quarter][same]];
+    }
+}
 
 // The neighbours of a cell that became floor and the pieces of theirs that touch it.
 struct TouchedPieces {
@@ -297,11 +341,7 @@ void CLayer::SetEntryPlace(TileEntry& entry, int x, int y, bool floor, bool wate
 }
 
 void CLayer::SetFloorTile(TileEntry& entry, int roll) const {
-    TilePiece& piece = entry.pieces[0];
-    piece.sourceX = static_cast<float>(kFloorColumnByRoll[roll]) * kTilePixels;
-    piece.sourceY = kTilePixels;
-    piece.sourceWidth = kTilePixels;
-    piece.sourceHeight = kTilePixels;
+    entry.pieces[0] = kFloorPieces[kFloorColumnByRoll[roll]];
 }
 
 void CLayer::SetPiece(TileEntry& entry, int quarter, int pieceIndex, bool water, int roll) const {
@@ -312,29 +352,28 @@ void CLayer::SetPiece(TileEntry& entry, int quarter, int pieceIndex, bool water,
 void CLayer::BuildFromCells(const CCellGrid& cells, Talos::Random::ITalosRandomGenerator& random) {
     const int width = cells.GetWidth();
     const int height = cells.GetHeight();
-    // Every entry starts cleared; all-zero bytes are a cleared entry, and one memset is far quicker than
-    // copying a cleared entry into each.
-    static_assert(std::is_trivially_copyable_v<TileEntry>);
     entries_.resize(std::size_t(width) * std::size_t(height));
-    std::memset(static_cast<void*>(entries_.data()), 0, entries_.size() * sizeof(TileEntry));
     const FramedKindBits kinds(cells);
-    PercentRolls rolls(kinds, width, height, random);
+    const PercentRolls rolls(kinds, width, height, random);
+    const std::uint32_t* draw = rolls.First();
     TileEntry* entry = entries_.data();
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x, ++entry) {
             const std::uint8_t bits = kinds.At(x, y);
             const bool floor = HasBit(bits, kFloorShift);
             const bool water = HasBit(bits, kWaterShift);
+            // Every field of the entry is written once, so nothing of the floor built before stays.
+            entry->tileIndex = 0;
             SetEntryPlace(*entry, x, y, floor, water);
             if (floor) {
-                SetFloorTile(*entry, rolls.Take());
+                entry->pieces = {kFloorPieces[kFloorColumnByRoll[TakeRoll(draw)]], TilePiece{}, TilePiece{},
+                                 TilePiece{}};
                 continue;
             }
-            const SameNeighbours same =
-                kinds.SameNeighboursAt(x, y, water ? eTileMask::Water : eTileMask::Wall);
-            for (int quarter = 0; quarter < 4; ++quarter) {
-                SetPiece(*entry, quarter, kPieceBySameNeighbours[quarter][same], water,
-                         water ? 0 : rolls.Take());
+            if (water) {
+                SetWaterPieces(*entry, kinds.SameNeighboursAt(x, y, eTileMask::Water));
+            } else {
+                SetWallPieces(*entry, kinds.SameNeighboursAt(x, y, eTileMask::Wall), draw);
             }
         }
     }

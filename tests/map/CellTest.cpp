@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "map/CellGrid.h"
@@ -327,4 +329,69 @@ TEST(CellGrid, AGridLargerThanItsStorageGetsNewStorageAndAMovedGridKeepsItsLinks
     EXPECT_EQ(moved.GetCell(4, 0)->GetNeighbour(eDirectionType::East), nullptr);
     ASSERT_TRUE(grid.Create(2, 2)) << "a grid moved from is usable";
     EXPECT_EQ(grid.GetCell(1, 1)->GetNeighbour(eDirectionType::West), grid.GetCell(0, 1));
+}
+
+namespace {
+
+eCellType::Value ArrayKind(const CCellGrid& grid, int index) {
+    return static_cast<eCellType::Value>(grid.Kinds()[index]);
+}
+
+}  // namespace
+
+// Every way a cell's kind changes (a floor's making in new or reused storage, the frame, a broken or
+// made wall, a terrain change, a loaded record, a move of the grid) leaves the grid's kind array
+// equal to the cells' kinds, byte for byte and of the grid's size.
+TEST(CellGrid, TheKindArrayFollowsEveryChangeOfACellsKind) {
+    GeneratedFloor floor = GenerateFloor(eGenerateType::Standard, FloorRequest{});
+    CCellGrid& grid = floor.cells;
+    FloorRequest nextFloor;
+    nextFloor.seed = 3;
+    Serializer waterRecord;
+    {
+        CCell water;
+        water.SetKind(eCellType::Water);
+        water.Serialize(waterRecord);
+    }
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"the floor generated", [] {}},
+        {"a wall broken", [&] { grid.GetCell(0, 0)->SetKind(eCellType::Floor); }},
+        {"a wall made", [&] { grid.GetCell(30, 20)->SetKind(eCellType::Wall); }},
+        {"a door put in", [&] { grid.GetCell(1, 1)->SetKind(eCellType::Door); }},
+        {"a record loaded",
+         [&] {
+             Deserializer in(waterRecord.Data());
+             ASSERT_TRUE(grid.GetCell(2, 2)->Deserialize(in));
+         }},
+        {"the floor made again in the same storage",
+         [&] { RegenerateFloor(floor, eGenerateType::Warp, nextFloor); }},
+        {"a smaller grid in the same storage",
+         [&] {
+             ASSERT_TRUE(grid.Create(5, 4));
+             EXPECT_EQ(std::count(grid.Kinds().begin(), grid.Kinds().end(), CellKindByte{eCellType::None}),
+                       20);
+         }},
+        {"the frame set", [&] { grid.SetFrame(eCellType::HardWall); }},
+        {"a larger grid in new storage",
+         [&] {
+             ASSERT_TRUE(grid.Create(127, 127));
+             grid.SetFrame(eCellType::Wall);
+         }},
+        {"the grid moved", [&] { grid = CCellGrid(std::move(grid)); }},
+        {"a cell of the moved grid changed", [&] { grid.GetCell(126, 126)->SetKind(eCellType::Fire); }},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        ASSERT_EQ(grid.Kinds().size(), grid.Cells().size()) << change.name;
+        for (const CCell& cell : grid.Cells()) {
+            ASSERT_EQ(ArrayKind(grid, cell.GetIndex()), cell.GetKind())
+                << change.name << " at " << cell.GetX() << "," << cell.GetY();
+        }
+    }
+    EXPECT_EQ(ArrayKind(grid, 126 + 126 * 127), eCellType::Fire);
+    EXPECT_EQ(ArrayKind(grid, 1 + 127), eCellType::None);
 }

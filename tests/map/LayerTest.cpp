@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "map/FloorText.h"
+#include "map/MapGenerator.h"
 #include "persist/Serializer.h"
+#include "support/FloorFixtures.h"
 #include "support/ScriptedRandom.h"
 #include "tools/datagen/Base64Text.h"
 
@@ -52,6 +55,41 @@ public:
     bool additive = false;
     int ended = 0;
 };
+
+// The bytes of a layer's record, hashed (FNV-1a 64), so that a table holds what the layers of
+// generated floors have always been.
+std::uint64_t LayerHash(const CLayer& layer) {
+    Serializer out;
+    layer.Serialize(out);
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const std::uint8_t byte : out.Data()) {
+        hash = (hash ^ byte) * 1099511628211ULL;
+    }
+    return hash;
+}
+
+// A generated floor of the kind and its tile layer built with draws from the layer's seed.
+struct LayerOfFloor {
+    eGenerateType::Value kind;
+    std::uint32_t floorSeed;
+    std::uint32_t layerSeed;
+    int width;
+    int height;
+    bool waterWalls;
+    std::uint64_t hash;
+};
+
+GeneratedFloor FloorOf(const LayerOfFloor& c) {
+    FloorRequest request;
+    request.seed = c.floorSeed;
+    request.width = c.width;
+    request.height = c.height;
+    request.flags = GenWantShop | GenWantMonsterHouse;
+    if (c.waterWalls) {
+        request.desc.standard.wallWaterRatio = 100;
+    }
+    return GenerateFloor(c.kind, request);
+}
 
 void ExpectRect(const ObjRect& actual, ObjRect expected) {
     EXPECT_FLOAT_EQ(actual.left, expected.left);
@@ -115,6 +153,35 @@ TEST(Layer, EveryQuarterOfABuiltLayerTakesThePieceItsNeighboursGive) {
             EXPECT_EQ(std::fmod(entry.pieces[q].sourceY, 128.0f), rowTop)
                 << cell.GetX() << "," << cell.GetY() << " " << q;
         }
+    }
+}
+
+// Layers of whole generated floors, of the usual and the largest size, with and without water, are
+// the bytes they have always been; a layer rebuilt from another floor of its size is the layer built
+// fresh from that floor, nothing of the first left in it.
+TEST(Layer, LayersOfGeneratedFloorsKeepTheirBytesAndARebuildLeavesNothingBehind) {
+    const LayerOfFloor cases[] = {
+        {eGenerateType::Standard, 11, 1, 60, 40, false, 15087977425667141216ULL},
+        {eGenerateType::Standard, 13, 2, 60, 40, true, 5119093945231943670ULL},
+        {eGenerateType::Warp, 30, 3, 60, 40, false, 4347740340085617131ULL},
+        {eGenerateType::FourRooms, 26, 4, 60, 40, false, 17454084837745295528ULL},
+        {eGenerateType::Standard, 5, 5, 127, 127, true, 13211049434847917206ULL},
+    };
+    CLayer rebuilt;
+    for (const LayerOfFloor& c : cases) {
+        const GeneratedFloor floor = FloorOf(c);
+        Talos::Random::TaSFMTRandomGenerator random;
+        random.Seed(c.layerSeed);
+        const CLayer layer(12, true, 0, floor.cells, random);
+        EXPECT_EQ(LayerHash(layer), c.hash) << c.floorSeed;
+
+        random.Seed(c.layerSeed);
+        rebuilt.BuildFromCells(floor.cells, random);
+        ASSERT_EQ(rebuilt.GetEntries().size(), layer.GetEntries().size());
+        EXPECT_EQ(std::memcmp(rebuilt.GetEntries().data(), layer.GetEntries().data(),
+                              layer.GetEntries().size() * sizeof(TileEntry)),
+                  0)
+            << c.floorSeed;
     }
 }
 

@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ScriptEventModes,
 
 // Stepping fires only OnCell events; talking towards the cell fires Talk ones too.
 TEST_F(MapEventTest, CellEventsFireByHowTheActorMeetsTheCell) {
-    CCell cell(0, 0, 1, 0);
+    CCell cell;
     EXPECT_EQ(CreateCellEvent(host, &cell, actor, false), nullptr);
     EXPECT_EQ(CreateCellEvent(host, nullptr, actor, true), nullptr);
     cell.SetEvent(std::make_unique<EventRecord>(eEventType::Cashbox, eEventMode::Talk));
