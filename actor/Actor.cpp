@@ -1,6 +1,7 @@
 #include "actor/Actor.h"
 
 #include "actor/ActorDatabase.h"
+#include "actor/ActorSides.h"
 #include "actor/ActorWorld.h"
 
 namespace {
@@ -88,6 +89,7 @@ void CActor::SetCategory(int category) {
     }
     if (changed) {
         status_.category = static_cast<std::uint8_t>(category);
+        ActorSides::NoteSideChanged();
     }
     RetireActorPart(std::move(controller_));
     controller_ = CreateActorController(*this);

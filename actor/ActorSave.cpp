@@ -3,6 +3,7 @@
 // controller.
 
 #include "actor/Actor.h"
+#include "actor/ActorSides.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemImpl.h"
 #include "item/model/ItemManagers.h"
@@ -80,7 +81,12 @@ bool CActor::LoadPlayerBytes(Deserializer& in) {
 }
 
 bool CActor::Deserialize(Deserializer& in) {
-    if (!IGameObj::Deserialize(in) || !status_.Deserialize(in) || !bag_.Load(in) || !LoadEquipment(in)) {
+    if (!IGameObj::Deserialize(in) || !status_.Deserialize(in)) {
+        return false;
+    }
+    // The category read may not be the one the sides were indexed with.
+    ActorSides::NoteSideChanged();
+    if (!bag_.Load(in) || !LoadEquipment(in)) {
         return false;
     }
     if (behavior_ == nullptr) {

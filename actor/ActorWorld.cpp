@@ -11,6 +11,10 @@ IActorWorld* installed = &plainFloor;
 
 }  // namespace
 
+bool IActorWorld::AnyPlayerSideActor(const std::function<bool(const CActor&)>& test) const {
+    return AnyActor([&test](const CActor& actor) { return actor.IsPlayerSide() && test(actor); });
+}
+
 void IActorWorld::DropItem(IItemImpl& item, TaPoint) {
     if (CDungeonItemManager* items = GetDungeonItemManager()) {
         items->RemoveItem(&item, false);

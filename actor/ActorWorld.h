@@ -70,6 +70,8 @@ public:
         }
         return false;
     }
+    // The same over the actors of the player's side (Player and Friend) alone.
+    virtual bool AnyPlayerSideActor(const std::function<bool(const CActor&)>& test) const;
     // The game-speed setting (frame time multiplier of floor play).
     virtual float GetGameSpeed() const { return 1.0f; }
     // Starts voice number `id` of the voice bank; its source id, or −1 when nothing plays.

@@ -3,6 +3,7 @@
 // with head, tail and count. An object is in at most one list at a time.
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 
 #include "map/GameObj.h"
@@ -34,7 +35,7 @@ public:
         IGameObj* object_;
     };
 
-    GameObjList() = default;
+    GameObjList();
     GameObjList(const GameObjList&) = delete;
     GameObjList& operator=(const GameObjList&) = delete;
 
@@ -51,9 +52,13 @@ public:
     bool IsEmpty() const { return count_ == 0; }
     Iterator begin() const { return Iterator(head_); }
     Iterator end() const { return Iterator(nullptr); }
+    // Moves with every object appended or taken out; no two lists share a stamp, nor one list at two
+    // different contents, so an index kept over a list is current while the stamp it was built at is.
+    std::uint64_t Stamp() const { return stamp_; }
 
 private:
     IGameObj* head_ = nullptr;
     IGameObj* tail_ = nullptr;
     int count_ = 0;
+    std::uint64_t stamp_;
 };

@@ -1,5 +1,6 @@
 #include "actor/condition/Condition.h"
 
+#include "actor/ActorSides.h"
 #include "actor/condition/ConditionController.h"
 #include "actor/condition/ConditionTable.h"
 
@@ -39,6 +40,7 @@ void Condition::UpdateIcon(float dt) {
 
 void Condition::OnRemove() {
     slot_.flags &= static_cast<std::uint16_t>(~ConditionSlot::Active);
+    ActorSides::NoteConditionChanged(type_);
 }
 
 bool Condition::TickDuration() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actor/Actor.h"
+#include "actor/ActorSides.h"
 #include "actor/ActorWorld.h"
 #include "actor/condition/ConditionTable.h"
 #include "map/RecordIo.h"
@@ -331,6 +332,8 @@ bool ConditionController::Deserialize(Deserializer& in) {
     }
     turnFlags = flags;
     slots_ = read;
+    // The Scapegoat slot read may differ from the one the sides were indexed with.
+    ActorSides::NoteSideChanged();
     for (int type = 0; type < C::MaxCondition; ++type) {
         const bool active = (slots_[static_cast<std::size_t>(type)].flags & ConditionSlot::Active) != 0;
         Condition* live = Find(type);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actor/Actor.h"
+#include "actor/ActorSides.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/GameServices.h"
 #include "dungeon/population/Shop.h"
@@ -139,6 +140,15 @@ bool VisitActorWorld::AnyActor(const std::function<bool(const CActor&)>& test) c
     const GameObjList& actors = objects->GetObjects(eGameObjType::Actor);
     return std::any_of(actors.begin(), actors.end(),
                        [&](const IGameObj* object) { return test(*static_cast<const CActor*>(object)); });
+}
+
+bool VisitActorWorld::AnyPlayerSideActor(const std::function<bool(const CActor&)>& test) const {
+    const CGameObjManager* objects = dungeon_.GetObjects();
+    if (objects == nullptr) {
+        return false;
+    }
+    const std::vector<CActor*>& side = ActorSides::Of(objects->GetObjects(eGameObjType::Actor)).playerSide;
+    return std::any_of(side.begin(), side.end(), [&](const CActor* actor) { return test(*actor); });
 }
 
 int VisitActorWorld::PlayVoice(int id) {

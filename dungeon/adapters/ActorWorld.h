@@ -43,6 +43,8 @@ public:
     bool IsStrongholdFloor() const override;
     std::vector<CActor*> GetActors() const override;
     bool AnyActor(const std::function<bool(const CActor&)>& test) const override;
+    // Through the object list's side index.
+    bool AnyPlayerSideActor(const std::function<bool(const CActor&)>& test) const override;
     int PlayVoice(int id) override;
     const ItemRowRefs* GetFloorDropTable(int group) const override;
     DropContext GetDropContext() override;

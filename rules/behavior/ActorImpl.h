@@ -24,6 +24,7 @@ class IItemImpl;
 class IActorCanvas;
 class CCell;
 class CDungeonMap;
+class GameObjList;
 struct DeadInfo;
 
 // An actor the last decision considered.
@@ -161,10 +162,13 @@ protected:
     // The three groups' valid targets of the floor's actors, in the object manager's order.
     using Groups = std::array<std::vector<TargetCandidate>, kGroupCount>;
     void GatherCandidates(Groups& groups) const;
-    // Whether the base rule could take the other actor at all: an unimpaired actor of the hostile
-    // side takes only the player's side and scapegoats, one of the player's side only the hostile.
-    // The candidates' search skips the rest before the dearer tests of IsValidTarget.
-    bool MayBeTargetByBaseRule(const CActor& other) const;
+    // The only actors the base rule could take, from the list's side index: an unimpaired actor of
+    // the hostile side takes only the player's side and scapegoats, one of the player's side only
+    // the hostile. Null where every actor is asked: a class with its own rule, a confused, berserk or
+    // scapegoat owner, a neutral one.
+    const std::vector<CActor*>* BaseRuleCandidates(const GameObjList& actors) const;
+    // The other actor into its group when it is a valid target.
+    void AddCandidate(CActor& other, Groups& groups) const;
     // Whether the actor sees the candidate (and through which cell), or knows of it from afar.
     struct Knowledge {
         bool seen = false;

@@ -1,6 +1,7 @@
 // Who a behaviour object may target, in which group, and how it knows of it.
 
 #include "actor/Actor.h"
+#include "actor/ActorSides.h"
 #include "actor/ActorWorld.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
@@ -103,16 +104,28 @@ bool IActorImpl::ClassifyAsEnemy(TargetClass& out, const CActor& other) const {
     return true;
 }
 
-bool IActorImpl::MayBeTargetByBaseRule(const CActor& other) const {
+const std::vector<CActor*>* IActorImpl::BaseRuleCandidates(const GameObjList& actors) const {
+    // A confused, berserk or scapegoat actor takes anyone, as does a class with a rule of its own.
+    if (HasOwnTargetRule() || owner_.HasCondition(C::Confusion) || owner_.HasCondition(C::Scapegoat) ||
+        owner_.HasCondition(C::Berserk)) {
+        return nullptr;
+    }
     switch (owner_.GetStatus().category) {
         case eActorCategory::Player:
         case eActorCategory::Friend:
-            return other.IsHostile();
+            return &ActorSides::Of(actors).hostile;
         case eActorCategory::Enemy:
         case eActorCategory::Boss:
-            return other.IsPlayerSide() || other.HasCondition(C::Scapegoat);
+            return &ActorSides::Of(actors).playerSideAndScapegoats;
         default:
-            return true;
+            return nullptr;
+    }
+}
+
+void IActorImpl::AddCandidate(CActor& other, Groups& groups) const {
+    TargetClass kind;
+    if (&other != &owner_ && other.GetStatus().hitPoints != 0 && IsValidTarget(other, kind)) {
+        groups[static_cast<std::size_t>(kind.group)].push_back({&other, kind.flag, 0});
     }
 }
 
@@ -121,18 +134,15 @@ void IActorImpl::GatherCandidates(Groups& groups) const {
     if (objects == nullptr) {
         return;
     }
-    // A confused, berserk or scapegoat actor takes anyone, as does a class with a rule of its own.
-    const bool byBaseRule = !HasOwnTargetRule() && !owner_.HasCondition(C::Confusion) &&
-                            !owner_.HasCondition(C::Scapegoat) && !owner_.HasCondition(C::Berserk);
     const GameObjList& actors = objects->GetObjects(eGameObjType::Actor);
-    for (IGameObj* object : actors) {
-        auto* other = static_cast<CActor*>(object);
-        TargetClass kind;
-        if (other == &owner_ || other->GetStatus().hitPoints == 0 ||
-            (byBaseRule && !MayBeTargetByBaseRule(*other)) || !IsValidTarget(*other, kind)) {
-            continue;
+    if (const std::vector<CActor*>* candidates = BaseRuleCandidates(actors)) {
+        for (CActor* other : *candidates) {
+            AddCandidate(*other, groups);
         }
-        groups[static_cast<std::size_t>(kind.group)].push_back({other, kind.flag, 0});
+        return;
+    }
+    for (IGameObj* object : actors) {
+        AddCandidate(*static_cast<CActor*>(object), groups);
     }
 }
 

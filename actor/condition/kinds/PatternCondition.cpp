@@ -1,4 +1,5 @@
 #include "actor/Actor.h"
+#include "actor/ActorSides.h"
 #include "actor/ActorWorld.h"
 #include "actor/condition/ConditionController.h"
 #include "actor/condition/kinds/ConditionKinds.h"
@@ -98,6 +99,7 @@ bool PatternCondition::OnApply(int parameter) {
         // A new start keeps only the permanent mark of an earlier holder of the slot.
         slot_.flags =
             static_cast<std::uint16_t>((slot_.flags & ConditionSlot::Permanent) | ConditionSlot::Active);
+        ActorSides::NoteConditionChanged(GetType());
         slot_.elapsed = 0;
         const int turns =
             rule_.apply == ApplyRule::Indefinite ? 0 : (parameter >= 0 ? parameter : DefaultTurns());

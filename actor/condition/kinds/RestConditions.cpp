@@ -133,7 +133,7 @@ bool SlumberCondition::Wakes() const {
 bool IsPartyNear(const CActor& actor) {
     const IActorWorld& world = GetActorWorld();
     const int room = world.RoomIndexAt(actor.GetCellPosition());
-    return world.AnyActor([&](const CActor& other) {
+    return world.AnyPlayerSideActor([&](const CActor& other) {
         return IsLivePartyMember(actor, other) &&
                (IsNextTo(actor, other) || (room >= 0 && world.RoomIndexAt(other.GetCellPosition()) == room));
     });
