@@ -403,15 +403,6 @@ bool RollingArmExtender::Prepare() {
     return true;
 }
 
-bool RollingArmExtender::IsShown() const {
-    const CActor* user = GetUser();
-    if (user != nullptr && IsSeen(*user)) {
-        return true;
-    }
-    return std::any_of(GetAffected().begin(), GetAffected().end(),
-                       [this](const IGameObj* target) { return IsSeen(*target); });
-}
-
 void RollingArmExtender::ExecuteShown() {
     CActor* user = GetUser();
     PushLogMessage(Format(kSweepLine, NameOf(*user)), false, 0);

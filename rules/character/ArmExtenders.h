@@ -58,7 +58,8 @@ public:
     int GetKind() const override { return kKind; }
     // The foes of the user's side within the diamond (the leader's reach grown by her stock).
     bool Prepare() override;
-    bool IsShown() const override;
+    // The user or a collected target is seen.
+    bool IsShown() const override { return IsAreaShown(); }
 
 protected:
     void ExecuteShown() override;

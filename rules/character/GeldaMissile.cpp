@@ -203,12 +203,3 @@ bool GeldaMissileDiamond::Prepare() {
     });
     return true;
 }
-
-bool GeldaMissileDiamond::IsShown() const {
-    const CActor* user = GetUser();
-    if (user != nullptr && IsSeen(*user)) {
-        return true;
-    }
-    return std::any_of(GetAffected().begin(), GetAffected().end(),
-                       [this](const IGameObj* target) { return IsSeen(*target); });
-}

@@ -35,5 +35,5 @@ public:
     // Every other living actor within the diamond that the user's side strikes.
     bool Prepare() override;
     // The user or a collected target is seen.
-    bool IsShown() const override;
+    bool IsShown() const override { return IsAreaShown(); }
 };
