@@ -72,6 +72,11 @@ bool CAttackMethod::IsUserOrTargetVisible() const {
     return (user_ != nullptr && IsSeen(*user_)) || (target_ != nullptr && IsSeen(*target_));
 }
 
+bool CAttackMethod::IsUserVisible() const {
+    const CDungeonMap* map = GetMap();
+    return user_ != nullptr && map != nullptr && map->IsVisible(*user_, user_->GetCellPosition());
+}
+
 bool CAttackMethod::IsAreaShown() const {
     if (user_ != nullptr && IsSeen(*user_)) {
         return true;

@@ -75,6 +75,9 @@ public:
     // The shown answer of skills that ask only where their user and target stand: true when the
     // player sees the user's cell, else the target's; being the player's own skill counts for nothing.
     bool IsUserOrTargetVisible() const;
+    // The shown answer of skills that act on their user alone: true when the player sees the user's
+    // cell (false without a map).
+    bool IsUserVisible() const;
     // The shown answer of area skills: true when the player sees the user's cell or the cell of any
     // affected object.
     bool IsAreaShown() const;

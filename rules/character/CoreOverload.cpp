@@ -10,7 +10,6 @@
 #include "command/EffectCommands.h"
 #include "command/ShakeCommands.h"
 #include "command/SoundCommands.h"
-#include "map/DungeonMap.h"
 #include "rules/action/damage/DamageBuilders.h"
 #include "rules/character/SheetClips.h"
 #include "script/enums/ActorEnums.h"
@@ -40,12 +39,6 @@ std::string HeatLine(const CActor& user) {
 CoreOverload::CoreOverload() {
     rangeType = RangeInSight;
     useRate = 20;
-}
-
-bool CoreOverload::IsShown() const {
-    const CActor* user = GetUser();
-    const CDungeonMap* map = GetMap();
-    return user != nullptr && map != nullptr && map->IsVisible(*user, user->GetCellPosition());
 }
 
 void CoreOverload::Apply() {

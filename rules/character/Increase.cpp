@@ -30,12 +30,6 @@ Increase::Increase() {
     useRate = 15;
 }
 
-bool Increase::IsShown() const {
-    const CActor* user = GetUser();
-    const CDungeonMap* map = GetMap();
-    return user != nullptr && map != nullptr && map->IsVisible(*user, user->GetCellPosition());
-}
-
 bool Increase::IsFloorFull() const {
     const std::vector<CActor*> actors = GetActorWorld().GetActors();
     const auto enemies = std::count_if(actors.begin(), actors.end(), [](const CActor* actor) {

@@ -15,7 +15,7 @@ public:
     int GetKind() const override { return kKind; }
     bool Prepare() override { return true; }
     // True when the player sees the user's cell.
-    bool IsShown() const override;
+    bool IsShown() const override { return IsUserVisible(); }
 
     // Calls one to three Pimmets of the user's rank and level at free places of the floor; those that
     // would appear on screen are taken away at once. True when any stayed.

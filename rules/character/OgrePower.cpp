@@ -5,7 +5,6 @@
 #include "actor/Actor.h"
 #include "command/EffectCommands.h"
 #include "command/SoundCommands.h"
-#include "map/DungeonMap.h"
 #include "rules/action/damage/DamageBuilders.h"
 #include "script/enums/ActorEnums.h"
 #include "script/enums/EffectType.h"
@@ -33,12 +32,6 @@ int PowerCondition(const CActor& user) {
 
 OgrePower::OgrePower() {
     rangeType = RangeInSight;
-}
-
-bool OgrePower::IsShown() const {
-    const CActor* user = GetUser();
-    const CDungeonMap* map = GetMap();
-    return user != nullptr && map != nullptr && map->IsVisible(*user, user->GetCellPosition());
 }
 
 void OgrePower::Execute() {

@@ -14,7 +14,7 @@ public:
     bool Prepare() override { return true; }
     void Execute() override;
     // True when the player sees the user's cell.
-    bool IsShown() const override;
+    bool IsShown() const override { return IsUserVisible(); }
     bool CanUse(CActor*) const override { return false; }
 
 private:

@@ -13,7 +13,6 @@
 #include "command/ClipCommands.h"
 #include "command/EffectCommands.h"
 #include "command/SoundCommands.h"
-#include "map/DungeonMap.h"
 #include "rules/action/damage/DamageBuilders.h"
 #include "rules/character/Characters.h"
 #include "rules/character/SheetClips.h"
@@ -189,12 +188,6 @@ Transformation::Transformation() {
     rangeType = RangeInSight;
     range = 1;
     useRate = kUseRate;
-}
-
-bool Transformation::IsShown() const {
-    const CDungeonMap* map = GetMap();
-    const CActor* user = GetUser();
-    return map != nullptr && user != nullptr && map->IsVisible(*user, user->GetCellPosition());
 }
 
 void Transformation::Execute() {

@@ -41,7 +41,7 @@ public:
     int GetKind() const override { return kKind; }
     bool Prepare() override { return true; }
     // Whether the player sees the user's cell.
-    bool IsShown() const override;
+    bool IsShown() const override { return IsUserVisible(); }
     void Execute() override;
 };
 

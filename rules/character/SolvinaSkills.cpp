@@ -13,7 +13,6 @@
 #include "command/MessageCommands.h"
 #include "command/ShakeCommands.h"
 #include "command/SoundCommands.h"
-#include "map/DungeonMap.h"
 #include "rules/action/damage/DamageBuilders.h"
 #include "rules/character/Solvina.h"
 #include "script/enums/ActorEnums.h"
@@ -65,9 +64,7 @@ SuperSolvina::SuperSolvina() {
 }
 
 void SuperSolvina::Execute() {
-    const CActor* user = GetUser();
-    const CDungeonMap* map = GetMap();
-    if (user != nullptr && map != nullptr && map->IsVisible(*user, user->GetCellPosition())) {
+    if (IsUserVisible()) {
         ExecuteShown();
     } else {
         ExecuteHidden();

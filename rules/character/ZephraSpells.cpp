@@ -55,15 +55,6 @@ int RateFor(int category, int party, int hostile, int boss) {
 
 }  // namespace
 
-bool ZephraSpell::IsShown() const {
-    const CActor* user = GetUser();
-    if (user != nullptr && IsSeen(*user)) {
-        return true;
-    }
-    return std::any_of(GetAffected().begin(), GetAffected().end(),
-                       [this](const IGameObj* target) { return IsSeen(*target); });
-}
-
 void ZephraSpell::Execute() {
     CActor* user = GetUser();
     char line[256];

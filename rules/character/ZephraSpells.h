@@ -16,7 +16,7 @@ public:
         : CAttackSpellMethod(kind, rate, strength, bonus) {}
 
     // Shown while the user or a target is seen.
-    bool IsShown() const override;
+    bool IsShown() const override { return IsAreaShown(); }
     void Execute() override;
     bool CanTarget(CActor*, IGameObj*) const override { return true; }
 

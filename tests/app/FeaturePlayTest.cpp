@@ -1,7 +1,8 @@
 // Terrain features met in live play on dungeon 1's first floor: a knock-back tag blows the player that
 // steps on it back the way it came, a replace tag warps it onto the other one, a basket struck with
 // the attack button opens and lets its item fall, a shrine stands the fallen partner up again, an
-// invoke tag sets off the drug lying on it at the enemy that steps on it. The pictures go to "feature-play-pictures/" in the working folder.
+// invoke tag sets off the drug lying on it at the enemy that steps on it. The pictures go to
+// "feature-play-pictures/" in the working folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +30,6 @@
 
 namespace {
 
-
 CDungeonMap& MapOf(CGameManager& game) {
     return *game.GetDungeon()->GetMap();
 }
@@ -40,8 +40,20 @@ CActor& PlayerOf(CGameManager& game) {
 
 class FeaturePlayTest : public BuiltGamePlay {
 protected:
-
-
+    // The player walks right and left until frame 1800.
+    static PlayDriver::Options Walking() {
+        PlayDriver::Options options;
+        WalkRightAndLeft(options, 1800);
+        return options;
+    }
+    // Enters the first dungeon and clears its floor's traps, so that no trap gets in the feature's way.
+    static bool EnterWithoutTraps(PlayDriver& driver) {
+        if (!EnterFirstDungeon(driver)) {
+            return false;
+        }
+        driver.OnGameThread(ClearFloorTraps);
+        return true;
+    }
     // The player moved to the middle of a run of seven bare floor cells of a row (it stands on the
     // fourth) and the kind laid on the cell east of it; false when the floor has no such run.
     static bool LayEastOfPlayerInAnOpenRow(PlayDriver& driver, int kind) {
@@ -93,11 +105,8 @@ protected:
 };
 
 TEST_F(FeaturePlayTest, AKnockBackTagBlowsThePlayerBackTheWayItCame) {
-    PlayDriver::Options options;
-    WalkRightAndLeft(options, 1800);
-    PlayDriver driver(std::move(options));
-    ASSERT_TRUE(EnterFirstDungeon(driver));
-    driver.OnGameThread(ClearFloorTraps);
+    PlayDriver driver(Walking());
+    ASSERT_TRUE(EnterWithoutTraps(driver));
     ASSERT_TRUE(LayEastOfPlayerInAnOpenRow(driver, eLandformType::BlowOutTag)) << "no open row on the floor";
     int laid = 0;
     TaPoint start{};
@@ -109,11 +118,13 @@ TEST_F(FeaturePlayTest, AKnockBackTagBlowsThePlayerBackTheWayItCame) {
 
     // The tag goes once stepped on; the flight carries the player past the cell it came from.
     ASSERT_TRUE(RunUntil(
-        driver, [laid](CGameManager& game) { return FeaturesOf(game, eLandformType::BlowOutTag) < laid; }, 1500));
+        driver, [laid](CGameManager& game) { return FeaturesOf(game, eLandformType::BlowOutTag) < laid; },
+        1500));
     ASSERT_TRUE(driver.RunUntilFrame(driver.FramesRun() + 8));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "blow-out-flight.png"));
-    ASSERT_TRUE(RunUntil(driver, [](CGameManager& game) { return !game.GetDungeon()->GetActions().HasPendingActions(); },
-                         300));
+    ASSERT_TRUE(RunUntil(
+        driver, [](CGameManager& game) { return !game.GetDungeon()->GetActions().HasPendingActions(); },
+        300));
     TaPoint end{};
     driver.OnGameThread([&end](CGameManager& game) { end = PlayerOf(game).GetCellPosition(); });
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "blow-out-landed.png"));
@@ -123,11 +134,8 @@ TEST_F(FeaturePlayTest, AKnockBackTagBlowsThePlayerBackTheWayItCame) {
 }
 
 TEST_F(FeaturePlayTest, AReplaceTagWarpsThePlayerOntoTheOtherOne) {
-    PlayDriver::Options options;
-    WalkRightAndLeft(options, 1800);
-    PlayDriver driver(std::move(options));
-    ASSERT_TRUE(EnterFirstDungeon(driver));
-    driver.OnGameThread(ClearFloorTraps);
+    PlayDriver driver(Walking());
+    ASSERT_TRUE(EnterWithoutTraps(driver));
     ASSERT_TRUE(LayEastOfPlayerInAnOpenRow(driver, eLandformType::ReplaceTag)) << "no open row on the floor";
     // The other tag on the bare cell of the floor farthest from the player.
     TaPoint other{-1, -1};
@@ -145,7 +153,8 @@ TEST_F(FeaturePlayTest, AReplaceTagWarpsThePlayerOntoTheOtherOne) {
                 }
             }
         }
-        other = map.CreateLandform(eLandformType::ReplaceTag, other, RPForce) != nullptr ? other : TaPoint{-1, -1};
+        other = map.CreateLandform(eLandformType::ReplaceTag, other, RPForce) != nullptr ? other
+                                                                                         : TaPoint{-1, -1};
         for (const CRoom& room : map.GetRooms()) {
             shop = shop || room.kind == eRoomType::Shop;
         }
@@ -174,23 +183,26 @@ TEST_F(FeaturePlayTest, ABasketStruckWithTheAttackButtonOpensAndDropsItsItem) {
         HoldKey(options, kAttackKey, frame, 3);
     }
     PlayDriver driver(std::move(options));
-    ASSERT_TRUE(EnterFirstDungeon(driver));
-    driver.OnGameThread(ClearFloorTraps);
+    ASSERT_TRUE(EnterWithoutTraps(driver));
     ASSERT_TRUE(driver.RunUntilFrame(std::max<std::uint32_t>(driver.FramesRun(), kStrikesFrom - 60)));
-    ASSERT_TRUE(LayEastOfPlayerInAnOpenRow(driver, eLandformType::ClearSkyBasket)) << "no open row on the floor";
+    ASSERT_TRUE(LayEastOfPlayerInAnOpenRow(driver, eLandformType::ClearSkyBasket))
+        << "no open row on the floor";
     int items = 0;
     driver.OnGameThread([&items](CGameManager& game) {
         items = game.GetDungeon()->GetObjects()->GetObjects(eGameObjType::Item).Count();
     });
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "basket-laid.png"));
     int baskets = 0;
-    driver.OnGameThread([&baskets](CGameManager& game) { baskets = FeaturesOf(game, eLandformType::ClearSkyBasket); });
+    driver.OnGameThread(
+        [&baskets](CGameManager& game) { baskets = FeaturesOf(game, eLandformType::ClearSkyBasket); });
 
     ASSERT_TRUE(RunUntil(
         driver,
-        [baskets](CGameManager& game) { return FeaturesOf(game, eLandformType::ClearSkyBasket) < baskets; }, 1500));
-    ASSERT_TRUE(RunUntil(driver, [](CGameManager& game) { return !game.GetDungeon()->GetActions().HasPendingActions(); },
-                         300));
+        [baskets](CGameManager& game) { return FeaturesOf(game, eLandformType::ClearSkyBasket) < baskets; },
+        1500));
+    ASSERT_TRUE(RunUntil(
+        driver, [](CGameManager& game) { return !game.GetDungeon()->GetActions().HasPendingActions(); },
+        300));
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "basket-opened.png"));
     int itemsAfter = 0;
     driver.OnGameThread([&itemsAfter](CGameManager& game) {
@@ -200,11 +212,8 @@ TEST_F(FeaturePlayTest, ABasketStruckWithTheAttackButtonOpensAndDropsItsItem) {
 }
 
 TEST_F(FeaturePlayTest, AShrineStandsTheFallenPartnerUpBesideThePlayer) {
-    PlayDriver::Options options;
-    WalkRightAndLeft(options, 1800);
-    PlayDriver driver(std::move(options));
-    ASSERT_TRUE(EnterFirstDungeon(driver));
-    driver.OnGameThread(ClearFloorTraps);
+    PlayDriver driver(Walking());
+    ASSERT_TRUE(EnterWithoutTraps(driver));
     // The partner falls as a fatal blow leaves it: no hit points, off the map, out of control.
     bool fell = false;
     driver.OnGameThread([&fell](CGameManager& game) {
@@ -250,11 +259,8 @@ TEST_F(FeaturePlayTest, AShrineStandsTheFallenPartnerUpBesideThePlayer) {
 // The enemy is put onto the tag and the step's reaction raised as the turn raises it after a move, so
 // that no walk of the enemy's own is waited for.
 TEST_F(FeaturePlayTest, AnInvokeTagSetsOffTheDrugOnItAtTheEnemyThatStepsOnIt) {
-    PlayDriver::Options options;
-    WalkRightAndLeft(options, 1800);
-    PlayDriver driver(std::move(options));
-    ASSERT_TRUE(EnterFirstDungeon(driver));
-    driver.OnGameThread(ClearFloorTraps);
+    PlayDriver driver(Walking());
+    ASSERT_TRUE(EnterWithoutTraps(driver));
     ASSERT_TRUE(LayEastOfPlayerInAnOpenRow(driver, eLandformType::InvokeTag)) << "no open row on the floor";
     bool laid = false;
     driver.OnGameThread([&laid](CGameManager& game) {

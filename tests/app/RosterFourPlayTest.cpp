@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "actor/Actor.h"
@@ -116,62 +117,8 @@ TEST_F(RosterFourPlayTest, ARank04ZephraInHerPenSendsHerSealingOrbsAndRaisesHerB
     WaitAndPicture(driver, Utf8(u8"の護技「双重障壁」！"), "zephra-twin-ward.png");
 }
 
-TEST_F(RosterFourPlayTest, ABossZephraWearingHerAurasCallsTheDragonRing) {
-    PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetOnGround(driver, eActorType::Zephra, eActorRank::Rank01, eActorCategory::Boss));
-    WaitAndPicture(driver, Utf8(u8"の神技「八方龍環陣」！"), "zephra-dragon-ring.png", 40);
-}
-
-TEST_F(RosterFourPlayTest, ARank03IdreneInHerPenRecallsASpellCard) {
-    PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetInPen(driver, eActorType::Idrene, eActorRank::Rank03));
-    WaitAndPicture(driver, Utf8(u8"を想起した"), "idrene-recall.png");
-}
-
-TEST_F(RosterFourPlayTest, ARank03MorvanneInHerPenCallsHerJiangShi) {
-    PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetInPen(driver, eActorType::Morvanne, eActorRank::Rank03));
-    WaitAndPicture(driver, Utf8(u8"体召喚した！"), "morvanne-jiang-shi.png");
-}
-
-TEST_F(RosterFourPlayTest, ARank04AubrelInHerPenRoastsSweetPotatoesBeforeThePlayer) {
-    PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetInPen(driver, eActorType::Aubrel, eActorRank::Rank04));
-    WaitAndPicture(driver, Utf8(u8"は目の前で焼きいもをはじめた"), "aubrel-roast.png", 40);
-}
-
-TEST_F(RosterFourPlayTest, AnOmbelineInHerPenCallsDownTheRainOnThePlayer) {
-    PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetInPen(driver, eActorType::Ombeline, eActorRank::Rank01));
-    WaitAndPicture(driver, Utf8(u8"の雨乞「ムルちゃん嵐にも負けず」！"), "ombeline-rain.png", 40);
-}
-
 // --- The lower floor of the throwers and the hungry: the tour goes down floor by floor until it meets
 // the character. ---
-
-TEST_F(RosterFourPlayTest, ARank03OskaraInHerPenThrowsThePlayerAtSomeoneOrOntoHerTrap) {
-    PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetOnGround(driver, eActorType::Oskara, eActorRank::Rank03));
-    WaitAndPicture(driver, Utf8(u8"に投げつけた！"), "oskara-throw.png", 30);
-}
-
-TEST_F(RosterFourPlayTest, ADrayceInHerPenDivesThroughThePlayer) {
-    PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetOnGround(driver, eActorType::Drayce, eActorRank::Rank02));
-    WaitAndPicture(driver, Utf8(u8"の熱核「炉心暴走ダイブ」！"), "drayce-dive.png", 70);
-}
-
-TEST_F(RosterFourPlayTest, APimmetInHerPenCallsHerKind) {
-    PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetOnGround(driver, eActorType::Pimmet, eActorRank::Rank01));
-    WaitAndPicture(driver, Utf8(u8"フロア内に新しい気配がふえた"), "pimmet-call.png");
-}
-
-TEST_F(RosterFourPlayTest, ARank04LothraInHerPenSpraysHerSlackeningVirus) {
-    PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetOnGround(driver, eActorType::Lothra, eActorRank::Rank04));
-    WaitAndPicture(driver, Utf8(u8"は筋弛緩ウィルスをふりまいた！"), "lothra-virus.png");
-}
 
 TEST_F(RosterFourPlayTest, AHurtCorlisInHerPenSwallowsAnItemOfThePlayer) {
     PlayDriver driver(Pacing());
@@ -304,12 +251,6 @@ TEST_F(RosterFourPlayTest, AnUnhingedHobbeInHerPenSetsATrap) {
     WaitAndPicture(driver, Utf8(u8"は罠を設置した！"), "hobbe-trap.png");
 }
 
-TEST_F(RosterFourPlayTest, ARank03OdalysInHerPenDrivesHerSwordIntoTheGround) {
-    PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetOnGround(driver, eActorType::Odalys, eActorRank::Rank03));
-    WaitAndPicture(driver, Utf8(u8"は紅天の剣を突きたてた！"), "odalys-quake.png", 30);
-}
-
 TEST_F(RosterFourPlayTest, TheOdalysBossOfTheBossFloorShakesItAndRushes) {
     PlayDriver driver(Pacing());
     ASSERT_TRUE(MeetOnGround(driver, eActorType::Odalys, eActorRank::Rank01, eActorCategory::Boss));
@@ -353,10 +294,63 @@ TEST_F(RosterFourPlayTest, ARank03BengroveTakesASealOfThePlayersSwordAndWarpsAwa
     WaitAndPicture(driver, Utf8(u8"は次の宝を探しにワープした"), "bengrove-warp.png", 40);
 }
 
-TEST_F(RosterFourPlayTest, ARank03CalvassaInHerPenCastsHerLunaticEye) {
-    PlayDriver driver(Pacing());
-    ASSERT_TRUE(MeetOnGround(driver, eActorType::Calvassa, eActorRank::Rank03));
-    WaitAndPicture(driver, Utf8(u8"は狂気の瞳を発動した！"), "calvassa-lunatic-eye.png", 30);
+// A character of the ground that the tour meets and the skill's line it waits for.
+struct SkillSighting {
+    const char* name;
+    bool inPen;  // met in its pen as the ground is entered, else found floor by floor
+    int type;
+    int rank;
+    int category;
+    const char8_t* line;
+    const char* picture;
+    std::uint32_t after;  // the frames played on after the line before the picture
+};
+
+// ctest's list names the sighting rather than its bytes.
+void PrintTo(const SkillSighting& sighting, std::ostream* out) {
+    *out << sighting.name;
 }
+
+const SkillSighting kSightings[] = {
+    {"ARank03IdreneInHerPenRecallsASpellCard", true, eActorType::Idrene, eActorRank::Rank03,
+     eActorCategory::Enemy, u8"を想起した", "idrene-recall.png", 20},
+    {"ARank03MorvanneInHerPenCallsHerJiangShi", true, eActorType::Morvanne, eActorRank::Rank03,
+     eActorCategory::Enemy, u8"体召喚した！", "morvanne-jiang-shi.png", 20},
+    {"ARank04AubrelInHerPenRoastsSweetPotatoesBeforeThePlayer", true, eActorType::Aubrel, eActorRank::Rank04,
+     eActorCategory::Enemy, u8"は目の前で焼きいもをはじめた", "aubrel-roast.png", 40},
+    {"AnOmbelineInHerPenCallsDownTheRainOnThePlayer", true, eActorType::Ombeline, eActorRank::Rank01,
+     eActorCategory::Enemy, u8"の雨乞「ムルちゃん嵐にも負けず」！", "ombeline-rain.png", 40},
+    // Down the ground floor by floor until the tour meets the character.
+    {"ABossZephraWearingHerAurasCallsTheDragonRing", false, eActorType::Zephra, eActorRank::Rank01,
+     eActorCategory::Boss, u8"の神技「八方龍環陣」！", "zephra-dragon-ring.png", 40},
+    {"ARank03OskaraInHerPenThrowsThePlayerAtSomeoneOrOntoHerTrap", false, eActorType::Oskara,
+     eActorRank::Rank03, kHostile, u8"に投げつけた！", "oskara-throw.png", 30},
+    {"ADrayceInHerPenDivesThroughThePlayer", false, eActorType::Drayce, eActorRank::Rank02, kHostile,
+     u8"の熱核「炉心暴走ダイブ」！", "drayce-dive.png", 70},
+    {"APimmetInHerPenCallsHerKind", false, eActorType::Pimmet, eActorRank::Rank01, kHostile,
+     u8"フロア内に新しい気配がふえた", "pimmet-call.png", 20},
+    {"ARank04LothraInHerPenSpraysHerSlackeningVirus", false, eActorType::Lothra, eActorRank::Rank04, kHostile,
+     u8"は筋弛緩ウィルスをふりまいた！", "lothra-virus.png", 20},
+    {"ARank03OdalysInHerPenDrivesHerSwordIntoTheGround", false, eActorType::Odalys, eActorRank::Rank03,
+     kHostile, u8"は紅天の剣を突きたてた！", "odalys-quake.png", 30},
+    {"ARank03CalvassaInHerPenCastsHerLunaticEye", false, eActorType::Calvassa, eActorRank::Rank03, kHostile,
+     u8"は狂気の瞳を発動した！", "calvassa-lunatic-eye.png", 30},
+};
+
+class RosterFourSkillPlayTest : public RosterFourPlayTest,
+                                public testing::WithParamInterface<SkillSighting> {};
+
+TEST_P(RosterFourSkillPlayTest, TheCharacterMetUsesItsSkill) {
+    const SkillSighting& sighting = GetParam();
+    PlayDriver driver(Pacing());
+    ASSERT_TRUE(sighting.inPen ? MeetInPen(driver, sighting.type, sighting.rank, sighting.category)
+                               : MeetOnGround(driver, sighting.type, sighting.rank, sighting.category));
+    WaitAndPicture(driver, Utf8(sighting.line), sighting.picture, sighting.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, RosterFourSkillPlayTest, testing::ValuesIn(kSightings),
+                         [](const testing::TestParamInfo<SkillSighting>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

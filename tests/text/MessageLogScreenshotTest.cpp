@@ -94,10 +94,7 @@ protected:
         EndFrame();
         const char* keep = std::getenv("FESTA_SCREENSHOT_DIR");
         const std::filesystem::path folder = keep != nullptr ? std::filesystem::path(keep) : temp.Path();
-        const std::string path = (folder / name).string();
-        EXPECT_EQ(Textures().SaveTextureToFile(renderer_->GetRenderTargetTexture(), path.c_str(),
-                                               TaImageFileFormat::Png),
-                  kTaOk);
+        SaveCanvas((folder / name).string());
         return Canvas();
     }
 

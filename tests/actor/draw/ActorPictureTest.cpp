@@ -85,6 +85,31 @@ protected:
         return actor;
     }
 
+    // One frame of every placed actor as the object pass draws them: the plates under every figure,
+    // the figures, then, when asked, the pop-ups over the heads.
+    void DrawActors(bool withPopups) {
+        const float origin[2] = {0, 0};
+        BeginFrame(kBackground);
+        for (const auto& actor : actors) {
+            actor->DrawPlate(static_cast<TaRenderer*>(renderer_), origin);
+        }
+        for (const auto& actor : actors) {
+            actor->Draw(static_cast<TaRenderer*>(renderer_), origin);
+        }
+        for (const auto& actor : actors) {
+            if (withPopups) {
+                actor->DrawPopups(static_cast<TaRenderer*>(renderer_), origin);
+            }
+        }
+        EndFrame();
+    }
+    // Keeps the canvas as the file of the name in "actor-pictures/".
+    void SavePicture(const std::string& file) {
+        const std::filesystem::path folder = std::filesystem::absolute("actor-pictures");
+        std::filesystem::create_directories(folder);
+        SaveCanvas((folder / file).string());
+    }
+
     Floor floor;
     GameArchives archives;
     std::unique_ptr<TaRendererTextureMaker> maker;
@@ -119,26 +144,8 @@ TEST_F(ActorPicture, AFloorOfActorsShowsFiguresShadowsGaugesTagsAndPopups) {
     sheltered.GetStatus().stateFlags |= ActorSheltered;
     sheltered.SetAnchor(0.5f, 1.0f);  // as the object manager anchors every actor
 
-    const float origin[2] = {0, 0};
-    BeginFrame(kBackground);
-    // As the object pass draws them: the plates under every figure.
-    for (const auto& actor : actors) {
-        actor->DrawPlate(static_cast<TaRenderer*>(renderer_), origin);
-    }
-    for (const auto& actor : actors) {
-        actor->Draw(static_cast<TaRenderer*>(renderer_), origin);
-    }
-    for (const auto& actor : actors) {
-        actor->DrawPopups(static_cast<TaRenderer*>(renderer_), origin);
-    }
-    EndFrame();
-
-    const std::filesystem::path folder = std::filesystem::absolute("actor-pictures");
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "actors.png").string();
-    EXPECT_EQ(Textures().SaveTextureToFile(renderer_->GetRenderTargetTexture(), path.c_str(),
-                                           TaImageFileFormat::Png),
-              kTaOk);
+    DrawActors(true);
+    SavePicture("actors.png");
 
     // The player's body shows its own colour, not the floor's; the partner's gauge warns of its low
     // hit points; the enemies carry their level tags; the neutral character floats above its cell;
@@ -194,22 +201,8 @@ TEST_F(ActorPicture, WornPiecesShowInEveryFacingAndThroughASwing) {
     floriel.SetMotion(14);
     floriel.Update(0.2f);
 
-    const float origin[2] = {0, 0};
-    BeginFrame(kBackground);
-    // As the object pass draws them: the plates under every figure.
-    for (const auto& actor : actors) {
-        actor->DrawPlate(static_cast<TaRenderer*>(renderer_), origin);
-    }
-    for (const auto& actor : actors) {
-        actor->Draw(static_cast<TaRenderer*>(renderer_), origin);
-    }
-    EndFrame();
-    const std::filesystem::path folder = std::filesystem::absolute("actor-pictures");
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "worn.png").string();
-    EXPECT_EQ(Textures().SaveTextureToFile(renderer_->GetRenderTargetTexture(), path.c_str(),
-                                           TaImageFileFormat::Png),
-              kTaOk);
+    DrawActors(false);
+    SavePicture("worn.png");
 
     // Facing south the sword stands in front of the figure on the viewer's left and the shield on
     // its right; facing north both are hidden behind it.
@@ -252,12 +245,7 @@ TEST_F(ActorPicture, ASkillClipDrawsFromALaterPageOfItsFigure) {
     BeginFrame(kBackground);
     judge.Draw(static_cast<TaRenderer*>(renderer_), origin);
     EndFrame();
-    const std::filesystem::path folder = std::filesystem::absolute("actor-pictures");
-    std::filesystem::create_directories(folder);
-    EXPECT_EQ(
-        Textures().SaveTextureToFile(renderer_->GetRenderTargetTexture(),
-                                     (folder / "skill-page.png").string().c_str(), TaImageFileFormat::Png),
-        kTaOk);
+    SavePicture("skill-page.png");
     EXPECT_FALSE(Near(Canvas().At(250, 390 - 60), kBackground, 8)) << "the skill page's figure";
 }
 

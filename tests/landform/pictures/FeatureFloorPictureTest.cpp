@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -198,33 +197,18 @@ protected:
             {"nw", {0, 0}}, {"ne", {right, 0}}, {"sw", {0, bottom}}, {"se", {right, bottom}}};
         for (const auto& [corner, origin] : views) {
             DrawView(origin.data());
-            Save(name + "-" + corner);
+            SaveCanvas(PicturePath("feature-floor-pictures", name + "-" + corner));
         }
     }
     void DrawView(const float origin[2]) {
         const CDungeonMap& map = floor->map;
-        static constexpr float kWall[4] = {0.2f, 0.18f, 0.22f, 1};
-        static constexpr float kFloor[4] = {0.42f, 0.45f, 0.48f, 1};
+        static constexpr CellTint kWall = {0.2f, 0.18f, 0.22f, 1};
+        static constexpr CellTint kFloor = {0.42f, 0.45f, 0.48f, 1};
         BeginFrame(kBackground);
-        for (int y = 0; y < map.GetHeight(); ++y) {
-            for (int x = 0; x < map.GetWidth(); ++x) {
-                const TaRect cell{x * 100 - origin[0] + 1, y * 100 - origin[1] + 1,
-                                  (x + 1) * 100 - origin[0] - 1, (y + 1) * 100 - origin[1] - 1};
-                Sprites().FillRect(map.GetCell(x, y)->IsFloor() ? kFloor : kWall, &cell);
-            }
-        }
+        FillFloorCells(map, Sprites(), origin,
+                       [](const CCell& cell) { return cell.IsFloor() ? kFloor : kWall; });
         DrawFloorObjects(floor->objects, *sink, *static_cast<TaRenderer*>(renderer_), origin);
         EndFrame();
-    }
-    void Save(const std::string& name) {
-        const char* folder = std::getenv("FESTA_PICTURE_DIR");
-        const std::filesystem::path pictures =
-            std::filesystem::absolute(folder != nullptr ? folder : "feature-floor-pictures");
-        std::filesystem::create_directories(pictures);
-        const std::string path = (pictures / (name + ".png")).string();
-        EXPECT_EQ(Textures().SaveTextureToFile(renderer_->GetRenderTargetTexture(), path.c_str(),
-                                               TaImageFileFormat::Png),
-                  kTaOk);
     }
 
     std::unique_ptr<TaRendererTextureMaker> maker;

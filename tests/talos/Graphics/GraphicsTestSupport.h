@@ -90,6 +90,13 @@ protected:
     ITalosTextureManager& Textures() { return *renderer_->GetTextureManager(); }
     Pixels Canvas() { return ReadPixels(renderer_->GetRenderTargetTexture()); }
     Pixels BackBuffer() { return ReadPixels(*Device().BackBuffer()); }
+    // Saves the canvas as a PNG file at the path.
+    void SaveCanvas(const std::string& path) {
+        EXPECT_EQ(Textures().SaveTextureToFile(renderer_->GetRenderTargetTexture(), path.c_str(),
+                                               TaImageFileFormat::Png),
+                  kTaOk)
+            << path;
+    }
 
     // Clear, BeginScene and the sprite drawer's Begin, with the canvas in the colour.
     void BeginFrame(std::uint32_t background) {

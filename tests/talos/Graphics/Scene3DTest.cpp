@@ -184,10 +184,7 @@ TEST_F(Scene3D, TenThousandParticlesDrawAsACloudOfColouredQuads) {
     ASSERT_EQ(renderer_->EndScene(), kTaOk);
     const auto folder = std::filesystem::absolute("particle-pictures");
     std::filesystem::create_directories(folder);
-    EXPECT_EQ(Textures().SaveTextureToFile(renderer_->GetRenderTargetTexture(),
-                                           (folder / "particles_10000.png").string().c_str(),
-                                           TaImageFileFormat::Png),
-              kTaOk);
+    SaveCanvas((folder / "particles_10000.png").string());
     const Pixels canvas = Canvas();
     int lit = 0;
     for (const std::uint32_t pixel : canvas.argb) {

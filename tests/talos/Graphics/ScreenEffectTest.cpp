@@ -127,10 +127,7 @@ protected:
     // the test picture's area with the expected colour.
     void Check(const std::string& name, const std::function<Rgba(int, int)>& expected, int tolerance = 3) {
         EndFrame();
-        const std::string path = (folder_ / (name + ".png")).string();
-        EXPECT_EQ(Textures().SaveTextureToFile(renderer_->GetRenderTargetTexture(), path.c_str(),
-                                               TaImageFileFormat::Png),
-                  kTaOk);
+        SaveCanvas((folder_ / (name + ".png")).string());
         const Pixels canvas = Canvas();
         int wrong = 0;
         for (int y = 8; y < kH - 8; y += 4) {

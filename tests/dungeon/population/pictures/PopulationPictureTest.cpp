@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -29,28 +28,24 @@ namespace {
 constexpr std::uint32_t kBackground = 0xFF101014u;
 constexpr int kFloorIndex = 3;  // floor 4: every special room on every visit
 
-struct Tint {
-    float rgba[4];
-};
-
-Tint CellColour(const CCell& cell, const std::vector<CRoom>& rooms) {
+CellTint CellColour(const CCell& cell, const std::vector<CRoom>& rooms) {
     if (!cell.IsFloor()) {
-        return cell.GetKind() == eCellType::Water ? Tint{{0.15f, 0.25f, 0.55f, 1}}
-                                                  : Tint{{0.2f, 0.18f, 0.22f, 1}};
+        return cell.GetKind() == eCellType::Water ? CellTint{0.15f, 0.25f, 0.55f, 1}
+                                                  : CellTint{0.2f, 0.18f, 0.22f, 1};
     }
     const int room = cell.GetRoomIndex();
     if (room < 0 || room >= static_cast<int>(rooms.size())) {
-        return {{0.35f, 0.35f, 0.35f, 1}};
+        return {0.35f, 0.35f, 0.35f, 1};
     }
     switch (rooms[static_cast<std::size_t>(room)].kind) {
         case eRoomType::Shop:
-            return {{0.5f, 0.46f, 0.34f, 1}};
+            return {0.5f, 0.46f, 0.34f, 1};
         case eRoomType::MonsterHouse:
-            return {{0.5f, 0.36f, 0.36f, 1}};
+            return {0.5f, 0.36f, 0.36f, 1};
         case eRoomType::BuriedTreasure:
-            return {{0.36f, 0.4f, 0.52f, 1}};
+            return {0.36f, 0.4f, 0.52f, 1};
         default:
-            return {{0.42f, 0.45f, 0.48f, 1}};
+            return {0.42f, 0.45f, 0.48f, 1};
     }
 }
 
@@ -102,27 +97,10 @@ protected:
                                  (room.top + room.bottom + 1) * 50.0f - 360};
         CDungeonMap& map = floor->map;
         BeginFrame(kBackground);
-        for (int y = 0; y < map.GetHeight(); ++y) {
-            for (int x = 0; x < map.GetWidth(); ++x) {
-                const Tint tint = CellColour(*map.GetCell(x, y), map.GetRooms());
-                const TaRect cell{x * 100 - origin[0] + 1, y * 100 - origin[1] + 1,
-                                  (x + 1) * 100 - origin[0] - 1, (y + 1) * 100 - origin[1] - 1};
-                Sprites().FillRect(tint.rgba, &cell);
-            }
-        }
+        FillFloorCells(map, Sprites(), origin,
+                       [&map](const CCell& cell) { return CellColour(cell, map.GetRooms()); });
         DrawFloorObjects(floor->objects, *sink, *static_cast<TaRenderer*>(renderer_), origin);
         EndFrame();
-    }
-
-    void Save(const std::string& name) {
-        const char* folder = std::getenv("FESTA_PICTURE_DIR");
-        const std::filesystem::path pictures =
-            std::filesystem::absolute(folder != nullptr ? folder : "population-pictures");
-        std::filesystem::create_directories(pictures);
-        const std::string path = (pictures / (name + ".png")).string();
-        EXPECT_EQ(Textures().SaveTextureToFile(renderer_->GetRenderTargetTexture(), path.c_str(),
-                                               TaImageFileFormat::Png),
-                  kTaOk);
     }
 
     std::unique_ptr<TaRendererTextureMaker> maker;
@@ -195,7 +173,7 @@ TEST_F(PopulationPicture, TheSpecialRoomsOfAFilledFloorDrawWithKeepersWaresAndFe
     for (const auto& [kind, name] : pictures) {
         const CRoom& room = map.GetRooms()[static_cast<std::size_t>(RoomOf(kind))];
         DrawAround(room);
-        Save(name);
+        SaveCanvas(PicturePath("population-pictures", name));
         // An item in the room draws over the floor's colour.
         for (IGameObj* object : floor->objects.GetObjects(eGameObjType::Item)) {
             const TaPoint at = object->GetCellPosition();
@@ -206,11 +184,11 @@ TEST_F(PopulationPicture, TheSpecialRoomsOfAFilledFloorDrawWithKeepersWaresAndFe
             const int y = static_cast<int>(at.y * 100 + 50 - ((room.top + room.bottom + 1) * 50.0f - 360));
             if (x >= 0 && x < 1280 && y >= 0 && y < 720 &&
                 map.GetCell(at.x, at.y)->GetOccupant(eGameObjType::Actor) == nullptr) {
-                const Tint floorTint = CellColour(*map.GetCell(at.x, at.y), map.GetRooms());
+                const CellTint floorTint = CellColour(*map.GetCell(at.x, at.y), map.GetRooms());
                 const std::uint32_t plain = 0xFF000000u |
-                                            (static_cast<std::uint32_t>(floorTint.rgba[0] * 255) << 16) |
-                                            (static_cast<std::uint32_t>(floorTint.rgba[1] * 255) << 8) |
-                                            static_cast<std::uint32_t>(floorTint.rgba[2] * 255);
+                                            (static_cast<std::uint32_t>(floorTint[0] * 255) << 16) |
+                                            (static_cast<std::uint32_t>(floorTint[1] * 255) << 8) |
+                                            static_cast<std::uint32_t>(floorTint[2] * 255);
                 EXPECT_FALSE(Near(Canvas().At(x, y), plain, 6)) << name << " item at " << at.x << "," << at.y;
                 break;
             }
