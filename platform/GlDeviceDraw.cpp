@@ -32,7 +32,8 @@ Matrix4 Multiply(const Matrix4& a, const Matrix4& b) {
 
 // From the engine's clip space (pixel centres on whole coordinates, y up on the screen, depth 0..1)
 // to OpenGL's for a target stored from the top row down: half a pixel right and down, y mirrored,
-// depth spread over -1..1.
+// depth spread over -1..1. The window, whose rows run from the bottom up, turns y back with its
+// clip origin at the upper left.
 Matrix4 ClipAdjustment(int width, int height) {
     return {1,
             0,
@@ -165,7 +166,9 @@ DeviceStatus GlDevice::Present() {
     if (status != DeviceStatus::Ready) {
         return status;
     }
-    BlitBackBufferToWindow();
+    if (!backBuffer_->InWindow()) {
+        BlitBackBufferToWindow();
+    }
     SDL_GL_SwapWindow(context_->Window());
     return DeviceStatus::Ready;
 }
@@ -203,9 +206,8 @@ bool GlDevice::Clear(unsigned targets, std::uint32_t argb, float depth, std::uin
 
 void GlDevice::RunClear(const PendingClear& clear) {
     ApplyTarget();
-    const PixelRect& area = clear.area;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(area.left, area.top, area.right - area.left, area.bottom - area.top);
+    ScissorOnTarget(clear.area);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFFFFFFFFu);

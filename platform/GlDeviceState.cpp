@@ -251,9 +251,21 @@ void GlDevice::PopState() {
 }
 
 void GlDevice::ApplyTarget() {
-    glBindFramebuffer(GL_FRAMEBUFFER, state_.target->Framebuffer());
-    glViewport(state_.viewport.x, state_.viewport.y, state_.viewport.width, state_.viewport.height);
-    glDepthRange(state_.viewport.minDepth, state_.viewport.maxDepth);
+    const GlTexture& target = *state_.target;
+    const Viewport& viewport = state_.viewport;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
+    // The window's rows run from the bottom up: its clip origin at the upper left draws the
+    // picture upright, with the rules of which pixels an edge covers as in a framebuffer object.
+    glClipControl(target.InWindow() ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+    const int bottom = target.InWindow() ? target.Height() - viewport.y - viewport.height : viewport.y;
+    glViewport(viewport.x, bottom, viewport.width, viewport.height);
+    glDepthRange(viewport.minDepth, viewport.maxDepth);
+}
+
+void GlDevice::ScissorOnTarget(const PixelRect& rect) {
+    const GlTexture& target = *state_.target;
+    const int bottom = target.InWindow() ? target.Height() - rect.bottom : rect.top;
+    glScissor(rect.left, bottom, rect.right - rect.left, rect.bottom - rect.top);
 }
 
 void GlDevice::ApplyState(bool nearestFirstStage) {
@@ -263,16 +275,16 @@ void GlDevice::ApplyState(bool nearestFirstStage) {
         boundBatch_.fill(0);
     }
     const State* last = applied_ ? &*applied_ : nullptr;
+    const bool targetTurned = last != nullptr && last->target->InWindow() != state_.target->InWindow();
     if (last == nullptr || last->target != state_.target || !SameViewport(last->viewport, state_.viewport)) {
         ApplyTarget();
     }
-    if (last == nullptr || last->scissorOn != state_.scissorOn || last->scissor.left != state_.scissor.left ||
-        last->scissor.top != state_.scissor.top || last->scissor.right != state_.scissor.right ||
-        last->scissor.bottom != state_.scissor.bottom) {
+    if (last == nullptr || targetTurned || last->scissorOn != state_.scissorOn ||
+        last->scissor.left != state_.scissor.left || last->scissor.top != state_.scissor.top ||
+        last->scissor.right != state_.scissor.right || last->scissor.bottom != state_.scissor.bottom) {
         if (state_.scissorOn) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(state_.scissor.left, state_.scissor.top, state_.scissor.right - state_.scissor.left,
-                      state_.scissor.bottom - state_.scissor.top);
+            ScissorOnTarget(state_.scissor);
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
@@ -325,7 +337,8 @@ void GlDevice::ApplyRaster() {
         glDisable(GL_CULL_FACE);
     } else {
         // Targets are stored from the top row down, so a triangle that turns clockwise on the
-        // screen turns counter-clockwise in OpenGL's window coordinates.
+        // screen turns counter-clockwise in OpenGL's window coordinates (the window's clip origin
+        // at the upper left turns it the same way).
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         glFrontFace(raster.cull == CullMode::Clockwise ? GL_CW : GL_CCW);

@@ -1,7 +1,8 @@
 #include "platform/GlResources.h"
 
+#include <algorithm>
 #include <atomic>
-
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -26,6 +27,14 @@ std::shared_ptr<GlTexture> GlTexture::Create(std::shared_ptr<GlContext> context,
     if (!texture->Build()) {
         return nullptr;
     }
+    return texture;
+}
+
+std::shared_ptr<GlTexture> GlTexture::CreateWindowBuffer(std::shared_ptr<GlContext> context, int width,
+                                                         int height, PixelFormat format) {
+    std::shared_ptr<GlTexture> texture(
+        new GlTexture(std::move(context), width, height, format, TextureUse::RenderTarget, true));
+    texture->inWindow_ = true;
     return texture;
 }
 
@@ -106,15 +115,31 @@ bool GlTexture::Read(std::vector<std::uint32_t>& argb) const {
     argb.assign(static_cast<std::size_t>(width_) * height_, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
+    if (inWindow_) {
+        ReadWindow(argb);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb.data());
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
     if (!HasAlpha(format_)) {
         for (std::uint32_t& pixel : argb) {
             pixel |= 0xFF000000u;
         }
     }
     return glGetError() == GL_NO_ERROR;
+}
+
+// The window's rows run from the bottom up: they are read in that order and turned round.
+void GlTexture::ReadWindow(std::vector<std::uint32_t>& argb) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb.data());
+    const auto width = static_cast<std::ptrdiff_t>(width_);
+    for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(argb.begin() + top * width, argb.begin() + (top + 1) * width,
+                         argb.begin() + bottom * width);
+    }
 }
 
 std::shared_ptr<GlShader> GlShader::Compile(std::shared_ptr<GlContext> context, ShaderStage stage,

@@ -34,6 +34,10 @@ public:
     // buffer as well for a back buffer); null when OpenGL refuses.
     static std::shared_ptr<GlTexture> Create(std::shared_ptr<GlContext> context, int width, int height,
                                              PixelFormat format, TextureUse use, bool backBuffer);
+    // A back buffer that is the window's own framebuffer (of the window's drawable size, with its
+    // depth and stencil buffers), drawn into directly: its rows run from the bottom up.
+    static std::shared_ptr<GlTexture> CreateWindowBuffer(std::shared_ptr<GlContext> context, int width,
+                                                         int height, PixelFormat format);
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
     ~GlTexture() override;
@@ -46,6 +50,7 @@ public:
     bool Read(std::vector<std::uint32_t>& argb) const override;
 
     bool IsBackBuffer() const { return backBuffer_; }
+    bool InWindow() const { return inWindow_; }
     GLuint Name() const { return texture_; }
     GLuint Framebuffer() const { return framebuffer_; }
 
@@ -59,6 +64,7 @@ private:
           use_(use),
           backBuffer_(backBuffer) {}
     bool Build();
+    void ReadWindow(std::vector<std::uint32_t>& argb) const;
 
     std::shared_ptr<GlContext> context_;
     int width_;
@@ -66,6 +72,7 @@ private:
     PixelFormat format_;
     TextureUse use_;
     bool backBuffer_;
+    bool inWindow_ = false;
     GLuint texture_ = 0;
     GLuint framebuffer_ = 0;
     GLuint depthStencil_ = 0;

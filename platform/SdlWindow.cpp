@@ -90,6 +90,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     }
     // The drawing device's OpenGL context is made with the window, which SDL allows only for
     // windows opened for OpenGL.
+    // Its framebuffer has the depth and stencil buffers of the device's back buffer, so that the
+    // device can draw a back buffer of the window's size into it directly.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     const Uint32 flags =
         SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
     SDL_Window* window = SDL_CreateWindow(
