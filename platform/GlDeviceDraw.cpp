@@ -168,8 +168,15 @@ DeviceStatus GlDevice::Present() {
     }
     if (!backBuffer_->InWindow()) {
         BlitBackBufferToWindow();
+        SDL_GL_SwapWindow(context_->Window());
+        return DeviceStatus::Ready;
     }
     SDL_GL_SwapWindow(context_->Window());
+    // After a swap of a frame drawn straight into the window, Mesa's software rasterizer was seen to
+    // let a read of a texture the frame drew (the canvas) come before that drawing had ended; the
+    // frame is finished here so that whatever follows sees it whole. It costs no processor time:
+    // the frame's drawing is done either way.
+    glFinish();
     return DeviceStatus::Ready;
 }
 
