@@ -123,8 +123,9 @@ private:
     };
     void RunClear(const PendingClear& clear);
     // Gives OpenGL the state that differs from what it holds; the first stage samples the nearest
-    // texel when `nearestFirstStage`, whatever its filters.
-    void ApplyState(bool nearestFirstStage);
+    // texel when `nearestFirstStage`, whatever its filters, and blending that an opaque batch
+    // cannot tell from none is left off when `opaque`.
+    void ApplyState(bool nearestFirstStage, bool opaque);
     void ApplyTarget();
     void ApplyRaster();
     // A linked program with the places of the uniforms the device sets.
@@ -168,6 +169,9 @@ private:
     // Whether the `quads` quads of four vertices at `corners`, drawn with the current state, keep
     // the batch's texels sampled at their centres.
     bool KeepsTexelCentres(const GlVertex* corners, int quads) const;
+    // Whether the `count` vertices at `vertices`, drawn with the current state, give every pixel
+    // full alpha: the device's own stages over an opaque texture (or none) and opaque colours.
+    bool DrawsOpaque(const GlVertex* vertices, std::size_t count) const;
     // Copies `count` registers of `width` values each into the registers from `start`; false when
     // they leave the array.
     template <class Value, std::size_t Size>
@@ -205,6 +209,7 @@ private:
     // Every quad of the batch is drawn by the own stages and samples its texels at their centres
     // (or has no texture): its texels filtered or not draw the same picture.
     bool batchTexelCentres_ = false;
+    bool batchOpaque_ = false;  // every pixel of the batch comes out with full alpha
     std::uint64_t trianglesDrawn_ = 0;
 };
 

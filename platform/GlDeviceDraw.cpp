@@ -246,9 +246,11 @@ bool GlDevice::Draw(PrimitiveKind kind, unsigned fields, const void* vertices, i
     if (batch_.empty()) {
         batchQuads_ = quads;
         batchTexelCentres_ = quads;
+        batchOpaque_ = true;
     }
     trianglesDrawn_ += TrianglesOf(kind, primitiveCount);
     const std::int32_t slot = BatchSlot();
+    const std::size_t first = batch_.size();  // after the slot, which may have sent the batch
     const auto* bytes = static_cast<const std::uint8_t*>(vertices);
     const std::size_t stride = static_cast<std::size_t>(VertexStride(fields));
     auto append = [&](int i) {
@@ -266,7 +268,17 @@ bool GlDevice::Draw(PrimitiveKind kind, unsigned fields, const void* vertices, i
     } else {
         ForEachListVertex(kind, primitiveCount, append);
     }
+    batchOpaque_ = batchOpaque_ && DrawsOpaque(batch_.data() + first, batch_.size() - first);
     return true;
+}
+
+bool GlDevice::DrawsOpaque(const GlVertex* vertices, std::size_t count) const {
+    const std::shared_ptr<GlTexture>& texture = state_.textures[0];
+    if (state_.vertexShader || state_.pixelShader || (texture != nullptr && !texture->Opaque())) {
+        return false;
+    }
+    return std::all_of(vertices, vertices + count,
+                       [](const GlVertex& vertex) { return (vertex.argb >> 24) == 0xFF; });
 }
 
 bool GlDevice::KeepsTexelCentres(const GlVertex* corners, int quads) const {
@@ -377,7 +389,7 @@ void GlDevice::Flush() {
     }
     Program& program = CurrentProgram();
     if (program.name != 0) {
-        ApplyState(batchTexelCentres_);
+        ApplyState(batchTexelCentres_, batchOpaque_);
         // Program, vertex array and buffer stay bound between batches: binding them again makes
         // OpenGL check the whole pipeline anew, which costs more than a small batch's drawing.
         if (boundProgram_ != program.name) {

@@ -42,6 +42,19 @@ bool SameRaster(const RasterState& a, const RasterState& b) {
            a.alphaTest == b.alphaTest && a.alphaReference == b.alphaReference;
 }
 
+bool SameBlend(const BlendState& a, const BlendState& b) {
+    return a.enabled == b.enabled && a.source == b.source && a.destination == b.destination;
+}
+
+// Blending with the destination weighed by the source's inverse alpha, the source by its alpha or
+// one, gives the source itself when its alpha is full: the same picture as no blending, which a
+// software rasterizer draws faster.
+BlendState BlendOfBatch(const BlendState& blend, bool opaque) {
+    const bool sourceCovers = blend.destination == BlendFactor::InverseSourceAlpha &&
+                              (blend.source == BlendFactor::SourceAlpha || blend.source == BlendFactor::One);
+    return opaque && sourceCovers ? BlendState{} : blend;
+}
+
 bool SameFilters(const SamplerFilters& a, const SamplerFilters& b) {
     return a.magnification == b.magnification && a.minification == b.minification && a.mipmap == b.mipmap;
 }
@@ -103,8 +116,7 @@ RasterState GlDevice::GetRasterState() const {
 
 void GlDevice::SetBlend(const BlendState& blend) {
     std::lock_guard lock(context_->Mutex());
-    if (blend.enabled != state_.blend.enabled || blend.source != state_.blend.source ||
-        blend.destination != state_.blend.destination) {
+    if (!SameBlend(blend, state_.blend)) {
         Changing();
         state_.blend = blend;
     }
@@ -268,7 +280,7 @@ void GlDevice::ScissorOnTarget(const PixelRect& rect) {
     glScissor(rect.left, bottom, rect.right - rect.left, rect.bottom - rect.top);
 }
 
-void GlDevice::ApplyState(bool nearestFirstStage) {
+void GlDevice::ApplyState(bool nearestFirstStage, bool opaque) {
     if (context_->TakeDisturbed()) {
         applied_.reset();
         boundProgram_ = 0;
@@ -292,11 +304,11 @@ void GlDevice::ApplyState(bool nearestFirstStage) {
     if (last == nullptr || !SameRaster(last->raster, state_.raster)) {
         ApplyRaster();
     }
-    if (last == nullptr || last->blend.enabled != state_.blend.enabled ||
-        last->blend.source != state_.blend.source || last->blend.destination != state_.blend.destination) {
-        if (state_.blend.enabled) {
+    const BlendState blend = BlendOfBatch(state_.blend, opaque);
+    if (last == nullptr || !SameBlend(last->blend, blend)) {
+        if (blend.enabled) {
             glEnable(GL_BLEND);
-            glBlendFunc(GlBlendFactor(state_.blend.source), GlBlendFactor(state_.blend.destination));
+            glBlendFunc(GlBlendFactor(blend.source), GlBlendFactor(blend.destination));
         } else {
             glDisable(GL_BLEND);
         }
@@ -321,6 +333,7 @@ void GlDevice::ApplyState(bool nearestFirstStage) {
     glActiveTexture(GL_TEXTURE0);
     applied_ = state_;
     applied_->filters = filters;
+    applied_->blend = blend;
 }
 
 void GlDevice::ApplyRaster() {

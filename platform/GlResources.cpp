@@ -14,6 +14,16 @@ bool HasAlpha(PixelFormat format) {
            format == PixelFormat::Argb2101010;
 }
 
+bool AllOpaque(const std::uint32_t* argb, int pitch, int width, int height) {
+    for (int row = 0; row < height; ++row) {
+        const std::uint32_t* line = argb + static_cast<std::ptrdiff_t>(row) * pitch;
+        if (!std::all_of(line, line + width, [](std::uint32_t pixel) { return (pixel >> 24) == 0xFF; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void WriteLog(const char* what, const std::string& log) {
     std::fprintf(stderr, "%s: %s\n", what, log.c_str());
 }
@@ -39,6 +49,7 @@ std::shared_ptr<GlTexture> GlTexture::CreateWindowBuffer(std::shared_ptr<GlConte
 }
 
 bool GlTexture::Build() {
+    opaque_ = !HasAlpha(format_);
     GlContext::Scope scope(*context_);
     context_->Disturb();
     while (glGetError() != GL_NO_ERROR) {
@@ -105,6 +116,11 @@ bool GlTexture::Write(const PixelRect& rect, const std::uint32_t* argb, int pitc
                     GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glBindTexture(GL_TEXTURE_2D, 0);
+    if (HasAlpha(format_) && use_ == TextureUse::Image) {
+        const bool whole = rect.left == 0 && rect.top == 0 && rect.right == width_ && rect.bottom == height_;
+        opaque_ =
+            (whole || opaque_) && AllOpaque(argb, pitch, rect.right - rect.left, rect.bottom - rect.top);
+    }
     return glGetError() == GL_NO_ERROR;
 }
 

@@ -51,6 +51,10 @@ public:
 
     bool IsBackBuffer() const { return backBuffer_; }
     bool InWindow() const { return inWindow_; }
+    // Every texel is opaque: the format has no alpha, or every texel of the image was last
+    // written with full alpha. A render target with alpha is never taken for opaque (drawing into
+    // it is not watched).
+    bool Opaque() const { return opaque_; }
     GLuint Name() const { return texture_; }
     GLuint Framebuffer() const { return framebuffer_; }
 
@@ -73,6 +77,7 @@ private:
     TextureUse use_;
     bool backBuffer_;
     bool inWindow_ = false;
+    bool opaque_ = false;
     GLuint texture_ = 0;
     GLuint framebuffer_ = 0;
     GLuint depthStencil_ = 0;
