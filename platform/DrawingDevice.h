@@ -96,7 +96,9 @@ public:
     // Ends the scene of the calling thread; false when it has none.
     virtual bool EndScene() = 0;
     // Shows the back buffer in the window, scaled to the window's size. Ready when shown; Lost or
-    // NeedsReset (nothing shown) when the window changed as TestStatus tells.
+    // NeedsReset (nothing shown) when the window changed as TestStatus tells. A back buffer of the
+    // window's own size may be the window's framebuffer: what it holds after a present is then
+    // undefined, as with a swap that discards (the next frame draws it whole).
     virtual DeviceStatus Present() = 0;
 
     // Draws into the texture from now on (null: the back buffer); false when it is not a render

@@ -140,8 +140,7 @@ bool GlDevice::Initialise() {
         return false;
     }
     defaultVertex_ = GlShader::Compile(context_, ShaderStage::Vertex, kDefaultVertexStage);
-    backBuffer_ = GlTexture::Create(context_, setup_.backBufferWidth, setup_.backBufferHeight,
-                                    setup_.backBufferFormat, TextureUse::RenderTarget, true);
+    backBuffer_ = MakeBackBuffer(setup_);
     if (!defaultVertex_ || !backBuffer_) {
         return false;
     }
@@ -232,9 +231,7 @@ ResetResult GlDevice::Reset(const DeviceSetup& setup) {
     }
     GlContext::Scope scope(*context_);
     Flush();
-    std::shared_ptr<GlTexture> backBuffer =
-        GlTexture::Create(context_, setup.backBufferWidth, setup.backBufferHeight, setup.backBufferFormat,
-                          TextureUse::RenderTarget, true);
+    std::shared_ptr<GlTexture> backBuffer = MakeBackBuffer(setup);
     if (!backBuffer) {
         return ResetResult::OutOfMemory;
     }
@@ -247,6 +244,34 @@ ResetResult GlDevice::Reset(const DeviceSetup& setup) {
     shape_ = CurrentWindowShape();
     SDL_GL_SetSwapInterval(setup_.interval == SwapInterval::Immediate ? 0 : 1);
     return ResetResult::Done;
+}
+
+std::shared_ptr<GlTexture> GlDevice::MakeBackBuffer(const DeviceSetup& setup) {
+    if (WindowFitsBackBuffer(setup)) {
+        return GlTexture::CreateWindowBuffer(context_, setup.backBufferWidth, setup.backBufferHeight,
+                                             setup.backBufferFormat);
+    }
+    return GlTexture::Create(context_, setup.backBufferWidth, setup.backBufferHeight, setup.backBufferFormat,
+                             TextureUse::RenderTarget, true);
+}
+
+// The window's framebuffer stands in for a back buffer of its size whose depth, stencil and
+// alpha it holds as precisely as the back buffer's own framebuffer object would.
+bool GlDevice::WindowFitsBackBuffer(const DeviceSetup& setup) const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(context_->Window(), &width, &height);
+    if (width != setup.backBufferWidth || height != setup.backBufferHeight) {
+        return false;
+    }
+    int depth = 0, stencil = 0, alpha = 0;
+    const bool known = SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth) == 0 &&
+                       SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil) == 0 &&
+                       SDL_GL_GetAttribute(SDL_GL_ALPHA_SIZE, &alpha) == 0;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    const bool alphaKept = setup.backBufferFormat != PixelFormat::Argb8888 || alpha >= 8;
+    const bool clipOrigin = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control");
+    return known && depth >= 24 && stencil >= 8 && alphaKept && clipOrigin;
 }
 
 std::shared_ptr<ITexture> GlDevice::BackBuffer() {

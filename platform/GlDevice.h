@@ -1,11 +1,13 @@
 #pragma once
-// The drawing device on OpenGL 3.3 core. The back buffer is a framebuffer object of the set-up's
-// size, copied into the window's framebuffer (scaled to it) when presented; render targets are
-// textures with framebuffer objects of their own. Every target holds its rows from the top down, so
-// a picture reads back as it was drawn. Draws that follow each other with the same state are
-// gathered and sent to OpenGL together, in the order they were made; while the device's own
-// stages draw, the gathered draws may also differ in their first stage's texture (up to eight
-// textures a batch, each vertex naming its own), except on a software rasterizer: there every
+// The drawing device on OpenGL 3.3 core. A back buffer of the window's drawable size is drawn
+// straight into the window's framebuffer (a software rasterizer pays for every pixel of a copy); one
+// of another size is a framebuffer object, copied into the window (scaled to it) when presented.
+// Render targets are textures with framebuffer objects of their own. Framebuffer objects hold their
+// rows from the top down, the window from the bottom up (drawn upright with its clip origin at the
+// upper left), so a picture reads back as it was drawn on either. Draws that follow each other with
+// the same state are gathered and sent to OpenGL together, in the order they were made; while the
+// device's own stages draw, the gathered draws may also differ in their first stage's texture (up to
+// eight textures a batch, each vertex naming its own), except on a software rasterizer: there every
 // pixel pays for the choice among the eight textures, far more than the separate draws cost.
 
 #include <map>
@@ -121,8 +123,9 @@ private:
     };
     void RunClear(const PendingClear& clear);
     // Gives OpenGL the state that differs from what it holds; the first stage samples the nearest
-    // texel when `nearestFirstStage`, whatever its filters.
-    void ApplyState(bool nearestFirstStage);
+    // texel when `nearestFirstStage`, whatever its filters, and blending that an opaque batch
+    // cannot tell from none is left off when `opaque`.
+    void ApplyState(bool nearestFirstStage, bool opaque);
     void ApplyTarget();
     void ApplyRaster();
     // A linked program with the places of the uniforms the device sets.
@@ -149,6 +152,12 @@ private:
     // Gives the program the uniforms of the state that differ from what it holds.
     void LoadUniforms(Program& program);
     void BlitBackBufferToWindow();
+    // The back buffer of the set-up: the window's framebuffer when it has the set-up's size and
+    // buffers, else a framebuffer object; null when OpenGL refuses.
+    std::shared_ptr<GlTexture> MakeBackBuffer(const DeviceSetup& setup);
+    bool WindowFitsBackBuffer(const DeviceSetup& setup) const;
+    // Gives OpenGL the scissor rectangle `rect` of the current target (rows from the top).
+    void ScissorOnTarget(const PixelRect& rect);
     // Whether the device's own stages draw, which take each vertex's texture from its slot.
     bool DrawsWithOwnStages() const {
         return textureBatching_ && !state_.vertexShader && !state_.pixelShader;
@@ -160,6 +169,9 @@ private:
     // Whether the `quads` quads of four vertices at `corners`, drawn with the current state, keep
     // the batch's texels sampled at their centres.
     bool KeepsTexelCentres(const GlVertex* corners, int quads) const;
+    // Whether the `count` vertices at `vertices`, drawn with the current state, give every pixel
+    // full alpha: the device's own stages over an opaque texture (or none) and opaque colours.
+    bool DrawsOpaque(const GlVertex* vertices, std::size_t count) const;
     // Copies `count` registers of `width` values each into the registers from `start`; false when
     // they leave the array.
     template <class Value, std::size_t Size>
@@ -197,6 +209,7 @@ private:
     // Every quad of the batch is drawn by the own stages and samples its texels at their centres
     // (or has no texture): its texels filtered or not draw the same picture.
     bool batchTexelCentres_ = false;
+    bool batchOpaque_ = false;  // every pixel of the batch comes out with full alpha
     std::uint64_t trianglesDrawn_ = 0;
 };
 

@@ -32,7 +32,8 @@ Matrix4 Multiply(const Matrix4& a, const Matrix4& b) {
 
 // From the engine's clip space (pixel centres on whole coordinates, y up on the screen, depth 0..1)
 // to OpenGL's for a target stored from the top row down: half a pixel right and down, y mirrored,
-// depth spread over -1..1.
+// depth spread over -1..1. The window, whose rows run from the bottom up, turns y back with its
+// clip origin at the upper left.
 Matrix4 ClipAdjustment(int width, int height) {
     return {1,
             0,
@@ -165,8 +166,17 @@ DeviceStatus GlDevice::Present() {
     if (status != DeviceStatus::Ready) {
         return status;
     }
-    BlitBackBufferToWindow();
+    if (!backBuffer_->InWindow()) {
+        BlitBackBufferToWindow();
+        SDL_GL_SwapWindow(context_->Window());
+        return DeviceStatus::Ready;
+    }
     SDL_GL_SwapWindow(context_->Window());
+    // After a swap of a frame drawn straight into the window, Mesa's software rasterizer was seen to
+    // let a read of a texture the frame drew (the canvas) come before that drawing had ended; the
+    // frame is finished here so that whatever follows sees it whole. It costs no processor time:
+    // the frame's drawing is done either way.
+    glFinish();
     return DeviceStatus::Ready;
 }
 
@@ -203,9 +213,8 @@ bool GlDevice::Clear(unsigned targets, std::uint32_t argb, float depth, std::uin
 
 void GlDevice::RunClear(const PendingClear& clear) {
     ApplyTarget();
-    const PixelRect& area = clear.area;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(area.left, area.top, area.right - area.left, area.bottom - area.top);
+    ScissorOnTarget(clear.area);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFFFFFFFFu);
@@ -237,9 +246,11 @@ bool GlDevice::Draw(PrimitiveKind kind, unsigned fields, const void* vertices, i
     if (batch_.empty()) {
         batchQuads_ = quads;
         batchTexelCentres_ = quads;
+        batchOpaque_ = true;
     }
     trianglesDrawn_ += TrianglesOf(kind, primitiveCount);
     const std::int32_t slot = BatchSlot();
+    const std::size_t first = batch_.size();  // after the slot, which may have sent the batch
     const auto* bytes = static_cast<const std::uint8_t*>(vertices);
     const std::size_t stride = static_cast<std::size_t>(VertexStride(fields));
     auto append = [&](int i) {
@@ -257,7 +268,17 @@ bool GlDevice::Draw(PrimitiveKind kind, unsigned fields, const void* vertices, i
     } else {
         ForEachListVertex(kind, primitiveCount, append);
     }
+    batchOpaque_ = batchOpaque_ && DrawsOpaque(batch_.data() + first, batch_.size() - first);
     return true;
+}
+
+bool GlDevice::DrawsOpaque(const GlVertex* vertices, std::size_t count) const {
+    const std::shared_ptr<GlTexture>& texture = state_.textures[0];
+    if (state_.vertexShader || state_.pixelShader || (texture != nullptr && !texture->Opaque())) {
+        return false;
+    }
+    return std::all_of(vertices, vertices + count,
+                       [](const GlVertex& vertex) { return (vertex.argb >> 24) == 0xFF; });
 }
 
 bool GlDevice::KeepsTexelCentres(const GlVertex* corners, int quads) const {
@@ -368,7 +389,7 @@ void GlDevice::Flush() {
     }
     Program& program = CurrentProgram();
     if (program.name != 0) {
-        ApplyState(batchTexelCentres_);
+        ApplyState(batchTexelCentres_, batchOpaque_);
         // Program, vertex array and buffer stay bound between batches: binding them again makes
         // OpenGL check the whole pipeline anew, which costs more than a small batch's drawing.
         if (boundProgram_ != program.name) {

@@ -42,6 +42,19 @@ bool SameRaster(const RasterState& a, const RasterState& b) {
            a.alphaTest == b.alphaTest && a.alphaReference == b.alphaReference;
 }
 
+bool SameBlend(const BlendState& a, const BlendState& b) {
+    return a.enabled == b.enabled && a.source == b.source && a.destination == b.destination;
+}
+
+// Blending with the destination weighed by the source's inverse alpha, the source by its alpha or
+// one, gives the source itself when its alpha is full: the same picture as no blending, which a
+// software rasterizer draws faster.
+BlendState BlendOfBatch(const BlendState& blend, bool opaque) {
+    const bool sourceCovers = blend.destination == BlendFactor::InverseSourceAlpha &&
+                              (blend.source == BlendFactor::SourceAlpha || blend.source == BlendFactor::One);
+    return opaque && sourceCovers ? BlendState{} : blend;
+}
+
 bool SameFilters(const SamplerFilters& a, const SamplerFilters& b) {
     return a.magnification == b.magnification && a.minification == b.minification && a.mipmap == b.mipmap;
 }
@@ -103,8 +116,7 @@ RasterState GlDevice::GetRasterState() const {
 
 void GlDevice::SetBlend(const BlendState& blend) {
     std::lock_guard lock(context_->Mutex());
-    if (blend.enabled != state_.blend.enabled || blend.source != state_.blend.source ||
-        blend.destination != state_.blend.destination) {
+    if (!SameBlend(blend, state_.blend)) {
         Changing();
         state_.blend = blend;
     }
@@ -251,28 +263,40 @@ void GlDevice::PopState() {
 }
 
 void GlDevice::ApplyTarget() {
-    glBindFramebuffer(GL_FRAMEBUFFER, state_.target->Framebuffer());
-    glViewport(state_.viewport.x, state_.viewport.y, state_.viewport.width, state_.viewport.height);
-    glDepthRange(state_.viewport.minDepth, state_.viewport.maxDepth);
+    const GlTexture& target = *state_.target;
+    const Viewport& viewport = state_.viewport;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
+    // The window's rows run from the bottom up: its clip origin at the upper left draws the
+    // picture upright, with the rules of which pixels an edge covers as in a framebuffer object.
+    glClipControl(target.InWindow() ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+    const int bottom = target.InWindow() ? target.Height() - viewport.y - viewport.height : viewport.y;
+    glViewport(viewport.x, bottom, viewport.width, viewport.height);
+    glDepthRange(viewport.minDepth, viewport.maxDepth);
 }
 
-void GlDevice::ApplyState(bool nearestFirstStage) {
+void GlDevice::ScissorOnTarget(const PixelRect& rect) {
+    const GlTexture& target = *state_.target;
+    const int bottom = target.InWindow() ? target.Height() - rect.bottom : rect.top;
+    glScissor(rect.left, bottom, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+void GlDevice::ApplyState(bool nearestFirstStage, bool opaque) {
     if (context_->TakeDisturbed()) {
         applied_.reset();
         boundProgram_ = 0;
         boundBatch_.fill(0);
     }
     const State* last = applied_ ? &*applied_ : nullptr;
+    const bool targetTurned = last != nullptr && last->target->InWindow() != state_.target->InWindow();
     if (last == nullptr || last->target != state_.target || !SameViewport(last->viewport, state_.viewport)) {
         ApplyTarget();
     }
-    if (last == nullptr || last->scissorOn != state_.scissorOn || last->scissor.left != state_.scissor.left ||
-        last->scissor.top != state_.scissor.top || last->scissor.right != state_.scissor.right ||
-        last->scissor.bottom != state_.scissor.bottom) {
+    if (last == nullptr || targetTurned || last->scissorOn != state_.scissorOn ||
+        last->scissor.left != state_.scissor.left || last->scissor.top != state_.scissor.top ||
+        last->scissor.right != state_.scissor.right || last->scissor.bottom != state_.scissor.bottom) {
         if (state_.scissorOn) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(state_.scissor.left, state_.scissor.top, state_.scissor.right - state_.scissor.left,
-                      state_.scissor.bottom - state_.scissor.top);
+            ScissorOnTarget(state_.scissor);
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
@@ -280,11 +304,11 @@ void GlDevice::ApplyState(bool nearestFirstStage) {
     if (last == nullptr || !SameRaster(last->raster, state_.raster)) {
         ApplyRaster();
     }
-    if (last == nullptr || last->blend.enabled != state_.blend.enabled ||
-        last->blend.source != state_.blend.source || last->blend.destination != state_.blend.destination) {
-        if (state_.blend.enabled) {
+    const BlendState blend = BlendOfBatch(state_.blend, opaque);
+    if (last == nullptr || !SameBlend(last->blend, blend)) {
+        if (blend.enabled) {
             glEnable(GL_BLEND);
-            glBlendFunc(GlBlendFactor(state_.blend.source), GlBlendFactor(state_.blend.destination));
+            glBlendFunc(GlBlendFactor(blend.source), GlBlendFactor(blend.destination));
         } else {
             glDisable(GL_BLEND);
         }
@@ -309,6 +333,7 @@ void GlDevice::ApplyState(bool nearestFirstStage) {
     glActiveTexture(GL_TEXTURE0);
     applied_ = state_;
     applied_->filters = filters;
+    applied_->blend = blend;
 }
 
 void GlDevice::ApplyRaster() {
@@ -325,7 +350,8 @@ void GlDevice::ApplyRaster() {
         glDisable(GL_CULL_FACE);
     } else {
         // Targets are stored from the top row down, so a triangle that turns clockwise on the
-        // screen turns counter-clockwise in OpenGL's window coordinates.
+        // screen turns counter-clockwise in OpenGL's window coordinates (the window's clip origin
+        // at the upper left turns it the same way).
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         glFrontFace(raster.cull == CullMode::Clockwise ? GL_CW : GL_CCW);

@@ -1,7 +1,8 @@
 #include "platform/GlResources.h"
 
+#include <algorithm>
 #include <atomic>
-
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -43,6 +44,16 @@ std::vector<std::uint8_t> AlphaOf(const PixelRect& rect, const std::uint32_t* ar
     return alpha;
 }
 
+bool AllOpaque(const std::uint32_t* argb, int pitch, int width, int height) {
+    for (int row = 0; row < height; ++row) {
+        const std::uint32_t* line = argb + static_cast<std::ptrdiff_t>(row) * pitch;
+        if (!std::all_of(line, line + width, [](std::uint32_t pixel) { return (pixel >> 24) == 0xFF; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void WriteLog(const char* what, const std::string& log) {
     std::fprintf(stderr, "%s: %s\n", what, log.c_str());
 }
@@ -59,7 +70,16 @@ std::shared_ptr<GlTexture> GlTexture::Create(std::shared_ptr<GlContext> context,
     return texture;
 }
 
+std::shared_ptr<GlTexture> GlTexture::CreateWindowBuffer(std::shared_ptr<GlContext> context, int width,
+                                                         int height, PixelFormat format) {
+    std::shared_ptr<GlTexture> texture(
+        new GlTexture(std::move(context), width, height, format, TextureUse::RenderTarget, true));
+    texture->inWindow_ = true;
+    return texture;
+}
+
 bool GlTexture::Build() {
+    opaque_ = !HasAlpha(format_);
     GlContext::Scope scope(*context_);
     context_->Disturb();
     while (glGetError() != GL_NO_ERROR) {
@@ -129,6 +149,11 @@ bool GlTexture::Write(const PixelRect& rect, const std::uint32_t* argb, int pitc
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
+    if (HasAlpha(format_) && use_ == TextureUse::Image) {
+        const bool whole = rect.left == 0 && rect.top == 0 && rect.right == width_ && rect.bottom == height_;
+        opaque_ =
+            (whole || opaque_) && AllOpaque(argb, pitch, rect.right - rect.left, rect.bottom - rect.top);
+    }
     return glGetError() == GL_NO_ERROR;
 }
 
@@ -139,13 +164,17 @@ bool GlTexture::Read(std::vector<std::uint32_t>& argb) const {
     argb.assign(static_cast<std::size_t>(width_) * height_, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    if (format_ == PixelFormat::Alpha8) {
-        ReadAlphaAsWhite(argb);
+    if (inWindow_) {
+        ReadWindow(argb);
     } else {
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb.data());
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        if (format_ == PixelFormat::Alpha8) {
+            ReadAlphaAsWhite(argb);
+        } else {
+            glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb.data());
+        }
+        glBindTexture(GL_TEXTURE_2D, 0);
     }
-    glBindTexture(GL_TEXTURE_2D, 0);
     if (!HasAlpha(format_)) {
         for (std::uint32_t& pixel : argb) {
             pixel |= 0xFF000000u;
@@ -169,6 +198,18 @@ void GlTexture::ReadAlphaAsWhite(std::vector<std::uint32_t>& argb) const {
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     for (std::size_t i = 0; i < argb.size(); ++i) {
         argb[i] = static_cast<std::uint32_t>(alpha[i]) << 24 | 0x00FFFFFFu;
+    }
+}
+
+// The window's rows run from the bottom up: they are read in that order and turned round.
+void GlTexture::ReadWindow(std::vector<std::uint32_t>& argb) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb.data());
+    const auto width = static_cast<std::ptrdiff_t>(width_);
+    for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(argb.begin() + top * width, argb.begin() + (top + 1) * width,
+                         argb.begin() + bottom * width);
     }
 }
 

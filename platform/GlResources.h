@@ -34,6 +34,10 @@ public:
     // buffer as well for a back buffer); null when OpenGL refuses.
     static std::shared_ptr<GlTexture> Create(std::shared_ptr<GlContext> context, int width, int height,
                                              PixelFormat format, TextureUse use, bool backBuffer);
+    // A back buffer that is the window's own framebuffer (of the window's drawable size, with its
+    // depth and stencil buffers), drawn into directly: its rows run from the bottom up.
+    static std::shared_ptr<GlTexture> CreateWindowBuffer(std::shared_ptr<GlContext> context, int width,
+                                                         int height, PixelFormat format);
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
     ~GlTexture() override;
@@ -46,6 +50,11 @@ public:
     bool Read(std::vector<std::uint32_t>& argb) const override;
 
     bool IsBackBuffer() const { return backBuffer_; }
+    bool InWindow() const { return inWindow_; }
+    // Every texel is opaque: the format has no alpha, or every texel of the image was last
+    // written with full alpha. A render target with alpha is never taken for opaque (drawing into
+    // it is not watched).
+    bool Opaque() const { return opaque_; }
     GLuint Name() const { return texture_; }
     GLuint Framebuffer() const { return framebuffer_; }
 
@@ -63,6 +72,7 @@ private:
     void WriteAlpha(const PixelRect& rect, const std::uint32_t* argb, int pitch);
     // The bound one-channel texture's alpha as white ARGB words.
     void ReadAlphaAsWhite(std::vector<std::uint32_t>& argb) const;
+    void ReadWindow(std::vector<std::uint32_t>& argb) const;
 
     std::shared_ptr<GlContext> context_;
     int width_;
@@ -70,6 +80,8 @@ private:
     PixelFormat format_;
     TextureUse use_;
     bool backBuffer_;
+    bool inWindow_ = false;
+    bool opaque_ = false;
     GLuint texture_ = 0;
     GLuint framebuffer_ = 0;
     GLuint depthStencil_ = 0;

@@ -79,6 +79,14 @@ WindowEvent WheelEvent(const SDL_MouseWheelEvent& wheel) {
     return event;
 }
 
+SDL_Window* CreateGlWindow(const WindowOptions& options) {
+    const Uint32 flags =
+        SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    return SDL_CreateWindow(SjisToUtf8(options.title).c_str(), options.x.value_or(SDL_WINDOWPOS_UNDEFINED),
+                            options.y.value_or(SDL_WINDOWPOS_UNDEFINED), options.clientWidth,
+                            options.clientHeight, flags);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
@@ -90,12 +98,18 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
         return nullptr;
     }
     // The drawing device's OpenGL context is made with the window, which SDL allows only for
-    // windows opened for OpenGL.
-    const Uint32 flags =
-        SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
-    SDL_Window* window = SDL_CreateWindow(
-        SjisToUtf8(options.title).c_str(), options.x.value_or(SDL_WINDOWPOS_UNDEFINED),
-        options.y.value_or(SDL_WINDOWPOS_UNDEFINED), options.clientWidth, options.clientHeight, flags);
+    // windows opened for OpenGL. Its framebuffer asks for the depth and stencil buffers of the
+    // device's back buffer, so that the device can draw a back buffer of the window's size into it
+    // directly; a display without them still gets a window (SDL's least buffers), and the device
+    // then draws into a back buffer of its own.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_Window* window = CreateGlWindow(options);
+    if (window == nullptr) {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+        window = CreateGlWindow(options);
+    }
     if (window == nullptr) {
         WriteErrorLine(std::string("the window cannot be opened: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
