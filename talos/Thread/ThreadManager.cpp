@@ -35,6 +35,7 @@ int TaThreadManager::Start(ITalosThread& thread) {
     if (thread.GetHandle() != nullptr) {
         return 1;
     }
+    manager.WaitForEnded(&thread);  // its last run's system thread, when it ended by itself
     thread.GetStopEvent().Reset();
     manager.started_.Reset();
     ThreadHandle handle;
@@ -66,31 +67,58 @@ void TaThreadManager::RunThread(TaThreadManager* manager, std::shared_ptr<TaThre
 
 void TaThreadManager::Unregister(const std::shared_ptr<TaThreadData>& record) {
     TaCriticalLock lock(waitSet_.GetSection());
-    // Closes the handle unless a Join has taken it: nothing else could reach it any more.
+    // Keeps the handle for the next Join unless a Join has taken it already.
+    if (ThreadHandle handle = record->thread->GetHandle()) {
+        ended_.emplace_back(record->thread, std::move(handle));
+    }
     record->thread->SetHandle(nullptr);
     record->thread->SetThreadId(0);
     registry_.remove(record);
     waitSet_.NotifyAll();
 }
 
+std::vector<ThreadHandle> TaThreadManager::TakeEnded(const ITalosThread* thread) {
+    std::vector<ThreadHandle> taken;
+    for (auto entry = ended_.begin(); entry != ended_.end();) {
+        if (thread == nullptr || entry->first == thread) {
+            taken.push_back(std::move(entry->second));
+            entry = ended_.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+    return taken;
+}
+
+void TaThreadManager::WaitForEnded(const ITalosThread* thread) {
+    for (const ThreadHandle& handle : TakeEnded(thread)) {
+        handle->WaitForEnd();
+    }
+}
+
 int TaThreadManager::Join(ITalosThread& thread) {
-    TaCriticalSection& section = Instance().waitSet_.GetSection();
+    TaThreadManager& manager = Instance();
+    TaCriticalSection& section = manager.waitSet_.GetSection();
     TaCriticalLock lock(section);
     thread.RequestStop();
-    ThreadHandle handle = thread.GetHandle();
-    if (handle == nullptr) {
-        return 0;
-    }
-    if (thread.GetThreadId() == CurrentThreadId()) {
+    ThreadHandle running = thread.GetHandle();
+    if (running != nullptr && thread.GetThreadId() == CurrentThreadId()) {
         return -1;
     }
-    thread.SetHandle(nullptr);
-    thread.SetThreadId(0);
+    std::vector<ThreadHandle> handles = manager.TakeEnded(&thread);
+    if (running != nullptr) {
+        thread.SetHandle(nullptr);
+        thread.SetThreadId(0);
+        handles.push_back(std::move(running));
+    }
     const int held = section.EntryCount();
     for (int i = 0; i < held; ++i) {
         section.Leave();
     }
-    const bool ended = handle->WaitForEnd();
+    bool ended = true;
+    for (const ThreadHandle& handle : handles) {
+        ended = handle->WaitForEnd() && ended;
+    }
     for (int i = 0; i < held; ++i) {
         section.Enter();
     }
@@ -165,6 +193,7 @@ void TaThreadManager::endMainThread() {
         manager.mainThread_->ClearListeners();
     }
     manager.registry_.clear();
+    manager.WaitForEnded(nullptr);
     manager.waitSet_.NotifyAll();
     manager.mainThread_.reset();
     // The stop is over: a thread started after the end can be waited for and stopped again.

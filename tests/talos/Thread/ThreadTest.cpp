@@ -5,6 +5,7 @@
 #include <atomic>
 #include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/FreshThreadManager.h"
@@ -39,6 +40,22 @@ void LoopOnCheckpoints(TaThread& thread, std::atomic<int>& passes) {
         std::this_thread::yield();
     }
 }
+
+// A clean-up step of the body's thread that runs after the body has unregistered, as the
+// thread-local and the libraries' per-thread clean-up do: it waits at the gate, then takes a while.
+struct LastStep {
+    TaEvent* gate = nullptr;
+    std::atomic<bool>* done = nullptr;
+    ~LastStep() {
+        if (gate != nullptr) {
+            gate->Wait(0);
+            for (int i = 0; i < 10000; ++i) {
+                std::this_thread::yield();
+            }
+            *done = true;
+        }
+    }
+};
 
 }  // namespace
 
@@ -80,6 +97,30 @@ TEST_F(ThreadTest, AThreadThatEndedByItselfIsJoinedAtOnce) {
     EXPECT_EQ(thread.GetHandle(), nullptr);  // unregistering closed it
     EXPECT_FALSE(thread.ShouldRun());        // the end of a body requests its stop
     EXPECT_EQ(thread.StopAndJoin(), 0);
+}
+
+// Neither a join nor the end of the main thread leaves a system thread running into the process's
+// exit.
+TEST_F(ThreadTest, AThreadThatEndedByItselfIsWaitedForToItsLastStep) {
+    const std::vector<std::pair<const char*, std::function<void(TaThread&)>>> waits = {
+        {"StopAndJoin", [](TaThread& thread) { EXPECT_EQ(thread.StopAndJoin(), 0); }},
+        {"endMainThread", [](TaThread&) { TaThreadManager::endMainThread(); }},
+    };
+    for (const auto& [name, wait] : waits) {
+        TaThread thread;
+        TaEvent gate;
+        std::atomic<bool> lastStepDone{false};
+        thread.SetRunCallback([&] {
+            thread_local LastStep lastStep;
+            lastStep.gate = &gate;
+            lastStep.done = &lastStepDone;
+        });
+        ASSERT_EQ(thread.Start(), 0);
+        TaThreadManager::WaitUntilOnlyMainThread();  // unregistered; its last step waits at the gate
+        gate.Set();
+        wait(thread);
+        EXPECT_TRUE(lastStepDone) << name << " returned while the system thread still ran";
+    }
 }
 
 TEST_F(ThreadTest, JoinFromTheThreadItselfFailsAfterRequestingTheStop) {
