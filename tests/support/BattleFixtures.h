@@ -68,11 +68,22 @@ private:
 };
 
 // Real effects without pictures (BattleClasses::effectHost): a finished effect leaves the objects.
-// Remove the effects before their host goes.
+// Remove the effects (RemoveEffects) before their host goes.
 class PlainEffectHost : public IEffectHost {
 public:
     explicit PlainEffectHost(CGameObjManager& objects) : objects_(objects) {}
     void RemoveEffect(IGameObj& effect) override { objects_.RemoveObject(&effect); }
+    // Every effect still on the objects, removed and freed.
+    void RemoveEffects() {
+        std::vector<IGameObj*> effects;
+        for (IGameObj* effect : objects_.GetObjects(eGameObjType::Effect)) {
+            effects.push_back(effect);
+        }
+        for (IGameObj* effect : effects) {
+            objects_.RemoveObject(effect);
+        }
+        objects_.FlushGraveyard(nullptr);
+    }
     void Prepare(int) override {}
     Talos::Graphics::ITalosTexture* TryGetTexture(int) override { return nullptr; }
 

@@ -99,14 +99,7 @@ TEST_F(Shoot, TheLoopOffByteMakesAnEndlessProjectilePlayOnce) {
         }
     }
     // The effects go before their host.
-    std::vector<IGameObj*> effects;
-    for (IGameObj* effect : objects->GetObjects(eGameObjType::Effect)) {
-        effects.push_back(effect);
-    }
-    for (IGameObj* effect : effects) {
-        objects->RemoveObject(effect);
-    }
-    objects->FlushGraveyard(nullptr);
+    host.RemoveEffects();
     classes.effectHost = nullptr;
 }
 

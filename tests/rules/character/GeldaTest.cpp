@@ -87,14 +87,7 @@ protected:
         if (effectHost == nullptr) {
             return;
         }
-        std::vector<IGameObj*> effects;
-        for (IGameObj* effect : objects->GetObjects(eGameObjType::Effect)) {
-            effects.push_back(effect);
-        }
-        for (IGameObj* effect : effects) {
-            objects->RemoveObject(effect);
-        }
-        objects->FlushGraveyard(nullptr);
+        effectHost->RemoveEffects();
         classes.effectHost = nullptr;
         effectHost.reset();
     }

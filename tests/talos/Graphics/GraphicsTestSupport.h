@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DrawingTypes.h"
 #include "platform/Image.h"
 #include "platform/Window.h"
 #include "talos/Graphics.h"
@@ -16,6 +17,13 @@
 namespace graphics_test {
 
 using namespace Talos::Graphics;
+
+// A vertex of the device's own stages without a texture: a place and a colour.
+struct PlainVertex {
+    float x, y, z;
+    std::uint32_t argb;
+};
+constexpr unsigned kPlainFields = platform::kVertexPosition | platform::kVertexColor;
 
 inline constexpr std::uint32_t kCanvasWidth = 1280;
 inline constexpr std::uint32_t kCanvasHeight = 720;

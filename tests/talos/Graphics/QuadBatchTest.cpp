@@ -13,12 +13,6 @@ using namespace graphics_test;
 
 namespace {
 
-struct PlainVertex {
-    float x, y, z;
-    std::uint32_t argb;
-};
-
-constexpr unsigned kPlainFields = platform::kVertexPosition | platform::kVertexColor;
 constexpr std::uint32_t kBackground = 0xFF000000u;
 
 // A square of pixels, its corners in the order of a fan.

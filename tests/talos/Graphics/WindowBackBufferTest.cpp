@@ -12,12 +12,6 @@ using namespace graphics_test;
 
 namespace {
 
-struct PlainVertex {
-    float x, y, z;
-    std::uint32_t argb;
-};
-
-constexpr unsigned kPlainFields = platform::kVertexPosition | platform::kVertexColor;
 constexpr std::uint32_t kBlack = 0xFF000000u;
 constexpr std::uint32_t kBlue = 0xFF0000FFu;
 constexpr std::uint32_t kRed = 0xFFFF0000u;
