@@ -55,6 +55,9 @@ bool AudioSystem::OpenBanks(TaArchiveManager& parent) {
 }
 
 void AudioSystem::CloseBanks() {
+    // The decoded voices came from the bank: the voices playing them go with them.
+    channels_[kVoices].clear();
+    voices_.Clear();
     for (TaArchiveManager& bank : banks_) {
         bank.Close();
     }
@@ -152,8 +155,18 @@ int AudioSystem::PlayJingle(int id) {
     return jingle.GetSourceId();
 }
 
+DecodedSound AudioSystem::DecodeVoice(int id) {
+    const std::unique_ptr<DecoderBase> decoder = OpenDecoder(std::make_unique<SpeexDecoder>(), kVoices, id);
+    return DecodeWhole(*decoder);
+}
+
 int AudioSystem::PlayVoice(int id) {
-    IAudioSource& voice = AddStream(kVoices, id, std::make_unique<SpeexDecoder>());
+    StopSound(kVoices, id);
+    const DecodedSound& sound = voices_.Get(
+        id, [&] { return DecodeVoice(id); }, [&](int voice) { return HoldsSound(kVoices, voice); });
+    const SoundBuffer samples{sound.pcm.data(), static_cast<std::uint32_t>(sound.pcm.size())};
+    channels_[kVoices].push_back(device_->CreateSource(kVoices, id, sound.format, samples));
+    IAudioSource& voice = *channels_[kVoices].back();
     voice.Play(0);
     return voice.GetSourceId();
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "media/AudioDevice.h"
+#include "media/VoiceCache.h"
 #include "talos/FileArchiver/ArchiveManager.h"
 
 // The volumes of the settings, in percent (0 ... 100).
@@ -30,7 +31,8 @@ public:
     explicit AudioSystem(std::unique_ptr<IAudioDevice> device);
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
-    // Deletes every source (joining the feeders), frees the table, closes the banks, then the device.
+    // Deletes every source (joining the feeders), frees the table, closes the banks (and frees the
+    // decoded voices), then the device.
     ~AudioSystem();
 
     // Opens "bgm.snd", "se.snd", "jingle.snd" and "voice.snd" nested in resource archive 6, in this
@@ -54,7 +56,8 @@ public:
     // Plays jingle `id` once, stopping its previous instance, and ducks the current music to 0 in
     // 0.2 s unless it is silent or already falling; the source id.
     int PlayJingle(int id);
-    // Plays voice `id` once, stopping its previous instance; the source id.
+    // Plays voice `id` once, stopping its previous instance; the source id. The voices played
+    // lately are kept decoded, so a line that plays again opens nothing.
     int PlayVoice(int id);
     // Delete the first source of the channel with that source id (sound id); a negative id
     // deletes every source of the channel. Channel 0 means both music slots.
@@ -75,6 +78,7 @@ public:
 
     void StopAll();
     void FreeSeTable();
+    // Closes the banks; the voices playing and the voices kept decoded go with them.
     void CloseBanks();
 
     IAudioDevice& GetDevice() { return *device_; }
@@ -86,6 +90,8 @@ public:
     // Whether channel 1 ... 3 holds a source of sound `soundId` (the entry of its bank), playing or
     // ended since the last Update: a sound started this frame counts however short it is.
     bool HoldsSound(int channel, int soundId) const;
+    // Voices held decoded.
+    std::size_t CountDecodedVoices() const { return voices_.Size(); }
     // Entries of the sound-effect table.
     std::size_t GetSeTableSize() const { return seTable_.size(); }
 
@@ -95,6 +101,8 @@ private:
         std::uint32_t size = 0;
         std::unique_ptr<std::uint8_t[]> data;
     };
+    // Voices kept decoded (a few seconds of 16 kHz mono each).
+    static constexpr std::size_t kDecodedVoices = 32;
     using SourceList = std::vector<std::unique_ptr<IAudioSource>>;
 
     // The decoder opened on entry `id` of the channel's bank (left closed when that fails).
@@ -104,10 +112,12 @@ private:
     bool AnyPlaying(int channel, bool (*match)(IAudioSource&, int), int id);
     void Remove(int channel, bool (*match)(IAudioSource&, int), int id);
     SeEntry ParseSeEntry(std::uint32_t index);
+    DecodedSound DecodeVoice(int id);
 
     std::unique_ptr<IAudioDevice> device_;
     std::array<Talos::FileArchiver::TaArchiveManager, kChannelCount> banks_;
     std::vector<SeEntry> seTable_;
+    VoiceCache voices_{kDecodedVoices};
     std::array<std::unique_ptr<IAudioSource>, 2> music_;  // current, fading out
     std::array<SourceList, kChannelCount> channels_;      // 1 ... 3 used
 };

@@ -105,6 +105,7 @@ void CBmpFont::Release() {
     pages_.clear();
     glyphMap_.Clear();
     glyphs_.clear();
+    advances_ = {};
     size_ = 0;
     lineHeight_ = 0;
     maxAdvance_ = 0;
@@ -169,9 +170,21 @@ bool CBmpFont::ReadChars(const std::uint8_t* content, std::uint32_t length) {
         }
         glyphs_.push_back(DescOf(record));
         maxAdvance_ = std::max(maxAdvance_, glyphs_.back().xAdvance);
-        glyphMap_.Insert(KeyOfId(Read32(record), sjis[i]), &glyphs_.back());
+        const std::uint32_t key = KeyOfId(Read32(record), sjis[i]);
+        glyphMap_.Insert(key, &glyphs_.back());
+        TableAdvance(key, glyphs_.back().xAdvance);
     }
     return true;
+}
+
+void CBmpFont::TableAdvance(std::uint32_t key, std::uint8_t advance) {
+    if (key >= kTabledKeys) {
+        return;
+    }
+    if (advances_.empty()) {
+        advances_.assign(kTabledKeys, 0);
+    }
+    advances_[key] = advance;  // a later glyph of the same key replaces it, as in the map
 }
 
 bool CBmpFont::CreatePages(FileArchiver::TaArchiveManager& archive) {
@@ -311,6 +324,9 @@ std::uint32_t CBmpFont::GetCharWidth(std::uint32_t key) const {
     }
     if (key == kFullWidthSpaceKey) {
         return size_;
+    }
+    if (key < advances_.size()) {
+        return advances_[key];
     }
     const CharDesc* glyph = FindGlyph(key);
     return glyph != nullptr ? glyph->xAdvance : 0;

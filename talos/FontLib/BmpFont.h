@@ -105,6 +105,11 @@ private:
     void DrawGlyph(const CharDesc& glyph, float x, float y, float scale) const;
     void DrawRun(std::string_view text, float x, float y, const Graphics::DrawColor& color,
                  std::uint32_t byteBound, float scale, float letterSpacing, float lineSpacing) const;
+    // Keeps a glyph's advance in the table of the keys below kTabledKeys.
+    void TableAdvance(std::uint32_t key, std::uint8_t advance);
+
+    // Every two-byte key has a slot in the advance table, so measuring needs no search.
+    static constexpr std::uint32_t kTabledKeys = 0x10000;
 
     std::uint8_t size_ = 0;
     std::uint8_t lineHeight_ = 0;
@@ -113,6 +118,7 @@ private:
     std::vector<Graphics::TextureRef> pages_;
     std::deque<CharDesc> glyphs_;  // in file order; the map points into it
     System::binary_search_map<std::uint32_t, const CharDesc*> glyphMap_;
+    std::vector<std::uint8_t> advances_;  // by key; 0 for a character the font lacks; empty unloaded
     Graphics::ITextureMaker* textures_ = nullptr;
     Graphics::ISpriteSink* sprites_ = nullptr;
 };

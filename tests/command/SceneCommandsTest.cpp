@@ -31,8 +31,8 @@ public:
     };
 
     explicit VoiceDevice(const bool& playing) : playing_(playing) {}
-    std::unique_ptr<IAudioSource> CreateStreamSource(int channel, int soundId,
-                                                     std::unique_ptr<DecoderBase>) override {
+    std::unique_ptr<IAudioSource> CreateSource(int channel, int soundId, const WaveFormat&,
+                                               SoundBuffer) override {
         return std::make_unique<Source>(channel, soundId, playing_);
     }
 

@@ -7,6 +7,7 @@
 #include "media/MediaTestSupport.h"
 #include "media/MixerAudioDevice.h"
 #include "media/NullAudioDevice.h"
+#include "media/SpeexDecoder.h"
 #include "platform/AudioMixer.h"
 #include "support/TempDirectory.h"
 #include "tools/packer/ArchiveWriter.h"
@@ -72,6 +73,27 @@ protected:
         ASSERT_FALSE(sound.IsPlaying(AudioSystem::kJingles, -1));
     }
 
+    // The mixed frames from now until `playing` turns false, without the silence before and after.
+    template <class Playing>
+    std::vector<std::int16_t> RecordWhile(Playing playing) {
+        std::vector<std::int16_t> mixed;
+        std::int16_t frames[2 * 64];
+        for (int round = 0; round < 100000 && playing(); ++round) {
+            mixer->Mix(frames, 64);
+            mixed.insert(mixed.end(), std::begin(frames), std::end(frames));
+            std::this_thread::yield();
+        }
+        const auto sounding = [](std::int16_t sample) { return sample != 0; };
+        mixed.erase(mixed.begin(), std::find_if(mixed.begin(), mixed.end(), sounding));
+        mixed.erase(std::find_if(mixed.rbegin(), mixed.rend(), sounding).base(), mixed.end());
+        return mixed;
+    }
+
+    std::vector<std::int16_t> RecordVoice(int id) {
+        const int source = sound.PlayVoice(id);
+        return RecordWhile([&] { return sound.IsPlaying(AudioSystem::kVoices, source); });
+    }
+
     TempDirectory dir;
     TaArchiveManager archive;
     std::shared_ptr<platform::AudioMixer> mixer = platform::AudioMixer::Create(kRate);
@@ -133,6 +155,31 @@ TEST_F(AudioSystemTest, StopSourceAndStopSoundDeleteTheFirstMatchOrTheWholeChann
     sound.PlayBgm(1);
     sound.StopSound(AudioSystem::kMusic, 1);
     EXPECT_EQ(sound.GetCurrentBgm(), nullptr);
+}
+
+TEST_F(AudioSystemTest, AVoiceKeptDecodedSoundsAsItsStreamFromTheBank) {
+    TaArchiveManager voiceBank;
+    ASSERT_TRUE(voiceBank.OpenNested(&archive, "voice.snd", kGameArchiveKey));
+    auto decoder = std::make_unique<SpeexDecoder>();
+    ASSERT_TRUE(decoder->Open(voiceBank.OpenEntryStream(0)));
+    const std::unique_ptr<IAudioSource> stream =
+        sound.GetDevice().CreateStreamSource(AudioSystem::kVoices, 0, std::move(decoder));
+    stream->Play(0);
+    const std::vector<std::int16_t> streamed = RecordWhile([&] { return stream->IsPlaying(); });
+    ASSERT_FALSE(streamed.empty());
+
+    const std::vector<std::int16_t> first = RecordVoice(0);
+    const std::vector<std::int16_t> other = RecordVoice(1);
+    const std::vector<std::int16_t> again = RecordVoice(0);
+    EXPECT_EQ(sound.CountDecodedVoices(), 2U);
+    EXPECT_EQ(first, streamed);
+    EXPECT_EQ(again, streamed);
+    EXPECT_NE(other, streamed);
+
+    sound.PlayVoice(0);
+    sound.CloseBanks();
+    EXPECT_EQ(sound.CountSources(AudioSystem::kVoices), 0U);
+    EXPECT_EQ(sound.CountDecodedVoices(), 0U);
 }
 
 TEST_F(AudioSystemTest, TheSameMusicKeepsPlayingEvenWhileDucked) {

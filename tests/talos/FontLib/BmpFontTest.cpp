@@ -289,3 +289,31 @@ TEST_F(BmpFontTest, AnEmptyFontDrawsNothing) {
 }
 
 }  // namespace
+
+TEST_F(BmpFontTest, EveryCharacterMeasuresAsItsGlyphAlsoAfterAnotherFontIsLoaded) {
+    const auto expectWidthsOfGlyphs = [&] {
+        for (std::uint32_t key = 0; key < 0x20000; ++key) {
+            const Talos::FontLib::CharDesc* glyph = font.FindGlyph(key);
+            std::uint32_t expected = glyph != nullptr ? glyph->xAdvance : 0;
+            if (key == ' ') {
+                expected = font.GetSize() / 2u;
+            } else if (key == 0x4081) {
+                expected = font.GetSize();
+            } else if (key == 0) {
+                expected = 0;
+            }
+            ASSERT_EQ(font.GetCharWidth(key), expected) << std::hex << key;
+        }
+    };
+    expectWidthsOfGlyphs();
+
+    BmFontDesc other = TestFont();
+    other.size = 16;
+    other.glyphs = {Glyph('A', 0, 9), Glyph('A', 20, 11), Glyph(0x1F600, 40, 15), Glyph(0x3042, 60, 17)};
+    ASSERT_TRUE(Load(FontEntry(other)));
+    expectWidthsOfGlyphs();
+    EXPECT_EQ(font.GetCharWidth('A'), 11u);  // the later glyph of a key
+    EXPECT_EQ(font.GetCharWidth('B'), 0u);   // the first font's glyph is gone
+    EXPECT_EQ(font.GetCharWidth(0x1F600), 15u);
+    EXPECT_EQ(font.GetTextWidth("A\x82\xA0", 0), 11u + 17);
+}

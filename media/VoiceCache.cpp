@@ -1,0 +1,39 @@
+#include "media/VoiceCache.h"
+
+#include <algorithm>
+
+#include "media/MixerAudioSource.h"
+
+DecodedSound DecodeWhole(DecoderBase& decoder) {
+    DecodedSound sound;
+    sound.format = decoder.GetFormat();
+    std::uint8_t piece[MixerAudioSource::kPieceBytes];
+    std::uint32_t written = 0;
+    while (decoder.Decode(piece, sizeof piece, written) && written > 0) {
+        sound.pcm.insert(sound.pcm.end(), piece, piece + written);
+    }
+    return sound;
+}
+
+const DecodedSound& VoiceCache::Get(int id, const std::function<DecodedSound()>& decode,
+                                    const std::function<bool(int)>& inUse) {
+    const auto found =
+        std::find_if(entries_.begin(), entries_.end(), [id](const Entry& entry) { return entry.id == id; });
+    if (found != entries_.end()) {
+        entries_.splice(entries_.begin(), entries_, found);
+        return entries_.front().sound;
+    }
+    entries_.push_front({id, decode()});
+    Trim(inUse);
+    return entries_.front().sound;
+}
+
+void VoiceCache::Trim(const std::function<bool(int)>& inUse) {
+    for (auto entry = std::prev(entries_.end()); entries_.size() > capacity_ && entry != entries_.begin();) {
+        const auto older = std::prev(entry);
+        if (!inUse(entry->id)) {
+            entries_.erase(entry);
+        }
+        entry = older;
+    }
+}

@@ -1,0 +1,50 @@
+#include "media/VoiceCache.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+DecodedSound SoundOf(int id) {
+    DecodedSound sound;
+    sound.pcm.assign(4, static_cast<std::uint8_t>(id));
+    return sound;
+}
+
+}  // namespace
+
+TEST(VoiceCacheTest, DecodesEachVoiceOnceAndDropsTheLeastRecentlyPlayedNotInUse) {
+    VoiceCache cache(2);
+    std::vector<int> decoded;
+    std::set<int> inUse;
+    const auto get = [&](int id) {
+        return cache
+            .Get(
+                id,
+                [&] {
+                    decoded.push_back(id);
+                    return SoundOf(id);
+                },
+                [&](int voice) { return inUse.contains(voice); })
+            .pcm.front();
+    };
+
+    EXPECT_EQ(get(1), 1);
+    EXPECT_EQ(get(2), 2);
+    EXPECT_EQ(get(1), 1);  // now the most recent: 2 goes first
+    EXPECT_EQ(get(3), 3);
+    EXPECT_EQ(cache.Size(), 2U);
+    EXPECT_EQ(get(1), 1);
+    EXPECT_EQ(decoded, (std::vector<int>{1, 2, 3}));
+
+    // A voice still playing stays, however old, and the cache grows past its capacity for it.
+    inUse = {3, 1};
+    EXPECT_EQ(get(4), 4);
+    EXPECT_EQ(cache.Size(), 3U);
+    inUse.clear();
+    EXPECT_EQ(get(5), 5);
+    EXPECT_EQ(cache.Size(), 2U);
+    EXPECT_EQ(get(4), 4);
+    EXPECT_EQ(decoded, (std::vector<int>{1, 2, 3, 4, 5}));
+}
