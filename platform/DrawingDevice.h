@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -95,6 +96,10 @@ public:
     virtual bool BeginScene() = 0;
     // Ends the scene of the calling thread; false when it has none.
     virtual bool EndScene() = 0;
+    // Keeps other threads' calls waiting until the returned lock goes, as a scene does, without
+    // drawing. A caller that calls the device while it holds locks of its own takes this first, so
+    // that the device's lock comes before theirs everywhere, as it does inside a scene.
+    virtual std::unique_lock<std::recursive_mutex> Hold() = 0;
     // Shows the back buffer in the window, scaled to the window's size. Ready when shown; Lost or
     // NeedsReset (nothing shown) when the window changed as TestStatus tells. A back buffer of the
     // window's own size may be the window's framebuffer: what it holds after a present is then

@@ -42,6 +42,7 @@ public:
     std::shared_ptr<IShader> CreateShader(ShaderStage stage, std::string_view source) override;
     bool BeginScene() override;
     bool EndScene() override;
+    std::unique_lock<std::recursive_mutex> Hold() override;
     DeviceStatus Present() override;
     bool SetRenderTarget(std::shared_ptr<ITexture> target) override;
     std::shared_ptr<ITexture> GetRenderTarget() const override;

@@ -159,6 +159,10 @@ bool GlDevice::EndScene() {
     return context_->EndScene();
 }
 
+std::unique_lock<std::recursive_mutex> GlDevice::Hold() {
+    return std::unique_lock(context_->Mutex());
+}
+
 DeviceStatus GlDevice::Present() {
     GlContext::Scope scope(*context_);
     Flush();

@@ -47,4 +47,9 @@ TextureRef TaRendererTextureMaker::Upload(const IDecodedImage& image) {
                                                static_cast<std::uint32_t>(pixels.height));
 }
 
+std::unique_lock<std::recursive_mutex> TaRendererTextureMaker::HoldDevice() {
+    platform::IDrawingDevice* device = renderer_.Device();
+    return device != nullptr ? device->Hold() : std::unique_lock<std::recursive_mutex>();
+}
+
 }  // namespace Talos::Graphics

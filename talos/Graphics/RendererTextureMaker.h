@@ -43,6 +43,7 @@ public:
     std::unique_ptr<IDecodedImage> Decode(const std::uint8_t* bytes, std::uint32_t size) override;
     // The texture of the image; null when the device refuses it.
     TextureRef Upload(const IDecodedImage& image) override;
+    std::unique_lock<std::recursive_mutex> HoldDevice() override;
 
 private:
     TaRenderer& renderer_;

@@ -188,6 +188,7 @@ TextureCacheEntry* TextureCache::AcquireDecoding(std::uint32_t id, Worker::Worke
 
 TextureCacheEntry* TextureCache::AcquireLoadedBy(std::uint32_t id,
                                                  const std::function<bool(TextureCacheEntry&)>& load) {
+    const auto device = maker_.HoldDevice();
     TaCriticalLock lock(listLock_);
     for (const std::unique_ptr<TextureCacheEntry>& entry : entries_) {
         if (entry->id_ == id) {
@@ -205,6 +206,7 @@ TextureCacheEntry* TextureCache::AcquireLoadedBy(std::uint32_t id,
 }
 
 void TextureCache::UploadDecoded() {
+    const auto device = maker_.HoldDevice();
     TaCriticalLock lock(listLock_);
     for (const std::unique_ptr<TextureCacheEntry>& entry : entries_) {
         entry->UploadDecoded();
@@ -213,11 +215,13 @@ void TextureCache::UploadDecoded() {
 }
 
 void TextureCache::FinishDecoding(TextureCacheEntry& entry) {
+    const auto device = maker_.HoldDevice();
     TaCriticalLock lock(listLock_);
     entry.FinishDecoding();
 }
 
 void TextureCache::Release(std::uint32_t id) {
+    const auto device = maker_.HoldDevice();
     TaCriticalLock lock(listLock_);
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
         TextureCacheEntry& entry = **it;
@@ -236,6 +240,7 @@ void TextureCache::Release(std::uint32_t id) {
 }
 
 void TextureCache::ReleaseAllTextures() {
+    const auto device = maker_.HoldDevice();
     TaCriticalLock lock(listLock_);
     for (const std::unique_ptr<TextureCacheEntry>& entry : entries_) {
         entry->ReleaseTextures();
@@ -243,6 +248,7 @@ void TextureCache::ReleaseAllTextures() {
 }
 
 void TextureCache::ReloadAll() {
+    const auto device = maker_.HoldDevice();
     TaCriticalLock lock(listLock_);
     for (const std::unique_ptr<TextureCacheEntry>& entry : entries_) {
         entry->Load(*archive_, grouped_);

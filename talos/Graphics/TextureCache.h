@@ -12,7 +12,9 @@
 //
 // Drawing reads an entry only through TextureCacheEntry::TryGetTexture, which never waits: an
 // entry that is being loaded or released draws nothing for that frame. Locks are taken in the
-// order list, entry, archive.
+// order device, list, entry, archive: whatever may upload a texture or let one go holds the drawing
+// device (ITextureMaker::HoldDevice) before the catalogue's own locks, as a load asked for inside a
+// scene does, so that loads inside and outside a scene never take the two the other way round.
 
 #include <cstdint>
 #include <functional>
@@ -44,15 +46,15 @@ public:
     TextureCacheEntry(const TextureCacheEntry&) = delete;
     TextureCacheEntry& operator=(const TextureCacheEntry&) = delete;
 
-    // Fills the slots from the archive's entry `id`, holding the entry's lock throughout; false
-    // for a grouped catalogue whose entry is missing or no archive. A single catalogue's missing
-    // entry gives one null slot.
+    // Fills the slots from the archive's entry `id`, holding the entry's lock throughout (the
+    // caller holds the device first, as the cache does); false for a grouped catalogue whose entry
+    // is missing or no archive. A single catalogue's missing entry gives one null slot.
     bool Load(FileArchiver::TaArchiveManager& archive, bool grouped);
     // Frame n, or null when the entry is empty, n is out of range or the entry's lock is held
     // elsewhere at this moment. Never waits.
     TextureRef TryGetTexture(std::uint32_t n) const;
     // Releases every texture and empties the slots (the id and the count of acquisitions stay),
-    // cancelling a decode of its frames.
+    // cancelling a decode of its frames; the caller holds the device first, as the cache does.
     void ReleaseTextures();
     // Whether its frames are being decoded on a worker or wait for their upload; true too while the
     // entry's lock is held elsewhere at this moment. Never waits.

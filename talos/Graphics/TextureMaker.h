@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 namespace Talos::Graphics {
 
@@ -33,6 +34,11 @@ public:
     // Puts the decoded image on the device; null when the device refuses. Only on the drawing
     // thread.
     virtual TextureRef Upload(const IDecodedImage& image) = 0;
+
+    // Keeps the drawing device for the calling thread until the returned lock goes (nothing without
+    // a device). A user that uploads or lets textures go while it holds locks of its own takes this
+    // first, so that the device's lock comes before theirs everywhere, as it does inside a scene.
+    virtual std::unique_lock<std::recursive_mutex> HoldDevice() { return {}; }
 
     // Decode and Upload in one, on the drawing thread; null when either fails.
     TextureRef CreateFromMemory(const std::uint8_t* bytes, std::uint32_t size) {

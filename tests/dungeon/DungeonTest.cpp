@@ -154,6 +154,19 @@ TEST_F(DungeonTest, OnDemandPicturesAreLoadedWhenAskedAndGivenBackOnceUnasked) {
     ASSERT_NE(resources.GetSlot(kPortraits), nullptr);
     EXPECT_NE(resources.GetSlot(kPortraits)->TryGetTexture(0), nullptr);
 }
+// A picture first asked for while a frame is being drawn is loaded there, inside the scene that holds
+// the device, so that the frame draws it.
+TEST_F(DungeonTest, APictureFirstAskedForWhileAFrameIsDrawnIsInThatFrame) {
+    constexpr int kPortraits = 9;
+    DungeonResources& resources = *dungeon->GetResources();
+    ASSERT_FALSE(resources.HoldsSlot(kPortraits));
+    Talos::Graphics::ITalosRenderer& renderer = *game.GetRenderer();
+    ASSERT_FALSE(Talos::Graphics::TaFailed(renderer.BeginScene()));
+    const TextureCacheEntry* portraits = resources.GetSlot(kPortraits);
+    const bool drawn = portraits != nullptr && portraits->TryGetTexture(0) != nullptr;
+    EXPECT_FALSE(Talos::Graphics::TaFailed(renderer.EndScene()));
+    EXPECT_TRUE(drawn);
+}
 // The status panel, the faces and the cross menu read the floor's player and partners through the
 // party the run hands to the menus; without one there is no panel.
 TEST_F(DungeonTest, TheMenusReadTheFloorsPlayerAndPartners) {

@@ -2,19 +2,57 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <future>
+#include <mutex>
 #include <thread>
 
 #include "support/CatalogueFixtures.h"
 #include "support/FakeDrawing.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/IO/Path.h"
+#include "talos/Worker/WorkerThreadPool.h"
 
 using Talos::FileArchiver::MakeMemberCode;
 using Talos::Graphics::TextureCache;
 using Talos::Graphics::TextureCacheEntry;
+using Talos::Graphics::TextureRef;
 
 namespace {
+
+// A maker whose device is a lock that HoldDevice takes; it counts every upload and every texture
+// let go made while nobody holds that lock.
+class DeviceCheckingMaker : public FakeTextureMaker {
+public:
+    std::unique_lock<std::recursive_mutex> HoldDevice() override { return std::unique_lock(device_); }
+    TextureRef Upload(const Talos::Graphics::IDecodedImage& image) override {
+        NoteDeviceCall();
+        const TextureRef texture = FakeTextureMaker::Upload(image);
+        if (texture == nullptr) {
+            return nullptr;
+        }
+        return {texture.get(), [this, texture](Talos::Graphics::IDeviceTexture*) { NoteDeviceCall(); }};
+    }
+
+    std::atomic<int> deviceCalls{0};
+    std::atomic<int> callsWithoutDevice{0};
+
+private:
+    void NoteDeviceCall() {
+        ++deviceCalls;
+        const bool held = std::async(std::launch::async, [this] {
+                              const bool free = device_.try_lock();
+                              if (free) {
+                                  device_.unlock();
+                              }
+                              return !free;
+                          }).get();
+        callsWithoutDevice += held ? 0 : 1;
+    }
+
+    std::recursive_mutex device_;
+};
 
 class TextureCacheTest : public ::testing::Test {
 protected:
@@ -136,6 +174,34 @@ TEST_F(TextureCacheTest, DrawingSkipsAnEntryWhileItIsBeingLoaded) {
     maker.OpenGate();
     reload.join();
     EXPECT_EQ(NameOf(entry->TryGetTexture(0)), "s0");
+}
+
+// A load asked for inside a scene takes the catalogue's locks while the scene holds the device, so
+// every other way to the device takes the device before the catalogue's locks: loads, decoded
+// uploads, reloads and releases.
+TEST_F(TextureCacheTest, EveryUploadAndEveryTextureLetGoHappensWithTheDeviceHeld) {
+    DeviceCheckingMaker device;
+    Talos::Worker::WorkerThreadPool pool;
+    {
+        TextureCache cache(device, MakeMemberCode(3, "grouped.cat"), true);
+        ASSERT_NE(cache.Acquire(0), nullptr);
+        cache.ReleaseAllTextures();
+        cache.ReloadAll();
+        TextureCacheEntry* decoded = cache.AcquireDecoding(1, pool);
+        ASSERT_NE(decoded, nullptr);
+        cache.FinishDecoding(*decoded);
+        cache.Release(1);
+        decoded = cache.AcquireDecoding(1, pool);
+        while (decoded->IsDecoding()) {
+            cache.UploadDecoded();
+            std::this_thread::yield();
+        }
+        cache.Release(0);
+        cache.Release(1);
+        EXPECT_EQ(cache.GetEntryCount(), 0u);
+    }
+    EXPECT_EQ(device.deviceCalls, 2 * (3 + 3 + 1 + 1));  // each texture made and let go
+    EXPECT_EQ(device.callsWithoutDevice, 0);
 }
 
 }  // namespace
