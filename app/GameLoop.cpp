@@ -103,8 +103,11 @@ bool CGameManager::UpdateFrame() {
 }
 
 void CGameManager::DrawFrame() {
+    renderer_->BeginFrame(!pendingShots_.empty() || (canvasGate_ && canvasGate_()));
     renderer_->Clear(kTaClearColor | kTaClearDepth, kOpaqueBlack, 1.0f, 0);
     if (TaFailed(renderer_->BeginScene())) {
+        // Nothing is presented: the canvas stays the target between frames.
+        renderer_->BeginFrame(true);
         return;
     }
     renderer_->GetSpriteDraw()->Begin();
@@ -191,6 +194,11 @@ bool CGameManager::SaveNextScreenshot(bool png) {
 
 bool CGameManager::SaveCanvas(const std::string& path, bool png) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!renderer_->CanvasHoldsLastFrame()) {
+        platform::WriteErrorLine(
+            "the canvas does not hold the last frame: it was drawn straight to the screen");
+        return false;
+    }
     if (!folder.empty() && !Talos::IO::CreateDirectoryTree(folder.string())) {
         return false;
     }

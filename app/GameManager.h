@@ -112,7 +112,8 @@ public:
     // plays. A shot that cannot be written is told on standard error and in the message log.
     void SaveScreenshot();
     // Game thread: writes the canvas (the last drawn frame) to the path as PNG or JPEG, creating
-    // its folders; false when it cannot be written.
+    // its folders; false when it cannot be written or the last frame was drawn straight into the
+    // back buffer (the canvas does not hold it).
     bool SaveCanvas(const std::string& path, bool png);
 
     // The moments of a frame the frame observer is told of.
@@ -130,6 +131,11 @@ public:
     // drawing is most of what a software renderer spends; unset, every frame the frame skip lets
     // through is drawn. Set it before the game thread starts.
     void SetDrawGate(std::function<bool()> gate) { drawGate_ = std::move(gate); }
+    // Asked on the game thread before each drawn frame: true keeps the frame's picture in the
+    // canvas after its present, for a reader between frames (a test driver saving what it is held
+    // at). Unset, a frame is drawn straight into a back buffer of the canvas's size unless a
+    // screenshot waits for it or a screen effect reads it. Set it before the game thread starts.
+    void SetCanvasGate(std::function<bool()> gate) { canvasGate_ = std::move(gate); }
 
     bool IsStarted() const { return started_; }
     // After a failed Init: the step that failed, with the file and the reason where it knows them.
@@ -273,4 +279,5 @@ private:
     std::vector<bool> pendingShots_;  // one per press not yet saved: true for PNG
     std::function<void(FramePoint)> frameObserver_;
     std::function<bool()> drawGate_;
+    std::function<bool()> canvasGate_;
 };

@@ -1,5 +1,7 @@
 #include "talos/Graphics/Renderer.h"
 
+#include <algorithm>
+
 #include "talos/Graphics/Camera.h"
 #include "talos/Graphics/DebugFont.h"
 #include "talos/Graphics/Graphics.h"
@@ -243,23 +245,67 @@ TaResult TaRenderer::EndScene() {
     return kTaOk;
 }
 
+void TaRenderer::AddFrameReader(const ITalosFrameReader* reader) {
+    Thread::TaCriticalLock lock(lock_);
+    frameReaders_.push_back(reader);
+}
+
+void TaRenderer::RemoveFrameReader(const ITalosFrameReader* reader) {
+    Thread::TaCriticalLock lock(lock_);
+    std::erase(frameReaders_, reader);
+}
+
+bool TaRenderer::AnyReaderReadsFrame() {
+    Thread::TaCriticalLock lock(lock_);
+    return std::any_of(frameReaders_.begin(), frameReaders_.end(),
+                       [](const ITalosFrameReader* reader) { return reader->ReadsFrame(); });
+}
+
+// The canvas's picture copied whole and unscaled into the back buffer is the picture drawn there.
+bool TaRenderer::BackBufferFitsCanvas() const {
+    const std::shared_ptr<platform::ITexture> canvas =
+        canvas_ != nullptr && canvas_->GetData() != nullptr
+            ? canvas_->GetData()->GetDXTexture().GetD3DTexture()
+            : nullptr;
+    return canvas != nullptr && backBuffer_ != nullptr && backBuffer_->Width() == canvas->Width() &&
+           backBuffer_->Height() == canvas->Height() && backBuffer_->Format() == canvas->Format() &&
+           static_cast<int>(params_.backBufferWidth) == canvas->Width() &&
+           static_cast<int>(params_.backBufferHeight) == canvas->Height();
+}
+
+// The viewport in force stays: it is the canvas's, which a back buffer of its size shares.
+void TaRenderer::BeginFrame(bool canvasRead) {
+    const bool straight = !canvasRead && !deviceLost_ && Device() != nullptr && BackBufferFitsCanvas() &&
+                          !AnyReaderReadsFrame();
+    if (straight == frameInBackBuffer_) {
+        return;
+    }
+    TaViewport kept;
+    graphics_->GetViewport(&kept);
+    if (straight) {
+        Device()->SetRenderTarget(backBuffer_);
+    } else {
+        SetRenderTarget(canvas_);
+    }
+    graphics_->SetViewport(&kept);
+    frameInBackBuffer_ = straight;
+}
+
 TaResult TaRenderer::Present(const TaRect* source, const TaRect* destination) {
     platform::IDrawingDevice* device = Device();
     if (device == nullptr || backBuffer_ == nullptr || canvas_ == nullptr) {
         return kTaFailed;
     }
+    const bool straight = frameInBackBuffer_;
+    frameInBackBuffer_ = false;
+    canvasHoldsLastFrame_ = !straight;
     device->SetRenderTarget(backBuffer_);
     TaViewport saved;
     graphics_->GetViewport(&saved);
-    const TaViewport whole{saved.x, saved.y, params_.backBufferWidth, params_.backBufferHeight};
-    graphics_->SetViewport(&whole);
-    Clear(kTaClearColor, kBlack & 0xFF000000u, 1.0f, 0);
-    if (!TaFailed(BeginScene())) {
-        spriteDraw_->Begin();
-        spriteDraw_->SetBlendMode(kSpriteBlendOpaque);
-        spriteDraw_->DrawTexture(canvas_, destination, source);
-        spriteDraw_->End();
-        EndScene();
+    if (!straight) {
+        const TaViewport whole{saved.x, saved.y, params_.backBufferWidth, params_.backBufferHeight};
+        graphics_->SetViewport(&whole);
+        DrawCanvasIntoBackBuffer(source, destination);
     }
     const platform::DeviceStatus status = device->Present();
     // The canvas comes back before the viewport, which may be larger than the back buffer.
@@ -272,6 +318,17 @@ TaResult TaRenderer::Present(const TaRect* source, const TaRect* destination) {
     return kTaOk;
 }
 
+void TaRenderer::DrawCanvasIntoBackBuffer(const TaRect* source, const TaRect* destination) {
+    Clear(kTaClearColor, kBlack & 0xFF000000u, 1.0f, 0);
+    if (!TaFailed(BeginScene())) {
+        spriteDraw_->Begin();
+        spriteDraw_->SetBlendMode(kSpriteBlendOpaque);
+        spriteDraw_->DrawTexture(canvas_, destination, source);
+        spriteDraw_->End();
+        EndScene();
+    }
+}
+
 TaResult TaRenderer::ResetDevice(const DeviceParams* params) {
     platform::IDrawingDevice* device = Device();
     if (device == nullptr ||
@@ -281,6 +338,7 @@ TaResult TaRenderer::ResetDevice(const DeviceParams* params) {
     NotifyRegistry(true);
     TaViewport saved;
     graphics_->GetViewport(&saved);
+    frameInBackBuffer_ = false;
     device->SetRenderTarget(backBuffer_);
     backBuffer_.reset();
     SafeRelease(canvas_);

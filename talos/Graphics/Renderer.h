@@ -1,7 +1,9 @@
 #pragma once
 // The renderer: the engine's front end to the drawing device. Everything a frame draws lands in an
 // off-screen canvas of the viewport's size (the game's 1280 x 720); Present draws the canvas,
-// scaled with bilinear filtering, into a rectangle of the back buffer and shows it. The renderer
+// scaled with bilinear filtering, into a rectangle of the back buffer and shows it. A frame begun
+// with BeginFrame may instead be drawn straight into a back buffer of the canvas's own size and
+// format, which saves the full-screen copy, when nothing reads its picture as a texture. The renderer
 // keeps the registry of the objects that hold device resources, sees the device's loss when it
 // presents, and resets the device in a fixed order.
 
@@ -70,6 +72,14 @@ private:
     TaRenderer* renderer_;
 };
 
+// Something that draws the frame's picture as a texture while the frame is drawn (a screen effect
+// reading what lies under it): while one answers true, BeginFrame draws the frame into the canvas.
+class ITalosFrameReader {
+public:
+    virtual ~ITalosFrameReader() = default;
+    virtual bool ReadsFrame() const = 0;
+};
+
 class ITalosRenderer : public ITalosRefCountObject {
 public:
     // Releases the canvas, the back buffer, the debug font, the sprite drawer, the texture manager
@@ -94,8 +104,19 @@ public:
     virtual TaResult EndScene() = 0;
     // Draws the canvas (source null: all of it) into the destination rectangle of the back buffer
     // (null: its own size at the origin), shows it and draws into the canvas again: 0; kTaFailed
-    // when the device is lost (IsDeviceLost then answers true) or refuses.
+    // when the device is lost (IsDeviceLost then answers true) or refuses. A frame BeginFrame drew
+    // straight into the back buffer is shown as it was drawn.
     virtual TaResult Present(const TaRect* source, const TaRect* destination) = 0;
+    // Chooses where the next frame draws, before its first drawing: straight into the back buffer
+    // when it has the canvas's size and format, the device is not lost, `canvasRead` is false (no
+    // one reads the canvas after the frame's present) and no frame reader reads the frame;
+    // otherwise into the canvas, as without this call. Present ends the choice: between frames
+    // the canvas is the target again.
+    virtual void BeginFrame(bool canvasRead) = 0;
+    // Whether the frame begun is drawn straight into the back buffer.
+    virtual bool DrawsIntoBackBuffer() const = 0;
+    // Whether the canvas holds the last frame presented (false after one drawn into the back buffer).
+    virtual bool CanvasHoldsLastFrame() const = 0;
     // kTaInvalidArgument for a switch above 3.
     virtual TaResult SetState(RenderSwitch which, bool on) = 0;
     // kTaInvalidArgument for a switch above 3 or a null `out`.
@@ -175,6 +196,12 @@ public:
     TaResult Setup(const DeviceParams* params);
 
     TaResult Shutdown() override;
+    void BeginFrame(bool canvasRead) override;
+    bool DrawsIntoBackBuffer() const override { return frameInBackBuffer_; }
+    bool CanvasHoldsLastFrame() const override { return canvasHoldsLastFrame_; }
+    // The readers BeginFrame asks; a reader removes itself before it is destroyed.
+    void AddFrameReader(const ITalosFrameReader* reader);
+    void RemoveFrameReader(const ITalosFrameReader* reader);
     bool IsDeviceLost() const override { return deviceLost_; }
     TaResult ResetDevice(const DeviceParams* params) override;
     const DeviceParams& GetDeviceParams() const override { return params_; }
@@ -247,6 +274,10 @@ private:
                           std::uint32_t count);
     // Tells every registered object that the device is lost (true) or was reset (false).
     void NotifyRegistry(bool lost);
+    bool BackBufferFitsCanvas() const;
+    bool AnyReaderReadsFrame();
+    // Clears the back buffer and draws the canvas's source rectangle into its destination.
+    void DrawCanvasIntoBackBuffer(const TaRect* source, const TaRect* destination);
 
     ITalosGraphics* graphics_;
     Thread::TaCriticalSection lock_;
@@ -262,7 +293,10 @@ private:
     std::shared_ptr<TaDebugFont> debugFont_;
     void* context_;
     std::set<TaGraphicsObject*> registry_;
+    std::vector<const ITalosFrameReader*> frameReaders_;  // under lock_
     bool deviceLost_ = false;
+    bool frameInBackBuffer_ = false;
+    bool canvasHoldsLastFrame_ = true;
     bool recording_ = false;
     struct RecordedState {
         std::uint32_t which;

@@ -69,6 +69,8 @@ protected:
                         "ApplySettings",  "CreateSceneFactory", "RequestDungeonScene", "InitAnimationSystem",
                         "InitMessageLog", "StartGameThread"};
         ASSERT_TRUE(game.Init(host));
+        // The tests read the canvas after each frame.
+        game.SetCanvasGate([] { return true; });
         game.GetSceneController()->SetFactory(std::make_shared<CountingFactory>(game, log));
         game.GetSceneController()->ChangeScene(1);
     }
@@ -140,6 +142,19 @@ TEST_F(GameLoopTest, TheFadeCoversTheFrameInItsColour) {
     game.GetFade().elapsed = 0.5f;
     ASSERT_TRUE(RunFrames(1));
     EXPECT_TRUE(graphics_test::Near(CanvasPixel(), 0xFFFF8484u, 4)) << std::hex << CanvasPixel();
+}
+
+// A frame no one reads after its present goes straight to the screen: the canvas does not hold it,
+// and saving the canvas then fails rather than write an older picture.
+TEST_F(GameLoopTest, AFrameNoOneReadsGoesStraightToTheScreenAndIsNotSavedFromTheCanvas) {
+    game.SetCanvasGate([] { return false; });
+    ASSERT_TRUE(RunFrames(1));
+    EXPECT_FALSE(game.GetRenderer()->CanvasHoldsLastFrame());
+    EXPECT_FALSE(game.SaveCanvas((folder.Path() / "straight.png").string(), true));
+    game.SetCanvasGate([] { return true; });
+    ASSERT_TRUE(RunFrames(1));
+    EXPECT_TRUE(graphics_test::Near(CanvasPixel(), 0xFFFFFFFFu, 2));
+    EXPECT_TRUE(game.SaveCanvas((folder.Path() / "kept.png").string(), true));
 }
 
 TEST_F(GameLoopTest, ADeviceLostAtThePresentStartsTheRestoreOnceItCanBeReset) {

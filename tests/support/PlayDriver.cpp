@@ -85,6 +85,7 @@ bool PlayDriver::Boot() {
     }
     game->SetFrameObserver([this](CGameManager::FramePoint point) { OnFramePoint(point); });
     game->SetDrawGate([this] { return DrawsFrame(); });
+    game->SetCanvasGate([this] { return KeepsFrameInCanvas(); });
     running_ = Application::GetInstance()->Start() == 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options_.timeoutSeconds);
     while (running_ && !game->IsStarted() && std::chrono::steady_clock::now() < deadline) {
@@ -135,6 +136,15 @@ bool PlayDriver::DrawsFrame() {
     std::lock_guard lock(mutex_);
     const std::uint32_t frame = frames_ + 1;
     return options_.drawEveryFrame || frame == holdAt_ || frame % kDrawnOneIn == 0;
+}
+
+// A test reads and saves the last frame drawn before the one it is held at, which the frame skip
+// may leave undrawn: the frames drawn one in ten all stay in the canvas. Drawing every frame, only
+// the one held at does; the others are drawn as the game draws them, straight to the screen where
+// it can.
+bool PlayDriver::KeepsFrameInCanvas() {
+    std::lock_guard lock(mutex_);
+    return !options_.drawEveryFrame || frames_ + 1 == holdAt_;
 }
 
 bool PlayDriver::RunUntilFrame(std::uint32_t frame) {

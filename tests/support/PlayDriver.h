@@ -56,6 +56,8 @@ public:
         // Every frame drawn; otherwise one frame in ten (as the game's largest frame skip draws)
         // and every frame the game is held at, which are the ones a test looks at and saves. The
         // software renderer's drawing is most of a run's time, and the update runs either way.
+        // Drawing every frame, only the frame held at stays in the canvas for a picture; the others
+        // go straight to the screen, as the game draws them.
         bool drawEveryFrame = false;
         // Told of every moment of every frame on the game thread, with the frames ended before it.
         std::function<void(CGameManager::FramePoint, std::uint32_t framesEnded)> watch;
@@ -102,6 +104,8 @@ private:
     void OnFramePoint(CGameManager::FramePoint point);
     // Game thread, after each frame's update: whether the frame is drawn.
     bool DrawsFrame();
+    // Game thread, before a drawn frame: whether the canvas keeps its picture after its present.
+    bool KeepsFrameInCanvas();
     void Release();
     // Ends the input system and the pad manager, which a program ends only at its exit: a later
     // game or test in the process would find them on this game's window, with the recorded key

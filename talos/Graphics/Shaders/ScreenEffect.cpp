@@ -137,12 +137,18 @@ void RulePass::SwitchOff() {
 
 // The effect's place in the renderer's registry: a lost device takes the capture and the rule
 // passes with it; nothing is made again at the reset, the next capture is made when it is needed.
-class ScreenEffect::DeviceWatch final : public TaGraphicsObject {
+// Also tells the renderer's frames whether the effect reads their picture, so that a frame it
+// reads is drawn into the canvas, which it can sample.
+class ScreenEffect::DeviceWatch final : public TaGraphicsObject, public ITalosFrameReader {
 public:
-    DeviceWatch(TaRenderer* renderer, ScreenEffect& effect) : TaGraphicsObject(renderer), effect_(effect) {}
+    DeviceWatch(TaRenderer* renderer, ScreenEffect& effect) : TaGraphicsObject(renderer), effect_(effect) {
+        renderer->AddFrameReader(this);
+    }
+    ~DeviceWatch() override { GetRenderer()->RemoveFrameReader(this); }
     void ReleaseResources() override { effect_.ReleaseTextures(); }
     void OnDeviceLost() override { effect_.ReleaseTextures(); }
     void OnDeviceReset() override {}
+    bool ReadsFrame() const override { return effect_.ReadsFrame(); }
 
 private:
     ScreenEffect& effect_;
@@ -233,6 +239,11 @@ void ScreenEffect::Finish() {
     }
     backColor_.SwitchOff();
     ruleAlpha_.SwitchOff();
+}
+
+bool ScreenEffect::ReadsFrame() const {
+    return toneParam_[2] > 0.0f || negative_ || blur_.strength > 0.0f || backColor_.IsOn() ||
+           ruleAlpha_.IsOn();
 }
 
 bool ScreenEffect::EnsureCapture(int width, int height) {

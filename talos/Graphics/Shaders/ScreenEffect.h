@@ -107,6 +107,8 @@ public:
     // Applies the passes to the current target's picture (see the file comment). Nothing when the
     // capture cannot be made; a pass whose program cannot be made is skipped.
     void Present();
+    // Whether BeginCapture or Present would read the target's picture as a texture: a pass is on.
+    bool ReadsFrame() const;
     // Releases the capture and switches the rule passes off; the renderer calls it when the device
     // is about to be lost (the next capture is made again when it is needed).
     void ReleaseTextures();
