@@ -66,7 +66,7 @@ TEST_F(TextureCacheTest, GroupedEntriesHoldTheirFramesAndMissingOnesFail) {
     EXPECT_EQ(grouped.GetEntryCount(), 1u);
 }
 
-TEST_F(TextureCacheTest, AGroupedEntryMakesEachFrameWhenFirstAskedAndNoneWhileReleased) {
+TEST_F(TextureCacheTest, AGroupedEntryMakesEachFrameWhenFirstAskedNoneWhileReleasedAndGivesThemBack) {
     TextureCacheEntry* entry = grouped.Acquire(0);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(maker.Decodes(), 0);  // nothing made before a frame is asked for
@@ -80,9 +80,12 @@ TEST_F(TextureCacheTest, AGroupedEntryMakesEachFrameWhenFirstAskedAndNoneWhileRe
 
     grouped.ReloadAll();
     EXPECT_EQ(maker.Decodes(), 1);
-    EXPECT_EQ(NameOf(entry->TryGetTexture(0)), "g0a");
-    EXPECT_EQ(NameOf(entry->TryGetTexture(2)), "g0c");
-    EXPECT_EQ(maker.Decodes(), 3);
+    const std::weak_ptr<Talos::Graphics::IDeviceTexture> made = entry->TryGetTexture(2);
+    EXPECT_EQ(NameOf(made.lock()), "g0c");
+    EXPECT_EQ(maker.Decodes(), 2);
+
+    grouped.Release(0);  // its made frames are given back with it
+    EXPECT_TRUE(made.expired());
 }
 
 TEST_F(TextureCacheTest, SingleEntriesThatAreMissingOrNoImageHaveOneEmptySlot) {
