@@ -120,7 +120,7 @@ bool ImageResourceManager::OpenArchives() {
         const std::string code = FileArchiver::MakeMemberCode(kCatalogueArchive, kSlotSources[i].member);
         std::unique_ptr<TaArchiveManager> archive =
             FileArchiver::OpenNestedArchive(code, FileArchiver::kGameArchiveKey);
-        if (archive == nullptr || !FileArchiver::PreloadUnlessCompressed(*archive)) {
+        if (archive == nullptr) {
             platform::WriteErrorLine(FileArchiver::DescribeMemberCode(code) +
                                      ": the catalogue cannot be opened");
             return false;

@@ -77,8 +77,8 @@ public:
     // Closes the manager (see Close); no longer the published one.
     virtual ~ImageResourceManager();
 
-    // Opens the three catalogues in slot order as members of the resource archive set, each
-    // preloaded unless its entries are compressed one by one; a slot already open stays as it is.
+    // Opens the three catalogues in slot order as members of the resource archive set, each entry
+    // read from the file when its set loads; a slot already open stays as it is.
     // False at the first that fails, the later slots left closed.
     bool OpenArchives();
     // The image set of the key, created empty with its load posted on the first request of the

@@ -1,5 +1,7 @@
 #include "talos/Graphics/TextureCache.h"
 
+#include <algorithm>
+
 #include "platform/Text.h"
 #include "talos/FileArchiver/ArchiveFormat.h"
 #include "talos/FileArchiver/EntryBytes.h"
@@ -40,7 +42,7 @@ std::string TextureCacheEntry::EntryName() const {
 bool TextureCacheEntry::Load(TaArchiveManager& archive, bool grouped) {
     TaCriticalLock lock(lock_);
     DropDecoding();
-    textures_.clear();
+    ClearFrames();
     if (grouped) {
         return LoadGrouped(archive);
     }
@@ -59,12 +61,34 @@ bool TextureCacheEntry::LoadGrouped(TaArchiveManager& archive) {
         }
         return false;
     }
+    framesBytes_.assign(outer.Data(), outer.Data() + outer.Size());
     archiveLock.Unlock();
     textures_.resize(frames.GetEntryCount());
-    for (std::uint32_t i = 0; i < textures_.size(); ++i) {
-        textures_[i] = CreateTexture(TaEntryBytes(frames, i), EntryName() + " frame " + std::to_string(i));
+    unmade_.assign(textures_.size(), true);
+    if (textures_.empty()) {
+        framesBytes_.clear();
     }
     return true;
+}
+
+void TextureCacheEntry::MakeFrame(std::uint32_t n) const {
+    TaArchiveManager frames;
+    if (FileArchiver::OpenInMemory(frames, framesBytes_.data(),
+                                   static_cast<std::uint32_t>(framesBytes_.size()))) {
+        textures_[n] = CreateTexture(TaEntryBytes(frames, n), EntryName() + " frame " + std::to_string(n));
+    }
+    unmade_[n] = false;
+    if (std::find(unmade_.begin(), unmade_.end(), true) == unmade_.end()) {
+        framesBytes_.clear();
+        framesBytes_.shrink_to_fit();
+    }
+}
+
+void TextureCacheEntry::ClearFrames() {
+    textures_.clear();
+    unmade_.clear();
+    framesBytes_.clear();
+    framesBytes_.shrink_to_fit();
 }
 
 void TextureCacheEntry::LoadSingle(TaArchiveManager& archive) {
@@ -82,7 +106,7 @@ bool TextureCacheEntry::StartDecoding(TaArchiveManager& archive, Worker::WorkerT
     const bool grouped = owner_.grouped_;
     TaCriticalLock lock(lock_);
     DropDecoding();
-    textures_.clear();
+    ClearFrames();
     if (bytes.empty()) {
         // As a load finds it: a grouped entry fails, a single one holds one empty slot.
         if (!grouped) {
@@ -141,6 +165,9 @@ TextureRef TextureCacheEntry::TryGetTexture(std::uint32_t n) const {
     if (!lock_.TryEnter()) {
         return nullptr;
     }
+    if (n < unmade_.size() && unmade_[n]) {
+        MakeFrame(n);
+    }
     TextureRef texture = n < textures_.size() ? textures_[n] : nullptr;
     lock_.Leave();
     return texture;
@@ -149,7 +176,7 @@ TextureRef TextureCacheEntry::TryGetTexture(std::uint32_t n) const {
 void TextureCacheEntry::ReleaseTextures() {
     TaCriticalLock lock(lock_);
     DropDecoding();
-    textures_.clear();
+    ClearFrames();
     textures_.shrink_to_fit();
 }
 

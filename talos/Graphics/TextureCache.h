@@ -3,7 +3,9 @@
 // acquires them, and are shared by id with a reference count. A catalogue is a member of the
 // resource archive set, named by member code (the index of its resource archive as the first
 // byte, then the member's name). In a single catalogue entry n is one image; in a grouped one
-// entry n is an archive of its own whose entries are the frames of image n.
+// entry n is an archive of its own whose entries are the frames of image n. A grouped entry that
+// loads synchronously keeps its frames' bytes and makes each frame's texture when it is first asked
+// for, on the drawing thread, so that only the frames that are drawn take room on the device.
 //
 // An entry may instead be acquired with its frames decoded on a worker pool: it holds no
 // textures until the drawing thread uploads what the worker decoded (UploadDecoded). A decode whose
@@ -50,8 +52,9 @@ public:
     // caller holds the device first, as the cache does); false for a grouped catalogue whose entry
     // is missing or no archive. A single catalogue's missing entry gives one null slot.
     bool Load(FileArchiver::TaArchiveManager& archive, bool grouped);
-    // Frame n, or null when the entry is empty, n is out of range or the entry's lock is held
-    // elsewhere at this moment. Never waits.
+    // Frame n, made now when it is asked for the first time (only on the drawing thread), or null
+    // when the entry is empty, n is out of range, the frame cannot be made or the entry's lock is
+    // held elsewhere at this moment. Never waits for another thread.
     TextureRef TryGetTexture(std::uint32_t n) const;
     // Releases every texture and empties the slots (the id and the count of acquisitions stay),
     // cancelling a decode of its frames; the caller holds the device first, as the cache does.
@@ -69,6 +72,11 @@ private:
     friend class TextureCache;
 
     bool LoadGrouped(FileArchiver::TaArchiveManager& archive);
+    // Lock held: makes frame n's texture from the kept bytes, letting the bytes go once every frame
+    // has been made.
+    void MakeFrame(std::uint32_t n) const;
+    // Lock held: empties the slots and forgets the kept bytes.
+    void ClearFrames();
     // The texture of a picture's bytes; null, told on standard error with `where` when the bytes
     // are there, when it cannot be made.
     TextureRef CreateTexture(const FileArchiver::TaEntryBytes& image, const std::string& where) const;
@@ -87,8 +95,11 @@ private:
     TextureCache& owner_;
     const std::uint32_t id_;
     std::uint32_t refCount_ = 0;  // guarded by the owner's list lock
-    std::vector<TextureRef> textures_;
-    std::shared_ptr<FrameDecode> decoding_;  // while its frames are decoded; shared with the task
+    // Guarded by the entry's lock; a frame is made at its first ask (TryGetTexture).
+    mutable std::vector<TextureRef> textures_;
+    mutable std::vector<bool> unmade_;               // per slot: its frame is still to be made
+    mutable std::vector<std::uint8_t> framesBytes_;  // a grouped entry's frames while one is unmade
+    std::shared_ptr<FrameDecode> decoding_;          // while its frames are decoded; shared with the task
     mutable Thread::TaCriticalSection lock_;
 };
 

@@ -104,6 +104,28 @@ TEST_F(TextureCacheTest, GroupedEntriesHoldTheirFramesAndMissingOnesFail) {
     EXPECT_EQ(grouped.GetEntryCount(), 1u);
 }
 
+TEST_F(TextureCacheTest, AGroupedEntryMakesEachFrameWhenFirstAskedNoneWhileReleasedAndGivesThemBack) {
+    TextureCacheEntry* entry = grouped.Acquire(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(maker.Decodes(), 0);  // nothing made before a frame is asked for
+    EXPECT_EQ(NameOf(entry->TryGetTexture(2)), "g0c");
+    EXPECT_EQ(NameOf(entry->TryGetTexture(2)), "g0c");
+    EXPECT_EQ(maker.Decodes(), 1);  // made once, kept
+
+    grouped.ReleaseAllTextures();  // the device is lost
+    EXPECT_EQ(entry->TryGetTexture(0), nullptr);
+    EXPECT_EQ(maker.Decodes(), 1);
+
+    grouped.ReloadAll();
+    EXPECT_EQ(maker.Decodes(), 1);
+    const std::weak_ptr<Talos::Graphics::IDeviceTexture> made = entry->TryGetTexture(2);
+    EXPECT_EQ(NameOf(made.lock()), "g0c");
+    EXPECT_EQ(maker.Decodes(), 2);
+
+    grouped.Release(0);  // its made frames are given back with it
+    EXPECT_TRUE(made.expired());
+}
+
 TEST_F(TextureCacheTest, SingleEntriesThatAreMissingOrNoImageHaveOneEmptySlot) {
     for (const std::uint32_t id : {2u, 9u}) {
         TextureCacheEntry* entry = single.Acquire(id);
@@ -133,7 +155,7 @@ TEST_F(TextureCacheTest, EveryFailureToLoadNamesTheArchiveTheCatalogueAndTheEntr
         std::string told;
     } cases[] = {
         {[&] { single.Acquire(1); }, archive + " > single.cat entry 1: the picture cannot be decoded\n"},
-        {[&] { grouped.Acquire(0); },
+        {[&] { grouped.Acquire(0)->TryGetTexture(0); },
          archive + " > grouped.cat entry 0 frame 0: the picture cannot be decoded\n"},
         {[&] { grouped.Acquire(5); }, archive + " > grouped.cat entry 5: missing\n"},
         {[&] { TextureCache absent(maker, MakeMemberCode(3, "absent.cat"), false); },
