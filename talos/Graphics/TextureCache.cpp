@@ -166,7 +166,14 @@ TextureRef TextureCacheEntry::TryGetTexture(std::uint32_t n) const {
         return nullptr;
     }
     if (n < unmade_.size() && unmade_[n]) {
-        MakeFrame(n);
+        // The frame is made with the drawing device taken before the entry, the order of every load.
+        lock_.Leave();
+        const auto device = owner_.maker_.HoldDevice();
+        TaCriticalLock lock(lock_);
+        if (n < unmade_.size() && unmade_[n]) {
+            MakeFrame(n);
+        }
+        return n < textures_.size() ? textures_[n] : nullptr;
     }
     TextureRef texture = n < textures_.size() ? textures_[n] : nullptr;
     lock_.Leave();

@@ -206,9 +206,17 @@ TEST_F(TextureCacheTest, EveryUploadAndEveryTextureLetGoHappensWithTheDeviceHeld
     Talos::Worker::WorkerThreadPool pool;
     {
         TextureCache cache(device, MakeMemberCode(3, "grouped.cat"), true);
-        ASSERT_NE(cache.Acquire(0), nullptr);
+        TextureCacheEntry* grouped = cache.Acquire(0);
+        ASSERT_NE(grouped, nullptr);
+        const auto drawEveryFrame = [grouped] {
+            for (std::uint32_t n = 0; n < grouped->GetCount(); ++n) {
+                EXPECT_NE(grouped->TryGetTexture(n), nullptr);  // a grouped frame is made when first drawn
+            }
+        };
+        drawEveryFrame();
         cache.ReleaseAllTextures();
         cache.ReloadAll();
+        drawEveryFrame();
         TextureCacheEntry* decoded = cache.AcquireDecoding(1, pool);
         ASSERT_NE(decoded, nullptr);
         cache.FinishDecoding(*decoded);
