@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,16 +55,28 @@ struct VoiceStage {
     bool opened = false;
 };
 
-// Times `start(line)` once a repetition, the lines taken in turn after `before(line)`, untimed;
-// the counter `longest_ms` is the longest start.
-template <class Start, class Before>
-void TimeEachLine(benchmark::State& state, VoiceStage& stage, Start start, Before before) {
+using LineStep = std::function<void(VoiceStage&, std::size_t line)>;
+
+void NothingBefore(VoiceStage&, std::size_t) {}
+
+// Builds the stage and readies it with `prepare`, then times `start(line)` once a repetition, the
+// lines taken in turn after `before(line)`, untimed; the counter `longest_ms` is the longest start.
+void TimeEachLine(benchmark::State& state, const LineStep& start, const LineStep& before = NothingBefore,
+                  const std::function<void(VoiceStage&)>& prepare = {}) {
+    VoiceStage stage;
+    if (!stage.opened) {
+        state.SkipWithError("no voice bank in the game directory");
+        return;
+    }
+    if (prepare) {
+        prepare(stage);
+    }
     std::size_t line = 0;
     double longest = 0.0;
     for (auto _ : state) {
-        before(line);
+        before(stage, line);
         const std::uint64_t begin = platform::ReadThreadCpuTime();
-        start(line);
+        start(stage, line);
         const double took = static_cast<double>(platform::ReadThreadCpuTime() - begin) * 1e-9;
         state.SetIterationTime(took);
         longest = std::max(longest, took);
@@ -73,64 +86,42 @@ void TimeEachLine(benchmark::State& state, VoiceStage& stage, Start start, Befor
     state.counters["longest_ms"] = benchmark::Counter(longest * 1000.0, benchmark::Counter::kAvgThreads);
 }
 
-void NothingBefore(std::size_t) {}
+void PlayLine(VoiceStage& stage, std::size_t line) {
+    benchmark::DoNotOptimize(stage.sound.PlayVoice(static_cast<int>(stage.lines[line])));
+}
 
 void BM_VoiceFirstHeard(benchmark::State& state) {
-    VoiceStage stage;
-    if (!stage.opened) {
-        state.SkipWithError("no voice bank in the game directory");
-        return;
-    }
-    TimeEachLine(
-        state, stage,
-        [&](std::size_t line) {
-            benchmark::DoNotOptimize(stage.sound.PlayVoice(static_cast<int>(stage.lines[line])));
-        },
-        [&](std::size_t line) {
-            if (line == 0) {  // every line of the round unheard again
-                stage.pool.WaitUntilIdle();
-                stage.sound.CloseBanks();
-                stage.sound.OpenBanks(stage.archive);
-            }
-        });
+    TimeEachLine(state, PlayLine, [](VoiceStage& stage, std::size_t line) {
+        if (line == 0) {  // every line of the round unheard again
+            stage.pool.WaitUntilIdle();
+            stage.sound.CloseBanks();
+            stage.sound.OpenBanks(stage.archive);
+        }
+    });
 }
 
 void BM_VoiceDecodedWholeOnTheCallingThread(benchmark::State& state) {
-    VoiceStage stage;
-    if (!stage.opened) {
-        state.SkipWithError("no voice bank in the game directory");
-        return;
-    }
-    TimeEachLine(
-        state, stage,
-        [&](std::size_t line) {
-            std::uint32_t size = 0;
-            const std::unique_ptr<std::uint8_t[]> bytes = stage.voiceBank.ReadEntry(stage.lines[line], size);
-            SpeexDecoder decoder;
-            decoder.Open(std::make_unique<Talos::IO::TaMemoryStreamReader>(bytes.get(), size));
-            benchmark::DoNotOptimize(DecodeWhole(decoder).pcm.size());
-        },
-        NothingBefore);
+    TimeEachLine(state, [](VoiceStage& stage, std::size_t line) {
+        std::uint32_t size = 0;
+        const std::unique_ptr<std::uint8_t[]> bytes = stage.voiceBank.ReadEntry(stage.lines[line], size);
+        SpeexDecoder decoder;
+        decoder.Open(std::make_unique<Talos::IO::TaMemoryStreamReader>(bytes.get(), size));
+        benchmark::DoNotOptimize(DecodeWhole(decoder).pcm.size());
+    });
 }
 
+// The lines played again are the cache's 32.
 void BM_VoicePlayedAgain(benchmark::State& state) {
-    VoiceStage stage;
-    if (!stage.opened) {
-        state.SkipWithError("no voice bank in the game directory");
-        return;
-    }
-    for (std::size_t line = 0; line < 32; ++line) {
-        stage.sound.PlayVoice(static_cast<int>(stage.lines[line]));
-    }
-    stage.pool.WaitUntilIdle();
-    stage.sound.StopSound(AudioSystem::kVoices, -1);
-    stage.sound.Update(0.0f);
     TimeEachLine(
-        state, stage,
-        [&](std::size_t line) {
-            benchmark::DoNotOptimize(stage.sound.PlayVoice(static_cast<int>(stage.lines[line % 32])));
-        },
-        NothingBefore);
+        state, [](VoiceStage& stage, std::size_t line) { PlayLine(stage, line % 32); }, NothingBefore,
+        [](VoiceStage& stage) {
+            for (std::size_t line = 0; line < 32; ++line) {
+                PlayLine(stage, line);
+            }
+            stage.pool.WaitUntilIdle();
+            stage.sound.StopSound(AudioSystem::kVoices, -1);
+            stage.sound.Update(0.0f);
+        });
 }
 
 }  // namespace
