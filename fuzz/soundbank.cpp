@@ -1,6 +1,7 @@
 // Arbitrary bytes read the way the sound manager reads its banks: as one bank entry through the
 // effect table's header check and the WAVE, Vorbis and Speex decoders (decoded to the end, Vorbis
-// also from its loop start), and as a sound archive whose banks the manager opens and plays from.
+// also from its loop start), and as a sound archive whose banks the manager opens and plays from
+// (its voices also decoded whole on workers).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "media/WaveDecoder.h"
 #include "talos/FileArchiver/ArchiveFormat.h"
 #include "talos/IO/MemoryStreamReader.h"
+#include "talos/Worker/WorkerThreadPool.h"
 
 namespace {
 
@@ -40,7 +42,9 @@ void PlayFromBanks(const std::uint8_t* data, std::uint32_t size) {
     if (!archive.OpenFromMemory(data, size, Talos::FileArchiver::kGameArchiveKey)) {
         return;
     }
-    AudioSystem sound(std::make_unique<NullAudioDevice>());
+    // A pool of its own, so that the voices' whole decodes end with this input.
+    Talos::Worker::WorkerThreadPool pool;
+    AudioSystem sound(std::make_unique<NullAudioDevice>(), {&pool, {}});
     if (!sound.OpenBanks(archive)) {
         return;
     }

@@ -8,6 +8,7 @@
 #include "media/WaveDecoder.h"
 #include "talos/FileArchiver/ArchiveFormat.h"
 #include "talos/FileArchiver/ResourceArchives.h"
+#include "talos/IO/MemoryStreamReader.h"
 
 namespace {
 
@@ -27,9 +28,26 @@ bool HasSoundId(IAudioSource& source, int id) {
     return id < 0 || source.GetSoundId() == id;
 }
 
+// A memory stream that keeps the bytes it reads alive, so that its decoder outlives the bank.
+class SharedBytesReader final : public Talos::IO::TaMemoryStreamReader {
+public:
+    SharedBytesReader(std::shared_ptr<const std::uint8_t[]> bytes, std::uint32_t size)
+        : TaMemoryStreamReader(bytes.get(), size), bytes_(std::move(bytes)) {}
+
+private:
+    std::shared_ptr<const std::uint8_t[]> bytes_;
+};
+
 }  // namespace
 
-AudioSystem::AudioSystem(std::unique_ptr<IAudioDevice> device) : device_(std::move(device)) {}
+AudioSystem::AudioSystem(std::unique_ptr<IAudioDevice> device, VoiceDecoding voiceDecoding)
+    : device_(std::move(device)),
+      voiceDecodes_(voiceDecoding.pool),
+      makeVoiceDecoder_(std::move(voiceDecoding.makeDecoder)) {
+    if (!makeVoiceDecoder_) {
+        makeVoiceDecoder_ = [] { return std::make_unique<SpeexDecoder>(); };
+    }
+}
 
 AudioSystem::~AudioSystem() {
     StopAll();
@@ -58,6 +76,7 @@ void AudioSystem::CloseBanks() {
     // The decoded voices came from the bank: the voices playing them go with them.
     channels_[kVoices].clear();
     voices_.Clear();
+    voiceDecodes_.DropAll();
     for (TaArchiveManager& bank : banks_) {
         bank.Close();
     }
@@ -155,17 +174,40 @@ int AudioSystem::PlayJingle(int id) {
     return jingle.GetSourceId();
 }
 
-DecodedSound AudioSystem::DecodeVoice(int id) {
-    const std::unique_ptr<DecoderBase> decoder = OpenDecoder(std::make_unique<SpeexDecoder>(), kVoices, id);
-    return DecodeWhole(*decoder);
+std::unique_ptr<DecoderBase> AudioSystem::StreamAndDecodeVoice(int id) {
+    std::unique_ptr<DecoderBase> stream = makeVoiceDecoder_();
+    std::uint32_t size = 0;
+    std::shared_ptr<const std::uint8_t[]> bytes;
+    if (id >= 0) {
+        bytes = banks_[kVoices].ReadEntry(static_cast<std::uint32_t>(id), size);
+    }
+    if (!bytes) {
+        stream->Open(nullptr);  // a closed decoder makes the device hand out a silent source
+        return stream;
+    }
+    if (stream->Open(std::make_unique<SharedBytesReader>(bytes, size)) && !voiceDecodes_.IsDecoding(id)) {
+        std::unique_ptr<DecoderBase> whole = makeVoiceDecoder_();
+        whole->Open(std::make_unique<SharedBytesReader>(bytes, size));
+        voiceDecodes_.Start(id, std::move(whole));
+    }
+    return stream;
+}
+
+void AudioSystem::KeepDecodedVoices() {
+    for (FinishedVoice& voice : voiceDecodes_.TakeFinished()) {
+        voices_.Put(voice.id, std::move(voice.sound), [&](int id) { return HoldsSound(kVoices, id); });
+    }
 }
 
 int AudioSystem::PlayVoice(int id) {
     StopSound(kVoices, id);
-    const DecodedSound& sound = voices_.Get(
-        id, [&] { return DecodeVoice(id); }, [&](int voice) { return HoldsSound(kVoices, voice); });
-    const SoundBuffer samples{sound.pcm.data(), static_cast<std::uint32_t>(sound.pcm.size())};
-    channels_[kVoices].push_back(device_->CreateSource(kVoices, id, sound.format, samples));
+    KeepDecodedVoices();
+    if (const DecodedSound* sound = voices_.Find(id)) {
+        const SoundBuffer samples{sound->pcm.data(), static_cast<std::uint32_t>(sound->pcm.size())};
+        channels_[kVoices].push_back(device_->CreateSource(kVoices, id, sound->format, samples));
+    } else {
+        channels_[kVoices].push_back(device_->CreateStreamSource(kVoices, id, StreamAndDecodeVoice(id)));
+    }
     IAudioSource& voice = *channels_[kVoices].back();
     voice.Play(0);
     return voice.GetSourceId();
@@ -261,6 +303,7 @@ void AudioSystem::Update(float dt) {
         std::erase_if(channels_[channel],
                       [](const std::unique_ptr<IAudioSource>& source) { return !source->IsPlaying(); });
     }
+    KeepDecodedVoices();
     if (IAudioSource* fading = music_[1].get()) {
         fading->Update(dt);
         if (fading->GetVolume() <= 0.0f) {

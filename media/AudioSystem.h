@@ -10,11 +10,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "media/AudioDevice.h"
 #include "media/VoiceCache.h"
+#include "media/VoiceDecodes.h"
 #include "talos/FileArchiver/ArchiveManager.h"
 
 // The volumes of the settings, in percent (0 ... 100).
@@ -24,11 +26,17 @@ struct AudioVolumes {
     int voices = 80;   // VoiceVolume
 };
 
+// Where a voice heard for the first time is decoded for its later plays, and by which decoder.
+struct VoiceDecoding {
+    Talos::Worker::WorkerThreadPool* pool = nullptr;            // null: the process's pool
+    std::function<std::unique_ptr<DecoderBase>()> makeDecoder;  // empty: Speex
+};
+
 class AudioSystem {
 public:
     enum Channel { kMusic = 0, kEffects = 1, kJingles = 2, kVoices = 3, kChannelCount = 4 };
 
-    explicit AudioSystem(std::unique_ptr<IAudioDevice> device);
+    explicit AudioSystem(std::unique_ptr<IAudioDevice> device, VoiceDecoding voiceDecoding = {});
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
     // Deletes every source (joining the feeders), frees the table, closes the banks (and frees the
@@ -57,7 +65,9 @@ public:
     // 0.2 s unless it is silent or already falling; the source id.
     int PlayJingle(int id);
     // Plays voice `id` once, stopping its previous instance; the source id. The voices played
-    // lately are kept decoded, so a line that plays again opens nothing.
+    // lately are kept decoded, so a line that plays again opens nothing. A line not kept streams,
+    // decoded on its feeder thread, while a worker decodes it whole for the next plays: the game
+    // thread only reads its bank entry.
     int PlayVoice(int id);
     // Delete the first source of the channel with that source id (sound id); a negative id
     // deletes every source of the channel. Channel 0 means both music slots.
@@ -72,13 +82,15 @@ public:
     void SetChannelVolume(int channel, float volume);
     // The channels' gains from the volumes: music, effects and jingles, voices, each / 100.
     void ApplyVolumes(const AudioVolumes& volumes);
-    // Once per frame: removes ended effects, jingles and voices, advances the music fades, drops
-    // music that faded out, and brings ducked music back to full volume in 0.5 s once no jingle plays.
+    // Once per frame: removes ended effects, jingles and voices, keeps the voices decoded since,
+    // advances the music fades, drops music that faded out, and brings ducked music back to full
+    // volume in 0.5 s once no jingle plays.
     void Update(float dt);
 
     void StopAll();
     void FreeSeTable();
-    // Closes the banks; the voices playing and the voices kept decoded go with them.
+    // Closes the banks; the voices playing, the voices kept decoded and those still decoding go
+    // with them.
     void CloseBanks();
 
     IAudioDevice& GetDevice() { return *device_; }
@@ -112,12 +124,18 @@ private:
     bool AnyPlaying(int channel, bool (*match)(IAudioSource&, int), int id);
     void Remove(int channel, bool (*match)(IAudioSource&, int), int id);
     SeEntry ParseSeEntry(std::uint32_t index);
-    DecodedSound DecodeVoice(int id);
+    // The decoder a voice not kept decoded streams from, opened on a copy of its bank entry; a
+    // twin decoder on the same copy is sent to decode it whole for the cache.
+    std::unique_ptr<DecoderBase> StreamAndDecodeVoice(int id);
+    // Moves the voices the workers finished into the cache.
+    void KeepDecodedVoices();
 
     std::unique_ptr<IAudioDevice> device_;
     std::array<Talos::FileArchiver::TaArchiveManager, kChannelCount> banks_;
     std::vector<SeEntry> seTable_;
     VoiceCache voices_{kDecodedVoices};
+    VoiceDecodes voiceDecodes_;
+    std::function<std::unique_ptr<DecoderBase>()> makeVoiceDecoder_;
     std::array<std::unique_ptr<IAudioSource>, 2> music_;  // current, fading out
     std::array<SourceList, kChannelCount> channels_;      // 1 ... 3 used
 };

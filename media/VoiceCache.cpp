@@ -15,17 +15,21 @@ DecodedSound DecodeWhole(DecoderBase& decoder) {
     return sound;
 }
 
-const DecodedSound& VoiceCache::Get(int id, const std::function<DecodedSound()>& decode,
-                                    const std::function<bool(int)>& inUse) {
+const DecodedSound* VoiceCache::Find(int id) {
     const auto found =
         std::find_if(entries_.begin(), entries_.end(), [id](const Entry& entry) { return entry.id == id; });
-    if (found != entries_.end()) {
-        entries_.splice(entries_.begin(), entries_, found);
-        return entries_.front().sound;
+    if (found == entries_.end()) {
+        return nullptr;
     }
-    entries_.push_front({id, decode()});
+    entries_.splice(entries_.begin(), entries_, found);
+    return &entries_.front().sound;
+}
+
+void VoiceCache::Put(int id, DecodedSound sound, const std::function<bool(int)>& inUse) {
+    if (Find(id) == nullptr) {
+        entries_.push_front({id, std::move(sound)});
+    }
     Trim(inUse);
-    return entries_.front().sound;
 }
 
 void VoiceCache::Trim(const std::function<bool(int)>& inUse) {

@@ -25,10 +25,12 @@ class VoiceCache {
 public:
     explicit VoiceCache(std::size_t capacity) : capacity_(capacity) {}
 
-    // The sound of voice `id`, taken from `decode` when it is not held. The sound stays valid while
-    // `inUse(id)` answers true, and otherwise until the next Get or Clear.
-    const DecodedSound& Get(int id, const std::function<DecodedSound()>& decode,
-                            const std::function<bool(int)>& inUse);
+    // The sound of voice `id`, now the most recently played, or null when it is not held. The sound
+    // stays valid while `inUse(id)` answers true, and otherwise until the next Put or Clear.
+    const DecodedSound* Find(int id);
+    // Holds the sound of voice `id` as the most recently played; a voice already held keeps its
+    // samples, which a source may be playing.
+    void Put(int id, DecodedSound sound, const std::function<bool(int)>& inUse);
     void Clear() { entries_.clear(); }
     std::size_t Size() const { return entries_.size(); }
 

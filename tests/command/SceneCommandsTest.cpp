@@ -35,6 +35,10 @@ public:
                                                SoundBuffer) override {
         return std::make_unique<Source>(channel, soundId, playing_);
     }
+    std::unique_ptr<IAudioSource> CreateStreamSource(int channel, int soundId,
+                                                     std::unique_ptr<DecoderBase>) override {
+        return std::make_unique<Source>(channel, soundId, playing_);
+    }
 
 private:
     const bool& playing_;

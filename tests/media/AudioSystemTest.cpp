@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "media/MediaTestSupport.h"
@@ -10,6 +12,7 @@
 #include "media/SpeexDecoder.h"
 #include "platform/AudioMixer.h"
 #include "support/TempDirectory.h"
+#include "talos/Worker/WorkerThreadPool.h"
 #include "tools/packer/ArchiveWriter.h"
 #include "tools/soundbank/Encoders.h"
 
@@ -55,6 +58,65 @@ Bytes SoundArchive(bool withVoices = true) {
     return packer::BuildArchive(members, {});
 }
 
+// What the voice decoders did: how many were made, and the thread of every Decode. While the gate
+// is shut, Decode waits.
+struct DecodeLog {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int made = 0;
+    std::vector<std::thread::id> decodingThreads;
+    bool gateOpen = true;
+    std::size_t decodesBeforeShut = 0;
+
+    void Shut() {
+        std::lock_guard lock(mutex);
+        gateOpen = false;
+        decodesBeforeShut = decodingThreads.size();
+    }
+    void Open() {
+        std::lock_guard lock(mutex);
+        gateOpen = true;
+        changed.notify_all();
+    }
+    // Waits until a decoder waits at the shut gate.
+    void WaitForADecode() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return decodingThreads.size() > decodesBeforeShut; });
+    }
+    int Made() {
+        std::lock_guard lock(mutex);
+        return made;
+    }
+    std::vector<std::thread::id> Threads() {
+        std::lock_guard lock(mutex);
+        return decodingThreads;
+    }
+};
+
+class LoggedSpeexDecoder final : public SpeexDecoder {
+public:
+    explicit LoggedSpeexDecoder(DecodeLog& log) : log_(log) {
+        std::lock_guard lock(log_.mutex);
+        ++log_.made;
+    }
+    bool Decode(std::uint8_t* buffer, std::uint32_t capacity, std::uint32_t& written) override {
+        {
+            std::unique_lock lock(log_.mutex);
+            log_.decodingThreads.push_back(std::this_thread::get_id());
+            log_.changed.notify_all();
+            log_.changed.wait(lock, [&] { return log_.gateOpen; });
+        }
+        return SpeexDecoder::Decode(buffer, capacity, written);
+    }
+
+private:
+    DecodeLog& log_;
+};
+
+VoiceDecoding LoggedDecoding(Talos::Worker::WorkerThreadPool& pool, DecodeLog& log) {
+    return {&pool, [&log] { return std::make_unique<LoggedSpeexDecoder>(log); }};
+}
+
 class AudioSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -97,7 +159,9 @@ protected:
     TempDirectory dir;
     TaArchiveManager archive;
     std::shared_ptr<platform::AudioMixer> mixer = platform::AudioMixer::Create(kRate);
-    AudioSystem sound{std::make_unique<MixerAudioDevice>(mixer)};
+    Talos::Worker::WorkerThreadPool pool;
+    DecodeLog log;
+    AudioSystem sound{std::make_unique<MixerAudioDevice>(mixer), LoggedDecoding(pool, log)};
 };
 
 }  // namespace
@@ -170,6 +234,7 @@ TEST_F(AudioSystemTest, AVoiceKeptDecodedSoundsAsItsStreamFromTheBank) {
 
     const std::vector<std::int16_t> first = RecordVoice(0);
     const std::vector<std::int16_t> other = RecordVoice(1);
+    pool.WaitUntilIdle();
     const std::vector<std::int16_t> again = RecordVoice(0);
     EXPECT_EQ(sound.CountDecodedVoices(), 2U);
     EXPECT_EQ(first, streamed);
@@ -180,6 +245,24 @@ TEST_F(AudioSystemTest, AVoiceKeptDecodedSoundsAsItsStreamFromTheBank) {
     sound.CloseBanks();
     EXPECT_EQ(sound.CountSources(AudioSystem::kVoices), 0U);
     EXPECT_EQ(sound.CountDecodedVoices(), 0U);
+}
+
+// A voice heard for the first time streams from its feeder thread while a worker decodes it for
+// the cache: the calling thread decodes nothing, and a later play makes no decoder at all.
+TEST_F(AudioSystemTest, AFirstPlayDecodesNothingOnTheCallingThreadAndALaterPlayNothingAtAll) {
+    const std::vector<std::int16_t> first = RecordVoice(0);
+    ASSERT_FALSE(first.empty());
+    pool.WaitUntilIdle();
+    sound.Update(0.0f);
+    EXPECT_EQ(sound.CountDecodedVoices(), 1U);
+    EXPECT_EQ(log.Made(), 2);  // the stream's and the worker's
+    const std::vector<std::thread::id> threads = log.Threads();
+    EXPECT_FALSE(threads.empty());
+    EXPECT_EQ(std::count(threads.begin(), threads.end(), std::this_thread::get_id()), 0);
+
+    EXPECT_EQ(RecordVoice(0), first);
+    EXPECT_EQ(log.Made(), 2);
+    EXPECT_EQ(log.Threads().size(), threads.size());
 }
 
 TEST_F(AudioSystemTest, TheSameMusicKeepsPlayingEvenWhileDucked) {
@@ -294,7 +377,8 @@ TEST(AudioSystemWithoutDevice, PlaysSilentlyAndKeepsItsBookkeeping) {
     TempDirectory dir;
     TaArchiveManager archive;
     ASSERT_TRUE(archive.Open(dir.Write("resource06.dat", SoundArchive()).string(), kGameArchiveKey));
-    AudioSystem sound(std::make_unique<NullAudioDevice>());
+    Talos::Worker::WorkerThreadPool pool;
+    AudioSystem sound(std::make_unique<NullAudioDevice>(), {&pool, {}});
     ASSERT_TRUE(sound.OpenBanks(archive));
     sound.LoadSeTable();
     sound.PlayBgm(0);
@@ -312,6 +396,41 @@ TEST(AudioSystemWithoutDevice, PlaysSilentlyAndKeepsItsBookkeeping) {
     sound.Update(0.016f);  // the silent music never reaches volume 0 but is harmless
     sound.PlayBgm(1);
     EXPECT_EQ(sound.GetCurrentBgm()->GetSoundId(), 1);
+}
+
+// A voice still decoding when the banks close, or when the audio system goes, finishes on bytes of
+// its own and is dropped: the reopened banks' voice decodes afresh.
+TEST(AudioSystemVoiceDecodes, ADecodeFinishedAfterTheBanksClosedIsDropped) {
+    TempDirectory dir;
+    TaArchiveManager archive;
+    ASSERT_TRUE(archive.Open(dir.Write("resource06.dat", SoundArchive()).string(), kGameArchiveKey));
+    Talos::Worker::WorkerThreadPool pool;
+    DecodeLog log;
+    log.Shut();
+    auto sound =
+        std::make_unique<AudioSystem>(std::make_unique<NullAudioDevice>(), LoggedDecoding(pool, log));
+    ASSERT_TRUE(sound->OpenBanks(archive));
+    sound->PlayVoice(0);
+    log.WaitForADecode();
+    sound->CloseBanks();
+    ASSERT_TRUE(sound->OpenBanks(archive));
+    log.Open();
+    pool.WaitUntilIdle();
+    sound->Update(0.0f);
+    EXPECT_EQ(sound->CountDecodedVoices(), 0U);
+
+    sound->PlayVoice(0);
+    pool.WaitUntilIdle();
+    sound->Update(0.0f);
+    EXPECT_EQ(sound->CountDecodedVoices(), 1U);
+    EXPECT_EQ(log.Made(), 4);
+
+    log.Shut();
+    sound->PlayVoice(1);
+    log.WaitForADecode();
+    sound.reset();
+    log.Open();
+    pool.WaitUntilIdle();
 }
 
 TEST(AudioSystemBanks, AMissingBankClosesAllAndSoundsPlaySilently) {

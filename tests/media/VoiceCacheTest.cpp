@@ -18,16 +18,15 @@ TEST(VoiceCacheTest, DecodesEachVoiceOnceAndDropsTheLeastRecentlyPlayedNotInUse)
     VoiceCache cache(2);
     std::vector<int> decoded;
     std::set<int> inUse;
+    const auto inUseNow = [&](int voice) { return inUse.contains(voice); };
+    // Plays a voice as the audio system does: from the cache, or decoded and put in it.
     const auto get = [&](int id) {
-        return cache
-            .Get(
-                id,
-                [&] {
-                    decoded.push_back(id);
-                    return SoundOf(id);
-                },
-                [&](int voice) { return inUse.contains(voice); })
-            .pcm.front();
+        if (const DecodedSound* held = cache.Find(id)) {
+            return held->pcm.front();
+        }
+        decoded.push_back(id);
+        cache.Put(id, SoundOf(id), inUseNow);
+        return cache.Find(id)->pcm.front();
     };
 
     EXPECT_EQ(get(1), 1);
@@ -47,4 +46,10 @@ TEST(VoiceCacheTest, DecodesEachVoiceOnceAndDropsTheLeastRecentlyPlayedNotInUse)
     EXPECT_EQ(cache.Size(), 2U);
     EXPECT_EQ(get(4), 4);
     EXPECT_EQ(decoded, (std::vector<int>{1, 2, 3, 4, 5}));
+
+    // A voice put again keeps the samples held, which a source may be playing.
+    const std::uint8_t* held = cache.Find(4)->pcm.data();
+    cache.Put(4, SoundOf(9), inUseNow);
+    EXPECT_EQ(cache.Find(4)->pcm.data(), held);
+    EXPECT_EQ(cache.Find(4)->pcm.front(), 4);
 }
