@@ -1,5 +1,6 @@
 #include "platform/TriangleCoverage.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace platform {
@@ -57,14 +58,22 @@ Polygon<Corner> Clip(const Polygon<Corner>& polygon, Distance&& inside) {
     return kept;
 }
 
+Point Project(const ClipCorner& corner, const Viewport& viewport) {
+    return {viewport.x + (corner[0] / corner[3] + 1) * 0.5 * viewport.width,
+            viewport.y + (corner[1] / corner[3] + 1) * 0.5 * viewport.height};
+}
+
 Polygon<Point> Project(const Polygon<ClipCorner>& polygon, const Viewport& viewport) {
     Polygon<Point> projected;
     for (std::size_t i = 0; i < polygon.size; ++i) {
-        const ClipCorner& corner = polygon.corners[i];
-        projected.Add({viewport.x + (corner[0] / corner[3] + 1) * 0.5 * viewport.width,
-                       viewport.y + (corner[1] / corner[3] + 1) * 0.5 * viewport.height});
+        projected.Add(Project(polygon.corners[i], viewport));
     }
     return projected;
+}
+
+bool Within(const Point& point, const PixelRect& bounds) {
+    return point.x >= bounds.left && point.x <= bounds.right && point.y >= bounds.top &&
+           point.y <= bounds.bottom;
 }
 
 Polygon<Point> ClipToRect(Polygon<Point> polygon, const PixelRect& bounds) {
@@ -75,12 +84,13 @@ Polygon<Point> ClipToRect(Polygon<Point> polygon, const PixelRect& bounds) {
 }
 
 // Positive for corners running clockwise with rows going down.
-double SignedArea(const Polygon<Point>& polygon) {
+double SignedArea(const Point* corners, std::size_t size) {
     double twice = 0;
-    for (std::size_t i = 0; i < polygon.size; ++i) {
-        const Point& from = polygon.corners[i];
-        const Point& to = polygon.corners[(i + 1) % polygon.size];
-        twice += from.x * to.y - to.x * from.y;
+    const Point* from = &corners[size - 1];
+    for (std::size_t i = 0; i < size; ++i) {
+        const Point& to = corners[i];
+        twice += from->x * to.y - to.x * from->y;
+        from = &to;
     }
     return twice / 2;
 }
@@ -92,6 +102,16 @@ double TriangleAreaOnTarget(const std::array<ClipCorner, 3>& corners, const View
     if (bounds.right <= bounds.left || bounds.bottom <= bounds.top) {
         return 0;
     }
+    // Most triangles lie wholly in front of the eye and within the rectangle: nothing to clip.
+    if (std::all_of(corners.begin(), corners.end(),
+                    [](const ClipCorner& corner) { return corner[3] >= kNearestW; })) {
+        const std::array<Point, 3> projected{Project(corners[0], viewport), Project(corners[1], viewport),
+                                             Project(corners[2], viewport)};
+        if (std::all_of(projected.begin(), projected.end(),
+                        [&](const Point& point) { return Within(point, bounds); })) {
+            return SignedArea(projected.data(), projected.size());
+        }
+    }
     Polygon<ClipCorner> triangle;
     for (const ClipCorner& corner : corners) {
         triangle.Add(corner);
@@ -102,7 +122,7 @@ double TriangleAreaOnTarget(const std::array<ClipCorner, 3>& corners, const View
         return 0;
     }
     const Polygon<Point> onTarget = ClipToRect(Project(seen, viewport), bounds);
-    return onTarget.size < 3 ? 0 : SignedArea(onTarget);
+    return onTarget.size < 3 ? 0 : SignedArea(onTarget.corners.data(), onTarget.size);
 }
 
 }  // namespace platform
