@@ -214,7 +214,8 @@ PixelRect GlDevice::DrawnArea() const {
         return area;
     }
     return PixelRect{std::max(area.left, state_.scissor.left), std::max(area.top, state_.scissor.top),
-                     std::min(area.right, state_.scissor.right), std::min(area.bottom, state_.scissor.bottom)};
+                     std::min(area.right, state_.scissor.right),
+                     std::min(area.bottom, state_.scissor.bottom)};
 }
 
 void GlDevice::RunClear(const PendingClear& clear) {
@@ -288,8 +289,8 @@ void GlDevice::CountPixels(const GlVertex* vertices, std::size_t count, bool qua
     const CullMode cull = state_.raster.cull;
     auto add = [&](const ClipCorner& a, const ClipCorner& b, const ClipCorner& c) {
         const double area = TriangleAreaOnTarget({a, b, c}, state_.viewport, bounds);
-        const bool culled = (cull == CullMode::Clockwise && area > 0) ||
-                            (cull == CullMode::CounterClockwise && area < 0);
+        const bool culled =
+            (cull == CullMode::Clockwise && area > 0) || (cull == CullMode::CounterClockwise && area < 0);
         pixelsDrawn_ += culled ? 0 : std::abs(area);
     };
     const std::size_t per = quads ? 4 : 3;
