@@ -11,9 +11,12 @@
 // queued drawing run and the present; both on the base. "DrawnFrame/Base" and
 // "DrawnFrame/34Actors" are the game thread's time of a whole drawn frame, with the counter
 // "process_cpu_ms": the processor time of every thread of the process over the frame.
-// "DrawnFrame/BareQuads", their peer, draws as many textured quads as a frame of the full floor
-// (32 × 32 pixels each, laid row by row over the canvas again and again) with one texture and no
-// game code, presented and measured the same way. "DrawnFrame/StoryScene" is a drawn frame of a
+// "DrawnFrame/BareQuads", their peer, draws as many textured quads as the median frame of the full
+// floor, covering as many pixels as its median (the device's count, the present's copy of the
+// canvas left out of both): square quads of one side, some a row taller or shorter so that
+// the total matches to within a row, laid row by row over the canvas again and again, each a white
+// texture drawn texel for pixel, with one texture and no game code, presented and measured the same
+// way. "DrawnFrame/StoryScene" is a drawn frame of a
 // story scene over the base: a rule transition of the background, four standing pictures, six
 // tweening images and a line being revealed; "DrawnFrame/StorySceneEffects" the same scene under a
 // tone and a blur of the screen effects. "StorySlotFirstDraw" is a story texture slot's first
@@ -26,6 +29,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -53,7 +57,6 @@ constexpr std::size_t kBaseFrames = 600;
 constexpr std::uint32_t kSettleFrames = 120;
 constexpr std::size_t kFloorFrames = 300;
 constexpr int kBareFrames = 120;
-constexpr int kBareSide = 32;
 constexpr std::size_t kSceneFrames = 300;
 constexpr int kSlotDraws = 30;
 
@@ -96,6 +99,37 @@ struct DrawnFrames {
     std::vector<double> frameSeconds;
     std::vector<double> processCpuMs;
     std::vector<double> triangles;
+    std::vector<double> pixels;
+};
+
+// What a frame draws beyond the present's copy of the canvas: its medians less the copy's own.
+struct DrawnWork {
+    int quads = 0;
+    double pixels = 0;
+};
+
+// The peer's quads: `count` squares of `side` pixels, some one row taller (or shorter) so
+// that together they cover the pixels asked for to within one row of a quad.
+struct BareQuadLayout {
+    int count = 0;
+    int side = 0;
+    long long extraRows = 0;  // the rows those quads add (or take away) in all
+
+    BareQuadLayout(int quads, double pixels) : count(quads) {
+        side = std::max(1, static_cast<int>(std::lround(std::sqrt(pixels / quads))));
+        extraRows = std::llround((pixels - static_cast<double>(quads) * side * side) / side);
+    }
+    int Height(int quad) const {
+        const long long each = FloorDivide(extraRows, count);
+        const long long rest = extraRows - each * count;
+        return std::max(1, static_cast<int>(side + each + (quad >= count - rest ? 1 : 0)));
+    }
+    int TallestHeight() const { return std::max(Height(0), Height(count - 1)); }
+
+private:
+    static long long FloorDivide(long long a, long long b) {
+        return a / b - (a % b != 0 && (a < 0) != (b < 0));
+    }
 };
 
 double Seconds(std::uint64_t nanoseconds) {
@@ -143,8 +177,7 @@ public:
         }
         driver_->OnGameThread([this](CGameManager& game) { actors_ = bench::ActorCount(game); });
         Measure(floor_, kFloorFrames);
-        const int quads = static_cast<int>(Median(floor_.triangles) / 2);
-        driver_->OnGameThread([this, quads](CGameManager& game) { DrawBareQuads(game, quads); });
+        driver_->OnGameThread([this](CGameManager& game) { DrawBareQuads(game); });
         driver_.reset();
     }
 
@@ -156,6 +189,9 @@ public:
     const std::vector<double>& SlotFirstDraws() const { return slotFirstDraws_; }
     double StartUpSeconds() const { return startUpSeconds_; }
     int Actors() const { return actors_; }
+    const DrawnWork& FloorWork() const { return floorWork_; }
+    // The peer's medians less the present's copy: the work it drew to match the floor's.
+    DrawnWork BareWork() const { return WorkOf(bare_); }
 
 private:
     [[noreturn]] static void Fail(const char* what) {
@@ -201,24 +237,30 @@ private:
         }
     }
 
-    // The processor times and the triangles drawn, read together.
+    // The processor times and the triangles and pixels drawn, read together.
     struct Moment {
         std::uint64_t thread = 0;
         std::uint64_t process = 0;
         std::uint64_t triangles = 0;
+        std::uint64_t pixels = 0;
     };
     static Moment Now() {
         const CGameManager* game = Talos::System::singleton<CGameManager>::PeekInstance();
-        const std::uint64_t triangles =
-            game != nullptr && game->GetGraphics() != nullptr && game->GetGraphics()->GetDevice() != nullptr
-                ? game->GetGraphics()->GetDevice()->TrianglesDrawn()
-                : 0;
-        return {platform::ReadThreadCpuTime(), platform::ReadProcessCpuTime(), triangles};
+        const platform::IDrawingDevice* device =
+            game != nullptr && game->GetGraphics() != nullptr ? game->GetGraphics()->GetDevice() : nullptr;
+        return {platform::ReadThreadCpuTime(), platform::ReadProcessCpuTime(),
+                device != nullptr ? device->TrianglesDrawn() : 0,
+                device != nullptr ? device->PixelsDrawn() : 0};
     }
     static void Record(DrawnFrames& stage, const Moment& start, const Moment& end) {
         stage.frameSeconds.push_back(Seconds(end.thread - start.thread));
         stage.processCpuMs.push_back(static_cast<double>(end.process - start.process) * 1e-6);
         stage.triangles.push_back(static_cast<double>(end.triangles - start.triangles));
+        stage.pixels.push_back(static_cast<double>(end.pixels - start.pixels));
+    }
+    DrawnWork WorkOf(const DrawnFrames& stage) const {
+        return {static_cast<int>((Median(stage.triangles) - presentCopy_.triangles) / 2),
+                Median(stage.pixels) - static_cast<double>(presentCopy_.pixels)};
     }
 
     // Game thread: the scene starts on the base's story player at its slowest text speed.
@@ -258,24 +300,39 @@ private:
         }
     }
 
-    // Game thread, between two frames: the peer's frames, drawn and presented as the game's are.
-    void DrawBareQuads(CGameManager& game, int quads) {
+    // Game thread, between two frames: the present's copy of the canvas measured alone, then the
+    // peer's frames, drawn and presented as the game's are.
+    void DrawBareQuads(CGameManager& game) {
         ITalosRenderer& renderer = *game.GetRenderer();
         platform::IDrawingDevice& device = *game.GetGraphics()->GetDevice();
-        ITalosTexture* texture = MakeWhiteTexture(renderer, kBareSide);
+        const Moment beforeCopy = Now();
+        renderer.Present(nullptr, nullptr);
+        const Moment afterCopy = Now();
+        presentCopy_ = {afterCopy.triangles - beforeCopy.triangles, afterCopy.pixels - beforeCopy.pixels};
+        floorWork_ = WorkOf(floor_);
+        if (floorWork_.quads <= 0 || floorWork_.pixels <= 0) {
+            Fail("the floor's frames drew nothing");
+        }
+        const BareQuadLayout layout(floorWork_.quads, floorWork_.pixels);
+        const int pitch = layout.TallestHeight();
+        ITalosTexture* texture = MakeWhiteTexture(renderer, std::max(layout.side, pitch));
         ITalosSpriteDraw& sprites = *renderer.GetSpriteDraw();
-        constexpr int kColumns = 1280 / kBareSide;
-        constexpr int kRows = (720 + kBareSide - 1) / kBareSide;
+        // Whole quads only, so that none is cut by the canvas's edges.
+        const int columns = std::max(1, 1280 / layout.side);
+        const int rows = std::max(1, 720 / pitch);
         for (int frame = 0; frame < kBareFrames; ++frame) {
             const Moment start = Now();
             renderer.Clear(kTaClearColor | kTaClearDepth, 0xFF000000u, 1.0f, 0);
             renderer.BeginScene();
             sprites.Begin();
-            for (int i = 0; i < quads; ++i) {
-                const auto x = static_cast<float>(i % kColumns * kBareSide);
-                const auto y = static_cast<float>(i / kColumns % kRows * kBareSide);
-                const TaRect destination{x, y, x + kBareSide, y + kBareSide};
-                sprites.DrawTexture(texture, &destination, nullptr);
+            for (int i = 0; i < layout.count; ++i) {
+                const auto x = static_cast<float>(i % columns * layout.side);
+                const auto y = static_cast<float>(i / columns % rows * pitch);
+                const auto width = static_cast<float>(layout.side);
+                const auto height = static_cast<float>(layout.Height(i));
+                const TaRect source{0, 0, width, height};
+                const TaRect destination{x, y, x + width, y + height};
+                sprites.DrawTexture(texture, &destination, &source);
             }
             sprites.End();
             renderer.EndScene();
@@ -300,6 +357,12 @@ private:
     LuaCoroutine* coroutine_ = nullptr;
     DrawnFrames* measured_ = nullptr;
     Moment frameStart_;
+    // What the present's copy of the canvas alone draws.
+    struct {
+        std::uint64_t triangles = 0;
+        std::uint64_t pixels = 0;
+    } presentCopy_;
+    DrawnWork floorWork_;
     std::uint64_t lastUpdate_ = 0;
     std::uint64_t bootStart_ = 0;
     double startUpSeconds_ = 0;
@@ -321,9 +384,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     const Game game;
-    std::printf("base: %zu drawn frames; full floor: %d actors, %zu drawn frames, %.0f quads a frame\n",
-                game.Base().frameSeconds.size(), game.Actors(), game.Floor().frameSeconds.size(),
-                Median(game.Floor().triangles) / 2);
+    std::printf(
+        "base: %zu drawn frames; full floor: %d actors, %zu drawn frames, %d quads and %.0f pixels a "
+        "frame; bare quads: %d quads and %.0f pixels a frame (medians, the present's copy left out)\n",
+        game.Base().frameSeconds.size(), game.Actors(), game.Floor().frameSeconds.size(),
+        game.FloorWork().quads, game.FloorWork().pixels, game.BareWork().quads, game.BareWork().pixels);
     bench::RegisterSamples("UpdateAndDrawSubmission", game.Base().updateSeconds);
     bench::RegisterSamples("DrawAndPresent", game.Base().drawSeconds);
     RegisterDrawnFrames("Base", game.Base());

@@ -69,6 +69,7 @@ public:
     bool Draw(PrimitiveKind kind, unsigned fields, const void* vertices, int primitiveCount) override;
     void Finish() override;
     std::uint64_t TrianglesDrawn() const override { return trianglesDrawn_; }
+    std::uint64_t PixelsDrawn() const override;
     void SetTextureBatching(bool on) override;
     bool TextureBatching() const override { return textureBatching_; }
     void PushState() override;
@@ -173,6 +174,11 @@ private:
     // Whether the `count` vertices at `vertices`, drawn with the current state, give every pixel
     // full alpha: the device's own stages over an opaque texture (or none) and opaque colours.
     bool DrawsOpaque(const GlVertex* vertices, std::size_t count) const;
+    // The rectangle of the target drawn in: the viewport within the scissor rectangle when it is on.
+    PixelRect DrawnArea() const;
+    // Adds the pixels covered by the triangles of the `count` vertices at `vertices`, drawn with the
+    // current state: whole quads of four corners each when `quads`, else lists of triangles.
+    void CountPixels(const GlVertex* vertices, std::size_t count, bool quads);
     // Copies `count` registers of `width` values each into the registers from `start`; false when
     // they leave the array.
     template <class Value, std::size_t Size>
@@ -212,6 +218,7 @@ private:
     bool batchTexelCentres_ = false;
     bool batchOpaque_ = false;  // every pixel of the batch comes out with full alpha
     std::uint64_t trianglesDrawn_ = 0;
+    double pixelsDrawn_ = 0;
 };
 
 // What every OpenGL 3.3 device of the system can do.

@@ -5,10 +5,12 @@
 #include "platform/GlDevice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/GlDeviceParts.h"
 #include "platform/TexelCentres.h"
+#include "platform/TriangleCoverage.h"
 
 namespace platform {
 namespace {
@@ -72,8 +74,8 @@ GlVertex ReadVertex(const std::uint8_t* at, unsigned fields) {
 }
 
 // The vertex's position in OpenGL's clip space.
-std::array<double, 4> ClipPosition(const GlVertex& vertex, const Matrix4& toClip) {
-    std::array<double, 4> clip{};
+ClipCorner ClipPosition(const GlVertex& vertex, const Matrix4& toClip) {
+    ClipCorner clip{};
     for (int column = 0; column < 4; ++column) {
         clip[column] = vertex.x * toClip[column] + vertex.y * toClip[4 + column] +
                        vertex.z * toClip[8 + column] + toClip[12 + column];
@@ -202,17 +204,22 @@ void GlDevice::BlitBackBufferToWindow() {
 bool GlDevice::Clear(unsigned targets, std::uint32_t argb, float depth, std::uint32_t stencil) {
     std::lock_guard lock(context_->Mutex());
     Flush();
-    PixelRect area{state_.viewport.x, state_.viewport.y, state_.viewport.x + state_.viewport.width,
-                   state_.viewport.y + state_.viewport.height};
-    if (state_.scissorOn) {
-        area = PixelRect{std::max(area.left, state_.scissor.left), std::max(area.top, state_.scissor.top),
-                         std::min(area.right, state_.scissor.right),
-                         std::min(area.bottom, state_.scissor.bottom)};
-    }
+    const PixelRect area = DrawnArea();
     if (area.right > area.left && area.bottom > area.top) {
         clear_ = PendingClear{targets, argb, depth, stencil, area};
     }
     return true;
+}
+
+PixelRect GlDevice::DrawnArea() const {
+    const PixelRect area{state_.viewport.x, state_.viewport.y, state_.viewport.x + state_.viewport.width,
+                         state_.viewport.y + state_.viewport.height};
+    if (!state_.scissorOn) {
+        return area;
+    }
+    return PixelRect{std::max(area.left, state_.scissor.left), std::max(area.top, state_.scissor.top),
+                     std::min(area.right, state_.scissor.right),
+                     std::min(area.bottom, state_.scissor.bottom)};
 }
 
 void GlDevice::RunClear(const PendingClear& clear) {
@@ -273,7 +280,38 @@ bool GlDevice::Draw(PrimitiveKind kind, unsigned fields, const void* vertices, i
         ForEachListVertex(kind, primitiveCount, append);
     }
     batchOpaque_ = batchOpaque_ && DrawsOpaque(batch_.data() + first, batch_.size() - first);
+    CountPixels(batch_.data() + first, batch_.size() - first, batchQuads_);
     return true;
+}
+
+void GlDevice::CountPixels(const GlVertex* vertices, std::size_t count, bool quads) {
+    if (batchMode_ != GL_TRIANGLES || state_.raster.wireframe) {
+        return;
+    }
+    const Matrix4 toClip = Transform();
+    const PixelRect bounds = DrawnArea();
+    const CullMode cull = state_.raster.cull;
+    auto add = [&](const ClipCorner& a, const ClipCorner& b, const ClipCorner& c) {
+        const double area = TriangleAreaOnTarget({a, b, c}, state_.viewport, bounds);
+        const bool culled =
+            (cull == CullMode::Clockwise && area > 0) || (cull == CullMode::CounterClockwise && area < 0);
+        pixelsDrawn_ += culled ? 0 : std::abs(area);
+    };
+    const std::size_t per = quads ? 4 : 3;
+    for (std::size_t first = 0; first + per <= count; first += per) {
+        std::array<ClipCorner, 4> corners{};
+        for (std::size_t i = 0; i < per; ++i) {
+            corners[i] = ClipPosition(vertices[first + i], toClip);
+        }
+        add(corners[0], corners[1], corners[2]);
+        if (quads) {
+            add(corners[0], corners[2], corners[3]);
+        }
+    }
+}
+
+std::uint64_t GlDevice::PixelsDrawn() const {
+    return static_cast<std::uint64_t>(std::llround(pixelsDrawn_));
 }
 
 bool GlDevice::DrawsOpaque(const GlVertex* vertices, std::size_t count) const {
