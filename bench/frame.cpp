@@ -301,11 +301,14 @@ private:
     }
 
     // Game thread, between two frames: the present's copy of the canvas measured alone, then the
-    // peer's frames, drawn and presented as the game's are.
+    // peer's frames, drawn and presented as the game's are (each begun as a frame no one reads, so
+    // that, like the game's, it goes straight into a back buffer of the canvas's size and the
+    // present copies nothing).
     void DrawBareQuads(CGameManager& game) {
         ITalosRenderer& renderer = *game.GetRenderer();
         platform::IDrawingDevice& device = *game.GetGraphics()->GetDevice();
         const Moment beforeCopy = Now();
+        renderer.BeginFrame(false);
         renderer.Present(nullptr, nullptr);
         const Moment afterCopy = Now();
         presentCopy_ = {afterCopy.triangles - beforeCopy.triangles, afterCopy.pixels - beforeCopy.pixels};
@@ -322,6 +325,7 @@ private:
         const int rows = std::max(1, 720 / pitch);
         for (int frame = 0; frame < kBareFrames; ++frame) {
             const Moment start = Now();
+            renderer.BeginFrame(false);
             renderer.Clear(kTaClearColor | kTaClearDepth, 0xFF000000u, 1.0f, 0);
             renderer.BeginScene();
             sprites.Begin();
