@@ -212,6 +212,9 @@ private:
     // update where asked) until its counter has moved kMeasuredTurns + 1 times; the first
     // turn is cut and not counted.
     std::vector<double> MeasureTurnWork(CGameManager& game, bool withUpkeep) {
+        // The driver's rasterizing of the last frame is finished first: on a software renderer its
+        // threads would otherwise share the processor and its caches with the turns measured.
+        game.GetGraphics()->GetDevice()->Finish();
         std::vector<double> seconds;
         if (!StepToNextTurn(game, withUpkeep)) {
             FailTurn(game);

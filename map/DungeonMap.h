@@ -21,6 +21,7 @@
 #include "map/MapGenerator.h"
 #include "map/MapServices.h"
 #include "map/MiniMap.h"
+#include "map/NearOrigin.h"
 #include "map/PathOpenList.h"
 #include "map/Room.h"
 #include "map/VisualDimness.h"
@@ -153,6 +154,9 @@ public:
     bool IsVisibleToPlayer(const IGameObj& object) const;
     // Whether b lies within range of a, a room standing for its whole rectangle.
     bool IsNear(TaPoint a, TaPoint b, int range) const;
+    // The cell with its sight room, for asking IsNear of many cells from it.
+    NearOrigin NearOriginAt(TaPoint a) const { return {a, SightRoomAt(a)}; }
+    bool IsNear(const NearOrigin& a, TaPoint b, int range) const;
     // Marks the cells the player sees from the cell as seen; the minimap follows the plan (and, on a
     // large floor, the player).
     void MarkSeen(TaPoint cell, std::optional<TaPoint> previous);

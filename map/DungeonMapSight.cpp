@@ -50,10 +50,15 @@ bool CDungeonMap::IsVisibleToPlayer(const IGameObj& object) const {
 }
 
 bool CDungeonMap::IsNear(TaPoint a, TaPoint b, int range) const {
+    return IsNear(NearOriginAt(a), b, range);
+}
+
+bool CDungeonMap::IsNear(const NearOrigin& origin, TaPoint b, int range) const {
     if (range <= 0) {
         range = 1;
     }
-    const CRoom* roomA = SightRoomAt(a);
+    const TaPoint a = origin.cell;
+    const CRoom* roomA = origin.room;
     const CRoom* roomB = SightRoomAt(b);
     if (roomA != nullptr && roomB != nullptr) {
         return roomA->Overlaps(*roomB, range);

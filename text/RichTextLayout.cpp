@@ -79,7 +79,7 @@ RichTextLayout::RichTextLayout(const RichTextBuffer& buffer, RichTextLine& line,
 std::size_t RichTextLayout::Run(std::size_t at) {
     firstBlock_ = line_.blockCount;
     TextBlock& first = line_.AppendBlock();
-    current_ = line_.blockCount - 1u;
+    TakeAppendedBlock();
     const std::string_view opening = kOpening[static_cast<int>(brackets_)];
     first.font = buffer_.defaultFont;
     first.pitch = buffer_.pitch;
@@ -87,7 +87,8 @@ std::size_t RichTextLayout::Run(std::size_t at) {
     first.x = originX_;
     first.y = originY_;
     first.text = opening;
-    textStart_ = originX_ + TextWidth(first);
+    currentAdvance_ = first.font != nullptr ? first.font->GetTextWidth(first.text, first.pitch) : 0;
+    textStart_ = originX_ + CurrentWidth();
 
     if (carried_.style) {
         StartBlock();
@@ -138,12 +139,12 @@ void RichTextLayout::StartBlock() {
         return;
     }
     const BlockStyle style = StyleOf(current);
-    const float x = current.x + TextWidth(current);
+    const float x = current.x + CurrentWidth();
     const float y = current.y;
     const auto flags = static_cast<std::uint16_t>(current.flags & ~(TextBlock::kIcon | TextBlock::kRuby));
     const std::int64_t reveal = current.RevealIndex() + static_cast<std::int64_t>(current.text.size());
     TextBlock& next = line_.AppendBlock();
-    current_ = line_.blockCount - 1u;
+    TakeAppendedBlock();
     ApplyStyle(style);
     next.x = x;
     next.y = y;
@@ -166,6 +167,17 @@ float RichTextLayout::TextWidth(const TextBlock& block) const {
                                  : 0.0f;
 }
 
+float RichTextLayout::CurrentWidth() const {
+    // Clamped as the font clamps a measured text's width.
+    return static_cast<float>(
+        static_cast<std::uint32_t>(std::clamp<std::int64_t>(currentAdvance_, 0, UINT32_MAX)));
+}
+
+void RichTextLayout::TakeAppendedBlock() {
+    current_ = line_.blockCount - 1u;
+    currentAdvance_ = 0;
+}
+
 bool RichTextLayout::BreaksBefore(const SjisChar& c) const {
     if (c.key == kLineBreakKey) {
         return true;
@@ -186,7 +198,9 @@ bool RichTextLayout::BreaksBefore(const SjisChar& c) const {
 void RichTextLayout::Place(std::string_view bytes, std::uint32_t key) {
     TextBlock& block = Current();
     block.text.append(bytes);
-    x_ += block.pitch + static_cast<int>(block.font != nullptr ? block.font->GetCharWidth(key) : 0);
+    const std::uint32_t width = block.font != nullptr ? block.font->GetCharWidth(key) : 0;
+    x_ += block.pitch + static_cast<int>(width);
+    currentAdvance_ += static_cast<std::int64_t>(width) + (block.font != nullptr ? block.pitch : 0);
     rowHasContent_ = true;
 }
 
@@ -368,7 +382,7 @@ void RichTextLayout::PlaceIcon(std::string_view value) {
     const auto flags = static_cast<std::uint16_t>(icon.flags & ~TextBlock::kIcon);
 
     line_.AppendBlock();
-    current_ = line_.blockCount - 1u;
+    TakeAppendedBlock();
     ApplyStyle(style);
     Current().x = x + width;
     Current().y = y;
@@ -418,7 +432,7 @@ void RichTextLayout::CloseBrackets() {
     if (brackets_ == BracketKind::None) {
         return;
     }
-    const float x = current.x + TextWidth(current);
+    const float x = current.x + CurrentWidth();
     const float y = current.y;
     const std::uint16_t flags =
         WithReveal(current.flags | TextBlock::kBodyText,

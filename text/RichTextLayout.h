@@ -52,6 +52,10 @@ private:
     void ApplyStyle(const BlockStyle& style);
     BlockStyle StyleOf(const TextBlock& block) const;
     float TextWidth(const TextBlock& block) const;
+    // The current block's width, summed as its characters are placed.
+    float CurrentWidth() const;
+    // Makes the block just appended the current one, with nothing measured in it yet.
+    void TakeAppendedBlock();
 
     bool BreaksBefore(const Talos::FontLib::SjisChar& c) const;
     void Place(std::string_view bytes, std::uint32_t key);
@@ -87,6 +91,8 @@ private:
     bool rowHasContent_ = false;
     std::size_t firstBlock_ = 0;  // the first block this layout made
     std::size_t current_ = 0;
+    // The advances placed in the current block (the buffer's texts hold no NUL byte).
+    std::int64_t currentAdvance_ = 0;
     std::optional<std::size_t> alignedRun_;  // the first block of the run to align
     std::optional<std::size_t> ruby_;        // the open ruby block
 };

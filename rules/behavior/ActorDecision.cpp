@@ -117,11 +117,12 @@ int IActorImpl::WillAttack() {
     // The chosen candidate points into the list, which must not move while it grows.
     candidates_.reserve(groups[0].size() + groups[1].size() + groups[2].size());
     const bool outsideRooms = CellOf(*map_, owner_) == nullptr || CellOf(*map_, owner_)->GetRoomIndex() < 0;
+    const Viewpoint viewpoint = ViewpointOf();
     int selected = 2;
     for (int g = 0; g < kGroupCount; ++g) {
         int best = std::numeric_limits<int>::max();
         for (const TargetCandidate& candidate : groups[static_cast<std::size_t>(g)]) {
-            const Knowledge known = KnowledgeOf(*candidate.actor);
+            const Knowledge known = KnowledgeOf(*candidate.actor, viewpoint);
             if (!known.seen && !known.remote) {
                 continue;
             }
@@ -176,9 +177,10 @@ int IActorImpl::WillAttack() {
 
 bool IActorImpl::SelectGroupForAttack(const Groups& groups, int& selected) {
     selected = 2;
+    const Viewpoint viewpoint = ViewpointOf();
     for (int g = 0; g < 2; ++g) {
         for (const TargetCandidate& candidate : groups[static_cast<std::size_t>(g)]) {
-            const Knowledge known = KnowledgeOf(*candidate.actor);
+            const Knowledge known = KnowledgeOf(*candidate.actor, viewpoint);
             if (known.seen || known.remote) {
                 selected = g;
                 return true;

@@ -14,6 +14,7 @@
 
 #include "actor/ActorBehavior.h"
 #include "map/GameObj.h"
+#include "map/NearOrigin.h"
 #include "rules/behavior/PathSearch.h"
 #include "talos/Primitive/Point.h"
 
@@ -175,7 +176,15 @@ protected:
         bool remote = false;
         const CCell* seenAt = nullptr;
     };
-    Knowledge KnowledgeOf(const CActor& candidate) const;
+    // What the owner sees from where it stands, worked out once for a walk over the candidates.
+    struct Viewpoint {
+        NearOrigin origin;
+        bool seesFloor = false;
+        bool telegnosis = false;
+    };
+    // The map is set.
+    Viewpoint ViewpointOf() const;
+    Knowledge KnowledgeOf(const CActor& candidate, const Viewpoint& from) const;
     // The orb count of the amulet, and for a partner the skill factor 2 × UP + 4 − DOWN.
     int SkillFactor() const;
     void ForgetDestination();

@@ -146,29 +146,30 @@ void IActorImpl::GatherCandidates(Groups& groups) const {
     }
 }
 
-IActorImpl::Knowledge IActorImpl::KnowledgeOf(const CActor& candidate) const {
+IActorImpl::Viewpoint IActorImpl::ViewpointOf() const {
+    return {map_->NearOriginAt(owner_.GetCellPosition()),
+            owner_.GetStatus().HasStable(eStableState::FloorView),
+            IsPartner(owner_) && AmuletCarries(owner_, eOrbType::Telegnosis)};
+}
+
+IActorImpl::Knowledge IActorImpl::KnowledgeOf(const CActor& candidate, const Viewpoint& from) const {
     Knowledge known;
-    const TaPoint me = owner_.GetCellPosition();
     const TaPoint at = candidate.GetCellPosition();
-    if (map_ == nullptr) {
-        return known;
-    }
-    if (owner_.GetStatus().HasStable(eStableState::FloorView) || map_->IsNear(me, at, 1)) {
+    if (from.seesFloor || map_->IsNear(from.origin, at, 1)) {
         known.seen = true;
         known.seenAt = map_->GetCell(at.x, at.y);
         return known;
     }
     const TaPoint previous = candidate.GetPreviousCellPosition();
-    if (GetDistance(previous, at) <= 1 && map_->IsNear(me, previous, 1)) {
+    if (GetDistance(previous, at) <= 1 && map_->IsNear(from.origin, previous, 1)) {
         known.seen = true;
         known.seenAt = map_->GetCell(previous.x, previous.y);
         return known;
     }
-    const bool telegnosis = IsPartner(owner_) && AmuletCarries(owner_, eOrbType::Telegnosis);
-    const bool gathers = candidate.GetStatus().category == eActorCategory::Player &&
-                         AmuletCarries(candidate, eOrbType::Gather);
-    const bool scapegoat = candidate.HasCondition(C::Scapegoat) && map_->IsNear(me, at, 4);
-    known.remote = telegnosis || gathers || scapegoat;
+    known.remote = from.telegnosis ||
+                   (candidate.GetStatus().category == eActorCategory::Player &&
+                    AmuletCarries(candidate, eOrbType::Gather)) ||
+                   (candidate.HasCondition(C::Scapegoat) && map_->IsNear(from.origin, at, 4));
     return known;
 }
 

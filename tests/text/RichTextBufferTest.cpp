@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/Text.h"
 #include "tests/text/RichTextTestSupport.h"
@@ -134,6 +137,40 @@ TEST_F(RichTextBufferTest, EachTagLaysOutAsItSays) {
         buffer.Clear();
         ASSERT_EQ(buffer.AddText(c.text, false), 1) << c.text;
         ExpectBlocks(*buffer.GetLine(0), c.blocks, platform::SjisToUtf8(c.text));
+    }
+}
+
+// A block that follows another on its row starts where the earlier block's text measures as the
+// font measures it, whatever was placed into it: pitches either way (a negative sum is held at 0),
+// icons, a lone lead byte at the end, the speech's brackets.
+TEST_F(RichTextBufferTest, ABlockStartsWhereTheTextBeforeItMeasures) {
+    buffer.flags |= RichTextBuffer::kUnlimitedWidth;
+    const std::vector<std::string> texts = {
+        "ab<pitch=3>cde<color=255,0,0>fg</color>h",
+        "abc<pitch=-30>de<color=255,0,0>f</color>g",
+        "<font=1>ab<pitch=-4>c</font>d<font=2>ef</font>g",
+        "a\x82\xA0<pitch=2>bc<color=1>d",
+        "<icon=0>ab<icon=1>c<color=1>d",
+        "ab\x82",
+    };
+    buffer.iconRects = SquareIcons(2, 7);
+    for (const bool speech : {false, true}) {
+        for (const std::string& text : texts) {
+            buffer.Clear();
+            ASSERT_EQ(speech ? buffer.AddSpeech(text, std::nullopt, -1) : buffer.AddText(text, false), 1);
+            const RichTextLine& line = *buffer.GetLine(0);
+            for (std::size_t i = 1; i < line.blockCount; ++i) {
+                const TextBlock& before = line.blocks[i - 1];
+                const TextBlock& block = line.blocks[i];
+                if (before.IsIcon() || before.IsRuby() || block.IsRuby() || before.font == nullptr) {
+                    continue;
+                }
+                EXPECT_EQ(block.x,
+                          before.x + static_cast<float>(before.font->GetTextWidth(before.text, before.pitch)))
+                    << platform::SjisToUtf8(text) << (speech ? " as speech" : "") << ": block " << i << "\n"
+                    << Describe(line);
+            }
+        }
     }
 }
 
