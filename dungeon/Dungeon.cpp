@@ -74,7 +74,8 @@ bool CDungeon::Init() {
     }
     resources_ = std::make_unique<DungeonResources>(*scripts_, game_.GetRandom(), *maker);
     painter_ = std::make_unique<CMapPainter>(*game_.GetRenderQueue(), *game_.GetRenderer()->GetSpriteDraw(),
-                                             camera_, *resources_);
+                                             camera_, *resources_,
+                                             dynamic_cast<Talos::Graphics::TaRenderer*>(game_.GetRenderer()));
     objectPainter_ = std::make_unique<CObjectPainter>(
         *game_.GetRenderQueue(), dynamic_cast<Talos::Graphics::TaRenderer*>(game_.GetRenderer()), camera_,
         *map_, *this);

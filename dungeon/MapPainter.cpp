@@ -64,11 +64,19 @@ void CSpriteScreenCanvas::DrawPiece(const ObjRect& destination, const ObjRect& s
     sprites_.DrawTexture(texture_, &to, &from);
 }
 
+CMapPainter::CMapPainter(TaRenderQueue& queue, ITalosSpriteDraw& sprites, const CDungeonCamera& camera,
+                         const DungeonResources& resources, TaRenderer* renderer)
+    : queue_(queue),
+      sprites_(sprites),
+      camera_(camera),
+      resources_(resources),
+      picture_(renderer != nullptr ? std::make_unique<CLayerPictureCache>(*renderer) : nullptr) {}
+
 void CMapPainter::QueueLayer(const CLayer& layer) {
     queue_.Push(layer.drawPriority, [this, &layer] { DrawLayer(layer); });
 }
 
-void CMapPainter::DrawLayer(const CLayer& layer) const {
+void CMapPainter::DrawLayer(const CLayer& layer) {
     const TextureCacheEntry* set = resources_.GetSlot(DungeonResources::kFloorMapChipSlot);
     if (set == nullptr) {
         return;
@@ -79,7 +87,13 @@ void CMapPainter::DrawLayer(const CLayer& layer) const {
                                : nullptr;
     const TextureRef first = set->TryGetTexture(0);
     CSpriteLayerCanvas canvas(sprites_, RendererTexture(own), RendererTexture(first));
-    layer.Draw(canvas, camera_.GetLayerView());
+    const LayerView view = camera_.GetLayerView();
+    const auto draw = [&] { layer.Draw(canvas, view); };
+    if (picture_ == nullptr || !queue_.RunsFirstEntry()) {
+        draw();
+        return;
+    }
+    picture_->Draw(LayerPictureKey(layer, view, own, first), draw);
 }
 
 TextureRef CMapPainter::SlotTexture(int slot) const {

@@ -1,9 +1,13 @@
 #pragma once
 // The floor's tile layers on the screen: each visible layer is queued into the render queue at its
 // draw priority and, when the queue runs, drawn by the sprite drawer from the frames of the floor's
-// map-chip set through the camera's view.
+// map-chip set through the camera's view. A layer that is the first thing of the frame is put in
+// through a still picture of it while nothing of it changes.
+
+#include <memory>
 
 #include "dungeon/DungeonResources.h"
+#include "dungeon/LayerPictureCache.h"
 #include "map/Layer.h"
 #include "map/MapServices.h"
 #include "map/MiniMap.h"
@@ -48,10 +52,11 @@ private:
 
 class CMapPainter final : public IMapPainter {
 public:
-    // Everything outlives the painter and the frame's queue.
+    // Everything outlives the painter and the frame's queue; without a renderer every layer is drawn
+    // directly.
     CMapPainter(Talos::Graphics::TaRenderQueue& queue, Talos::Graphics::ITalosSpriteDraw& sprites,
-                const CDungeonCamera& camera, const DungeonResources& resources)
-        : queue_(queue), sprites_(sprites), camera_(camera), resources_(resources) {}
+                const CDungeonCamera& camera, const DungeonResources& resources,
+                Talos::Graphics::TaRenderer* renderer);
 
     // Queues the layer (which outlives the frame's queue); drawn with frame textureIndex of the
     // floor's map-chip set and its frame 0, or skipped while the set is not at hand.
@@ -60,7 +65,7 @@ public:
     void QueueSightOverlay(const VisualDimness& overlay) override;
 
 private:
-    void DrawLayer(const CLayer& layer) const;
+    void DrawLayer(const CLayer& layer);
     // The first texture of an image slot, null while it cannot be had.
     Talos::Graphics::TextureRef SlotTexture(int slot) const;
 
@@ -68,4 +73,5 @@ private:
     Talos::Graphics::ITalosSpriteDraw& sprites_;
     const CDungeonCamera& camera_;
     const DungeonResources& resources_;
+    std::unique_ptr<CLayerPictureCache> picture_;
 };

@@ -1,6 +1,7 @@
 #include "map/Layer.h"
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -331,6 +332,11 @@ CLayer::CLayer(int priority, bool shown, int texture, const CCellGrid& cells,
     BuildFromCells(cells, random);
 }
 
+void CLayer::TakeNewRevision() {
+    static std::atomic<std::uint64_t> lastRevision{0};
+    revision_ = ++lastRevision;
+}
+
 void CLayer::SetEntryPlace(TileEntry& entry, int x, int y, bool floor, bool water) const {
     entry.floor = floor ? 1 : 0;
     entry.water = water ? 1 : 0;
@@ -352,6 +358,7 @@ void CLayer::SetPiece(TileEntry& entry, int quarter, int pieceIndex, bool water,
 void CLayer::BuildFromCells(const CCellGrid& cells, Talos::Random::ITalosRandomGenerator& random) {
     const int width = cells.GetWidth();
     const int height = cells.GetHeight();
+    TakeNewRevision();
     entries_.resize(std::size_t(width) * std::size_t(height));
     const FramedKindBits kinds(cells);
     const PercentRolls rolls(kinds, width, height, random);
@@ -385,6 +392,7 @@ int CLayer::AutotileIndex(int quarter, const CCell& cell, eTileMask mask) {
 
 bool CLayer::LoadFixedTiles(std::string_view text, const CCellGrid& cells) {
     const std::vector<FixedRecord> records = DecodeFixedRecords(text);
+    TakeNewRevision();
     entries_.assign(cells.Cells().size(), TileEntry{});
     for (const CCell& cell : cells.Cells()) {
         const std::size_t i = static_cast<std::size_t>(cell.GetIndex());
@@ -406,6 +414,7 @@ void CLayer::RefreshCellTile(const CCell& cell, Talos::Random::ITalosRandomGener
     if (index >= entries_.size()) {
         return;
     }
+    TakeNewRevision();
     TileEntry& entry = entries_[index];
     entry.floor = 1;
     entry.water = 0;
@@ -534,6 +543,7 @@ bool CLayer::Deserialize(Deserializer& in) {
     blendMode = blend;
     pixelWidth = width;
     pixelHeight = height;
+    TakeNewRevision();
     entries_.assign(count, TileEntry{});
     for (TileEntry& entry : entries_) {
         entry.Read(in);

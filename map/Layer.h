@@ -97,6 +97,9 @@ public:
     bool Deserialize(Deserializer& in) override;
 
     const std::vector<TileEntry>& GetEntries() const { return entries_; }
+    // A number taken anew, unique in the process, at every change of the entries: a picture of the
+    // layer made at one revision shows the layer's entries as long as the revision stays.
+    std::uint64_t GetRevision() const { return revision_; }
 
     std::int32_t drawPriority = 0;
     bool visible = false;
@@ -114,6 +117,8 @@ private:
     // its roll of 1 to 100 picks (water pieces have none).
     void SetPiece(TileEntry& entry, int quarter, int pieceIndex, bool water, int roll) const;
     void DrawOutsideFill(ILayerCanvas& canvas, const LayerView& view, float originX, float originY) const;
+    void TakeNewRevision();
 
     std::vector<TileEntry> entries_;
+    std::uint64_t revision_ = 0;
 };

@@ -20,9 +20,12 @@ void TaRenderQueue::Sort() {
 // By index over the entries there were at the start: a callback may push (the deque keeps the
 // running entry where it is), and what it pushes waits, unsorted, for the next Clear.
 void TaRenderQueue::Run() const {
-    for (std::size_t i = entries_.size(); i > 0; --i) {
+    const std::size_t count = entries_.size();
+    for (std::size_t i = count; i > 0; --i) {
+        runsFirst_ = i == count;
         entries_[i - 1].callback();
     }
+    runsFirst_ = false;
 }
 
 }  // namespace Talos::Graphics

@@ -32,6 +32,8 @@ public:
     void Run() const;
 
     std::size_t Size() const { return entries_.size(); }
+    // Whether the callback running now is the first of its Run: nothing of the pass lies under it.
+    bool RunsFirstEntry() const { return runsFirst_; }
 
 private:
     struct Entry {
@@ -39,6 +41,7 @@ private:
         DrawCallback callback;
     };
     std::deque<Entry> entries_;  // a push keeps the others in place
+    mutable bool runsFirst_ = false;
 };
 
 }  // namespace Talos::Graphics
