@@ -111,6 +111,7 @@ void BM_PhysicalDamage(benchmark::State& state) {
         benchmark::DoNotOptimize(CalcDamage(context, DamagePhysical));
     }
     state.SetItemsProcessed(state.iterations());
+    GetDungeonItemManager()->Clear();  // the item manager left empty, as the next benchmark expects
     SetActorWorld(nullptr);
 }
 BENCHMARK(BM_PhysicalDamage);

@@ -4,7 +4,6 @@
 // barrage that strikes one enemy, which survives. Game-thread CPU time of the frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "map/DirectionType.h"
@@ -14,6 +13,7 @@
 #include "rules/attacks/barrage/BarrageAttack.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BattleFixtures.h"
+#include "support/BenchGameDirectory.h"
 
 namespace {
 
@@ -21,7 +21,6 @@ namespace {
 class Floor : public BattleTest {
 public:
     Floor() : actions(queue) {
-        setenv("FESTA_GAME_DIR", FESTA_BENCH_GAME_DIR, 0);
         SetUp();
         Layout("%%%%%%%%%%%\n%.........%\n%.........%\n%.........%\n%%%%%%%%%%%\n",
                {MakeRoom(eRoomType::Normal, 1, 1, 9, 3)});
@@ -70,6 +69,8 @@ public:
     CActor* player = nullptr;
     std::vector<CActor*> enemies;
     QueuedActorActions actions;
+
+    BenchGameDirectory gameDir_;
 };
 
 template <typename Method>

@@ -4,7 +4,6 @@
 // Actor.get_hitpoint among 300 actors beside a plain Lua function call, per call.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "script/ScriptManager.h"
 #include "script/enums/ActorEnums.h"
 #include "support/BattleFixtures.h"
+#include "support/BenchGameDirectory.h"
 
 namespace {
 
@@ -24,7 +24,6 @@ constexpr int kCallsPerRun = 1000;
 class Floor : public BattleTest {
 public:
     explicit Floor(int actorCount) {
-        setenv("FESTA_GAME_DIR", FESTA_BENCH_GAME_DIR, 0);
         SetUp();
         std::string text(32, '%');
         text += '\n';
@@ -73,6 +72,8 @@ public:
     CActor* last = nullptr;
     SpellAttackSet spells;
     CCommandController commands;
+
+    BenchGameDirectory gameDir_;
 };
 
 constexpr int kPlayerAndEightEnemies = 9;

@@ -4,7 +4,6 @@
 // presented to its end and cleaned up outside the timing.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "item/model/DungeonItemManager.h"
@@ -18,6 +17,7 @@
 #include "script/enums/ItemEnums.h"
 #include "script/enums/OrbType.h"
 #include "support/BattleFixtures.h"
+#include "support/BenchGameDirectory.h"
 
 namespace {
 
@@ -30,7 +30,6 @@ constexpr int kRowLength = 10;
 class Floor : public BattleTest {
 public:
     Floor() {
-        setenv("FESTA_GAME_DIR", FESTA_BENCH_GAME_DIR, 0);
         SetUp();
         Layout("%%%%%%%%%%%%%%%%\n%..............%\n%..............%\n%..............%\n%%%%%%%%%%%%%%%%\n",
                {MakeRoom(eRoomType::Normal, 1, 1, 14, 3)});
@@ -91,6 +90,8 @@ public:
 
     CActor* player = nullptr;
     std::vector<CActor*> enemies;
+
+    BenchGameDirectory gameDir_;
 };
 
 template <typename Make>

@@ -4,13 +4,12 @@
 // use, and the peer every such measure sits beside, a presentation of a single log line.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 #include "actor/battle/AttackMethod.h"
 #include "command/CommandController.h"
 #include "command/MessageCommands.h"
 #include "map/GameObjManager.h"
 #include "support/BattleFixtures.h"
+#include "support/BenchGameDirectory.h"
 
 namespace bench {
 
@@ -19,10 +18,7 @@ public:
     static constexpr float kFrame = 1.0f / 60;
     static constexpr int kMostFrames = 600;
 
-    PresentationFloor() {
-        setenv("FESTA_GAME_DIR", FESTA_BENCH_GAME_DIR, 0);
-        SetUp();
-    }
+    PresentationFloor() { SetUp(); }
     ~PresentationFloor() override { TearDown(); }
     void TestBody() override {}
 
@@ -62,6 +58,8 @@ protected:
     }
 
     CCommandController commands;
+
+    BenchGameDirectory gameDir_;
 };
 
 // Runs `run` on a floor of its own once an iteration; the frames its last run took are counted

@@ -2,12 +2,12 @@
 // The tests' battle floor with real terrain features, opened outside a test run: a 60 × 40 hall,
 // walls round its edge and one normal room inside them, for the benchmarks that lay features on it
 // or set them off.
-#include <cstdlib>
 #include <string>
 
 #include "map/Room.h"
 #include "script/enums/MapEnums.h"
 #include "support/BattleFixtures.h"
+#include "support/BenchGameDirectory.h"
 
 namespace bench {
 
@@ -17,7 +17,6 @@ public:
     static constexpr int kHeight = 40;
 
     TerrainHall() {
-        setenv("FESTA_GAME_DIR", FESTA_BENCH_GAME_DIR, 0);
         SetUp();
         UseRealLandforms();
         Layout(HallText(), {MakeRoom(eRoomType::Normal, 1, 1, kWidth - 2, kHeight - 2)});
@@ -36,6 +35,8 @@ private:
         }
         return text;
     }
+
+    BenchGameDirectory gameDir_;
 };
 
 }  // namespace bench

@@ -204,3 +204,25 @@ TEST_F(DecodedCutIns, AnEndedCutInsDecodeIsDroppedAndTheCatalogueWaitsForIt) {
     pool.WaitUntilIdle();
     EXPECT_EQ(maker.Uploads(), 3);
 }
+
+// A decode still running when the device is lost hands nothing over to the lost device's textures;
+// the device's restore loads the cut-in's pictures whole again.
+TEST_F(DecodedCutIns, ADecodeRunningWhenTheDeviceIsLostIsDroppedAndTheRestoreLoadsThePictures) {
+    maker.CloseGate();
+    ASSERT_TRUE(cutIns->Load(3));
+    maker.WaitForWaiting(1);
+    catalogue->ReleaseAllTextures();
+    maker.OpenGate();
+    pool.WaitUntilIdle();
+    cutIns->Update(1.0f / 60);
+    EXPECT_EQ(maker.Uploads(), 0) << "nothing decoded before the loss is uploaded";
+
+    catalogue->ReloadAll();
+    const TextureCacheEntry* pictures = catalogue->Acquire(3);
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_FALSE(pictures->IsDecoding());
+    for (std::uint32_t frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(NameOf(pictures->TryGetTexture(frame)), "d" + std::to_string(frame));
+    }
+    catalogue->Release(3);
+}

@@ -2,7 +2,8 @@
 // shared indices, and other shapes as plain triangles: whatever the order they are gathered in,
 // and past what one indexed draw covers, each shape lands where it was put. Clears wait with the
 // gathered draws and keep their place among them. Gathering quads of several textures into one draw,
-// or sending them one texture at a time, draws the same picture.
+// or sending them one texture at a time, draws the same picture; so does a quad sampled at the
+// nearest texel for sitting on texel centres, beside the same quad filtered.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -171,6 +172,72 @@ TEST_F(BatchingChoice, GatheredAndSeparateTexturesDrawTheSamePicture) {
     }
     EXPECT_EQ(differing, 0u);
     EXPECT_NE(gathered.At(20, 20), 0xFF102030u) << "the scene drew something";
+}
+
+// A picture of high-contrast texels drawn with one quad, followed by a stretched quad of either the
+// same texture (one batch with it, so the whole batch keeps its filter) or of a twin texture of the
+// same texels (a batch of its own, so the quad alone may be sampled at the nearest texel).
+class NearestTexels : public OffscreenGraphics {
+protected:
+    void SetUp() override {
+        OffscreenGraphics::SetUp();
+        platform::Image image{8, 8, false, std::vector<std::uint32_t>(64)};
+        for (std::uint32_t i = 0; i < 64; ++i) {
+            image.argb[i] =
+                0xFF000000u | (i * 149 % 256) << 16 | (i % 2 == 0 ? 0xFF00u : 0u) | (i * 53 % 256);
+        }
+        picture_ = TextureOf(image);
+        twin_ = TextureOf(image);
+        chosen_ = Device().TextureBatching();
+        Device().SetTextureBatching(false);  // a texture change ends a batch
+    }
+    void TearDown() override {
+        Device().SetTextureBatching(chosen_);
+        picture_->Release();
+        twin_->Release();
+        OffscreenGraphics::TearDown();
+    }
+
+    Pixels Picture(const TaRect& destination, const TaRect& source, bool stretchedInSameBatch) {
+        static constexpr TaRect kStretched{1000, 500, 1064, 564};
+        BeginFrame(kBackground);
+        Sprites().DrawTexture(picture_, &destination, &source);
+        Sprites().DrawTexture(stretchedInSameBatch ? picture_ : twin_, &kStretched, nullptr);
+        EndFrame();
+        return Canvas();
+    }
+
+    ITalosTexture* picture_ = nullptr;
+    ITalosTexture* twin_ = nullptr;
+    bool chosen_ = false;
+};
+
+TEST_F(NearestTexels, AQuadAloneInItsBatchDrawsAsTheSameQuadFiltered) {
+    struct Case {
+        const char* what;
+        TaRect destination;
+        TaRect source;
+    };
+    const Case cases[] = {
+        {"unscaled on whole pixels", {100, 100, 108, 108}, {0, 0, 8, 8}},
+        {"a part of the picture", {100, 100, 104, 106}, {2, 1, 6, 7}},
+        {"mirrored", {100, 100, 108, 108}, {8, 0, 0, 8}},
+        {"upside down", {100, 100, 108, 108}, {0, 8, 8, 0}},
+        {"half a pixel along", {100.5f, 100, 108.5f, 108}, {0, 0, 8, 8}},
+        {"a quarter pixel down", {100, 100.25f, 108, 108.25f}, {0, 0, 8, 8}},
+        {"half a texel in", {100, 100, 107, 108}, {0.5f, 0, 7.5f, 8}},
+    };
+    for (const Case& c : cases) {
+        const Pixels alone = Picture(c.destination, c.source, false);
+        const Pixels filtered = Picture(c.destination, c.source, true);
+        ASSERT_EQ(alone.argb.size(), filtered.argb.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < alone.argb.size(); ++i) {
+            differing += alone.argb[i] != filtered.argb[i];
+        }
+        EXPECT_EQ(differing, 0u) << c.what;
+        EXPECT_NE(alone.At(103, 103), kBackground) << c.what;
+    }
 }
 
 }  // namespace
