@@ -122,10 +122,14 @@ private:
         PixelRect area;  // the viewport within the scissor rectangle, not empty
     };
     void RunClear(const PendingClear& clear);
-    // Gives OpenGL the state that differs from what it holds; the first stage samples the nearest
-    // texel when `nearestFirstStage`, whatever its filters, and blending that an opaque batch
-    // cannot tell from none is left off when `opaque`.
-    void ApplyState(bool nearestFirstStage, bool opaque);
+    // Gives OpenGL the state that differs from what it holds; when `atTexelCentres` (the batch
+    // samples the first stage's texels at their centres) the stages that share those texels sample
+    // the nearest one, whatever their filters, and blending that an opaque batch cannot tell from
+    // none is left off when `opaque`.
+    void ApplyState(bool atTexelCentres, bool opaque);
+    // The first stage, or one the pixel program reads only at the texture coordinates, as it
+    // reads the first, in a texture of the first one's size: its texels fall where the first's do.
+    bool SharesTexelsOfFirstStage(int stage) const;
     void ApplyTarget();
     void ApplyRaster();
     // A linked program with the places of the uniforms the device sets.

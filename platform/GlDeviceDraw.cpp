@@ -286,7 +286,7 @@ bool GlDevice::KeepsTexelCentres(const GlVertex* corners, int quads) const {
     if (texture == nullptr) {
         return true;
     }
-    if (state_.vertexShader || state_.pixelShader) {
+    if (state_.vertexShader || (state_.pixelShader && !state_.pixelShader->ReadsOnlyAtTexCoord(0))) {
         return false;
     }
     const Matrix4 toClip = Transform();
