@@ -239,34 +239,36 @@ bool GlDevice::Draw(PrimitiveKind kind, unsigned fields, const void* vertices, i
     GlContext::Scope scope(*context_);
     const GLenum mode = BatchMode(kind);
     const bool quads = DrawsQuads(kind, primitiveCount);
-    if (mode != batchMode_ || batch_.size() >= kBatchLimit || (batchQuads_ && !quads)) {
+    const auto* bytes = static_cast<const std::uint8_t*>(vertices);
+    const std::size_t stride = static_cast<std::size_t>(VertexStride(fields));
+    const bool centres = quads && ReadQuadCorners(kind, fields, bytes, primitiveCount);
+    // A run of quads that sample texel centres goes apart from one that is filtered, so that one
+    // scaled quad does not make a whole batch of unscaled ones filtered.
+    if (mode != batchMode_ || batch_.size() >= kBatchLimit || (batchQuads_ && !quads) ||
+        (batchQuads_ && !batch_.empty() && centres != batchTexelCentres_)) {
         Flush();
         batchMode_ = mode;
     }
     if (batch_.empty()) {
         batchQuads_ = quads;
-        batchTexelCentres_ = quads;
+        batchTexelCentres_ = centres;
         batchOpaque_ = true;
     }
     trianglesDrawn_ += TrianglesOf(kind, primitiveCount);
     const std::int32_t slot = BatchSlot();
     const std::size_t first = batch_.size();  // after the slot, which may have sent the batch
-    const auto* bytes = static_cast<const std::uint8_t*>(vertices);
-    const std::size_t stride = static_cast<std::size_t>(VertexStride(fields));
-    auto append = [&](int i) {
-        GlVertex& vertex =
-            batch_.emplace_back(ReadVertex(bytes + static_cast<std::size_t>(i) * stride, fields));
-        vertex.slot = slot;
-    };
     if (batchQuads_) {
         // Each quad's four corners once; the shared quad indices make its two triangles.
-        const int corners = 4 * (kind == PrimitiveKind::QuadList ? primitiveCount : 1);
-        for (int i = 0; i < corners; ++i) {
-            append(i);
+        for (GlVertex corner : corners_) {
+            corner.slot = slot;
+            batch_.push_back(corner);
         }
-        batchTexelCentres_ = batchTexelCentres_ && KeepsTexelCentres(&*(batch_.end() - corners), corners / 4);
     } else {
-        ForEachListVertex(kind, primitiveCount, append);
+        ForEachListVertex(kind, primitiveCount, [&](int i) {
+            GlVertex& vertex =
+                batch_.emplace_back(ReadVertex(bytes + static_cast<std::size_t>(i) * stride, fields));
+            vertex.slot = slot;
+        });
     }
     batchOpaque_ = batchOpaque_ && DrawsOpaque(batch_.data() + first, batch_.size() - first);
     return true;
@@ -279,6 +281,16 @@ bool GlDevice::DrawsOpaque(const GlVertex* vertices, std::size_t count) const {
     }
     return std::all_of(vertices, vertices + count,
                        [](const GlVertex& vertex) { return (vertex.argb >> 24) == 0xFF; });
+}
+
+bool GlDevice::ReadQuadCorners(PrimitiveKind kind, unsigned fields, const std::uint8_t* vertices, int count) {
+    const int corners = 4 * (kind == PrimitiveKind::QuadList ? count : 1);
+    const std::size_t stride = static_cast<std::size_t>(VertexStride(fields));
+    corners_.clear();
+    for (int i = 0; i < corners; ++i) {
+        corners_.push_back(ReadVertex(vertices + static_cast<std::size_t>(i) * stride, fields));
+    }
+    return KeepsTexelCentres(corners_.data(), corners / 4);
 }
 
 bool GlDevice::KeepsTexelCentres(const GlVertex* corners, int quads) const {
