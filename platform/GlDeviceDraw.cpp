@@ -125,9 +125,18 @@ void ForEachListVertex(PrimitiveKind kind, int count, Visit&& visit) {
     }
 }
 
-// Whether the draw is of whole quads: a quad list, or a fan of two triangles.
+// Whether the draw is of whole quads: a quad list, or a fan or strip of two triangles.
 bool DrawsQuads(PrimitiveKind kind, int count) {
-    return kind == PrimitiveKind::QuadList || (kind == PrimitiveKind::TriangleFan && count == 2);
+    return kind == PrimitiveKind::QuadList ||
+           ((kind == PrimitiveKind::TriangleFan || kind == PrimitiveKind::TriangleStrip) && count == 2);
+}
+
+// The vertex of a draw of quads at each corner of a quad, in the order of the shared quad indices
+// (triangles 0 1 2 and 0 2 3): a strip's two triangles 0 1 2 and 2 1 3 are the same triangles,
+// turning the same way, split along the same diagonal.
+int QuadCornerVertex(PrimitiveKind kind, int corner) {
+    constexpr int kStripCorners[4] = {1, 3, 2, 0};
+    return kind == PrimitiveKind::TriangleStrip ? kStripCorners[corner] : corner;
 }
 
 GLenum BatchMode(PrimitiveKind kind) {
@@ -288,7 +297,8 @@ bool GlDevice::ReadQuadCorners(PrimitiveKind kind, unsigned fields, const std::u
     const std::size_t stride = static_cast<std::size_t>(VertexStride(fields));
     corners_.clear();
     for (int i = 0; i < corners; ++i) {
-        corners_.push_back(ReadVertex(vertices + static_cast<std::size_t>(i) * stride, fields));
+        const int vertex = 4 * (i / 4) + QuadCornerVertex(kind, i % 4);
+        corners_.push_back(ReadVertex(vertices + static_cast<std::size_t>(vertex) * stride, fields));
     }
     return KeepsTexelCentres(corners_.data(), corners / 4);
 }
