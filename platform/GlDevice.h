@@ -124,10 +124,14 @@ private:
         PixelRect area;  // the viewport within the scissor rectangle, not empty
     };
     void RunClear(const PendingClear& clear);
-    // Gives OpenGL the state that differs from what it holds; the first stage samples the nearest
-    // texel when `nearestFirstStage`, whatever its filters, and blending that an opaque batch
-    // cannot tell from none is left off when `opaque`.
-    void ApplyState(bool nearestFirstStage, bool opaque);
+    // Gives OpenGL the state that differs from what it holds; when `atTexelCentres` (the batch
+    // samples the first stage's texels at their centres) the stages that share those texels sample
+    // the nearest one, whatever their filters, and blending that an opaque batch cannot tell from
+    // none is left off when `opaque`.
+    void ApplyState(bool atTexelCentres, bool opaque);
+    // The first stage, or one the pixel program reads only at the texture coordinates, as it
+    // reads the first, in a texture of the first one's size: its texels fall where the first's do.
+    bool SharesTexelsOfFirstStage(int stage) const;
     void ApplyTarget();
     void ApplyRaster();
     // A linked program with the places of the uniforms the device sets.
@@ -168,6 +172,9 @@ private:
     // when its slots are full); 0 or -1 (no texture) when the stages are not the own ones.
     std::int32_t BatchSlot();
     void BindBatchTextures();
+    // Reads the four corners of each of the `count` quads at `vertices` into `corners_`; true when
+    // they keep their texels sampled at their centres.
+    bool ReadQuadCorners(PrimitiveKind kind, unsigned fields, const std::uint8_t* vertices, int count);
     // Whether the `quads` quads of four vertices at `corners`, drawn with the current state, keep
     // the batch's texels sampled at their centres.
     bool KeepsTexelCentres(const GlVertex* corners, int quads) const;
@@ -213,10 +220,11 @@ private:
     std::array<GLuint, kBatchTextures> boundBatch_{};        // what the batch units hold; 0 unknown
     GLenum batchMode_ = GL_TRIANGLES;
     bool batchQuads_ = false;  // the batch holds whole quads, four vertices each
-    // Every quad of the batch is drawn by the own stages and samples its texels at their centres
-    // (or has no texture): its texels filtered or not draw the same picture.
+    // Every quad of the batch samples its texels at their centres (or has no texture): its texels
+    // filtered or not draw the same picture.
     bool batchTexelCentres_ = false;
-    bool batchOpaque_ = false;  // every pixel of the batch comes out with full alpha
+    std::vector<GlVertex> corners_;  // the corners of the quads being drawn
+    bool batchOpaque_ = false;       // every pixel of the batch comes out with full alpha
     std::uint64_t trianglesDrawn_ = 0;
     double pixelsDrawn_ = 0;
 };

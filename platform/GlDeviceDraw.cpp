@@ -127,9 +127,18 @@ void ForEachListVertex(PrimitiveKind kind, int count, Visit&& visit) {
     }
 }
 
-// Whether the draw is of whole quads: a quad list, or a fan of two triangles.
+// Whether the draw is of whole quads: a quad list, or a fan or strip of two triangles.
 bool DrawsQuads(PrimitiveKind kind, int count) {
-    return kind == PrimitiveKind::QuadList || (kind == PrimitiveKind::TriangleFan && count == 2);
+    return kind == PrimitiveKind::QuadList ||
+           ((kind == PrimitiveKind::TriangleFan || kind == PrimitiveKind::TriangleStrip) && count == 2);
+}
+
+// The vertex of a draw of quads at each corner of a quad, in the order of the shared quad indices
+// (triangles 0 1 2 and 0 2 3): a strip's two triangles 0 1 2 and 2 1 3 are the same triangles,
+// turning the same way, split along the same diagonal.
+int QuadCornerVertex(PrimitiveKind kind, int corner) {
+    constexpr int kStripCorners[4] = {1, 3, 2, 0};
+    return kind == PrimitiveKind::TriangleStrip ? kStripCorners[corner] : corner;
 }
 
 GLenum BatchMode(PrimitiveKind kind) {
@@ -250,34 +259,36 @@ bool GlDevice::Draw(PrimitiveKind kind, unsigned fields, const void* vertices, i
     GlContext::Scope scope(*context_);
     const GLenum mode = BatchMode(kind);
     const bool quads = DrawsQuads(kind, primitiveCount);
-    if (mode != batchMode_ || batch_.size() >= kBatchLimit || (batchQuads_ && !quads)) {
+    const auto* bytes = static_cast<const std::uint8_t*>(vertices);
+    const std::size_t stride = static_cast<std::size_t>(VertexStride(fields));
+    const bool centres = quads && ReadQuadCorners(kind, fields, bytes, primitiveCount);
+    // A run of quads that sample texel centres goes apart from one that is filtered, so that one
+    // scaled quad does not make a whole batch of unscaled ones filtered.
+    if (mode != batchMode_ || batch_.size() >= kBatchLimit || (batchQuads_ && !quads) ||
+        (batchQuads_ && !batch_.empty() && centres != batchTexelCentres_)) {
         Flush();
         batchMode_ = mode;
     }
     if (batch_.empty()) {
         batchQuads_ = quads;
-        batchTexelCentres_ = quads;
+        batchTexelCentres_ = centres;
         batchOpaque_ = true;
     }
     trianglesDrawn_ += TrianglesOf(kind, primitiveCount);
     const std::int32_t slot = BatchSlot();
     const std::size_t first = batch_.size();  // after the slot, which may have sent the batch
-    const auto* bytes = static_cast<const std::uint8_t*>(vertices);
-    const std::size_t stride = static_cast<std::size_t>(VertexStride(fields));
-    auto append = [&](int i) {
-        GlVertex& vertex =
-            batch_.emplace_back(ReadVertex(bytes + static_cast<std::size_t>(i) * stride, fields));
-        vertex.slot = slot;
-    };
     if (batchQuads_) {
         // Each quad's four corners once; the shared quad indices make its two triangles.
-        const int corners = 4 * (kind == PrimitiveKind::QuadList ? primitiveCount : 1);
-        for (int i = 0; i < corners; ++i) {
-            append(i);
+        for (GlVertex corner : corners_) {
+            corner.slot = slot;
+            batch_.push_back(corner);
         }
-        batchTexelCentres_ = batchTexelCentres_ && KeepsTexelCentres(&*(batch_.end() - corners), corners / 4);
     } else {
-        ForEachListVertex(kind, primitiveCount, append);
+        ForEachListVertex(kind, primitiveCount, [&](int i) {
+            GlVertex& vertex =
+                batch_.emplace_back(ReadVertex(bytes + static_cast<std::size_t>(i) * stride, fields));
+            vertex.slot = slot;
+        });
     }
     batchOpaque_ = batchOpaque_ && DrawsOpaque(batch_.data() + first, batch_.size() - first);
     CountPixels(batch_.data() + first, batch_.size() - first, batchQuads_);
@@ -323,12 +334,23 @@ bool GlDevice::DrawsOpaque(const GlVertex* vertices, std::size_t count) const {
                        [](const GlVertex& vertex) { return (vertex.argb >> 24) == 0xFF; });
 }
 
+bool GlDevice::ReadQuadCorners(PrimitiveKind kind, unsigned fields, const std::uint8_t* vertices, int count) {
+    const int corners = 4 * (kind == PrimitiveKind::QuadList ? count : 1);
+    const std::size_t stride = static_cast<std::size_t>(VertexStride(fields));
+    corners_.clear();
+    for (int i = 0; i < corners; ++i) {
+        const int vertex = 4 * (i / 4) + QuadCornerVertex(kind, i % 4);
+        corners_.push_back(ReadVertex(vertices + static_cast<std::size_t>(vertex) * stride, fields));
+    }
+    return KeepsTexelCentres(corners_.data(), corners / 4);
+}
+
 bool GlDevice::KeepsTexelCentres(const GlVertex* corners, int quads) const {
     const std::shared_ptr<GlTexture>& texture = state_.textures[0];
     if (texture == nullptr) {
         return true;
     }
-    if (state_.vertexShader || state_.pixelShader) {
+    if (state_.vertexShader || (state_.pixelShader && !state_.pixelShader->ReadsOnlyAtTexCoord(0))) {
         return false;
     }
     const Matrix4 toClip = Transform();

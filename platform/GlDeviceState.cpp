@@ -280,7 +280,7 @@ void GlDevice::ScissorOnTarget(const PixelRect& rect) {
     glScissor(rect.left, bottom, rect.right - rect.left, rect.bottom - rect.top);
 }
 
-void GlDevice::ApplyState(bool nearestFirstStage, bool opaque) {
+void GlDevice::ApplyState(bool atTexelCentres, bool opaque) {
     if (context_->TakeDisturbed()) {
         applied_.reset();
         boundProgram_ = 0;
@@ -314,8 +314,10 @@ void GlDevice::ApplyState(bool nearestFirstStage, bool opaque) {
         }
     }
     std::array<SamplerFilters, kTextureStages> filters = state_.filters;
-    if (nearestFirstStage) {
-        filters[0].magnification = filters[0].minification = TextureFilter::Point;
+    for (int stage = 0; atTexelCentres && stage < kTextureStages; ++stage) {
+        if (SharesTexelsOfFirstStage(stage)) {
+            filters[stage].magnification = filters[stage].minification = TextureFilter::Point;
+        }
     }
     for (int stage = 0; stage < kTextureStages; ++stage) {
         if (last == nullptr || last->textures[stage] != state_.textures[stage]) {
@@ -334,6 +336,16 @@ void GlDevice::ApplyState(bool nearestFirstStage, bool opaque) {
     applied_ = state_;
     applied_->filters = filters;
     applied_->blend = blend;
+}
+
+bool GlDevice::SharesTexelsOfFirstStage(int stage) const {
+    if (stage == 0) {
+        return true;
+    }
+    const std::shared_ptr<GlTexture>& first = state_.textures[0];
+    const std::shared_ptr<GlTexture>& texture = state_.textures[stage];
+    return state_.pixelShader && state_.pixelShader->ReadsOnlyAtTexCoord(stage) && texture && first &&
+           texture->Width() == first->Width() && texture->Height() == first->Height();
 }
 
 void GlDevice::ApplyRaster() {

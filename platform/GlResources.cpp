@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/SampledAtTexCoord.h"
+
 namespace platform {
 namespace {
 
@@ -231,7 +233,11 @@ std::shared_ptr<GlShader> GlShader::Compile(std::shared_ptr<GlContext> context, 
         glDeleteShader(shader);
         return nullptr;
     }
-    return std::shared_ptr<GlShader>(new GlShader(std::move(context), stage, shader));
+    unsigned plainReads = 0;
+    for (int texture = 0; stage == ShaderStage::Pixel && texture < kTextureStages; ++texture) {
+        plainReads |= platform::ReadsOnlyAtTexCoord(source, texture) ? 1u << texture : 0u;
+    }
+    return std::shared_ptr<GlShader>(new GlShader(std::move(context), stage, shader, plainReads));
 }
 
 std::uint64_t GlShader::NextSerial() {

@@ -101,16 +101,23 @@ public:
     // A number no other shader of the process has, even after this one is gone (its address and
     // its OpenGL name may be taken again).
     std::uint64_t Serial() const { return serial_; }
+    // A pixel stage that reads the texture stage only at the interpolated texture coordinates.
+    bool ReadsOnlyAtTexCoord(int stage) const { return (plainReads_ >> stage) & 1u; }
 
 private:
-    GlShader(std::shared_ptr<GlContext> context, ShaderStage stage, GLuint shader)
-        : context_(std::move(context)), stage_(stage), shader_(shader), serial_(NextSerial()) {}
+    GlShader(std::shared_ptr<GlContext> context, ShaderStage stage, GLuint shader, unsigned plainReads)
+        : context_(std::move(context)),
+          stage_(stage),
+          shader_(shader),
+          serial_(NextSerial()),
+          plainReads_(plainReads) {}
     static std::uint64_t NextSerial();
 
     std::shared_ptr<GlContext> context_;
     ShaderStage stage_;
     GLuint shader_;
     std::uint64_t serial_;
+    unsigned plainReads_;  // a bit for each texture stage read only at the texture coordinates
 };
 
 // Links the two stages with the device's attribute places; 0 (the log written to stderr) when
