@@ -283,6 +283,8 @@ TEST_F(ShopPlayTest, AWareCarriedOutOfTheDoorwayStartsTheTheftAndCallsTheGuardRo
         }
     });
 
+    // The chase settles within the bound however fast the frames are drawn: some of the steps it waits
+    // on run on the wall clock, not the stepped one, so that faster drawing lengthens it in frames.
     int robots = 0;
     ASSERT_TRUE(RunUntil(
         driver,
@@ -292,8 +294,9 @@ TEST_F(ShopPlayTest, AWareCarriedOutOfTheDoorwayStartsTheTheftAndCallsTheGuardRo
             return robots >= robotsBefore + 6 && !dungeon.GetActions().HasPendingActions() &&
                    !dungeon.GetActions().IsBatchRunning();
         },
-        600))
-        << "the chase brings six to ten guard robots, besides the floor's enemies changed into them";
+        2400))
+        << "the chase brings six to ten guard robots, besides the floor's enemies changed into them: "
+        << robots << " robots, " << robotsBefore << " before";
     driver.OnGameThread([](CGameManager& game) {
         CDungeon& dungeon = *game.GetDungeon();
         for (IGameObj* object : dungeon.GetObjects()->GetObjects(eGameObjType::Actor)) {

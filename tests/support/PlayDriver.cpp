@@ -153,6 +153,9 @@ bool PlayDriver::RunUntilFrame(std::uint32_t frame) {
         return false;
     }
     std::unique_lock lock(mutex_);
+    if (frame == frames_ && held_) {
+        return true;
+    }
     if (frame <= frames_) {
         return false;
     }

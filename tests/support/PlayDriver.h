@@ -69,10 +69,13 @@ public:
     // Shuts the game down when it still runs.
     ~PlayDriver();
 
-    // Starts the game; true once its start-up has finished and its game thread runs.
+    // Starts the game; true once its start-up has finished and its game thread runs. The game is
+    // held at the end of its first frame until the first RunUntilFrame, so that no frame a test
+    // asks for has passed before it asks.
     bool Boot();
-    // Lets the game run to the end of frame `frame` and holds its game thread there; false when
-    // the game ended or the frame did not come in time.
+    // Lets the game run to the end of frame `frame` and holds its game thread there (true at once
+    // when it is held there already); false when the game ended, the frame has passed or did not
+    // come in time.
     bool RunUntilFrame(std::uint32_t frame);
     // Closes the window as the user does, confirming the quit of a run in progress, and waits until
     // the program has ended.
@@ -128,7 +131,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::uint32_t frames_ = 0;
-    std::uint32_t holdAt_ = 0;
+    std::uint32_t holdAt_ = 1;
     bool held_ = false;
     std::function<void()> task_;
 };
