@@ -106,7 +106,7 @@ void BM_VoiceDecodedWholeOnTheCallingThread(benchmark::State& state) {
         const std::unique_ptr<std::uint8_t[]> bytes = stage.voiceBank.ReadEntry(stage.lines[line], size);
         SpeexDecoder decoder;
         decoder.Open(std::make_unique<Talos::IO::TaMemoryStreamReader>(bytes.get(), size));
-        benchmark::DoNotOptimize(DecodeWhole(decoder).pcm.size());
+        benchmark::DoNotOptimize(DecodeWhole(decoder).samples->size());
     });
 }
 

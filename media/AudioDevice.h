@@ -6,21 +6,29 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "media/DecoderBase.h"
 #include "media/WaveFormat.h"
-
-namespace platform {
-class AudioMixer;
-}
+#include "platform/AudioMixer.h"
 
 // The fade state of a source.
 enum class FadeState { None = 0, Rising = 1, Falling = 2 };
 
-// PCM held in memory by its owner (the sound-effect table), which outlives the sources playing it.
+// PCM held in memory by its owner (the sound-effect table), which outlives the sources playing it;
+// or, when `samples` is set, the same PCM already in the mixer's form, which the sources playing it
+// share and submit without converting.
 struct SoundBuffer {
+    SoundBuffer() = default;
+    SoundBuffer(const std::uint8_t* bytes, std::uint32_t byteCount) : data(bytes), size(byteCount) {}
+    explicit SoundBuffer(platform::PcmSamples shared)
+        : data(reinterpret_cast<const std::uint8_t*>(shared->data())),
+          size(static_cast<std::uint32_t>(shared->size() * sizeof(std::int16_t))),
+          samples(std::move(shared)) {}
+
     const std::uint8_t* data = nullptr;
     std::uint32_t size = 0;
+    platform::PcmSamples samples;
 };
 
 class IAudioSource {

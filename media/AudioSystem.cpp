@@ -203,8 +203,8 @@ int AudioSystem::PlayVoice(int id) {
     StopSound(kVoices, id);
     KeepDecodedVoices();
     if (const DecodedSound* sound = voices_.Find(id)) {
-        const SoundBuffer samples{sound->pcm.data(), static_cast<std::uint32_t>(sound->pcm.size())};
-        channels_[kVoices].push_back(device_->CreateSource(kVoices, id, sound->format, samples));
+        channels_[kVoices].push_back(
+            device_->CreateSource(kVoices, id, sound->format, SoundBuffer(sound->samples)));
     } else {
         channels_[kVoices].push_back(device_->CreateStreamSource(kVoices, id, StreamAndDecodeVoice(id)));
     }

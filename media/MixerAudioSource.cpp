@@ -66,7 +66,11 @@ void MixerAudioSource::Play(int loopCount) {
     }
     played_ = true;
     if (!streaming_) {
-        voice_->Submit(buffer_.data, buffer_.size, loopCount);
+        if (buffer_.samples) {
+            voice_->Submit(buffer_.samples, loopCount);
+        } else {
+            voice_->Submit(buffer_.data, buffer_.size, loopCount);
+        }
         voice_->Start();
         return;
     }

@@ -1,18 +1,18 @@
 #include "media/VoiceCache.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "media/MixerAudioSource.h"
 
 DecodedSound DecodeWhole(DecoderBase& decoder) {
-    DecodedSound sound;
-    sound.format = decoder.GetFormat();
+    std::vector<std::uint8_t> pcm;
     std::uint8_t piece[MixerAudioSource::kPieceBytes];
     std::uint32_t written = 0;
     while (decoder.Decode(piece, sizeof piece, written) && written > 0) {
-        sound.pcm.insert(sound.pcm.end(), piece, piece + written);
+        pcm.insert(pcm.end(), piece, piece + written);
     }
-    return sound;
+    return {decoder.GetFormat(), platform::ReadPcmSamples(pcm.data(), pcm.size())};
 }
 
 const DecodedSound* VoiceCache::Find(int id) {

@@ -4,18 +4,18 @@
 // of voices, apart from voices still in use when it is full; the least recently played go first.
 
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <list>
-#include <vector>
 
 #include "media/DecoderBase.h"
 #include "media/WaveFormat.h"
+#include "platform/AudioMixer.h"
 
-// A sound decoded whole: its format and its 16-bit PCM (empty when it could not be decoded).
+// A sound decoded whole: its format and its 16-bit PCM in the form the mixer plays, converted once
+// so that every play shares it (empty when it could not be decoded).
 struct DecodedSound {
     WaveFormat format;
-    std::vector<std::uint8_t> pcm;
+    platform::PcmSamples samples;
 };
 
 // Decodes an open decoder to its end, in the pieces a stream feeds; empty for a closed one.

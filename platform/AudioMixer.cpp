@@ -9,7 +9,7 @@ namespace platform {
 namespace {
 
 struct QueuedBuffer {
-    std::vector<std::int16_t> samples;
+    PcmSamples samples;
     std::size_t frames = 0;
     int loopsLeft = 0;  // -1: for ever
 };
@@ -73,7 +73,7 @@ bool TakeFrame(const std::shared_ptr<MixerVoiceState>& voice, float out[2],
         return false;
     }
     QueuedBuffer& buffer = voice->queue.front();
-    DownMix(*voice, buffer.samples.data() + voice->position * voice->format.channels, out);
+    DownMix(*voice, buffer.samples->data() + voice->position * voice->format.channels, out);
     if (++voice->position == buffer.frames) {
         voice->position = 0;
         if (buffer.loopsLeft > 0) {
@@ -143,19 +143,37 @@ AudioVoice::~AudioVoice() {
     std::lock_guard<std::mutex> wait(mixer_->notifyLock_);
 }
 
+PcmSamples ReadPcmSamples(const void* bytes, std::size_t size) {
+    auto samples = std::make_shared<std::vector<std::int16_t>>(size / 2);
+    const auto* source = static_cast<const std::uint8_t*>(bytes);
+    for (std::size_t i = 0; i < samples->size(); ++i) {
+        (*samples)[i] = ReadSample(source + i * 2);
+    }
+    return samples;
+}
+
 bool AudioVoice::Submit(const void* bytes, std::size_t size, int loopCount) {
     const std::size_t channels = static_cast<std::size_t>(state_->format.channels);
+    const std::size_t wholeFrameBytes = size / (channels * 2) * channels * 2;
+    if (wholeFrameBytes == 0) {
+        return false;
+    }
+    PcmSamples samples = ReadPcmSamples(bytes, wholeFrameBytes);
+    {
+        std::lock_guard<std::mutex> guard(mixer_->lock_);
+        mixer_->convertedSamples_ += samples->size();
+    }
+    return Submit(std::move(samples), loopCount);
+}
+
+bool AudioVoice::Submit(PcmSamples samples, int loopCount) {
     QueuedBuffer buffer;
-    buffer.frames = size / (channels * 2);
+    buffer.frames = samples ? samples->size() / static_cast<std::size_t>(state_->format.channels) : 0;
     if (buffer.frames == 0) {
         return false;
     }
+    buffer.samples = std::move(samples);
     buffer.loopsLeft = loopCount < 0 ? -1 : loopCount;
-    buffer.samples.resize(buffer.frames * channels);
-    const auto* source = static_cast<const std::uint8_t*>(bytes);
-    for (std::size_t i = 0; i < buffer.samples.size(); ++i) {
-        buffer.samples[i] = ReadSample(source + i * 2);
-    }
     std::lock_guard<std::mutex> guard(mixer_->lock_);
     state_->queue.push_back(std::move(buffer));
     return true;
@@ -234,6 +252,11 @@ float AudioMixer::GetChannelVolume(int channel) const {
     }
     std::lock_guard<std::mutex> guard(lock_);
     return channelVolumes_[channel];
+}
+
+std::size_t AudioMixer::ConvertedSamples() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return convertedSamples_;
 }
 
 void AudioMixer::Mix(std::int16_t* frames, std::size_t frameCount) {

@@ -30,6 +30,13 @@ struct PcmFormat {
     int sampleRate = 0;  // frames per second
 };
 
+// Samples in the form the mixer plays them, shared by whoever keeps them and the voices playing
+// them, so that a sound played often is converted once.
+using PcmSamples = std::shared_ptr<const std::vector<std::int16_t>>;
+
+// The samples of the little-endian 16-bit PCM among `size` bytes (an odd last byte is left out).
+PcmSamples ReadPcmSamples(const void* bytes, std::size_t size);
+
 class AudioMixer;
 struct MixerVoiceState;
 
@@ -46,6 +53,8 @@ public:
     // Queues a copy of the whole frames among `size` bytes, played 1 + loopCount times (-1: for
     // ever); false when they hold no whole frame.
     bool Submit(const void* bytes, std::size_t size, int loopCount);
+    // Queues the whole frames of shared samples as they are, without converting or copying them.
+    bool Submit(PcmSamples samples, int loopCount);
     // Starts or resumes taking frames; Stop pauses, keeping the queue and the place in it.
     void Start();
     void Stop();
@@ -84,6 +93,8 @@ public:
     // A channel's gain; 0 for a channel outside 0 ... 3.
     float GetChannelVolume(int channel) const;
     int OutputRate() const { return outputRate_; }
+    // The samples converted from bytes by every Submit so far (shared samples convert nothing).
+    std::size_t ConvertedSamples() const;
 
     // Writes `frameCount` stereo frames: the sum of every started voice, resampled to the output
     // rate by linear interpolation, times its volume and its channel's gain, clipped to 16 bits.
@@ -104,6 +115,7 @@ private:
     std::vector<std::shared_ptr<MixerVoiceState>> voices_;
     std::vector<float> accumulator_;
     std::vector<std::shared_ptr<MixerVoiceState>> ended_;  // one per buffer ended in this Mix
+    std::size_t convertedSamples_ = 0;
 };
 
 }  // namespace platform

@@ -248,8 +248,8 @@ TEST_F(AudioSystemTest, AVoiceKeptDecodedSoundsAsItsStreamFromTheBank) {
 }
 
 // A voice heard for the first time streams from its feeder thread while a worker decodes it for
-// the cache: the calling thread decodes nothing, and a later play makes no decoder at all.
-TEST_F(AudioSystemTest, AFirstPlayDecodesNothingOnTheCallingThreadAndALaterPlayNothingAtAll) {
+// the cache: the calling thread decodes nothing, and a later play neither decodes nor converts.
+TEST_F(AudioSystemTest, AFirstPlayDecodesNothingOnTheCallingThreadAndALaterPlayNeitherDecodesNorConverts) {
     const std::vector<std::int16_t> first = RecordVoice(0);
     ASSERT_FALSE(first.empty());
     pool.WaitUntilIdle();
@@ -260,9 +260,14 @@ TEST_F(AudioSystemTest, AFirstPlayDecodesNothingOnTheCallingThreadAndALaterPlayN
     EXPECT_FALSE(threads.empty());
     EXPECT_EQ(std::count(threads.begin(), threads.end(), std::this_thread::get_id()), 0);
 
+    // The replay plays the samples the cache holds, converted when they entered it: the mixer
+    // converts nothing, while the first play's stream converted every sample it fed.
+    const std::size_t convertedByTheStream = mixer->ConvertedSamples();
+    EXPECT_GT(convertedByTheStream, 0U);
     EXPECT_EQ(RecordVoice(0), first);
     EXPECT_EQ(log.Made(), 2);
     EXPECT_EQ(log.Threads().size(), threads.size());
+    EXPECT_EQ(mixer->ConvertedSamples(), convertedByTheStream);
 }
 
 TEST_F(AudioSystemTest, TheSameMusicKeepsPlayingEvenWhileDucked) {

@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
 DecodedSound SoundOf(int id) {
-    DecodedSound sound;
-    sound.pcm.assign(4, static_cast<std::uint8_t>(id));
-    return sound;
+    return {{}, std::make_shared<const std::vector<std::int16_t>>(4, static_cast<std::int16_t>(id))};
 }
 
 }  // namespace
@@ -22,11 +23,11 @@ TEST(VoiceCacheTest, DecodesEachVoiceOnceAndDropsTheLeastRecentlyPlayedNotInUse)
     // Plays a voice as the audio system does: from the cache, or decoded and put in it.
     const auto get = [&](int id) {
         if (const DecodedSound* held = cache.Find(id)) {
-            return held->pcm.front();
+            return held->samples->front();
         }
         decoded.push_back(id);
         cache.Put(id, SoundOf(id), inUseNow);
-        return cache.Find(id)->pcm.front();
+        return cache.Find(id)->samples->front();
     };
 
     EXPECT_EQ(get(1), 1);
@@ -48,8 +49,8 @@ TEST(VoiceCacheTest, DecodesEachVoiceOnceAndDropsTheLeastRecentlyPlayedNotInUse)
     EXPECT_EQ(decoded, (std::vector<int>{1, 2, 3, 4, 5}));
 
     // A voice put again keeps the samples held, which a source may be playing.
-    const std::uint8_t* held = cache.Find(4)->pcm.data();
+    const std::int16_t* held = cache.Find(4)->samples->data();
     cache.Put(4, SoundOf(9), inUseNow);
-    EXPECT_EQ(cache.Find(4)->pcm.data(), held);
-    EXPECT_EQ(cache.Find(4)->pcm.front(), 4);
+    EXPECT_EQ(cache.Find(4)->samples->data(), held);
+    EXPECT_EQ(cache.Find(4)->samples->front(), 4);
 }
