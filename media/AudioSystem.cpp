@@ -1,7 +1,6 @@
 #include "media/AudioSystem.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "media/SpeexDecoder.h"
 #include "media/VorbisDecoder.h"
@@ -91,9 +90,7 @@ AudioSystem::SeEntry AudioSystem::ParseSeEntry(std::uint32_t index) {
         return entry;
     }
     entry.format = header->format;
-    entry.size = header->dataSize;
-    entry.data = std::make_unique<std::uint8_t[]>(entry.size);
-    std::memcpy(entry.data.get(), bytes.get() + kWaveHeaderSize, entry.size);
+    entry.samples = platform::ReadPcmSamples(bytes.get() + kWaveHeaderSize, header->dataSize);
     return entry;
 }
 
@@ -150,8 +147,8 @@ int AudioSystem::PlaySe(int id) {
     }
     StopSound(kEffects, id);
     const SeEntry& entry = seTable_[static_cast<std::size_t>(id)];
-    channels_[kEffects].push_back(
-        device_->CreateSource(kEffects, id, entry.format, {entry.data.get(), entry.size}));
+    const SoundBuffer buffer = entry.samples ? SoundBuffer(entry.samples) : SoundBuffer();
+    channels_[kEffects].push_back(device_->CreateSource(kEffects, id, entry.format, buffer));
     IAudioSource& source = *channels_[kEffects].back();
     source.Play(0);
     return source.GetSourceId();

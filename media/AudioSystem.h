@@ -108,10 +108,11 @@ public:
     std::size_t GetSeTableSize() const { return seTable_.size(); }
 
 private:
+    // An effect's samples, converted to the mixer's form once when the table is loaded so that every
+    // play shares them (null for an entry without sound).
     struct SeEntry {
         WaveFormat format;
-        std::uint32_t size = 0;
-        std::unique_ptr<std::uint8_t[]> data;
+        platform::PcmSamples samples;
     };
     // Voices kept decoded (a few seconds of 16 kHz mono each).
     static constexpr std::size_t kDecodedVoices = 32;

@@ -11,6 +11,7 @@
 #include "map/GameObj.h"
 #include "rules/action/ActionType.h"
 
+class CCellPathAction;
 class CDungeonMap;
 
 class CAction {
@@ -35,6 +36,9 @@ public:
     virtual void SubmitDraw() {}
     // Asked of an action that follows a batch being formed: true lets it join that batch.
     virtual bool CanRunWithNext() const = 0;
+    // The cell move this action is, for the queue to merge moves without a type cast; null for the
+    // other actions.
+    virtual CCellPathAction* AsCellPath() { return nullptr; }
 
     void SetMap(CDungeonMap* map) { map_ = map; }
     CDungeonMap* GetMap() const { return map_; }
@@ -81,8 +85,9 @@ class CCellPathAction : public CAction {
 public:
     using CAction::CAction;
 
-    int GetType() const override { return ActionCellMove; }
+    int GetType() const final { return ActionCellMove; }
     bool CanRunWithNext() const override { return true; }
+    CCellPathAction* AsCellPath() final { return this; }
 
     std::vector<TaPoint>& GetPath() { return path_; }
     const std::vector<TaPoint>& GetPath() const { return path_; }

@@ -8,10 +8,7 @@
 namespace {
 
 CCellPathAction* AsCellMove(CAction* action) {
-    if (action == nullptr || action->GetType() != ActionCellMove) {
-        return nullptr;
-    }
-    return dynamic_cast<CCellPathAction*>(action);
+    return action != nullptr ? action->AsCellPath() : nullptr;
 }
 
 void DeleteAll(std::vector<CAction*>& actions) {

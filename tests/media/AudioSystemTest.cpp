@@ -4,12 +4,14 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "media/MediaTestSupport.h"
 #include "media/MixerAudioDevice.h"
 #include "media/NullAudioDevice.h"
 #include "media/SpeexDecoder.h"
+#include "media/WaveFormat.h"
 #include "platform/AudioMixer.h"
 #include "support/TempDirectory.h"
 #include "talos/Worker/WorkerThreadPool.h"
@@ -183,6 +185,26 @@ TEST_F(AudioSystemTest, TheEffectTableHoldsEveryEntryAndOnlyCanonicalOnesCarrySo
     sound.Update(0.016f);
     EXPECT_EQ(sound.CountSources(AudioSystem::kEffects), 5U);
     EXPECT_FALSE(sound.HoldsSound(AudioSystem::kEffects, 3));
+}
+
+// The effects are converted into the mixer's samples when their table loads: a play sounds as the
+// effect's bytes played as a memory source do, and converts nothing.
+TEST_F(AudioSystemTest, AnEffectSoundsAsItsBytesWithoutConvertingThemAtPlay) {
+    const Bytes wave = Effect(300);
+    const std::optional<WaveHeader> header = ParseWaveHeader(wave.data(), wave.size());
+    ASSERT_TRUE(header);
+    const std::unique_ptr<IAudioSource> fromBytes = sound.GetDevice().CreateSource(
+        AudioSystem::kEffects, 2, header->format, SoundBuffer(wave.data() + kWaveHeaderSize, header->dataSize));
+    fromBytes->Play(0);
+    const std::vector<std::int16_t> expected = RecordWhile([&] { return fromBytes->IsPlaying(); });
+    ASSERT_FALSE(expected.empty());
+
+    const std::size_t convertedBefore = mixer->ConvertedSamples();
+    for (int play = 0; play < 2; ++play) {
+        const int source = sound.PlaySe(2);
+        EXPECT_EQ(RecordWhile([&] { return sound.IsPlaying(AudioSystem::kEffects, source); }), expected);
+    }
+    EXPECT_EQ(mixer->ConvertedSamples(), convertedBefore);
 }
 
 TEST_F(AudioSystemTest, AnEffectNeverOverlapsItselfAndIdsOutsideTheTablePlayNothing) {
