@@ -112,7 +112,7 @@ int IActorImpl::WillAttack() {
     if (map_ == nullptr) {
         return 0;
     }
-    Groups groups;
+    Groups& groups = groups_;
     GatherCandidates(groups);
     // The chosen candidate points into the list, which must not move while it grows.
     candidates_.reserve(groups[0].size() + groups[1].size() + groups[2].size());
@@ -197,11 +197,12 @@ void IActorImpl::ChooseAttack(bool forceSkill) {
     if (methods_.empty() || map_ == nullptr) {
         return;
     }
-    Groups groups;
+    Groups& groups = groups_;
     GatherCandidates(groups);
     int selected = 2;
     SelectGroupForAttack(groups, selected);
-    candidates_ = std::move(groups[static_cast<std::size_t>(selected)]);
+    // The selected group becomes the candidates; the swap keeps both lists' storage for reuse.
+    candidates_.swap(groups[static_cast<std::size_t>(selected)]);
     groups[static_cast<std::size_t>(selected)].clear();
 
     const bool impaired = IsImpaired();

@@ -162,6 +162,7 @@ public:
 protected:
     // The three groups' valid targets of the floor's actors, in the object manager's order.
     using Groups = std::array<std::vector<TargetCandidate>, kGroupCount>;
+    // Empties the groups, keeping their storage, and fills them.
     void GatherCandidates(Groups& groups) const;
     // The only actors the base rule could take, from the list's side index: an unimpaired actor of
     // the hostile side takes only the player's side and scapegoats, one of the player's side only
@@ -193,6 +194,8 @@ protected:
     CDungeonMap* map_;
     std::vector<std::unique_ptr<CAttackMethod>> methods_;
     std::vector<TargetCandidate> candidates_;
+    // The groups a decision gathers into, kept between decisions so that their storage is reused.
+    Groups groups_;
     const TargetCandidate* chosenCandidate_ = nullptr;
     CAttackMethod* chosenMethod_ = nullptr;
     const CCell* destination_ = nullptr;

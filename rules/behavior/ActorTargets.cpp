@@ -130,6 +130,9 @@ void IActorImpl::AddCandidate(CActor& other, Groups& groups) const {
 }
 
 void IActorImpl::GatherCandidates(Groups& groups) const {
+    for (std::vector<TargetCandidate>& group : groups) {
+        group.clear();
+    }
     const CGameObjManager* objects = GetBehaviorServices().objects;
     if (objects == nullptr) {
         return;
