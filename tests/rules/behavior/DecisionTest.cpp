@@ -251,3 +251,29 @@ TEST_F(DecisionTest, ClearedMethodsOutliveTheClearUntilTheRetiredPartsAreFreed) 
 }
 
 }  // namespace
+
+TEST_F(DecisionTest, EveryDecisionGathersItsTargetsAfreshAfterAMoveAHitOrAFall) {
+    UseHall();
+    CActor* enemy = Place({4, 2}, Category::Enemy);
+    CActor* player = Place({5, 2}, Category::Player);
+    CActor* partner = Place({1, 1}, Category::Friend);
+    Arm(*enemy, RangeAdjacent);
+    ASSERT_EQ(Impl(*enemy).WillAttack(), 1);
+    ASSERT_EQ(Chosen(*enemy), player);
+
+    player->SetHitpoint(0);
+    EXPECT_EQ(Impl(*enemy).WillAttack(), 0) << "the fallen player is no target";
+    EXPECT_EQ(Chosen(*enemy), partner);
+    ASSERT_EQ(Impl(*enemy).GetCandidates().size(), 1u);
+
+    Walk(*partner, {3, 2});
+    Impl(*enemy).ChooseAttack(false);
+    EXPECT_EQ(Impl(*enemy).GetChosenMethod(), Impl(*enemy).GetMethods().front().get()) << "now beside it";
+    EXPECT_EQ(Chosen(*enemy), partner);
+
+    player->SetHitpoint(1);
+    Walk(*partner, {1, 1});
+    EXPECT_EQ(Impl(*enemy).WillAttack(), 1) << "the player, hit back to life, stands beside it again";
+    EXPECT_EQ(Chosen(*enemy), player);
+    EXPECT_EQ(Impl(*enemy).GetCandidates().size(), 2u);
+}
