@@ -112,12 +112,13 @@ int IActorImpl::WillAttack() {
     if (map_ == nullptr) {
         return 0;
     }
+    const Viewpoint viewpoint = ViewpointOf();
+    // Only a method that searches a whole group needs the targets the owner does not know of.
     Groups& groups = groups_;
-    GatherCandidates(groups);
+    GatherCandidates(groups, AnyMethodSearchesGroups() ? nullptr : &viewpoint);
     // The chosen candidate points into the list, which must not move while it grows.
     candidates_.reserve(groups[0].size() + groups[1].size() + groups[2].size());
     const bool outsideRooms = CellOf(*map_, owner_) == nullptr || CellOf(*map_, owner_)->GetRoomIndex() < 0;
-    const Viewpoint viewpoint = ViewpointOf();
     int selected = 2;
     for (int g = 0; g < kGroupCount; ++g) {
         int best = std::numeric_limits<int>::max();
@@ -173,6 +174,12 @@ int IActorImpl::WillAttack() {
         return 1;
     }
     return static_cast<int>(Draw() % 100) < sum ? 1 : 0;
+}
+
+bool IActorImpl::AnyMethodSearchesGroups() const {
+    return std::any_of(methods_.begin(), methods_.end(), [](const std::unique_ptr<CAttackMethod>& method) {
+        return SearchesGroup(*method) || method->SearchAllGroups();
+    });
 }
 
 bool IActorImpl::SelectGroupForAttack(const Groups& groups, int& selected) {
