@@ -112,12 +112,13 @@ int IActorImpl::WillAttack() {
     if (map_ == nullptr) {
         return 0;
     }
-    Groups groups;
-    GatherCandidates(groups);
+    const Viewpoint viewpoint = ViewpointOf();
+    // Only a method that searches a whole group needs the targets the owner does not know of.
+    Groups& groups = groups_;
+    GatherCandidates(groups, AnyMethodSearchesGroups() ? nullptr : &viewpoint);
     // The chosen candidate points into the list, which must not move while it grows.
     candidates_.reserve(groups[0].size() + groups[1].size() + groups[2].size());
     const bool outsideRooms = CellOf(*map_, owner_) == nullptr || CellOf(*map_, owner_)->GetRoomIndex() < 0;
-    const Viewpoint viewpoint = ViewpointOf();
     int selected = 2;
     for (int g = 0; g < kGroupCount; ++g) {
         int best = std::numeric_limits<int>::max();
@@ -175,6 +176,12 @@ int IActorImpl::WillAttack() {
     return static_cast<int>(Draw() % 100) < sum ? 1 : 0;
 }
 
+bool IActorImpl::AnyMethodSearchesGroups() const {
+    return std::any_of(methods_.begin(), methods_.end(), [](const std::unique_ptr<CAttackMethod>& method) {
+        return SearchesGroup(*method) || method->SearchAllGroups();
+    });
+}
+
 bool IActorImpl::SelectGroupForAttack(const Groups& groups, int& selected) {
     selected = 2;
     const Viewpoint viewpoint = ViewpointOf();
@@ -197,11 +204,12 @@ void IActorImpl::ChooseAttack(bool forceSkill) {
     if (methods_.empty() || map_ == nullptr) {
         return;
     }
-    Groups groups;
+    Groups& groups = groups_;
     GatherCandidates(groups);
     int selected = 2;
     SelectGroupForAttack(groups, selected);
-    candidates_ = std::move(groups[static_cast<std::size_t>(selected)]);
+    // The selected group becomes the candidates; the swap keeps both lists' storage for reuse.
+    candidates_.swap(groups[static_cast<std::size_t>(selected)]);
     groups[static_cast<std::size_t>(selected)].clear();
 
     const bool impaired = IsImpaired();

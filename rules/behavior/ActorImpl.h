@@ -162,14 +162,11 @@ public:
 protected:
     // The three groups' valid targets of the floor's actors, in the object manager's order.
     using Groups = std::array<std::vector<TargetCandidate>, kGroupCount>;
-    void GatherCandidates(Groups& groups) const;
     // The only actors the base rule could take, from the list's side index: an unimpaired actor of
     // the hostile side takes only the player's side and scapegoats, one of the player's side only
     // the hostile. Null where every actor is asked: a class with its own rule, a confused, berserk or
     // scapegoat owner, a neutral one.
     const std::vector<CActor*>* BaseRuleCandidates(const GameObjList& actors) const;
-    // The other actor into its group when it is a valid target.
-    void AddCandidate(CActor& other, Groups& groups) const;
     // Whether the actor sees the candidate (and through which cell), or knows of it from afar.
     struct Knowledge {
         bool seen = false;
@@ -185,6 +182,12 @@ protected:
     // The map is set.
     Viewpoint ViewpointOf() const;
     Knowledge KnowledgeOf(const CActor& candidate, const Viewpoint& from) const;
+    // Empties the groups, keeping their storage, and fills them: with every valid target, or, given
+    // a viewpoint, with only those the owner sees or knows of from it (asked first, as most of a
+    // crowd is out of sight).
+    void GatherCandidates(Groups& groups, const Viewpoint* knownFrom = nullptr) const;
+    // The other actor into its group when it is a valid target (and known from the viewpoint given).
+    void AddCandidate(CActor& other, Groups& groups, const Viewpoint* knownFrom) const;
     // The orb count of the amulet, and for a partner the skill factor 2 × UP + 4 − DOWN.
     int SkillFactor() const;
     void ForgetDestination();
@@ -193,6 +196,8 @@ protected:
     CDungeonMap* map_;
     std::vector<std::unique_ptr<CAttackMethod>> methods_;
     std::vector<TargetCandidate> candidates_;
+    // The groups a decision gathers into, kept between decisions so that their storage is reused.
+    Groups groups_;
     const TargetCandidate* chosenCandidate_ = nullptr;
     CAttackMethod* chosenMethod_ = nullptr;
     const CCell* destination_ = nullptr;
@@ -209,6 +214,9 @@ private:
         int low = 0;
         int high = 0;
     };
+    // Whether a method looks past the known candidates at a whole group (long reach, anywhere, or
+    // every group).
+    bool AnyMethodSearchesGroups() const;
     bool SelectGroupForAttack(const Groups& groups, int& selected);
     bool BasicReachesSomeone(const Groups& groups, int selected, bool impaired) const;
     int SkillWeightSum(const Groups& groups, int selected) const;

@@ -122,14 +122,26 @@ const std::vector<CActor*>* IActorImpl::BaseRuleCandidates(const GameObjList& ac
     }
 }
 
-void IActorImpl::AddCandidate(CActor& other, Groups& groups) const {
+void IActorImpl::AddCandidate(CActor& other, Groups& groups, const Viewpoint* knownFrom) const {
+    if (&other == &owner_ || other.GetStatus().hitPoints == 0) {
+        return;
+    }
+    if (knownFrom != nullptr) {
+        const Knowledge known = KnowledgeOf(other, *knownFrom);
+        if (!known.seen && !known.remote) {
+            return;
+        }
+    }
     TargetClass kind;
-    if (&other != &owner_ && other.GetStatus().hitPoints != 0 && IsValidTarget(other, kind)) {
+    if (IsValidTarget(other, kind)) {
         groups[static_cast<std::size_t>(kind.group)].push_back({&other, kind.flag, 0});
     }
 }
 
-void IActorImpl::GatherCandidates(Groups& groups) const {
+void IActorImpl::GatherCandidates(Groups& groups, const Viewpoint* knownFrom) const {
+    for (std::vector<TargetCandidate>& group : groups) {
+        group.clear();
+    }
     const CGameObjManager* objects = GetBehaviorServices().objects;
     if (objects == nullptr) {
         return;
@@ -137,12 +149,12 @@ void IActorImpl::GatherCandidates(Groups& groups) const {
     const GameObjList& actors = objects->GetObjects(eGameObjType::Actor);
     if (const std::vector<CActor*>* candidates = BaseRuleCandidates(actors)) {
         for (CActor* other : *candidates) {
-            AddCandidate(*other, groups);
+            AddCandidate(*other, groups, knownFrom);
         }
         return;
     }
     for (IGameObj* object : actors) {
-        AddCandidate(*static_cast<CActor*>(object), groups);
+        AddCandidate(*static_cast<CActor*>(object), groups, knownFrom);
     }
 }
 

@@ -251,3 +251,54 @@ TEST_F(DecisionTest, ClearedMethodsOutliveTheClearUntilTheRetiredPartsAreFreed) 
 }
 
 }  // namespace
+
+TEST_F(DecisionTest, EveryDecisionGathersItsTargetsAfreshAfterAMoveAHitOrAFall) {
+    UseHall();
+    CActor* enemy = Place({4, 2}, Category::Enemy);
+    CActor* player = Place({5, 2}, Category::Player);
+    CActor* partner = Place({1, 1}, Category::Friend);
+    Arm(*enemy, RangeAdjacent);
+    ASSERT_EQ(Impl(*enemy).WillAttack(), 1);
+    ASSERT_EQ(Chosen(*enemy), player);
+
+    player->SetHitpoint(0);
+    EXPECT_EQ(Impl(*enemy).WillAttack(), 0) << "the fallen player is no target";
+    EXPECT_EQ(Chosen(*enemy), partner);
+    ASSERT_EQ(Impl(*enemy).GetCandidates().size(), 1u);
+
+    Walk(*partner, {3, 2});
+    Impl(*enemy).ChooseAttack(false);
+    EXPECT_EQ(Impl(*enemy).GetChosenMethod(), Impl(*enemy).GetMethods().front().get()) << "now beside it";
+    EXPECT_EQ(Chosen(*enemy), partner);
+
+    player->SetHitpoint(1);
+    Walk(*partner, {1, 1});
+    EXPECT_EQ(Impl(*enemy).WillAttack(), 1) << "the player, hit back to life, stands beside it again";
+    EXPECT_EQ(Chosen(*enemy), player);
+    EXPECT_EQ(Impl(*enemy).GetCandidates().size(), 2u);
+}
+
+TEST_F(DecisionTest, OnlyAMethodThatSearchesAWholeGroupReachesATargetOutOfSight) {
+    // Two rooms apart: the player in the right one is out of the enemy's sight.
+    Layout(
+        "%%%%%%%%%\n"
+        "%..%%%..%\n"
+        "%..%%%..%\n"
+        "%%%%%%%%%\n",
+        {MakeRoom(eRoomType::Normal, 1, 1, 2, 2), MakeRoom(eRoomType::Normal, 6, 1, 7, 2)});
+    CActor* enemy = Place({1, 1}, Category::Enemy);
+    Place({7, 2}, Category::Player);
+    struct Case {
+        int basicRange;
+        int skillRange;
+        int attacks;
+    };
+    for (const Case c : {Case{RangeAdjacent, RangeAdjacent, 0}, Case{RangeAnywhere, RangeAdjacent, 1},
+                         Case{RangeAdjacent, RangeAnywhere, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.basicRange << " " << c.skillRange);
+        std::vector<TestMethod*> methods = Arm(*enemy, c.basicRange, {100});
+        methods[1]->rangeType = c.skillRange;
+        EXPECT_EQ(Impl(*enemy).WillAttack(), c.attacks);
+        EXPECT_TRUE(Impl(*enemy).GetCandidates().empty()) << "the player is not seen";
+    }
+}
