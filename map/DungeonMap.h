@@ -160,8 +160,16 @@ public:
     // The cell with its sight room and the rooms that reach it at the range, looked up once for
     // asking IsNear of many cells from it; it holds until the floor's rooms or cells change.
     NearOrigin NearOriginAt(TaPoint a, int range) const;
-    // IsNear(origin.cell, b, origin.range).
-    bool IsNear(const NearOrigin& origin, TaPoint b) const;
+    // IsNear(origin.cell, b, origin.range). Inline: it is asked of every cell of a crowd.
+    bool IsNear(const NearOrigin& origin, TaPoint b) const {
+        const int roomB = SightRoomIndexAt(b);
+        if (roomB < 0) {
+            return IsNearOutsideRooms(origin, b);
+        }
+        const auto index = static_cast<std::size_t>(roomB);
+        return index < origin.keptRooms ? ((origin.reachingRooms >> index) & 1U) != 0
+                                        : RoomReaches(origin, index);
+    }
     // Marks the cells the player sees from the cell as seen; the minimap follows the plan (and, on a
     // large floor, the player).
     void MarkSeen(TaPoint cell, std::optional<TaPoint> previous);
@@ -220,9 +228,19 @@ private:
     // The room of the cell when it is valid and not a Maze: what sight and range treat as a room.
     const CRoom* SightRoomAt(TaPoint cell) const;
     // Its index in the room list, −1 for none.
-    int SightRoomIndexAt(TaPoint cell) const;
-    // Whether the sight room of the index reaches the origin at its range (see NearOrigin).
+    int SightRoomIndexAt(TaPoint cell) const {
+        const CCell* at = cells_.GetCell(cell.x, cell.y);
+        const int index = at != nullptr ? at->GetRoomIndex() : -1;
+        return index >= 0 && index < static_cast<int>(rooms_.size()) &&
+                       rooms_[static_cast<std::size_t>(index)].kind != eRoomType::Maze
+                   ? index
+                   : -1;
+    }
+    // Whether the room of the index is a sight room that reaches the origin at its range (see
+    // NearOrigin), asked of the room itself.
     bool RoomReaches(const NearOrigin& origin, std::size_t index) const;
+    // IsNear for a cell b outside the sight rooms.
+    bool IsNearOutsideRooms(const NearOrigin& origin, TaPoint b) const;
     // Whether some sight room grown by the origin's range holds both the origin and b.
     bool RoomHoldsBoth(const NearOrigin& origin, TaPoint b) const;
     const CRoom* PlayerRoom() const;

@@ -6,15 +6,6 @@
 #include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
 
-int CDungeonMap::SightRoomIndexAt(TaPoint cell) const {
-    const CCell* at = cells_.GetCell(cell.x, cell.y);
-    const int index = at != nullptr ? at->GetRoomIndex() : -1;
-    if (index < 0 || index >= static_cast<int>(rooms_.size()) || rooms_[index].kind == eRoomType::Maze) {
-        return -1;
-    }
-    return index;
-}
-
 const CRoom* CDungeonMap::SightRoomAt(TaPoint cell) const {
     const int index = SightRoomIndexAt(cell);
     return index >= 0 ? &rooms_[index] : nullptr;
@@ -76,9 +67,6 @@ NearOrigin CDungeonMap::NearOriginAt(TaPoint a, int range) const {
 }
 
 bool CDungeonMap::RoomReaches(const NearOrigin& origin, std::size_t index) const {
-    if (index < origin.keptRooms) {
-        return ((origin.reachingRooms >> index) & 1U) != 0;
-    }
     const CRoom& room = rooms_[index];
     if (room.kind == eRoomType::Maze) {
         return false;
@@ -87,10 +75,7 @@ bool CDungeonMap::RoomReaches(const NearOrigin& origin, std::size_t index) const
                                   : room.Contains(origin.cell.x, origin.cell.y, origin.range);
 }
 
-bool CDungeonMap::IsNear(const NearOrigin& origin, TaPoint b) const {
-    if (const int roomB = SightRoomIndexAt(b); roomB >= 0) {
-        return RoomReaches(origin, static_cast<std::size_t>(roomB));
-    }
+bool CDungeonMap::IsNearOutsideRooms(const NearOrigin& origin, TaPoint b) const {
     if (origin.room != nullptr) {
         return origin.room->Contains(b.x, b.y, origin.range);
     }
