@@ -152,11 +152,24 @@ public:
     bool IsVisible(const IGameObj& object, TaPoint cell) const;
     // The room rule alone, for the object's own cell.
     bool IsVisibleToPlayer(const IGameObj& object) const;
-    // Whether b lies within range of a, a room standing for its whole rectangle.
+    // Whether b lies within range (0 or less counts as 1) of a, a room standing for its whole
+    // rectangle: two cells of sight rooms when the rooms grown by the range overlap, a cell of a
+    // sight room and one outside when the room grown by the range holds the other, two cells outside
+    // when they are that close or a sight room grown by the range holds both.
     bool IsNear(TaPoint a, TaPoint b, int range) const;
-    // The cell with its sight room, for asking IsNear of many cells from it.
-    NearOrigin NearOriginAt(TaPoint a) const { return {a, SightRoomAt(a)}; }
-    bool IsNear(const NearOrigin& a, TaPoint b, int range) const;
+    // The cell with its sight room and the rooms that reach it at the range, looked up once for
+    // asking IsNear of many cells from it; it holds until the floor's rooms or cells change.
+    NearOrigin NearOriginAt(TaPoint a, int range) const;
+    // IsNear(origin.cell, b, origin.range). Inline: it is asked of every cell of a crowd.
+    bool IsNear(const NearOrigin& origin, TaPoint b) const {
+        const int roomB = SightRoomIndexAt(b);
+        if (roomB < 0) {
+            return IsNearOutsideRooms(origin, b);
+        }
+        const auto index = static_cast<std::size_t>(roomB);
+        return index < origin.keptRooms ? ((origin.reachingRooms >> index) & 1U) != 0
+                                        : RoomReaches(origin, index);
+    }
     // Marks the cells the player sees from the cell as seen; the minimap follows the plan (and, on a
     // large floor, the player).
     void MarkSeen(TaPoint cell, std::optional<TaPoint> previous);
@@ -214,6 +227,22 @@ public:
 private:
     // The room of the cell when it is valid and not a Maze: what sight and range treat as a room.
     const CRoom* SightRoomAt(TaPoint cell) const;
+    // Its index in the room list, −1 for none.
+    int SightRoomIndexAt(TaPoint cell) const {
+        const CCell* at = cells_.GetCell(cell.x, cell.y);
+        const int index = at != nullptr ? at->GetRoomIndex() : -1;
+        return index >= 0 && index < static_cast<int>(rooms_.size()) &&
+                       rooms_[static_cast<std::size_t>(index)].kind != eRoomType::Maze
+                   ? index
+                   : -1;
+    }
+    // Whether the room of the index is a sight room that reaches the origin at its range (see
+    // NearOrigin), asked of the room itself.
+    bool RoomReaches(const NearOrigin& origin, std::size_t index) const;
+    // IsNear for a cell b outside the sight rooms.
+    bool IsNearOutsideRooms(const NearOrigin& origin, TaPoint b) const;
+    // Whether some sight room grown by the origin's range holds both the origin and b.
+    bool RoomHoldsBoth(const NearOrigin& origin, TaPoint b) const;
     const CRoom* PlayerRoom() const;
     // The floor-like cells of the room grown by one; a cell and its floor-like neighbours.
     void MarkRoomSeen(const CRoom& room);

@@ -1,14 +1,14 @@
 // Sight and range on the floor. There is no line of sight: inside a room the player sees the whole
 // room and its border, in corridors and Maze rooms only the eight cells around.
+#include <algorithm>
+#include <bit>
+
 #include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
 
 const CRoom* CDungeonMap::SightRoomAt(TaPoint cell) const {
-    const int index = GetRoomIndex(cell.x, cell.y);
-    if (index < 0 || index >= static_cast<int>(rooms_.size()) || rooms_[index].kind == eRoomType::Maze) {
-        return nullptr;
-    }
-    return &rooms_[index];
+    const int index = SightRoomIndexAt(cell);
+    return index >= 0 ? &rooms_[index] : nullptr;
 }
 
 const CRoom* CDungeonMap::PlayerRoom() const {
@@ -50,31 +50,46 @@ bool CDungeonMap::IsVisibleToPlayer(const IGameObj& object) const {
 }
 
 bool CDungeonMap::IsNear(TaPoint a, TaPoint b, int range) const {
-    return IsNear(NearOriginAt(a), b, range);
+    // One question: no room's answer is kept, each is asked as it comes.
+    return IsNear(NearOrigin{a, std::max(range, 1), SightRoomAt(a)}, b);
 }
 
-bool CDungeonMap::IsNear(const NearOrigin& origin, TaPoint b, int range) const {
-    if (range <= 0) {
-        range = 1;
+NearOrigin CDungeonMap::NearOriginAt(TaPoint a, int range) const {
+    NearOrigin origin{a, std::max(range, 1), SightRoomAt(a)};
+    const std::size_t kept = std::min(rooms_.size(), NearOrigin::kKeptRoomsAtMost);
+    for (std::size_t index = 0; index < kept; ++index) {
+        if (RoomReaches(origin, index)) {
+            origin.reachingRooms |= std::uint64_t{1} << index;
+        }
     }
-    const TaPoint a = origin.cell;
-    const CRoom* roomA = origin.room;
-    const CRoom* roomB = SightRoomAt(b);
-    if (roomA != nullptr && roomB != nullptr) {
-        return roomA->Overlaps(*roomB, range);
+    origin.keptRooms = kept;
+    return origin;
+}
+
+bool CDungeonMap::RoomReaches(const NearOrigin& origin, std::size_t index) const {
+    const CRoom& room = rooms_[index];
+    if (room.kind == eRoomType::Maze) {
+        return false;
     }
-    if (roomA != nullptr) {
-        return roomA->Contains(b.x, b.y, range);
+    return origin.room != nullptr ? origin.room->Overlaps(room, origin.range)
+                                  : room.Contains(origin.cell.x, origin.cell.y, origin.range);
+}
+
+bool CDungeonMap::IsNearOutsideRooms(const NearOrigin& origin, TaPoint b) const {
+    if (origin.room != nullptr) {
+        return origin.room->Contains(b.x, b.y, origin.range);
     }
-    if (roomB != nullptr) {
-        return roomB->Contains(a.x, a.y, range);
+    return GetDistance(origin.cell, b) <= origin.range || RoomHoldsBoth(origin, b);
+}
+
+bool CDungeonMap::RoomHoldsBoth(const NearOrigin& origin, TaPoint b) const {
+    for (std::uint64_t kept = origin.reachingRooms; kept != 0; kept &= kept - 1) {
+        if (rooms_[static_cast<std::size_t>(std::countr_zero(kept))].Contains(b.x, b.y, origin.range)) {
+            return true;
+        }
     }
-    if (GetDistance(a, b) <= range) {
-        return true;
-    }
-    for (const CRoom& room : rooms_) {
-        if (room.kind != eRoomType::Maze && room.Contains(a.x, a.y, range) &&
-            room.Contains(b.x, b.y, range)) {
+    for (std::size_t index = origin.keptRooms; index < rooms_.size(); ++index) {
+        if (RoomReaches(origin, index) && rooms_[index].Contains(b.x, b.y, origin.range)) {
             return true;
         }
     }

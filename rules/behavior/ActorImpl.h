@@ -175,6 +175,7 @@ protected:
     };
     // What the owner sees from where it stands, worked out once for a walk over the candidates.
     struct Viewpoint {
+        // The owner's cell at the range of sight, 1.
         NearOrigin origin;
         bool seesFloor = false;
         bool telegnosis = false;

@@ -159,7 +159,7 @@ void IActorImpl::GatherCandidates(Groups& groups, const Viewpoint* knownFrom) co
 }
 
 IActorImpl::Viewpoint IActorImpl::ViewpointOf() const {
-    return {map_->NearOriginAt(owner_.GetCellPosition()),
+    return {map_->NearOriginAt(owner_.GetCellPosition(), 1),
             owner_.GetStatus().HasStable(eStableState::FloorView),
             IsPartner(owner_) && AmuletCarries(owner_, eOrbType::Telegnosis)};
 }
@@ -167,13 +167,13 @@ IActorImpl::Viewpoint IActorImpl::ViewpointOf() const {
 IActorImpl::Knowledge IActorImpl::KnowledgeOf(const CActor& candidate, const Viewpoint& from) const {
     Knowledge known;
     const TaPoint at = candidate.GetCellPosition();
-    if (from.seesFloor || map_->IsNear(from.origin, at, 1)) {
+    if (from.seesFloor || map_->IsNear(from.origin, at)) {
         known.seen = true;
         known.seenAt = map_->GetCell(at.x, at.y);
         return known;
     }
     const TaPoint previous = candidate.GetPreviousCellPosition();
-    if (GetDistance(previous, at) <= 1 && map_->IsNear(from.origin, previous, 1)) {
+    if (GetDistance(previous, at) <= 1 && map_->IsNear(from.origin, previous)) {
         known.seen = true;
         known.seenAt = map_->GetCell(previous.x, previous.y);
         return known;
@@ -181,7 +181,7 @@ IActorImpl::Knowledge IActorImpl::KnowledgeOf(const CActor& candidate, const Vie
     known.remote = from.telegnosis ||
                    (candidate.GetStatus().category == eActorCategory::Player &&
                     AmuletCarries(candidate, eOrbType::Gather)) ||
-                   (candidate.HasCondition(C::Scapegoat) && map_->IsNear(from.origin, at, 4));
+                   (candidate.HasCondition(C::Scapegoat) && map_->IsNear(from.origin.cell, at, 4));
     return known;
 }
 

@@ -1,6 +1,9 @@
 // Sight, range and directions on the floor, over a text-drawn floor.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "map/DirectionType.h"
 #include "map/DungeonMap.h"
 #include "script/enums/ActorEnums.h"
@@ -104,6 +107,80 @@ INSTANTIATE_TEST_SUITE_P(
                       NearCase{{3, 6}, {3, 4}, 1, false, "a Maze room is no room"},
                       NearCase{{0, 4}, {5, 4}, 2, true, "a room grown by the range holds both"},
                       NearCase{{6, 2}, {7, 2}, 0, true, "a range of 0 counts as 1"}));
+
+// Every pair of cells of the floor and of the two rings around it, at ranges 1 and 4: an origin
+// looked up once answers as each question asked alone. Returns how many pairs of cells outside the
+// sight rooms and beyond the range are near through a room holding both, so that a floor shows it
+// has them.
+int ExpectOriginsAnswerAsSingleQuestions(const CDungeonMap& map) {
+    const auto outsideSightRooms = [&map](TaPoint cell) {
+        const int room = map.GetRoomIndex(cell.x, cell.y);
+        return room < 0 || map.GetRooms()[static_cast<std::size_t>(room)].kind == eRoomType::Maze;
+    };
+    int nearThroughARoom = 0;
+    for (const int range : {1, 4}) {
+        for (int ay = -2; ay < map.GetHeight() + 2; ++ay) {
+            for (int ax = -2; ax < map.GetWidth() + 2; ++ax) {
+                const TaPoint a{ax, ay};
+                const NearOrigin origin = map.NearOriginAt(a, range);
+                for (int by = -2; by < map.GetHeight() + 2; ++by) {
+                    for (int bx = -2; bx < map.GetWidth() + 2; ++bx) {
+                        const TaPoint b{bx, by};
+                        const bool near = map.IsNear(a, b, range);
+                        if (map.IsNear(origin, b) != near) {
+                            ADD_FAILURE() << "(" << ax << ", " << ay << ") to (" << bx << ", " << by
+                                          << ") at range " << range << " is near alone: " << near;
+                            return nearThroughARoom;
+                        }
+                        nearThroughARoom +=
+                            near && outsideSightRooms(a) && outsideSightRooms(b) && GetDistance(a, b) > range;
+                    }
+                }
+            }
+        }
+    }
+    return nearThroughARoom;
+}
+
+TEST_F(SightTest, AnOriginLookedUpOnceAnswersAsEachQuestionAlone) {
+    EXPECT_GT(ExpectOriginsAnswerAsSingleQuestions(map), 0);
+}
+
+// 72 rooms of one cell, more than an origin keeps answers for, in two rows along a corridor; one
+// beyond the kept ones is a Maze room.
+class ManyRoomsTest : public MapFixture {
+protected:
+    static constexpr int kRoomsARow = 36;
+    static constexpr int kMazeRoom = 66;
+
+    ManyRoomsTest() {
+        std::string text;
+        const auto row = [&text](char odd, char even) {
+            for (int x = 0; x <= 2 * kRoomsARow; ++x) {
+                text += x == 0 || x == 2 * kRoomsARow ? '%' : (x % 2 == 1 ? odd : even);
+            }
+            text += '\n';
+        };
+        row('%', '%');
+        row('.', '#');
+        row('#', '#');
+        row('.', '#');
+        row('%', '%');
+        std::vector<CRoom> rooms;
+        for (const int y : {1, 3}) {
+            for (int i = 0; i < kRoomsARow; ++i) {
+                const auto kind = rooms.size() == kMazeRoom ? eRoomType::Maze : eRoomType::Normal;
+                rooms.push_back(MakeRoom(kind, 2 * i + 1, y, 2 * i + 1, y));
+            }
+        }
+        Layout(text, std::move(rooms));
+    }
+};
+
+TEST_F(ManyRoomsTest, AnOriginAsksTheRoomsBeyondTheKeptOnesAtEachQuestion) {
+    ASSERT_GT(map.GetRooms().size(), NearOrigin::kKeptRoomsAtMost);
+    EXPECT_GT(ExpectOriginsAnswerAsSingleQuestions(map), 0);
+}
 
 TEST_F(SightTest, EnteringARoomMarksItAndItsBorderSeenButNoWalls) {
     map.MarkSeen({2, 2}, TaPoint{6, 2});
