@@ -39,11 +39,11 @@
 #include "DrawingStage.h"
 #include "dungeon/Dungeon.h"
 #include "platform/Clock.h"
+#include "support/BenchGameDirectory.h"
 #include "support/FullFloor.h"
 #include "support/PlayDriver.h"
 #include "support/RestingPlayer.h"
 #include "support/Samples.h"
-#include "support/ScopedEnvironment.h"
 #include "support/StoryCharacters.h"
 #include "talos/FileArchiver/ResourceArchives.h"
 #include "talos/System/Singleton.h"
@@ -347,9 +347,7 @@ private:
         texture->Release();
     }
 
-    ScopedEnvironment gameDir_{"FESTA_GAME_DIR", std::getenv("FESTA_GAME_DIR") != nullptr
-                                                     ? std::string(std::getenv("FESTA_GAME_DIR"))
-                                                     : std::string(FESTA_BENCH_GAME_DIR)};
+    BenchGameDirectory gameDir_;
     // Made before the driver, it outlives the game.
     RestingPlayer resting_;
     DrawnFrames base_;

@@ -1,7 +1,8 @@
 // Turns and frames of a full floor: the first floor of dungeon 1 played in the whole game, booted
 // headless through the tests' play driver, with the player resting turn after turn (attack and dash
-// held) while everyone else acts under their controllers: first as the floor was populated, then
-// with three partners joined and enemies added up to thirty (34 actors on the 60 × 40 floor), then with
+// held, kept standing and fed, the floor's time limit lifted: support/FullFloor.h) while everyone
+// else acts under their controllers: first as the floor was populated, then with three partners
+// joined and enemies added up to thirty (34 actors on the 60 × 40 floor), then with
 // those enemies turned into the roster's characters, who decide with their skills and rules of their
 // own (summons, winds, auras, freezing, arrows, landforms, the two bosses), then into Pimmets and
 // Hoskels, who call more of their kind, then back as they were and with enemies up to 99 (103
@@ -39,13 +40,13 @@
 #include "dungeon/Dungeon.h"
 #include "dungeon/turn/TurnManager.h"
 #include "platform/Clock.h"
+#include "support/BenchGameDirectory.h"
 #include "support/FullFloor.h"
 #include "support/KeptCrowd.h"
 #include "support/PlayDriver.h"
 #include "support/RaisedEnemyCap.h"
 #include "support/RestingPlayer.h"
 #include "support/Samples.h"
-#include "support/ScopedEnvironment.h"
 #include "talos/System/Singleton.h"
 
 namespace {
@@ -121,8 +122,15 @@ private:
         std::exit(1);
     }
 
+    // Names the turn and the phase it stopped in.
     [[noreturn]] void FailTurn(CGameManager& game) {
-        Fail(game.GetDungeon()->GetGameFlags() != 0 ? "the floor ended during a turn" : "a turn did not end");
+        const TurnManager& turns = *game.GetDungeon()->GetTurnManager();
+        const char* how =
+            game.GetDungeon()->GetGameFlags() != 0 ? "the floor ended during a turn" : "a turn did not end";
+        char what[96];
+        std::snprintf(what, sizeof what, "%s (turn %d, phase %d)", how, turns.GetTurnCount(),
+                      turns.GetPhase());
+        Fail(what);
     }
 
     // The crowd's enemies turned into the types and measured, then turned back; where `enemyCap` is
@@ -288,9 +296,7 @@ private:
         }
     }
 
-    ScopedEnvironment gameDir_{"FESTA_GAME_DIR", std::getenv("FESTA_GAME_DIR") != nullptr
-                                                     ? std::string(std::getenv("FESTA_GAME_DIR"))
-                                                     : std::string(FESTA_BENCH_GAME_DIR)};
+    BenchGameDirectory gameDir_;
     // Made before the driver, it outlives the game.
     RestingPlayer resting_;
     std::optional<bench::KeptCrowd> crowd_;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "actor/Actor.h"
+#include "app/GameManager.h"
 #include "dungeon/Dungeon.h"
 #include "map/DungeonMap.h"
 #include "map/GameObjManager.h"
@@ -41,9 +42,20 @@ inline bool PlaysFloor(PlayDriver& driver, int dungeonIndex) {
     return false;
 }
 
+// Game thread, once the floor is played: the route's time-limit cautions, posted to the player as
+// the floor was presented, are dropped, so that the floor lasts as many turns as a measure asks. The
+// warning (turn 1000) would hold its turn until its voice line had played in real time, longer than
+// the steps of a turn stepped at once take, and the time-up (turn 1500) would throw the party onward
+// to the next floor. They are the only messages addressed to the player then.
+inline void LiftTimeLimit(CGameManager& game) {
+    CDungeon& dungeon = *game.GetDungeon();
+    dungeon.GetMessages()->RemoveFor(dungeon.GetMap()->GetPlayer()->GetId());
+}
+
 // From the base into the first dungeon's first floor: the route question's answer is read once the
 // resting player has decided its turn. The floor's beginning ignores the held buttons until they are
-// let go, and the player outlasts the measures: a fall would end the floor.
+// let go, and the player and the floor outlast the measures: a fall or the floor's time limit would
+// end the floor.
 inline bool EnterFirstDungeon(PlayDriver& driver, RestingPlayer& resting) {
     driver.OnGameThread([&resting](CGameManager& game) {
         game.GetProgress().head.dungeon_index = kFirstDungeon;
@@ -58,6 +70,7 @@ inline bool EnterFirstDungeon(PlayDriver& driver, RestingPlayer& resting) {
         ActorStatus& player = static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer())->GetStatus();
         player.maxHitPoints = kPlayerHitPoints;
         player.hitPoints = kPlayerHitPoints;
+        LiftTimeLimit(game);
     });
     return true;
 }
@@ -97,12 +110,16 @@ inline void FillFloor(CGameManager& game, RestingPlayer& resting) {
     resting.Hold(*game.GetVirtualKeys());
 }
 
-// Game thread: the player's hit points back at their maximum. Some blows take a share of the maximum
-// (the ice boss's burst three quarters of it), so no maximum outlasts two of them: the measures
-// restore it after every frame and every stepped frame, and the player never falls.
+// Game thread: the player's hit points and fullness back at their maxima. Some blows take a share of
+// the maximum (the ice boss's burst three quarters of it), so no maximum outlasts two of them: the
+// measures restore it after every frame and every stepped frame, and the player never falls. Nor
+// does it starve: the rest needs a fullness above 0 (a starving player holding the buttons attacks,
+// and with a partner in front decides nothing), and a full stomach lasts about 1000 turns.
 inline void KeepPlayerStanding(CGameManager& game) {
     if (auto* player = static_cast<CActor*>(game.GetDungeon()->GetMap()->GetPlayer())) {
-        player->GetStatus().hitPoints = player->GetStatus().maxHitPoints;
+        ActorStatus& status = player->GetStatus();
+        status.hitPoints = status.maxHitPoints;
+        status.fullness = status.maxFullness;
     }
 }
 
