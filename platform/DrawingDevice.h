@@ -156,12 +156,15 @@ public:
     virtual void Finish() {}
     // The triangles drawn since the device was made (a quad counts two; lines and points none).
     virtual std::uint64_t TrianglesDrawn() const { return 0; }
-    // The pixels those triangles covered on their targets since the device was made: each one's
+    // The pixels those triangles covered on their targets while the count was on: each one's
     // area after the transform, within the viewport and the scissor rectangle (a quad counts its
     // rectangle's area; culled triangles, wireframes, lines and points none). A program's own vertex
     // stage is taken to place its vertices as the device's transform does. What Present copies
     // into the window itself does not count.
     virtual std::uint64_t PixelsDrawn() const { return 0; }
+    // Counts the pixels of the triangles drawn from now on (on) or no longer (off, as the device
+    // starts): the count costs every draw work that only measuring reads.
+    virtual void SetPixelCounting(bool on) { (void)on; }
 
     // Whether draws that differ only in the first stage's texture may be sent to the graphics
     // system together. The device chooses at its start what its graphics system draws fastest

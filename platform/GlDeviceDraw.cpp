@@ -291,7 +291,9 @@ bool GlDevice::Draw(PrimitiveKind kind, unsigned fields, const void* vertices, i
         });
     }
     batchOpaque_ = batchOpaque_ && DrawsOpaque(batch_.data() + first, batch_.size() - first);
-    CountPixels(batch_.data() + first, batch_.size() - first, batchQuads_);
+    if (countsPixels_) {
+        CountPixels(batch_.data() + first, batch_.size() - first, batchQuads_);
+    }
     return true;
 }
 
