@@ -67,6 +67,7 @@ public:
     bool SetIntConstants(ShaderStage stage, int start, const std::int32_t* values, int count) override;
     bool SetBoolConstants(ShaderStage stage, int start, const std::int32_t* values, int count) override;
     bool Draw(PrimitiveKind kind, unsigned fields, const void* vertices, int primitiveCount) override;
+    bool CopyToTarget(const std::shared_ptr<ITexture>& source) override;
     void Finish() override;
     std::uint64_t TrianglesDrawn() const override { return trianglesDrawn_; }
     std::uint64_t PixelsDrawn() const override;

@@ -1,7 +1,8 @@
 // While asked to, the device counts the pixels its triangles cover on the target: after the
 // transform, within the viewport and the scissor rectangle, nothing for a culled or degenerate
 // triangle; and the pixels the rasterizer lights agree with the count (to the slanted edges'
-// half-covered pixels). Unasked, as it starts, it counts nothing.
+// half-covered pixels); a copy of a render target counts the pixels it wrote. Unasked, as it
+// starts, it counts nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,6 +125,20 @@ TEST_F(PixelsDrawn, CountsTheAreaOnTheTargetWithinTheViewportAndScissor) {
         EXPECT_LE(std::abs(lit - static_cast<int>(drawn.pixels)), drawn.edgeTolerance)
             << drawn.what << ": " << lit << " pixels lit";
     }
+}
+
+TEST_F(PixelsDrawn, CountsThePixelsACopyWrites) {
+    platform::IDrawingDevice& device = Device();
+    const std::shared_ptr<platform::ITexture> picture =
+        device.CreateTexture(200, 100, platform::PixelFormat::Xrgb8888, platform::TextureUse::RenderTarget);
+    ASSERT_NE(picture, nullptr);
+    device.SetPixelCounting(true);
+    const std::uint64_t before = device.PixelsDrawn();
+    ASSERT_TRUE(device.CopyToTarget(picture));
+    EXPECT_EQ(device.PixelsDrawn() - before, 20000u);
+    device.SetPixelCounting(false);
+    ASSERT_TRUE(device.CopyToTarget(picture));
+    EXPECT_EQ(device.PixelsDrawn() - before, 20000u) << "counted with the count switched off";
 }
 
 TEST_F(PixelsDrawn, CountsNothingUnasked) {
