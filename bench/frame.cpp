@@ -179,7 +179,8 @@ public:
         }
         driver_->OnGameThread([this](CGameManager& game) { actors_ = bench::ActorCount(game); });
         Measure(floor_, kFloorFrames);
-        driver_->OnGameThread([](CGameManager& game) { game.GetGraphics()->GetDevice()->SetPixelCounting(true); });
+        driver_->OnGameThread(
+            [](CGameManager& game) { game.GetGraphics()->GetDevice()->SetPixelCounting(true); });
         Measure(countedFloor_, kCountedFloorFrames);
         driver_->OnGameThread([this](CGameManager& game) { DrawBareQuads(game); });
         driver_.reset();

@@ -5,8 +5,9 @@
 // into the frame pixel for pixel by the device (`IDrawingDevice::CopyToTarget`, no drawing). While
 // anything of that changes (the view moving, a cell redrawn, a layer rebuilt, a sheet loaded again,
 // the target's size) the layer is drawn directly, so a moving camera pays nothing more; the first
-// still frame after fills the picture. A lost device takes the picture with it. The picture holds the cleared canvas under the
-// layer, so it stands in for the layer only where the layer is the first thing a frame draws.
+// still frame after fills the picture. A lost device takes the picture with it. The picture holds
+// the cleared canvas under the layer, so it stands in for the layer only where the layer is the
+// first thing a frame draws.
 
 #include <cstdint>
 #include <functional>

@@ -167,8 +167,8 @@ public:
     // CopyToTarget wrote. A program's own vertex stage is taken to place its vertices as the
     // device's transform does. What Present copies into the window itself does not count.
     virtual std::uint64_t PixelsDrawn() const { return 0; }
-    // Counts the pixels of the triangles drawn from now on (on) or no longer (off, as the device
-    // starts): the count costs every draw work that only measuring reads.
+    // Counts PixelsDrawn from now on (on) or no longer (off, as the device starts): the count
+    // costs every draw work that only measuring reads.
     virtual void SetPixelCounting(bool on) { (void)on; }
 
     // Whether draws that differ only in the first stage's texture may be sent to the graphics

@@ -304,7 +304,8 @@ bool GlDevice::CopyToTarget(const std::shared_ptr<ITexture>& source) {
     const auto picture = std::dynamic_pointer_cast<GlTexture>(source);
     const GlTexture& target = *state_.target;
     if (picture == nullptr || picture->Use() != TextureUse::RenderTarget || picture->IsBackBuffer() ||
-        picture == state_.target || picture->Width() > target.Width() || picture->Height() > target.Height()) {
+        picture == state_.target || picture->Width() > target.Width() ||
+        picture->Height() > target.Height()) {
         return false;
     }
     Flush();
