@@ -13,7 +13,8 @@
 // "process_cpu_ms": the processor time of every thread of the process over the frame.
 // "DrawnFrame/BareQuads", their peer, draws as many textured quads as the median frame of the full
 // floor, covering as many pixels as its median (the device's count, the present's copy of the
-// canvas left out of both): square quads of one side, some a row taller or shorter so that
+// canvas left out of both; counted in frames of their own after the measured ones, so that no
+// measured frame pays for the count): square quads of one side, some a row taller or shorter so that
 // the total matches to within a row, laid row by row over the canvas again and again, each a white
 // texture drawn texel for pixel, with one texture and no game code, presented and measured the same
 // way. "DrawnFrame/StoryScene" is a drawn frame of a
@@ -56,6 +57,7 @@ constexpr std::uint32_t kWarmUpFrames = 300;
 constexpr std::size_t kBaseFrames = 600;
 constexpr std::uint32_t kSettleFrames = 120;
 constexpr std::size_t kFloorFrames = 300;
+constexpr std::size_t kCountedFloorFrames = 60;
 constexpr int kBareFrames = 120;
 constexpr std::size_t kSceneFrames = 300;
 constexpr int kSlotDraws = 30;
@@ -177,6 +179,9 @@ public:
         }
         driver_->OnGameThread([this](CGameManager& game) { actors_ = bench::ActorCount(game); });
         Measure(floor_, kFloorFrames);
+        driver_->OnGameThread(
+            [](CGameManager& game) { game.GetGraphics()->GetDevice()->SetPixelCounting(true); });
+        Measure(countedFloor_, kCountedFloorFrames);
         driver_->OnGameThread([this](CGameManager& game) { DrawBareQuads(game); });
         driver_.reset();
     }
@@ -190,8 +195,8 @@ public:
     double StartUpSeconds() const { return startUpSeconds_; }
     int Actors() const { return actors_; }
     const DrawnWork& FloorWork() const { return floorWork_; }
-    // The peer's medians less the present's copy: the work it drew to match the floor's.
-    DrawnWork BareWork() const { return WorkOf(bare_); }
+    // The peer's counted frame less the present's copy: the work it drew to match the floor's.
+    DrawnWork BareWork() const { return WorkOf(countedBare_); }
 
 private:
     [[noreturn]] static void Fail(const char* what) {
@@ -300,10 +305,11 @@ private:
         }
     }
 
-    // Game thread, between two frames: the present's copy of the canvas measured alone, then the
-    // peer's frames, drawn and presented as the game's are (each begun as a frame no one reads, so
-    // that, like the game's, it goes straight into a back buffer of the canvas's size and the
-    // present copies nothing).
+    // Game thread, between two frames, with the pixels counted: the present's copy of the canvas
+    // measured alone, then one frame of the peer counted; then, the count off, the peer's measured
+    // frames, drawn and presented as the game's are (each begun as a frame no one reads, so that,
+    // like the game's, it goes straight into a back buffer of the canvas's size and the present
+    // copies nothing).
     void DrawBareQuads(CGameManager& game) {
         ITalosRenderer& renderer = *game.GetRenderer();
         platform::IDrawingDevice& device = *game.GetGraphics()->GetDevice();
@@ -312,39 +318,47 @@ private:
         renderer.Present(nullptr, nullptr);
         const Moment afterCopy = Now();
         presentCopy_ = {afterCopy.triangles - beforeCopy.triangles, afterCopy.pixels - beforeCopy.pixels};
-        floorWork_ = WorkOf(floor_);
+        floorWork_ = WorkOf(countedFloor_);
         if (floorWork_.quads <= 0 || floorWork_.pixels <= 0) {
             Fail("the floor's frames drew nothing");
         }
         const BareQuadLayout layout(floorWork_.quads, floorWork_.pixels);
-        const int pitch = layout.TallestHeight();
-        ITalosTexture* texture = MakeWhiteTexture(renderer, std::max(layout.side, pitch));
+        ITalosTexture* texture = MakeWhiteTexture(renderer, std::max(layout.side, layout.TallestHeight()));
+        DrawBareFrame(renderer, layout, texture, countedBare_);
+        device.SetPixelCounting(false);
+        for (int frame = 0; frame < kBareFrames; ++frame) {
+            DrawBareFrame(renderer, layout, texture, bare_);
+        }
+        texture->Release();
+    }
+
+    // One frame of the peer's quads, recorded into `stage`.
+    static void DrawBareFrame(ITalosRenderer& renderer, const BareQuadLayout& layout, ITalosTexture* texture,
+                              DrawnFrames& stage) {
         ITalosSpriteDraw& sprites = *renderer.GetSpriteDraw();
+        const int pitch = layout.TallestHeight();
         // Whole quads only, so that none is cut by the canvas's edges.
         const int columns = std::max(1, 1280 / layout.side);
         const int rows = std::max(1, 720 / pitch);
-        for (int frame = 0; frame < kBareFrames; ++frame) {
-            const Moment start = Now();
-            renderer.BeginFrame(false);
-            renderer.Clear(kTaClearColor | kTaClearDepth, 0xFF000000u, 1.0f, 0);
-            renderer.BeginScene();
-            sprites.Begin();
-            for (int i = 0; i < layout.count; ++i) {
-                const auto x = static_cast<float>(i % columns * layout.side);
-                const auto y = static_cast<float>(i / columns % rows * pitch);
-                const auto width = static_cast<float>(layout.side);
-                const auto height = static_cast<float>(layout.Height(i));
-                const TaRect source{0, 0, width, height};
-                const TaRect destination{x, y, x + width, y + height};
-                sprites.DrawTexture(texture, &destination, &source);
-            }
-            sprites.End();
-            renderer.EndScene();
-            renderer.Present(nullptr, nullptr);
-            device.Finish();
-            Record(bare_, start, Now());
+        const Moment start = Now();
+        renderer.BeginFrame(false);
+        renderer.Clear(kTaClearColor | kTaClearDepth, 0xFF000000u, 1.0f, 0);
+        renderer.BeginScene();
+        sprites.Begin();
+        for (int i = 0; i < layout.count; ++i) {
+            const auto x = static_cast<float>(i % columns * layout.side);
+            const auto y = static_cast<float>(i / columns % rows * pitch);
+            const auto width = static_cast<float>(layout.side);
+            const auto height = static_cast<float>(layout.Height(i));
+            const TaRect source{0, 0, width, height};
+            const TaRect destination{x, y, x + width, y + height};
+            sprites.DrawTexture(texture, &destination, &source);
         }
-        texture->Release();
+        sprites.End();
+        renderer.EndScene();
+        renderer.Present(nullptr, nullptr);
+        renderer.GetGraphics()->GetDevice()->Finish();
+        Record(stage, start, Now());
     }
 
     BenchGameDirectory gameDir_;
@@ -352,7 +366,9 @@ private:
     RestingPlayer resting_;
     DrawnFrames base_;
     DrawnFrames floor_;
+    DrawnFrames countedFloor_;  // the floor's frames with the pixels counted, not reported
     DrawnFrames bare_;
+    DrawnFrames countedBare_;
     DrawnFrames scene_;
     DrawnFrames sceneEffects_;
     std::vector<double> slotFirstDraws_;

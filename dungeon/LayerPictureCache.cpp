@@ -2,7 +2,6 @@
 
 #include "talos/Graphics/Graphics.h"
 #include "talos/Graphics/Renderer.h"
-#include "talos/Graphics/SpriteDraw.h"
 #include "talos/Graphics/Texture.h"
 
 using namespace Talos::Graphics;
@@ -88,12 +87,10 @@ void CLayerPictureCache::Draw(const LayerPictureKey& key, const std::function<vo
     }
     if (!filled_) {
         filled_ = Fill(target, draw);
-        if (!filled_) {
-            draw();
-            return;
-        }
     }
-    CopyInto(target);
+    if (!filled_ || !renderer_.Device()->CopyToTarget(DeviceTextureOf(picture_))) {
+        draw();
+    }
 }
 
 std::shared_ptr<platform::ITexture> CLayerPictureCache::OneToOneTarget() const {
@@ -134,19 +131,4 @@ bool CLayerPictureCache::Fill(const std::shared_ptr<platform::ITexture>& target,
     }
     renderer_.Device()->SetRenderTarget(target);
     return cleared;
-}
-
-void CLayerPictureCache::CopyInto(const std::shared_ptr<platform::ITexture>& target) {
-    platform::IDrawingDevice& device = *renderer_.Device();
-    ITalosSpriteDraw& sprites = *renderer_.GetSpriteDraw();
-    platform::SamplerFilters filters;
-    device.GetSamplerFilters(0, filters);
-    const platform::SamplerFilters unfiltered{};
-    const TaRect whole{0, 0, static_cast<float>(target->Width()), static_cast<float>(target->Height())};
-    sprites.ResetStates();
-    sprites.SetBlendMode(kSpriteBlendOpaque);
-    device.SetSamplerFilters(0, unfiltered);
-    sprites.DrawTexture(picture_, &whole, nullptr);
-    device.SetSamplerFilters(0, filters);
-    sprites.ResetStates();
 }

@@ -2,11 +2,12 @@
 // A still picture of a floor's tile layer. While the layer's entries, its sheets, the camera's view
 // and the target are what they were the frame before, the layer is drawn once into a render target
 // of the target's size, over the colour the frame loop clears the canvas to, and from then on copied
-// into the frame with one unfiltered, unblended 1:1 quad. While anything of that changes (the view
-// moving, a cell redrawn, a layer rebuilt, a sheet loaded again, the target's size) the layer is
-// drawn directly, so a moving camera pays nothing more; the first still frame after fills the
-// picture. A lost device takes the picture with it. The picture holds the cleared canvas under the
-// layer, so it stands in for the layer only where the layer is the first thing a frame draws.
+// into the frame pixel for pixel by the device (`IDrawingDevice::CopyToTarget`, no drawing). While
+// anything of that changes (the view moving, a cell redrawn, a layer rebuilt, a sheet loaded again,
+// the target's size) the layer is drawn directly, so a moving camera pays nothing more; the first
+// still frame after fills the picture. A lost device takes the picture with it. The picture holds
+// the cleared canvas under the layer, so it stands in for the layer only where the layer is the
+// first thing a frame draws.
 
 #include <cstdint>
 #include <functional>
@@ -67,7 +68,6 @@ private:
     // Draws the layer into the picture (made anew when the target's size changed); false when the
     // device refuses, with the target put back.
     bool Fill(const std::shared_ptr<platform::ITexture>& target, const std::function<void()>& draw);
-    void CopyInto(const std::shared_ptr<platform::ITexture>& target);
     void ReleasePicture();
 
     Talos::Graphics::TaRenderer& renderer_;

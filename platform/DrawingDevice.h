@@ -150,18 +150,26 @@ public:
     // Draws `primitiveCount` primitives from vertices in memory with the fields (VertexField);
     // false when the fields lack a position or the count is not positive.
     virtual bool Draw(PrimitiveKind kind, unsigned fields, const void* vertices, int primitiveCount) = 0;
+    // Copies what was drawn into the render target `source` (its alpha too, whatever its format)
+    // pixel for pixel into the current target from its top-left corner, in order with the draws,
+    // whatever the viewport, scissor, blending and switches; false (nothing copied) when it is not
+    // a render target at most the target's size, or is the target itself or a back buffer.
+    virtual bool CopyToTarget(const std::shared_ptr<ITexture>& source) = 0;
 
     // Sends the gathered draws and waits until the graphics system has carried out every call made
     // so far, its own threads' work included (for measuring a frame's whole cost).
     virtual void Finish() {}
     // The triangles drawn since the device was made (a quad counts two; lines and points none).
     virtual std::uint64_t TrianglesDrawn() const { return 0; }
-    // The pixels those triangles covered on their targets since the device was made: each one's
+    // The pixels those triangles covered on their targets while the count was on: each one's
     // area after the transform, within the viewport and the scissor rectangle (a quad counts its
-    // rectangle's area; culled triangles, wireframes, lines and points none). A program's own vertex
-    // stage is taken to place its vertices as the device's transform does. What Present copies
-    // into the window itself does not count.
+    // rectangle's area; culled triangles, wireframes, lines and points none), and those
+    // CopyToTarget wrote. A program's own vertex stage is taken to place its vertices as the
+    // device's transform does. What Present copies into the window itself does not count.
     virtual std::uint64_t PixelsDrawn() const { return 0; }
+    // Counts PixelsDrawn from now on (on) or no longer (off, as the device starts): the count
+    // costs every draw work that only measuring reads.
+    virtual void SetPixelCounting(bool on) { (void)on; }
 
     // Whether draws that differ only in the first stage's texture may be sent to the graphics
     // system together. The device chooses at its start what its graphics system draws fastest

@@ -67,9 +67,11 @@ public:
     bool SetIntConstants(ShaderStage stage, int start, const std::int32_t* values, int count) override;
     bool SetBoolConstants(ShaderStage stage, int start, const std::int32_t* values, int count) override;
     bool Draw(PrimitiveKind kind, unsigned fields, const void* vertices, int primitiveCount) override;
+    bool CopyToTarget(const std::shared_ptr<ITexture>& source) override;
     void Finish() override;
     std::uint64_t TrianglesDrawn() const override { return trianglesDrawn_; }
     std::uint64_t PixelsDrawn() const override;
+    void SetPixelCounting(bool on) override;
     void SetTextureBatching(bool on) override;
     bool TextureBatching() const override { return textureBatching_; }
     void PushState() override;
@@ -226,6 +228,7 @@ private:
     std::vector<GlVertex> corners_;  // the corners of the quads being drawn
     bool batchOpaque_ = false;       // every pixel of the batch comes out with full alpha
     std::uint64_t trianglesDrawn_ = 0;
+    bool countsPixels_ = false;
     double pixelsDrawn_ = 0;
 };
 

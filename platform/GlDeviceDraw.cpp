@@ -246,7 +246,9 @@ void GlDevice::RunClear(const PendingClear& clear) {
     glClearStencil(static_cast<GLint>(clear.stencil));
     GLbitfield bits = 0;
     bits |= (clear.targets & kClearColor) ? GL_COLOR_BUFFER_BIT : 0;
-    bits |= (clear.targets & kClearDepth) ? GL_DEPTH_BUFFER_BIT : 0;
+    // No draw tests the stencil, so what it holds is never seen: cleared with the depth, which
+    // shares its words, the clear is a plain fill rather than a read and write of every word.
+    bits |= (clear.targets & kClearDepth) ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0;
     bits |= (clear.targets & kClearStencil) ? GL_STENCIL_BUFFER_BIT : 0;
     glClear(bits);
     context_->Disturb();
@@ -291,7 +293,34 @@ bool GlDevice::Draw(PrimitiveKind kind, unsigned fields, const void* vertices, i
         });
     }
     batchOpaque_ = batchOpaque_ && DrawsOpaque(batch_.data() + first, batch_.size() - first);
-    CountPixels(batch_.data() + first, batch_.size() - first, batchQuads_);
+    if (countsPixels_) {
+        CountPixels(batch_.data() + first, batch_.size() - first, batchQuads_);
+    }
+    return true;
+}
+
+bool GlDevice::CopyToTarget(const std::shared_ptr<ITexture>& source) {
+    GlContext::Scope scope(*context_);
+    const auto picture = std::dynamic_pointer_cast<GlTexture>(source);
+    const GlTexture& target = *state_.target;
+    if (picture == nullptr || picture->Use() != TextureUse::RenderTarget || picture->IsBackBuffer() ||
+        picture == state_.target || picture->Width() > target.Width() ||
+        picture->Height() > target.Height()) {
+        return false;
+    }
+    Flush();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture->Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Framebuffer());
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // The window's rows run from the bottom up: the picture's top row goes to its top.
+    const int width = picture->Width(), height = picture->Height();
+    const int top = target.InWindow() ? target.Height() : 0;
+    const int bottom = target.InWindow() ? target.Height() - height : height;
+    glBlitFramebuffer(0, 0, width, height, 0, top, width, bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    context_->Disturb();
+    pixelsDrawn_ += countsPixels_ ? static_cast<double>(width) * height : 0;
     return true;
 }
 

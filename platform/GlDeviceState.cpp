@@ -247,6 +247,11 @@ void GlDevice::SetTextureBatching(bool on) {
     textureBatching_ = on;
 }
 
+void GlDevice::SetPixelCounting(bool on) {
+    std::lock_guard lock(context_->Mutex());
+    countsPixels_ = on;
+}
+
 void GlDevice::PushState() {
     std::lock_guard lock(context_->Mutex());
     savedStates_.push_back(state_);

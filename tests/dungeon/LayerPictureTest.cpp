@@ -1,5 +1,6 @@
 // A floor's tile layer put into the frame through its still picture is, pixel for pixel, the layer
-// drawn directly, on the offscreen OpenGL of the test machine; and whatever changes the layer's
+// drawn directly, on the offscreen OpenGL of the test machine, in the canvas and in a frame drawn
+// straight into the window's framebuffer (whose rows run the other way); and whatever changes the layer's
 // picture (a wall broken, the layer rebuilt, the camera moved a pixel, a sheet loaded again, the
 // device restored) shows at once.
 #include <gtest/gtest.h>
@@ -80,8 +81,13 @@ protected:
 
     // A frame of the cleared canvas, the layer (through the cache or directly) and a scaled
     // see-through piece on top, which shows whether the cache left the blend and the filter as it
-    // found them.
+    // found them; drawn into the canvas, or straight into the window's framebuffer when `straight_`
+    // (read before the present, which leaves it undefined).
     Pixels Frame(bool throughCache) {
+        if (straight_) {
+            renderer_->BeginFrame(false);
+            EXPECT_TRUE(renderer_->DrawsIntoBackBuffer());
+        }
         BeginFrame(CLayerPictureCache::kClearedCanvas);
         ITalosTexture* sheet = dynamic_cast<TaRendererTexture&>(*sheet_).Get();
         CSpriteLayerCanvas canvas(Sprites(), sheet, sheet);
@@ -98,7 +104,12 @@ protected:
         const TaRect from{3, 5, 131, 133};
         Sprites().DrawTexture(sheet, &to, &from);
         EndFrame();
-        return Canvas();
+        if (!straight_) {
+            return Canvas();
+        }
+        const Pixels pixels = ReadPixels(*Device().GetRenderTarget());
+        EXPECT_EQ(renderer_->Present(nullptr, nullptr), kTaOk);
+        return pixels;
     }
 
     // Three frames of a still view through the cache, each equal to the layer drawn directly; by
@@ -123,6 +134,7 @@ protected:
     LayerView view_{{-30, -20, 1250, 700}, -30, -20};
     std::unique_ptr<CLayerPictureCache> cache_;
     int draws_ = 0;
+    bool straight_ = false;
 };
 
 TEST_F(LayerPicture, AStillFloorCopiedFromItsPictureIsTheFloorDrawnDirectly) {
@@ -132,6 +144,11 @@ TEST_F(LayerPicture, AStillFloorCopiedFromItsPictureIsTheFloorDrawnDirectly) {
     std::vector<std::uint32_t> distinct(frame.argb.begin(), frame.argb.end());
     std::sort(distinct.begin(), distinct.end());
     EXPECT_GT(std::unique(distinct.begin(), distinct.end()) - distinct.begin(), 10000);
+}
+
+TEST_F(LayerPicture, AStillFloorCopiedStraightIntoTheWindowsFramebufferIsTheFloorDrawnDirectly) {
+    straight_ = true;
+    ExpectStillFramesEqualTheDirectOne("a still floor in the window's framebuffer");
 }
 
 TEST_F(LayerPicture, EveryChangeOfTheLayersPictureShowsInTheNextFrame) {

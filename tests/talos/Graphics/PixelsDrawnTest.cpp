@@ -1,6 +1,8 @@
-// The device counts the pixels its triangles cover on the target: after the transform, within the
-// viewport and the scissor rectangle, nothing for a culled or degenerate triangle; and the pixels
-// the rasterizer lights agree with the count (to the slanted edges' half-covered pixels).
+// While asked to, the device counts the pixels its triangles cover on the target: after the
+// transform, within the viewport and the scissor rectangle, nothing for a culled or degenerate
+// triangle; and the pixels the rasterizer lights agree with the count (to the slanted edges'
+// half-covered pixels); a copy of a render target counts the pixels it wrote. Unasked, as it
+// starts, it counts nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,10 +44,11 @@ struct Case {
 
 class PixelsDrawn : public OffscreenGraphics {
 protected:
-    // The pixels the case's draw counted, and those it lit on the canvas.
-    std::pair<double, int> Drawn(const Case& drawn) {
+    // The pixels the case's draw counted (with the count on or off), and those it lit on the canvas.
+    std::pair<double, int> Drawn(const Case& drawn, bool counting = true) {
         BeginFrame(kBackground);
         platform::IDrawingDevice& device = Device();
+        device.SetPixelCounting(counting);
         EXPECT_TRUE(device.SetTexture(0, nullptr));
         device.SetTransform(platform::TransformKind::World, drawn.world);
         device.SetScissor(drawn.scissorOn, drawn.scissor);
@@ -55,6 +58,7 @@ protected:
         const std::uint64_t before = device.PixelsDrawn();
         EXPECT_TRUE(device.Draw(drawn.kind, kPlainFields, drawn.vertices.data(), drawn.count)) << drawn.what;
         const auto counted = static_cast<double>(device.PixelsDrawn() - before);
+        device.SetPixelCounting(false);
         raster.cull = platform::CullMode::None;
         device.SetRasterState(raster);
         device.SetScissor(false, {});
@@ -121,6 +125,33 @@ TEST_F(PixelsDrawn, CountsTheAreaOnTheTargetWithinTheViewportAndScissor) {
         EXPECT_LE(std::abs(lit - static_cast<int>(drawn.pixels)), drawn.edgeTolerance)
             << drawn.what << ": " << lit << " pixels lit";
     }
+}
+
+TEST_F(PixelsDrawn, CountsThePixelsACopyWrites) {
+    platform::IDrawingDevice& device = Device();
+    const std::shared_ptr<platform::ITexture> picture =
+        device.CreateTexture(200, 100, platform::PixelFormat::Xrgb8888, platform::TextureUse::RenderTarget);
+    ASSERT_NE(picture, nullptr);
+    device.SetPixelCounting(true);
+    const std::uint64_t before = device.PixelsDrawn();
+    ASSERT_TRUE(device.CopyToTarget(picture));
+    EXPECT_EQ(device.PixelsDrawn() - before, 20000u);
+    device.SetPixelCounting(false);
+    ASSERT_TRUE(device.CopyToTarget(picture));
+    EXPECT_EQ(device.PixelsDrawn() - before, 20000u) << "counted with the count switched off";
+}
+
+TEST_F(PixelsDrawn, CountsNothingUnasked) {
+    const Case drawn{"a quad inside", platform::PrimitiveKind::QuadList, Square(100, 100, 32), 1, 1024, 0};
+    const std::uint64_t before = Device().PixelsDrawn();
+    BeginFrame(kBackground);
+    ASSERT_TRUE(Device().SetTexture(0, nullptr));
+    ASSERT_TRUE(Device().Draw(drawn.kind, kPlainFields, drawn.vertices.data(), drawn.count));
+    EndFrame();
+    EXPECT_EQ(Device().PixelsDrawn(), before) << "counted as the device started";
+    const auto [counted, lit] = Drawn(drawn, false);
+    EXPECT_EQ(counted, 0) << "counted with the count switched off";
+    EXPECT_EQ(lit, 1024) << "the quad is drawn all the same";
 }
 
 }  // namespace
