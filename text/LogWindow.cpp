@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "talos/FontLib/CharKey.h"
 #include "text/LogDisplay.h"
 
 namespace {
@@ -31,6 +32,7 @@ std::vector<Talos::Graphics::TaRect> IconTable() {
 }  // namespace
 
 bool LogWindow::Init(const Talos::FontLib::CBmpFont* fonts, const GameSetting& settings) {
+    pendingBacklog_.clear();
     if (!onScreen_.Init(fonts) || !backlog_.Init(fonts)) {
         onScreen_.Release();
         backlog_.Release();
@@ -57,6 +59,7 @@ bool LogWindow::Init(const Talos::FontLib::CBmpFont* fonts, const GameSetting& s
 
 void LogWindow::SetDrawContext(Talos::Graphics::ISpriteSink* sprites,
                                const Talos::Graphics::TextureCacheEntry* iconSheet) {
+    LayOutPendingBacklog();  // the waiting messages were written without these icons
     for (RichTextBuffer* buffer : {&onScreen_, &backlog_}) {
         buffer->spriteDrawer = sprites;
         buffer->iconTexture = [iconSheet]() -> Talos::Graphics::TextureRef {
@@ -67,7 +70,7 @@ void LogWindow::SetDrawContext(Talos::Graphics::ISpriteSink* sprites,
 }
 
 void LogWindow::AddMessage(std::string_view text, bool backlogOnly) {
-    backlog_.AddText(text, backlogOnly);
+    QueueForBacklog(text, backlogOnly);
     if (backlogOnly) {
         return;
     }
@@ -75,4 +78,27 @@ void LogWindow::AddMessage(std::string_view text, bool backlogOnly) {
     if (display_ != nullptr) {
         display_->OnLinesAdded(added, false);
     }
+}
+
+RichTextBuffer& LogWindow::GetBacklog() {
+    LayOutPendingBacklog();
+    return backlog_;
+}
+
+void LogWindow::QueueForBacklog(std::string_view text, bool mark) {
+    text = Talos::FontLib::UpToNul(text);
+    if (!backlog_.IsSetUp() || text.empty()) {
+        return;
+    }
+    if (pendingBacklog_.size() == RichTextBuffer::kCapacity) {
+        pendingBacklog_.pop_front();
+    }
+    pendingBacklog_.push_back({std::string(text), mark});
+}
+
+void LogWindow::LayOutPendingBacklog() {
+    for (const PendingMessage& message : pendingBacklog_) {
+        backlog_.AddText(message.text, message.mark);
+    }
+    pendingBacklog_.clear();
 }

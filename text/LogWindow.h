@@ -1,11 +1,15 @@
 #pragma once
 // The message log: the one way every part of the game reports to the player. It keeps two
 // rich-text buffers: the on-screen log, a few rows at the edge of the dungeon view animated by a
-// LogDisplay, and the backlog that the system menu's backlog window pages through.
+// LogDisplay, and the backlog that the system menu's backlog window pages through. The backlog is
+// seldom viewed, so its messages wait as plain text and are laid out when it is next asked for:
+// every turn lays out each line only once, for the on-screen log.
 //
 // Text from outside the game's own messages (names a player gives) is escaped with EscapeMarkup
 // (app/text/RichTextMarkup.h) before it joins a message.
 
+#include <deque>
+#include <string>
 #include <string_view>
 
 #include "persist/GameSetting.h"
@@ -42,10 +46,24 @@ public:
     void AddMessage(std::string_view text, bool backlogOnly = false);
 
     RichTextBuffer& GetOnScreen() { return onScreen_; }
-    RichTextBuffer& GetBacklog() { return backlog_; }
+    // The backlog, its waiting messages laid out first with its set-up of now.
+    RichTextBuffer& GetBacklog();
 
 private:
+    struct PendingMessage {
+        std::string text;
+        bool mark = false;
+    };
+
+    // Keeps the message for the backlog's next layout. A message that is not empty fills at least
+    // one record, so once a full ring of messages waits the oldest one could only be overwritten:
+    // it is dropped.
+    void QueueForBacklog(std::string_view text, bool mark);
+    // Lays the waiting messages out into the backlog, oldest first.
+    void LayOutPendingBacklog();
+
     RichTextBuffer onScreen_;
     RichTextBuffer backlog_;
+    std::deque<PendingMessage> pendingBacklog_;
     LogDisplay* display_ = nullptr;
 };

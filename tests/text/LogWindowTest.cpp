@@ -229,3 +229,103 @@ TEST_F(LogWindowTest, TheIconTableHoldsSquaresSevenToARow) {
 }
 
 }  // namespace
+
+// The backlog lays its messages out only when it is read; it must then hold the very records that
+// laying each message out as it came would have made, in an eager buffer of the same set-up.
+class LogBacklogTest : public LogWindowTest {
+protected:
+    void SetUp() override {
+        LogWindowTest::SetUp();
+        ASSERT_TRUE(eager.Init(fonts.Fonts()));
+        TakeTheBacklogsSetUp();
+    }
+
+    void TakeTheBacklogsSetUp() {
+        const RichTextBuffer& backlog = log.GetBacklog();
+        eager.defaultFont = backlog.defaultFont;
+        eager.rubyFont = backlog.rubyFont;
+        eager.lineStep = backlog.lineStep;
+        eager.charsPerLine = backlog.charsPerLine;
+        eager.pitch = backlog.pitch;
+        eager.maxRows = backlog.maxRows;
+        eager.flags = backlog.flags;
+        eager.iconRects = backlog.iconRects;
+    }
+
+    // Messages of 0 to 89 letters with a tag in their middle, some cut short by a NUL, every
+    // fifth for the backlog only.
+    void AddMessages(int count) {
+        static const std::string_view kTags[] = {
+            "", "<icon = 3>", "<font=1>b</font>", "<color=0,255,0>c</color>", "<<",
+            "<ruby=\x82\xA9\x82\xF1\x82\xB6>\x8A\xBF\x8E\x9A</ruby>"};
+        for (int i = 0; i < count; ++i, ++added) {
+            std::string text(static_cast<std::size_t>(added * 7 % 90), 'a');
+            text.insert(text.size() / 2, kTags[added % std::size(kTags)]);
+            if (added % 13 == 0) {
+                text += std::string_view("\0unseen", 7);
+            }
+            const bool backlogOnly = added % 5 == 0;
+            log.AddMessage(text, backlogOnly);
+            eager.AddText(text, backlogOnly);
+        }
+    }
+
+    void ExpectTheEagerRecords() {
+        const RichTextBuffer& backlog = log.GetBacklog();
+        ASSERT_EQ(backlog.GetCount(), eager.GetCount());
+        for (int age = 0; age < eager.GetCount(); ++age) {
+            SCOPED_TRACE(age);
+            const RichTextLine& got = *backlog.GetLine(age);
+            const RichTextLine& want = *eager.GetLine(age);
+            EXPECT_EQ(got.rows, want.rows);
+            EXPECT_EQ(got.height, want.height);
+            EXPECT_EQ(got.revealLength, want.revealLength);
+            ASSERT_EQ(got.blockCount, want.blockCount);
+            for (std::uint16_t n = 0; n < want.blockCount; ++n) {
+                const TextBlock& a = got.blocks[n];
+                const TextBlock& b = want.blocks[n];
+                EXPECT_EQ(a.font, b.font);
+                EXPECT_EQ(a.text, b.text);
+                EXPECT_EQ(a.x, b.x);
+                EXPECT_EQ(a.y, b.y);
+                EXPECT_EQ(a.pitch, b.pitch);
+                EXPECT_EQ(a.flags, b.flags);
+                EXPECT_EQ(a.color.r, b.color.r);
+                EXPECT_EQ(a.color.g, b.color.g);
+                EXPECT_EQ(a.color.b, b.color.b);
+                EXPECT_EQ(a.color.a, b.color.a);
+            }
+        }
+    }
+
+    RichTextBuffer eager;
+    int added = 0;
+};
+
+TEST_F(LogBacklogTest, ReadBackItHoldsTheRecordsOfAnEagerLayoutPastItsLimit) {
+    AddMessages(40);
+    ExpectTheEagerRecords();
+    EXPECT_GT(eager.GetCount(), 40);  // long messages fill several records
+    AddMessages(600);                 // more messages wait than the ring holds
+    ExpectTheEagerRecords();
+    EXPECT_EQ(eager.GetCount(), RichTextBuffer::kCapacity);
+}
+
+TEST_F(LogBacklogTest, ASetUpChangedBetweenMessagesLaysOutOnlyTheLaterOnesAnew) {
+    AddMessages(30);
+    RichTextBuffer& backlog = log.GetBacklog();
+    backlog.charsPerLine = 12;
+    backlog.defaultFont = &fonts.Fonts()[1];
+    TakeTheBacklogsSetUp();
+    AddMessages(30);
+    log.SetDrawContext(&sprites, nullptr);  // icons take room from now on
+    TakeTheBacklogsSetUp();
+    AddMessages(30);
+    ExpectTheEagerRecords();
+}
+
+TEST_F(LogBacklogTest, InitEmptiesTheBacklogOfTheMessagesWaitingForIt) {
+    AddMessages(10);
+    ASSERT_TRUE(log.Init(fonts.Fonts(), settings));
+    EXPECT_EQ(log.GetBacklog().GetCount(), 0);
+}
