@@ -13,8 +13,8 @@
 // "process_cpu_ms": the processor time of every thread of the process over the frame.
 // "DrawnFrame/BareQuads", their peer, draws as many textured quads as the median frame of the full
 // floor, covering as many pixels as its median (the device's count, the present's copy of the
-// canvas left out of both; counted in frames of their own after the measured ones, so that no
-// measured frame pays for the count): square quads of one side, some a row taller or shorter so that
+// canvas left out of both; the device counts the pixels of the floor's measured frames and of
+// the peer's alike): square quads of one side, some a row taller or shorter so that
 // the total matches to within a row, laid row by row over the canvas again and again, each a white
 // texture drawn texel for pixel, with one texture and no game code, presented and measured the same
 // way. "DrawnFrame/StoryScene" is a drawn frame of a
@@ -57,7 +57,6 @@ constexpr std::uint32_t kWarmUpFrames = 300;
 constexpr std::size_t kBaseFrames = 600;
 constexpr std::uint32_t kSettleFrames = 120;
 constexpr std::size_t kFloorFrames = 300;
-constexpr std::size_t kCountedFloorFrames = 60;
 constexpr int kBareFrames = 120;
 constexpr std::size_t kSceneFrames = 300;
 constexpr int kSlotDraws = 30;
@@ -177,11 +176,11 @@ public:
         if (!driver_->RunUntilFrame(driver_->FramesRun() + kSettleFrames)) {
             Fail("the floor stopped playing");
         }
-        driver_->OnGameThread([this](CGameManager& game) { actors_ = bench::ActorCount(game); });
+        driver_->OnGameThread([this](CGameManager& game) {
+            actors_ = bench::ActorCount(game);
+            game.GetGraphics()->GetDevice()->SetPixelCounting(true);
+        });
         Measure(floor_, kFloorFrames);
-        driver_->OnGameThread(
-            [](CGameManager& game) { game.GetGraphics()->GetDevice()->SetPixelCounting(true); });
-        Measure(countedFloor_, kCountedFloorFrames);
         driver_->OnGameThread([this](CGameManager& game) { DrawBareQuads(game); });
         driver_.reset();
     }
@@ -195,8 +194,8 @@ public:
     double StartUpSeconds() const { return startUpSeconds_; }
     int Actors() const { return actors_; }
     const DrawnWork& FloorWork() const { return floorWork_; }
-    // The peer's counted frame less the present's copy: the work it drew to match the floor's.
-    DrawnWork BareWork() const { return WorkOf(countedBare_); }
+    // The peer's frames less the present's copy: the work it drew to match the floor's.
+    DrawnWork BareWork() const { return WorkOf(bare_); }
 
 private:
     [[noreturn]] static void Fail(const char* what) {
@@ -305,27 +304,23 @@ private:
         }
     }
 
-    // Game thread, between two frames, with the pixels counted: the present's copy of the canvas
-    // measured alone, then one frame of the peer counted; then, the count off, the peer's measured
-    // frames, drawn and presented as the game's are (each begun as a frame no one reads, so that,
+    // Game thread, between two frames: the present's copy of the canvas measured alone, then the
+    // peer's frames, drawn and presented as the game's are (each begun as a frame no one reads, so that,
     // like the game's, it goes straight into a back buffer of the canvas's size and the present
     // copies nothing).
     void DrawBareQuads(CGameManager& game) {
         ITalosRenderer& renderer = *game.GetRenderer();
-        platform::IDrawingDevice& device = *game.GetGraphics()->GetDevice();
         const Moment beforeCopy = Now();
         renderer.BeginFrame(false);
         renderer.Present(nullptr, nullptr);
         const Moment afterCopy = Now();
         presentCopy_ = {afterCopy.triangles - beforeCopy.triangles, afterCopy.pixels - beforeCopy.pixels};
-        floorWork_ = WorkOf(countedFloor_);
+        floorWork_ = WorkOf(floor_);
         if (floorWork_.quads <= 0 || floorWork_.pixels <= 0) {
             Fail("the floor's frames drew nothing");
         }
         const BareQuadLayout layout(floorWork_.quads, floorWork_.pixels);
         ITalosTexture* texture = MakeWhiteTexture(renderer, std::max(layout.side, layout.TallestHeight()));
-        DrawBareFrame(renderer, layout, texture, countedBare_);
-        device.SetPixelCounting(false);
         for (int frame = 0; frame < kBareFrames; ++frame) {
             DrawBareFrame(renderer, layout, texture, bare_);
         }
@@ -366,9 +361,7 @@ private:
     RestingPlayer resting_;
     DrawnFrames base_;
     DrawnFrames floor_;
-    DrawnFrames countedFloor_;  // the floor's frames with the pixels counted, not reported
     DrawnFrames bare_;
-    DrawnFrames countedBare_;
     DrawnFrames scene_;
     DrawnFrames sceneEffects_;
     std::vector<double> slotFirstDraws_;
