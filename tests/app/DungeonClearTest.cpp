@@ -182,6 +182,8 @@ TEST_F(DungeonClearTest, TheBossDropsTheStaircaseWhoseLastFloorClearsTheDungeonA
     }
     ASSERT_TRUE(felled) << "the player's blows fell the boss";
     TaPoint stairs{-1, -1};
+    // The fall settles within the bound however fast the frames are drawn: some of the steps it waits
+    // on run on the wall clock, not the stepped one, so that faster drawing lengthens it in frames.
     ASSERT_TRUE(RunUntil(
         driver,
         [&stairs](CGameManager& game) {
@@ -189,7 +191,7 @@ TEST_F(DungeonClearTest, TheBossDropsTheStaircaseWhoseLastFloorClearsTheDungeonA
             const CActor* boss = BossOf(game);
             return stairs.x >= 0 && (boss == nullptr || boss->GetCellPosition() != stairs);
         },
-        600))
+        6000))
         << "the boss's staircase falls where he fell";
     EXPECT_TRUE(driver.SaveScreenshot(pictures_ / "boss-felled-staircase-dropped.png"));
 
