@@ -161,8 +161,10 @@ protected:
     TempDirectory dir;
     TaArchiveManager archive;
     std::shared_ptr<platform::AudioMixer> mixer = platform::AudioMixer::Create(kRate);
-    Talos::Worker::WorkerThreadPool pool;
+    // The decoders the pool's workers run write into the log: the pool, which ends its workers
+    // when it goes, goes first.
     DecodeLog log;
+    Talos::Worker::WorkerThreadPool pool;
     AudioSystem sound{std::make_unique<MixerAudioDevice>(mixer), LoggedDecoding(pool, log)};
 };
 
