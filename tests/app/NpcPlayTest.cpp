@@ -247,16 +247,7 @@ TEST_F(NpcPlayTest, TheCandidateOnTheSecondFloorJoinsWhenTalkedTo) {
     }
     driver_ = std::make_unique<PlayDriver>(std::move(options));
     ASSERT_TRUE(EnterFirstDungeon(*driver_));
-    driver_->OnGameThread(
-        [](CGameManager& game) { game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor); });
-    ASSERT_TRUE(RunUntil(
-        *driver_,
-        [](CGameManager& game) {
-            return game.GetDungeon()->GetRecord().floor_index == 1 &&
-                   game.GetDungeon()->GetPhase() == CDungeon::kFloorPlay;
-        },
-        600))
-        << "the second floor";
+    ASSERT_TRUE(PlayDownToFloor(*driver_, 1, 600)) << "the second floor";
     ASSERT_LT(driver_->FramesRun(), 1100u);
     ASSERT_TRUE(driver_->RunUntilFrame(1150));
     driver_->OnGameThread([](CGameManager& game) {

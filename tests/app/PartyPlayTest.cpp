@@ -402,11 +402,10 @@ TEST_F(PartyPlayTest, SolvinaJoinsAtTheFirstVisitOnlyAndAnEmptiedPartyStaysEmpty
     const auto playsFloorOf = [&driver](int dungeonIndex) {
         return RunUntil(driver, PlaysFloorOf(dungeonIndex), 900);
     };
-    const auto setOut = [&driver](int dungeonIndex) {
-        driver.OnGameThread([dungeonIndex](CGameManager& game) {
-            game.GetProgress().head.dungeon_index = dungeonIndex;
-            game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
-        });
+    const auto setOutTo = [&driver](int dungeonIndex) {
+        driver.OnGameThread(
+            [dungeonIndex](CGameManager& game) { game.GetProgress().head.dungeon_index = dungeonIndex; });
+        return RequestUntil(driver, eGameFlags::NextDungeon, PlaysFloorOf(dungeonIndex), 900);
     };
     const auto partyTypesOnFloor = [&driver] {
         std::vector<int> types;
@@ -422,11 +421,9 @@ TEST_F(PartyPlayTest, SolvinaJoinsAtTheFirstVisitOnlyAndAnEmptiedPartyStaysEmpty
     ASSERT_TRUE(playsFloorOf(0));
     EXPECT_EQ(partyTypesOnFloor(), std::vector<int>{eActorType::Solvina}) << "she joins at the first visit";
     driver.OnGameThread(EmptyTheParty);
-    setOut(2);
-    ASSERT_TRUE(playsFloorOf(2));
+    ASSERT_TRUE(setOutTo(2));
     EXPECT_TRUE(partyTypesOnFloor().empty()) << "the emptied party sets out empty";
-    setOut(0);
-    ASSERT_TRUE(playsFloorOf(0));
+    ASSERT_TRUE(setOutTo(0));
     EXPECT_TRUE(partyTypesOnFloor().empty()) << "nobody joins at a later visit";
     driver.OnGameThread([](CGameManager& game) { EXPECT_TRUE(game.GetProgress().partyTypes.empty()); });
 }
@@ -442,9 +439,8 @@ TEST_F(PartyPlayTest, APlacedCharacterStandsAtTheBaseAtTheNextVisit) {
         game.GetProgress().GetOrAddActorEntry(kPlaced);
         game.GetProgress().placementTypes = {kPlaced};
         game.GetProgress().head.dungeon_index = 0;
-        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
     });
-    ASSERT_TRUE(RunUntil(driver, PlaysFloorOf(0), 900));
+    ASSERT_TRUE(RequestUntil(driver, eGameFlags::NextDungeon, PlaysFloorOf(0), 900));
     driver.OnGameThread([](CGameManager&) {
         const std::vector<CActor*> actors = GetActorWorld().GetActors();
         EXPECT_EQ(std::count_if(actors.begin(), actors.end(), StandsOffering(kPlaced)), 1);

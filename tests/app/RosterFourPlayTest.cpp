@@ -56,14 +56,7 @@ bool MeetOnGround(PlayDriver& driver, int type, int rank, int category = kHostil
         if (found) {
             return StandBeside(driver, type, rank, category);
         }
-        driver.OnGameThread(
-            [](CGameManager& game) { game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor); });
-        const auto playsFloor = [floor](CGameManager& game) {
-            const CDungeon& dungeon = *game.GetDungeon();
-            return dungeon.GetRecord().dungeon_index == kRosterTestGround4 &&
-                   dungeon.GetRecord().floor_index == floor && dungeon.GetPhase() == CDungeon::kFloorPlay;
-        };
-        if (!RunUntil(driver, playsFloor, kFloorWait)) {
+        if (!PlayDownToFloor(driver, floor, kFloorWait)) {
             return false;
         }
     }

@@ -67,17 +67,7 @@ protected:
             return false;
         }
         for (int floor = 1; floor <= floorIndex; ++floor) {
-            driver.OnGameThread([](CGameManager& game) {
-                game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor);
-            });
-            const bool played = RunUntil(
-                driver,
-                [floor](CGameManager& game) {
-                    return game.GetDungeon()->GetRecord().floor_index == floor &&
-                           game.GetDungeon()->GetPhase() == CDungeon::kFloorPlay;
-                },
-                600);
-            if (!played) {
+            if (!PlayDownToFloor(driver, floor, 600)) {
                 return false;
             }
         }

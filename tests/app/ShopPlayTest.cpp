@@ -148,19 +148,9 @@ protected:
         ASSERT_TRUE(RunUntil(
             driver, [](CGameManager& game) { return Plays(game, kFirstDungeon, 0); }, 900))
             << "dungeon 1";
-        driver.OnGameThread([](CGameManager& game) {
-            game.GetDungeon()->GetRecord().floor_index = kShopFloorIndex - 1;
-            game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor);
-        });
-        int floor = -1;
-        ASSERT_TRUE(RunUntil(
-            driver,
-            [&floor](CGameManager& game) {
-                floor = game.GetDungeon()->GetRecord().floor_index;
-                return Plays(game, kFirstDungeon, kShopFloorIndex);
-            },
-            900))
-            << "the fourth floor; the run is on floor index " << floor;
+        driver.OnGameThread(
+            [](CGameManager& game) { game.GetDungeon()->GetRecord().floor_index = kShopFloorIndex - 1; });
+        ASSERT_TRUE(PlayDownToFloor(driver, kShopFloorIndex, 900)) << "the fourth floor";
         ASSERT_LT(driver.FramesRun(), kArrows[0].frame - 40);
         // The walk meets no trap of the floor's.
         driver.OnGameThread(ClearFloorTraps);
@@ -260,6 +250,9 @@ TEST_F(ShopPlayTest, AWareCarriedOutOfTheDoorwayStartsTheTheftAndCallsTheGuardRo
     const CGameManager* watched = nullptr;
     bool cutInSeen = false;
     PlayDriver::Options options = WithArrows();
+    // Voices silenced: a death line in the chase waits while any voice plays, and voices play in
+    // real time, so that on a fast machine the chase's voices held its deaths past the bound.
+    options.config = "[Graphics]\nFrameSkip=0\n[Sound]\nVoiceVolume=0\n";
     options.watch = [&watched, &cutInSeen](CGameManager::FramePoint, std::uint32_t) {
         const CDungeon* dungeon = watched != nullptr ? watched->GetDungeon() : nullptr;
         cutInSeen = cutInSeen || (dungeon != nullptr && dungeon->GetPresentations() != nullptr &&
@@ -283,8 +276,6 @@ TEST_F(ShopPlayTest, AWareCarriedOutOfTheDoorwayStartsTheTheftAndCallsTheGuardRo
         }
     });
 
-    // The chase settles within the bound however fast the frames are drawn: some of the steps it waits
-    // on run on the wall clock, not the stepped one, so that faster drawing lengthens it in frames.
     int robots = 0;
     ASSERT_TRUE(RunUntil(
         driver,

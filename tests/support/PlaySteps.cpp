@@ -79,12 +79,40 @@ bool SetOutFromBase(PlayDriver& driver, int dungeonIndex, int leader, bool alone
             game.GetProgress().SelectPlayerRecord(static_cast<std::int16_t>(leader));
         }
         game.GetProgress().head.dungeon_index = dungeonIndex;
-        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextDungeon);
     });
-    return RunUntil(driver, PlaysFloorOf(dungeonIndex), 600);
+    return RequestUntil(driver, eGameFlags::NextDungeon, PlaysFloorOf(dungeonIndex), 600);
 }
 
 }  // namespace
+
+bool RequestUntil(PlayDriver& driver, std::uint32_t request, const std::function<bool(CGameManager&)>& arrived,
+                  std::uint32_t frames) {
+    // A floor's play begins by clearing the requests: one made as a floor begins is lost, and is
+    // made again once the floor plays without it.
+    const auto requestUntilArrived = [request, &arrived](CGameManager& game) {
+        if (arrived(game)) {
+            return true;
+        }
+        CDungeon& dungeon = *game.GetDungeon();
+        if (dungeon.GetPhase() == CDungeon::kFloorPlay && (dungeon.GetGameFlags() & request) == 0) {
+            dungeon.GetMenus()->RequestFlags(request);
+        }
+        return false;
+    };
+    bool done = false;
+    driver.OnGameThread([&](CGameManager& game) { done = requestUntilArrived(game); });
+    return done || RunUntil(driver, requestUntilArrived, frames);
+}
+
+bool PlayDownToFloor(PlayDriver& driver, int floorIndex, std::uint32_t frames) {
+    return RequestUntil(
+        driver, eGameFlags::NextFloor,
+        [floorIndex](CGameManager& game) {
+            const CDungeon& dungeon = *game.GetDungeon();
+            return dungeon.GetRecord().floor_index == floorIndex && dungeon.GetPhase() == CDungeon::kFloorPlay;
+        },
+        frames);
+}
 
 bool EnterDungeon(PlayDriver& driver, int dungeonIndex, int leader) {
     return SetOutFromBase(driver, dungeonIndex, leader, false);

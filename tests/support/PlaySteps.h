@@ -26,6 +26,13 @@ void WalkRightAndLeft(PlayDriver::Options& options, std::uint32_t until);
 // Runs ten frames at a time until the check, made on the game thread while a dungeon visit exists,
 // holds; false when it does not within `frames` frames or the game ends.
 bool RunUntil(PlayDriver& driver, const std::function<bool(CGameManager&)>& check, std::uint32_t frames);
+// Plays on, making the request of the game flags at once and again whenever a floor plays without
+// it (a request made as a floor begins is cleared), until `arrived` holds; false when it does not
+// within `frames` frames or the game ends.
+bool RequestUntil(PlayDriver& driver, std::uint32_t request, const std::function<bool(CGameManager&)>& arrived,
+                  std::uint32_t frames);
+// RequestUntil the stairs, floor by floor, bring the floor of the index.
+bool PlayDownToFloor(PlayDriver& driver, int floorIndex, std::uint32_t frames);
 // Boots the game and plays on from the base into the first floor of the dungeon index through the
 // route question's request, led by the character of the actor type when one is given; false when the
 // floor is not played within 600 frames.

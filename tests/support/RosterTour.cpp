@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <vector>
 
 #include "actor/Actor.h"
@@ -33,26 +32,9 @@ void MakeSturdy(CActor& actor) {
 }
 
 bool GoToFloor(PlayDriver& driver, int floorIndex) {
-    driver.OnGameThread([floorIndex](CGameManager& game) {
-        game.GetDungeon()->GetRecord().floor_index = floorIndex - 1;
-        game.GetDungeon()->GetMenus()->RequestFlags(eGameFlags::NextFloor);
-    });
-    // The wait ends as soon as the new floor plays; its bound leaves room for a heavily loaded
-    // machine (two roster tests once missed the old bound of 600 frames together in a CI run).
-    const bool arrived = RunUntil(
-        driver,
-        [floorIndex](CGameManager& game) {
-            return game.GetDungeon()->GetRecord().floor_index == floorIndex &&
-                   game.GetDungeon()->GetPhase() == CDungeon::kFloorPlay;
-        },
-        6000);
-    if (!arrived) {
-        driver.OnGameThread([floorIndex](CGameManager& game) {
-            std::fprintf(stderr, "floor %d not reached: on floor %d in phase %d\n", floorIndex,
-                         game.GetDungeon()->GetRecord().floor_index, static_cast<int>(game.GetDungeon()->GetPhase()));
-        });
-    }
-    return arrived;
+    driver.OnGameThread(
+        [floorIndex](CGameManager& game) { game.GetDungeon()->GetRecord().floor_index = floorIndex - 1; });
+    return PlayDownToFloor(driver, floorIndex, 600);
 }
 
 CActor* FindCharacter(CGameManager& game, int type, int rank, int category) {
