@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include "platform/SdlSystems.h"
+
 namespace platform {
 
 std::unique_ptr<AudioOutput> AudioOutput::Open(std::shared_ptr<AudioMixer> mixer) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!StartSdlSystems(SDL_INIT_AUDIO)) {
         return nullptr;
     }
     std::unique_ptr<AudioOutput> output(new AudioOutput(std::move(mixer)));

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// Installs the handlers. Called once, at the start of main, before SDL starts: SDL then leaves them
-// in place of its own, which would turn a signal into a close request.
+// Installs the handlers. Called once, at the start of main. SDL installs none of its own, which would
+// turn a signal into a close request (platform/SdlSystems.h).
 void CatchEndSignals();
 
 // True when an end signal came since the last TakeEndSignal, which clears it.

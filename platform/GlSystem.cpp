@@ -7,6 +7,7 @@
 
 #include "platform/DrawingSystem.h"
 #include "platform/GlDevice.h"
+#include "platform/SdlSystems.h"
 #include "platform/SdlWindow.h"
 #include "platform/Text.h"
 #include "platform/VideoSystem.h"
@@ -146,7 +147,7 @@ public:
 }  // namespace
 
 std::unique_ptr<IDrawingSystem> CreateDrawingSystem() {
-    if (!KeepVideoSystem() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!KeepVideoSystem() || !StartSdlSystems(SDL_INIT_VIDEO)) {
         return nullptr;
     }
     return std::make_unique<GlSystem>();

@@ -7,6 +7,7 @@
 
 #include "platform/InputCollector.h"
 #include "platform/SdlHat.h"
+#include "platform/SdlSystems.h"
 #include "platform/SdlWindow.h"
 
 namespace platform {
@@ -18,7 +19,7 @@ public:
         // The engine gives up the pads itself while the game is in the background, so SDL keeps
         // delivering their events whatever window has the focus.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        joysticksStarted_ = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+        joysticksStarted_ = StartSdlSystems(SDL_INIT_JOYSTICK);
         if (!joysticksStarted_) {
             return;
         }

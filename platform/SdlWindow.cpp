@@ -1,6 +1,7 @@
 #include "platform/SdlWindow.h"
 
 #include "platform/EndSignals.h"
+#include "platform/SdlSystems.h"
 #include "platform/Text.h"
 #include "platform/VideoSystem.h"
 
@@ -93,7 +94,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     // Closing the window asks the program through its close request; the interrupt and termination
     // signals come as the end request (platform/EndSignals.h), never as SDL_QUIT.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    if (!KeepVideoSystem() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!KeepVideoSystem() || !StartSdlSystems(SDL_INIT_VIDEO)) {
         WriteErrorLine(std::string("the video system does not start: ") + SDL_GetError());
         return nullptr;
     }

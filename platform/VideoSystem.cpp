@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/SdlSystems.h"
+
 namespace platform {
 namespace {
 
@@ -23,7 +25,7 @@ void AskForThreadedDispatch() {
 bool KeepVideoSystem() {
     static const bool started = [] {
         AskForThreadedDispatch();
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (!StartSdlSystems(SDL_INIT_VIDEO)) {
             return false;
         }
         SDL_GL_LoadLibrary(nullptr);  // a machine without OpenGL still has windows

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/SdlHat.h"
+#include "platform/SdlSystems.h"
 
 namespace platform {
 
@@ -14,7 +15,7 @@ struct VirtualPad::Native {
 };
 
 std::unique_ptr<VirtualPad> VirtualPad::Attach(const PadInfo& info) {
-    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
+    if (!StartSdlSystems(SDL_INIT_JOYSTICK)) {
         return nullptr;
     }
     auto native = std::make_unique<Native>();

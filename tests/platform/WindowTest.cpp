@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <thread>
 
 using platform::WindowEvent;
@@ -74,4 +75,16 @@ TEST(PlatformWindow, EventsPostedFromOtherThreadsArriveInOrderAndWakeAWait) {
     window.reset();  // events not taken are dropped with the window
     window = OpenTestWindow();
     EXPECT_EQ(NextPosted(*window, 0), std::nullopt);
+}
+
+// SDL's own handlers would turn SIGINT and SIGTERM into a quit event, which a game in play answers
+// with its question: a test program stopped while it played went on running.
+TEST(PlatformWindow, OpeningAWindowLeavesTheEndSignalsTheirDefaultAction) {
+    const std::unique_ptr<platform::IWindow> window = OpenTestWindow();
+    ASSERT_NE(window, nullptr);
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action = {};
+        sigaction(signal, nullptr, &action);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
+    }
 }
