@@ -32,7 +32,6 @@ constexpr int kViewHeight = 720;
 constexpr float kCameraSpring = 10;
 constexpr float kCameraVelocity = 1;
 constexpr float kCameraLift = 75;
-constexpr float kRevealSeconds = 0.5f;
 constexpr float kCellPixels = 100;
 constexpr std::uint16_t kTutorial = 1;
 constexpr std::uint32_t kLastRetiringVersion = 2;

@@ -26,7 +26,8 @@ std::uint64_t ReadTimeStampCounter() {
 }
 
 std::string ProcessorName() {
-    if (__get_cpuid_max(0x80000000U, nullptr) < kLastBrandLeaf) {
+    // The highest extended leaf: unsigned in one compiler's header, int in another's.
+    if (static_cast<unsigned>(__get_cpuid_max(0x80000000U, nullptr)) < kLastBrandLeaf) {
         return {};
     }
     std::array<char, 49> text{};

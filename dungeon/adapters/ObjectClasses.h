@@ -9,7 +9,7 @@
 #include "map/Effect.h"
 #include "map/GameObjClasses.h"
 
-struct GameData;
+class GameData;
 
 class VisitObjectClasses final : public IGameObjClasses {
 public:

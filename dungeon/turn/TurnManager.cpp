@@ -8,32 +8,9 @@
 #include "dungeon/turn/TrapStep.h"
 #include "map/GameObjManager.h"
 #include "script/enums/ActorEnums.h"
-#include "script/enums/DungeonEnums.h"
 #include "world/DelayedMessageQueue.h"
 
 namespace {
-
-// Bit numbers of the game flags that end the floor, in the order the handlers test them.
-constexpr int kGameOverBit = 0;
-constexpr int kGameClearBit = 1;
-constexpr int kNextFloorBit = 2;
-constexpr int kPrevFloorBit = 3;
-constexpr int kNextDungeonBit = 4;
-constexpr int kSuspendBit = 5;
-constexpr int kGiveUpBit = 6;
-constexpr int kReturnBit = 7;
-
-constexpr std::uint32_t Bits(std::initializer_list<int> bits) {
-    std::uint32_t mask = 0;
-    for (int bit : bits) {
-        mask |= 1U << bit;
-    }
-    return mask;
-}
-
-constexpr std::uint32_t kAfterAction = Bits({kNextFloorBit, kPrevFloorBit});
-constexpr std::uint32_t kAfterPlayer = Bits({kNextFloorBit, kPrevFloorBit, kNextDungeonBit, kReturnBit});
-constexpr std::uint32_t kAfterDeaths = Bits({kGameOverBit, kGameClearBit});
 
 CActor* AsActor(IGameObj* object) {
     return static_cast<CActor*>(object);

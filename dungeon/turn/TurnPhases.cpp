@@ -7,6 +7,7 @@
 #include "dungeon/turn/TurnManager.h"
 #include "map/GameObjManager.h"
 #include "rules/behavior/ActorImpl.h"
+#include "script/enums/DungeonEnums.h"
 #include "world/DelayedMessageQueue.h"
 
 namespace {
@@ -36,10 +37,10 @@ enum RoundEndStep {
     RoundEndUpkeep
 };
 
-constexpr std::uint32_t kSuspendOrGiveUp = (1U << 5) | (1U << 6);
-constexpr std::uint32_t kNextOrPrevFloor = (1U << 2) | (1U << 3);
-constexpr std::uint32_t kLeaveFloor = (1U << 2) | (1U << 3) | (1U << 4) | (1U << 7);
-constexpr std::uint32_t kRoundEndLeave = (1U << 2) | (1U << 3) | (1U << 4);
+constexpr std::uint32_t kSuspendOrGiveUp = eGameFlags::Suspend | eGameFlags::GiveUp;
+constexpr std::uint32_t kNextOrPrevFloor = eGameFlags::NextFloor | eGameFlags::PrevFloor;
+constexpr std::uint32_t kRoundEndLeave = kNextOrPrevFloor | eGameFlags::NextDungeon;
+constexpr std::uint32_t kLeaveFloor = kRoundEndLeave | eGameFlags::Return;
 
 CActor* Next(CActor* actor) {
     return static_cast<CActor*>(GameObjList::Next(actor));

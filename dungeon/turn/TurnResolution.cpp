@@ -11,6 +11,7 @@
 #include "item/model/FloorItem.h"
 #include "map/GameObjManager.h"
 #include "rules/behavior/ActorImpl.h"
+#include "script/enums/DungeonEnums.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ constexpr std::array<SubPhase, 7> kAfterAction = {
     SubPhase::Deaths,     SubPhase::Traps,     SubPhase::Landforms, SubPhase::Stepped,
     SubPhase::StepOnItem, SubPhase::Reactions, SubPhase::Acted};
 
-constexpr std::uint32_t kGameOverOrClear = 0x3;
-// NextFloor, PrevFloor and NextDungeon: a trap that sends the party on ends the floor.
-constexpr std::uint32_t kTrapFloorChange = 0x1c;
+constexpr std::uint32_t kGameOverOrClear = eGameFlags::GameOver | eGameFlags::GameClear;
+// A trap that sends the party on ends the floor.
+constexpr std::uint32_t kTrapFloorChange = eGameFlags::NextFloor | eGameFlags::PrevFloor | eGameFlags::NextDungeon;
 
 }  // namespace
 

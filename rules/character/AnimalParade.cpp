@@ -41,9 +41,6 @@ constexpr float kPortraitGrowth = 1.6f;
 constexpr float kShakeSeconds = 0.6f;
 constexpr float kCircleRadius = 260;
 constexpr float kScreenReach = 900;
-// The view's half extent, where the rushing animals come in and their portraits are pinned inside.
-constexpr float kViewHalfWidth = 700;
-constexpr float kViewHalfHeight = 420;
 constexpr float kPortraitsX = 470;
 constexpr float kPortraitsY = 230;
 

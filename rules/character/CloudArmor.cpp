@@ -35,7 +35,6 @@ constexpr int kWrapSound = 23;
 constexpr int kPoseClip = 8;
 constexpr float kPose = 0.26666668f;
 constexpr float kWrapped = 1.0666667f;
-constexpr float kFistGap = 0.08f;
 // How far the fists of one hit spread across their line, in drawn units.
 constexpr int kFistSpread = 160;
 constexpr float kFistLift = 80;

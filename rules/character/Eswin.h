@@ -30,6 +30,8 @@ private:
     int RankIndex() const;
     IItemImpl* ChooseWornPiece(CActor& target);
     IItemImpl* MakeMonsterItem(CActor& target);
+    // Overloads of the base's forms, which stay in view beside them.
+    using CSkillAttack::ExecuteShown;
     void ExecuteShown(CActor& target, IItemImpl* item);
     // The direction the item flies: her facing, or any from Rank05 on.
     int ThrowDirection() const;

@@ -34,6 +34,9 @@ public:
     void SetFires();
 
 private:
+    // Overloads of the base's forms, which stay in view beside them.
+    using CSkillAttack::ExecuteShown;
+    using CSkillAttack::ExecuteHidden;
     void ExecuteShown(CActor& user);
     void ExecuteHidden(CActor& user);
     void ClearFusionOrReportDeath(CActor& user, bool shown);

@@ -68,6 +68,9 @@ public:
     const CCell* GetDestination() const { return destination_; }
 
 private:
+    // Overloads of the base's forms, which stay in view beside them.
+    using CSkillAttack::ExecuteShown;
+    using CSkillAttack::ExecuteHidden;
     void ExecuteShown(CActor& user, CActor& patient, int amount);
     void ExecuteHidden(CActor& user, CActor& patient, int amount);
     bool IsWoundedAlly(const CActor& user, const CActor& other) const;
@@ -93,6 +96,9 @@ public:
     bool CanUse(CActor*) const override { return false; }
 
 private:
+    // Overloads of the base's forms, which stay in view beside them.
+    using CSkillAttack::ExecuteShown;
+    using CSkillAttack::ExecuteHidden;
     void ExecuteShown(CActor& user, CActor& ismorra);
     void ExecuteHidden(CActor& user, CActor& ismorra);
 };

@@ -33,6 +33,8 @@ private:
         TaPoint stretchEnd{};
     };
     Walk WalkLine(const CActor& user, int direction) const;
+    // Overloads of the base's forms, which stay in view beside them.
+    using CSkillAttack::ExecuteShown;
     void ExecuteShown(CActor& user, const Walk& walk, float& t);
 
     // The temporary tag: kept until the presentation that uses it has played (the next cast).

@@ -42,8 +42,8 @@ private:
     bool Damages() const;
     // The skill damage of the user against the actor as the strike power of its hit.
     void AimDamage(IGameObj* actor);
-    void ExecuteShown();
-    void ExecuteHidden();
+    void ExecuteShown() override;
+    void ExecuteHidden() override;
 
     PoisonKind poison_;
 };

@@ -24,7 +24,7 @@ namespace {
 constexpr int kBoostOpeningEffect = 70;
 constexpr int kSmashOpeningEffect = 71;
 constexpr int kBoostSound = 175;
-constexpr int kPoseSound = 126;
+constexpr int kBoostPoseSound = 126;
 constexpr int kAuraSound = 124;
 constexpr int kSkillVoice = 3;
 constexpr int kBoostClip = 25;
@@ -82,7 +82,7 @@ void SuperSolvina::ExecuteShown() {
     PushHitEffect(user, GetCommands(), kBoostOpeningEffect, 0);
     Append(new CCmdPlayAnim(user, kBoostClip, false, kPoseTime));
     Append(new CCmdSystemVoice(user, kSkillVoice, kPoseTime, false, false));
-    Append(new CCmdPlaySE(kPoseSound, kPoseTime));
+    Append(new CCmdPlaySE(kBoostPoseSound, kPoseTime));
     const ClipRecord* pose = user->GetClip(kBoostClip);
     const float activation = (pose != nullptr ? pose->Length() : 0) + kPoseTime;
     Append(new CCmdCallFunction(RunnableMethod<SuperSolvina>::Create(this, &SuperSolvina::Activate),

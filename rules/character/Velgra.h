@@ -36,6 +36,9 @@ private:
     bool RollBurn() const;
     void LogFailure() const;
     bool BurnProtectingSeal(CActor& player);
+    // Overloads of the base's forms, which stay in view beside them.
+    using CSkillAttack::ExecuteShown;
+    using CSkillAttack::ExecuteHidden;
     void ExecuteShown(CActor& target);
     void ExecuteHidden(CActor& target);
     void Burn(CActor* target);

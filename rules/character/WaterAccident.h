@@ -30,6 +30,9 @@ public:
 private:
     bool SweepsPlayerDown() const;
     bool HasDestination() const { return destination_.x >= 0; }
+    // Overloads of the base's forms, which stay in view beside them.
+    using CSkillAttack::ExecuteShown;
+    using CSkillAttack::ExecuteHidden;
     void ExecuteShown(bool sweep);
     void ExecuteHidden(bool sweep);
     void PushWashUp(float at);

@@ -42,7 +42,6 @@ constexpr float kShotShown = 0.3f;
 constexpr float kShotGrown = 0.1f;
 constexpr float kHurtHeld = 0.3f;
 constexpr float kSpreadLead = 0.03f;
-constexpr float kFlightPerPixel = 0.000625f;
 
 bool IsPlayer(const CActor& actor) {
     return actor.GetStatus().category == eActorCategory::Player;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -15,6 +16,7 @@
 #include "actor/Actor.h"
 #include "actor/battle/AttackMethod.h"
 #include "app/GameManager.h"
+#include "command/CommandServices.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonMenus.h"
 #include "map/Cell.h"
@@ -23,6 +25,7 @@
 #include "map/Effect.h"
 #include "map/GameObjManager.h"
 #include "map/MapServices.h"
+#include "media/AudioSystem.h"
 #include "rules/behavior/ActorImpl.h"
 #include "rules/character/EarthQuake.h"
 #include "rules/character/OdalysShots.h"
@@ -393,9 +396,19 @@ TEST_F(RosterPlayTest, AnEnemyRank03VendraFiresHerPillars) {
 }
 
 // Unhinged, she calls an aura at every upkeep, never the one she has: each of the three is pictured
-// once it shows.
+// once it shows, and her boost's pose is heard with its own sound.
 TEST_F(RosterPlayTest, AnUnhingedSolvinaCallsUpEachOfHerThreeAuras) {
-    PlayDriver driver(Pacing());
+    constexpr int kBoostPoseSound = 126;
+    std::atomic<bool> poseHeard{false};
+    PlayDriver::Options options = Pacing();
+    options.watch = [&poseHeard](CGameManager::FramePoint point, std::uint32_t) {
+        AudioSystem* audio = GetCommandServices().audio;
+        if (point == CGameManager::FramePoint::Updated && audio != nullptr &&
+            audio->HoldsSound(AudioSystem::kEffects, kBoostPoseSound)) {
+            poseHeard = true;
+        }
+    };
+    PlayDriver driver(options);
     ASSERT_TRUE(EnterTestGround(driver));
     ASSERT_TRUE(StandBeside(driver, eActorType::Solvina));
     driver.OnGameThread([](CGameManager& game) {
@@ -423,6 +436,7 @@ TEST_F(RosterPlayTest, AnUnhingedSolvinaCallsUpEachOfHerThreeAuras) {
         pictured.insert(aura);
     }
     EXPECT_TRUE(WaitForLine(driver, Utf8(u8"は超人的な身体能力を得た！")));
+    EXPECT_TRUE(poseHeard);
 }
 
 TEST_F(RosterPlayTest, ARank04VessaBesideAGwennaFreezesThePlayersItems) {

@@ -33,7 +33,6 @@ constexpr const char* kKanaGroups[] = {
 
 constexpr DrawColor kWhite{1, 1, 1, 1};
 constexpr DrawColor kHighlightColour{0.9450981f, 1, 0.30588236f, 1};
-constexpr float kCellSize = 42;
 constexpr float kCellAdvance = 52;
 
 std::uint16_t CodeAt(const char* text, std::size_t byte) {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 class CActor;
-struct GameData;
+class GameData;
 
 namespace tactics {
 

@@ -27,7 +27,6 @@ namespace {
 constexpr char kNothingLine[] = "しかし何も起きなかった";
 // The floor flag under which every trap is drawn and fires at the found rate.
 constexpr int kClearSightFlag = 0x08;
-constexpr int kRevealSmoke = 47;
 constexpr int kRevealSound = 21;
 constexpr int kOpeningSound = 40;
 constexpr float kRevealDelay = 0.1f;

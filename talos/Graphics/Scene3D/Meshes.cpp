@@ -24,8 +24,8 @@ TaGraphicsChild::~TaGraphicsChild() {
     graphics_->Release();
 }
 
-TaAnimatedParts::TaAnimatedParts(ITalosGeometry* owner, const std::shared_ptr<TaMeshContent>* content)
-    : root_(new TaFrame(owner)), motion_(new TaMotionController(content)), skin_(new TaSkinController) {}
+TaAnimatedParts::TaAnimatedParts(ITalosGeometry* owner)
+    : root_(new TaFrame(owner)), motion_(new TaMotionController), skin_(new TaSkinController) {}
 
 TaAnimatedParts::~TaAnimatedParts() {
     skin_->Release();

@@ -59,7 +59,6 @@ private:
 
 class TaMotionController final : public TaRefCounted<ITalosRefCountObject> {
 public:
-    explicit TaMotionController(const std::shared_ptr<TaMeshContent>* content) : content_(content) {}
     std::uint32_t GetTrackCount() const { return 0; }
     // kTaFailed: there is no track to change to without content.
     TaResult ChangeTrack(std::uint32_t) { return kTaFailed; }
@@ -69,7 +68,6 @@ public:
     bool GetTrackFlag() const { return trackFlag_; }
 
 private:
-    const std::shared_ptr<TaMeshContent>* content_;  // its owner's content
     bool trackFlag_ = false;
 };
 
@@ -94,7 +92,7 @@ private:
 // The frame tree with its controllers.
 class TaAnimatedParts {
 public:
-    explicit TaAnimatedParts(ITalosGeometry* owner, const std::shared_ptr<TaMeshContent>* content);
+    explicit TaAnimatedParts(ITalosGeometry* owner);
     TaAnimatedParts(const TaAnimatedParts&) = delete;
     TaAnimatedParts& operator=(const TaAnimatedParts&) = delete;
     ~TaAnimatedParts();
@@ -112,7 +110,7 @@ class ITalosGeometry : public ITalosRefCountObject {};
 
 class TaGeometry final : public TaRefCounted<ITalosGeometry>, public TaGraphicsChild {
 public:
-    explicit TaGeometry(ITalosGraphics* graphics) : TaGraphicsChild(graphics), parts_(this, &content_) {}
+    explicit TaGeometry(ITalosGraphics* graphics) : TaGraphicsChild(graphics), parts_(this) {}
     TaMaterialLibrary* GetMaterialLibrary() const { return materials_.get(); }
     TaMotionController* GetMotionController() const { return parts_.GetMotionController(); }
     TaSkinController* GetSkinController() const { return parts_.GetSkinController(); }
@@ -146,7 +144,7 @@ public:
 class TaSkinnedMesh final : public TaRefCounted<ITalosBaseMesh>, public TaGraphicsChild {
 public:
     explicit TaSkinnedMesh(ITalosGraphics* graphics)
-        : TaGraphicsChild(graphics), parts_(nullptr, &content_) {}
+        : TaGraphicsChild(graphics), parts_(nullptr) {}
     std::uint32_t GetKind() const override { return kTaSkinnedMesh; }
     const std::shared_ptr<TaMeshContent>& GetMeshContent() const override { return content_; }
     TaMotionController* GetMotionController() const { return parts_.GetMotionController(); }

@@ -156,7 +156,7 @@ TEST_F(DungeonItems, SavesOfVersionTwoMoveTheLaterSealIds) {
 TEST_F(DungeonItems, ACutSectionIsRefusedAndLeavesNoItems) {
     Floor(Make(eItemCategory::Drug, 0));
     std::vector<std::uint8_t> saved = Section();
-    saved.resize(saved.size() - 6);
+    saved.erase(saved.end() - 6, saved.end());
     EXPECT_FALSE(Load(saved));
     EXPECT_TRUE(Dungeon().Items().empty());
 }

@@ -248,7 +248,7 @@ TEST_F(ArchiveTest, RefusesTruncatedAndCorruptedArchives) {
         {"size no stream can inflate to", perEntry, [](Bytes& b) { PutU32(b, record1, 0xFFFFFFFFu); }},
         {"solid total too large", solid, [](Bytes& b) { PutU32(b, record1, 0xFFFFFFFFu); }},
         {"solid stream damaged", solid, [](Bytes& b) { b[b.size() - 9] ^= 0x55; }},
-        {"solid stream cut short", solid, [](Bytes& b) { b.resize(b.size() - 4); }},
+        {"solid stream cut short", solid, [](Bytes& b) { b.erase(b.end() - 4, b.end()); }},
         {"solid total too small", solid, [](Bytes& b) { PutU32(b, record1, 3); }},
     };
     for (const Case& c : cases) {
