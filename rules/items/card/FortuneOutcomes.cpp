@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actor/Actor.h"
+#include "actor/ActorClips.h"
 #include "actor/ActorWorld.h"
 #include "actor/ExperienceTable.h"
 #include "actor/battle/AttackMethod.h"
@@ -39,8 +40,6 @@ constexpr int kHealAttackId = 257;
 constexpr int kStrikeDownAttackId = 24;
 constexpr std::uint32_t kBossRaceBit = 0x200000;
 constexpr int kMeltCount = 3;
-constexpr int kSleepClip = 24;
-constexpr int kHurtClip = 16;
 
 CDungeonMap* Map() {
     return GetActorWorld().GetMap();
