@@ -25,7 +25,8 @@ constexpr std::array<SubPhase, 7> kAfterAction = {
 
 constexpr std::uint32_t kGameOverOrClear = eGameFlags::GameOver | eGameFlags::GameClear;
 // A trap that sends the party on ends the floor.
-constexpr std::uint32_t kTrapFloorChange = eGameFlags::NextFloor | eGameFlags::PrevFloor | eGameFlags::NextDungeon;
+constexpr std::uint32_t kTrapFloorChange =
+    eGameFlags::NextFloor | eGameFlags::PrevFloor | eGameFlags::NextDungeon;
 
 }  // namespace
 

@@ -35,8 +35,8 @@ public:
 
 private:
     // Overloads of the base's forms, which stay in view beside them.
-    using CSkillAttack::ExecuteShown;
     using CSkillAttack::ExecuteHidden;
+    using CSkillAttack::ExecuteShown;
     void ExecuteShown(CActor& user);
     void ExecuteHidden(CActor& user);
     void ClearFusionOrReportDeath(CActor& user, bool shown);

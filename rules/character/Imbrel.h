@@ -69,8 +69,8 @@ public:
 
 private:
     // Overloads of the base's forms, which stay in view beside them.
-    using CSkillAttack::ExecuteShown;
     using CSkillAttack::ExecuteHidden;
+    using CSkillAttack::ExecuteShown;
     void ExecuteShown(CActor& user, CActor& patient, int amount);
     void ExecuteHidden(CActor& user, CActor& patient, int amount);
     bool IsWoundedAlly(const CActor& user, const CActor& other) const;
@@ -97,8 +97,8 @@ public:
 
 private:
     // Overloads of the base's forms, which stay in view beside them.
-    using CSkillAttack::ExecuteShown;
     using CSkillAttack::ExecuteHidden;
+    using CSkillAttack::ExecuteShown;
     void ExecuteShown(CActor& user, CActor& ismorra);
     void ExecuteHidden(CActor& user, CActor& ismorra);
 };

@@ -30,8 +30,8 @@ public:
 private:
     bool PartySideUser() const;
     // Overloads of the base's forms, which stay in view beside them.
-    using CSkillAttack::ExecuteShown;
     using CSkillAttack::ExecuteHidden;
+    using CSkillAttack::ExecuteShown;
     void ExecuteShown(CActor& target);
     void ExecuteHidden(CActor& target);
     void DrainForHostile(CActor& user, CActor& target);

@@ -53,8 +53,8 @@ private:
     int Direction() const;
     int PayCost(DamageResult& paid);
     // Overloads of the base's forms, which stay in view beside them.
-    using CSkillAttack::ExecuteShown;
     using CSkillAttack::ExecuteHidden;
+    using CSkillAttack::ExecuteShown;
     void ExecuteShown(int paid, const DamageResult& cost);
     void ExecuteHidden(int paid, const DamageResult& cost);
 

@@ -37,8 +37,8 @@ private:
     void LogFailure() const;
     bool BurnProtectingSeal(CActor& player);
     // Overloads of the base's forms, which stay in view beside them.
-    using CSkillAttack::ExecuteShown;
     using CSkillAttack::ExecuteHidden;
+    using CSkillAttack::ExecuteShown;
     void ExecuteShown(CActor& target);
     void ExecuteHidden(CActor& target);
     void Burn(CActor* target);

@@ -31,8 +31,8 @@ private:
     bool SweepsPlayerDown() const;
     bool HasDestination() const { return destination_.x >= 0; }
     // Overloads of the base's forms, which stay in view beside them.
-    using CSkillAttack::ExecuteShown;
     using CSkillAttack::ExecuteHidden;
+    using CSkillAttack::ExecuteShown;
     void ExecuteShown(bool sweep);
     void ExecuteHidden(bool sweep);
     void PushWashUp(float at);

@@ -143,8 +143,7 @@ public:
 
 class TaSkinnedMesh final : public TaRefCounted<ITalosBaseMesh>, public TaGraphicsChild {
 public:
-    explicit TaSkinnedMesh(ITalosGraphics* graphics)
-        : TaGraphicsChild(graphics), parts_(nullptr) {}
+    explicit TaSkinnedMesh(ITalosGraphics* graphics) : TaGraphicsChild(graphics), parts_(nullptr) {}
     std::uint32_t GetKind() const override { return kTaSkinnedMesh; }
     const std::shared_ptr<TaMeshContent>& GetMeshContent() const override { return content_; }
     TaMotionController* GetMotionController() const { return parts_.GetMotionController(); }
