@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -16,7 +15,6 @@
 #include "actor/Actor.h"
 #include "actor/battle/AttackMethod.h"
 #include "app/GameManager.h"
-#include "command/CommandServices.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/DungeonMenus.h"
 #include "map/Cell.h"
@@ -25,7 +23,6 @@
 #include "map/Effect.h"
 #include "map/GameObjManager.h"
 #include "map/MapServices.h"
-#include "media/AudioSystem.h"
 #include "rules/behavior/ActorImpl.h"
 #include "rules/character/EarthQuake.h"
 #include "rules/character/OdalysShots.h"
@@ -39,6 +36,7 @@
 #include "script/enums/ItemEnums.h"
 #include "script/enums/MapEnums.h"
 #include "support/BuiltGamePlay.h"
+#include "support/HeardEffects.h"
 #include "support/PlayDriver.h"
 #include "support/PlaySteps.h"
 #include "support/RosterTour.h"
@@ -55,6 +53,11 @@ constexpr std::uint32_t kPaceUntil = 12000;
 
 class RosterPlayTest : public BuiltGamePlay {
 protected:
+    void TearDown() override {
+        heardEffects.clear();
+        BuiltGamePlay::TearDown();
+    }
+
     // A swing every half second: a turn passes whether or not the player has room to walk in its pen.
     static PlayDriver::Options Pacing() {
         constexpr std::uint32_t kSwingEvery = 30;
@@ -399,15 +402,8 @@ TEST_F(RosterPlayTest, AnEnemyRank03VendraFiresHerPillars) {
 // once it shows, and her boost's pose is heard with its own sound.
 TEST_F(RosterPlayTest, AnUnhingedSolvinaCallsUpEachOfHerThreeAuras) {
     constexpr int kBoostPoseSound = 126;
-    std::atomic<bool> poseHeard{false};
     PlayDriver::Options options = Pacing();
-    options.watch = [&poseHeard](CGameManager::FramePoint point, std::uint32_t) {
-        AudioSystem* audio = GetCommandServices().audio;
-        if (point == CGameManager::FramePoint::Updated && audio != nullptr &&
-            audio->HoldsSound(AudioSystem::kEffects, kBoostPoseSound)) {
-            poseHeard = true;
-        }
-    };
+    options.watch = ListenToEffects;
     PlayDriver driver(options);
     ASSERT_TRUE(EnterTestGround(driver));
     ASSERT_TRUE(StandBeside(driver, eActorType::Solvina));
@@ -436,7 +432,7 @@ TEST_F(RosterPlayTest, AnUnhingedSolvinaCallsUpEachOfHerThreeAuras) {
         pictured.insert(aura);
     }
     EXPECT_TRUE(WaitForLine(driver, Utf8(u8"は超人的な身体能力を得た！")));
-    EXPECT_TRUE(poseHeard);
+    EXPECT_EQ(heardEffects.count(kBoostPoseSound), 1U);
 }
 
 TEST_F(RosterPlayTest, ARank04VessaBesideAGwennaFreezesThePlayersItems) {

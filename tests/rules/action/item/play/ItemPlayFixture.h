@@ -10,26 +10,24 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "actor/Actor.h"
 #include "app/GameManager.h"
-#include "command/CommandServices.h"
 #include "dungeon/Dungeon.h"
 #include "dungeon/turn/TurnManager.h"
 #include "item/model/DungeonItemManager.h"
 #include "item/model/ItemManagers.h"
 #include "map/Cell.h"
 #include "map/DirectionType.h"
-#include "media/AudioSystem.h"
 #include "rules/action/ActionManager.h"
 #include "rules/action/item/ThrowAction.h"
 #include "rules/behavior/PlayerController.h"
 #include "script/enums/DungeonEnums.h"
 #include "support/BuiltGamePlay.h"
+#include "support/HeardEffects.h"
 #include "support/PlayDriver.h"
 #include "support/RestingPlayer.h"
 #include "support/Utf8.h"
@@ -52,23 +50,6 @@ inline void PresentWhileWaiting(CGameManager::FramePoint point, std::uint32_t) {
     if (presentedFloor->GetTurnManager()->GetPhase() == TurnManager::PlayerPhase &&
         (actions.HasPendingActions() || actions.IsBatchRunning())) {
         actions.Update(kPlayFrame);
-    }
-}
-
-// The sound effects heard since the test last emptied the set: asked right after each frame's
-// update, which keeps the sources started in it even when they have already ended.
-inline std::set<int> heardEffects;
-inline constexpr int kSoundEffectCount = 245;
-
-inline void ListenToEffects(CGameManager::FramePoint point, std::uint32_t) {
-    AudioSystem* audio = GetCommandServices().audio;
-    if (point != CGameManager::FramePoint::Updated || audio == nullptr) {
-        return;
-    }
-    for (int id = 0; id < kSoundEffectCount; ++id) {
-        if (audio->HoldsSound(AudioSystem::kEffects, id)) {
-            heardEffects.insert(id);
-        }
     }
 }
 
